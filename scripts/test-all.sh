@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The whole suite: installs what is missing, builds and runs every test in the default and asan
+# presets, the threaded parts under tsan, and a short smoke run of every fuzz target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
+presets=(default asan tsan fuzz)
+if [ $# -gt 0 ]; then presets=("$@"); fi
+for p in "${presets[@]}"; do
+  echo "=== preset $p ==="
+  cmake --preset "$p" >/dev/null
+  cmake --build --preset "$p"
+  ctest --preset "$p"
+done

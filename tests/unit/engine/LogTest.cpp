@@ -1,0 +1,15 @@
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+TEST(Log, AssertReportsMessageFunctionAndLineAndCarriesOn) {
+    std::vector<std::string> lines;
+    auto previous = engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+    engine::logAssert("bad index", "load", 42);
+    engine::log("value %d", 7);
+    engine::setLogSink(previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "bad index function:load line:42");
+    EXPECT_EQ(lines[1], "value 7");
+}

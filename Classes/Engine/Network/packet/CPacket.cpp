@@ -1,0 +1,17 @@
+#include "Engine/Network/packet/CPacket.h"
+
+CPacket::CPacket() = default;
+
+CPacket::CPacket(int capacity) : MessageBuffer(capacity) {}
+
+CPacket::CPacket(const char* bytes, int count) : MessageBuffer(bytes, count) {}
+
+CPacket::~CPacket() = default;
+
+void CPacket::parseHeader() {
+    if (headerParsed) return;
+    headerParsed = true;
+    controllerId = getByte();
+    commandId = getShort();
+    errorCode = static_cast<unsigned char>(getByte());
+}

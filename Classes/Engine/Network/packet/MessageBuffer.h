@@ -1,0 +1,63 @@
+#pragma once
+// A fixed-capacity byte buffer with one cursor. Numbers are big-endian; strings and byte arrays
+// carry an unsigned 16-bit length. The buffer never grows and never touches a byte outside its
+// storage: an operation that does not fit is reported and does nothing.
+#include <string>
+
+class MessageBuffer {
+public:
+    // The assertion text of every put or get that does not fit.
+    static constexpr const char* kOverrunReport = "IndexOutOfBoundsException";
+
+    MessageBuffer();                             // no storage: an empty packet never written
+    explicit MessageBuffer(int capacity);        // for writing
+    MessageBuffer(const char* bytes, int count); // for reading: a private copy of the bytes
+    virtual ~MessageBuffer();
+
+    MessageBuffer(const MessageBuffer&) = delete;
+    MessageBuffer& operator=(const MessageBuffer&) = delete;
+
+    // Frees the storage, then takes a private copy of the bytes as the readable content.
+    void reload(const char* bytes, int count);
+
+    void putByte(int value);
+    void putShort(int value);
+    void putInt(int value);
+    void putLong(long long value);
+    void putBytes(const char* bytes, int count);
+    void putByteArray(const char* bytes, int count); // 16-bit length, then the bytes
+    void putString(const std::string& text);         // as putByteArray, no terminator
+
+    int getByte();                 // 0..255
+    bool getBool();                // true only for a byte of exactly 1
+    short getShort();              // 0 when fewer than 2 bytes are left
+    int getUnsignedShort();        // 0..65535
+    int getInt();
+    long long getLong();
+    long long getDouble();         // the double, truncated toward zero
+    double getDoubleA();           // the double itself
+    char* getBytes(int count);     // new[] array the caller frees; null when it does not fit
+    char* getCharArray(int& count); // 16-bit length first; null and count 0 when it does not fit
+    std::string getString();
+
+    int getCapacity() const { return capacity; }
+    int getLimit() const { return limit; }
+    int getPosition() const { return position; }
+    // Readable bytes left before the limit; check counts from a server against it.
+    int getRemaining() const { return limit - position; }
+
+protected:
+    // True when count bytes fit after the cursor below end; reports otherwise.
+    bool fits(long long count, int end, const char* function, int line) const;
+
+    int capacity = 0;
+    int limit = 0;
+    char* data = nullptr;
+    int position = 0;
+
+private:
+    void takeCopy(const char* bytes, int count);
+    unsigned long long readBigEndian(int count); // caller has checked the bounds
+    void writeBigEndian(unsigned long long value, int count);
+    double readDouble();
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The frame codec: header byte, big-endian length, payload (zlib-compressed when header bit 5 is
+// set; 32-bit length when bit 3 is set). The system sends 0x90 frames and never compresses.
+#include <cstddef>
+
+class CPacket;
+
+class PacketFactory {
+public:
+    // Largest frame accepted from a server, and largest payload after inflation. Nothing the
+    // servers send comes near it; anything larger is a broken or hostile stream.
+    static constexpr long long kMaxFrameBytes = 8LL * 1024 * 1024;
+    // getValidSize: too few bytes buffered to know the frame length yet.
+    static constexpr int kNeedMoreBytes = -1;
+    // getValidSize: the length field breaks kMaxFrameBytes; the stream cannot be trusted.
+    static constexpr int kFrameTooLarge = -2;
+    // First output guess when inflating; grows as needed up to kMaxFrameBytes.
+    static constexpr size_t kInflateGuess = 20480;
+
+    static constexpr int kBitCompressed = 5;
+    static constexpr int kBitWideLength = 3;
+
+    static bool getBit(unsigned char& byte, int n);
+    static void setBit(unsigned char& byte, int n, bool on);
+    static unsigned char genHeader(bool wideLength, bool compressed);
+
+    static void putShortAt(char* buffer, int& pos, short value);
+    static void putIntAt(char* buffer, int& pos, int value);
+    static int getShortAt(const char* buffer, int pos); // unsigned, 0..65535
+    static int getIntAt(const char* buffer, int pos);
+
+    // The frame of an outgoing packet as a new[] array the caller frees; null (outLength 0)
+    // when the body does not fit a 16-bit length.
+    static char* packPacket(CPacket* packet, int& outLength);
+
+    // The length of the frame at the front of the buffer, kNeedMoreBytes when too few bytes are
+    // buffered to know it, or kFrameTooLarge.
+    static int getValidSize(const char* bytes, int count);
+
+    // One whole frame to a new packet (caller destroys it) with controller and command read, or
+    // null when the frame is malformed (logged; the frames behind it are not affected).
+    static CPacket* analyzeData(const char* frame, int count);
+};

@@ -1,0 +1,159 @@
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Network/packet/PacketFactory.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+const char* chars(const Bytes& b) { return reinterpret_cast<const char*>(b.data()); }
+
+Bytes frameOf(CPacket& p) {
+    int n = -1;
+    std::unique_ptr<char[]> f(PacketFactory::packPacket(&p, n));
+    if (!f) return {};
+    return Bytes(reinterpret_cast<unsigned char*>(f.get()), reinterpret_cast<unsigned char*>(f.get()) + n);
+}
+
+Bytes compress(const Bytes& payload, int windowBits = 15) {
+    z_stream s{};
+    deflateInit2(&s, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&s, payload.size()) + 32);
+    s.next_in = const_cast<unsigned char*>(payload.data());
+    s.avail_in = static_cast<uInt>(payload.size());
+    s.next_out = out.data();
+    s.avail_out = static_cast<uInt>(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
+}
+
+Bytes frame(unsigned char header, const Bytes& wire) {
+    Bytes f{header};
+    if (header & 0x08) {
+        for (int shift = 24; shift >= 0; shift -= 8) f.push_back(static_cast<unsigned char>(wire.size() >> shift));
+    } else {
+        f.push_back(static_cast<unsigned char>(wire.size() >> 8));
+        f.push_back(static_cast<unsigned char>(wire.size()));
+    }
+    f.insert(f.end(), wire.begin(), wire.end());
+    return f;
+}
+
+TEST(PacketFactory, RefusesABodyThatDoesNotFitTheLengthField) {
+    testing_support::LogCapture log;
+    CPacket big(70000);
+    const std::string body(65533, 'b');
+    big.putBytes(body.data(), static_cast<int>(body.size()));
+    int n = -1;
+    EXPECT_EQ(PacketFactory::packPacket(&big, n), nullptr);
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(log.contains("does not fit a frame"));
+    CPacket fits(65532);
+    fits.putBytes(body.data(), 65532);
+    EXPECT_EQ(frameOf(fits).size(), 65538u);
+}
+
+TEST(PacketFactory, HeaderBits) {
+    struct Case {
+        bool wide, compressed;
+        unsigned char header;
+    };
+    for (const Case& c : {Case{false, false, 0x90}, Case{false, true, 0xB0}, Case{true, false, 0x98},
+                          Case{true, true, 0xB8}}) {
+        unsigned char h = PacketFactory::genHeader(c.wide, c.compressed);
+        EXPECT_EQ(h, c.header);
+        EXPECT_EQ(PacketFactory::getBit(h, 5), c.compressed);
+        EXPECT_EQ(PacketFactory::getBit(h, 3), c.wide);
+    }
+    unsigned char b = 0;
+    PacketFactory::setBit(b, 0, true);
+    PacketFactory::setBit(b, 7, true);
+    EXPECT_EQ(b, 0x81);
+    PacketFactory::setBit(b, 7, false);
+    EXPECT_EQ(b, 0x01);
+}
+
+TEST(PacketFactory, DecodesOneFrame) {
+    struct Case {
+        const char* name;
+        Bytes frame;
+        int controller, command, error, bodyBytes;
+    };
+    Bytes body{1, 0x0B, 0xBC, 7, 'x', 'y'};
+    const std::vector<Case> cases = {
+        {"log-in reply", {0x90, 0x00, 0x04, 0x01, 0x00, 0x01, 0x00}, 1, 1, 0, 0},
+        {"bit 7 clear", {0x10, 0x00, 0x04, 0x01, 0x00, 0x25, 0x03}, 1, 37, 3, 0},
+        {"wide length", frame(0x98, body), 1, 3004, 7, 2},
+        {"compressed", frame(0xB0, compress(body)), 1, 3004, 7, 2},
+        {"compressed with a gzip wrapper", frame(0xB0, compress(body, 15 + 16)), 1, 3004, 7, 2},
+        {"wide and compressed", frame(0xB8, compress(body)), 1, 3004, 7, 2},
+        {"negative command id", {0x90, 0x00, 0x04, 0x02, 0xFF, 0xFE, 0x00}, 2, -2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CPacket> p(PacketFactory::analyzeData(chars(c.frame), static_cast<int>(c.frame.size())));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getControllerId(), c.controller);
+        EXPECT_EQ(p->getCommandId(), c.command);
+        EXPECT_FALSE(p->isHeaderParsed());
+        EXPECT_EQ(p->getPosition(), 3);
+        EXPECT_EQ(p->getCapacity(), 4 + c.bodyBytes);
+        // Reply classes read the header again from offset 0, over the same bytes.
+        CPacket reply(p->getData(), p->getCapacity());
+        reply.parseHeader();
+        EXPECT_EQ(reply.getCommandId(), c.command);
+        EXPECT_EQ(reply.getErrorCode(), c.error);
+        EXPECT_EQ(reply.getRemaining(), c.bodyBytes);
+    }
+}
+
+TEST(PacketFactory, CompressedReplyLargerThanTheFirstGuessArrivesWhole) {
+    Bytes payload{1, 0x03, 0xEA, 0};
+    for (int i = 0; payload.size() < 200000; ++i) payload.push_back(static_cast<unsigned char>((i * 7) ^ (i >> 5)));
+    const Bytes f = frame(0xB8, compress(payload));
+    std::unique_ptr<CPacket> p(PacketFactory::analyzeData(chars(f), static_cast<int>(f.size())));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->getCapacity(), static_cast<int>(payload.size()));
+    EXPECT_EQ(Bytes(p->getData(), p->getData() + p->getCapacity()), payload);
+    EXPECT_EQ(p->getCommandId(), 1002);
+}
+
+TEST(PacketFactory, MalformedFramesAreDroppedWithALogLine) {
+    struct Case {
+        const char* name;
+        Bytes frame;
+        const char* logged;
+    };
+    Bytes bomb(PacketFactory::kMaxFrameBytes + 1, 0);
+    const std::vector<Case> cases = {
+        {"not inflatable", frame(0xB0, {1, 2, 3, 4, 5, 6}), "cannot be inflated"},
+        {"truncated stream", [] {
+             Bytes c = compress(Bytes(100, 'a'));
+             c.resize(c.size() - 3);
+             return frame(0xB0, c);
+         }(), "cannot be inflated"},
+        {"inflates past the cap", frame(0xB8, compress(bomb)), "cannot be inflated"},
+        {"payload shorter than a reply header", {0x90, 0x00, 0x03, 0x01, 0x00, 0x01}, "shorter than a reply header"},
+        {"empty payload", {0x90, 0x00, 0x00}, "shorter than a reply header"},
+        {"length past the bytes given", {0x90, 0x00, 0x09, 0x01, 0x00, 0x01, 0x00}, "incomplete frame"},
+        {"length past the cap", {0x98, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, "above the limit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        EXPECT_EQ(PacketFactory::analyzeData(chars(c.frame), static_cast<int>(c.frame.size())), nullptr);
+        EXPECT_TRUE(log.contains(c.logged));
+    }
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "Engine/Utility/AppSettings.h"
+
+const char* const AppSettings::kDataScramblerKey = "dataScramblerKey";
+const char* const AppSettings::kStringScramblerKey = "stringScramblerKey";
+
+namespace {
+
+// Built-in defaults. The data scrambler key must match what packs the scrambled resources.
+const std::map<std::string, std::string>& defaults() {
+    static const std::map<std::string, std::string> table = {
+        {AppSettings::kDataScramblerKey, "vKelnorTasp4_Wq"},
+        {AppSettings::kStringScramblerKey, "morvask"},
+    };
+    return table;
+}
+
+std::mutex gInstanceMutex;
+AppSettings* gInstance = nullptr;
+
+} // namespace
+
+AppSettings* AppSettings::getInstance() {
+    std::lock_guard<std::mutex> lock(gInstanceMutex);
+    if (gInstance == nullptr) gInstance = new AppSettings();
+    return gInstance;
+}
+
+void AppSettings::destroyInstance() {
+    std::lock_guard<std::mutex> lock(gInstanceMutex);
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+std::string AppSettings::getString(const std::string& name) const {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = overrides_.find(name);
+        if (it != overrides_.end()) return it->second;
+    }
+    auto it = defaults().find(name);
+    return it == defaults().end() ? std::string() : it->second;
+}
+
+void AppSettings::setString(const std::string& name, const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (value.empty()) {
+        overrides_.erase(name);
+    } else {
+        overrides_[name] = value;
+    }
+}
+
+bool AppSettings::hasSetting(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return overrides_.count(name) != 0 || defaults().count(name) != 0;
+}
+
+void AppSettings::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    overrides_.clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one place for the build's deployment values (keys of the resource scramblers and the
+// like). Each has a built-in default; the launch configuration may override it when it is read.
+// Values are never logged. Safe to read from any thread.
+#include <map>
+#include <mutex>
+#include <string>
+
+class AppSettings {
+public:
+    // Key of the data scrambler used on resources stored scrambled (15 characters).
+    static const char* const kDataScramblerKey;
+    // Key of the string scrambler (7 letters).
+    static const char* const kStringScramblerKey;
+
+    static AppSettings* getInstance();
+    static void destroyInstance();
+
+    // The overriding value when one was set, else the default; empty for an unknown name.
+    std::string getString(const std::string& name) const;
+    // Overrides a value for the rest of the process (an empty value restores the default).
+    void setString(const std::string& name, const std::string& value);
+    bool hasSetting(const std::string& name) const;
+    // Drops every override.
+    void reset();
+
+private:
+    AppSettings() = default;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> overrides_;
+};

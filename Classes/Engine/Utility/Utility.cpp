@@ -1,0 +1,324 @@
+#include "Engine/Utility/Utility.h"
+
+#include "Engine/Utility/AppSettings.h"
+#include "engine/Log.h"
+
+#include <cmath>
+#include <cstdlib>
+
+const std::string Utility::listCharacterSpecial = ",/\"\\;'";
+
+namespace {
+
+// Digits of |n| in groups of three from the right, joined by `mark`.
+std::string groupDigits(unsigned long long magnitude, char mark) {
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) out.push_back(mark);
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+unsigned long long magnitudeOf(long n) {
+    return n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+}
+
+} // namespace
+
+// ---- numbers
+
+int Utility::randomBetween(int a, int b) {
+    if (b <= a) {
+        engine::logAssert("randomBetween needs b > a", __FUNCTION__, __LINE__);
+        return a;
+    }
+    const long long span = static_cast<long long>(b) - a;
+    return static_cast<int>(a + lrand48() % span);
+}
+
+std::string Utility::convertIntLongToString(long n) { return std::to_string(n); }
+
+std::string Utility::standardNumber(long n) {
+    std::string out = groupDigits(magnitudeOf(n), ',');
+    return n < 0 ? "-" + out : out;
+}
+
+std::string Utility::pointNumber(long n) {
+    if (n < 1000) return std::to_string(n);
+    return groupDigits(magnitudeOf(n), '.');
+}
+
+std::string Utility::numberToM(long n) {
+    if (magnitudeOf(n) <= 999999ULL) return standardNumber(n);
+    return standardNumber(n / 1000000) + "M";
+}
+
+std::string Utility::vectorToString(const std::vector<int>& numbers) {
+    std::string out;
+    for (int n : numbers) {
+        out += std::to_string(n);
+        out += ',';
+    }
+    return out;
+}
+
+int Utility::calculateExchangeCost(int amount, const int* t, const int* p, int n) {
+    if (amount == 0) return 0;
+    if (t == nullptr || p == nullptr || n <= 0) return 0;
+    if (amount <= t[0]) return p[0];
+    if (amount <= t[n - 1]) {
+        int i = 1;
+        while (amount > t[i]) ++i;
+        // Single precision, in this order: the curve is shared with the server's prices.
+        float cost = static_cast<float>(amount - t[i - 1]) * static_cast<float>(p[i] - p[i - 1]);
+        cost = cost / static_cast<float>(t[i] - t[i - 1]);
+        cost = static_cast<float>(p[i - 1]) + cost;
+        return static_cast<int>(std::floor(cost));
+    }
+    const int top = t[n - 1];
+    if (top <= 0) {
+        engine::logAssert("price curve needs a positive last threshold", __FUNCTION__, __LINE__);
+        return 0;
+    }
+    return (amount / top) * calculateExchangeCost(top, t, p, n) + calculateExchangeCost(amount % top, t, p, n);
+}
+
+// ---- texts
+
+std::string Utility::toUpper(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+std::string Utility::replaceString(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    const std::size_t pos = text.find(from);
+    if (pos == std::string::npos) return text;
+    std::string out = text;
+    out.replace(pos, from.size(), to);
+    return out;
+}
+
+std::string Utility::removeEOLString(const std::string& text) {
+    const std::size_t pos = text.find('\n');
+    return pos == std::string::npos ? text : text.substr(0, pos);
+}
+
+std::string Utility::standardizedString(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool pendingBlank = false;
+    for (char c : text) {
+        if (c == ' ') {
+            pendingBlank = !out.empty();
+            continue;
+        }
+        if (pendingBlank) out.push_back(' ');
+        pendingBlank = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string Utility::filterSpecialCharater(const std::string& text) {
+    std::string out;
+    for (char c : standardizedString(text)) {
+        if (listCharacterSpecial.find(c) == std::string::npos) out.push_back(c);
+    }
+    return out;
+}
+
+namespace {
+
+// Length in bytes and in UTF-16 units of the UTF-8 sequence at `i`; a broken byte counts as one.
+void utf8Step(const std::string& s, std::size_t i, std::size_t& bytes, int& units) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t need = 1;
+    units = 1;
+    if (c >= 0xF0 && c <= 0xF7) {
+        need = 4;
+        units = 2;
+    } else if (c >= 0xE0) {
+        need = c <= 0xEF ? 3 : 1;
+    } else if (c >= 0xC0) {
+        need = 2;
+    }
+    if (need > 1) {
+        if (i + need > s.size()) need = 1;
+        for (std::size_t k = 1; k < need; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                need = 1;
+                break;
+            }
+        }
+        if (need == 1) units = 1;
+    }
+    bytes = need;
+}
+
+} // namespace
+
+std::string Utility::solveName(const std::string& name, int max) {
+    if (max < 1) max = 1;
+    int total = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        std::size_t bytes = 1;
+        int units = 1;
+        utf8Step(name, i, bytes, units);
+        total += units;
+        i += bytes;
+    }
+    if (total <= max) return name;
+    std::string out;
+    int used = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        std::size_t bytes = 1;
+        int units = 1;
+        utf8Step(name, i, bytes, units);
+        if (used + units > max - 1) break;
+        out.append(name, i, bytes);
+        used += units;
+        i += bytes;
+    }
+    return out + "...";
+}
+
+std::vector<std::string> Utility::split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t pos = text.find(separator, start);
+        if (pos == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
+
+std::string Utility::char2hex(char c) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const unsigned char b = static_cast<unsigned char>(c);
+    return std::string{kHex[b >> 4], kHex[b & 15]};
+}
+
+std::string Utility::UrlEncode(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (char c : text) {
+        const bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          c == '~' || c == '-' || c == '_' || c == '.';
+        if (keep) {
+            out.push_back(c);
+        } else {
+            out.push_back('%');
+            out += char2hex(c);
+        }
+    }
+    return out;
+}
+
+// ---- object keys
+
+std::string Utility::getObjectType(const std::string& key) {
+    const std::size_t pos = key.find('_');
+    return pos == std::string::npos ? key : key.substr(0, pos);
+}
+
+int Utility::getObjectTypeNumber(const std::string& key) {
+    const std::size_t pos = key.rfind('_');
+    return std::atoi(pos == std::string::npos ? key.c_str() : key.c_str() + pos + 1);
+}
+
+std::string Utility::getNameImageByTypeItem(const std::string& type) { return type + ".png"; }
+
+// ---- scrambling
+
+void Utility::xOrData(unsigned char* bytes, int length) {
+    if (bytes == nullptr || length <= 0) return;
+    const std::string key = AppSettings::getInstance()->getString(AppSettings::kDataScramblerKey);
+    if (key.empty()) return;
+    std::size_t k = 0;
+    for (int i = 0; i < length; ++i) {
+        bytes[i] ^= static_cast<unsigned char>(key[k]);
+        if (++k == key.size()) k = 0;
+    }
+}
+
+void Utility::xOrDataString(unsigned char* bytes, const std::string& text) {
+    xOrData(bytes, static_cast<int>(text.size()));
+}
+
+std::size_t Utility::curl_write(void* data, std::size_t size, std::size_t count, void* target) {
+    const std::size_t total = size * count;
+    if (data != nullptr && target != nullptr) static_cast<std::string*>(target)->append(static_cast<const char*>(data), total);
+    return total;
+}
+
+bool Utility::checkMaintain() { return false; }
+
+bool Utility::parseMaintain(const std::string& text) {
+    (void)text;
+    return false;
+}
+
+// ---- durations
+
+namespace {
+
+struct Parts {
+    long days, hours, minutes, seconds;
+};
+
+Parts partsOf(long secs) { return {secs / 86400, (secs / 3600) % 24, (secs / 60) % 60, secs % 60}; }
+
+std::string two(long v) {
+    std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+std::string fullForm(long secs, const char* d, const char* h, const char* m, const char* s) {
+    const Parts p = partsOf(secs);
+    std::string out;
+    if (secs >= 86400) out += std::to_string(p.days) + d;
+    if (secs >= 3600) out += std::to_string(p.hours) + h;
+    if (p.minutes != 0) out += std::to_string(p.minutes) + m;
+    if (p.seconds != 0) out += std::to_string(p.seconds) + s;
+    return out;
+}
+
+std::string shortForm(long secs, const char* d, const char* h, const char* m, const char* s) {
+    const Parts p = partsOf(secs);
+    std::string out;
+    if (secs >= 86400) out += std::to_string(p.days) + d;
+    if (p.hours != 0) out += std::to_string(p.hours) + h;
+    if (secs < 86400) {
+        if (p.minutes != 0) out += std::to_string(p.minutes) + m;
+        if (secs < 3600) out += std::to_string(p.seconds) + s;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Utility::timeToString(long secs) { return fullForm(secs, "d", "h", "m", "s"); }
+
+std::string Utility::timeToStringCap(long secs) { return fullForm(secs, "D ", "H ", "M ", "S"); }
+
+std::string Utility::timeToShortString(long secs) { return shortForm(secs, "d", "h", "m", "s"); }
+
+std::string Utility::timeToShortStringCap(long secs) { return shortForm(secs, "D ", "H ", "M ", "S"); }
+
+std::string Utility::convertToStringTime(long secs) {
+    const Parts p = partsOf(secs);
+    if (secs >= 86400 || p.hours != 0) return std::to_string(p.hours) + ":" + two(p.minutes) + ":" + two(p.seconds);
+    if (p.minutes == 0) return p.seconds == 0 ? "0" : "00:" + two(p.seconds);
+    return two(p.minutes) + ":" + two(p.seconds);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Files: search paths over a resource root, and the writable folder.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+    virtual ~FileUtils() = default;
+
+    // Folder that relative search paths and file names resolve against.
+    void setResourceRoot(const std::string& dir);
+    const std::string& getResourceRoot() const { return root_; }
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Full path of the first match through the search paths, then the root; "" when missing.
+    // An absolute path is returned as it is when the file exists.
+    virtual std::string fullPathForFilename(const std::string& filename);
+    bool isFileExist(const std::string& filename);
+    // Whole file, binary; "" when missing (check isFileExist to tell an empty file apart).
+    std::string getDataFromFile(const std::string& filename);
+    std::string getStringFromFile(const std::string& filename) { return getDataFromFile(filename); }
+
+    // Always ends with '/'. Created when set.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    // Writes through a temporary file and a rename, so a reader never sees half a file.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath, int mode = 0644);
+    bool removeFile(const std::string& fullPath);
+    bool createDirectory(const std::string& fullPath);
+
+    static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+private:
+    FileUtils();
+    std::string resolveDir(const std::string& dir) const;
+
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writable_;
+    std::unordered_map<std::string, std::string> cache_;
+};
+
+} // namespace engine

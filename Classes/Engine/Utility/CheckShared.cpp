@@ -1,0 +1,46 @@
+#include "Engine/Utility/CheckShared.h"
+
+#include "Engine/Utility/PlatformUtil.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+CheckShared* CheckShared::create() { return create(nullptr); }
+
+CheckShared* CheckShared::create(engine::CallFunc* callback) {
+    auto* node = new CheckShared();
+    if (node->init(callback)) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+CheckShared::~CheckShared() {
+    if (callback_) callback_->release();
+}
+
+bool CheckShared::init(engine::CallFunc* callback) {
+    if (!Node::init()) return false;
+    callback_ = callback;
+    if (callback_) callback_->retain();
+    return true;
+}
+
+void CheckShared::start() {
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CheckShared::check),
+                                                              this, 1.0f / 30, false);
+}
+
+void CheckShared::check(float) {
+    int result = PlatformUtil::getShareFBResult();
+    engine::log("check share, result code %d", result);
+    if (result == 0) return;
+    engine::log("finish check share, result code %d", result);
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CheckShared::check),
+                                                                this);
+    if (result == 1 && callback_) callback_->execute();
+    release();
+}

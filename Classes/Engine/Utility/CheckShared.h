@@ -1,0 +1,24 @@
+#pragma once
+// Polls the Java side for the result of a photo share and runs the callback once it succeeded.
+// Lives outside any scene: whoever starts it gives it one extra reference, which it drops
+// itself after the first final result.
+#include "engine/Node.h"
+
+namespace engine {
+class CallFunc;
+}
+
+class CheckShared : public engine::Node {
+public:
+    static CheckShared* create();
+    static CheckShared* create(engine::CallFunc* callback);
+    ~CheckShared() override;
+
+    virtual bool init(engine::CallFunc* callback);
+    // Polls every 1/30 s.
+    virtual void start();
+    virtual void check(float dt);
+
+private:
+    engine::CallFunc* callback_ = nullptr;
+};

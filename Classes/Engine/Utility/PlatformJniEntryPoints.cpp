@@ -1,0 +1,141 @@
+#include "Engine/Utility/PlatformJniEntryPoints.h"
+
+#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "engine/Director.h"
+#include "engine/JniHelper.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+using engine::JniHelper;
+
+namespace {
+
+// Every answer reaches the game on the main thread, whichever Java thread delivered it.
+void onMainThread(std::function<void()> task) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(task));
+}
+
+void toGame(const std::function<void()>& hook, const char* what) {
+    if (hook) {
+        hook();
+    } else {
+        engine::log("PlatformUtil: no receiver yet for %s", what);
+    }
+}
+
+void toGame(const std::function<void(const std::string&)>& hook, const std::string& text,
+            const char* what) {
+    if (hook) {
+        hook(text);
+    } else {
+        engine::log("PlatformUtil: no receiver yet for %s", what);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseAccessToken(JNIEnv* env, jclass,
+                                                                            jstring token,
+                                                                            jint type) {
+    std::string t = JniHelper::jstring2string(env, token);
+    int kind = static_cast<int>(type);
+    onMainThread([t, kind] { PlatformUtil::responseAccessToken(t, kind); });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixFriends(JNIEnv* env,
+                                                                                 jclass,
+                                                                                 jstring friends) {
+    std::string json = JniHelper::jstring2string(env, friends);
+    onMainThread([json] {
+        toGame(PlatformGameHooks::pontixOnGetFriend, json, "the messenger friends");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixProfile(JNIEnv* env,
+                                                                                 jclass,
+                                                                                 jstring profile) {
+    std::string json = JniHelper::jstring2string(env, profile);
+    onMainThread([json] {
+        toGame(PlatformGameHooks::pontixOnGetProfile, json, "the messenger profile");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseFriendPontixNative(JNIEnv*,
+                                                                                   jclass) {
+    onMainThread([] {
+        toGame(PlatformGameHooks::pontixGetTokenPontixNative, "the messenger friends road");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriends(JNIEnv* env,
+                                                                                   jclass,
+                                                                                   jstring friends) {
+    std::string json = JniHelper::jstring2string(env, friends);
+    engine::log("responeGetFacebookFriend");
+    onMainThread([json] {
+        toGame(PlatformGameHooks::facebookOnGetFriend, json, "the Facebook friends");
+    });
+}
+
+JNIEXPORT void JNICALL
+Java_com_platform_AndroidPlatform_responseGetFacebookFriendsComplete(JNIEnv*, jclass) {
+    onMainThread([] {
+        toGame(PlatformGameHooks::facebookOnGetFriendComplete, "the end of the Facebook friends");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriendsFail(JNIEnv*,
+                                                                                       jclass) {
+    onMainThread([] {
+        toGame(PlatformGameHooks::facebookOnGetFriendFail, "the Facebook friends failure");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_sendInviteSuccess(JNIEnv*, jclass) {
+    onMainThread([] {
+        toGame(PlatformGameHooks::facebookSendInviteSuccess, "the sent invitation");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_sendInviteFail(JNIEnv*, jclass) {
+    onMainThread([] {
+        toGame(PlatformGameHooks::facebookSendInviteFail, "the failed invitation");
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess(JNIEnv* env, jclass,
+                                                                          jstring purchaseData,
+                                                                          jstring signature) {
+    engine::log("Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess");
+    std::string data = JniHelper::jstring2string(env, purchaseData);
+    std::string sig = JniHelper::jstring2string(env, signature);
+    onMainThread([data, sig] {
+        if (PlatformGameHooks::cityValidateGoogleIap) {
+            PlatformGameHooks::cityValidateGoogleIap(data, sig);
+        } else {
+            engine::log("PlatformUtil: no receiver yet for %s", "the store purchase");
+        }
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetAccountName(JNIEnv* env, jclass,
+                                                                               jstring name) {
+    std::string account = JniHelper::jstring2string(env, name);
+    onMainThread([account] { PlatformUtil::responseGetAccountName(account); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_platform_AndroidPlatform_responseReferrerDownloadSource(JNIEnv* env, jclass,
+                                                                 jstring referrer) {
+    std::string source = JniHelper::jstring2string(env, referrer);
+    onMainThread([source] { PlatformUtil::responseReferrerDownloadSource(source); });
+}
+
+} // extern "C"

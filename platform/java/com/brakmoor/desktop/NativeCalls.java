@@ -1,0 +1,80 @@
+package com.brakmoor.desktop;
+
+import com.platform.AndroidPlatform;
+import com.talvik.brakmoor.Brakmoor;
+
+/**
+ * Calls the native entry points by name, as the Java side would, either on the caller's thread
+ * or from a Java thread of its own (the way store and social answers arrive on a phone).
+ * Names are "Class.method" with the short class name, e.g. "AndroidPlatform.sendInviteSuccess".
+ */
+public final class NativeCalls {
+    private NativeCalls() {}
+
+    public static void call(String name, String... args) {
+        switch (name) {
+            case "AndroidPlatform.responseAccessToken":
+                AndroidPlatform.responseAccessToken(arg(args, 0), Integer.parseInt(arg(args, 1, "0")));
+                break;
+            case "AndroidPlatform.responseGetPontixFriends":
+                AndroidPlatform.responseGetPontixFriends(arg(args, 0));
+                break;
+            case "AndroidPlatform.responseGetPontixProfile":
+                AndroidPlatform.responseGetPontixProfile(arg(args, 0));
+                break;
+            case "AndroidPlatform.responseFriendPontixNative":
+                AndroidPlatform.responseFriendPontixNative();
+                break;
+            case "AndroidPlatform.responseGetFacebookFriends":
+                AndroidPlatform.responseGetFacebookFriends(arg(args, 0));
+                break;
+            case "AndroidPlatform.responseGetFacebookFriendsComplete":
+                AndroidPlatform.responseGetFacebookFriendsComplete();
+                break;
+            case "AndroidPlatform.responseGetFacebookFriendsFail":
+                AndroidPlatform.responseGetFacebookFriendsFail();
+                break;
+            case "AndroidPlatform.sendInviteSuccess":
+                AndroidPlatform.sendInviteSuccess();
+                break;
+            case "AndroidPlatform.sendInviteFail":
+                AndroidPlatform.sendInviteFail();
+                break;
+            case "AndroidPlatform.responseGetAccountName":
+                AndroidPlatform.responseGetAccountName(arg(args, 0));
+                break;
+            case "AndroidPlatform.responseReferrerDownloadSource":
+                AndroidPlatform.responseReferrerDownloadSource(arg(args, 0));
+                break;
+            case "Brakmoor.onPurchaseSuccess":
+                Brakmoor.onPurchaseSuccess(arg(args, 0), arg(args, 1));
+                break;
+            default:
+                throw new IllegalArgumentException("no native entry point " + name);
+        }
+    }
+
+    /** Calls from a new Java thread and waits for it; returns that thread's name. */
+    public static String callOnThread(String name, String... args) throws Throwable {
+        Throwable[] failure = new Throwable[1];
+        Thread t = new Thread(() -> {
+            try {
+                call(name, args);
+            } catch (Throwable e) {
+                failure[0] = e;
+            }
+        }, "java-side " + name);
+        t.start();
+        t.join();
+        if (failure[0] != null) throw failure[0];
+        return t.getName();
+    }
+
+    private static String arg(String[] args, int i) {
+        return arg(args, i, "");
+    }
+
+    private static String arg(String[] args, int i, String fallback) {
+        return args != null && i < args.length && args[i] != null ? args[i] : fallback;
+    }
+}

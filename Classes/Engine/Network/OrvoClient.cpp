@@ -1,0 +1,342 @@
+#include "Engine/Network/OrvoClient.h"
+
+#include "Engine/Network/ClientListener.h"
+#include "Engine/Network/DefaultSocket.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/PacketFactory.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+OrvoClient* s_instance = nullptr;     // the client most recently started (main thread)
+bool s_instanceOwned = false;         // made by getInstance, which holds a reference to it
+} // namespace
+
+OrvoClient* OrvoClient::create() {
+    auto* client = new OrvoClient();
+    client->autorelease();
+    return client;
+}
+
+OrvoClient::OrvoClient() : connectTimeoutMs(DefaultSocket::kDefaultConnectTimeoutMs) {
+    socket = std::make_shared<DefaultSocket>();
+    // Kept alive as long as the client: the reader thread hands over through it even when the
+    // director has been torn down meanwhile.
+    scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->retain();
+    scheduler->schedule(schedule_selector(OrvoClient::dispatchResponseCallbacks), this, kDispatchInterval,
+                        engine::Scheduler::kRepeatForever, 0.0f, false);
+}
+
+OrvoClient::~OrvoClient() {
+    scheduler->unschedule(schedule_selector(OrvoClient::dispatchResponseCallbacks), this);
+    stopped = true;
+    if (s_instance == this) {
+        s_instance = nullptr;
+        s_instanceOwned = false;
+    }
+    std::shared_ptr<CommonSocket> last;
+    {
+        std::lock_guard<std::mutex> lock(socketLock);
+        last.swap(socket);
+    }
+    if (last) last->closeSocket();
+    scheduler->release();
+}
+
+std::shared_ptr<CommonSocket> OrvoClient::makeSocket() {
+    auto s = std::make_shared<DefaultSocket>();
+    s->setConnectTimeoutMs(connectTimeoutMs);
+    return s;
+}
+
+std::shared_ptr<CommonSocket> OrvoClient::currentSocket() {
+    std::lock_guard<std::mutex> lock(socketLock);
+    return socket;
+}
+
+bool OrvoClient::initThread() {
+    if (threadStarted) return true;
+    threadStarted = true;
+    stopped = false;
+    pending.clear();
+    pendingStart = 0;
+    s_instance = this;
+    // The reader's reference; given back on the main thread when its loop ends.
+    retain();
+    std::thread(readerMain, this).detach();
+    return true;
+}
+
+void OrvoClient::setListener(ClientListener* l) { listener = l; }
+
+void OrvoClient::connect(const char* host_, int port_) {
+    engine::log("************************* SERVER IP: %s PORT: %i", host_ ? host_ : "", port_);
+    std::shared_ptr<CommonSocket> fresh = makeSocket();
+    std::shared_ptr<CommonSocket> old;
+    {
+        std::lock_guard<std::mutex> lock(socketLock);
+        host = host_ ? host_ : "";
+        port = port_;
+        // A socket connects once; a second connect starts from a fresh one.
+        old.swap(socket);
+        socket = std::move(fresh);
+    }
+    if (old) old->closeSocket();
+    connected = false;
+    disconnectPending = false;
+    paused = false;
+    connectResult = 0;
+    if (!threadStarted) initThread();
+    connectRequested = true;
+}
+
+void OrvoClient::connectOnReader() {
+    std::shared_ptr<CommonSocket> s;
+    std::string h;
+    int p;
+    {
+        std::lock_guard<std::mutex> lock(socketLock);
+        s = socket;
+        h = host;
+        p = port;
+    }
+    pending.clear();
+    pendingStart = 0;
+    const bool ok = s && s->connectSocket(h.c_str(), p) == 1;
+    if (stopped) return;
+    disconnectPending = false;
+    connected = ok;
+    paused = false;
+    connectResult = ok ? 1 : 2;
+}
+
+void OrvoClient::send(CPacket* packet) {
+    int length = 0;
+    char* frame = PacketFactory::packPacket(packet, length);
+    if (frame == nullptr) return;
+    send(frame, length);
+    delete[] frame;
+}
+
+void OrvoClient::send(const char* bytes, int count) {
+    if (bytes == nullptr || count <= 0) return;
+    sPackage package;
+    package.bytes.assign(bytes, bytes + count);
+    package.size = count;
+    {
+        std::lock_guard<std::mutex> lock(sendLock);
+        sendQueue.push_back(std::move(package));
+    }
+    processSending();
+}
+
+void OrvoClient::processSending() {
+    if (!connected) return;
+    std::shared_ptr<CommonSocket> s = currentSocket();
+    if (!s) return;
+    bool lost = false;
+    {
+        std::lock_guard<std::mutex> lock(sendLock);
+        while (!sendQueue.empty() && connected) {
+            sPackage& front = sendQueue.front();
+            const int n = s->sendData(front.bytes.data() + front.offset, front.size - front.offset);
+            if (n < 0) {
+                lost = true;
+                break;
+            }
+            if (n == 0) break; // the socket is full: the rest goes on a later call
+            front.offset += n;
+            if (front.offset >= front.size) sendQueue.pop_front();
+        }
+    }
+    if (lost) onConnectionClose();
+}
+
+size_t OrvoClient::pendingSendCount() {
+    std::lock_guard<std::mutex> lock(sendLock);
+    return sendQueue.size();
+}
+
+void OrvoClient::disconnect() {
+    connected = false;
+    finished = true;
+    { std::lock_guard<std::mutex> lock(sendLock); }
+    std::shared_ptr<CommonSocket> s = currentSocket();
+    if (s) s->closeSocket();
+    stopped = true;
+}
+
+bool OrvoClient::reconnect() {
+    if (port == 0) return false;
+    paused = true;
+    connected = false;
+    std::shared_ptr<CommonSocket> old = currentSocket();
+    if (old) old->closeSocket();
+    createSocket();
+    connectResult = 0;
+    connectRequested = true; // the reader connects again and clears paused
+    return true;
+}
+
+void OrvoClient::createSocket() {
+    std::shared_ptr<CommonSocket> fresh = makeSocket();
+    std::lock_guard<std::mutex> lock(socketLock);
+    socket = std::move(fresh);
+}
+
+void OrvoClient::onConnectionClose() {
+    if (!autoReconnect && connected) disconnectPending = true;
+}
+
+void OrvoClient::onDisconnected() {
+    connected = false;
+    finished = true;
+    { std::lock_guard<std::mutex> lock(sendLock); }
+    std::shared_ptr<CommonSocket> s = currentSocket();
+    if (s) s->closeSocket(); // wakes the reader if the loss was seen by a write
+    if (listener) listener->onDisconnected();
+    stopped = true;
+}
+
+void OrvoClient::dispatchResponseCallbacks(float) {
+    if (finished) return;
+    const int result = connectResult.exchange(0);
+    if (result != 0) {
+        retain(); // the listener may release the client
+        if (listener) listener->onFinishConnect(result == 1);
+        if (result == 1 && !finished) processSending();
+        autorelease();
+        return;
+    }
+    if (connected) processSending(); // the rest of a frame the socket could not take at once
+    // Read the loss before looking at the queue: frames that arrived before it are delivered first.
+    const bool lost = disconnectPending.load();
+    sPackage package;
+    bool have = false;
+    {
+        std::lock_guard<std::mutex> lock(receiveLock);
+        if (!receiveQueue.empty()) {
+            package = std::move(receiveQueue.front());
+            receiveQueue.pop_front();
+            have = true;
+        }
+    }
+    if (have) {
+        CPacket* packet = PacketFactory::analyzeData(package.bytes.data(), package.size);
+        if (packet == nullptr) return; // malformed: logged and dropped
+        retain();
+        if (listener) listener->onReceived(packet);
+        delete packet;
+        autorelease();
+        return;
+    }
+    if (lost && disconnectPending.exchange(false)) {
+        retain();
+        onDisconnected();
+        autorelease();
+    }
+}
+
+void OrvoClient::emptyRequestQueue() { std::lock_guard<std::mutex> lock(sendLock); }
+
+std::string OrvoClient::byte_2_str(const char* bytes, int count) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string text;
+    if (bytes == nullptr || count <= 0) return text;
+    text.reserve(static_cast<size_t>(count) * 3);
+    for (int i = 0; i < count; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        text += digits[b >> 4];
+        text += digits[b & 0xF];
+        text += ' ';
+    }
+    return text;
+}
+
+OrvoClient* OrvoClient::getInstance() {
+    if (s_instance == nullptr) {
+        auto* client = new OrvoClient();
+        client->initThread();
+        s_instance = client;
+        s_instanceOwned = true;
+    }
+    return s_instance;
+}
+
+void OrvoClient::destroyInstance() {
+    OrvoClient* client = s_instance;
+    if (client == nullptr) return;
+    const bool owned = s_instanceOwned;
+    s_instance = nullptr;
+    s_instanceOwned = false;
+    client->disconnect();
+    if (owned) client->release();
+}
+
+// ---- reader thread ---------------------------------------------------------------------------
+
+void OrvoClient::readerMain(OrvoClient* client) { client->readerLoop(); }
+
+void OrvoClient::readerLoop() {
+    const auto idle = std::chrono::milliseconds(kIdleWaitMs);
+    while (!stopped) {
+        if (connectRequested.exchange(false)) {
+            connectOnReader();
+            continue;
+        }
+        if (paused || !connected) {
+            std::this_thread::sleep_for(idle);
+            continue;
+        }
+        if (read() == ReadResult::Closed) {
+            if (!paused && !stopped) onConnectionClose();
+            std::this_thread::sleep_for(idle);
+        }
+    }
+    { std::lock_guard<std::mutex> lock(sendLock); }
+    // Hand the reader's reference back on the main thread; nothing here touches the client after.
+    scheduler->performFunctionInMainThread([this] { release(); });
+}
+
+OrvoClient::ReadResult OrvoClient::read() {
+    if (!connected) return ReadResult::Open;
+    std::shared_ptr<CommonSocket> s = currentSocket();
+    if (!s) return ReadResult::Closed;
+    std::vector<char> chunk(kReadChunk);
+    const int n = s->readData(chunk, kReadChunk);
+    if (n <= 0) return ReadResult::Closed;
+    if (paused || stopped) return ReadResult::Open; // bytes of a connection being replaced
+    pending.insert(pending.end(), chunk.data(), chunk.data() + n);
+    for (;;) {
+        const char* front = pending.data() + pendingStart;
+        const int buffered = static_cast<int>(pending.size() - pendingStart);
+        const int size = PacketFactory::getValidSize(front, buffered);
+        if (size == PacketFactory::kFrameTooLarge) {
+            // The length cannot be trusted, so the stream cannot be re-synchronised.
+            engine::log("frame length above %lld bytes; closing the connection", PacketFactory::kMaxFrameBytes);
+            pending.clear();
+            pendingStart = 0;
+            s->closeSocket();
+            return ReadResult::Closed;
+        }
+        if (size < 0 || buffered < size) break;
+        sPackage package;
+        package.bytes.assign(front, front + size);
+        package.size = size;
+        pendingStart += static_cast<size_t>(size);
+        std::lock_guard<std::mutex> lock(receiveLock);
+        receiveQueue.push_back(std::move(package));
+    }
+    // Drop consumed bytes once they are most of the buffer, so cutting stays linear.
+    if (pendingStart > 0 && pendingStart * 2 >= pending.size()) {
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pendingStart));
+        pendingStart = 0;
+    }
+    return ReadResult::Open;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// One TCP connection to a server. A detached reader thread connects, reads and cuts the byte
+// stream into frames; the main thread takes one received frame per call of its scheduled
+// callback, decodes it and hands it to the listener. Frames are written on the main thread.
+//
+// Lifetime: the client is reference-counted. The reader thread holds a reference from initThread
+// until its loop ends, and gives it back on the main thread, so the thread never sees a freed
+// client. The owner holds its own reference and releases it after disconnect(); after
+// disconnect() (or once the loss has been reported) the listener hears nothing more.
+#include "Engine/Network/sPackage.h"
+#include "engine/Ref.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CPacket;
+class ClientListener;
+class CommonSocket;
+
+namespace engine {
+class Scheduler;
+}
+
+class OrvoClient : public engine::Ref {
+public:
+    static constexpr float kDispatchInterval = 0.001f;
+    static constexpr int kReadChunk = 5000;
+    static constexpr int kIdleWaitMs = 5;
+
+    static OrvoClient* create(); // autoreleased
+    OrvoClient();
+    ~OrvoClient() override;
+
+    bool initThread();
+    void setListener(ClientListener* listener);
+    // Starts connecting; the reader thread resolves the name and connects with a time-out, and
+    // the result reaches the listener's onFinishConnect on the main thread. Frames sent before
+    // the connection is up are written once it is.
+    void connect(const char* host, int port);
+    // Frames the packet and queues the frame; the packet stays the caller's.
+    void send(CPacket* packet);
+    void send(const char* bytes, int count);
+    void processSending();
+    void disconnect();
+    bool reconnect();
+    void createSocket();
+    void setAutoReconnect(bool value) { autoReconnect = value; }
+    bool isDoConnection() const { return port != 0; }
+    bool isConnected() const { return connected; }
+    void onConnectionClose();
+    void onDisconnected();
+    void dispatchResponseCallbacks(float dt);
+    void emptyRequestQueue();
+    // Frames waiting to be written (or partly written).
+    size_t pendingSendCount();
+
+    // Used by the next connects of this client (DefaultSocket only).
+    void setConnectTimeoutMs(int ms) { connectTimeoutMs = ms; }
+
+    static std::string byte_2_str(const char* bytes, int count);
+    static OrvoClient* getInstance();
+    static void destroyInstance();
+
+protected:
+    // The socket the client connects with; tests and other transports override it.
+    virtual std::shared_ptr<CommonSocket> makeSocket();
+
+private:
+    enum class ReadResult { Open, Closed };
+    static void readerMain(OrvoClient* client);
+    void readerLoop();
+    ReadResult read();
+    void connectOnReader();
+    std::shared_ptr<CommonSocket> currentSocket();
+
+    std::shared_ptr<CommonSocket> socket;
+    std::atomic<bool> connected{false};
+    std::atomic<bool> autoReconnect{false};
+    std::atomic<bool> paused{false};
+    std::atomic<bool> stopped{false};
+    bool threadStarted = false;
+    std::mutex sendLock;
+    std::mutex receiveLock;
+    std::deque<sPackage> sendQueue;
+    std::deque<sPackage> receiveQueue;
+    ClientListener* listener = nullptr;
+    std::vector<char> pending; // reader thread only
+    size_t pendingStart = 0;   // consumed bytes at the front of pending
+    std::string host;
+    int port = 0;
+    std::atomic<bool> disconnectPending{false};
+
+    // Connecting happens on the reader thread; socketLock guards socket, host and port as the
+    // reader sees them. It is never held together with sendLock or receiveLock.
+    std::mutex socketLock;
+    std::atomic<bool> connectRequested{false};
+    std::atomic<int> connectResult{0}; // 0 none, 1 connected, 2 failed; consumed on the main thread
+    int connectTimeoutMs;
+    bool finished = false;             // main thread: disconnected or loss reported
+    engine::Scheduler* scheduler = nullptr;
+};

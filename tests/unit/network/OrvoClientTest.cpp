@@ -1,0 +1,212 @@
+// The socket client over a scripted socket: how it cuts the byte stream and how it writes.
+#include "Engine/Network/CommonSocket.h"
+#include "Engine/Network/OrvoClient.h"
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "engine/Director.h"
+#include "support/ClientProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using testing_support::pumpFrames;
+using testing_support::pumpUntil;
+using testing_support::RecordingListener;
+
+namespace {
+
+// Reads hand out scripted chunks; writes take at most `writeLimit` bytes a call, and every
+// second call takes nothing (a full socket).
+class ScriptedSocket : public CommonSocket {
+public:
+    int connectSocket(const char*, int) override { return 1; }
+
+    int readData(std::vector<char>& buffer, int count) override {
+        std::unique_lock<std::mutex> lock(mutex);
+        ready.wait(lock, [&] { return closed || !chunks.empty(); });
+        if (chunks.empty()) return 0;
+        std::string& c = chunks.front();
+        const int n = std::min<int>(count, static_cast<int>(c.size()));
+        if (buffer.size() < static_cast<size_t>(n)) buffer.resize(static_cast<size_t>(n));
+        std::copy(c.begin(), c.begin() + n, buffer.begin());
+        c.erase(0, static_cast<size_t>(n));
+        if (c.empty()) chunks.pop_front();
+        return n;
+    }
+
+    int sendData(const char* bytes, int count) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (failWrites) return -1;
+        if (++writeCalls % 2 == 0) return 0;
+        const int n = std::min(count, writeLimit);
+        written.append(bytes, static_cast<size_t>(n));
+        return n;
+    }
+
+    void closeSocket() override {
+        std::lock_guard<std::mutex> lock(mutex);
+        closed = true;
+        ready.notify_all();
+    }
+
+    void feed(const std::string& bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        chunks.push_back(bytes);
+        ready.notify_all();
+    }
+
+    std::string writtenBytes() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return written;
+    }
+
+    void setFailWrites() {
+        std::lock_guard<std::mutex> lock(mutex);
+        failWrites = true;
+    }
+
+    int writeLimit = 3;
+
+private:
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::string> chunks;
+    std::string written;
+    bool closed = false;
+    bool failWrites = false;
+    int writeCalls = 0;
+};
+
+class ScriptedClient : public OrvoClient {
+public:
+    explicit ScriptedClient(std::shared_ptr<ScriptedSocket> s, bool* destroyed) : socket_(std::move(s)), destroyed_(destroyed) {}
+    ~ScriptedClient() override { *destroyed_ = true; }
+
+protected:
+    std::shared_ptr<CommonSocket> makeSocket() override { return socket_; }
+
+private:
+    std::shared_ptr<ScriptedSocket> socket_;
+    bool* destroyed_;
+};
+
+std::string bytes(std::initializer_list<int> b) {
+    std::string s;
+    for (int x : b) s.push_back(static_cast<char>(x));
+    return s;
+}
+
+// Reply frame: 0x90, length, controller 1, command, error 0, body.
+std::string reply(int command, const std::string& body) {
+    const int length = 4 + static_cast<int>(body.size());
+    return bytes({0x90, length >> 8, length & 0xFF, 1, (command >> 8) & 0xFF, command & 0xFF, 0}) + body;
+}
+
+class OrvoClientScripted : public ::testing::Test {
+protected:
+    void SetUp() override {
+        socket = std::make_shared<ScriptedSocket>();
+        client = new ScriptedClient(socket, &destroyed);
+        client->initThread();
+        client->setListener(&listener);
+        client->connect("scripted", 1);
+        ASSERT_TRUE(pumpUntil([&] { return !listener.connectResults.empty(); }));
+    }
+
+    void TearDown() override {
+        if (!ownerReleased) {
+            client->disconnect();
+            client->release();
+        }
+        EXPECT_TRUE(pumpUntil([&] { return destroyed; }));
+        engine::Director::destroyInstance();
+    }
+
+    std::shared_ptr<ScriptedSocket> socket;
+    ScriptedClient* client = nullptr;
+    bool destroyed = false;
+    bool ownerReleased = false;
+    RecordingListener listener;
+};
+
+TEST_F(OrvoClientScripted, FramesAreWrittenWholeAndInOrderAcrossPartialWrites) {
+    std::string expected;
+    for (int i = 0; i < 6; ++i) {
+        CmdSendCustomMessage m(static_cast<short>(2000 + i));
+        m.putString("frame-" + std::to_string(i));
+        client->send(&m);
+        expected += bytes({0x90, 0, 12, 1, (2000 + i) >> 8, (2000 + i) & 0xFF, 0, 7}) + "frame-" + std::to_string(i);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return client->pendingSendCount() == 0; }));
+    EXPECT_EQ(socket->writtenBytes(), expected);
+}
+
+TEST_F(OrvoClientScripted, AFrameSplitOverThreeReadsIsDeliveredOnceAfterTheThird) {
+    const std::string f = reply(1015, bytes({0x41, 0xDA, 0x5C, 0x89, 0, 0, 0, 0}));
+    socket->feed(f.substr(0, 2));
+    socket->feed(f.substr(2, 5));
+    pumpFrames(10);
+    EXPECT_TRUE(listener.packets.empty());
+    socket->feed(f.substr(7));
+    ASSERT_TRUE(pumpUntil([&] { return !listener.packets.empty(); }));
+    pumpFrames(5);
+    ASSERT_EQ(listener.packets.size(), 1u);
+    EXPECT_EQ(listener.packets[0].command, 1015);
+    EXPECT_EQ(listener.packets[0].body.size(), 8u);
+}
+
+TEST_F(OrvoClientScripted, AReadEndingOneByteIntoTheNextHeaderWaitsForTheRest) {
+    const std::string a = reply(1013, bytes({5})), b = reply(1040, bytes({0, 0, 0, 9}));
+    socket->feed(a + b.substr(0, 1));
+    ASSERT_TRUE(pumpUntil([&] { return !listener.packets.empty(); }));
+    pumpFrames(10);
+    ASSERT_EQ(listener.packets.size(), 1u);
+    socket->feed(b.substr(1));
+    ASSERT_TRUE(pumpUntil([&] { return listener.packets.size() == 2; }));
+    EXPECT_EQ(listener.packets[1].command, 1040);
+    EXPECT_EQ(listener.packets[1].body, bytes({0, 0, 0, 9}));
+}
+
+TEST_F(OrvoClientScripted, AMalformedFrameIsDroppedAndTheNextOneStillArrives) {
+    // A compressed frame that does not inflate, then a good one.
+    socket->feed(bytes({0xB0, 0, 4, 1, 2, 3, 4}) + reply(1013, bytes({6})));
+    ASSERT_TRUE(pumpUntil([&] { return !listener.packets.empty(); }));
+    EXPECT_EQ(listener.packets[0].command, 1013);
+    EXPECT_EQ(listener.disconnects, 0);
+}
+
+TEST_F(OrvoClientScripted, AWriteErrorReportsTheLossOnceAndKeepsTheFrame) {
+    socket->setFailWrites();
+    CmdSendCustomMessage m(1);
+    client->send(&m);
+    ASSERT_TRUE(pumpUntil([&] { return listener.disconnects > 0; }));
+    client->send(&m);
+    pumpFrames(10);
+    EXPECT_EQ(listener.disconnects, 1);
+    EXPECT_EQ(client->pendingSendCount(), 2u) << "unsent frames stay queued";
+    EXPECT_EQ(listener.offMainThreadCalls, 0);
+}
+
+TEST_F(OrvoClientScripted, AnOwnerReleasingTheClientInsideTheLossCallbackIsSafe) {
+    // As the session owner does: forget the client while it reports the loss.
+    listener.onDisconnectedHook = [&] {
+        client->release();
+        ownerReleased = true;
+    };
+    socket->closeSocket();
+    ASSERT_TRUE(pumpUntil([&] { return destroyed; }));
+    EXPECT_EQ(listener.disconnects, 1);
+}
+
+TEST(OrvoClientText, ByteToString) {
+    EXPECT_EQ(OrvoClient::byte_2_str("\x90\x00\x0b", 3), "90 00 0B ");
+    EXPECT_EQ(OrvoClient::byte_2_str(nullptr, 0), "");
+}
+
+} // namespace

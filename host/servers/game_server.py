@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Loopback game server for development and tests.
+
+Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n>" on stdout
+(and writes it to --port-file), greets every client, decodes its requests and answers them from a
+JSON scenario file. Tests steer it further through JSON lines on stdin. It stops by itself after
+--idle-timeout seconds without clients, when stdin closes (the parent is gone) or when the parent
+process changes.
+
+Scenario file (every key optional):
+    {
+      "greeting": <frame>|null,           default: command 0, error 0, body byte 0
+      "on_connect": [<action>...],         sent after the greeting
+      "replies": {"<command>": [<action>...]},
+      "default": "ignore"|"echo"|"ack",    requests without a reply entry (default "ignore")
+      "idle_timeout": <seconds>
+    }
+
+An action is a frame unless it names another action:
+    frame:  {"command": c, "error": e, "controller": 1, "body": [[type, value]...] | "body_hex": h,
+             "compress": bool, "gzip": bool, "wide": bool, "header": byte, "length": n,
+             "split": bytes per write, "split_delay": s, "truncate": n, "repeat": n}
+    {"action": "batch", "frames": [<frame>...], "split": n}   several frames in one write
+    {"action": "raw", "hex": h, "split": n}
+    {"action": "echo"}                      same command, error 0, the request's body
+    {"action": "close"}                     drop the connection
+    {"action": "silent"}                    stop answering this connection
+    {"action": "sleep", "seconds": s}
+
+Control lines on stdin:
+    {"to": "all"|<connection number>, "actions": [<action>...], "tag": t}   prints "ACK t"
+    {"op": "stop"}
+
+Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag".
+"""
+
+import argparse
+import json
+import os
+import socket
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wire  # noqa: E402
+
+print_lock = threading.Lock()
+
+
+def emit(line):
+    with print_lock:
+        sys.stdout.write(line + "\n")
+        sys.stdout.flush()
+
+
+class Connection:
+    def __init__(self, server, sock, number):
+        self.server = server
+        self.sock = sock
+        self.number = number
+        self.write_lock = threading.Lock()
+        self.silent = False
+        self.closed = False
+        self.reader = wire.FrameReader(max_frame=64 * 1024 * 1024)
+
+    # --- writing -------------------------------------------------------------------------
+    def write(self, data, split=None, split_delay=0.0):
+        if self.closed:
+            return
+        with self.write_lock:
+            try:
+                if not split or split <= 0:
+                    self.sock.sendall(data)
+                else:
+                    for i in range(0, len(data), split):
+                        self.sock.sendall(data[i:i + split])
+                        if split_delay:
+                            time.sleep(split_delay)
+                        elif split < 16:
+                            # Give the peer a chance to read each piece on its own.
+                            time.sleep(0.0005)
+            except OSError:
+                self.close()
+
+    def close(self):
+        if self.closed:
+            return
+        self.closed = True
+        try:
+            self.sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        try:
+            self.sock.close()
+        except OSError:
+            pass
+
+    # --- actions -------------------------------------------------------------------------
+    def encode(self, spec, request=None):
+        if "body_hex" in spec:
+            body = bytes.fromhex(spec["body_hex"])
+        else:
+            body = wire.build_body(spec.get("body", []))
+        command = spec.get("command", request[1] if request else 0)
+        payload = wire.reply_payload(command, spec.get("error", 0), body, spec.get("controller", 1))
+        frame = wire.encode_frame(payload, compress=spec.get("compress", False), wide=spec.get("wide"),
+                                  header=spec.get("header"), length=spec.get("length"),
+                                  gzip_wrapper=spec.get("gzip", False))
+        if "truncate" in spec:
+            frame = frame[:int(spec["truncate"])]
+        return frame * int(spec.get("repeat", 1))
+
+    def run(self, actions, request=None):
+        for action in actions:
+            if self.closed:
+                return
+            kind = action.get("action", "frame")
+            if kind == "frame":
+                self.write(self.encode(action, request), action.get("split"), action.get("split_delay", 0.0))
+            elif kind == "batch":
+                data = b"".join(self.encode(f, request) for f in action.get("frames", []))
+                self.write(data, action.get("split"), action.get("split_delay", 0.0))
+            elif kind == "raw":
+                self.write(bytes.fromhex(action["hex"]), action.get("split"), action.get("split_delay", 0.0))
+            elif kind == "echo":
+                if request is not None:
+                    payload = wire.reply_payload(request[1], 0, request[2])
+                    self.write(wire.encode_frame(payload))
+            elif kind == "close":
+                self.close()
+            elif kind == "silent":
+                self.silent = True
+            elif kind == "sleep":
+                time.sleep(float(action.get("seconds", 0)))
+            else:
+                emit("ERROR unknown action %s" % kind)
+
+    # --- reading -------------------------------------------------------------------------
+    def serve(self):
+        scenario = self.server.scenario
+        greeting = scenario.get("greeting", {"command": 0, "error": 0, "body": [["byte", 0]]})
+        if greeting is not None:
+            self.run([greeting])
+        self.run(scenario.get("on_connect", []))
+        try:
+            while not self.closed:
+                try:
+                    data = self.sock.recv(65536)
+                except OSError:
+                    break
+                if not data:
+                    break
+                self.server.touch()
+                try:
+                    frames = self.reader.feed(data)
+                except Exception as exc:  # a broken stream from the client: drop it
+                    emit("ERROR %d bad frame: %s" % (self.number, exc))
+                    break
+                for _, payload in frames:
+                    try:
+                        request = wire.parse_request(payload)
+                    except ValueError as exc:
+                        emit("ERROR %d %s" % (self.number, exc))
+                        continue
+                    emit("RECV %d %d %s" % (self.number, request[1], request[2].hex()))
+                    if not self.silent:
+                        self.answer(request)
+        finally:
+            self.close()
+            emit("CLOSED %d" % self.number)
+            self.server.forget(self)
+
+    def answer(self, request):
+        scenario = self.server.scenario
+        actions = scenario.get("replies", {}).get(str(request[1]))
+        if actions is not None:
+            self.run(actions, request)
+            return
+        mode = scenario.get("default", "ignore")
+        if mode == "echo":
+            self.run([{"action": "echo"}], request)
+        elif mode == "ack":
+            self.run([{"command": request[1], "error": 0}], request)
+
+
+class Server:
+    def __init__(self, scenario, idle_timeout):
+        self.scenario = scenario
+        self.idle_timeout = idle_timeout
+        self.lock = threading.Lock()
+        self.connections = {}
+        self.count = 0
+        self.last_activity = time.monotonic()
+        self.stopping = False
+
+    def touch(self):
+        self.last_activity = time.monotonic()
+
+    def forget(self, conn):
+        with self.lock:
+            self.connections.pop(conn.number, None)
+        self.touch()
+
+    def targets(self, to):
+        with self.lock:
+            if to == "all":
+                return list(self.connections.values())
+            conn = self.connections.get(int(to))
+            return [conn] if conn else []
+
+    def control(self, stream):
+        for line in stream:
+            line = line.strip()
+            if not line:
+                continue
+            self.touch()
+            try:
+                order = json.loads(line)
+            except ValueError:
+                emit("ERROR bad control line")
+                continue
+            if order.get("op") == "stop":
+                break
+            for conn in self.targets(order.get("to", "all")):
+                conn.run(order.get("actions", []))
+            if "tag" in order:
+                emit("ACK %s" % order["tag"])
+        self.stopping = True
+
+    def serve(self, listener, parent):
+        listener.settimeout(0.2)
+        while not self.stopping:
+            if parent and os.getppid() != parent:
+                break
+            with self.lock:
+                idle = not self.connections
+            if idle and time.monotonic() - self.last_activity > self.idle_timeout:
+                break
+            try:
+                sock, _ = listener.accept()
+            except socket.timeout:
+                continue
+            except OSError:
+                break
+            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            with self.lock:
+                self.count += 1
+                conn = Connection(self, sock, self.count)
+                self.connections[conn.number] = conn
+            self.touch()
+            emit("CONNECT %d" % conn.number)
+            threading.Thread(target=conn.serve, daemon=True).start()
+        for conn in self.targets("all"):
+            conn.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Loopback game server")
+    parser.add_argument("--scenario", help="JSON scenario file")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--port-file")
+    parser.add_argument("--idle-timeout", type=float, default=None)
+    parser.add_argument("--no-stdin", action="store_true", help="do not read control lines from stdin")
+    args = parser.parse_args()
+
+    scenario = {}
+    if args.scenario:
+        with open(args.scenario, encoding="utf-8") as f:
+            scenario = json.load(f)
+    idle = args.idle_timeout if args.idle_timeout is not None else float(scenario.get("idle_timeout", 30))
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", args.port))
+    listener.listen(16)
+    port = listener.getsockname()[1]
+    if args.port_file:
+        with open(args.port_file + ".tmp", "w") as f:
+            f.write("%d\n" % port)
+        os.replace(args.port_file + ".tmp", args.port_file)
+    emit("PORT %d" % port)
+
+    server = Server(scenario, idle)
+    if not args.no_stdin:
+        threading.Thread(target=server.control, args=(sys.stdin,), daemon=True).start()
+    server.serve(listener, os.getppid())
+    listener.close()
+
+
+if __name__ == "__main__":
+    main()

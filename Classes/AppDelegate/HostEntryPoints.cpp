@@ -1,0 +1,128 @@
+// The entry points the desktop host (host/java, class com.brakmoor.host.Native) drives the
+// library through, as the Android activity does on a phone. All of them run on the host's
+// frame thread, which is the engine's main thread.
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/JniHelper.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+using engine::JniHelper;
+
+namespace {
+
+engine::GLView* g_view = nullptr;
+
+// The first node of that name, depth first, that is on screen.
+engine::Node* findVisible(engine::Node* node, const std::string& name) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = findVisible(child, name)) return found;
+    }
+    return nullptr;
+}
+
+void touch(void (engine::GLView::*handler)(const std::vector<int>&, const std::vector<float>&,
+                                           const std::vector<float>&),
+           jint id, jfloat x, jfloat y) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (view) (view->*handler)({static_cast<int>(id)}, {x}, {y});
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width,
+                                                                 jint height, jstring resourceDir,
+                                                                 jstring writableDir) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(JniHelper::jstring2string(env, resourceDir));
+    files->setWritablePath(JniHelper::jstring2string(env, writableDir));
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        g_view = engine::GLView::create("brakmoor");
+        g_view->retain();
+        g_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        director->setOpenGLView(g_view);
+    }
+    engine::log("host: started %dx%d", static_cast<int>(width), static_cast<int>(height));
+}
+
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat dt) {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->isEnded()) return JNI_FALSE;
+    director->mainLoop(dt);
+    return director->isEnded() ? JNI_FALSE : JNI_TRUE;
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchBegin(JNIEnv*, jclass, jint id,
+                                                                      jfloat x, jfloat y) {
+    touch(&engine::GLView::handleTouchesBegin, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchMove(JNIEnv*, jclass, jint id,
+                                                                     jfloat x, jfloat y) {
+    touch(&engine::GLView::handleTouchesMove, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchEnd(JNIEnv*, jclass, jint id,
+                                                                    jfloat x, jfloat y) {
+    touch(&engine::GLView::handleTouchesEnd, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchCancel(JNIEnv*, jclass, jint id,
+                                                                       jfloat x, jfloat y) {
+    touch(&engine::GLView::handleTouchesCancel, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeBack(JNIEnv*, jclass) {
+    engine::Director::getInstance()->dispatchBackKey();
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeBackground(JNIEnv*, jclass) {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeForeground(JNIEnv*, jclass) {
+    engine::Director::getInstance()->startAnimation();
+}
+
+JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNIEnv* env, jclass,
+                                                                             jstring name) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    engine::Node* node =
+        findVisible(director->getRunningScene(), JniHelper::jstring2string(env, name));
+    if (!node || !view) return nullptr;
+    const engine::Size& size = node->getContentSize();
+    engine::Vec2 world = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::Vec2 window = view->toWindow(world);
+    jfloatArray out = env->NewFloatArray(2);
+    if (!out) return nullptr;
+    const jfloat xy[2] = {window.x, window.y};
+    env->SetFloatArrayRegion(out, 0, 2, xy);
+    return out;
+}
+
+JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* env, jclass) {
+    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene());
+}
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeExit(JNIEnv*, jclass) {
+    engine::Director::destroyInstance();
+    if (g_view) {
+        g_view->release();
+        g_view = nullptr;
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,35 @@
+package com.brakmoor.host;
+
+/** The library's host entry points (Classes/AppDelegate/HostEntryPoints.cpp). */
+final class Native {
+    private Native() {}
+
+    /** Launches the application on a window of that size in pixels. */
+    static native void nativeStart(int width, int height, String resourceDir, String writableDir);
+
+    /** One frame; false once the application has ended. */
+    static native boolean nativeFrame(float dt);
+
+    /** Window coordinates in pixels, origin top-left. */
+    static native void nativeTouchBegin(int id, float x, float y);
+
+    static native void nativeTouchMove(int id, float x, float y);
+
+    static native void nativeTouchEnd(int id, float x, float y);
+
+    static native void nativeTouchCancel(int id, float x, float y);
+
+    static native void nativeBack();
+
+    static native void nativeBackground();
+
+    static native void nativeForeground();
+
+    /** Window point of the centre of the visible node of that name, or null. */
+    static native float[] nativeNodeCenter(String name);
+
+    static native String nativeDumpScene();
+
+    /** Ends the application and tears it down, in the application's exit order. */
+    static native void nativeExit();
+}

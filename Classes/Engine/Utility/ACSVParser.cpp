@@ -1,5 +1,8 @@
 #include "Engine/Utility/ACSVParser.h"
 
+#include "Engine/Utility/GameConfig.h"
+#include "Engine/Utility/Utility.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -11,10 +14,21 @@ namespace acsvparser {
 ACSVParser::ACSVParser() = default;
 
 bool ACSVParser::ParseFile(const std::string& path, int encoding, bool unscramble) {
-    (void)path;
-    (void)encoding;
-    (void)unscramble;
-    return false;
+    error_ = ERROR_NONE;
+    rows_.clear();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) return false;
+    std::string bytes = files->getDataFromFile(fullPath);
+    if (bytes.empty()) return false;
+    if (unscramble && GameConfig::shared()->isEncryptCommon()) {
+        Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
+    }
+    if (encoding != ENCODING_SINGLE_BYTE) {
+        error_ = ERROR_ENCODING;
+        return false;
+    }
+    return ParseString(bytes, encoding);
 }
 
 bool ACSVParser::ParseString(const std::string& text, int encoding) {

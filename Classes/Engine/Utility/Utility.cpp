@@ -1,10 +1,18 @@
 #include "Engine/Utility/Utility.h"
 
 #include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "engine/FileUtils.h"
+#include "engine/SystemClock.h"
+#include "engine/UserDefault.h"
+
+#include <rapidjson/document.h>
 #include "engine/Log.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 const std::string Utility::listCharacterSpecial = ",/\"\\;'";
 
@@ -86,7 +94,32 @@ int Utility::calculateExchangeCost(int amount, const int* t, const int* p, int n
     return (amount / top) * calculateExchangeCost(top, t, p, n) + calculateExchangeCost(amount % top, t, p, n);
 }
 
+engine::Color3B Utility::getColor(int index) {
+    switch (index) {
+    case 1: return {255, 255, 255};
+    case 2: return {255, 64, 64};
+    case 3: return {255, 255, 0};
+    case 4: return {255, 0, 255};
+    case 5: return {27, 250, 38};
+    case 6: return {23, 230, 253};
+    case 7: return {231, 210, 146};
+    case 8: return {248, 246, 241};
+    case 9: return {125, 69, 14};
+    case 10: return {150, 0, 255};
+    case 11: return {0, 255, 0};
+    default: return {5, 5, 5};
+    }
+}
+
 // ---- texts
+
+bool Utility::checkNameValid(const std::string& name) {
+    const std::string allowed = localizedText("REG_EXP", "");
+    for (char c : name) {
+        if (allowed.find(c) == std::string::npos) return false;
+    }
+    return true;
+}
 
 std::string Utility::toUpper(const std::string& text) {
     std::string out = text;
@@ -239,6 +272,57 @@ int Utility::getObjectTypeNumber(const std::string& key) {
 
 std::string Utility::getNameImageByTypeItem(const std::string& type) { return type + ".png"; }
 
+// ---- feature switches
+
+namespace {
+
+const char* const kOpeningConfig = "json/OpeningConfig.json";
+
+std::unique_ptr<std::map<std::string, long long>>& featureSwitches() {
+    static std::unique_ptr<std::map<std::string, long long>> switches;
+    return switches;
+}
+
+// A refreshed copy stored in the user defaults (under the name without its folder) wins over
+// the packaged file.
+const std::map<std::string, long long>& loadFeatureSwitches() {
+    auto& switches = featureSwitches();
+    if (switches) return *switches;
+    switches.reset(new std::map<std::string, long long>());
+    std::string text = engine::UserDefault::getInstance()->getStringForKey("OpeningConfig.json", "");
+    if (text.empty()) text = engine::FileUtils::getInstance()->getStringFromFile(kOpeningConfig);
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (text.empty() || doc.HasParseError() || !doc.IsObject()) {
+        engine::log("Utility: %s missing or not a JSON object, every feature is off", kOpeningConfig);
+        return *switches;
+    }
+    for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
+        if (m->value.IsInt64()) {
+            switches->emplace(m->name.GetString(), m->value.GetInt64());
+        } else if (m->value.IsNumber()) {
+            switches->emplace(m->name.GetString(), static_cast<long long>(m->value.GetDouble()));
+        }
+    }
+    return *switches;
+}
+
+} // namespace
+
+bool Utility::isOpenFeature(const std::string& name) {
+    const auto& switches = loadFeatureSwitches();
+    auto it = switches.find(name);
+    return it != switches.end() && getCurTime() >= it->second;
+}
+
+bool Utility::isUsed(const std::string& name) {
+    const auto& switches = loadFeatureSwitches();
+    auto it = switches.find(name);
+    return it != switches.end() && it->second != 0;
+}
+
+void Utility::resetFeatureSwitches() { featureSwitches().reset(); }
+
 // ---- scrambling
 
 void Utility::xOrData(unsigned char* bytes, int length) {
@@ -321,4 +405,161 @@ std::string Utility::convertToStringTime(long secs) {
     if (secs >= 86400 || p.hours != 0) return std::to_string(p.hours) + ":" + two(p.minutes) + ":" + two(p.seconds);
     if (p.minutes == 0) return p.seconds == 0 ? "0" : "00:" + two(p.seconds);
     return two(p.minutes) + ":" + two(p.seconds);
+}
+
+std::string Utility::convertToStringTime2(int secs) {
+    long d = secs / 86400;
+    long h = (secs / 3600) % 24;
+    const long m = (secs / 60) % 60;
+    const long s = secs % 60;
+    const std::string day = localizedText("Text_time_day", "");
+    const std::string hour = localizedText("Text_time_hour", "");
+    std::string out;
+    if (d > 0) out += std::to_string(d) + " " + day;
+    if (h > 0) {
+        out += std::to_string(h) + " " + hour;
+        if (d > 0) {
+            if (m > 0) {
+                // Hours are rounded up; 23 hours and some minutes carry into the next day.
+                ++h;
+                if (h == 24) {
+                    ++d;
+                    h = 0;
+                }
+                out = std::to_string(d) + " " + day;
+                if (h > 0) out += std::to_string(h) + " " + hour;
+            }
+            return out;
+        }
+    }
+    if (m > 0) {
+        out += std::to_string(m) + " " + localizedText("Text_time_minute", "") + " ";
+        if (h > 0) return out;
+    }
+    if (s > 0) out += std::to_string(s) + " " + localizedText("Text_time_second", "");
+    return out.empty() ? "0" : out;
+}
+
+// ---- the clock
+
+double Utility::curTime = 0;
+long long Utility::curClientTime = 0;
+
+namespace {
+
+long long deviceSeconds() { return static_cast<long long>(std::floor(engine::SystemClock::monotonicSeconds())); }
+
+long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian); out-of-range months and days roll over.
+long long daysFromCivil(long long y, long long m, long long d) {
+    y += floorDiv(m - 1, 12);
+    m = m - 12 * floorDiv(m - 1, 12);
+    y -= m <= 2;
+    const long long era = floorDiv(y, 400);
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+std::tm localTm(long t) { return engine::SystemClock::localTime(static_cast<double>(t)); }
+
+} // namespace
+
+void Utility::setCurTime(long t) {
+    curTime = static_cast<double>(t);
+    curClientTime = deviceSeconds();
+}
+
+long Utility::getCurTime() { return static_cast<long>(curTime); }
+
+void Utility::updateTime() {
+    const long long now = deviceSeconds();
+    const long long delta = now - curClientTime;
+    curClientTime = now;
+    curTime += static_cast<double>(delta);
+}
+
+// ---- calendar
+
+std::tm* Utility::longToTM(long t) {
+    static std::tm shared{};
+    shared = localTm(t);
+    return &shared;
+}
+
+int Utility::getWeekDay() { return localTm(getCurTime()).tm_wday + 1; }
+
+long Utility::timeToTime(long t) {
+    const std::tm tm = localTm(t);
+    return (tm.tm_year + 1900L) * 10000L + (tm.tm_mon + 1L) * 100L + tm.tm_mday;
+}
+
+long Utility::getTimeRemain(long a, long b) {
+    // Calendar days, not seconds / 86400: a day of a daylight-saving change is still one day.
+    const long long da = daysFromCivil(a / 10000, (a / 100) % 100, a % 100);
+    const long long db = daysFromCivil(b / 10000, (b / 100) % 100, b % 100);
+    return static_cast<long>(da - db);
+}
+
+std::string Utility::getTimeRemainString(long a, long b) {
+    const long days = getTimeRemain(a, b);
+    if (days >= 1) return std::to_string(days);
+    const std::tm now = localTm(getCurTime());
+    const long secondOfDay = now.tm_hour * 3600L + now.tm_min * 60L + now.tm_sec;
+    return timeToShortString(86399L - secondOfDay);
+}
+
+int Utility::getNumberFrom(int pos, int& value, const std::string& text) {
+    value = 0;
+    if (pos < 0) pos = 0;
+    std::size_t i = static_cast<std::size_t>(pos);
+    long long v = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (v < 1000000000LL) v = v * 10 + (text[i] - '0');
+        ++i;
+    }
+    value = static_cast<int>(v);
+    return static_cast<int>(i);
+}
+
+std::tm Utility::stringToTM(const std::string& text) {
+    int values[6] = {0, 0, 0, 0, 0, 0};
+    int pos = 0;
+    for (int& v : values) {
+        pos = getNumberFrom(pos, v, text) + 1; // each number is followed by one separator
+    }
+    std::tm out{};
+    out.tm_year = values[0] - 1900;
+    out.tm_mon = values[1] - 1;
+    out.tm_mday = values[2];
+    out.tm_hour = values[3];
+    out.tm_min = values[4];
+    out.tm_sec = values[5];
+    return out;
+}
+
+int Utility::versionToNumber(const std::string& text) {
+    int values[3] = {0, 0, 0};
+    int pos = 0;
+    for (int& v : values) pos = getNumberFrom(pos, v, text) + 1;
+    return values[0] * 10000 + values[1] * 100 + values[2];
+}
+
+std::string Utility::convertTimeStampToString(long t) {
+    const std::tm tm = localTm(t);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%d-%m", &tm);
+    return buf;
+}
+
+std::string Utility::timeToYearString(long t) {
+    const std::tm tm = localTm(t);
+    return std::to_string(tm.tm_mday) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_year + 1900);
+}
+
+std::string Utility::timeToMonthString(long t) {
+    const std::tm tm = localTm(t);
+    return std::to_string(tm.tm_mday) + "/" + std::to_string(tm.tm_mon + 1);
 }

@@ -2,7 +2,10 @@
 // Small operations shared by every screen and manager: number formats, the price curve, text
 // clean-up, URL encoding, object keys, feature switches, the data scrambler, the synchronised
 // clock and the time formats.
+#include "engine/Types.h"
+
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,9 @@ public:
     // The premium-currency price of `amount` on the curve through (thresholds[i], prices[i]).
     static int calculateExchangeCost(int amount, const int* thresholds, const int* prices, int count);
 
+    // Colour table of the GUI texts; (5, 5, 5) for an unknown index.
+    static engine::Color3B getColor(int index);
+
     // ---- texts
     static std::string toUpper(const std::string& text);
     // The text with the first `from` replaced by `to`; the text unchanged when `from` is absent.
@@ -43,11 +49,21 @@ public:
     static std::string UrlEncode(const std::string& text);
     // The two upper-case hexadecimal digits of the byte.
     static std::string char2hex(char c);
+    // True when every byte of the name is one of the allowed characters of the localised "REG_EXP".
+    static bool checkNameValid(const std::string& name);
 
     // ---- object keys ("DEF_3": prefix, '_', number)
     static std::string getObjectType(const std::string& key);
     static int getObjectTypeNumber(const std::string& key);
     static std::string getNameImageByTypeItem(const std::string& type);
+
+    // ---- feature switches of "json/OpeningConfig.json" (read once and kept)
+    // True once the synchronised clock has reached the feature's opening time.
+    static bool isOpenFeature(const std::string& name);
+    // True when the feature's value is not 0.
+    static bool isUsed(const std::string& name);
+    // Forgets the kept switches; the next question reads the file again (after a configuration refresh).
+    static void resetFeatureSwitches();
 
     // ---- scrambling
     // XORs the bytes in place with the data scrambler key; applying it twice restores them.
@@ -57,10 +73,36 @@ public:
     static bool checkMaintain();
     static bool parseMaintain(const std::string& text);
 
+    // ---- the synchronised clock: the game server's time, advanced by the device between syncs
+    static double curTime;          // seconds since 1970 UTC; 0 until the first sync
+    static long long curClientTime; // whole seconds of the device's monotonic clock at the last set/advance
+    static void setCurTime(long t);
+    static long getCurTime(); // curTime truncated toward zero
+    // Once per logic tick: adds the monotonic seconds passed since the last call, so a change of
+    // the device's wall clock does not move game time.
+    static void updateTime();
+
+    // ---- calendar, in the device's local time
+    static std::tm* longToTM(long t);   // a shared record, overwritten by the next call
+    static int getWeekDay();            // of curTime: 1 Sunday .. 7 Saturday
+    static long timeToTime(long t);     // YYYYMMDD
+    static long getTimeRemain(long a, long b); // whole calendar days from date b to date a (YYYYMMDD)
+    // The days as text when at least 1, else the time left in the current day.
+    static std::string getTimeRemainString(long a, long b);
+    static int getNumberFrom(int pos, int& value, const std::string& text);
+    // "2016-05-31 10:20:30" -> year - 1900, month - 1, ...; missing numbers stay 0.
+    static std::tm stringToTM(const std::string& text);
+    static int versionToNumber(const std::string& text); // "1.2.3" -> 10203
+    static std::string convertTimeStampToString(long t); // "31-05"
+    static std::string timeToYearString(long t);         // "5/6/2016"
+    static std::string timeToMonthString(long t);        // "5/6"
+
     // ---- durations in seconds
     static std::string timeToString(long secs);         // 1d1h1m1s
     static std::string timeToStringCap(long secs);      // 1D 1H 1M 1S
     static std::string timeToShortString(long secs);    // 1d1h, 2m0s
     static std::string timeToShortStringCap(long secs); // 1M 1S
     static std::string convertToStringTime(long secs);  // 1:02:05, 01:05, 00:05, 0
+    // In words from the localised "Text_time_day", "Text_time_hour", ... texts.
+    static std::string convertToStringTime2(int secs);
 };

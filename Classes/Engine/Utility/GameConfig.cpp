@@ -1,0 +1,53 @@
+#include "Engine/Utility/GameConfig.h"
+
+#include "Engine/Utility/AppSettings.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <rapidjson/document.h>
+
+namespace {
+
+GameConfig* gInstance = nullptr;
+
+bool flagOf(const rapidjson::Value& root, const char* name) {
+    auto it = root.FindMember(name);
+    if (it == root.MemberEnd()) return false;
+    if (it->value.IsInt()) return it->value.GetInt() != 0;
+    if (it->value.IsBool()) return it->value.GetBool();
+    return false;
+}
+
+} // namespace
+
+GameConfig* GameConfig::shared() {
+    if (gInstance == nullptr) {
+        gInstance = new GameConfig();
+        gInstance->load();
+    }
+    return gInstance;
+}
+
+void GameConfig::destroyShare() {
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+void GameConfig::load() {
+    const std::string text = engine::FileUtils::getInstance()->getStringFromFile("Config.json");
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (text.empty() || doc.HasParseError() || !doc.IsObject()) {
+        engine::log("GameConfig: %s missing or not a JSON object, nothing is scrambled", "Config.json");
+        return;
+    }
+    encryptImage_ = flagOf(doc, "encryptImage");
+    encryptCommon_ = flagOf(doc, "encryptCommon");
+    // Deployment values (scrambler keys and the like) may be overridden here; never logged.
+    auto settings = doc.FindMember("settings");
+    if (settings != doc.MemberEnd() && settings->value.IsObject()) {
+        for (auto m = settings->value.MemberBegin(); m != settings->value.MemberEnd(); ++m) {
+            if (m->value.IsString()) AppSettings::getInstance()->setString(m->name.GetString(), m->value.GetString());
+        }
+    }
+}

@@ -1,0 +1,146 @@
+#include "UtilityFixture.h"
+
+#include "Engine/Utility/Config.h"
+#include "Engine/Utility/Configuration.h"
+#include "support/LogCapture.h"
+
+using acsvparser::ACSVParser;
+
+namespace {
+
+class ConfigFiles : public UtilityFixture {};
+
+TEST_F(ConfigFiles, GameConfigFromTheSamplePack) {
+    GameConfig* config = GameConfig::shared();
+    EXPECT_FALSE(config->isEncryptImage());
+    EXPECT_FALSE(config->isEncryptCommon());
+    EXPECT_EQ(config->getServerIp(), "");
+    EXPECT_EQ(config->getLinkDownLoad(), "");
+    config->setLink("https://store.example/app");
+    EXPECT_EQ(GameConfig::shared()->getLinkDownLoad(), "https://store.example/app");
+    EXPECT_TRUE(config->hasNewVersion(1));
+    EXPECT_FALSE(config->hasNewVersion(0));
+    config->updateMoneyRubyCard({"10000", "20000"});
+    std::vector<std::string> cards = config->getListMoneyCardToRuby();
+    cards.clear(); // a copy
+    EXPECT_EQ(config->getListMoneyCardToRuby().size(), 2u);
+    GameConfig::destroyShare();
+    EXPECT_EQ(GameConfig::shared()->getLinkDownLoad(), ""); // a new one after destruction
+    EXPECT_FALSE(Configuration::getInstance()->supportsS3TC());
+}
+
+TEST_F(ConfigFiles, GameConfigSwitchesAndSettings) {
+    const struct {
+        const char* json;
+        bool image, common;
+    } cases[] = {
+        {"{\"encryptImage\": 1, \"encryptCommon\": 0}", true, false},
+        {"{\"encryptImage\": 0, \"encryptCommon\": 2}", false, true},
+        {"{\"encryptImage\": \"1\"}", false, false},
+        {"not json", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        ownRoot();
+        writeFile("Config.json", c.json);
+        GameConfig::destroyShare();
+        EXPECT_EQ(GameConfig::shared()->isEncryptImage(), c.image);
+        EXPECT_EQ(GameConfig::shared()->isEncryptCommon(), c.common);
+    }
+
+    ownRoot();
+    writeFile("Config.json", "{\"settings\": {\"dataScramblerKey\": \"K3y_from_config\"}}");
+    GameConfig::destroyShare();
+    GameConfig::shared();
+    EXPECT_EQ(AppSettings::getInstance()->getString(AppSettings::kDataScramblerKey), "K3y_from_config");
+
+    testing_support::LogCapture log;
+    GameConfig::destroyShare();
+    writeFile("Config.json", "");
+    EXPECT_FALSE(GameConfig::shared()->isEncryptCommon());
+    EXPECT_TRUE(log.contains("Config.json missing"));
+}
+
+const char* kTroops = "id,name,hp\n"
+                      "string,string,int\n"
+                      "ARM_1,Barbarian,45\n"
+                      "ARM_2,\"Archer, \"\"the\"\" quick\",20\n"
+                      "ARM_1,Duplicate,1\n";
+
+TEST_F(ConfigFiles, CsvTableToMapOfRows) {
+    ownRoot();
+    writeFile("common/troops.csv", kTroops);
+    const Config::Table table = Config::readConfigBase("troops.csv");
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at("ARM_1").at("name"), "Barbarian"); // the first row of a key stays
+    EXPECT_EQ(table.at("ARM_1").at("hp"), "45");
+    EXPECT_EQ(table.at("ARM_2").at("name"), "Archer, \"the\" quick");
+    EXPECT_EQ(table.at("ARM_1").count("id"), 0u);
+    EXPECT_TRUE(Config::getAnimationConfig().empty());
+
+    auto parser = Config::readFileCSV("troops.csv");
+    ASSERT_NE(parser, nullptr);
+    EXPECT_EQ(parser->GetContentForHeaderAt("hp", 1).value.intValue, 20);
+
+    testing_support::LogCapture log;
+    EXPECT_TRUE(Config::readConfigBase("missing.csv").empty());
+    EXPECT_TRUE(log.contains("Failed to parse file!- "));
+    writeFile("common/bad.csv", "id,hp\nstring,int\nARM_1,x12\n");
+    EXPECT_EQ(Config::readFileCSV("bad.csv"), nullptr);
+}
+
+TEST_F(ConfigFiles, ParseFileUnscramblesOnlyWhenAsked) {
+    ownRoot();
+    mkdir((dir_ + "/res/common_encrypt").c_str(), 0700);
+    writeFile("Config.json", "{\"encryptCommon\": 1}");
+    std::string bytes = kTroops;
+    Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
+    writeFile("common_encrypt/troops.csv", bytes);
+    EXPECT_EQ(Config::readConfigBase("troops.csv").at("ARM_1").at("hp"), "45");
+
+    ACSVParser raw;
+    raw.SetTyped(false, 1);
+    EXPECT_TRUE(raw.ParseFile("common_encrypt/troops.csv", 0, false));
+    EXPECT_NE(raw.GetHeaderList(), (std::vector<std::string>{"id", "name", "hp"}));
+
+    ACSVParser p;
+    EXPECT_FALSE(p.ParseFile("common_encrypt/troops.csv", ACSVParser::ENCODING_UTF16_LE, true));
+    EXPECT_EQ(p.GetError(), ACSVParser::ERROR_ENCODING);
+    EXPECT_FALSE(p.ParseFile("nowhere.csv", 0, true));
+    EXPECT_TRUE(p.GetRows().empty());
+}
+
+TEST_F(ConfigFiles, FeatureSwitchesAreReadOnce) {
+    Utility::curTime = 1451606399.9;
+    EXPECT_FALSE(Utility::isOpenFeature("buyUranium"));
+    Utility::curTime = 1451606400; // the opening second itself
+    EXPECT_TRUE(Utility::isOpenFeature("buyUranium"));
+    EXPECT_FALSE(Utility::isOpenFeature("confirmClan"));
+    EXPECT_FALSE(Utility::isOpenFeature("noSuchFeature"));
+    EXPECT_TRUE(Utility::isUsed("buyUranium"));
+    EXPECT_FALSE(Utility::isUsed("goatEvent"));
+    EXPECT_FALSE(Utility::isUsed("noSuchFeature"));
+
+    // Kept: a changed file is not seen until the switches are dropped.
+    ownRoot();
+    writeFile("json/OpeningConfig.json", "{\"confirmClan\": 1}");
+    EXPECT_FALSE(Utility::isOpenFeature("confirmClan"));
+    Utility::resetFeatureSwitches();
+    EXPECT_TRUE(Utility::isOpenFeature("confirmClan"));
+    EXPECT_FALSE(Utility::isOpenFeature("buyUranium"));
+
+    // A refreshed copy in the user defaults wins over the packaged file.
+    engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json", "{\"goatEvent\": 5}");
+    Utility::resetFeatureSwitches();
+    EXPECT_TRUE(Utility::isUsed("goatEvent"));
+    EXPECT_FALSE(Utility::isOpenFeature("confirmClan"));
+
+    testing_support::LogCapture log;
+    engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json", "");
+    writeFile("json/OpeningConfig.json", "[1, 2");
+    Utility::resetFeatureSwitches();
+    EXPECT_FALSE(Utility::isUsed("goatEvent"));
+    EXPECT_TRUE(log.contains("every feature is off"));
+}
+
+} // namespace

@@ -33,6 +33,8 @@ protected:
         dir_ = tmpl;
         engine::FileUtils::getInstance()->setWritablePath(dir_);
         main_ = std::this_thread::get_id();
+        // The director is made on the main thread, before any Java thread hands anything over.
+        engine::Director::getInstance();
 
         using H = PlatformGameHooks;
         H::tokenResponseAccessToken = [this](const std::string& t, int e) {

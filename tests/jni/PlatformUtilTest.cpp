@@ -361,7 +361,6 @@ protected:
         JavaSide::answer("Brakmoor.getSharedResult", results);
         auto* callback = engine::CallFunc::create([this] { ++callbacks_; });
         PlatformUtil::shareFBPhoto("", callback);
-        engine::Director::getInstance()->getScheduler();
     }
     void polls(int frames) {
         for (int i = 0; i < frames; ++i) frame(0.05f);
@@ -392,6 +391,17 @@ TEST_F(PhotoShare, AFailedShareStopsPollingWithoutTheCallback) {
     EXPECT_EQ(callbacks_, 0);
     EXPECT_EQ(JavaSide::count("Brakmoor.getSharedResult"), 2);
     EXPECT_TRUE(log.contains("finish check share, result code 2"));
+}
+
+TEST_F(PhotoShare, WithoutTheJavaMethodNoShareIsWaitedFor) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    size_t timers = scheduler->timerCount();
+    JavaSide::runInBareWorld([this] {
+        PlatformUtil::shareFBPhoto("", engine::CallFunc::create([this] { ++callbacks_; }));
+    });
+    EXPECT_EQ(scheduler->timerCount(), timers);
+    polls(3);
+    EXPECT_EQ(callbacks_, 0);
 }
 
 TEST_F(PhotoShare, TheNodeDropsItsCallbackWhenDestroyed) {

@@ -270,8 +270,10 @@ int PlatformUtil::getShareFBResult() {
 
 void PlatformUtil::shareFBPhoto(const std::string&, engine::CallFunc* callback) {
     const std::string empty;
-    JniHelper::callStaticVoidMethod(A, "shareFBPhoto", "(" JSTR JSTR JSTR JSTR JSTR ")V", empty,
-                                    empty, empty, empty, empty);
+    // Without the Java method there is no share to wait for.
+    if (!JniHelper::callStaticVoidMethod(A, "shareFBPhoto", "(" JSTR JSTR JSTR JSTR JSTR ")V",
+                                         empty, empty, empty, empty, empty))
+        return;
     // Not in any scene: the extra reference keeps it alive until its first final poll.
     CheckShared* checker = CheckShared::create(callback);
     checker->retain();

@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/PlatformUtil.h"
 #include "engine/FileUtils.h"
 #include "engine/SystemClock.h"
 #include "engine/UserDefault.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -322,6 +324,19 @@ bool Utility::isUsed(const std::string& name) {
 }
 
 void Utility::resetFeatureSwitches() { featureSwitches().reset(); }
+
+// ---- debug traces
+
+void Utility::writeToFile(const std::string& name, const std::string& text, bool enabled) {
+    if (!enabled) return;
+    PlatformUtil::createResFolder();
+    const std::string folder = PlatformUtil::getExternalStorageDirectory();
+    if (folder.empty()) return; // never fall back to the working directory
+    FILE* file = std::fopen((folder + name).c_str(), "a");
+    if (file == nullptr) return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
 
 // ---- scrambling
 

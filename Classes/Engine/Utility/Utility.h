@@ -65,6 +65,11 @@ public:
     // Forgets the kept switches; the next question reads the file again (after a configuration refresh).
     static void resetFeatureSwitches();
 
+    // ---- debug traces
+    // Appends the text to the file `name` in the external-storage folder when enabled; nothing
+    // is written when the folder is unknown or the file cannot be opened.
+    static void writeToFile(const std::string& name, const std::string& text, bool enabled);
+
     // ---- scrambling
     // XORs the bytes in place with the data scrambler key; applying it twice restores them.
     static void xOrData(unsigned char* bytes, int length);

@@ -218,3 +218,17 @@ TEST(UtilityDurations, EveryFormatOverChosenDurations) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UtilityTrace, NothingIsWrittenWithoutTheStorageFolder) {
+    const char* name = "brakmoor-utility-trace.txt";
+    std::remove(name);
+    Utility::writeToFile(name, "off\n", false);
+    Utility::writeToFile(name, "no folder\n", true); // no Java side: the folder is unknown
+    FILE* f = std::fopen(name, "r");
+    EXPECT_EQ(f, nullptr);
+    if (f != nullptr) std::fclose(f);
+}
+
+} // namespace

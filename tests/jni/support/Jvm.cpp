@@ -1,13 +1,14 @@
 #include "Jvm.h"
 
-#include "Engine/Utility/PlatformJniEntryPoints.h"
 #include "engine/JniHelper.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <mutex>
 
 namespace jni_testing {
@@ -25,38 +26,72 @@ JNINativeMethod native(const char* name, const char* signature, void* fn) {
     return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature), fn};
 }
 
-void registerNatives(JNIEnv* env) {
-    jclass platform = env->FindClass("com/platform/AndroidPlatform");
-    jclass activity = env->FindClass("com/talvik/brakmoor/Brakmoor");
-    if (!platform || !activity) die("stand-in classes missing from the class path");
-#define S "Ljava/lang/String;"
-    const JNINativeMethod platformMethods[] = {
-        native("responseAccessToken", "(" S "I)V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseAccessToken)),
-        native("responseGetPontixFriends", "(" S ")V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseGetPontixFriends)),
-        native("responseGetPontixProfile", "(" S ")V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseGetPontixProfile)),
-        native("responseFriendPontixNative", "()V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseFriendPontixNative)),
-        native("responseGetFacebookFriends", "(" S ")V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseGetFacebookFriends)),
-        native("responseGetFacebookFriendsComplete", "()V", reinterpret_cast<void*>(
-             Java_com_platform_AndroidPlatform_responseGetFacebookFriendsComplete)),
-        native("responseGetFacebookFriendsFail", "()V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseGetFacebookFriendsFail)),
-        native("sendInviteSuccess", "()V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_sendInviteSuccess)),
-        native("sendInviteFail", "()V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_sendInviteFail)),
-        native("responseGetAccountName", "(" S ")V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseGetAccountName)),
-        native("responseReferrerDownloadSource", "(" S ")V", reinterpret_cast<void*>(Java_com_platform_AndroidPlatform_responseReferrerDownloadSource)),
-    };
-    const JNINativeMethod activityMethods[] = {
-        native("onPurchaseSuccess", "(" S S ")V", reinterpret_cast<void*>(Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess)),
-    };
-#undef S
-    if (env->RegisterNatives(platform, platformMethods,
-                             sizeof(platformMethods) / sizeof(platformMethods[0])) != JNI_OK ||
-        env->RegisterNatives(activity, activityMethods,
-                             sizeof(activityMethods) / sizeof(activityMethods[0])) != JNI_OK) {
-        env->ExceptionDescribe();
-        die("RegisterNatives failed");
+// JNI's name mangling of one part of an entry point's name.
+std::string mangle(const std::string& text) {
+    std::string out;
+    char buf[8];
+    for (unsigned char c : text) {
+        if (std::isalnum(c)) {
+            out += static_cast<char>(c);
+        } else if (c == '/') {
+            out += '_';
+        } else if (c == '_') {
+            out += "_1";
+        } else if (c == ';') {
+            out += "_2";
+        } else if (c == '[') {
+            out += "_3";
+        } else {
+            std::snprintf(buf, sizeof buf, "_0%04x", c);
+            out += buf;
+        }
     }
-    env->DeleteLocalRef(platform);
-    env->DeleteLocalRef(activity);
+    return out;
+}
+
+// The JVM finds Java_... functions by itself only in libraries it loaded. The core is linked
+// into this executable, so every native method the Java side declares is looked up here by its
+// JNI name and registered; one that has no function yet is reported and left out.
+void registerNatives(JNIEnv* env) {
+    jclass lister = env->FindClass("com/brakmoor/testing/NativeMethods");
+    jmethodID declared =
+        lister ? env->GetStaticMethodID(lister, "declared", "(Ljava/lang/String;)[Ljava/lang/String;")
+               : nullptr;
+    if (!declared) die("NativeMethods missing");
+    jstring jar = engine::JniHelper::string2jstring(env, BRAKMOOR_JAVA_JAR);
+    auto list = static_cast<jobjectArray>(env->CallStaticObjectMethod(lister, declared, jar));
+    if (env->ExceptionCheck() || !list) {
+        env->ExceptionDescribe();
+        die("cannot list the native methods of the Java side");
+    }
+    void* self = dlopen(nullptr, RTLD_NOW);
+    jsize n = env->GetArrayLength(list);
+    for (jsize i = 0; i < n; ++i) {
+        auto item = static_cast<jstring>(env->GetObjectArrayElement(list, i));
+        std::string line = engine::JniHelper::jstring2string(env, item);
+        env->DeleteLocalRef(item);
+        size_t s1 = line.find(' '), s2 = line.find(' ', s1 + 1);
+        std::string cls = line.substr(0, s1), name = line.substr(s1 + 1, s2 - s1 - 1),
+                    sig = line.substr(s2 + 1);
+        std::string shortName = "Java_" + mangle(cls) + "_" + mangle(name);
+        std::string args = sig.substr(1, sig.find(')') - 1);
+        void* fn = dlsym(self, (shortName + "__" + mangle(args)).c_str());
+        if (!fn) fn = dlsym(self, shortName.c_str());
+        if (!fn) {
+            std::fprintf(stderr, "jni tests: no native function %s yet\n", shortName.c_str());
+            continue;
+        }
+        jclass c = env->FindClass(cls.c_str());
+        const JNINativeMethod method = native(name.c_str(), sig.c_str(), fn);
+        if (!c || env->RegisterNatives(c, &method, 1) != JNI_OK) {
+            env->ExceptionDescribe();
+            die(("RegisterNatives failed for " + shortName).c_str());
+        }
+        env->DeleteLocalRef(c);
+    }
+    env->DeleteLocalRef(list);
+    env->DeleteLocalRef(jar);
+    env->DeleteLocalRef(lister);
 }
 
 void createVm() {

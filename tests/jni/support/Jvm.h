@@ -1,8 +1,8 @@
 #pragma once
 // The one JVM of a test process, created on first use with the Java side's stand-ins on the
-// class path. It is handed to engine::JniHelper, and the native entry points of the statically
-// linked core are registered on their Java classes (the JVM only finds Java_... symbols by
-// itself in libraries it loaded).
+// class path. It is handed to engine::JniHelper, and every native method the Java side declares
+// is registered with the function of its JNI name in this executable (the JVM only finds
+// Java_... functions by itself in libraries it loaded).
 #include <jni.h>
 
 #include <functional>

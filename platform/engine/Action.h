@@ -46,10 +46,11 @@ public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return elapsed_ >= duration_; }
     void step(float dt) override;
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
-    float elapsed_ = 0.f;
+    // Double, so a run of frame times adds up to the duration without drift.
+    double elapsed_ = 0.0;
 };
 
 class ActionInstant : public FiniteTimeAction {

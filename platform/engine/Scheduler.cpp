@@ -219,9 +219,9 @@ void Scheduler::update(float dt) {
         Timer* t = timers_[i];
         if (t->dead || t->paused) continue;
         t->elapsed += dt;
-        float due = t->runs == 0 ? (t->delay > 0 ? t->delay : t->interval) : t->interval;
+        double due = t->runs == 0 ? (t->delay > 0 ? t->delay : t->interval) : t->interval;
         if (t->elapsed < due) continue;
-        float passed = t->elapsed;
+        float passed = static_cast<float>(t->elapsed);
         t->elapsed -= due;
         if (t->interval <= 0 || t->elapsed >= t->interval) t->elapsed = 0; // no catch-up
         ++t->runs;

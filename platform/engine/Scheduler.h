@@ -74,7 +74,7 @@ private:
         float delay = 0;
         unsigned repeat = 0;
         unsigned runs = 0;
-        float elapsed = 0;
+        double elapsed = 0;
         bool paused = false;
         bool dead = false;
     };

@@ -1,0 +1,45 @@
+#include "Game/Json/JsonMgr.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+#include <string>
+
+namespace {
+JsonMgr* s_instance = nullptr;
+}
+
+JsonMgr* JsonMgr::getInstance() {
+    if (!s_instance) s_instance = new JsonMgr();
+    return s_instance;
+}
+
+JsonMgr* JsonMgr::getCurInstance() { return s_instance; }
+
+void JsonMgr::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void JsonMgr::init() {}
+
+std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* path) {
+    if (!path || !*path) return nullptr;
+    std::string name(path);
+    auto slash = name.rfind('/');
+    std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    bool stored = !text.empty();
+    if (!stored) {
+        if (!engine::FileUtils::getInstance()->isFileExist(name)) return nullptr;
+        text = engine::FileUtils::getInstance()->getStringFromFile(name);
+    }
+    auto doc = std::make_unique<rapidjson::Document>();
+    doc->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (doc->HasParseError()) {
+        engine::log("JsonMgr: %s%s is not valid JSON", name.c_str(), stored ? " (stored copy)" : "");
+        return nullptr;
+    }
+    return doc;
+}

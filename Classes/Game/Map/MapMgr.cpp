@@ -1,0 +1,48 @@
+#include "Game/Map/MapMgr.h"
+
+#include "Game/Json/JsonMgr.h"
+#include "engine/Log.h"
+
+#include <rapidjson/document.h>
+
+namespace {
+MapMgr* s_instance = nullptr;
+
+double number(const rapidjson::Value& obj, const char* key, double fallback) {
+    auto it = obj.FindMember(key);
+    if (it == obj.MemberEnd() || !it->value.IsNumber()) return fallback;
+    return it->value.GetDouble();
+}
+} // namespace
+
+int MapMgr::speed = 1;
+double MapMgr::scale = 1.0;
+
+MapMgr* MapMgr::getInstance() {
+    if (!s_instance) s_instance = new MapMgr();
+    return s_instance;
+}
+
+MapMgr* MapMgr::getCurInstance() { return s_instance; }
+
+void MapMgr::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void MapMgr::init() {}
+
+void MapMgr::getMapConfig() {
+    auto doc = JsonMgr::getInstance()->loadJsonFile("Map.json");
+    if (!doc || !doc->IsObject()) {
+        engine::log("MapMgr: Map.json missing or not an object");
+        return;
+    }
+    scale = number(*doc, "scale", 1.0);
+    width = static_cast<float>(number(*doc, "width", 0) * scale);
+    height = static_cast<float>(number(*doc, "height", 0) * scale);
+    maxOffsetX = static_cast<float>(number(*doc, "MaxOffsetX", 0) * scale);
+    maxOffsetY = static_cast<float>(number(*doc, "MaxOffsetY", 0) * scale);
+    maxHalfWidth = static_cast<float>(number(*doc, "MaxHalfWidth", 0) * scale);
+    maxHalfHeight = static_cast<float>(number(*doc, "MaxHalfHeight", 0) * scale);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The map manager: the city map and the battle map, their sizes and the replay speed.
+
+class MapMgr {
+public:
+    static MapMgr* getInstance();
+    static MapMgr* getCurInstance();
+    static void destroyInstance();
+    virtual ~MapMgr() = default;
+
+    virtual void init();
+    // Reads "Map.json" and sets the map sizes, scaled by its "scale".
+    virtual void getMapConfig();
+
+    // Logic runs per accepted frame; above 1 only to fast-forward replays.
+    static int speed;
+    // The map's current zoom, from "Map.json".
+    static double scale;
+
+    float width = 0, height = 0;
+    float maxOffsetX = 0, maxOffsetY = 0;
+    float maxHalfWidth = 0, maxHalfHeight = 0;
+
+protected:
+    MapMgr() = default;
+};

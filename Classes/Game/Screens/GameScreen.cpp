@@ -1,0 +1,81 @@
+#include "Game/Screens/GameScreen.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Utility/CNotification.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/Json/JsonMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "engine/Director.h"
+
+#include <cstdio>
+
+int m_uFrames = 0;
+float m_fAccumDt = 0.f;
+int loopCount = 0;
+
+GameScreen* GameScreen::create() {
+    auto* s = new GameScreen();
+    if (s->init()) {
+        s->autorelease();
+        return s;
+    }
+    delete s;
+    return nullptr;
+}
+
+bool GameScreen::init() {
+    if (!fr::Screen::init()) return false;
+    setKeypadEnabled(true);
+    setPosition(engine::Director::getInstance()->getVisibleOrigin());
+    return true;
+}
+
+void GameScreen::initGame() {
+    Engine::init();
+    JsonMgr::getInstance()->init();
+    MapMgr::getInstance()->init();
+    BattleMgr::getInstance()->init();
+    CityMgr::getInstance()->init();
+}
+
+void GameScreen::startUpdate() { scheduleUpdate(); }
+
+void GameScreen::update(float dt) {
+    pendingTime += dt;
+    float rate = static_cast<float>(m_uFrames + 1) / (pendingTime + m_fAccumDt);
+    // Also leaves on a rate that is not a number.
+    if (!(rate <= 30.5f)) return;
+    Utility::updateTime();
+    for (int i = 0; i < MapMgr::speed; ++i) {
+        CityMgr::getInstance()->loop();
+        BattleMgr::getInstance()->loop();
+        ReplayMgr::getInstance()->loop();
+    }
+    loopCount = (loopCount + 1) % 10;
+    updateMemWP();
+    m_fAccumDt += pendingTime;
+    m_uFrames += 1;
+    pendingTime = 0.f;
+    if (m_fAccumDt > 0.5f) {
+        m_fAccumDt = 0.f;
+        m_uFrames = 0;
+    }
+}
+
+void GameScreen::countLoop(float) {}
+
+void GameScreen::exit() {
+    CityMgr* city = CityMgr::getCurInstance();
+    if (GameDataMgr::gameState == 0 && city && city->getLoadingGui() && !city->getLoadingGui()->isClosed()) {
+        CNotification::shared()->cancelAll();
+        CNotification::shared()->startNotification();
+    }
+    engine::Director::getInstance()->end();
+}
+
+void GameScreen::keyBackClicked() { CityMgr::getInstance()->hideAllPopup(nullptr); }

@@ -1,0 +1,21 @@
+#include "Game/Screens/PreloadScreen.h"
+
+#include "Engine/GUI/framework/GuiMgr.h"
+
+PreloadScreen* PreloadScreen::create() {
+    auto* s = new PreloadScreen();
+    if (s->init()) {
+        s->autorelease();
+        return s;
+    }
+    delete s;
+    return nullptr;
+}
+
+bool PreloadScreen::init() { return fr::Screen::init(); }
+
+void PreloadScreen::onExit() {
+    fr::Screen::onExit();
+    // Once the game screen is up the preload screen is not needed again.
+    fr::GuiMgr::shared()->removeScreen(1);
+}

@@ -1,0 +1,41 @@
+#include "Game/Screens/SplashScreen.h"
+
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+SplashScreen* SplashScreen::create() {
+    auto* s = new SplashScreen();
+    if (s->init()) {
+        s->autorelease();
+        return s;
+    }
+    delete s;
+    return nullptr;
+}
+
+bool SplashScreen::init() {
+    if (!fr::Screen::init()) return false;
+    auto* director = engine::Director::getInstance();
+    engine::Vec2 origin = director->getVisibleOrigin();
+    engine::Size visible = director->getVisibleSize();
+    setPosition(origin);
+    auto* sequence = engine::Sequence::create({engine::DelayTime::create(0.8f), engine::FadeTo::create(0.5f, 50),
+                                               engine::CallFunc::create(this, callfunc_selector(SplashScreen::fadeOutDone))});
+    engine::Sprite* picture = engine::Sprite::create("splash.jpg");
+    if (picture) {
+        picture->setName("splash");
+        picture->setPosition(visible.width / 2, visible.height / 2);
+        addChild(picture);
+        picture->runAction(sequence);
+    } else {
+        // Without the picture the start-up must still go on to the preload screen.
+        engine::log("SplashScreen: splash.jpg missing");
+        runAction(sequence);
+    }
+    return true;
+}
+
+void SplashScreen::fadeOutDone() { fr::GuiMgr::shared()->viewScreenById(1, -1, true); }

@@ -1,0 +1,76 @@
+#include "AppFixture.h"
+
+#include "AppDelegate/AppDelegate.h"
+#include "Engine/Utility/CNotification.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Screens/GameScreen.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/SystemClock.h"
+#include "engine/UserDefault.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace testing_support {
+
+void resetProcessState() {
+    AppDelegate::destroySingletons();
+    // Singletons the application leaves to the process end.
+    CNotification::purge();
+    engine::Director::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    engine::AutoreleasePool::getInstance().clear();
+    engine::SystemClock::reset();
+    GameDataMgr::gameState = -2;
+    MapMgr::speed = 1;
+    MapMgr::scale = 1.0;
+    m_uFrames = 0;
+    m_fAccumDt = 0.f;
+    loopCount = 0;
+}
+
+void AppFixture::SetUp() {
+    resetProcessState();
+    log = std::make_unique<LogCapture>();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "brakmoor-test-XXXXXX").string();
+    if (char* dir = ::mkdtemp(tmpl.data())) writable_ = std::string(dir) + "/";
+    engine::FileUtils::getInstance()->setResourceRoot(resourceRoot());
+    engine::FileUtils::getInstance()->setWritablePath(writable_);
+    engine::SystemClock::setWallSeconds(1767225600.0); // 2026-01-01 00:00:00 UTC
+    engine::SystemClock::setUtcOffsetSeconds(7 * 3600);
+    auto* view = engine::GLView::create();
+    view->setFrameSize(800, 480);
+    engine::Director::getInstance()->setOpenGLView(view);
+}
+
+void AppFixture::TearDown() {
+    resetProcessState();
+    log.reset();
+    if (!writable_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(writable_, ec);
+    }
+}
+
+void AppFixture::step(float dt, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::SystemClock::advance(dt);
+        engine::Director::getInstance()->mainLoop(dt);
+    }
+}
+
+void AppFixture::runFor(double seconds, float dt) {
+    double t = 0;
+    while (t + 1e-9 < seconds) {
+        step(dt);
+        t += dt;
+    }
+}
+
+std::string AppFixture::resourceRoot() const { return std::string(BRAKMOOR_SOURCE_DIR) + "/resources/"; }
+
+} // namespace testing_support

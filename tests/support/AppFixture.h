@@ -1,0 +1,35 @@
+#pragma once
+// A clean process for each test: its own writable folder, the sample resource pack, a fixed
+// clock, a captured log, exact frame stepping, and every singleton destroyed afterwards in the
+// application's exit order.
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `frames` frames of `dt` seconds each.
+    void step(float dt, int frames = 1);
+    // Runs frames of `dt` until `seconds` of frame time have passed.
+    void runFor(double seconds, float dt = 1.f / 60);
+
+    std::string resourceRoot() const;
+    const std::string& writablePath() const { return writable_; }
+
+    std::unique_ptr<LogCapture> log;
+
+private:
+    std::string writable_;
+};
+
+// Resets what the process keeps between tests (singletons, engine, clock, statics).
+void resetProcessState();
+
+} // namespace testing_support

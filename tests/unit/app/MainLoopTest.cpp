@@ -1,0 +1,93 @@
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Screens/GameScreen.h"
+#include "engine/Director.h"
+#include "support/AppFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainLoopTest : public testing_support::AppFixture {
+protected:
+    // Shows the game screen with its update running, as the troop reply does.
+    GameScreen* startGame() {
+        auto* screen = GameScreen::create();
+        fr::GuiMgr::shared()->addScreen(screen, 2);
+        screen->initGame();
+        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+        screen->startUpdate();
+        return screen;
+    }
+    // One character per frame: 1 when the frame ran logic.
+    std::string runPattern(const std::vector<float>& dts) {
+        std::string out;
+        for (float dt : dts) {
+            int before = CityMgr::getInstance()->getTickCount();
+            step(dt);
+            out += CityMgr::getInstance()->getTickCount() > before ? '1' : '0';
+        }
+        return out;
+    }
+};
+
+struct CapCase {
+    const char* name;
+    std::vector<float> dts;
+    int speed;
+    std::string pattern;
+    int cityLoops;
+};
+
+std::vector<float> repeat(float dt, int n) { return std::vector<float>(static_cast<size_t>(n), dt); }
+std::vector<float> join(std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(MainLoopTest, LogicIsCappedAtAboutThirtyRunsASecond) {
+    const CapCase cases[] = {
+        {"steady 60 frames a second", repeat(1.f / 60, 20), 1, "11010101010101010101", 11},
+        {"steady 30 frames a second", repeat(1.f / 30, 10), 1, "1111111111", 10},
+        {"one long frame, no catch-up", join({1.5f}, repeat(1.f / 60, 6)), 1, "1010101", 4},
+        {"replay fast-forward runs each accepted frame three times", repeat(1.f / 30, 10), 3, "1111111111", 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MapMgr::speed = c.speed;
+        startGame();
+        EXPECT_EQ(runPattern(c.dts), c.pattern);
+        EXPECT_EQ(CityMgr::getInstance()->getTickCount(), c.cityLoops);
+    }
+}
+
+TEST_F(MainLoopTest, SixtyFramesASecondForTenSecondsRunsAboutThirtyASecond) {
+    startGame();
+    runPattern(repeat(1.f / 60, 600));
+    EXPECT_EQ(CityMgr::getInstance()->getTickCount(), 301);
+}
+
+TEST_F(MainLoopTest, TickCounterCyclesThroughTenValues) {
+    startGame();
+    std::vector<int> seen;
+    for (int i = 0; i < 12; ++i) {
+        step(1.f / 30);
+        seen.push_back(loopCount);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}));
+}
+
+TEST_F(MainLoopTest, NoLogicBeforeStartUpdate) {
+    auto* screen = GameScreen::create();
+    fr::GuiMgr::shared()->addScreen(screen, 2);
+    screen->initGame();
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+    step(1.f / 30, 10);
+    EXPECT_EQ(CityMgr::getInstance()->getTickCount(), 0);
+}
+
+} // namespace

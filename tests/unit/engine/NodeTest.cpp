@@ -1,0 +1,117 @@
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+class NodeTest : public testing_support::AppFixture {};
+
+TEST_F(NodeTest, ChildrenOrderByZOrderThenArrival) {
+    auto* parent = engine::Node::create();
+    auto* a = engine::Node::create();
+    auto* b = engine::Node::create();
+    auto* c = engine::Node::create();
+    parent->addChild(a, 5, 1);
+    parent->addChild(b, 0, 2);
+    parent->addChild(c, 5, 3);
+    ASSERT_EQ(parent->getChildrenCount(), 3u);
+    EXPECT_EQ(parent->getChildren()[0], b);
+    EXPECT_EQ(parent->getChildren()[1], a);
+    EXPECT_EQ(parent->getChildren()[2], c);
+    parent->reorderChild(a, 5); // re-arrives after c
+    EXPECT_EQ(parent->getChildren()[2], a);
+    EXPECT_EQ(parent->getChildByTag(3), c);
+    parent->removeChildByTag(3);
+    EXPECT_EQ(parent->getChildByTag(3), nullptr);
+}
+
+TEST_F(NodeTest, RetainCountsAreExactAndThePoolDrainsEachFrame) {
+    auto* node = engine::Node::create();
+    EXPECT_EQ(node->retainCount(), 1u);
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(node));
+    node->retain();
+    auto* parent = engine::Node::create();
+    parent->retain();
+    parent->addChild(node);
+    EXPECT_EQ(node->retainCount(), 3u);
+    step(1.f / 60); // pool drained
+    EXPECT_EQ(node->retainCount(), 2u);
+    parent->removeChild(node, true);
+    EXPECT_EQ(node->retainCount(), 1u);
+    node->release();
+    parent->release();
+}
+
+TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
+    auto* scene = engine::Scene::create();
+    auto* child = engine::Node::create();
+    scene->addChild(child);
+    EXPECT_FALSE(child->isRunning());
+    engine::Director::getInstance()->runWithScene(scene);
+    EXPECT_TRUE(child->isRunning());
+    auto* late = engine::Node::create();
+    child->addChild(late);
+    EXPECT_TRUE(late->isRunning());
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    EXPECT_TRUE(child->isRunning()) << "the switch happens at the end of the frame";
+    step(1.f / 60);
+    EXPECT_FALSE(child->isRunning());
+}
+
+TEST_F(NodeTest, TransformsPlaceAnchorsAndConvertPoints) {
+    auto* parent = engine::Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2.f);
+    auto* child = engine::Node::create();
+    child->setContentSize(engine::Size(20, 10));
+    child->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    child->setPosition(10, 10);
+    parent->addChild(child);
+    engine::Rect box = child->boundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), 0.f);
+    EXPECT_FLOAT_EQ(box.getMinY(), 5.f);
+    EXPECT_FLOAT_EQ(box.size.width, 20.f);
+    engine::Vec2 world = child->convertToWorldSpace(engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(world.x, 100.f);
+    EXPECT_FLOAT_EQ(world.y, 60.f);
+    engine::Vec2 back = child->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, 0.f, 1e-4);
+    EXPECT_NEAR(back.y, 0.f, 1e-4);
+    child->setRotation(90); // clockwise
+    engine::Vec2 corner = child->convertToWorldSpace(engine::Vec2(20, 5));
+    EXPECT_NEAR(corner.x, 120.f, 1e-3);
+    EXPECT_NEAR(corner.y, 50.f, 1e-3);
+}
+
+TEST_F(NodeTest, OpacityCascadesOnlyWhenAsked) {
+    auto* parent = engine::Node::create();
+    auto* child = engine::Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+}
+
+TEST_F(NodeTest, SceneDumpIsDeterministicText) {
+    auto* scene = engine::Scene::create();
+    auto* layer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), 100, 50);
+    layer->setName("curtain");
+    scene->addChild(layer, 3, 7);
+    auto* hidden = engine::Node::create();
+    hidden->setVisible(false);
+    layer->addChild(hidden);
+    engine::Director::getInstance()->runWithScene(scene);
+    EXPECT_EQ(engine::Director::getInstance()->dumpScene(),
+              "Scene pos=(0,0) size=(800,480) anchor=(0.5,0.5)\n"
+              "  LayerColor name=\"curtain\" tag=7 z=3 pos=(0,0) size=(100,50) anchor=(0.5,0.5) opacity=128 "
+              "color=(0,0,0)\n"
+              "    Node pos=(0,0) size=(0,0) hidden\n");
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <zlib.h>
 
 namespace engine {
@@ -16,42 +17,42 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t inLength, std::vect
     stream.next_in = const_cast<unsigned char*>(in);
     stream.avail_in = static_cast<uInt>(inLength);
 
-    out.resize(std::min(std::max<size_t>(initialGuess, 1), maxOut));
+    // Not cleared: inflate writes every byte that is kept.
+    size_t capacity = std::min(std::max<size_t>(initialGuess, 1), maxOut);
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
     size_t produced = 0;
     int rc = Z_OK;
     for (;;) {
-        if (produced == out.size()) {
-            if (out.size() >= maxOut) {
+        if (produced == capacity) {
+            if (capacity >= maxOut) {
                 // Full at the cap: the stream may still end here without more output.
                 unsigned char probe;
                 stream.next_out = &probe;
                 stream.avail_out = 1;
                 rc = inflate(&stream, Z_NO_FLUSH);
-                if (rc == Z_STREAM_END && stream.avail_out == 1) break;
-                rc = Z_BUF_ERROR;
+                if (!(rc == Z_STREAM_END && stream.avail_out == 1)) rc = Z_BUF_ERROR;
                 break;
             }
-            out.resize(std::min(out.size() * 2, maxOut));
+            const size_t grown = std::min(capacity * 2, maxOut);
+            std::unique_ptr<unsigned char[]> bigger(new unsigned char[grown]);
+            std::copy(buffer.get(), buffer.get() + produced, bigger.get());
+            buffer.swap(bigger);
+            capacity = grown;
         }
-        const size_t room = std::min<size_t>(out.size() - produced, UINT_MAX);
-        stream.next_out = out.data() + produced;
+        const size_t room = std::min<size_t>(capacity - produced, UINT_MAX);
+        stream.next_out = buffer.get() + produced;
         stream.avail_out = static_cast<uInt>(room);
         rc = inflate(&stream, Z_NO_FLUSH);
         produced += room - stream.avail_out;
-        if (rc == Z_STREAM_END) break;
         if (rc != Z_OK) break;
         if (stream.avail_in == 0 && stream.avail_out != 0) {
             rc = Z_DATA_ERROR; // input ended before the stream did
             break;
         }
     }
-    const bool ok = rc == Z_STREAM_END;
     inflateEnd(&stream);
-    if (!ok) {
-        out.clear();
-        return false;
-    }
-    out.resize(produced);
+    if (rc != Z_STREAM_END) return false;
+    out.assign(buffer.get(), buffer.get() + produced);
     return true;
 }
 

@@ -74,15 +74,13 @@ struct ForegroundCase {
     const char* name;
     double away;
     bool reLogin;
-    bool expectRestart;
 };
 
-TEST_F(AppLifecycleTest, ComingBackAfterMoreThanAMinuteRestarts) {
+// The restart after a minute away is proven through the real Java side (jni tests).
+TEST_F(AppLifecycleTest, ComingBackResumesRunsTheReLoginAndRecordsTheTime) {
     const ForegroundCase cases[] = {
-        {"exactly 60 s", 60, false, false},
-        {"61 s", 61, false, true},
-        {"re-login first, then the restart test", 61, true, true},
-        {"re-login without restart", 5, true, false},
+        {"short absence", 5, false},
+        {"re-login", 61, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +96,6 @@ TEST_F(AppLifecycleTest, ComingBackAfterMoreThanAMinuteRestarts) {
         EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
         EXPECT_FALSE(CSound::shared()->isInBackground());
         EXPECT_EQ(CityMgr::getCurInstance() ? CityMgr::getCurInstance()->reLoginCount() : 0, c.reLogin ? 1 : 0);
-        (void)c.expectRestart; // the restart itself is proven through the real Java side
         EXPECT_EQ(GameDataMgr::getInstance()->lastBackgroundTime, static_cast<long long>(5000 + c.away));
     }
 }

@@ -1,0 +1,122 @@
+#include "Engine/GUI/framework/FrameworkUtils.h"
+#include "Engine/GUI/framework/StringUtils.h"
+#include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/Utility.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Node.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FrameworkStringUtils, PlaceholdersAndNumbers) {
+    std::string t = "@number of @number";
+    EXPECT_TRUE(fr::StringUtils::replace(t, "@number", 3));
+    EXPECT_EQ(t, "3 of @number");
+    EXPECT_FALSE(fr::StringUtils::replace(t, "", "x"));
+    EXPECT_FALSE(fr::StringUtils::replace(t, "@none", "x"));
+    t = "aaa";
+    fr::StringUtils::replaceAll(t, "a", "aa");
+    EXPECT_EQ(t, "aaaaaa");
+    t = "@v";
+    fr::StringUtils::replaceAll(t, "@v", 12345678901LL); // beyond 32 bits
+    EXPECT_EQ(t, "12345678901");
+    t = "abc";
+    fr::StringUtils::replaceAll(t, "", "x");
+    EXPECT_EQ(t, "abc");
+    EXPECT_EQ(fr::StringUtils::toString(-7), "-7");
+}
+
+TEST(FrameworkStringUtils, PopulateMapReadsLeadingDigits) {
+    const auto m = fr::StringUtils::populateMap("a:1;b:22x;a:3;c:;d:-4");
+    const std::map<std::string, int> expected{{"a", 1}, {"b", 22}, {"c", 0}, {"d", 0}};
+    EXPECT_EQ(m, expected);
+}
+
+TEST(FrameworkStringUtils, ScramblersRoundTrip) {
+    const std::string scrambled = fr::StringUtils::xOrString("secret12");
+    EXPECT_EQ(fr::StringUtils::xOrString(scrambled), "secret12");
+    EXPECT_EQ(fr::StringUtils::xOrString(std::string("ab\0cd", 5)).size(), 2u); // up to the first zero byte
+
+    unsigned char bytes[] = {1, 2, 3, 4, 5};
+    fr::xOrData(bytes, 5, "xy");
+    EXPECT_EQ(bytes[0], 1 ^ 'x');
+    EXPECT_EQ(bytes[1], 2 ^ 'y');
+    EXPECT_EQ(bytes[2], 3 ^ 'x');
+    fr::xOrData(bytes, 5, "xy");
+    EXPECT_EQ(bytes[4], 5);
+}
+
+// Helpers that share a name follow different rules; each caller uses the one of its own family.
+TEST(SameNameHelpers, SplitRules) {
+    const struct {
+        std::string text;
+        std::vector<std::string> utility, pieces;
+        bool ok;
+    } cases[] = {
+        {"x;y;", {"x", "y", ""}, {"x", "y"}, true},
+        {";x", {"", "x"}, {"", "x"}, true},
+        {"a;;b", {"a", "", "b"}, {"a", "", "b"}, true},
+        {";;", {"", "", ""}, {"", ""}, true},
+        {"x", {"x"}, {"x"}, true},
+        {"", {""}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Utility::split(c.text, ';'), c.utility);
+        std::vector<std::string> a, b;
+        EXPECT_EQ(CStringUtils::split(c.text, ';', a), c.ok);
+        EXPECT_EQ(fr::StringUtils::split(c.text, ';', b), c.ok);
+        EXPECT_EQ(a, c.pieces);
+        EXPECT_EQ(b, c.pieces);
+    }
+}
+
+TEST(SameNameHelpers, UrlEncoders) {
+    const struct {
+        std::string text, upperKeepsUnreserved, lowerKeepsMarks;
+    } cases[] = {
+        {"a b", "a%20b", "a%20b"},
+        {"a-b.c_d~e", "a-b.c_d~e", "a%2db%2ec%5fd~e"},
+        {"!*()'", "%21%2A%28%29%27", "!*()'"},
+        {"\xC3\xA9&=", "%C3%A9%26%3D", "%c3%a9%26%3d"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utility::UrlEncode(c.text), c.upperKeepsUnreserved);
+        EXPECT_EQ(fr::StringUtils::url_encode(c.text), c.lowerKeepsMarks);
+    }
+    EXPECT_EQ(fr::char2hex('\xAB'), "ab");
+    EXPECT_EQ(Utility::char2hex('\xAB'), "AB");
+}
+
+TEST(SameNameHelpers, ReplaceWhenNothingMatches) {
+    std::string a = "abc", b = "abc";
+    EXPECT_FALSE(CStringUtils::replace(a, "x", "y"));
+    EXPECT_FALSE(fr::StringUtils::replace(b, "x", "y"));
+    EXPECT_EQ(Utility::replaceString("abc", "x", "y"), "abc");
+    EXPECT_EQ(Utility::replaceString("abcb", "b", "y"), "aycb");
+}
+
+TEST(FrameworkNodes, FullScreenCoversTheVisibleArea) {
+    engine::GLView* view = engine::GLView::create();
+    view->setFrameSize(1280, 720);
+    engine::Director::getInstance()->setOpenGLView(view);
+    engine::Node* node = engine::Node::create();
+    node->setContentSize(engine::Size(640, 480));
+    fr::setFullScreen(node);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 2.0f);
+    fr::sketchX(node, 320);
+    fr::sketchY(node, 960);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 2.0f);
+
+    testing_support::LogCapture log;
+    fr::logError("load", "no file");
+    EXPECT_TRUE(log.contains("Error: load - no file"));
+    engine::Director::destroyInstance();
+}
+
+} // namespace

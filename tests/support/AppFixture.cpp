@@ -1,7 +1,11 @@
 #include "AppFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
+#include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/CNotification.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/ScreenUtils.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
@@ -20,6 +24,15 @@ void resetProcessState() {
     AppDelegate::destroySingletons();
     // Singletons the application leaves to the process end.
     CNotification::purge();
+    LanguageManager::destroyInstance();
+    AppSettings::destroyInstance();
+    Utility::resetFeatureSwitches();
+    Utility::curTime = 0;
+    Utility::curClientTime = 0;
+    BORDER_SIZE = 5;
+    ScreenUtils::screenRatio = 1;
+    defauleSpriteSize = engine::Size();
+    globalLabelBMID = 0;
     engine::Director::destroyInstance();
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();

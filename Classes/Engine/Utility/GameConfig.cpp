@@ -1,7 +1,7 @@
 #include "Engine/Utility/GameConfig.h"
 
 #include "Engine/Utility/AppSettings.h"
-#include "engine/FileUtils.h"
+#include "Game/Json/JsonMgr.h"
 #include "engine/Log.h"
 
 #include <rapidjson/document.h>
@@ -34,13 +34,12 @@ void GameConfig::destroyShare() {
 }
 
 void GameConfig::load() {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile("Config.json");
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (text.empty() || doc.HasParseError() || !doc.IsObject()) {
+    std::unique_ptr<rapidjson::Document> file = JsonMgr::getInstance()->loadJsonFile("Config.json");
+    if (!file || !file->IsObject()) {
         engine::log("GameConfig: %s missing or not a JSON object, nothing is scrambled", "Config.json");
         return;
     }
+    const rapidjson::Document& doc = *file;
     encryptImage_ = flagOf(doc, "encryptImage");
     encryptCommon_ = flagOf(doc, "encryptCommon");
     // Deployment values (scrambler keys and the like) may be overridden here; never logged.

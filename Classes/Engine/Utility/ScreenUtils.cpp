@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/GameConfig.h"
 #include "engine/Director.h"
+#include "Game/Json/JsonMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
@@ -66,13 +67,13 @@ int ScreenUtils::chooseResolution(const std::vector<ResolutionSet>& sets, float 
 }
 
 void ScreenUtils::init() {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile("Screen.json");
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (text.empty() || doc.HasParseError() || !doc.IsObject()) {
+    std::unique_ptr<rapidjson::Document> file = JsonMgr::getInstance()->loadJsonFile("Screen.json");
+    if (!file || !file->IsObject()) {
         engine::log("ScreenUtils: %s missing or not a JSON object", "Screen.json");
-        doc.SetObject();
+        file.reset(new rapidjson::Document());
+        file->SetObject();
     }
+    rapidjson::Document& doc = *file;
     const int num = static_cast<int>(numberOf(doc, "num"));
     const std::string first = "0";
     if (doc.HasMember(first.c_str())) {

@@ -3,9 +3,9 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "engine/FileUtils.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Json/JsonMgr.h"
 #include "engine/SystemClock.h"
-#include "engine/UserDefault.h"
 
 #include <rapidjson/document.h>
 #include "engine/Log.h"
@@ -274,6 +274,10 @@ int Utility::getObjectTypeNumber(const std::string& key) {
 
 std::string Utility::getNameImageByTypeItem(const std::string& type) { return type + ".png"; }
 
+std::string Utility::getKeySaveGiftCode(const std::string& code) {
+    return "giftcode_" + std::to_string(GameDataMgr::uId) + code;
+}
+
 // ---- feature switches
 
 namespace {
@@ -285,21 +289,17 @@ std::unique_ptr<std::map<std::string, long long>>& featureSwitches() {
     return switches;
 }
 
-// A refreshed copy stored in the user defaults (under the name without its folder) wins over
-// the packaged file.
+// Parsed on the first question only: the button bar asks on every selection.
 const std::map<std::string, long long>& loadFeatureSwitches() {
     auto& switches = featureSwitches();
     if (switches) return *switches;
     switches.reset(new std::map<std::string, long long>());
-    std::string text = engine::UserDefault::getInstance()->getStringForKey("OpeningConfig.json", "");
-    if (text.empty()) text = engine::FileUtils::getInstance()->getStringFromFile(kOpeningConfig);
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (text.empty() || doc.HasParseError() || !doc.IsObject()) {
+    std::unique_ptr<rapidjson::Document> doc = JsonMgr::getInstance()->loadJsonFile(kOpeningConfig);
+    if (!doc || !doc->IsObject()) {
         engine::log("Utility: %s missing or not a JSON object, every feature is off", kOpeningConfig);
         return *switches;
     }
-    for (auto m = doc.MemberBegin(); m != doc.MemberEnd(); ++m) {
+    for (auto m = doc->MemberBegin(); m != doc->MemberEnd(); ++m) {
         if (m->value.IsInt64()) {
             switches->emplace(m->name.GetString(), m->value.GetInt64());
         } else if (m->value.IsNumber()) {

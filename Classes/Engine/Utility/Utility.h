@@ -56,6 +56,8 @@ public:
     static std::string getObjectType(const std::string& key);
     static int getObjectTypeNumber(const std::string& key);
     static std::string getNameImageByTypeItem(const std::string& type);
+    // "giftcode_", the player's user id, then the code.
+    static std::string getKeySaveGiftCode(const std::string& code);
 
     // ---- feature switches of "json/OpeningConfig.json" (read once and kept)
     // True once the synchronised clock has reached the feature's opening time.

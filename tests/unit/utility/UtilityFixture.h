@@ -6,6 +6,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Json/JsonMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/SystemClock.h"
@@ -42,6 +43,7 @@ protected:
         ScreenUtils::destroyShare();
         GameConfig::destroyShare();
         AppSettings::destroyInstance();
+        JsonMgr::destroyInstance();
         Utility::resetFeatureSwitches();
         Utility::curTime = 0;
         Utility::curClientTime = 0;

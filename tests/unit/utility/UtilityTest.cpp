@@ -232,3 +232,16 @@ TEST(UtilityTrace, NothingIsWrittenWithoutTheStorageFolder) {
 }
 
 } // namespace
+
+#include "Game/GameData/GameDataMgr.h"
+
+namespace {
+
+TEST(UtilityKeys, GiftCodeKeyHoldsTheUserId) {
+    const int saved = GameDataMgr::uId;
+    GameDataMgr::uId = 4711;
+    EXPECT_EQ(Utility::getKeySaveGiftCode("WELCOME"), "giftcode_4711WELCOME");
+    GameDataMgr::uId = saved;
+}
+
+} // namespace

@@ -48,6 +48,7 @@ TEST_F(NodeTest, RetainCountsAreExactAndThePoolDrainsEachFrame) {
 TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
     auto* scene = engine::Scene::create();
     auto* child = engine::Node::create();
+    child->retain();
     scene->addChild(child);
     EXPECT_FALSE(child->isRunning());
     engine::Director::getInstance()->runWithScene(scene);
@@ -59,6 +60,7 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
     EXPECT_TRUE(child->isRunning()) << "the switch happens at the end of the frame";
     step(1.f / 60);
     EXPECT_FALSE(child->isRunning());
+    child->release();
 }
 
 TEST_F(NodeTest, TransformsPlaceAnchorsAndConvertPoints) {

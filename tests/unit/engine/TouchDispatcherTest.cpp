@@ -97,13 +97,14 @@ public:
 
 TEST_F(TouchDispatcherTest, DelegatesRemovedDuringDispatchAreNotAskedAgain) {
     auto* remover = new SelfRemover();
-    remover->other = probe("victim", true);
-    d()->addTargetedDelegate(remover->other, 1, true);
+    Probe* victim = probe("victim", true);
+    remover->other = victim;
+    d()->addTargetedDelegate(victim, 1, true);
     d()->addTargetedDelegate(remover, 0, true);
-    remover->release(); // the dispatcher keeps it alive while registered
+    remover->release(); // the dispatcher keeps it alive while registered, and frees it after
     tap();
     EXPECT_EQ(g_events, (std::vector<std::string>{"remover.began"}));
-    EXPECT_FALSE(d()->isRegistered(remover->other));
+    EXPECT_FALSE(d()->isRegistered(victim));
 }
 
 TEST_F(TouchDispatcherTest, WindowPointsMapToDesignSpace) {

@@ -5,12 +5,13 @@
 set -uo pipefail
 java=$1 hostjar=$2 javajar=$3 lib=$4 resources=$5 writable=$6 script=$7
 rm -rf "$writable" && mkdir -p "$writable"
-out=$("$java" -cp "$hostjar:$javajar" com.brakmoor.host.Host --lib "$lib" \
+out=$("$java" -Xcheck:jni -cp "$hostjar:$javajar" com.brakmoor.host.Host --lib "$lib" \
   --resources "$resources" --writable "$writable" --script "$script" --fast --no-console 2>&1)
 rc=$?
 echo "$out"
 fail() { echo "check-host: $1"; exit 1; }
 [ $rc -eq 0 ] || fail "host exited with $rc"
+! grep -q "WARNING in native method" <<<"$out" || fail "JNI misuse reported by -Xcheck:jni"
 grep -q "^\[host\] start " <<<"$out" || fail "host did not start"
 grep -q "^\[host\] tap at 568.0,320.0" <<<"$out" || fail "no tap"
 frames=$(sed -n 's/^\[host\] exit after \([0-9]*\) frames$/\1/p' <<<"$out")

@@ -97,14 +97,17 @@ void registerNatives(JNIEnv* env) {
 void createVm() {
     std::string classPath = std::string("-Djava.class.path=") + BRAKMOOR_JAVA_JAR + ":" +
                             BRAKMOOR_JAVA_TESTING_JAR;
-    JavaVMOption options[3];
+    JavaVMOption options[4];
     options[0].optionString = const_cast<char*>(classPath.c_str());
     // The JVM leaves the test process's signals alone.
     options[1].optionString = const_cast<char*>("-Xrs");
     options[2].optionString = const_cast<char*>("-Djava.awt.headless=true");
+    // Every JNI call of the process is checked: a pending exception left behind, a wrong
+    // reference or a local-reference overflow shows at once.
+    options[3].optionString = const_cast<char*>("-Xcheck:jni");
     JavaVMInitArgs args;
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 3;
+    args.nOptions = 4;
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     JNIEnv* env = nullptr;
@@ -235,11 +238,17 @@ std::vector<JavaCall> JavaSide::calls() {
     jmethodID threadM = env->GetStaticMethodID(c, "callThread", "(I)Ljava/lang/String;");
     std::vector<JavaCall> out;
     jint n = env->CallStaticIntMethod(c, countM);
+    if (!Jvm::check(env, "StandIn.callCount")) n = 0;
+    auto text = [&](jmethodID m, jint i) {
+        jobject r = env->CallStaticObjectMethod(c, m, i);
+        return Jvm::check(env, "StandIn log") ? str(env, r) : std::string();
+    };
     for (jint i = 0; i < n; ++i) {
         JavaCall call;
-        call.key = str(env, env->CallStaticObjectMethod(c, keyM, i));
-        call.thread = str(env, env->CallStaticObjectMethod(c, threadM, i));
+        call.key = text(keyM, i);
+        call.thread = text(threadM, i);
         auto args = static_cast<jobjectArray>(env->CallStaticObjectMethod(c, argsM, i));
+        if (!Jvm::check(env, "StandIn.callArgs")) args = nullptr;
         jsize an = args ? env->GetArrayLength(args) : 0;
         for (jsize j = 0; j < an; ++j) call.args.push_back(str(env, env->GetObjectArrayElement(args, j)));
         if (args) env->DeleteLocalRef(args);
@@ -278,8 +287,8 @@ std::string JavaSide::callNativeOnThread(const std::string& name,
                                          "(Ljava/lang/String;[Ljava/lang/String;)Ljava/lang/String;");
     jstring n = engine::JniHelper::string2jstring(env, name);
     jobjectArray a = toJava(env, args);
-    std::string thread = str(env, env->CallStaticObjectMethod(c, m, n, a));
-    Jvm::check(env, name.c_str());
+    jobject result = env->CallStaticObjectMethod(c, m, n, a);
+    std::string thread = Jvm::check(env, name.c_str()) ? str(env, result) : std::string();
     env->DeleteLocalRef(a);
     env->DeleteLocalRef(n);
     env->DeleteLocalRef(c);

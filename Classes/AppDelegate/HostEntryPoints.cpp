@@ -1,6 +1,7 @@
 // The entry points the desktop host (host/java, class com.brakmoor.host.Native) drives the
 // library through, as the Android activity does on a phone. All of them run on the host's
 // frame thread, which is the engine's main thread.
+#include "AppDelegate/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 
 #include <jni.h>
 
@@ -19,6 +21,7 @@ using engine::JniHelper;
 namespace {
 
 engine::GLView* g_view = nullptr;
+AppDelegate* g_app = nullptr;
 
 // The first node of that name, depth first, that is on screen.
 engine::Node* findVisible(engine::Node* node, const std::string& name) {
@@ -55,6 +58,10 @@ JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jc
         director->setOpenGLView(g_view);
     }
     engine::log("host: started %dx%d", static_cast<int>(width), static_cast<int>(height));
+    if (!g_app) {
+        g_app = new AppDelegate();
+        g_app->applicationDidFinishLaunching();
+    }
 }
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat dt) {
@@ -89,11 +96,11 @@ JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeBack(JNIEnv*, jclass)
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeBackground(JNIEnv*, jclass) {
-    engine::Director::getInstance()->stopAnimation();
+    if (g_app) g_app->applicationDidEnterBackground();
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeForeground(JNIEnv*, jclass) {
-    engine::Director::getInstance()->startAnimation();
+    if (g_app) g_app->applicationWillEnterForeground();
 }
 
 JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNIEnv* env, jclass,
@@ -118,7 +125,11 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* 
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeExit(JNIEnv*, jclass) {
+    // The application object goes first and takes the game's singletons with it, in its order.
+    delete g_app;
+    g_app = nullptr;
     engine::Director::destroyInstance();
+    engine::UserDefault::destroyInstance();
     if (g_view) {
         g_view->release();
         g_view = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "support/AppFixture.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,12 @@ using jni_testing::JavaSide;
 using jni_testing::Jvm;
 using Args = std::vector<std::string>;
 
-class EntryPoints : public ::testing::Test {
+class EntryPoints : public testing_support::AppFixture {
 protected:
     void SetUp() override {
+        AppFixture::SetUp();
         Jvm::env();
         JavaSide::reset();
-        PlatformUtil::resetProcessState();
-        PlatformGameHooks::clear();
-        char tmpl[] = "/tmp/brakmoor-jni-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        engine::FileUtils::getInstance()->setWritablePath(dir_);
         main_ = std::this_thread::get_id();
         // The director is made on the main thread, before any Java thread hands anything over.
         engine::Director::getInstance();
@@ -55,12 +51,7 @@ protected:
         };
     }
 
-    void TearDown() override {
-        PlatformGameHooks::clear();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { AppFixture::TearDown(); }
 
     struct Arrival {
         std::string what;
@@ -72,11 +63,10 @@ protected:
         arrivals_.push_back({what, args, std::this_thread::get_id() == main_});
     }
 
-    static void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
+    void frame() { step(1.0f / 60); }
 
     std::vector<Arrival> arrivals_;
     std::thread::id main_;
-    std::string dir_;
 };
 
 TEST_F(EntryPoints, EachAnswerReachesItsReceiverDuringTheNextFrame) {

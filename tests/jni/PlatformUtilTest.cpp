@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
+#include "support/AppFixture.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -41,29 +42,17 @@ std::string keysOf(const std::vector<JavaCall>& calls) {
 
 } // namespace
 
-class PlatformBridge : public ::testing::Test {
+class PlatformBridge : public testing_support::AppFixture {
 protected:
     void SetUp() override {
+        AppFixture::SetUp();
         Jvm::env();
         JavaSide::reset();
-        PlatformUtil::resetProcessState();
-        PlatformGameHooks::clear();
-        char tmpl[] = "/tmp/brakmoor-jni-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        engine::FileUtils::getInstance()->setWritablePath(dir_);
     }
 
-    void TearDown() override {
-        PlatformGameHooks::clear();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { AppFixture::TearDown(); }
 
-    static void frame(float dt = 1.0f / 60) { engine::Director::getInstance()->mainLoop(dt); }
-
-    std::string dir_;
+    void frame(float dt = 1.0f / 60) { step(dt); }
 };
 
 // ---- calls into Java ----

@@ -4,6 +4,8 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/CNotification.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
@@ -38,6 +40,8 @@ void resetProcessState() {
     engine::FileUtils::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();
     engine::SystemClock::reset();
+    PlatformUtil::resetProcessState();
+    PlatformGameHooks::clear();
     GameDataMgr::gameState = -2;
     MapMgr::speed = 1;
     MapMgr::scale = 1.0;

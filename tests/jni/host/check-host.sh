@@ -14,6 +14,7 @@ fail() { echo "check-host: $1"; exit 1; }
 ! grep -q "WARNING in native method" <<<"$out" || fail "JNI misuse reported by -Xcheck:jni"
 grep -q "^\[host\] start " <<<"$out" || fail "host did not start"
 grep -q "^\[host\] tap at 568.0,320.0" <<<"$out" || fail "no tap"
+grep -q "^Scene " <<<"$out" || fail "no running scene in the dump"
 frames=$(sed -n 's/^\[host\] exit after \([0-9]*\) frames$/\1/p' <<<"$out")
 [ -n "$frames" ] || fail "host did not exit cleanly"
 [ "$frames" -ge 34 ] || fail "only $frames frames ran"

@@ -10,7 +10,12 @@
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scene.h"
 
 #include <cstdio>
 
@@ -26,6 +31,10 @@ GameScreen* GameScreen::create() {
     }
     delete s;
     return nullptr;
+}
+
+GameScreen::~GameScreen() {
+    if (screenshot) screenshot->release();
 }
 
 bool GameScreen::init() {
@@ -79,3 +88,32 @@ void GameScreen::exit() {
 }
 
 void GameScreen::keyBackClicked() { CityMgr::getInstance()->hideAllPopup(nullptr); }
+
+void GameScreen::shareScreen() {
+    if (!PlatformUtil::sharePhotoAble()) {
+        engine::log("NOTIFY_NEED_FB_APP");
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    engine::Size visible = director->getVisibleSize();
+    engine::log("shot size: %f %f", visible.width, visible.height);
+    engine::Size win = director->getWinSize();
+    if (!screenshot) {
+        screenshot = engine::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height),
+                                                   engine::Texture2D::PixelFormat::RGBA8888);
+        if (!screenshot) return;
+        screenshot->retain();
+        screenshot->setVisible(false);
+    }
+    if (getChildByTag(141)) removeChildByTag(141, true);
+    screenshot->begin();
+    screenshot->drawNode(director->getRunningScene());
+    screenshot->end();
+    if (!screenshot->saveToFile("test.jpg", engine::RenderTexture::ImageFormat::JPEG)) {
+        engine::log("GameScreen: saving the screenshot failed");
+        return;
+    }
+    PlatformUtil::shareFBPhoto("", engine::CallFunc::create(this, callfunc_selector(GameScreen::finishShare)));
+}
+
+void GameScreen::finishShare() {}

@@ -1,6 +1,10 @@
 #pragma once
 #include "Engine/GUI/framework/Screen.h"
 
+namespace engine {
+class RenderTexture;
+}
+
 // The shared logic counters of the main loop.
 extern int m_uFrames;      // logic runs since the last reset
 extern float m_fAccumDt;   // frame time accounted to those runs
@@ -11,6 +15,7 @@ extern int loopCount;      // 0..9; per-object work runs on the tick equal to it
 class GameScreen : public fr::Screen {
 public:
     static GameScreen* create();
+    ~GameScreen() override;
     bool init() override;
 
     // Sets the managers up; once, when the game starts.
@@ -23,10 +28,15 @@ public:
     // Re-arms the local notifications in the own city, then ends the director.
     void exit();
     void keyBackClicked() override;
+    // Screenshot of the whole scene, shared through the platform.
+    void shareScreen();
+    // The platform finished the share.
+    void finishShare();
 
     float getPendingTime() const { return pendingTime; }
     std::string typeName() const override { return "GameScreen"; }
 
 private:
     float pendingTime = 1.f / 30;
+    engine::RenderTexture* screenshot = nullptr;
 };

@@ -1,4 +1,4 @@
-// Coming back from the background after more than a minute asks the real Java side to restart.
+// The application spine against the real Java side: restart after a minute away, screenshot sharing.
 #include "support/Jvm.h"
 
 #include "AppDelegate/AppDelegate.h"
@@ -47,6 +47,34 @@ TEST_F(AppRestart, OnlyMoreThanSixtySecondsAwayRestarts) {
         app.applicationWillEnterForeground();
         EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), c.restarts);
     }
+}
+
+} // namespace
+
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Game/Screens/GameScreen.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+class ScreenShare : public AppRestart {};
+
+TEST_F(ScreenShare, SavesTheScreenshotAndHandsItToTheJavaSide) {
+    auto* screen = GameScreen::create();
+    fr::GuiMgr::shared()->addScreen(screen, 2);
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+
+    JavaSide::answer("Brakmoor.sharePhotoAble", {"false"});
+    screen->shareScreen();
+    EXPECT_TRUE(log->contains("NOTIFY_NEED_FB_APP"));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(writablePath() + "test.jpg"));
+    EXPECT_EQ(JavaSide::count("Brakmoor.shareFBPhoto"), 0);
+
+    JavaSide::answer("Brakmoor.sharePhotoAble", {"true"});
+    screen->shareScreen();
+    EXPECT_TRUE(log->contains("shot size: 800.000000 480.000000"));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writablePath() + "test.jpg"));
+    EXPECT_EQ(JavaSide::count("Brakmoor.shareFBPhoto"), 1);
 }
 
 } // namespace

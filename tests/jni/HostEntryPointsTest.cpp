@@ -1,0 +1,120 @@
+// The host's entry points with a real JNI environment: a tap on a node found by name lands on
+// that node, through the same window coordinates the host uses.
+#include "support/Jvm.h"
+
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/JniHelper.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <vector>
+
+extern "C" {
+jfloatArray Java_com_brakmoor_host_Native_nativeNodeCenter(JNIEnv*, jclass, jstring);
+void Java_com_brakmoor_host_Native_nativeTouchBegin(JNIEnv*, jclass, jint, jfloat, jfloat);
+void Java_com_brakmoor_host_Native_nativeTouchEnd(JNIEnv*, jclass, jint, jfloat, jfloat);
+jboolean Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat);
+jstring Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv*, jclass);
+}
+
+using jni_testing::Jvm;
+
+namespace {
+
+struct Finger : engine::TouchDelegate {
+    std::vector<engine::Vec2> began, ended;
+    bool ccTouchBegan(engine::Touch* t, engine::Event*) override {
+        began.push_back(t->getLocation());
+        return true;
+    }
+    void ccTouchEnded(engine::Touch* t, engine::Event*) override { ended.push_back(t->getLocation()); }
+};
+
+} // namespace
+
+class HostEntryPoints : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        env = Jvm::env();
+        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+            400, 240, engine::ResolutionPolicy::SHOW_ALL);
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+    }
+
+    void TearDown() override {
+        engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(&finger);
+        AppFixture::TearDown();
+    }
+
+    engine::Layer* node(const char* name, float x, float y, bool visible) {
+        auto* layer = engine::Layer::create();
+        layer->setName(name);
+        layer->ignoreAnchorPointForPosition(false);
+        layer->setAnchorPoint(engine::Vec2(0, 0));
+        layer->setContentSize(engine::Size(40, 20));
+        layer->setPosition(x, y);
+        layer->setVisible(visible);
+        scene->addChild(layer);
+        return layer;
+    }
+
+    bool center(const char* name, float& x, float& y) {
+        jstring n = engine::JniHelper::string2jstring(env, name);
+        jfloatArray xy = Java_com_brakmoor_host_Native_nativeNodeCenter(env, nullptr, n);
+        env->DeleteLocalRef(n);
+        if (!xy) return false;
+        jfloat v[2];
+        env->GetFloatArrayRegion(xy, 0, 2, v);
+        env->DeleteLocalRef(xy);
+        x = v[0];
+        y = v[1];
+        return true;
+    }
+
+    JNIEnv* env = nullptr;
+    engine::Scene* scene = nullptr;
+    Finger finger;
+};
+
+TEST_F(HostEntryPoints, ATapOnANodeByNameLandsOnTheCentreOfTheVisibleOne) {
+    node("button", 0, 0, false); // hidden: not the one tapped
+    node("button", 100, 50, true);
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(&finger, 0, true);
+    float x = 0, y = 0;
+    ASSERT_TRUE(center("button", x, y));
+    Java_com_brakmoor_host_Native_nativeTouchBegin(env, nullptr, 0, x, y);
+    EXPECT_TRUE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+    Java_com_brakmoor_host_Native_nativeTouchEnd(env, nullptr, 0, x, y);
+    ASSERT_EQ(finger.began.size(), 1u);
+    ASSERT_EQ(finger.ended.size(), 1u);
+    EXPECT_NEAR(finger.began[0].x, 120, 1e-3);
+    EXPECT_NEAR(finger.began[0].y, 60, 1e-3);
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(HostEntryPoints, AMissingOrHiddenNodeHasNoCentre) {
+    node("hidden", 10, 10, false);
+    float x, y;
+    EXPECT_FALSE(center("hidden", x, y));
+    EXPECT_FALSE(center("nowhere", x, y));
+}
+
+TEST_F(HostEntryPoints, TheFrameReportsTheEndOfTheApplication) {
+    node("named", 0, 0, true);
+    jstring dump = Java_com_brakmoor_host_Native_nativeDumpScene(env, nullptr);
+    EXPECT_NE(engine::JniHelper::jstring2string(env, dump).find("name=\"named\""), std::string::npos);
+    env->DeleteLocalRef(dump);
+    EXPECT_TRUE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+    engine::Director::getInstance()->end();
+    EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+    EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+}

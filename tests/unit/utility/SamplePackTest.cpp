@@ -1,0 +1,48 @@
+#include "UtilityFixture.h"
+
+#include "Game/Map/MapMgr.h"
+
+namespace {
+
+class SamplePack : public UtilityFixture {
+protected:
+    void TearDown() override {
+        MapMgr::destroyInstance();
+        MapMgr::scale = 1.0;
+        UtilityFixture::TearDown();
+    }
+    std::unique_ptr<rapidjson::Document> load(const char* name) {
+        auto doc = JsonMgr::getInstance()->loadJsonFile(name);
+        EXPECT_TRUE(doc && doc->IsObject()) << name;
+        return doc;
+    }
+};
+
+// The files the start-up reads hold every member their readers ask for, with the right types.
+TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
+    auto config = load("Config.json");
+    ASSERT_TRUE(config);
+    for (const char* m : {"buildType", "encryptImage", "encryptCommon", "storeType"}) EXPECT_TRUE((*config)[m].IsInt()) << m;
+    for (const char* m : {"clientVersion", "jsonVersion", "refCode"}) EXPECT_TRUE((*config)[m].IsString()) << m;
+
+    auto screen = load("Screen.json");
+    ASSERT_TRUE(screen);
+    const int num = (*screen)["num"].GetInt();
+    EXPECT_EQ(static_cast<int>(ScreenUtils::share()->getResolutionSets().size()), num);
+    EXPECT_GT(ScreenUtils::share()->getSelectScale(), 0.f);
+
+    auto opening = load("json/OpeningConfig.json");
+    ASSERT_TRUE(opening);
+    for (auto m = opening->MemberBegin(); m != opening->MemberEnd(); ++m) EXPECT_TRUE(m->value.IsInt64()) << m->name.GetString();
+
+    MapMgr::getInstance()->getMapConfig();
+    EXPECT_EQ(MapMgr::scale, 1.0);
+    EXPECT_GT(MapMgr::getInstance()->width, 0.f);
+    EXPECT_GT(MapMgr::getInstance()->maxHalfHeight, 0.f);
+
+    for (int language = 0; language < 4; ++language) {
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("common/" + LanguageManager::tableFileName(language)));
+    }
+}
+
+} // namespace

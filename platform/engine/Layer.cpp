@@ -4,15 +4,7 @@
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* l = new Layer();
-    if (l->init()) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
-}
+Layer* Layer::create() { return engine::create<Layer>(); }
 
 bool Layer::init() {
     ignoreAnchorPointForPosition(true);
@@ -86,34 +78,14 @@ void Layer::describe(std::string& out) const {
     if (touchEnabled_) out += " touch=" + std::to_string(touchPriority_);
 }
 
-LayerColor* LayerColor::create() {
-    auto* l = new LayerColor();
-    if (l->init()) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
-}
+LayerColor* LayerColor::create() { return engine::create<LayerColor>(); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* l = new LayerColor();
-    if (l->initWithColor(color)) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
+    return createWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* l = new LayerColor();
-    if (l->initWithColor(color, width, height)) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
+    return createWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

@@ -17,15 +17,7 @@ unsigned s_arrival = 0;
 constexpr float kPi = 3.14159265358979323846f;
 } // namespace
 
-Node* Node::create() {
-    auto* n = new Node();
-    if (n->init()) {
-        n->autorelease();
-        return n;
-    }
-    delete n;
-    return nullptr;
-}
+Node* Node::create() { return engine::create<Node>(); }
 
 Node::Node() = default;
 

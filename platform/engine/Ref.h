@@ -54,6 +54,21 @@ private:
     bool clearing_ = false;
 };
 
+// The engine's factory pattern: makes a T, runs its initialiser, hands the object to the pool;
+// nullptr (and nothing leaked) when initialisation fails.
+template <class T, class Init> T* createWith(Init&& initialise) {
+    T* object = new T();
+    if (initialise(object)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+template <class T> T* create() {
+    return createWith<T>([](T* object) { return object->init(); });
+}
+
 // Keeps a reference for the lifetime of the holder.
 template <class T> class RefPtr {
 public:

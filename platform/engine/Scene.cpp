@@ -4,15 +4,7 @@
 
 namespace engine {
 
-Scene* Scene::create() {
-    auto* s = new Scene();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+Scene* Scene::create() { return engine::create<Scene>(); }
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);

@@ -13,15 +13,7 @@ Sprite::FrameLoader& frameLoader() {
     static Sprite::FrameLoader l;
     return l;
 }
-template <class F> Sprite* make(F&& initFn) {
-    auto* s = new Sprite();
-    if (initFn(s)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+template <class F> Sprite* make(F&& initFn) { return createWith<Sprite>(std::forward<F>(initFn)); }
 } // namespace
 
 void Sprite::setTextureLoader(TextureLoader loader) { textureLoader() = std::move(loader); }

@@ -1,11 +1,3 @@
 #include "Engine/GUI/PopupEndGame.h"
 
-PopupEndGame* PopupEndGame::create() {
-    auto* p = new PopupEndGame();
-    if (p->init()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
-}
+PopupEndGame* PopupEndGame::create() { return engine::create<PopupEndGame>(); }

@@ -23,15 +23,7 @@ int m_uFrames = 0;
 float m_fAccumDt = 0.f;
 int loopCount = 0;
 
-GameScreen* GameScreen::create() {
-    auto* s = new GameScreen();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+GameScreen* GameScreen::create() { return engine::create<GameScreen>(); }
 
 GameScreen::~GameScreen() {
     if (screenshot) screenshot->release();

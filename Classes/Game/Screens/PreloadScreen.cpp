@@ -2,15 +2,7 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 
-PreloadScreen* PreloadScreen::create() {
-    auto* s = new PreloadScreen();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+PreloadScreen* PreloadScreen::create() { return engine::create<PreloadScreen>(); }
 
 bool PreloadScreen::init() { return fr::Screen::init(); }
 

@@ -6,15 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
-SplashScreen* SplashScreen::create() {
-    auto* s = new SplashScreen();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+SplashScreen* SplashScreen::create() { return engine::create<SplashScreen>(); }
 
 bool SplashScreen::init() {
     if (!fr::Screen::init()) return false;

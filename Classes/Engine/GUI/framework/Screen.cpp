@@ -2,15 +2,7 @@
 
 namespace fr {
 
-Screen* Screen::create() {
-    auto* s = new Screen();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+Screen* Screen::create() { return engine::create<Screen>(); }
 
 bool Screen::init() { return engine::LayerColor::init(); }
 

@@ -1,14 +1,6 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 
-LoadingGui* LoadingGui::create() {
-    auto* g = new LoadingGui();
-    if (g->init()) {
-        g->autorelease();
-        return g;
-    }
-    delete g;
-    return nullptr;
-}
+LoadingGui* LoadingGui::create() { return engine::create<LoadingGui>(); }
 
 bool LoadingGui::init() {
     if (!engine::Layer::init()) return false;

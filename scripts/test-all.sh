@@ -10,6 +10,11 @@ if [ $# -gt 0 ]; then presets=("$@"); fi
 for p in "${presets[@]}"; do
   echo "=== preset $p ==="
   cmake --preset "$p" >/dev/null
-  cmake --build --preset "$p"
+  case "$p" in
+    # These run only their own tests: build just those programs.
+    tsan) cmake --build --preset "$p" --target brakmoor_tests ;;
+    fuzz) cmake --build --preset "$p" --target brakmoor_fuzzers ;;
+    *) cmake --build --preset "$p" ;;
+  esac
   ctest --preset "$p"
 done

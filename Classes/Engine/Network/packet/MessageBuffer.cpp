@@ -28,6 +28,7 @@ void MessageBuffer::reload(const char* bytes, int count) {
     delete[] data;
     data = nullptr;
     capacity = limit = position = 0;
+    overrun = false;
     takeCopy(bytes, count);
 }
 
@@ -45,6 +46,7 @@ void MessageBuffer::takeCopy(const char* bytes, int count) {
 bool MessageBuffer::fits(long long count, int end, const char* function, int line) const {
     if (count < 0 || (data == nullptr && count > 0) || static_cast<long long>(position) + count > end) {
         engine::logAssert(kOverrunReport, function, line);
+        overrun = true;
         return false;
     }
     return true;

@@ -45,6 +45,9 @@ public:
     int getPosition() const { return position; }
     // Readable bytes left before the limit; check counts from a server against it.
     int getRemaining() const { return limit - position; }
+    // Set by the first put or get that did not fit (sticky until reload): a reply reader tests it
+    // to tell a whole body from a short one.
+    bool hasOverrun() const { return overrun; }
 
 protected:
     // True when count bytes fit after the cursor below end; reports otherwise.
@@ -54,6 +57,7 @@ protected:
     int limit = 0;
     char* data = nullptr;
     int position = 0;
+    mutable bool overrun = false;
 
 private:
     void takeCopy(const char* bytes, int count);

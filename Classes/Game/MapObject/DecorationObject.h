@@ -1,0 +1,16 @@
+#pragma once
+#include "Game/MapObject/MapObject.h"
+
+class DecorationObject : public MapObject {
+public:
+    std::string typeName() const override { return "DecorationObject"; }
+
+    static constexpr int kJewelSlots = 9;
+    struct Jewel {
+        int type = 0;
+        int level = 0;
+    };
+    int valueA = 0;
+    int valueB = 0;
+    Jewel jewels[kJewelSlots];
+};

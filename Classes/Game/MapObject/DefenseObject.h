@@ -1,0 +1,9 @@
+#pragma once
+#include "Game/MapObject/MapObject.h"
+
+class DefenseObject : public MapObject {
+public:
+    std::string typeName() const override { return "DefenseObject"; }
+
+    int mode = 0; // defence mode from the city reply (not for "DEF_11")
+};

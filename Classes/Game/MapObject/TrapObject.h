@@ -1,0 +1,7 @@
+#pragma once
+#include "Game/MapObject/MapObject.h"
+
+class TrapObject : public MapObject {
+public:
+    std::string typeName() const override { return "TrapObject"; }
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "Game/MapObject/MapObject.h"
+
+class Wall : public MapObject {
+public:
+    std::string typeName() const override { return "Wall"; }
+};

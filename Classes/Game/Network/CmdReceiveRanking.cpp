@@ -1,0 +1,39 @@
+#include "Game/Network/CmdReceiveRanking.h"
+
+#include "Game/Network/ReplyReading.h"
+
+bool CmdReceiveRanking::readData() {
+    complete = false;
+    list.clear();
+    parseHeader();
+    if (!hasOverrun() && errorCode == 0) {
+        kind = getByte();
+        const int n = getByte();
+        constexpr int kEntryMin = 4 * 3 + 2 + 4 + 2 + 1 + 4 * 2 + 1;
+        if (hasOverrun() || !reply_reading::countFits(*this, n, kEntryMin)) {
+            reply_reading::reportBadBody("CmdReceiveRanking", *this);
+            return false;
+        }
+        for (int i = 0; i < n && !hasOverrun(); ++i) {
+            UserInfoStruct u;
+            u.userId = getInt();
+            u.level = getInt();
+            u.trophies = getInt();
+            u.name = getString();
+            u.clan.id = getInt();
+            u.clan.name = getString();
+            u.clan.avatar = getByte();
+            u.attackWins = getInt();
+            u.defenceWins = getInt();
+            u.rankChange = static_cast<signed char>(getByte());
+            list.push_back(u);
+        }
+    }
+    if (hasOverrun()) {
+        list.clear();
+        reply_reading::reportBadBody("CmdReceiveRanking", *this);
+        return false;
+    }
+    complete = true;
+    return true;
+}

@@ -13,11 +13,13 @@ Scenario file (every key optional):
       "on_connect": [<action>...],         sent after the greeting
       "replies": {"<command>": [<action>...]},
       "default": "ignore"|"echo"|"ack",    requests without a reply entry (default "ignore")
+      "data": {"<key>": <record>...},      records that "message" frames encode
       "idle_timeout": <seconds>
     }
 
 An action is a frame unless it names another action:
-    frame:  {"command": c, "error": e, "controller": 1, "body": [[type, value]...] | "body_hex": h,
+    frame:  {"command": c, "error": e, "controller": 1, "body": [[type, value]...] | "body_hex": h
+             | "message": name with "ref": key of "data" or an inline "data" record (messages.py),
              "compress": bool, "gzip": bool, "wide": bool, "header": byte, "length": n,
              "split": bytes per write, "split_delay": s, "truncate": n, "repeat": n}
     {"action": "batch", "frames": [<frame>...], "split": n}   several frames in one write
@@ -43,6 +45,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import messages  # noqa: E402
 import wire  # noqa: E402
 
 print_lock = threading.Lock()
@@ -100,6 +103,10 @@ class Connection:
     def encode(self, spec, request=None):
         if "body_hex" in spec:
             body = bytes.fromhex(spec["body_hex"])
+        elif "message" in spec:
+            # A reply encoded from a record of the scenario (messages.py).
+            body = messages.encode(spec["message"], messages.record_for(spec, self.server.scenario),
+                                   self.server.scenario)
         else:
             body = wire.build_body(spec.get("body", []))
         command = spec.get("command", request[1] if request else 0)

@@ -1,7 +1,17 @@
 #include "Game/City/CityMgr.h"
 
+#include "Engine/GUI/framework/GuiMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/MapObject/DefenseObject.h"
+#include "Game/MapObject/RIPStoneObject.h"
+#include "Game/MapObject/ResourcesObject.h"
+#include "Game/MapObject/TrapObject.h"
+#include "Game/Network/CmdHarvest.h"
+#include "Game/Network/CmdReceiveBuildingInfo.h"
+#include "Game/Network/CmdReceiveTroopInfo.h"
+#include "Game/Screens/GameScreen.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 
 #include <algorithm>
@@ -59,4 +69,55 @@ void CityMgr::hideAllPopup(engine::Ref* except) {
         if (d == except) continue;
         if (auto* node = dynamic_cast<engine::Node*>(d)) node->removeFromParentAndCleanup(true);
     }
+}
+
+void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->clearCity();
+    const bool away = GameDataMgr::gameState == 2 || GameDataMgr::gameState == 12;
+    std::vector<MapObject*> kept;
+    for (MapObject* o : reply->objects) {
+        if (auto* defence = dynamic_cast<DefenseObject*>(o)) {
+            if (defence->type != "DEF_11")
+                for (size_t i = 0; i < reply->modeIds.size() && i < reply->modes.size(); ++i)
+                    if (reply->modeIds[i] == defence->id) defence->mode = reply->modes[i];
+        }
+        // Traps and hidden defences of another player's city are not shown.
+        if (away && (dynamic_cast<TrapObject*>(o) != nullptr || o->type == "DEF_8")) {
+            o->release();
+            continue;
+        }
+        kept.push_back(o);
+    }
+    reply->objects.clear();
+    data->setBuildingList(std::move(kept));
+    if (GameDataMgr::gameState != 12) {
+        data->setGraveStones(std::move(reply->graveStones));
+    } else {
+        for (RIPStoneObject* stone : reply->graveStones) stone->release();
+    }
+    reply->graveStones.clear();
+    data->researchLevels = reply->researchLevels;
+}
+
+void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
+    GameDataMgr::getInstance()->troopList = std::move(reply->troops);
+    reply->troops.clear();
+    if (!waitingFirstTroops) return;
+    waitingFirstTroops = false;
+    fr::GuiMgr* gui = fr::GuiMgr::shared();
+    gui->viewScreenById(2, -1, true);
+    if (auto* screen = dynamic_cast<GameScreen*>(gui->getScreen(2))) screen->startUpdate();
+}
+
+void CityMgr::onCollect(CmdHarvest* reply) {
+    auto* producer = dynamic_cast<ResourcesObject*>(GameDataMgr::getInstance()->getBuilding(reply->objectId));
+    if (producer) producer->collected(reply->amount, static_cast<int>(reply->time));
+}
+
+void CityMgr::showLevelUpEffect(int level) { engine::log("level up: %d", level); }
+
+void CityMgr::onGetPromoG(int a, int amount) {
+    (void)a;
+    GameDataMgr::getInstance()->myInfo.coin = amount;
 }

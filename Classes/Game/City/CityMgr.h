@@ -5,6 +5,9 @@
 
 #include <vector>
 
+class CmdHarvest;
+class CmdReceiveBuildingInfo;
+class CmdReceiveTroopInfo;
 class LoadingGui;
 
 class CityMgr : public engine::Ref {
@@ -36,6 +39,20 @@ public:
     const std::vector<engine::Ref*>& getPopupDialogs() const { return popupDialogs; }
 
     LoadingGui* getLoadingGui() const { return loadingGui; }
+
+    // Replies of the main road. Handlers take over the lists they keep (the reply is released
+    // when the call returns).
+    // Resets the city and takes the reply's objects, grave stones and research levels over.
+    virtual void onGetBuildingInfo(CmdReceiveBuildingInfo* reply);
+    // Takes the reply's troops over as the player's army; the first one after the log-in shows
+    // the game screen and starts its update.
+    virtual void onGetTroopInfo(CmdReceiveTroopInfo* reply);
+    // The producer with the reply's id gets the collection.
+    virtual void onCollect(CmdHarvest* reply);
+    virtual void showLevelUpEffect(int level);
+    virtual void onGetPromoG(int a, int amount);
+    // Set by the log-in; the troop reply that follows it shows the game screen.
+    bool waitingFirstTroops = false;
 
     int getTickCount() const { return tickCount; }
     int reLoginCount() const { return reLogins; }

@@ -1,5 +1,9 @@
 #include "Game/GameData/GameDataMgr.h"
 
+#include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/RIPStoneObject.h"
+#include "Game/Network/CmdReceiveItemInfo.h"
+
 #include <string>
 
 namespace {
@@ -18,6 +22,8 @@ bool GameDataMgr::paymentOn = true;
 bool GameDataMgr::isEditMode = false;
 bool GameDataMgr::showCityTroop = true;
 int GameDataMgr::currentTheme = 0;
+long long GameDataMgr::installedTime = 0;
+bool GameDataMgr::specialShowCharging = false;
 
 GameDataMgr* GameDataMgr::getInstance() {
     if (!s_instance) s_instance = new GameDataMgr();
@@ -33,13 +39,59 @@ void GameDataMgr::destroyInstance() {
 
 GameDataMgr::GameDataMgr() { gameState = -1; }
 
-GameDataMgr::~GameDataMgr() = default;
+GameDataMgr::~GameDataMgr() { clearCity(); }
 
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }
 
 void GameDataMgr::loop() {}
 
 MapObject* GameDataMgr::getBuilding(int id) const {
-    (void)id;
+    for (MapObject* o : buildings)
+        if (o->id == id) return o;
     return nullptr;
+}
+
+MapObject* GameDataMgr::getBuilding(const std::string& type) const {
+    for (MapObject* o : buildings)
+        if (o->type == type) return o;
+    return nullptr;
+}
+
+void GameDataMgr::setBuildingList(std::vector<MapObject*>&& objects) {
+    for (MapObject* o : buildings) o->release();
+    buildings = std::move(objects);
+    objects.clear();
+}
+
+void GameDataMgr::setGraveStones(std::vector<RIPStoneObject*>&& stones) {
+    for (RIPStoneObject* o : graveStones) o->release();
+    graveStones = std::move(stones);
+    stones.clear();
+}
+
+void GameDataMgr::clearCity() {
+    setBuildingList({});
+    setGraveStones({});
+}
+
+const DataInventoryItem* GameDataMgr::getDataItem(int type, int level) const {
+    for (const DataInventoryItem& item : itemList)
+        if (item.type == type && item.level == level) return &item;
+    return nullptr;
+}
+
+void GameDataMgr::onItemInfoReceived(CmdReceiveItemInfo* reply) {
+    itemList = std::move(reply->items);
+    reply->items.clear();
+}
+
+void GameDataMgr::saveMapPoint(std::vector<PointMapStruct>& points) {
+    mapPoints = std::move(points);
+    points.clear();
+}
+
+void GameDataMgr::updateSpellLevel() {
+    for (TroopStruct& spell : spellList)
+        for (const TroopStruct& r : researchLevels)
+            if (r.type == spell.type) spell.level = r.level;
 }

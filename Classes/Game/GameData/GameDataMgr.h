@@ -1,9 +1,16 @@
 #pragma once
 // The player's state for the whole run: the game state, the profiles and the map objects.
+#include "Game/GameData/PointMapStruct.h"
+#include "Game/GameData/TroopStruct.h"
+#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Items/DataInventoryItem.h"
+
 #include <string>
 #include <vector>
 
+class CmdReceiveItemInfo;
 class MapObject;
+class RIPStoneObject;
 
 class GameDataMgr {
 public:
@@ -27,6 +34,8 @@ public:
     static bool isEditMode;
     static bool showCityTroop;
     static int currentTheme;
+    static long long installedTime;
+    static bool specialShowCharging;
 
     // Whole seconds since the epoch of the last time the application went to the background;
     // -1 until it has.
@@ -43,8 +52,39 @@ public:
 
     const std::vector<MapObject*>& getBuildingList() const { return buildings; }
     MapObject* getBuilding(int id) const;
+    // The first map object of that type code, or null.
+    MapObject* getBuilding(const std::string& type) const;
+    // Takes the references of a new city over, releasing the objects of the old one.
+    void setBuildingList(std::vector<MapObject*>&& objects);
+    const std::vector<RIPStoneObject*>& getGraveStones() const { return graveStones; }
+    void setGraveStones(std::vector<RIPStoneObject*>&& stones);
+    // Releases every map object and grave stone.
+    void clearCity();
+
+    // The player's item record of that type and level, or null.
+    const DataInventoryItem* getDataItem(int type, int level) const;
+    // Takes the reply's item list over.
+    void onItemInfoReceived(CmdReceiveItemInfo* reply);
+    // Takes the single-map points over.
+    void saveMapPoint(std::vector<PointMapStruct>& points);
+    // Sets each spell of the spell list to the researched level of its type.
+    void updateSpellLevel();
+
+    UserInfoStruct myInfo;    // the player's own profile
+    UserInfoStruct shownInfo; // the player last described by a player-information reply
+    long long serverTimeAtProfile = 0;
+    bool firstFlag = false;
+    std::vector<TroopStruct> troopList;      // the player's army
+    std::vector<TroopStruct> spellList;      // spells with their levels
+    std::vector<TroopStruct> researchLevels; // type and researched level
+    std::vector<DataInventoryItem> itemList;
+    std::vector<PointMapStruct> mapPoints;
+    int singleMapFirstValue = 0;
+    int singleMapStars = 0;
+    bool singleMapLoaded = false;
 
 protected:
     GameDataMgr();
-    std::vector<MapObject*> buildings;
+    std::vector<MapObject*> buildings;        // owned references
+    std::vector<RIPStoneObject*> graveStones; // owned references
 };

@@ -4,4 +4,10 @@
 class ResourcesObject : public MapObject {
 public:
     std::string typeName() const override { return "ResourcesObject"; }
+    // Applies a collection: the amount taken and the new production start.
+    virtual void collected(int amount, int time) {
+        lastCollected = amount;
+        startTime = time;
+    }
+    int lastCollected = 0;
 };

@@ -1,0 +1,130 @@
+#include "Game/Network/ServerErrorMessages.h"
+
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+ServerErrorEffect notice(const char* text, bool clearClan = false) {
+    ServerErrorEffect e;
+    e.kind = ServerErrorEffect::Notice;
+    e.text = text;
+    e.clearClanIdBefore = clearClan;
+    return e;
+}
+
+ServerErrorEffect box(const char* text, const char* closeLabel) {
+    ServerErrorEffect e;
+    e.kind = ServerErrorEffect::MessageBox;
+    e.text = text;
+    e.closeLabel = closeLabel;
+    return e;
+}
+
+ServerErrorEffect of(ServerErrorEffect::Kind kind, const char* text = "") {
+    ServerErrorEffect e;
+    e.kind = kind;
+    e.text = text;
+    return e;
+}
+
+ServerErrorPresenter defaultPresenter() {
+    ServerErrorPresenter p;
+    p.notice = [](const std::string& text) { engine::log("notice: %s", text.c_str()); };
+    p.messageBox = [](const std::string& title, const std::string& text, const std::string& close,
+                      std::function<void()>) {
+        engine::log("message box: %s / %s [%s]", title.c_str(), text.c_str(), close.c_str());
+    };
+    p.genericFailure = [](int code) { engine::log("disconnect dialog: %d", code); };
+    p.autoLogin = [] { engine::log("automatic log-in requested"); };
+    p.askChallenges = [] {};
+    p.setClanId = [](int clanId) {
+        if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->myInfo.clan.id = clanId;
+    };
+    return p;
+}
+
+ServerErrorPresenter& current() {
+    static ServerErrorPresenter presenter = defaultPresenter();
+    return presenter;
+}
+
+} // namespace
+
+ServerErrorPresenter& ServerErrorMessages::presenter() { return current(); }
+
+void ServerErrorMessages::resetPresenter() { current() = defaultPresenter(); }
+
+ServerErrorEffect ServerErrorMessages::effectFor(int command, int code) {
+    using K = ServerErrorEffect;
+    if (code == 18) return notice("NOTIFY_CLAN_NOT_FOUND");
+    if (command == 3005 && (code == 8 || code == 17 || code == 20)) {
+        ServerErrorEffect e = box("NOTIFY_CANT_JOIN_CLAN", "RECONNECT");
+        e.clearClanIdAfter = true;
+        return e;
+    }
+    if (command == 7033 && code != 0) return notice("NOTIFY_CANT_SEND_GOAT", true);
+    if (code == 20) {
+        if (command == 3006) return box("L_CAN_NOT_LEAVE_CLAN", "RECONNECT");
+        if (command == 3031) return notice("NOTIFY_CLAN_PERMISSION");
+        if (command == 3019) return box("CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM");
+        if (command == 3008) return box("CAN_NOT_KICK_IN_CLAN_WAR", "CONFIRM");
+    }
+    if (command == 3005 && code != 0)
+        return notice(code == 3 ? "NOTIFY_CANT_SEND_JOIN_CLAN" : "NOTIFY_CANT_JOIN_CLAN", true);
+    if (code == 39 && command == 1) return of(K::RetryLogin);
+    if (code == 16 && command == 3031) return notice("NOTIFY_MEMBER_JOIN_OTHER_CLAN");
+    if (code == 33 && (command == 15006 || command == 2024)) return box("NOT_ENOUGH_TIME_TO_SORT", "CONFIRM");
+    if (code == 46) return (command == 15031 || command == 15028) ? box("CHALLENGE_FAILED", "CONFIRM") : of(K::GenericFailure);
+    if (code == 255 && (command == 12006 || command == 12007)) return box("CHARGE_CARD_FAIL", "CONFIRM");
+    if (code == 1)
+        return (command == 15031 || command == 15028) ? of(K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE")
+                                                      : of(K::GenericFailure);
+    if (command == 15031 && (code == 3 || code == 29)) {
+        ServerErrorEffect e =
+            box(code == 3 ? "L_CHALLENGE_RESPONE_LIMIT_MESSAGE" : "L_INVALID_RESPONE_CHALLENGE", "CONFIRM");
+        e.closeAsksChallenges = true;
+        return e;
+    }
+    if (code == 0) return of(K::Nothing);
+    return of(K::GenericFailure);
+}
+
+void ServerErrorMessages::handle(int command, int code) {
+    const ServerErrorEffect e = effectFor(command, code);
+    ServerErrorPresenter& p = current();
+    if (e.clearClanIdBefore && p.setClanId) p.setClanId(0);
+    switch (e.kind) {
+    case ServerErrorEffect::Nothing:
+        break;
+    case ServerErrorEffect::Notice:
+        if (p.notice) p.notice(localizedText(e.text));
+        break;
+    case ServerErrorEffect::MessageBox: {
+        std::function<void()> onClose;
+        if (e.closeAsksChallenges) onClose = [] {
+            if (current().askChallenges) current().askChallenges();
+        };
+        if (p.messageBox) p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), localizedText(e.closeLabel), onClose);
+        break;
+    }
+    case ServerErrorEffect::CityMessageBox:
+        if (p.messageBox) p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), std::string(), {});
+        break;
+    case ServerErrorEffect::RetryLogin: {
+        engine::UserDefault* defaults = engine::UserDefault::getInstance();
+        defaults->setStringForKey("session_key", "");
+        defaults->setStringForKey("key_accesstoken", "");
+        defaults->flush();
+        if (p.autoLogin) p.autoLogin();
+        break;
+    }
+    case ServerErrorEffect::GenericFailure:
+        engine::log("id: %d error code: %d", command, code);
+        if (p.genericFailure) p.genericFailure(code);
+        break;
+    }
+    if (e.clearClanIdAfter && p.setClanId) p.setClanId(0);
+}

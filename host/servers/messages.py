@@ -1,0 +1,377 @@
+"""Encoders of the main-road replies of the game server, from plain records (dictionaries).
+
+Used by game_server.py for scenario actions of the form
+    {"command": 1001, "message": "player_info", "ref": "player"}
+which encode the record scenario["data"]["player"] (or an inline "data" record) as the reply
+body, and by `python3 messages.py seeds <scenario> <corpus-dir>` to write the scenario's replies
+as fuzz seeds. Missing fields default to 0, empty text or empty lists. Written from the protocol
+tables, independently of the client's classes.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wire  # noqa: E402
+
+
+def _g(rec, key, default=0):
+    v = rec.get(key, default) if rec else default
+    return default if v is None else v
+
+
+def _head(b, o):
+    b.int(_g(o, "id")).string(_g(o, "type", "")).double(_g(o, "start")).double(_g(o, "second"))
+    b.byte(_g(o, "state", 2)).byte(_g(o, "level", 1)).byte(_g(o, "x")).byte(_g(o, "y"))
+
+
+def _tail(b, o):
+    b.double(_g(o, "reduction_time")).short(_g(o, "reduction_items")).int(_g(o, "reduction_seconds"))
+
+
+def player_info(p):
+    b = wire.Body()
+    b.int(_g(p, "user_id")).string(_g(p, "name", "")).int(_g(p, "exp")).int(_g(p, "level"))
+    b.int(_g(p, "trophies")).int(_g(p, "gold")).double(_g(p, "coin")).int(_g(p, "elixir"))
+    b.int(_g(p, "dark_elixir")).double(_g(p, "last_online")).double(_g(p, "shield_end"))
+    b.double(_g(p, "time_c")).double(_g(p, "server_time")).int(_g(p, "last_object_id"))
+    b.int(_g(p, "tutorial_step")).int(_g(p, "clan_id"))
+    block = p.get("block_p")
+    b.bool(block is not None)
+    if block is not None:
+        for v in block:
+            b.double(v)
+    b.bool(_g(p, "first_flag", False)).double(_g(p, "time_e")).int(_g(p, "payment_count"))
+    b.double(_g(p, "time_g")).string(_g(p, "social_id", "")).double(_g(p, "clan_leave_time"))
+    b.double(_g(p, "time_i")).short(_g(p, "name_changes")).int(_g(p, "uranium"))
+    b.byte(_g(p, "source")).int(_g(p, "value_k")).int(_g(p, "value_l")).double(_g(p, "time_m"))
+    b.double(_g(p, "grateful_start")).double(_g(p, "grateful_end")).byte(_g(p, "theme"))
+    small = _g(p, "small_numbers", [])
+    b.byte(len(small))
+    for v in small:
+        b.byte(v)
+    skills = _g(p, "clan_skills", [])
+    b.byte(len(skills))
+    for skill, level in skills:
+        b.byte(skill).byte(level)
+    b.int(_g(p, "uranium_this_week")).double(_g(p, "installed_time")).bool(_g(p, "special_charging", False))
+    return b.bytes()
+
+
+def city(c, shown_player_has_clan=None):
+    """The 1002 body. The castle ends with the clan's avatar and name when the shown player has a
+    clan (the player record's clan id above 0); pass it or set "shown_player_has_clan"."""
+    if shown_player_has_clan is None:
+        shown_player_has_clan = bool(_g(c, "shown_player_has_clan", False))
+    b = wire.Body()
+    b.short(0)
+    th = _g(c, "town_hall", {"id": 1, "type": "TOW_1"})
+    _head(b, th)
+    _tail(b, th)
+
+    def section(key, write):
+        items = _g(c, key, [])
+        b.short(len(items))
+        for o in items:
+            write(o)
+
+    def head_tail(o):
+        _head(b, o)
+        _tail(b, o)
+
+    def barrack(o):
+        _head(b, o)
+        queue = _g(o, "queue", [])
+        b.short(len(queue))
+        for t, n in queue:
+            b.string(t).short(n)
+        _tail(b, o)
+
+    section("barracks", barrack)
+    section("army_camps", head_tail)
+    research = _g(c, "research", [])
+    b.short(len(research))
+    for t, lvl in research:
+        b.string(t).byte(lvl)
+    lab = c.get("laboratory")
+    b.short(1 if lab else 0)
+    if lab:
+        _head(b, lab)
+        b.string(_g(lab, "research", "")).short(_g(lab, "research_items")).int(_g(lab, "research_seconds"))
+        _tail(b, lab)
+    section("resources", head_tail)
+    section("storages", head_tail)
+    section("defences", head_tail)
+    section("walls", lambda o: b.int(_g(o, "id")).string(_g(o, "type", "WAL_1")).byte(_g(o, "level", 1))
+            .byte(_g(o, "x")).byte(_g(o, "y")))
+    castle = c.get("clan_castle")
+    b.short(1 if castle else 0)
+    if castle:
+        head_tail(castle)
+        b.double(_g(castle, "last_request")).byte(0)
+        troops = _g(castle, "troops", [])
+        b.short(len(troops))
+        for t, lvl, n in troops:
+            b.string(t).byte(lvl).short(n)
+        if shown_player_has_clan:
+            b.byte(_g(castle, "clan_avatar")).string(_g(castle, "clan_name", ""))
+    section("builder_huts", lambda o: b.int(_g(o, "id")).string(_g(o, "type", "BUH_1")).byte(_g(o, "x"))
+            .byte(_g(o, "y")).int(_g(o, "target_id")).string(_g(o, "target_type", "")).double(_g(o, "job_end")))
+    section("traps", head_tail)
+    section("grave_stones", lambda o: b.short(_g(o, "cell")).byte(_g(o, "kind")))
+    factory = c.get("spell_factory")
+    b.short(1 if factory else 0)
+    if factory:
+        _head(b, factory)
+        queue = _g(factory, "queue", [])
+        b.short(len(queue))
+        for t, n in queue:
+            b.string(t).short(n)
+        _tail(b, factory)
+    spells = _g(c, "spells", [])
+    b.short(len(spells))
+    for t, lvl in spells:
+        b.string(t).byte(lvl)
+
+    def decoration(o):
+        b.int(_g(o, "id")).string(_g(o, "type", "DEC_1")).double(_g(o, "start"))
+        b.byte(_g(o, "state", 2)).byte(_g(o, "level", 1)).byte(_g(o, "x")).byte(_g(o, "y"))
+        b.byte(_g(o, "value_a")).byte(_g(o, "value_b"))
+        jewels = _g(o, "jewels", [])
+        b.byte(len(jewels))
+        for slot, jtype, lvl in jewels:
+            b.byte(slot).byte(jtype).byte(lvl)
+
+    section("decorations", decoration)
+
+    def altar(o):
+        _head(b, o)
+        b.double(_g(o, "reduction_time")).short(_g(o, "health")).double(_g(o, "health_time"))
+        b.bool(_g(o, "hero_flag", False)).short(_g(o, "reduction_items")).int(_g(o, "reduction_seconds"))
+
+    section("hero_altars", altar)
+    section("hero_altars_2", altar)
+
+    def rose(o):
+        b.int(_g(o, "id")).string(_g(o, "type", "ROS_1")).double(_g(o, "start")).double(_g(o, "second"))
+        b.byte(_g(o, "value")).byte(0).byte(_g(o, "x")).byte(_g(o, "y"))
+        _tail(b, o)
+
+    section("roses", rose)
+    section("hero_altars_3", altar)
+    modes = _g(c, "defence_modes", [])
+    b.short(len(modes))
+    for oid, mode in modes:
+        b.int(oid).byte(mode)
+    return b.bytes()
+
+
+def troops(t):
+    b = wire.Body()
+    items = t if isinstance(t, list) else _g(t, "troops", [])
+    b.int(len(items))
+    for kind, n in items:
+        b.string(kind).short(n)
+    return b.bytes()
+
+
+def _buildings(b, items):
+    b.int(len(items))
+    for o in items:
+        b.int(_g(o, "id")).string(_g(o, "type", "")).int(_g(o, "cell")).int(_g(o, "level", 1))
+        b.int(_g(o, "gold")).int(_g(o, "elixir")).int(_g(o, "dark_elixir")).int(_g(o, "state", 2))
+
+
+def _small_troops(b, items):
+    b.int(len(items))
+    for t, lvl, n in items:
+        b.string(t).byte(lvl).short(n)
+
+
+def _int_troops(b, items):
+    b.int(len(items))
+    for t, lvl, n in items:
+        b.string(t).int(lvl).int(n)
+
+
+def _ints(b, items):
+    b.int(len(items))
+    for v in items:
+        b.int(v)
+
+
+def _modes(b, items):
+    b.int(len(items))
+    for oid, mode in items:
+        b.int(oid).byte(mode)
+
+
+def battle(d):
+    b = wire.Body()
+    b.int(_g(d, "opponent_id")).string(_g(d, "opponent_name", ""))
+    b.int(_g(d, "trophies_win")).int(_g(d, "trophies_lose")).bool(_g(d, "no_next", False))
+    b.string(_g(d, "attacker_clan", "")).int(_g(d, "attacker_avatar"))
+    b.string(_g(d, "defender_clan", "")).int(_g(d, "defender_avatar"))
+    _buildings(b, _g(d, "buildings", []))
+    _int_troops(b, _g(d, "army", []))
+    _small_troops(b, _g(d, "attacker_clan_troops", []))
+    _small_troops(b, _g(d, "defender_clan_troops", []))
+    _ints(b, _g(d, "hero_values", []))
+    bonuses = list(_g(d, "bonuses", [])) + [0] * 7
+    for v in bonuses[:7]:
+        b.double(v)
+    b.int(_g(d, "rock_maze_seeds")).int(_g(d, "uranium"))
+    b.string(_g(d, "third_hero", "")).short(_g(d, "olympus", -1))
+    _small_troops(b, _g(d, "olympus_troops", []))
+    _modes(b, _g(d, "defence_modes", []))
+    b.byte(_g(d, "theme"))
+    texts = _g(d, "texts", [])
+    b.int(len(texts))
+    for t in texts:
+        b.string(t)
+    b.byte(_g(d, "bonus_ticket")).double(_g(d, "speed_bonus")).double(_g(d, "building_hp_bonus"))
+    return b.bytes()
+
+
+def _log(b, e):
+    b.int(_g(e, "id")).int(_g(e, "opponent_id")).string(_g(e, "opponent_name", ""))
+    b.string(_g(e, "opponent_clan", "")).int(_g(e, "opponent_avatar")).int(_g(e, "gold"))
+    b.int(_g(e, "elixir")).int(_g(e, "dark_elixir")).int(_g(e, "opponent_trophies"))
+    b.int(_g(e, "trophies")).int(_g(e, "stars")).int(_g(e, "percentage"))
+    b.double(_g(e, "first_time")).double(_g(e, "battle_time")).int(_g(e, "opponent_level"))
+    b.bool(_g(e, "flag_f", False)).bool(_g(e, "revenge", False))
+    values = list(_g(e, "values", [])) + [0] * 7
+    for v in values[:7]:
+        b.double(v)
+    _int_troops(b, _g(e, "troops", []))
+
+
+def replay_list(r):
+    b = wire.Body()
+    for key in ("defence", "attack"):
+        logs = _g(r, key, [])
+        b.int(len(logs))
+        for e in logs:
+            _log(b, e)
+    islands = _g(r, "islands", [])
+    b.int(len(islands))
+    for e in islands:
+        b.string(_g(e, "opponent_name", "")).string(_g(e, "opponent_clan", "")).int(_g(e, "opponent_avatar"))
+        b.double(_g(e, "time")).int(_g(e, "uranium"))
+    return b.bytes()
+
+
+def replay(r):
+    b = wire.Body()
+    b.int(_g(r, "user_id")).string(_g(r, "opponent_name", "")).string(_g(r, "attacker_clan", ""))
+    b.int(_g(r, "attacker_avatar")).string(_g(r, "defender_clan", "")).int(_g(r, "defender_avatar"))
+    values = list(_g(r, "values", [])) + [0] * 6
+    for v in values[:6]:
+        b.int(v)
+    b.int(_g(r, "percentage")).double(_g(r, "start_time")).double(_g(r, "end_time")).int(_g(r, "end_tick"))
+    _buildings(b, _g(r, "buildings", []))
+    drops = _g(r, "drops", [])
+    b.int(len(drops))
+    for t, cell, lvl, tick in drops:
+        b.string(t).int(cell).int(lvl).int(tick)
+    _int_troops(b, _g(r, "attacker_clan_troops", []))
+    _int_troops(b, _g(r, "defender_clan_troops", []))
+    _ints(b, _g(r, "hero_values", []))
+    bonuses = list(_g(r, "bonuses", [])) + [0] * 7
+    for v in bonuses[:4]:
+        b.double(v)
+    b.string(_g(r, "third_hero", ""))
+    for v in bonuses[4:7]:
+        b.double(v)
+    _modes(b, _g(r, "defence_modes", []))
+    b.byte(_g(r, "theme")).double(_g(r, "speed_bonus")).double(_g(r, "building_hp_bonus"))
+    summons = _g(r, "summon_levels", [])
+    b.int(len(summons))
+    for t, lvl in summons:
+        b.string(t).byte(lvl)
+    return b.bytes()
+
+
+def single_map(s):
+    b = wire.Body()
+    b.int(_g(s, "first_value"))
+    points = _g(s, "points", [])
+    b.int(len(points))
+    for p in points:
+        for v in (list(p) + [0] * 5)[:5]:
+            b.int(v)
+    return b.bytes()
+
+
+def items(i):
+    b = wire.Body()
+    entries = i if isinstance(i, list) else _g(i, "items", [])
+    b.short(len(entries))
+    for iid, itype, lvl, n in entries:
+        b.int(iid).byte(itype).byte(lvl).int(n)
+    return b.bytes()
+
+
+def cur_time(t):
+    return wire.Body().double(t if isinstance(t, (int, float)) else _g(t, "time")).bytes()
+
+
+ENCODERS = {
+    "player_info": player_info,
+    "city": city,
+    "troops": troops,
+    "battle": battle,
+    "replay_list": replay_list,
+    "replay": replay,
+    "single_map": single_map,
+    "items": items,
+    "cur_time": cur_time,
+}
+
+
+def encode(name, record, scenario=None):
+    """The body of message `name` for the record; for "city" the shown player's clan comes from
+    the record or, failing that, from the scenario's player record."""
+    if name not in ENCODERS:
+        raise ValueError("unknown message %r" % name)
+    if name == "city":
+        flag = record.get("shown_player_has_clan") if isinstance(record, dict) else None
+        if flag is None and scenario:
+            flag = _g(scenario.get("data", {}).get("player", {}), "clan_id") > 0
+        return city(record, bool(flag))
+    return ENCODERS[name](record)
+
+
+def record_for(spec, scenario):
+    if "data" in spec:
+        return spec["data"]
+    return scenario.get("data", {}).get(spec.get("ref", spec["message"]))
+
+
+def scenario_replies(scenario):
+    """Every message frame of the scenario's replies as (command, payload)."""
+    out = []
+    for actions in scenario.get("replies", {}).values():
+        for spec in actions:
+            if "message" in spec:
+                body = encode(spec["message"], record_for(spec, scenario), scenario)
+                out.append((spec["command"], wire.reply_payload(spec["command"], spec.get("error", 0), body)))
+    return out
+
+
+def main(argv):
+    import json
+    if len(argv) == 4 and argv[1] == "seeds":
+        with open(argv[2], encoding="utf-8") as f:
+            scenario = json.load(f)
+        for command, payload in scenario_replies(scenario):
+            os.makedirs(argv[3], exist_ok=True)
+            with open(os.path.join(argv[3], "reply_%d" % command), "wb") as f:
+                f.write(payload)
+        return 0
+    sys.stderr.write("usage: messages.py seeds <scenario.json> <dir>\n")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,13 @@
+// The CmdReceiveBattleInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
+// an unchecked count, or take a short body as whole.
+#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "ReplyFuzz.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzReply<CmdReceiveBattleInfo>(data, size, [](CmdReceiveBattleInfo&) {}, [](CmdReceiveBattleInfo& r) {
+        if (r.modeIds.size() != r.modes.size()) std::abort();
+    });
+    return 0;
+}

@@ -1,0 +1,11 @@
+// The CmdReceiveItemInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
+// an unchecked count, or take a short body as whole.
+#include "Game/Network/CmdReceiveItemInfo.h"
+#include "ReplyFuzz.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzReply<CmdReceiveItemInfo>(data, size, [](CmdReceiveItemInfo&) {}, [](CmdReceiveItemInfo&) {});
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The CmdReceiveGetPlayerInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
+// an unchecked count, or take a short body as whole.
+#include "Game/Network/CmdReceiveGetPlayerInfo.h"
+#include "ReplyFuzz.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzReply<CmdReceiveGetPlayerInfo>(data, size, [](CmdReceiveGetPlayerInfo&) {}, [](CmdReceiveGetPlayerInfo& r) {
+        if (!r.isComplete()) std::abort();
+    });
+    return 0;
+}

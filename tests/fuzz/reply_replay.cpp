@@ -1,0 +1,13 @@
+// The CmdReceiveReplayBattleInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
+// an unchecked count, or take a short body as whole.
+#include "Game/Network/CmdReceiveReplayBattleInfo.h"
+#include "ReplyFuzz.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzReply<CmdReceiveReplayBattleInfo>(data, size, [](CmdReceiveReplayBattleInfo&) {}, [](CmdReceiveReplayBattleInfo& r) {
+        if (r.drops.size() != r.dropCells.size()) std::abort();
+    });
+    return 0;
+}

@@ -1,0 +1,11 @@
+// The CmdReceiveSingleMap reader over arbitrary payloads: it must never read outside the payload, allocate from
+// an unchecked count, or take a short body as whole.
+#include "Game/Network/CmdReceiveSingleMap.h"
+#include "ReplyFuzz.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzReply<CmdReceiveSingleMap>(data, size, [](CmdReceiveSingleMap&) {}, [](CmdReceiveSingleMap&) {});
+    return 0;
+}

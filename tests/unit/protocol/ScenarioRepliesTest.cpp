@@ -1,0 +1,47 @@
+// The loopback server's scenario replies (written by its own encoder into the fuzz seeds) read
+// whole with the client's readers: the two codecs agree on every main-road message.
+#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "Game/Network/CmdReceiveBuildingInfo.h"
+#include "Game/Network/CmdReceiveGetPlayerInfo.h"
+#include "Game/Network/CmdReceiveItemInfo.h"
+#include "Game/Network/CmdReceiveReplayBattleInfo.h"
+#include "Game/Network/CmdReceiveReplayBattleList.h"
+#include "Game/Network/CmdReceiveSingleMap.h"
+#include "Game/Network/CmdReceiveTroopInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<char> seed(const std::string& target, int command) {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fuzz/corpus/" + target + "/scenario_" +
+                         std::to_string(command),
+                     std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <class R> bool readsWhole(const std::vector<char>& p, void (*setUp)(R&) = nullptr) {
+    R reply(p.data(), static_cast<int>(p.size()));
+    if (setUp) setUp(reply);
+    return !p.empty() && reply.readData() && reply.getRemaining() == 0;
+}
+
+TEST(ScenarioReplies, EverySampleReplyReadsWhole) {
+    EXPECT_TRUE(readsWhole<CmdReceiveGetPlayerInfo>(seed("reply_player", 1001)));
+    // The sample player is in a clan, so the castle carries the clan's avatar and name.
+    EXPECT_TRUE(readsWhole<CmdReceiveBuildingInfo>(seed("reply_city", 1002),
+                                                   [](CmdReceiveBuildingInfo& r) { r.shownPlayerHasClan = true; }));
+    EXPECT_TRUE(readsWhole<CmdReceiveTroopInfo>(seed("reply_troops", 1003)));
+    EXPECT_TRUE(readsWhole<CmdReceiveBattleInfo>(seed("reply_battle", 9001)));
+    EXPECT_TRUE(readsWhole<CmdReceiveSingleMap>(seed("reply_single_map", 9009)));
+    EXPECT_TRUE(readsWhole<CmdReceiveReplayBattleList>(seed("reply_replay_list", 9010)));
+    EXPECT_TRUE(readsWhole<CmdReceiveReplayBattleInfo>(seed("reply_replay", 9011)));
+    EXPECT_TRUE(readsWhole<CmdReceiveItemInfo>(seed("reply_items", 10001)));
+}
+
+} // namespace

@@ -13,11 +13,16 @@ public:
     virtual void loop();
     virtual void sendCmdAck();
 
+    // Whether battle acknowledgements may be sent; cleared when the game-server connection is lost.
+    void setAckAllowed(bool allowed) { ackAllowed = allowed; }
+    bool isAckAllowed() const { return ackAllowed; }
+
     bool isRunning() const { return running; }
     int getTick() const { return tick; }
 
 protected:
     BattleMgr() = default;
     bool running = false;
+    bool ackAllowed = false;
     int tick = 0;
 };

@@ -54,6 +54,8 @@ void CityMgr::reLoginGame() { ++reLogins; }
 
 void CityMgr::resetGame() {}
 
+void CityMgr::onLoginSuccess() {}
+
 void CityMgr::setState(int state) { GameDataMgr::gameState = state; }
 
 void CityMgr::addPopupDialog(engine::Ref* dialog) { popupDialogs.push_back(dialog); }

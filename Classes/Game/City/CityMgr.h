@@ -28,6 +28,9 @@ public:
     // Closes the curtain and restarts the game flow for the current user.
     virtual void resetGame();
 
+    // The log-in reply said yes: the start-up requests follow from here.
+    virtual void onLoginSuccess();
+
     // Switches the game state.
     virtual void setState(int state);
 

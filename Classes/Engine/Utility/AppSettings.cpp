@@ -2,6 +2,7 @@
 
 const char* const AppSettings::kDataScramblerKey = "dataScramblerKey";
 const char* const AppSettings::kStringScramblerKey = "stringScramblerKey";
+const char* const AppSettings::kFallbackGameServer = "fallbackGameServer";
 
 namespace {
 
@@ -10,6 +11,7 @@ const std::map<std::string, std::string>& defaults() {
     static const std::map<std::string, std::string> table = {
         {AppSettings::kDataScramblerKey, "vKelnorTasp4_Wq"},
         {AppSettings::kStringScramblerKey, "morvask"},
+        {AppSettings::kFallbackGameServer, "127.0.0.1"},
     };
     return table;
 }

@@ -12,6 +12,8 @@ public:
     static const char* const kDataScramblerKey;
     // Key of the string scrambler (7 letters).
     static const char* const kStringScramblerKey;
+    // Game-server address used when the launch configuration names none (port 443 goes with it).
+    static const char* const kFallbackGameServer;
 
     static AppSettings* getInstance();
     static void destroyInstance();

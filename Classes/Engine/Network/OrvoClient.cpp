@@ -15,6 +15,7 @@
 namespace {
 OrvoClient* s_instance = nullptr;     // the client most recently started (main thread)
 bool s_instanceOwned = false;         // made by getInstance, which holds a reference to it
+int s_live = 0;
 } // namespace
 
 OrvoClient* OrvoClient::create() {
@@ -24,6 +25,7 @@ OrvoClient* OrvoClient::create() {
 }
 
 OrvoClient::OrvoClient() : connectTimeoutMs(DefaultSocket::kDefaultConnectTimeoutMs) {
+    ++s_live;
     socket = std::make_shared<DefaultSocket>();
     // Kept alive as long as the client: the reader thread hands over through it even when the
     // director has been torn down meanwhile.
@@ -34,6 +36,7 @@ OrvoClient::OrvoClient() : connectTimeoutMs(DefaultSocket::kDefaultConnectTimeou
 }
 
 OrvoClient::~OrvoClient() {
+    --s_live;
     scheduler->unschedule(schedule_selector(OrvoClient::dispatchResponseCallbacks), this);
     stopped = true;
     if (s_instance == this) {
@@ -258,6 +261,8 @@ std::string OrvoClient::byte_2_str(const char* bytes, int count) {
     }
     return text;
 }
+
+int OrvoClient::liveCount() { return s_live; }
 
 OrvoClient* OrvoClient::getInstance() {
     if (s_instance == nullptr) {

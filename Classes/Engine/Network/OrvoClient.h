@@ -62,6 +62,8 @@ public:
     void setConnectTimeoutMs(int ms) { connectTimeoutMs = ms; }
 
     static std::string byte_2_str(const char* bytes, int count);
+    // Clients alive in the process (main thread); 0 once every reader thread has let go.
+    static int liveCount();
     static OrvoClient* getInstance();
     static void destroyInstance();
 

@@ -21,6 +21,7 @@
 #include "Game/GuiFactory.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/Director.h"
@@ -108,6 +109,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"ObjectDialog", [] { ObjectDialog::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},
         {"GuiFactory", [] { GuiFactory::purge(); }},
+        {"ServerCommunication", [] { ServerCommunication::destroyInstance(); }},
     };
     return steps;
 }

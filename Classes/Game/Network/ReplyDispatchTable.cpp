@@ -1,0 +1,75 @@
+#include "Game/Network/ReplyDispatchTable.h"
+
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/CmdReceiveHandshake.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Row = ReplyDispatchTable::Row;
+
+// ---- connection: 0, 1, 37 ---------------------------------------------------------------------
+
+int handshake(ServerCommunication& s, CPacket* p) {
+    CmdReceiveHandshake reply(p->getData(), p->getCapacity());
+    reply.parseHeader();
+    // The body is one byte, 0 when the server accepts; a greeting without it is no acceptance.
+    const bool accepted = reply.getRemaining() >= 1 && reply.getByte() == 0;
+    if (accepted) s.setHandshakeDone(true);
+    return 0;
+}
+
+int loginReply(ServerCommunication& s, CPacket* p) {
+    CPacket reply(p->getData(), p->getCapacity());
+    reply.parseHeader();
+    s.setLoginAnswered(true);
+    if (reply.getErrorCode() == 0) {
+        engine::log("Login success");
+        CityMgr::getInstance()->onLoginSuccess();
+    } else {
+        engine::log("login fail");
+    }
+    return reply.getErrorCode();
+}
+
+int connectionLost(ServerCommunication& s, CPacket* p) {
+    // Header only: the error byte says why the server closes the connection.
+    CPacket reply(p->getData(), p->getCapacity());
+    reply.parseHeader();
+    s.disconnectDialog(reply.getErrorCode());
+    s.doDisconnect();
+    return 0;
+}
+
+// ---- the table ----------------------------------------------------------------------------------
+
+std::vector<Row> makeRows() {
+    std::vector<Row> rows = {
+        {0, handshake},
+        {1, loginReply},
+        {37, connectionLost},
+    };
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.commandId < b.commandId; });
+    return rows;
+}
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = makeRows();
+    return table;
+}
+
+} // namespace
+
+const ReplyDispatchTable::Row* ReplyDispatchTable::find(int commandId) {
+    const auto& table = rows();
+    auto it = std::lower_bound(table.begin(), table.end(), commandId,
+                               [](const Row& r, int id) { return r.commandId < id; });
+    return it != table.end() && it->commandId == commandId ? &*it : nullptr;
+}
+
+int ReplyDispatchTable::rowCount() { return static_cast<int>(rows().size()); }

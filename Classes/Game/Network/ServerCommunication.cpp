@@ -1,0 +1,236 @@
+#include "Game/Network/ServerCommunication.h"
+
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/OrvoClient.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/Network/ReplyDispatchTable.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace {
+ServerCommunication* s_instance = nullptr;
+constexpr int kPreloadScreenId = 1;
+constexpr int kFallbackGamePort = 443;
+
+void setAnalyticsStep(const char* step) {
+    if (ServerSessionHooks::analyticsSetStep)
+        ServerSessionHooks::analyticsSetStep(step);
+    else
+        engine::log("analytics step \"%s\" has no sender", step);
+}
+} // namespace
+
+std::function<void(int, int)> ServerCommunication::errorReportObserver;
+
+ServerCommunication* ServerCommunication::getInstance() {
+    if (s_instance == nullptr) s_instance = new ServerCommunication();
+    return s_instance;
+}
+
+ServerCommunication* ServerCommunication::getCurInstance() { return s_instance; }
+
+void ServerCommunication::destroyInstance() {
+    if (s_instance == nullptr) return;
+    ServerCommunication* s = s_instance;
+    s_instance = nullptr;
+    s->release();
+}
+
+ServerCommunication::~ServerCommunication() {
+    forgetClient(true);
+    for (CPacket* p : waitQueue) delete p;
+    waitQueue.clear();
+    delete awaitedPacket;
+    delete editMapClanMsg;
+    delete modeDefMapClanMsg;
+    delete directionMapClanMsg;
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void ServerCommunication::forgetClient(bool disconnect) {
+    if (client == nullptr) return;
+    OrvoClient* c = client;
+    client = nullptr;
+    // After disconnect (or once it has reported the loss) the client calls its listener no more;
+    // it ends itself once its reader thread has let go.
+    if (disconnect) c->disconnect();
+    c->setListener(nullptr);
+    c->release();
+}
+
+void ServerCommunication::connectServer() {
+    forgetClient(true); // a second connect starts over on a new client
+    client = new OrvoClient();
+    client->initThread();
+    client->setListener(this);
+    setAnalyticsStep("connect server");
+
+    std::string ip = ServerSessionHooks::launchServerIp ? ServerSessionHooks::launchServerIp() : std::string();
+    int port = ServerSessionHooks::launchServerPort ? ServerSessionHooks::launchServerPort() : 0;
+    const bool needLog = PlatformGameHooks::needLog ? PlatformGameHooks::needLog() : false;
+    if (ip.empty() && !needLog) {
+        ip = AppSettings::getInstance()->getString(AppSettings::kFallbackGameServer);
+        port = kFallbackGamePort;
+    }
+    client->connect(ip.c_str(), port);
+}
+
+void ServerCommunication::login(const std::string& sessionKey) {
+    handshakeDone = false;
+    loginAnswered = false;
+    clanRequestPending = false;
+    waitingForReply = false;
+    buyResPending = false;
+    obstacleFinishPending = false;
+    setAnalyticsStep("send login");
+    engine::log("send login request.......");
+    if (!ServerSessionHooks::makeLoginRequest) {
+        engine::log("log-in request cannot be built yet; not sent");
+        return;
+    }
+    waitToSend(ServerSessionHooks::makeLoginRequest(sessionKey));
+    engine::log("finish send login request.......");
+}
+
+void ServerCommunication::waitToSend(CPacket* packet) {
+    if (packet == nullptr) return;
+    if (client == nullptr) {
+        engine::log("no game-server connection: request %d dropped", packet->getCommandId());
+    } else {
+        client->send(packet);
+    }
+    delete packet;
+}
+
+void ServerCommunication::onFinishConnect(bool success) {
+    if (success) {
+        connectState = 1;
+        connected = true;
+        engine::log("Ket noi thanh cong");
+        if (fr::GuiMgr::shared()->getCurrentScreenId() == kPreloadScreenId) return;
+        engine::log("auto login from finish connect");
+        if (ServerSessionHooks::tokenAutoLogin)
+            ServerSessionHooks::tokenAutoLogin();
+        else
+            engine::log("automatic log-in has no receiver");
+        return;
+    }
+    if (ServerSessionHooks::analyticsErrorEvent) ServerSessionHooks::analyticsErrorEvent("connect fail", "error");
+    connectState = 2;
+    connected = false;
+    disconnectDialog(0);
+    engine::log("Ket noi that bai");
+}
+
+void ServerCommunication::onDisconnected() {
+    if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->setAckAllowed(false);
+    forgetClient(false);
+    connected = false;
+    handshakeDone = false;
+    loginAnswered = false;
+    disconnectDialog(0);
+}
+
+void ServerCommunication::doDisconnect() {
+    engine::log("do disconnect");
+    forgetClient(true);
+    engine::log("close connection");
+    for (CPacket* p : waitQueue) delete p;
+    waitQueue.clear();
+    connected = false;
+    handshakeDone = false;
+    loginAnswered = false;
+}
+
+void ServerCommunication::disconnectDialog(int kind) {
+    const char* message = kind == 2 ? "DISCONNECT_2" : kind == 3 ? "DISCONNECT_3" : "DISCONNECT_4";
+    showDisconnectMessageBox("NOTIFY_TITLE_DISCONNECT", message, "RECONNECT");
+}
+
+void ServerCommunication::showDisconnectMessageBox(const char* titleKey, const char* messageKey,
+                                                   const char* closeLabelKey) {
+    // Title, text and close label are the localised texts of the keys; no accept button.
+    engine::log("disconnect dialog %s: %s [%s]", titleKey, messageKey, closeLabelKey);
+}
+
+void ServerCommunication::callBack() { PlatformUtil::resetApp(); }
+
+void ServerCommunication::finishConnect(float) {
+    engine::log("wait for connecting");
+    if (connectState != 0) {
+        if (connectState == 2) disconnectDialog(0);
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(ServerCommunication::finishConnect), this);
+    }
+    engine::log("finish check wait for connecting");
+}
+
+void ServerCommunication::onReceived(CPacket* packet) {
+    if (packet == nullptr) return;
+    const int command = packet->getCommandId();
+    requestInfos.erase(std::remove_if(requestInfos.begin(), requestInfos.end(),
+                                      [command](const RequestInfo& r) { return r.commandId == command; }),
+                       requestInfos.end());
+    engine::log("On Received packet %d", command);
+    retain(); // a case may end the session (37); finish on a live object
+    int reported = 0;
+    if (const ReplyDispatchTable::Row* row = ReplyDispatchTable::find(command)) reported = row->handle(*this, packet);
+    errorCodeHandler(command, reported);
+    autorelease();
+}
+
+void ServerCommunication::errorCodeHandler(int command, int code) {
+    if (errorReportObserver) errorReportObserver(command, code);
+    if (code == 0) return;
+    // The messages of the codes come with the server error table.
+    engine::log("server error %d for command %d", code, command);
+}
+
+void ServerCommunication::queueRequest(CPacket* packet) {
+    if (packet == nullptr) return;
+    waitQueue.push_back(packet);
+    sendAll();
+}
+
+void ServerCommunication::sendAll() {
+    if (waitingForReply) {
+        engine::log("WAITTING>>>>>>>>>>>>>>>>>");
+        return;
+    }
+    if (client == nullptr) return; // they wait for a connection
+    while (!waitQueue.empty()) {
+        CPacket* p = waitQueue.front();
+        waitQueue.pop_front();
+        client->send(p);
+        if (p->isWaitForReply()) {
+            waitingForReply = true;
+            delete awaitedPacket;
+            awaitedPacket = p;
+            return;
+        }
+        delete p;
+    }
+}
+
+void ServerCommunication::stopWaitRespond() {
+    waitingForReply = false;
+    delete awaitedPacket;
+    awaitedPacket = nullptr;
+    sendAll();
+}
+
+void ServerCommunication::addRequestInfo(int commandId) {
+    RequestInfo info;
+    info.commandId = commandId;
+    info.sentAt = static_cast<int>(Utility::getCurTime());
+    requestInfos.push_back(info);
+}

@@ -3,6 +3,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/CmdReceiveHandshake.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Network/CmdReceiveConnectionLost.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 
@@ -38,9 +39,9 @@ int loginReply(ServerCommunication& s, CPacket* p) {
 }
 
 int connectionLost(ServerCommunication& s, CPacket* p) {
-    // Header only: the error byte says why the server closes the connection.
-    CPacket reply(p->getData(), p->getCapacity());
-    reply.parseHeader();
+    // The error byte says why the server closes the connection.
+    CmdReceiveConnectionLost reply(p->getData(), p->getCapacity());
+    reply.readData();
     s.disconnectDialog(reply.getErrorCode());
     s.doDisconnect();
     return 0;

@@ -9,6 +9,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Network/ReplyDispatchTable.h"
+#include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -191,8 +192,7 @@ void ServerCommunication::onReceived(CPacket* packet) {
 void ServerCommunication::errorCodeHandler(int command, int code) {
     if (errorReportObserver) errorReportObserver(command, code);
     if (code == 0) return;
-    // The messages of the codes come with the server error table.
-    engine::log("server error %d for command %d", code, command);
+    ServerErrorMessages::handle(command, code);
 }
 
 void ServerCommunication::queueRequest(CPacket* packet) {

@@ -26,6 +26,7 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
 
@@ -93,6 +94,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"GameDataMgr", [] { GameDataMgr::destroyInstance(); }},
         {"MapMgr", [] { MapMgr::destroyInstance(); }},
         {"JsonMgr", [] { JsonMgr::destroyInstance(); }},
+        {"HttpClient", [] { engine::HttpClient::destroyInstance(); }},
         {"ScreenUtils", [] { ScreenUtils::destroyShare(); }},
         {"GameConfig", [] { GameConfig::destroyShare(); }},
         {"CityMgr", [] { CityMgr::destroyInstance(); }},

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Loopback information and configuration HTTP server for development and tests.
+
+Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n>" on stdout
+(and writes it to --port-file) and serves, from a JSON scenario file:
+
+    GET  /info/            the launch configuration answer ("info")
+    GET  /config/          the configuration set ("config_set": file name -> JSON value or text)
+    POST /session/         the session-key service: a form with "accessToken"; answers
+                           {"sessionKey": ..., "error": 0} for a token listed in "tokens" (any
+                           non-empty token when "tokens" is absent), else {"error": 1}
+    POST /portal/login     form "username", "password" (MD5 digest): {"status": 3, "data": {"sid"}}
+                           when "accounts" maps the name to that digest, else {"status": 1}
+    POST /portal/register  adds the account (status 3 with a sid), status 2 when the name is taken
+    GET  /res/<file>       "files": file name -> size; answers that many bytes
+
+Texts in the answers may hold "{self}" (this server's base URL, e.g. http://127.0.0.1:8123),
+"{game_port}" and "{chat_port}" (from --game-port / --chat-port or the scenario).
+
+Scenario keys (all optional): "info", "config_set", "tokens", "session_key", "accounts",
+"files", "routes": {"<path>": {"status": n, "body": text, "close": true, "times": n}} which
+override a route (for "times" answers, then the route is back to normal), "idle_timeout".
+
+Control lines on stdin (JSON): {"op": "route", "path": p, ...the override...}, {"op": "set",
+"key": k, "value": v} (replaces a scenario key), {"op": "stop"}; each prints "ACK <tag>" when
+it carries a "tag".
+
+Output lines: "PORT n", "REQ <method> <path with query>", "FORM <path> <name>=<length>..."
+(names and value lengths only: tokens and digests are not printed).
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+print_lock = threading.Lock()
+
+
+def emit(line):
+    with print_lock:
+        sys.stdout.write(line + "\n")
+        sys.stdout.flush()
+
+
+class State:
+    def __init__(self, scenario, idle_timeout, game_port, chat_port):
+        self.scenario = scenario
+        self.lock = threading.Lock()
+        self.idle_timeout = idle_timeout
+        self.last = time.monotonic()
+        self.base = ""
+        self.game_port = game_port if game_port is not None else scenario.get("game_port", 0)
+        self.chat_port = chat_port if chat_port is not None else scenario.get("chat_port", 0)
+        self.accounts = dict(scenario.get("accounts", {}))
+        self.sid_count = 0
+
+    def fill(self, text):
+        return (text.replace("{self}", self.base).replace("{game_port}", str(self.game_port))
+                .replace("{chat_port}", str(self.chat_port)))
+
+    def fill_json(self, value):
+        if isinstance(value, str):
+            text = self.fill(value)
+            # A whole-placeholder port stays a number.
+            if value in ("{game_port}", "{chat_port}"):
+                return int(text)
+            return text
+        if isinstance(value, list):
+            return [self.fill_json(v) for v in value]
+        if isinstance(value, dict):
+            return {k: self.fill_json(v) for k, v in value.items()}
+        return value
+
+    def override(self, path):
+        with self.lock:
+            routes = self.scenario.setdefault("routes", {})
+            spec = routes.get(path)
+            if spec is None:
+                return None
+            if "times" in spec:
+                spec["times"] -= 1
+                if spec["times"] <= 0:
+                    del routes[path]
+            return spec
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    state = None
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def send_text(self, status, text, content_type="application/json"):
+        data = text.encode("utf-8") if isinstance(text, str) else text
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def read_form(self, path):
+        length = int(self.headers.get("Content-Length", "0") or 0)
+        raw = self.rfile.read(length).decode("utf-8", "replace") if length else ""
+        form = dict(urllib.parse.parse_qsl(raw, keep_blank_values=True))
+        emit("FORM %s %s" % (path, " ".join("%s=%d" % (k, len(v)) for k, v in form.items())))
+        return form
+
+    def handle_any(self, method):
+        st = self.state
+        st.last = time.monotonic()
+        emit("REQ %s %s" % (method, self.path))
+        path = urllib.parse.urlsplit(self.path).path
+        spec = st.override(path)
+        form = self.read_form(path) if method == "POST" else {}
+        if spec is not None:
+            if spec.get("close"):
+                self.close_connection = True
+                self.wfile.flush()
+                self.connection.shutdown(2)
+                return
+            if "redirect" in spec:
+                self.send_response(302)
+                self.send_header("Location", st.fill(spec["redirect"]))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            body = spec.get("body", "")
+            if not isinstance(body, str):
+                body = json.dumps(st.fill_json(body))
+            self.send_text(int(spec.get("status", 200)), st.fill(body))
+            return
+        sc = st.scenario
+        if method == "GET" and path == "/info/":
+            self.send_text(200, json.dumps(st.fill_json(sc.get("info", {}))))
+        elif method == "GET" and path == "/config/":
+            files = {}
+            for name, value in sc.get("config_set", {}).items():
+                files[name] = value if isinstance(value, str) else json.dumps(value)
+            self.send_text(200, json.dumps(files))
+        elif method == "POST" and path == "/session/":
+            token = form.get("accessToken", "")
+            tokens = sc.get("tokens")
+            ok = token != "" and (tokens is None or token in tokens)
+            answer = {"sessionKey": sc.get("session_key", "dev-session-key"), "error": 0} if ok else {"error": 1}
+            self.send_text(200, json.dumps(answer))
+        elif method == "POST" and path == "/portal/login":
+            name, digest = form.get("username", ""), form.get("password", "")
+            if name and st.accounts.get(name) == digest:
+                st.sid_count += 1
+                answer = {"status": 3, "data": {"sid": "sid-%s-%d" % (hashlib.md5(name.encode()).hexdigest()[:8],
+                                                                        st.sid_count)}}
+            else:
+                answer = {"status": 1}
+            # The portal wraps its object in other text.
+            self.send_text(200, "portal(" + json.dumps(answer) + ");", "text/plain")
+        elif method == "POST" and path == "/portal/register":
+            name, digest = form.get("username", ""), form.get("password", "")
+            if not name or name in st.accounts:
+                answer = {"status": 2}
+            else:
+                st.accounts[name] = digest
+                st.sid_count += 1
+                answer = {"status": 3, "data": {"sid": "sid-new-%d" % st.sid_count}}
+            self.send_text(200, "portal(" + json.dumps(answer) + ");", "text/plain")
+        elif method == "GET" and path.startswith("/res/"):
+            size = sc.get("files", {}).get(path[len("/res/"):])
+            if size is None:
+                self.send_text(404, "missing", "text/plain")
+            else:
+                self.send_text(200, b"\0" * int(size), "application/octet-stream")
+        else:
+            self.send_text(404, "no route", "text/plain")
+
+    def do_GET(self):
+        self.handle_any("GET")
+
+    def do_POST(self):
+        self.handle_any("POST")
+
+    def do_PUT(self):
+        length = int(self.headers.get("Content-Length", "0") or 0)
+        body = self.rfile.read(length) if length else b""
+        emit("REQ PUT %s" % self.path)
+        self.send_text(200, body, "application/octet-stream")
+
+    def do_DELETE(self):
+        emit("REQ DELETE %s" % self.path)
+        self.send_text(200, "deleted", "text/plain")
+
+
+def control(state, server, stream):
+    for line in stream:
+        line = line.strip()
+        if not line:
+            continue
+        try:
+            msg = json.loads(line)
+        except ValueError:
+            emit("ERROR bad control line")
+            continue
+        op = msg.get("op")
+        if op == "stop":
+            break
+        with state.lock:
+            if op == "route":
+                spec = {k: v for k, v in msg.items() if k not in ("op", "path", "tag")}
+                state.scenario.setdefault("routes", {})[msg["path"]] = spec
+            elif op == "set":
+                state.scenario[msg["key"]] = msg["value"]
+                if msg["key"] == "accounts":
+                    state.accounts = dict(msg["value"])
+        if "tag" in msg:
+            emit("ACK %s" % msg["tag"])
+    threading.Thread(target=server.shutdown, daemon=True).start()
+
+
+def watchdog(state, server, parent):
+    while True:
+        time.sleep(0.5)
+        if os.getppid() != parent:
+            break
+        if state.idle_timeout and time.monotonic() - state.last > state.idle_timeout:
+            break
+    server.shutdown()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Loopback information and configuration server")
+    parser.add_argument("--scenario", help="JSON scenario file")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--port-file")
+    parser.add_argument("--game-port", type=int)
+    parser.add_argument("--chat-port", type=int)
+    parser.add_argument("--idle-timeout", type=float, default=None)
+    parser.add_argument("--no-stdin", action="store_true")
+    args = parser.parse_args()
+    scenario = {}
+    if args.scenario:
+        with open(args.scenario, encoding="utf-8") as f:
+            scenario = json.load(f)
+    idle = args.idle_timeout if args.idle_timeout is not None else float(scenario.get("idle_timeout", 30))
+    state = State(scenario, idle, args.game_port, args.chat_port)
+    Handler.state = state
+    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    server.daemon_threads = True
+    port = server.server_address[1]
+    state.base = "http://127.0.0.1:%d" % port
+    if args.port_file:
+        with open(args.port_file + ".tmp", "w") as f:
+            f.write("%d\n" % port)
+        os.replace(args.port_file + ".tmp", args.port_file)
+    emit("PORT %d" % port)
+    if not args.no_stdin:
+        threading.Thread(target=control, args=(state, server, sys.stdin), daemon=True).start()
+    threading.Thread(target=watchdog, args=(state, server, os.getppid()), daemon=True).start()
+    server.serve_forever(poll_interval=0.2)
+    server.server_close()
+
+
+if __name__ == "__main__":
+    main()

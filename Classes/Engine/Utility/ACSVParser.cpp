@@ -20,8 +20,7 @@ bool ACSVParser::ParseFile(const std::string& path, int encoding, bool unscrambl
     const std::string fullPath = files->fullPathForFilename(path);
     if (fullPath.empty()) return false;
     std::string bytes = files->getDataFromFile(fullPath);
-    if (bytes.empty()) return false;
-    if (unscramble && GameConfig::shared()->isEncryptCommon()) {
+    if (unscramble && !bytes.empty() && GameConfig::shared()->isEncryptCommon()) {
         Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
     }
     if (encoding != ENCODING_SINGLE_BYTE) {

@@ -108,6 +108,9 @@ TEST_F(ConfigFiles, ParseFileUnscramblesOnlyWhenAsked) {
     EXPECT_EQ(p.GetError(), ACSVParser::ERROR_ENCODING);
     EXPECT_FALSE(p.ParseFile("nowhere.csv", 0, true));
     EXPECT_TRUE(p.GetRows().empty());
+    writeFile("empty.csv", "");
+    EXPECT_TRUE(p.ParseFile("empty.csv", 0, true)); // read, and holds no rows
+    EXPECT_TRUE(p.GetRows().empty());
 }
 
 TEST_F(ConfigFiles, FeatureSwitchesAreReadOnce) {

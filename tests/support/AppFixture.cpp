@@ -11,6 +11,7 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -36,6 +37,7 @@ void resetProcessState() {
     defauleSpriteSize = engine::Size();
     globalLabelBMID = 0;
     engine::Director::destroyInstance();
+    engine::AudioEngine::destroyInstance();
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();

@@ -1,18 +1,52 @@
 #pragma once
-// The game's sound: music and effects with the player's switches.
+// The game's sound: music and effects with the player's two switches, kept in the user defaults.
+#include "engine/Types.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CSoundInterface;
 
 class CSound {
 public:
     static CSound* shared();
     static void purge();
-    virtual ~CSound() = default;
+    virtual ~CSound();
 
-    // Pauses music and effects while the application is in the background.
-    virtual void onEnterBackground();
-    virtual void onResumeFromBackground();
-    bool isInBackground() const { return background; }
+    void loadSetting();
+    void saveSetting();
+    void setSound(bool on);
+    void setMusic(bool on);
+    bool isCanPlaySound() const { return soundOn; }
+    bool isCanPlayMusic() const { return musicOn; }
+
+    // Plays a configured effect; -1 (all bits set) when sound is off or the effect is unknown,
+    // 0 when its file is missing.
+    unsigned playEffect(const std::string& name, bool loop);
+    // Starts the music, paused at once when music is off.
+    void playMusic(const std::string& file, bool loop);
+    void preloadEffect(const std::string& file);
+    void preloadMusic(const std::string& file);
+    void stopEffectById(int id);
+    bool stopAllEffect();
+    bool stopBackgroundMusic();
+
+    void onEnterBackground();
+    void onResumeFromBackground();
+
+    // The effect list of "sound/list.csv" (not loaded in normal play).
+    void loadListEffect();
+    void preloadAll();
+    unsigned playEffectById(const std::string& id, bool loop);
+    unsigned playEffectById(const engine::Vec2& point, const std::string& id);
+    const std::map<std::string, std::vector<std::string>>& getListEffect() const { return listEffect; }
 
 protected:
-    CSound() = default;
-    bool background = false;
+    CSound();
+
+    std::map<std::string, std::vector<std::string>> listEffect;
+    CSoundInterface* sound = nullptr;
+    bool soundOn = true;
+    bool musicOn = true;
 };

@@ -1,5 +1,7 @@
 #include "Game/Json/JsonMgr.h"
 
+#include "Engine/Utility/Utility.h"
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -22,7 +24,29 @@ void JsonMgr::destroyInstance() {
     s_instance = nullptr;
 }
 
-void JsonMgr::init() {}
+void JsonMgr::init() { loadSoundConfig(); }
+
+bool JsonMgr::loadSoundConfig() {
+    soundConfig = loadJsonFile("json/Sound.json");
+    if (soundConfig && !soundConfig->IsObject()) soundConfig.reset();
+    return soundConfig != nullptr;
+}
+
+std::pair<std::string, int> JsonMgr::getSoundName(const std::string& name) const {
+    if (!soundConfig) return {std::string(), 0};
+    auto it = soundConfig->FindMember(name.c_str());
+    if (it == soundConfig->MemberEnd() || !it->value.IsArray() || it->value.Empty()) return {std::string(), 0};
+    const auto& list = it->value;
+    const auto& entry = list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, static_cast<int>(list.Size())))];
+    if (!entry.IsObject()) return {std::string(), 0};
+    std::string file;
+    int volume = 0;
+    auto n = entry.FindMember("Name");
+    if (n != entry.MemberEnd() && n->value.IsString()) file = n->value.GetString();
+    auto v = entry.FindMember("Volume");
+    if (v != entry.MemberEnd() && v->value.IsInt()) volume = v->value.GetInt();
+    return {file, volume};
+}
 
 std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* path) {
     if (!path || !*path) return nullptr;

@@ -2,6 +2,8 @@
 // The JSON configuration of the game.
 #include <memory>
 #include <rapidjson/document.h>
+#include <string>
+#include <utility>
 
 class JsonMgr {
 public:
@@ -17,6 +19,15 @@ public:
     // stored in the user defaults under its name without folders wins over the packaged file.
     std::unique_ptr<rapidjson::Document> loadJsonFile(const char* path);
 
+    // The sound configuration "json/Sound.json" (loaded by init).
+    bool loadSoundConfig();
+    bool isSoundLoaded() const { return soundConfig != nullptr; }
+    // One entry of the effect's list, chosen at random: (file name, volume); ("", 0) when the
+    // effect is missing or its list is empty.
+    std::pair<std::string, int> getSoundName(const std::string& name) const;
+
 protected:
     JsonMgr() = default;
+
+    std::unique_ptr<rapidjson::Document> soundConfig;
 };

@@ -7,6 +7,7 @@
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Screens/SplashScreen.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/SystemClock.h"
 #include "support/AppFixture.h"
@@ -65,7 +66,7 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtain
         EXPECT_EQ(CNotification::shared()->cancelCount(), c.expectSave ? 1 : 0);
         EXPECT_EQ(GameDataMgr::getInstance()->lastBackgroundTime, 1000);
         EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
-        EXPECT_TRUE(CSound::shared()->isInBackground());
+        EXPECT_EQ(engine::AudioEngine::getInstance()->count("pauseBackgroundMusic"), 1);
         EXPECT_TRUE(log->contains("PAUSE GAME............"));
     }
 }
@@ -94,7 +95,7 @@ TEST_F(AppLifecycleTest, ComingBackResumesRunsTheReLoginAndRecordsTheTime) {
         engine::SystemClock::advance(c.away);
         app.applicationWillEnterForeground();
         EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
-        EXPECT_FALSE(CSound::shared()->isInBackground());
+        EXPECT_EQ(engine::AudioEngine::getInstance()->count("resumeBackgroundMusic"), 1);
         EXPECT_EQ(CityMgr::getCurInstance() ? CityMgr::getCurInstance()->reLoginCount() : 0, c.reLogin ? 1 : 0);
         EXPECT_EQ(GameDataMgr::getInstance()->lastBackgroundTime, static_cast<long long>(5000 + c.away));
     }

@@ -2,6 +2,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/CDialog.h"
 #include "Engine/Utility/CNotification.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformGameHooks.h"
@@ -27,6 +28,7 @@ void resetProcessState() {
     AppDelegate::destroySingletons();
     // Singletons the application leaves to the process end.
     CNotification::purge();
+    CDialog::purge();
     LanguageManager::destroyInstance();
     AppSettings::destroyInstance();
     Utility::resetFeatureSwitches();

@@ -3,6 +3,8 @@
 const char* const AppSettings::kDataScramblerKey = "dataScramblerKey";
 const char* const AppSettings::kStringScramblerKey = "stringScramblerKey";
 const char* const AppSettings::kFallbackGameServer = "fallbackGameServer";
+const char* const AppSettings::kSupportSigningSalt = "supportSigningSalt";
+const char* const AppSettings::kSupportRequestPage = "supportRequestPage";
 
 namespace {
 
@@ -12,6 +14,8 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kDataScramblerKey, "vKelnorTasp4_Wq"},
         {AppSettings::kStringScramblerKey, "morvask"},
         {AppSettings::kFallbackGameServer, "127.0.0.1"},
+        {AppSettings::kSupportSigningSalt, "q7Rt2mVx9KpL4wZc"},
+        {AppSettings::kSupportRequestPage, "https://support.brakmoor.example/gui-yeu-cau-trong-game.html"},
     };
     return table;
 }

@@ -14,6 +14,10 @@ public:
     static const char* const kStringScramblerKey;
     // Game-server address used when the launch configuration names none (port 443 goes with it).
     static const char* const kFallbackGameServer;
+    // Salt of the support request's signature (16 characters).
+    static const char* const kSupportSigningSalt;
+    // The support site's in-game request page.
+    static const char* const kSupportRequestPage;
 
     static AppSettings* getInstance();
     static void destroyInstance();

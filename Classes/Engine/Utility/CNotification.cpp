@@ -1,8 +1,69 @@
 #include "Engine/Utility/CNotification.h"
 
+#include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/MapObject.h"
+#include "engine/JniHelper.h"
+#include "engine/Log.h"
+#include "engine/SystemClock.h"
+#include "engine/UserDefault.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using engine::JniHelper;
+
 namespace {
 CNotification* s_instance = nullptr;
+const char* const kClass = "com/orvo/quenby/UtilityHelper";
+constexpr long long kReLoginReminder = 172800;
+constexpr long long kIslandHarvest = 13500;
+
+// Fills a localised text's printf-style conversions in order: %s takes the next text, %d and %i
+// the next number, %% is a percent sign. The texts come from files, so they are never handed to
+// printf: a conversion that does not fit the arguments is left as it stands and logged.
+struct FormatArg {
+    bool isText;
+    std::string text;
+    long long number;
+};
+
+std::string fill(const std::string& format, const std::vector<FormatArg>& args) {
+    std::string out;
+    size_t next = 0;
+    bool mismatch = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c != '%' || i + 1 >= format.size()) {
+            out.push_back(c);
+            continue;
+        }
+        char conv = format[i + 1];
+        if (conv == '%') {
+            out.push_back('%');
+            ++i;
+        } else if (conv == 's' && next < args.size() && args[next].isText) {
+            out += args[next++].text;
+            ++i;
+        } else if ((conv == 'd' || conv == 'i') && next < args.size() && !args[next].isText) {
+            out += std::to_string(args[next++].number);
+            ++i;
+        } else {
+            mismatch = true;
+            out.push_back(c);
+        }
+    }
+    if (mismatch) engine::log("CNotification: a notification text does not fit its values: %s", format.c_str());
+    return out;
 }
+
+FormatArg text(const std::string& t) { return {true, t, 0}; }
+FormatArg number(long long n) { return {false, std::string(), n}; }
+} // namespace
 
 CNotification* CNotification::shared() {
     if (!s_instance) s_instance = new CNotification();
@@ -14,5 +75,70 @@ void CNotification::purge() {
     s_instance = nullptr;
 }
 
-void CNotification::cancelAll() { ++cancels; }
-void CNotification::startNotification() { ++starts; }
+long long CNotification::getCurrentTime() {
+    return static_cast<long long>(std::floor(engine::SystemClock::wallSeconds()));
+}
+
+long long CNotification::serverToDevice(long long serverTime) {
+    return serverTime - static_cast<long long>(Utility::curTime) + getCurrentTime();
+}
+
+void CNotification::addNotify(const std::string& text, long long when) {
+    if (when <= getCurrentTime()) return;
+    JniHelper::callStaticVoidMethod(kClass, "addNotify", "(Ljava/lang/String;J)V", text, when);
+}
+
+void CNotification::showNotify() { JniHelper::callStaticVoidMethod(kClass, "showNotify", "()V"); }
+
+void CNotification::cancelAll() {
+    JniHelper::callStaticVoidMethod(kClass, "cancelAllNotification", "()V");
+    started = false;
+}
+
+void CNotification::startNotification() {
+    if (started) return;
+    pendingBuildingTexts.clear();
+    started = true;
+    if (!engine::UserDefault::getInstance()->getBoolForKey("SETTING_NOTIFY", true)) return;
+
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (MapObject* object : data->getBuildingList()) {
+        if (object->state != 1 && object->state != 3) continue;
+        const std::string prefix = Utility::getObjectType(object->type);
+        if (prefix == "OBS" || prefix == "ROS" || object->jobDuration == 0) continue;
+        std::string message;
+        if (object->state == 3) {
+            message = fill(localizedText("SYSTEM_NOTIFY_FINISH_UPGRADE"),
+                           {text(localizedText(object->type)), number(object->level + 1)});
+        } else {
+            message = fill(localizedText("SYSTEM_NOTIFY_FINISH_BUILDING"), {text(localizedText(object->type))});
+        }
+        addNotify(message, serverToDevice(object->startTime + object->jobDuration));
+    }
+
+    const auto& barracks = data->getBarrackList();
+    if (!barracks.empty() && data->getTotalTroopCapacity() - data->getCurrentHousingSpace() > 0) {
+        long long longest = 0;
+        for (BarrackObject* b : barracks) longest = std::max(longest, b->totalTrainTime());
+        if (longest > 0) addNotify(localizedText("SYSTEM_NOTIFY_FINISH_TROOP"), getCurrentTime() + longest);
+    }
+
+    addNotify(localizedText("SYSTEM_NOTIFY_OUT_OF_SHEILD"), serverToDevice(data->myInfo.shieldEndTime));
+    addNotify(localizedText("SYSTEM_NOTIFY_RELOGIN"), getCurrentTime() + kReLoginReminder);
+    showNotify();
+    engine::log("runing notify................");
+}
+
+void CNotification::addNotifyHavertIsland() {
+    const std::string key = GameDataMgr::getInstance()->getKeyForUser("OWNER_ISLAND");
+    double island = engine::UserDefault::getInstance()->getDoubleForKey(key.c_str(), 0);
+    if (island <= 0) return;
+    addNotify(localizedText("NOTIFY_HAVERT_ISLAND"), serverToDevice(static_cast<long long>(island) + kIslandHarvest));
+}
+
+void CNotification::insertBuildingTime(long long duration, const std::string& key) {
+    if (pendingBuildingTexts.count(key)) return;
+    std::string message = localizedText("text_notification_building_contruction_ready");
+    CStringUtils::replaceAll(message, "%NAME%", localizedText(key + "_name"));
+    pendingBuildingTexts.emplace(key, std::make_pair(message, getCurrentTime() + duration));
+}

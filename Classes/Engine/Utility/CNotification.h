@@ -1,5 +1,10 @@
 #pragma once
-// Local notifications: scheduled on the device when the game goes to the background.
+// Local notifications: scheduled on the device when the game leaves the foreground from the
+// player's own city (finished constructions and upgrades, trained troops, the end of the shield,
+// a re-login reminder).
+#include <map>
+#include <string>
+#include <utility>
 
 class CNotification {
 public:
@@ -7,15 +12,30 @@ public:
     static void purge();
     virtual ~CNotification() = default;
 
+    // Schedules one notification due at `when` (device time, seconds since 1970); nothing when
+    // that is not in the future.
+    void addNotify(const std::string& text, long long when);
+    // Hands the scheduled notifications to the system.
+    void showNotify();
     virtual void cancelAll();
-    // Schedules the notifications of the player's running jobs.
+    // Schedules the notifications of the player's running jobs, once until the next cancelAll.
     virtual void startNotification();
 
-    int cancelCount() const { return cancels; }
-    int startCount() const { return starts; }
+    // The device clock in whole seconds.
+    static long long getCurrentTime();
+    // A server-clock time as a device time.
+    static long long serverToDevice(long long serverTime);
+
+    void addNotifyHavertIsland();
+    void insertBuildingTime(long long duration, const std::string& key);
+
+    bool isStarted() const { return started; }
+    const std::map<std::string, std::pair<std::string, long long>>& getPendingBuildingTexts() const {
+        return pendingBuildingTexts;
+    }
 
 protected:
     CNotification() = default;
-    int cancels = 0;
-    int starts = 0;
+    bool started = false;
+    std::map<std::string, std::pair<std::string, long long>> pendingBuildingTexts;
 };

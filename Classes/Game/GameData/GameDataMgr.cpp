@@ -1,5 +1,6 @@
 #include "Game/GameData/GameDataMgr.h"
 
+#include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/CmdReceiveItemInfo.h"
@@ -61,6 +62,9 @@ void GameDataMgr::setBuildingList(std::vector<MapObject*>&& objects) {
     for (MapObject* o : buildings) o->release();
     buildings = std::move(objects);
     objects.clear();
+    barracks.clear();
+    for (MapObject* o : buildings)
+        if (auto* barrack = dynamic_cast<BarrackObject*>(o)) barracks.push_back(barrack);
 }
 
 void GameDataMgr::setGraveStones(std::vector<RIPStoneObject*>&& stones) {

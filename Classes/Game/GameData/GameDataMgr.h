@@ -9,6 +9,7 @@
 #include <vector>
 
 class CmdReceiveItemInfo;
+class BarrackObject;
 class MapObject;
 class RIPStoneObject;
 
@@ -60,6 +61,16 @@ public:
     void setGraveStones(std::vector<RIPStoneObject*>&& stones);
     // Releases every map object and grave stone.
     void clearCity();
+    // The barracks among the map objects.
+    const std::vector<BarrackObject*>& getBarrackList() const { return barracks; }
+
+    // The army's housing: total capacity and the space in use.
+    int getTotalTroopCapacity() const { return totalTroopCapacity; }
+    int getCurrentHousingSpace() const { return currentHousingSpace; }
+    void setHousing(int capacity, int used) {
+        totalTroopCapacity = capacity;
+        currentHousingSpace = used;
+    }
 
     // The player's item record of that type and level, or null.
     const DataInventoryItem* getDataItem(int type, int level) const;
@@ -87,4 +98,7 @@ protected:
     GameDataMgr();
     std::vector<MapObject*> buildings;        // owned references
     std::vector<RIPStoneObject*> graveStones; // owned references
+    std::vector<BarrackObject*> barracks;     // among `buildings`
+    int totalTroopCapacity = 0;
+    int currentHousingSpace = 0;
 };

@@ -8,5 +8,9 @@ class BarrackObject : public MapObject {
 public:
     std::string typeName() const override { return "BarrackObject"; }
 
+    // Seconds of training left in the queue.
+    virtual long long totalTrainTime() const { return trainTimeLeft; }
+
     std::vector<TroopStruct> trainQueue;
+    long long trainTimeLeft = 0;
 };

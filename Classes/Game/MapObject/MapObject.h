@@ -28,4 +28,5 @@ public:
     int reductionSeconds = 0;
     int direction = 0;
     int upgradeOption = 0;
+    long long jobDuration = 0; // seconds of the running construction or upgrade
 };

@@ -54,6 +54,7 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtain
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::resetProcessState();
+        log->clear();
         engine::SystemClock::setWallSeconds(1000.0);
         AppDelegate app;
         app.applicationDidFinishLaunching();
@@ -62,8 +63,9 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtain
         GameDataMgr::gameState = c.gameState;
         app.applicationDidEnterBackground();
         EXPECT_EQ(TrainDialogGUI::getInstance()->sentCount(), c.expectSave ? 1 : 0);
-        EXPECT_EQ(CNotification::shared()->startCount(), c.expectSave ? 1 : 0);
-        EXPECT_EQ(CNotification::shared()->cancelCount(), c.expectSave ? 1 : 0);
+        // What reaches the Java side is proven by the jni tests; here the re-arming is seen.
+        EXPECT_EQ(CNotification::shared()->isStarted(), c.expectSave);
+        EXPECT_EQ(log->contains("runing notify................"), c.expectSave);
         EXPECT_EQ(GameDataMgr::getInstance()->lastBackgroundTime, 1000);
         EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
         EXPECT_EQ(engine::AudioEngine::getInstance()->count("pauseBackgroundMusic"), 1);

@@ -46,6 +46,10 @@ public final class NativeCalls {
             case "AndroidPlatform.responseReferrerDownloadSource":
                 AndroidPlatform.responseReferrerDownloadSource(arg(args, 0));
                 break;
+            case "UtilityHelper.nativeOnFinishDialog":
+                com.orvo.zorlap.UtilityHelper.nativeOnFinishDialog(Long.parseLong(arg(args, 0, "0")),
+                        Integer.parseInt(arg(args, 1, "0")), Integer.parseInt(arg(args, 2, "0")));
+                break;
             case "Brakmoor.onPurchaseSuccess":
                 Brakmoor.onPurchaseSuccess(arg(args, 0), arg(args, 1));
                 break;

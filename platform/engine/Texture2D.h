@@ -1,6 +1,7 @@
 #pragma once
-// A texture: its pixel size, format and the key it is cached under. No GL in this engine; the
-// GL calls a texture would make are recorded by the texture cache.
+// A texture: pixel size, format, the key it is cached under and its GL name. There is no GPU:
+// uploads and draws go through the recorded GL calls (engine/GL.h).
+#include "engine/GL.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -8,23 +9,66 @@
 
 namespace engine {
 
+class Image;
+
 class Texture2D : public Ref {
 public:
-    enum class PixelFormat { AUTO = 0, BGRA8888, RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1 };
+    // Numbers as the pixel-format tables of the game use them.
+    enum class PixelFormat {
+        AUTO = 0, BGRA8888, RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1,
+        PVRTC4 = 10, PVRTC4A, PVRTC2, PVRTC2A, ETC = 14, S3TC_DXT1 = 15, S3TC_DXT3 = 16, S3TC_DXT5 = 17,
+        ATC_RGB = 18, ATC_EXPLICIT_ALPHA = 19, ATC_INTERPOLATED_ALPHA = 20
+    };
 
+    // A texture of that size without pixels (state only).
     static Texture2D* create(const std::string& key, int pixelsWide, int pixelsHigh,
                              PixelFormat format = PixelFormat::RGBA8888);
+    Texture2D();
+    ~Texture2D() override;
+
+    // Uploads the picture's pixels in `format` (AUTO = the default format for new textures).
+    virtual bool initWithImage(Image* image, PixelFormat format = PixelFormat::AUTO);
+    // Raw pixels of `format`, width x height.
+    virtual bool initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide,
+                              int pixelsHigh, const Size& contentSize);
+
+    // The format given to textures made from pictures with AUTO.
+    static void setDefaultAlphaPixelFormat(PixelFormat format);
+    static PixelFormat defaultAlphaPixelFormat();
+    static unsigned bitsPerPixelForFormat(PixelFormat format);
+
+    void setKey(const std::string& key) { key_ = key; }
     const std::string& getKey() const { return key_; }
     int getPixelsWide() const { return wide_; }
     int getPixelsHigh() const { return high_; }
-    Size getContentSize() const { return Size(static_cast<float>(wide_), static_cast<float>(high_)); }
+    const Size& getContentSize() const { return contentSize_; }
     PixelFormat getPixelFormat() const { return format_; }
+    GLuint getName() const { return name_; }
+    bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
+    bool hasMipmaps() const { return hasMipmaps_; }
+    float getMaxS() const { return maxS_; }
+    float getMaxT() const { return maxT_; }
+    const std::string& getShaderProgramKey() const { return shaderKey_; }
+    void setShaderProgramKey(const std::string& key) { shaderKey_ = key; }
+
+    virtual void drawAtPoint(const Vec2& point);
+    virtual void drawInRect(const Rect& rect);
 
 protected:
+    // Drops the GL name, if any.
+    void releaseGLName();
+
     std::string key_;
     int wide_ = 0;
     int high_ = 0;
+    Size contentSize_;
     PixelFormat format_ = PixelFormat::RGBA8888;
+    GLuint name_ = 0;
+    bool premultipliedAlpha_ = false;
+    bool hasMipmaps_ = false;
+    float maxS_ = 1.f;
+    float maxT_ = 1.f;
+    std::string shaderKey_ = "ShaderPositionTexture";
 };
 
 // A rectangle of a texture, as a sprite sheet names it.

@@ -10,6 +10,14 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "Game/ResMgr/ImageAsyncLoader.h"
+#include "engine/BMFontConfiguration.h"
+#include "engine/GL.h"
+#include "engine/MessageBox.h"
+#include "engine/ShaderCache.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/AudioEngine.h"
@@ -26,6 +34,16 @@ namespace testing_support {
 
 void resetProcessState() {
     AppDelegate::destroySingletons();
+    // Picture loaders and caches, before the director they schedule on.
+    ImageAsyncLoader::purgeSharedTextureCache();
+    CustomSpriteFrameCache::reset();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::ShaderCache::destroyInstance();
+    engine::BMFontConfiguration::purgeCachedData();
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+    engine::MessageBox::reset();
+    engine::GLCallLog::getInstance().clear();
     // Singletons the application leaves to the process end.
     CNotification::purge();
     CDialog::purge();

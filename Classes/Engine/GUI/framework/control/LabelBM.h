@@ -1,0 +1,39 @@
+#pragma once
+// The game's label: a text in one of the FontType styles. Letters can be coloured by range.
+#include "Engine/GUI/framework/control/CustomLabelBM.h"
+#include "Engine/GUI/framework/control/FontType.h"
+
+#include <string>
+
+class LabelBM : public CustomLabelBM {
+public:
+    static constexpr const char* kFontFolder = "tarn_gui/NewProject/font/";
+
+    // nullptr (with a log line) when the style's font cannot be had.
+    static LabelBM* create(const std::string& text, FontType type, float width = -1.f,
+                           engine::TextHAlignment alignment = engine::TextHAlignment::LEFT);
+    static FontItem getFontItem(FontType type);
+
+    void setFontType(FontType type);
+    void setText(const std::string& text);
+    void setPos(float x, float y) { setPosition(engine::Vec2(x, y)); }
+    float getWidth() const { return contentSize_.width * scaleX_; }
+    float getHeight() const { return contentSize_.height * scaleY_; }
+    // Letters from..to-1 (by UTF-16 index); missing letters are skipped.
+    void setColorSegment(const engine::Color3B& color, int from, int to);
+    // The letters of the first occurrence of `part`.
+    void setColorSegment(const engine::Color3B& color, const std::string& part);
+    float getLetterPosXLeft(engine::Sprite* letter) const;
+    void resetDHeight(float value) { dHeight = value; }
+    float getDHeight() const { return dHeight; }
+    void setEnable(bool) {}
+    void loop() {}
+    // Turns on the XML reader's whitespace condensing.
+    static void purge();
+    static bool isWhitespaceCondensed();
+
+    std::string typeName() const override { return "LabelBM"; }
+
+protected:
+    float dHeight = 0.f;
+};

@@ -1,0 +1,96 @@
+#include "support/AppFixture.h"
+
+#include "Engine/GUI/framework/control/LabelBM.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+class LabelTest : public testing_support::AppFixture {};
+
+TEST_F(LabelTest, FontTypesFromRealFonts) {
+    struct Case {
+        int type;
+        const char* file;
+        engine::Color3B color;
+        float lineHeight;
+        float glyphWidth;
+    };
+    const engine::Color3B white(255, 255, 255), brown(125, 69, 14);
+    const Case cases[] = {
+        {0, "soji_12.fnt", white, 15, 6},        {1, "fista_16_non.fnt", brown, 20, 8},
+        {2, "soji_16.fnt", white, 20, 8},        {3, "soji_20.fnt", white, 25, 10},
+        {4, "soji_24.fnt", white, 30, 12},       {5, "fista_16_non.fnt", engine::Color3B(255, 64, 64), 20, 8},
+        {6, "fista_16_non.fnt", white, 20, 8},   {7, "fista_16_non.fnt", brown, 20, 8},
+        {8, "fista_16_non.fnt", white, 20, 8},   {9, "fista_20_non.fnt", brown, 25, 10},
+        {10, "fista_20_non.fnt", white, 25, 10}, {11, "fista_24_non.fnt", white, 30, 12},
+        {12, "fista_24_non.fnt", brown, 30, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        FontItem item = LabelBM::getFontItem(static_cast<FontType>(c.type));
+        EXPECT_EQ(item.fontPath, std::string("tarn_gui/NewProject/font/") + c.file);
+        EXPECT_EQ(item.color, c.color);
+        LabelBM* label = LabelBM::create("AB", static_cast<FontType>(c.type));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getColor(), c.color);
+        // Each glyph advances its width + 1.
+        EXPECT_FLOAT_EQ(label->getWidth(), c.glyphWidth * 2 + 2);
+        EXPECT_FLOAT_EQ(label->getHeight(), c.lineHeight);
+    }
+}
+
+TEST_F(LabelTest, UnknownTypeLogsAndMakesNothing) {
+    EXPECT_EQ(LabelBM::create("x", static_cast<FontType>(13)), nullptr);
+    EXPECT_TRUE(log->contains("LabelBM::create: , 13"));
+}
+
+TEST_F(LabelTest, LettersAreChildrenTaggedByUtf16Index) {
+    LabelBM* label = LabelBM::create("a\nb c", FONT_TYPE_2);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->getChildByTag(0), nullptr);
+    EXPECT_EQ(label->getChildByTag(1), nullptr); // the line break
+    EXPECT_NE(label->getChildByTag(2), nullptr);
+    EXPECT_NE(label->getChildByTag(4), nullptr);
+    EXPECT_FLOAT_EQ(label->getHeight(), 40); // two lines
+}
+
+TEST_F(LabelTest, WrapsAtTheWidth) {
+    LabelBM* label = LabelBM::create("aaa bbb", FONT_TYPE_2, 30);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getHeight(), 40);
+    EXPECT_LT(label->getChildByTag(4)->getPositionY(), label->getChildByTag(0)->getPositionY());
+}
+
+TEST_F(LabelTest, ColorSegments) {
+    LabelBM* label = LabelBM::create("Gold 100", FONT_TYPE_0);
+    ASSERT_NE(label, nullptr);
+    const engine::Color3B red(255, 0, 0), white(255, 255, 255);
+    label->setColorSegment(red, "100");
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        if (auto* l = label->getChildByTag(i)) EXPECT_EQ(l->getColor(), i >= 5 ? red : white);
+    }
+    label->setColorSegment(engine::Color3B(0, 0, 255), "xyz");
+    EXPECT_EQ(label->getChildByTag(0)->getColor(), white);
+    label->setColorSegment(red, 0, 100); // letters past the end are skipped
+    EXPECT_EQ(label->getChildByTag(0)->getColor(), red);
+}
+
+TEST_F(LabelTest, LabelsRegisterForLanguageSwitches) {
+    auto* lm = LanguageManager::getInstance();
+    size_t before = lm->getLabels().size();
+    {
+        LabelBM* a = LabelBM::create("one", FONT_TYPE_0);
+        LabelBM* b = LabelBM::create("two", FONT_TYPE_0);
+        ASSERT_TRUE(a && b);
+        EXPECT_LT(a->getLabelId(), b->getLabelId());
+        EXPECT_EQ(lm->getLabels().size(), before + 2);
+        b->setLabelText("three");
+        EXPECT_EQ(b->getString(), "three");
+    }
+    step(1.f / 60); // the pool frees both
+    EXPECT_EQ(lm->getLabels().size(), before);
+}
+
+} // namespace

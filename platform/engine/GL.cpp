@@ -26,6 +26,7 @@ void GLCallLog::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.clear();
     pendingError_ = GL_NO_ERROR;
+    failAfterName_.clear();
 }
 
 void GLCallLog::failNext(GLenum error) {
@@ -38,8 +39,18 @@ size_t GLCallLog::liveTextures() const {
     return live_.size();
 }
 
+void GLCallLog::failAfter(const std::string& callName, GLenum error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failAfterName_ = callName;
+    failAfterError_ = error;
+}
+
 void GLCallLog::record(GLCall call) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!failAfterName_.empty() && call.name == failAfterName_) {
+        pendingError_ = failAfterError_;
+        failAfterName_.clear();
+    }
     // Bounded, so a long-running host does not grow without end.
     if (calls_.size() >= 100000) calls_.erase(calls_.begin(), calls_.begin() + 50000);
     calls_.push_back(std::move(call));

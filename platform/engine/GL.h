@@ -66,6 +66,8 @@ public:
     void clear();
     // The next glGetError returns this once.
     void failNext(GLenum error);
+    // The first glGetError after the next call of that name returns this once.
+    void failAfter(const std::string& callName, GLenum error);
     // Names handed out by glGenTextures and not deleted.
     size_t liveTextures() const;
 
@@ -78,6 +80,8 @@ private:
     mutable std::mutex mutex_;
     std::vector<GLCall> calls_;
     GLenum pendingError_ = GL_NO_ERROR;
+    std::string failAfterName_;
+    GLenum failAfterError_ = GL_NO_ERROR;
     GLuint nextName_ = 1;
     std::vector<GLuint> live_;
 };

@@ -1,0 +1,21 @@
+// Any bytes given to the DDS reader: refused or decoded, never read outside the buffer.
+#include "Game/GUIs/CustomImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <climits>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > static_cast<size_t>(INT_MAX)) return 0;
+    auto* image = new CustomImage();
+    if (image->initWithImageData(data, static_cast<int>(size))) {
+        // Every level lies inside the decoded pixels.
+        volatile unsigned sum = 0;
+        for (int i = 0; i < image->getNumberOfMipmaps(); ++i) {
+            const MipmapInfo& m = image->getMipmaps()[i];
+            if (m.len > 0) sum = sum + m.address[0] + m.address[m.len - 1];
+        }
+    }
+    image->release();
+    return 0;
+}

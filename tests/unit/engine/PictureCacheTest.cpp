@@ -1,0 +1,199 @@
+#include "support/AppFixture.h"
+
+#include "Game/ResMgr/ImageAsyncLoader.h"
+#include "engine/Animate.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Image.h"
+#include "engine/PList.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <jpeglib.h>
+#include <vector>
+
+namespace {
+
+const std::string kBar = "tarn_gui/NewProject/img/bar_red.png";
+
+class PictureCacheTest : public testing_support::AppFixture {
+protected:
+    engine::TextureCache* cache() { return engine::TextureCache::getInstance(); }
+};
+
+TEST_F(PictureCacheTest, DecodesPngAndJpeg) {
+    auto* png = engine::Image::create();
+    ASSERT_TRUE(png->initWithImageFile(kBar));
+    EXPECT_EQ(png->getWidth(), 100);
+    EXPECT_EQ(png->getHeight(), 10);
+    EXPECT_EQ(png->getData()[0], 220);
+
+    // A 3 x 2 JPEG made here.
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long outLen = 0;
+    jpeg_mem_dest(&c, &out, &outLen);
+    c.image_width = 3;
+    c.image_height = 2;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    unsigned char row[9] = {200, 200, 200, 200, 200, 200, 200, 200, 200};
+    while (c.next_scanline < 2) {
+        JSAMPROW r = row;
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    auto* jpg = engine::Image::create();
+    ASSERT_TRUE(jpg->initWithImageData(out, outLen));
+    EXPECT_EQ(jpg->getWidth(), 3);
+    EXPECT_EQ(jpg->getFileType(), engine::Image::Format::JPG);
+    EXPECT_NEAR(jpg->getData()[0], 200, 3);
+    // Cut short, it is refused.
+    auto* cut = engine::Image::create();
+    EXPECT_FALSE(cut->initWithImageData(out, 20));
+    std::free(out);
+}
+
+TEST_F(PictureCacheTest, SynchronousCacheAndUnusedSweep) {
+    engine::Texture2D* t = cache()->addImage(kBar);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cache()->addImage(kBar), t);
+    EXPECT_EQ(t->getPixelsWide(), 100);
+    EXPECT_NE(t->getName(), 0u);
+    EXPECT_EQ(cache()->textureForKey(kBar), t);
+    auto* s = engine::Sprite::create(kBar);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getTexture(), t);
+    s->retain();
+    step(1.f / 60);
+    cache()->removeUnusedTextures();
+    EXPECT_EQ(cache()->count(), 1u);
+    s->release();
+    cache()->removeUnusedTextures();
+    EXPECT_EQ(cache()->count(), 0u);
+    EXPECT_EQ(cache()->addImage("missing.png"), nullptr);
+}
+
+TEST_F(PictureCacheTest, DefaultPixelFormatForNewTextures) {
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA4444);
+    engine::Texture2D* t = cache()->addImage("tarn_gui/NewProject/img/icon_gray.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
+}
+
+TEST_F(PictureCacheTest, AsynchronousAddCompletesOnTheMainThread) {
+    engine::Texture2D* got = nullptr;
+    int calls = 0;
+    cache()->addImageAsync(kBar, [&](engine::Texture2D* t) {
+        got = t;
+        ++calls;
+    });
+    bool failed = false;
+    cache()->addImageAsync("missing.png", [&](engine::Texture2D* t) { failed = (t == nullptr); });
+    for (int i = 0; i < 2000 && cache()->pendingAsyncCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step(0.01f);
+    }
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(cache()->textureForKey(kBar), got);
+    EXPECT_TRUE(failed);
+}
+
+class Waiter : public engine::Ref {
+public:
+    void done() { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(PictureCacheTest, LoaderReleasesWhatAFailedLoadHeld) {
+    auto* w = new Waiter();
+    ImageAsyncLoader::shared()->loadImageAsync("tarn_gui/NewProject/missing.png",
+                                               engine::Texture2D::PixelFormat::RGBA8888, w,
+                                               callfunc_selector(Waiter::done));
+    ImageAsyncLoader::shared()->loadImageAsync(kBar, engine::Texture2D::PixelFormat::RGBA8888, w,
+                                               callfunc_selector(Waiter::done));
+    EXPECT_EQ(w->retainCount(), 3u);
+    for (int i = 0; i < 2000 && ImageAsyncLoader::shared()->pendingCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step(0.01f);
+    }
+    EXPECT_EQ(ImageAsyncLoader::shared()->pendingCount(), 0);
+    EXPECT_EQ(w->retainCount(), 1u);
+    EXPECT_EQ(w->calls, 2);
+    EXPECT_TRUE(log->contains("can not load tarn_gui/NewProject/missing.png"));
+    EXPECT_NE(cache()->textureForKey(kBar), nullptr);
+    w->release();
+}
+
+TEST_F(PictureCacheTest, SheetFrameFormats) {
+    const char* xml =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+        "<key>a.png</key><dict><key>x</key><integer>1</integer><key>y</key><integer>2</integer>"
+        "<key>width</key><integer>3</integer><key>height</key><integer>4</integer>"
+        "<key>offsetX</key><real>0.5</real><key>offsetY</key><real>0</real>"
+        "<key>originalWidth</key><integer>-5</integer><key>originalHeight</key><integer>6</integer></dict>"
+        "</dict><key>metadata</key><dict><key>format</key><integer>0</integer></dict></dict></plist>";
+    engine::Value v;
+    ASSERT_TRUE(engine::PList::parse(xml, v));
+    auto* t = engine::Texture2D::create("t", 16, 16);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithDictionary(v.asValueMap(), t);
+    ASSERT_TRUE(frames->hasSpriteFrame("a.png"));
+    EXPECT_EQ(frames->spriteFrameByName("a.png")->getRect(), engine::Rect(1, 2, 3, 4));
+    EXPECT_EQ(frames->spriteFrameByName("a.png")->getOriginalSize(), engine::Size(5, 6));
+
+    const char* v3 =
+        "<plist><dict><key>frames</key><dict><key>b.png</key><dict>"
+        "<key>spriteSize</key><string>{7,8}</string><key>spriteOffset</key><string>{1,-1}</string>"
+        "<key>spriteSourceSize</key><string>{9,10}</string><key>textureRect</key><string>{{4,5},{7,8}}</string>"
+        "<key>textureRotated</key><true/><key>aliases</key><array><string>bee.png</string></array></dict></dict>"
+        "<key>metadata</key><dict><key>format</key><integer>3</integer></dict></dict></plist>";
+    ASSERT_TRUE(engine::PList::parse(v3, v));
+    frames->addSpriteFramesWithDictionary(v.asValueMap(), t);
+    engine::SpriteFrame* b = frames->spriteFrameByName("bee.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isRotated());
+    EXPECT_EQ(b->getRect(), engine::Rect(4, 5, 7, 8));
+    EXPECT_EQ(b->getOffset(), engine::Vec2(1, -1));
+
+    EXPECT_FALSE(engine::PList::parse("<plist><dict><key>x</key></dict></plist>", v));
+    EXPECT_FALSE(engine::PList::parse("<plist><dict><key>x</key><string>unclosed</dict></plist>", v));
+}
+
+TEST_F(PictureCacheTest, AnimateShowsEachFrameInTurn) {
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("tarn_gui/NewProject/gui_common.plist");
+    std::vector<engine::SpriteFrame*> list = {frames->spriteFrameByName("accept.png"),
+                                              frames->spriteFrameByName("cancel.png"),
+                                              frames->spriteFrameByName("home.png")};
+    auto* anim = engine::Animation::createWithSpriteFrames(list, 0.1f);
+    EXPECT_FLOAT_EQ(anim->getDuration(), 0.3f);
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    auto* s = engine::Sprite::createWithSpriteFrame(list[2]);
+    scene->addChild(s);
+    s->retain();
+    s->runAction(engine::Animate::create(anim));
+    step(0.01f); // starts
+    step(0.05f);
+    EXPECT_EQ(s->displayFrame(), list[0]);
+    step(0.1f);
+    EXPECT_EQ(s->displayFrame(), list[1]);
+    step(0.2f);
+    EXPECT_EQ(s->displayFrame(), list[2]);
+    s->release();
+}
+
+} // namespace

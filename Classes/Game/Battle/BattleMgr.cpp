@@ -1,5 +1,12 @@
 #include "Game/Battle/BattleMgr.h"
 
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "Game/Network/CmdSendAckBattle.h"
+#include "Game/Network/CmdSendAddTroop.h"
+#include "Game/Network/CmdSendEndBattle.h"
+#include "Game/Network/ServerCommunication.h"
+
 namespace {
 BattleMgr* s_instance = nullptr;
 }
@@ -16,6 +23,18 @@ void BattleMgr::destroyInstance() {
     s_instance = nullptr;
 }
 
+BattleMgr::~BattleMgr() {
+    clearPending();
+    delete battleInfo;
+}
+
+void BattleMgr::clearPending() {
+    for (CmdSendAddTroop* r : pendingTroops) delete r;
+    pendingTroops.clear();
+    for (CmdSendAddTroop* r : replayCopies) delete r;
+    replayCopies.clear();
+}
+
 void BattleMgr::init() {
     running = false;
     tick = 0;
@@ -27,4 +46,104 @@ void BattleMgr::loop() {
     if (tick % 300 == 0) sendCmdAck();
 }
 
-void BattleMgr::sendCmdAck() {}
+void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
+    if (record == nullptr) return;
+    record->sequence = deployments;
+    if (!GameDataMgr::writeReplayUrl.empty()) {
+        auto* copy = new CmdSendAddTroop();
+        copy->code = record->code;
+        copy->cell = record->cell;
+        copy->tick = record->tick;
+        copy->sequence = record->sequence;
+        replayCopies.push_back(copy);
+    }
+    if (deployments == 0) {
+        record->putData();
+        record->pack();
+        ServerCommunication::getInstance()->waitToSend(record);
+    } else {
+        pendingTroops.push_back(record);
+    }
+    ++deployments;
+}
+
+void BattleMgr::sendCmdAck() {
+    if (!ackAllowed || !reported) return;
+    // One acknowledgement carries everything pending; only a list too long for one frame is
+    // split over several, so that no deployment is ever cut off.
+    do {
+        auto* ack = new CmdSendAckBattle();
+        ack->putData(tick, &pendingTroops);
+        ack->pack();
+        ServerCommunication::getInstance()->waitToSend(ack);
+    } while (!pendingTroops.empty());
+}
+
+std::string BattleMgr::getCheckSum() {
+    return "check sum curLoop numObj,hp,dx,dy,ext : " + std::to_string(tick) + " " + std::to_string(deployments);
+}
+
+void BattleMgr::sendCmdEndBattle(int) {
+    if (!reported) return;
+    const std::string checkSum = getCheckSum();
+    // Deployments that would not fit the end report's frame go out first in acknowledgements.
+    while (CmdSendEndBattle::capacityFor(pendingTroops, checkSum) < pendingTroops.size()) {
+        auto* ack = new CmdSendAckBattle();
+        ack->putData(tick, &pendingTroops);
+        ack->pack();
+        ServerCommunication::getInstance()->waitToSend(ack);
+    }
+    auto* end = new CmdSendEndBattle();
+    end->putData(tick, &pendingTroops, stars, gold, elixir, darkElixir, battleState == 1 ? trophy : 0, percentage,
+                 checkSum, deployments);
+    end->pack();
+    ServerCommunication::getInstance()->waitToSend(end);
+}
+
+void BattleMgr::onGetBattleInfo(CmdReceiveBattleInfo* reply) {
+    if (reply == nullptr) return;
+    // Keep the description: move its lists into a copy owned here.
+    auto* info = new CmdReceiveBattleInfo();
+    info->opponentId = reply->opponentId;
+    info->opponentName = reply->opponentName;
+    info->trophiesWin = reply->trophiesWin;
+    info->trophiesLose = reply->trophiesLose;
+    info->noNext = reply->noNext;
+    info->attackerClanName = reply->attackerClanName;
+    info->attackerClanAvatar = reply->attackerClanAvatar;
+    info->defenderClanName = reply->defenderClanName;
+    info->defenderClanAvatar = reply->defenderClanAvatar;
+    info->buildings = std::move(reply->buildings);
+    reply->buildings.clear();
+    info->army = std::move(reply->army);
+    info->attackerClanTroops = std::move(reply->attackerClanTroops);
+    info->defenderClanTroops = std::move(reply->defenderClanTroops);
+    info->heroValues = std::move(reply->heroValues);
+    for (int i = 0; i < CmdReceiveBattleInfo::BonusCount; ++i) info->bonuses[i] = reply->bonuses[i];
+    info->rockMazeSeeds = reply->rockMazeSeeds;
+    info->uranium = reply->uranium;
+    info->thirdHeroType = reply->thirdHeroType;
+    info->olympusValue = reply->olympusValue;
+    info->olympusTroops = std::move(reply->olympusTroops);
+    info->modeIds = std::move(reply->modeIds);
+    info->modes = std::move(reply->modes);
+    info->theme = reply->theme;
+    info->texts = std::move(reply->texts);
+    info->bonusTicket = reply->bonusTicket;
+    info->speedBonus = reply->speedBonus;
+    info->buildingHpBonus = reply->buildingHpBonus;
+    reply->clearLists();
+    delete battleInfo;
+    battleInfo = info;
+    clearPending();
+    deployments = 0;
+    tick = 0;
+    running = true;
+}
+
+void BattleMgr::onGetAddTroopMsg(bool accepted) { lastAddTroopAccepted = accepted; }
+
+void BattleMgr::onGetBattleUpdate(bool value) {
+    lastBattleUpdate = value;
+    running = false;
+}

@@ -1,28 +1,74 @@
 #pragma once
 // The battle manager: the battle tick and what it reports to the server.
+#include <string>
+#include <vector>
+
+class CmdReceiveBattleInfo;
+class CmdSendAddTroop;
 
 class BattleMgr {
 public:
     static BattleMgr* getInstance();
     static BattleMgr* getCurInstance();
     static void destroyInstance();
-    virtual ~BattleMgr() = default;
+    virtual ~BattleMgr();
 
     virtual void init();
     // One logic run: advances the tick while a battle runs and acknowledges every 300 ticks.
     virtual void loop();
+    // Request 9012 with the tick and the pending deployments, when the battle is reported.
     virtual void sendCmdAck();
+    // Request 9003, the end report, when the battle is reported.
+    virtual void sendCmdEndBattle(int reason);
+    // Numbers the deployment; the battle's first goes out at once as 9002, later ones wait for
+    // the next acknowledgement or the end report. Takes the record over.
+    virtual void queueAddTroop(CmdSendAddTroop* record);
+    // A text summarising the battle's objects, sent in the end report.
+    virtual std::string getCheckSum();
+
+    // Starts a battle from a description; takes its lists over.
+    virtual void onGetBattleInfo(CmdReceiveBattleInfo* reply);
+    // The answer to the first deployment (9002).
+    virtual void onGetAddTroopMsg(bool accepted);
+    // The answer to the end report.
+    virtual void onGetBattleUpdate(bool value);
 
     // Whether battle acknowledgements may be sent; cleared when the game-server connection is lost.
     void setAckAllowed(bool allowed) { ackAllowed = allowed; }
     bool isAckAllowed() const { return ackAllowed; }
+    // Whether this battle is reported to the server at all.
+    void setReported(bool value) { reported = value; }
+    bool isReported() const { return reported; }
 
     bool isRunning() const { return running; }
     int getTick() const { return tick; }
+    void setTick(int value) { tick = value; }
+    const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
+    int getDeploymentCount() const { return deployments; }
+    // The last battle description started (owned), or null.
+    CmdReceiveBattleInfo* getBattleInfo() const { return battleInfo; }
+
+    // The battle's results behind the end report.
+    int stars = 0;
+    int gold = 0;
+    int elixir = 0;
+    int darkElixir = 0;
+    int trophy = 0;
+    int percentage = 0;
+    int battleState = 1; // the game state the battle runs in
+    bool lastAddTroopAccepted = false;
+    bool lastBattleUpdate = false;
 
 protected:
     BattleMgr() = default;
+    void clearPending();
+
     bool running = false;
     bool ackAllowed = false;
+    bool reported = false;
     int tick = 0;
+    int deployments = 0;
+    std::vector<CmdSendAddTroop*> pendingTroops; // owned
+    std::vector<CmdSendAddTroop*> replayCopies;  // owned; kept while a replay is written
+    CmdReceiveBattleInfo* battleInfo = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/ServerSessionHooks.h"
@@ -54,6 +55,7 @@ ServerCommunication::~ServerCommunication() {
     delete editMapClanMsg;
     delete modeDefMapClanMsg;
     delete directionMapClanMsg;
+    clearBuyResCallBack();
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -104,6 +106,7 @@ void ServerCommunication::login(const std::string& sessionKey) {
 
 void ServerCommunication::waitToSend(CPacket* packet) {
     if (packet == nullptr) return;
+    if (sendObserver) sendObserver(*packet);
     if (client == nullptr) {
         engine::log("no game-server connection: request %d dropped", packet->getCommandId());
     } else {
@@ -233,4 +236,9 @@ void ServerCommunication::addRequestInfo(int commandId) {
     info.commandId = commandId;
     info.sentAt = static_cast<int>(Utility::getCurTime());
     requestInfos.push_back(info);
+}
+
+void ServerCommunication::clearBuyResCallBack() {
+    if (buyResCallBack) buyResCallBack->release();
+    buyResCallBack = nullptr;
 }

@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+class BuyResCallBack;
 class CPacket;
+class ListWall;
 class OrvoClient;
+class Wall;
+struct TroopStruct;
 
 struct RequestInfo {
     int commandId = 0;
@@ -75,6 +79,91 @@ public:
     // Watches every (command, code) that reaches errorCodeHandler.
     static std::function<void(int command, int code)> errorReportObserver;
 
+    // The purchase waiting for reply 1008 (owned), or null; clearBuyResCallBack releases it.
+    BuyResCallBack* getBuyResCallBack() const { return buyResCallBack; }
+    void clearBuyResCallBack();
+
+    // ---- requests: player, city, items, training and research ------------------------------
+    // (ServerCommunicationRequests.cpp; every one ends in waitToSend)
+    void sendCustomMessage(int commandId);
+    void getUserInfo();
+    void getBuildingInfo();
+    void sendVisitFriend(int userId);
+    // Refused while a purchase is pending; otherwise keeps the callback (owned) until the reply.
+    void sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir);
+    void sendUpdateTut();
+    void sendChangeName(const std::string& name);
+    // Only while connected.
+    void sendGetCurTime();
+    void sendGetRank(int kind);
+    void sendBuySheild(int offer);
+    void sendDisconect();
+    void sendBuyUranium(int amount);
+    void sendGetClanKillInfo(int clanId);
+    void sendPlaceBuilding(const std::string& type, int x, int y, int builderId);
+    void sendMoveObj(const std::string& type, int objectId, int x, int y);
+    void sendUpgradeBuilding(int objectId, const std::string& type, int builderId);
+    void sendCollect(int objectId, const std::string& type);
+    void sendFinish(int objectId, const std::string& type);
+    void sendQuickFinish(int objectId, const std::string& type);
+    // Refused while an obstacle's quick finish is pending.
+    void sendQuickFinishOBS(int objectId, const std::string& type);
+    // Refused while the layout editor is open.
+    void sendMoveListWall(Wall* wall);
+    void sendMoveListWall(ListWall* row);
+    void sendUpgradeWall(Wall* wall, int builderId, bool option);
+    void sendUpgradeWall(ListWall* row, int builderId, bool option);
+    void cancelPlace(int objectId, const std::string& type);
+    void sendRemoveOBS(int objectId, const std::string& type, int builderId);
+    void sendFinishRemoveOBS(int objectId, const std::string& type, int builderId);
+    void sendRebuildClanCastle();
+    void sendResetDecoration(int decorationId);
+    void sendHarvestRose(int roseId);
+    void sendRemoveRose(int roseId, const std::string& type, int builderId);
+    void sendFinishRemoveRose(int objectId, bool flag);
+    void sendOpenSlotDEC(int decorationId, int slot);
+    void sendUpgradeJewel(int jewelId, int count);
+    // 0: the home layout after editing (2024).
+    void sendEditMap(int mode);
+    void sendSaveMap(int slotRemainder, const std::string& layout, int slotQuotient);
+    void sendRepairTrap(int trapId);
+    void sendChangeMode(int defenceId);
+    void sendChangeDirection(int defenceId, int direction);
+    void sendChangeTheme(int theme);
+    void sendBuyTheme(int theme);
+    void sendGetItemInfo();
+    void sendUseItemItem(int itemId, int count, int targetId, const std::string& target);
+    void sendUseItemRes(int itemId, int count);
+    void sendUseHolyWater(int roseId);
+    void sendTrainTroop(int barrackId, const std::string& troop, int count);
+    void sendCancelTrainTroop(int barrackId, const std::string& troop, int count);
+    void sendFinishTrainTroop(const std::string& troop, int barrackId);
+    void sendQuickTraining(int barrackId);
+    void sendResearch(const std::string& code);
+    void sendQuickResearch();
+    void sendCreateSpell(const std::string& spell, int count);
+    void sendCancelSpell(const std::string& spell, int count);
+    void sendFinishSpell(const std::string& spell);
+    void sendQuickCreateSpell(int unused);
+    void sendHealKQ(int altar);
+    void sendUpdateKQ(int altar);
+    void sendUpdateBarrack();
+    void sendRemoveTroop(int commandId, int count, std::vector<TroopStruct>* troops);
+    void sendRemoveSpell(std::vector<TroopStruct>* spells);
+
+    // ---- requests: battle and replays ------------------------------------------------------
+    // The battle-start scale flag: 1 above map scale 0.6, else 2.
+    static int scaleFlag();
+    void sendFindMatch(int singleMap, int island);
+    void sendGetSingleMapInfo();
+    void sendAttackOccupy(int first, int second);
+    void sendOlympusAttack(int target);
+    void sendViewSharedReplay(int replayId);
+    void sendAttackFriend(int userId);
+
+    // Watches every packet that waitToSend is given, before it is sent and destroyed.
+    static std::function<void(const CPacket& packet)> sendObserver;
+
 private:
     ServerCommunication() = default;
     // The disconnect message box: title, text and close label are localisation keys; the close
@@ -96,6 +185,7 @@ private:
     bool waitingForReply = false;
     bool buyResPending = false;
     bool obstacleFinishPending = false;
+    BuyResCallBack* buyResCallBack = nullptr;
     // The sent packet whose reply the queue waits for; freed when the wait ends.
     CPacket* awaitedPacket = nullptr;
 };

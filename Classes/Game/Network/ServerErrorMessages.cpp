@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -37,7 +38,12 @@ ServerErrorPresenter defaultPresenter() {
                       std::function<void()>) {
         engine::log("message box: %s / %s [%s]", title.c_str(), text.c_str(), close.c_str());
     };
-    p.genericFailure = [](int code) { engine::log("disconnect dialog: %d", code); };
+    p.genericFailure = [](int code) {
+        // The disconnect dialog, its text replaced by the code's number once the message box
+        // can take a text.
+        if (ServerCommunication* session = ServerCommunication::getCurInstance()) session->disconnectDialog(0);
+        engine::log("disconnect dialog text: %d", code);
+    };
     p.autoLogin = [] { engine::log("automatic log-in requested"); };
     p.askChallenges = [] {};
     p.setClanId = [](int clanId) {

@@ -1,0 +1,364 @@
+#include "Engine/Network/packet/CPacket.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ListWall.h"
+#include "Game/MapObject/ObstacleObject.h"
+#include "Game/MapObject/Rose.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "Game/MapObject/Wall.h"
+#include "Game/Network/CmdSendAddTroop.h"
+#include "Game/Network/ServerCommunication.h"
+#include "support/AppFixture.h"
+#include "WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using wire_bytes::Body;
+
+struct Sent {
+    int command = 0;
+    int capacity = 0;
+    bool wait = false;
+    std::vector<char> body;
+};
+
+class Requests : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ServerCommunication::sendObserver = [this](const CPacket& p) {
+            Sent s;
+            s.command = p.getCommandId();
+            s.capacity = p.getCapacity();
+            s.wait = p.isWaitForReply();
+            s.body.assign(p.getData(), p.getData() + p.getSize());
+            sent.push_back(s);
+        };
+        session = ServerCommunication::getInstance();
+        BattleMgr::destroyInstance();
+    }
+    void TearDown() override {
+        // The exit order leaves the battle manager alone; each test starts a fresh battle.
+        BattleMgr::destroyInstance();
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
+    }
+    std::vector<Sent> sent;
+    ServerCommunication* session = nullptr;
+};
+
+struct Encoding {
+    const char* name;
+    std::function<void(ServerCommunication*)> send;
+    int command;
+    int capacity;
+    bool wait;
+    Body body;
+};
+
+Wall* wall(int id, int x, int y, bool upgradeable) {
+    auto* w = new Wall();
+    w->id = id;
+    w->gridX = x;
+    w->gridY = y;
+    w->upgradeable = upgradeable;
+    w->autorelease();
+    return w;
+}
+
+TEST_F(Requests, EveryRequestEncodesItsBody) {
+    std::vector<TroopStruct> troops = {{"ARM_1", 3, 0}, {"ARM_2", 300, 0}};
+    auto* row = new ListWall();
+    row->autorelease();
+    row->walls = {wall(40, 1, 2, true), wall(41, 2, 2, false), wall(42, 3, 2, true)};
+    const std::vector<Encoding> table = {
+        {"1001", [](ServerCommunication* s) { s->getUserInfo(); }, 1001, 1000, false, Body()},
+        {"1002", [](ServerCommunication* s) { s->getBuildingInfo(); }, 1002, 1000, false, Body()},
+        {"1006", [](ServerCommunication* s) { s->sendVisitFriend(77); }, 1006, 1000, false, Body().intv(77)},
+        {"1009", [](ServerCommunication* s) { s->sendUpdateTut(); }, 1009, 10000, true, Body()},
+        {"1011", [](ServerCommunication* s) { s->sendChangeName("Zoë"); }, 1011, 10000, false, Body().str("Zoë")},
+        {"1016", [](ServerCommunication* s) { s->sendGetRank(0); }, 1016, 10000, false, Body().byte(0)},
+        {"1018", [](ServerCommunication* s) { s->sendBuySheild(2); }, 1018, 10000, false, Body().byte(2)},
+        {"1032", [](ServerCommunication* s) { s->sendDisconect(); }, 1032, 10000, false, Body()},
+        {"1044", [](ServerCommunication* s) { s->sendBuyUranium(500); }, 1044, 10000, false, Body().intv(500)},
+        {"1045", [](ServerCommunication* s) { s->sendGetClanKillInfo(31); }, 1045, 10000, false, Body().intv(31)},
+        {"2001", [](ServerCommunication* s) { s->sendPlaceBuilding("BAR_1", 300, 4, 11); }, 2001, 1000, false,
+         Body().str("BAR_1").byte(300 & 0xFF).byte(4).intv(11)},
+        {"2002", [](ServerCommunication* s) { s->sendMoveObj("BAR_1", 2, 5, 6); }, 2002, 1000, false,
+         Body().str("BAR_1").intv(2).byte(5).byte(6)},
+        {"2003", [](ServerCommunication* s) { s->sendUpgradeBuilding(2, "BAR_1", 11); }, 2003, 1000, false,
+         Body().str("BAR_1").intv(2).intv(11)},
+        {"2004", [](ServerCommunication* s) { s->sendCollect(5, "RES_1"); }, 2004, 1000, false, Body().intv(5)},
+        {"2005", [](ServerCommunication* s) { s->sendFinish(5, "RES_1"); }, 2005, 1000, true,
+         Body().str("RES_1").intv(5)},
+        {"2006", [](ServerCommunication* s) { s->sendQuickFinish(5, "RES_1"); }, 2006, 1000, true,
+         Body().str("RES_1").intv(5)},
+        {"2007 one wall", [](ServerCommunication* s) { s->sendMoveListWall(wall(40, 7, 8, true)); }, 2007, 1000,
+         false, Body().shortv(1).intv(40).byte(7).byte(8)},
+        {"2007 row", [row](ServerCommunication* s) { s->sendMoveListWall(row); }, 2007, 1000, false,
+         Body().shortv(3).intv(40).byte(1).byte(2).intv(41).byte(2).byte(2).intv(42).byte(3).byte(2)},
+        {"2008 one wall", [](ServerCommunication* s) { s->sendUpgradeWall(wall(40, 7, 8, true), 11, true); }, 2008,
+         1000, false, Body().intv(11).shortv(1).intv(40).byte(1)},
+        {"2008 row", [row](ServerCommunication* s) { s->sendUpgradeWall(row, 11, false); }, 2008, 1000, false,
+         Body().intv(11).shortv(2).intv(40).intv(42).byte(0)},
+        {"2009", [](ServerCommunication* s) { s->cancelPlace(12, "TRA_1"); }, 2009, 1000, false,
+         Body().str("TRA_1").intv(12)},
+        {"2010", [](ServerCommunication* s) { s->sendRemoveOBS(20, "OBS_1", 11); }, 2010, 1000, false,
+         Body().str("OBS_1").intv(20).intv(11)},
+        {"2011", [](ServerCommunication* s) { s->sendFinishRemoveOBS(20, "OBS_1", 11); }, 2011, 1000, false,
+         Body().str("OBS_1").intv(20).intv(11)},
+        {"2012", [](ServerCommunication* s) { s->sendRebuildClanCastle(); }, 2012, 1000, false, Body()},
+        {"2014", [](ServerCommunication* s) { s->sendResetDecoration(13); }, 2014, 10000, false, Body().intv(13)},
+        {"2016", [](ServerCommunication* s) { s->sendHarvestRose(15); }, 2016, 10000, false, Body().intv(15)},
+        {"2017", [](ServerCommunication* s) { s->sendRemoveRose(15, "ROS_1", 0); }, 2017, 1000, false,
+         Body().str("ROS_1").intv(15).intv(0)},
+        {"2019", [](ServerCommunication* s) { s->sendFinishRemoveRose(20, false); }, 2019, 10000, false,
+         Body().intv(20).byte(0)},
+        {"2020", [](ServerCommunication* s) { s->sendOpenSlotDEC(13, 3); }, 2020, 10000, false,
+         Body().intv(13).byte(3)},
+        {"2022", [](ServerCommunication* s) { s->sendUpgradeJewel(88, 4); }, 2022, 10000, false,
+         Body().intv(88).shortv(4)},
+        {"2025", [](ServerCommunication* s) { s->sendSaveMap(1, "layout", 2); }, 2025, 10000, false,
+         Body().intv(1).str("layout").byte(2)},
+        {"2027", [](ServerCommunication* s) { s->sendRepairTrap(12); }, 2027, 10000, false, Body().intv(12)},
+        {"2028", [](ServerCommunication* s) { s->sendChangeMode(7); }, 2028, 10000, false, Body().intv(7)},
+        {"2029", [](ServerCommunication* s) { s->sendChangeDirection(7, 3); }, 2029, 10000, false,
+         Body().intv(7).byte(3)},
+        {"2030", [](ServerCommunication* s) { s->sendChangeTheme(2); }, 2030, 10000, false, Body().byte(2)},
+        {"2031", [](ServerCommunication* s) { s->sendBuyTheme(2); }, 2031, 10000, false, Body().byte(2)},
+        {"10001", [](ServerCommunication* s) { s->sendGetItemInfo(); }, 10001, 10000, false, Body()},
+        {"10003", [](ServerCommunication* s) { s->sendUseItemItem(501, 2, 4, "R&D"); }, 10003, 1000, true,
+         Body().intv(501).shortv(2).intv(4).str("R&D")},
+        {"10005", [](ServerCommunication* s) { s->sendUseItemRes(502, 1); }, 10005, 10000, false,
+         Body().intv(502).shortv(1)},
+        {"11001", [](ServerCommunication* s) { s->sendTrainTroop(2, "ARM_1", 1); }, 11001, 1000, true,
+         Body().intv(2).str("ARM_1").shortv(1)},
+        {"11002", [](ServerCommunication* s) { s->sendCancelTrainTroop(2, "ARM_1", 1); }, 11002, 1000, false,
+         Body().intv(2).str("ARM_1").shortv(1)},
+        {"11003", [](ServerCommunication* s) { s->sendFinishTrainTroop("ARM_1", 2); }, 11003, 1000, false,
+         Body().str("ARM_1").intv(2)},
+        {"11004", [](ServerCommunication* s) { s->sendQuickTraining(2); }, 11004, 1000, true, Body().intv(2)},
+        {"11005", [](ServerCommunication* s) { s->sendResearch("SPE_1"); }, 11005, 1000, false, Body().str("SPE_1")},
+        {"11007", [](ServerCommunication* s) { s->sendQuickResearch(); }, 11007, 1000, false, Body()},
+        {"11008", [](ServerCommunication* s) { s->sendCreateSpell("SPE_1", 1); }, 11008, 10000, false,
+         Body().str("SPE_1").byte(1)},
+        {"11009", [](ServerCommunication* s) { s->sendCancelSpell("SPE_1", 1); }, 11009, 10000, false,
+         Body().str("SPE_1").byte(1)},
+        {"11010", [](ServerCommunication* s) { s->sendFinishSpell("SPE_1"); }, 11010, 10000, false,
+         Body().str("SPE_1")},
+        {"11011", [](ServerCommunication* s) { s->sendQuickCreateSpell(9); }, 11011, 10000, false, Body()},
+        {"11012", [](ServerCommunication* s) { s->sendHealKQ(2); }, 11012, 10000, false, Body().byte(2)},
+        {"11013", [](ServerCommunication* s) { s->sendUpdateKQ(1); }, 11013, 10000, false, Body().byte(1)},
+        {"11014", [](ServerCommunication* s) { s->sendUpdateBarrack(); }, 11014, 10000, false, Body()},
+        {"11015", [&troops](ServerCommunication* s) { s->sendRemoveTroop(11015, 2, &troops); }, 11015, 1000, false,
+         Body().byte(2).str("ARM_1").shortv(3).str("ARM_2").shortv(300)},
+        {"11016", [&troops](ServerCommunication* s) { s->sendRemoveSpell(&troops); }, 11016, 1000, false,
+         Body().byte(2).str("ARM_1").byte(3).str("ARM_2").byte(300 & 0xFF)},
+        {"9001 match", [](ServerCommunication* s) { s->sendFindMatch(0, 0); }, 9001, 1000, false,
+         Body().intv(0).intv(1).intv(0)},
+        {"9009", [](ServerCommunication* s) { s->sendGetSingleMapInfo(); }, 9009, 1000, false, Body()},
+        {"9017", [](ServerCommunication* s) { s->sendAttackOccupy(3, 4); }, 9017, 10000, false,
+         Body().intv(3).intv(4).intv(1)},
+        {"9018", [](ServerCommunication* s) { s->sendOlympusAttack(6); }, 9018, 1000, false, Body().intv(6).intv(1)},
+        {"9019", [](ServerCommunication* s) { s->sendViewSharedReplay(99); }, 9019, 10000, false, Body().intv(99)},
+        {"9036", [](ServerCommunication* s) { s->sendAttackFriend(55); }, 9036, 10000, false,
+         Body().intv(55).intv(1)},
+    };
+    MapMgr::scale = 1.0;
+    for (const Encoding& e : table) {
+        SCOPED_TRACE(e.name);
+        sent.clear();
+        e.send(session);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, e.command);
+        EXPECT_EQ(sent[0].capacity, e.capacity);
+        EXPECT_EQ(sent[0].wait, e.wait);
+        EXPECT_EQ(sent[0].body, e.body.bytes());
+    }
+}
+
+TEST_F(Requests, ScaleFlagIsTwoAtAndBelowPointSix) {
+    MapMgr::scale = 0.6;
+    session->sendFindMatch(3, 0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, Body().intv(3).intv(2).intv(0).bytes());
+}
+
+TEST_F(Requests, GuardsHoldBackSecondAndForbiddenRequests) {
+    auto* first = new BuyResCallBack();
+    auto* second = new BuyResCallBack();
+    session->sendBuyRes(first, 10, 20, 30);
+    session->sendBuyRes(second, 1, 1, 1);
+    EXPECT_EQ(session->getBuyResCallBack(), first);
+    session->sendQuickFinishOBS(20, "OBS_1");
+    session->sendQuickFinishOBS(20, "OBS_1");
+    GameDataMgr::isEditMode = true;
+    session->sendMoveListWall(wall(1, 1, 1, true));
+    GameDataMgr::isEditMode = false;
+    session->sendGetCurTime(); // not connected
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].command, 1008);
+    EXPECT_EQ(sent[0].body, Body().intv(10).intv(20).intv(30).bytes());
+    EXPECT_EQ(sent[1].command, 2006);
+    first->release();
+    second->release();
+}
+
+TEST_F(Requests, RowWithoutUpgradeableWallsAndLayoutWithoutCountedObjects) {
+    auto* row = new ListWall();
+    row->autorelease();
+    row->walls = {wall(1, 1, 1, false)};
+    session->sendUpgradeWall(row, 5, true);
+
+    std::vector<MapObject*> objects;
+    for (const char* type : {"OBS_1", "ROS_1"}) {
+        MapObject* o = std::string(type) == "OBS_1" ? static_cast<MapObject*>(new ObstacleObject()) : new Rose();
+        o->type = type;
+        objects.push_back(o);
+    }
+    GameDataMgr::getInstance()->setBuildingList(std::move(objects));
+    session->sendEditMap(0);
+    auto* hall = new TownHallObject();
+    hall->id = 1;
+    hall->type = "TOW_1";
+    hall->gridX = 20;
+    hall->gridY = 21;
+    GameDataMgr::getInstance()->setBuildingList({hall});
+    session->sendEditMap(0);
+
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].body, Body().intv(5).shortv(0).byte(1).bytes());
+    EXPECT_EQ(sent[1].command, 2024);
+    EXPECT_EQ(sent[1].body, Body().intv(0).bytes());
+    EXPECT_EQ(sent[2].body, Body().intv(1).intv(1).str("TOW_1").byte(20).byte(21).bytes());
+}
+
+// Deployment records with a seven-character code take 21 bytes each in a report.
+void deploy(BattleMgr* battle, int n) {
+    for (int i = 0; i < n; ++i) {
+        auto* r = new CmdSendAddTroop();
+        r->code = "ARM_12" + std::to_string(i % 10);
+        r->cell = 1000 + i;
+        r->tick = 10 + i;
+        battle->queueAddTroop(r);
+    }
+}
+
+Body reportRecords(int from, int to) {
+    Body b;
+    b.intv(to - from);
+    for (int i = from; i < to; ++i) b.str("ARM_12" + std::to_string(i % 10)).intv(1000 + i).intv(10 + i);
+    for (int i = from; i < to; ++i) b.intv(i);
+    return b;
+}
+
+TEST_F(Requests, FirstDeploymentGoesAloneAndAHundredsMoreStayWholeInOneAcknowledgement) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->setAckAllowed(true);
+    battle->setReported(true);
+    deploy(battle, 401);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, 9002);
+    EXPECT_EQ(sent[0].body, Body().str("ARM_120").intv(1000).intv(10).intv(0).bytes());
+
+    battle->setTick(600);
+    battle->sendCmdAck();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].command, 9012);
+    EXPECT_GT(sent[1].body.size(), 3000u);
+    EXPECT_EQ(sent[1].body, Body().intv(600).raw(reportRecords(1, 401)).bytes());
+    EXPECT_TRUE(battle->getPendingTroops().empty());
+
+    // Nothing pending: the tick and a zero count.
+    battle->sendCmdAck();
+    EXPECT_EQ(sent[2].body, Body().intv(600).intv(0).bytes());
+}
+
+TEST_F(Requests, EndReportCarriesHundredsOfDeploymentsWhole) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->setReported(true);
+    deploy(battle, 301);
+    battle->setTick(900);
+    battle->stars = 2;
+    battle->gold = 100;
+    battle->elixir = 200;
+    battle->darkElixir = 3;
+    battle->trophy = 20;
+    battle->percentage = 75;
+    battle->battleState = 1;
+    battle->sendCmdEndBattle(0);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].command, 9003);
+    const std::string check = battle->getCheckSum();
+    Body want;
+    want.intv(900).intv(2).intv(100).intv(200).intv(3).intv(20).intv(75).str(check).intv(301);
+    want.raw(reportRecords(1, 301));
+    EXPECT_EQ(sent[1].body, want.bytes());
+
+    // Outside an attack on a player the trophy change is 0.
+    battle->battleState = 4;
+    battle->sendCmdEndBattle(0);
+    Body island;
+    island.intv(900).intv(2).intv(100).intv(200).intv(3).intv(0).intv(75).str(check).intv(301).intv(0);
+    EXPECT_EQ(sent[2].body, island.bytes());
+}
+
+TEST_F(Requests, AcknowledgementsWaitForTheirFlags) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    deploy(battle, 3);
+    sent.clear();
+    battle->setReported(true);
+    battle->sendCmdAck(); // not allowed: the connection was lost
+    battle->setAckAllowed(true);
+    battle->setReported(false);
+    battle->sendCmdAck();
+    battle->sendCmdEndBattle(0);
+    EXPECT_TRUE(sent.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Requests, PendingListBeyondOneFrameIsSplitNeverCut) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->setAckAllowed(true);
+    battle->setReported(true);
+    deploy(battle, 3300); // 3299 pending records of 21 bytes: more than one frame holds
+    sent.clear();
+    battle->sendCmdEndBattle(0);
+    ASSERT_GE(sent.size(), 2u);
+    // Acknowledgements first, the end report last; every sequence number exactly once, in order.
+    std::vector<int> sequences;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].command, i + 1 < sent.size() ? 9012 : 9003);
+        EXPECT_LE(sent[i].body.size(), 0xFFFFu - 3);
+        CPacket in(sent[i].body.data(), static_cast<int>(sent[i].body.size()));
+        in.getInt();
+        if (sent[i].command == 9003) {
+            for (int k = 0; k < 6; ++k) in.getInt();
+            in.getString();
+            in.getInt();
+        }
+        const int n = in.getInt();
+        for (int k = 0; k < n; ++k) {
+            in.getString();
+            in.getInt();
+            in.getInt();
+        }
+        for (int k = 0; k < n; ++k) sequences.push_back(in.getInt());
+        EXPECT_EQ(in.getRemaining(), 0);
+    }
+    ASSERT_EQ(sequences.size(), 3299u);
+    for (size_t i = 0; i < sequences.size(); ++i) EXPECT_EQ(sequences[i], static_cast<int>(i + 1));
+}
+
+} // namespace

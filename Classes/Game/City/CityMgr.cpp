@@ -1,6 +1,7 @@
 #include "Game/City/CityMgr.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/MapObject/DefenseObject.h"
@@ -9,7 +10,9 @@
 #include "Game/MapObject/TrapObject.h"
 #include "Game/Network/CmdHarvest.h"
 #include "Game/Network/CmdReceiveBuildingInfo.h"
+#include "Game/Network/CmdReceiveGetPlayerInfo.h"
 #include "Game/Network/CmdReceiveTroopInfo.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -54,7 +57,26 @@ void CityMgr::reLoginGame() { ++reLogins; }
 
 void CityMgr::resetGame() {}
 
-void CityMgr::onLoginSuccess() {}
+void CityMgr::onLoginSuccess() {
+    GameDataMgr::getInstance(); // made before the state is set: making it resets the state
+    setState(0);
+    waitingFirstTroops = true;
+    ServerCommunication* session = ServerCommunication::getInstance();
+    session->getUserInfo();
+    session->getBuildingInfo();
+}
+
+void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->shownInfo = reply->info;
+    if (GameDataMgr::gameState == 0) data->myInfo = reply->info;
+    Utility::setCurTime(static_cast<long>(reply->serverTime));
+    GameDataMgr::installedTime = reply->installedTime;
+    GameDataMgr::specialShowCharging = reply->specialShowCharging;
+    data->firstFlag = reply->firstFlag;
+    data->reLogin = false;
+    if (GameDataMgr::gameState == 0 && !data->singleMapLoaded) ServerCommunication::getInstance()->sendGetSingleMapInfo();
+}
 
 void CityMgr::setState(int state) { GameDataMgr::gameState = state; }
 
@@ -100,6 +122,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     }
     reply->graveStones.clear();
     data->researchLevels = reply->researchLevels;
+    data->updateSpellLevel();
 }
 
 void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CmdHarvest;
+class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
 class CmdReceiveTroopInfo;
 class LoadingGui;
@@ -46,6 +47,9 @@ public:
     // Replies of the main road. Handlers take over the lists they keep (the reply is released
     // when the call returns).
     // Resets the city and takes the reply's objects, grave stones and research levels over.
+    // Copies the profile into the shown player's (and, at home, the own) profile, sets the clock
+    // and asks for what the own city still needs.
+    virtual void onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply);
     virtual void onGetBuildingInfo(CmdReceiveBuildingInfo* reply);
     // Takes the reply's troops over as the player's army; the first one after the log-in shows
     // the game screen and starts its update.

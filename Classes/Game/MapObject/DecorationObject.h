@@ -4,6 +4,7 @@
 class DecorationObject : public MapObject {
 public:
     std::string typeName() const override { return "DecorationObject"; }
+    virtual void doUpgrade() { ++level; }
 
     static constexpr int kJewelSlots = 9;
     struct Jewel {

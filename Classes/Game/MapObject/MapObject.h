@@ -29,4 +29,5 @@ public:
     int direction = 0;
     int upgradeOption = 0;
     long long jobDuration = 0; // seconds of the running construction or upgrade
+    bool finishRequested = false; // the job's finish was asked for and not yet answered
 };

@@ -1,7 +1,11 @@
 #pragma once
 #include "Game/MapObject/MapObject.h"
 
+class CmdReceiveRemoveComplete;
+
 class ObstacleObject : public MapObject {
 public:
     std::string typeName() const override { return "ObstacleObject"; }
+    // The removal's rewards: premium currency to the player.
+    virtual void getReward(CmdReceiveRemoveComplete* reply);
 };

@@ -4,6 +4,10 @@
 class Rose : public MapObject {
 public:
     std::string typeName() const override { return "Rose"; }
+    // The harvested rose leaves the city (a chest flies out when true).
+    virtual void finishHavrest(bool chest) { harvested = true; chestShown = chest; }
+    bool harvested = false;
+    bool chestShown = false;
 
     virtual void setType(const std::string& roseType) { type = roseType; }
     int roseValue = 0;

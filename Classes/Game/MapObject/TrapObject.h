@@ -4,4 +4,6 @@
 class TrapObject : public MapObject {
 public:
     std::string typeName() const override { return "TrapObject"; }
+    // The trap is rearmed.
+    virtual void finishRepair() { state = 2; }
 };

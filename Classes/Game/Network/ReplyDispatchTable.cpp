@@ -4,6 +4,7 @@
 #include "Engine/Network/packet/CmdReceiveHandshake.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Network/CmdReceiveConnectionLost.h"
+#include "Game/Network/MainRoadReplies.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 
@@ -55,6 +56,7 @@ std::vector<Row> makeRows() {
         {1, loginReply},
         {37, connectionLost},
     };
+    main_road_replies::addRows(rows);
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.commandId < b.commandId; });
     return rows;
 }

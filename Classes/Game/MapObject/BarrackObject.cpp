@@ -1,0 +1,3 @@
+#include "Game/MapObject/BarrackObject.h"
+
+bool BarrackObject::sentFinishTroop = false;

@@ -1,0 +1,8 @@
+#include "Game/MapObject/ObstacleObject.h"
+
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/CmdReceiveRemoveComplete.h"
+
+void ObstacleObject::getReward(CmdReceiveRemoveComplete* reply) {
+    GameDataMgr::getInstance()->myInfo.coin += reply->coinReward;
+}

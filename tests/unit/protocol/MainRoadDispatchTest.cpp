@@ -1,0 +1,161 @@
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/PacketFactory.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "ReplyFixtures.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Payload = std::vector<char>;
+using namespace reply_fixtures;
+
+class MainRoadDispatch : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ServerCommunication::errorReportObserver = [this](int command, int code) {
+            reports.emplace_back(command, code);
+        };
+        ServerCommunication::sendObserver = [this](const CPacket& p) { requests.push_back(p.getCommandId()); };
+        BattleMgr::destroyInstance();
+    }
+    void TearDown() override {
+        BattleMgr::destroyInstance();
+        ServerCommunication::errorReportObserver = nullptr;
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
+    }
+    // Hands the payload to the session as the socket client does: one decoded frame.
+    bool deliver(const Payload& payload) {
+        std::vector<char> frame = {static_cast<char>(0x90), static_cast<char>((payload.size() >> 8) & 0xFF),
+                                   static_cast<char>(payload.size() & 0xFF)};
+        frame.insert(frame.end(), payload.begin(), payload.end());
+        CPacket* packet = PacketFactory::analyzeData(frame.data(), static_cast<int>(frame.size()));
+        if (packet == nullptr) return false;
+        ServerCommunication::getInstance()->onReceived(packet);
+        delete packet;
+        return true;
+    }
+    std::vector<std::pair<int, int>> reports;
+    std::vector<int> requests;
+};
+
+struct DispatchCase {
+    const char* name;
+    std::function<Payload()> payload;
+    std::function<bool()> handled; // whether the owning handler took the reply
+};
+
+const std::vector<DispatchCase>& cases() {
+    static const std::vector<DispatchCase> c = {
+        {"1001", [] { return player1001(true); },
+         [] { return GameDataMgr::getInstance()->shownInfo.userId != 0; }},
+        {"1002", city1002Full, [] { return !GameDataMgr::getInstance()->getBuildingList().empty(); }},
+        {"1003", troops1003, [] { return !GameDataMgr::getInstance()->troopList.empty(); }},
+        {"9001", battle9001,
+         [] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->getBattleInfo() != nullptr; }},
+        {"9010", replayList9010,
+         [] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }},
+        {"9011", replay9011,
+         [] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->getBattleInfo() != nullptr; }},
+    };
+    return c;
+}
+
+TEST_F(MainRoadDispatch, WholeRepliesReachTheirHandlers) {
+    for (const DispatchCase& c : cases()) {
+        SCOPED_TRACE(c.name);
+        GameDataMgr::getInstance()->shownInfo.clan.id = 31; // the full city carries the clan's name
+        reports.clear();
+        ASSERT_TRUE(deliver(c.payload()));
+        EXPECT_TRUE(c.handled());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].second, 0);
+        testing_support::resetProcessState();
+        BattleMgr::destroyInstance();
+    }
+}
+
+TEST_F(MainRoadDispatch, TruncatedRepliesAreReportedAndReachNoHandler) {
+    for (const DispatchCase& c : cases()) {
+        const Payload full = c.payload();
+        for (size_t n = 3; n < full.size(); ++n) {
+            SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(n));
+            GameDataMgr::getInstance()->shownInfo.clan.id = 31;
+            reports.clear();
+            log->clear();
+            if (!deliver(Payload(full.begin(), full.begin() + static_cast<long>(n)))) continue;
+            EXPECT_FALSE(c.handled());
+            EXPECT_TRUE(log->contains("short or malformed body"));
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].second, 0);
+        }
+        testing_support::resetProcessState();
+        BattleMgr::destroyInstance();
+    }
+}
+
+TEST_F(MainRoadDispatch, PlayerInfoErrorReplyIsReportedWithoutTouchingTheProfile) {
+    GameDataMgr::getInstance()->myInfo.gold = 1234;
+    Payload p = player1001(false);
+    p[3] = 5;
+    ASSERT_TRUE(deliver(p));
+    EXPECT_EQ(GameDataMgr::getInstance()->myInfo.gold, 1234);
+    EXPECT_EQ(GameDataMgr::getInstance()->shownInfo.userId, 0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], std::make_pair(1001, 5));
+}
+
+TEST_F(MainRoadDispatch, CityReplyStoresSpellsAndTheShownClanAndDropsTrapsWhileVisiting) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->shownInfo.clan.id = 31;
+    GameDataMgr::gameState = 2;
+    ASSERT_TRUE(deliver(city1002Full()));
+    EXPECT_EQ(data->shownInfo.clan.name, "Owls");
+    EXPECT_EQ(data->shownInfo.clan.avatar, 7);
+    EXPECT_EQ(data->spellList, (std::vector<TroopStruct>{{"SPE_1", 0, 1}})); // researched level 1
+    for (MapObject* o : data->getBuildingList()) EXPECT_NE(o->typeName(), "TrapObject");
+    EXPECT_EQ(data->getBuildingList().size(), 15u);
+    EXPECT_EQ(data->getGraveStones().size(), 2u);
+}
+
+TEST_F(MainRoadDispatch, LogInAsksForThePlayerAndTheCity) {
+    Payload login = wire_bytes::reply(1, 0, wire_bytes::Body());
+    ASSERT_TRUE(deliver(login));
+    EXPECT_EQ(requests, (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(GameDataMgr::gameState, 0);
+    // The own player's information asks for the single-player map once.
+    requests.clear();
+    ASSERT_TRUE(deliver(player1001(false)));
+    EXPECT_EQ(requests, (std::vector<int>{9009}));
+    EXPECT_EQ(GameDataMgr::getInstance()->myInfo.userId, 4242);
+    ASSERT_TRUE(deliver(singleMap9009()));
+    EXPECT_EQ(GameDataMgr::getInstance()->singleMapStars, 5);
+}
+
+TEST_F(MainRoadDispatch, DeploymentAnswerAndRevengeKeepTheirReplies) {
+    ASSERT_TRUE(deliver(wire_bytes::reply(9002, 3, wire_bytes::Body())));
+    EXPECT_FALSE(BattleMgr::getInstance()->lastAddTroopAccepted);
+    ASSERT_TRUE(deliver(wire_bytes::reply(9002, 0, wire_bytes::Body())));
+    EXPECT_TRUE(BattleMgr::getInstance()->lastAddTroopAccepted);
+    Payload revenge = battle9001();
+    revenge[1] = static_cast<char>(9013 >> 8);
+    revenge[2] = static_cast<char>(9013 & 0xFF);
+    ASSERT_TRUE(deliver(revenge));
+    ASSERT_NE(ReplayMgr::getInstance()->revengeInfo, nullptr);
+    EXPECT_EQ(ReplayMgr::getInstance()->revengeInfo->opponentName, "Bob");
+    EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
+}
+
+} // namespace

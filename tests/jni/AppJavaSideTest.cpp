@@ -52,12 +52,33 @@ TEST_F(AppRestart, OnlyMoreThanSixtySecondsAwayRestarts) {
 } // namespace
 
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/FileUtils.h"
 
 namespace {
 
-class ScreenShare : public AppRestart {};
+class ScreenShare : public AppRestart {
+protected:
+    void SetUp() override {
+        AppRestart::SetUp();
+        sent.clear();
+        ServerCommunication::sendObserver = [this](const CPacket& p) {
+            sent.push_back({p.getCommandId(), p.getSize(), p.isWaitForReply()});
+        };
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        AppRestart::TearDown();
+    }
+    struct Sent {
+        int command;
+        int size;
+        bool wait;
+    };
+    std::vector<Sent> sent;
+};
 
 TEST_F(ScreenShare, SavesTheScreenshotAndHandsItToTheJavaSide) {
     auto* screen = GameScreen::create();
@@ -75,6 +96,36 @@ TEST_F(ScreenShare, SavesTheScreenshotAndHandsItToTheJavaSide) {
     EXPECT_TRUE(log->contains("shot size: 800.000000 480.000000"));
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writablePath() + "test.jpg"));
     EXPECT_EQ(JavaSide::count("Brakmoor.shareFBPhoto"), 1);
+}
+
+TEST_F(ScreenShare, ASucceededShareIsReportedToTheGameServer) {
+    const struct {
+        const char* name;
+        const char* result;
+        size_t reports;
+    } cases[] = {{"shared", "1", 1}, {"cancelled", "2", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* screen = GameScreen::create();
+        fr::GuiMgr::shared()->addScreen(screen, 2);
+        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+        JavaSide::answer("Brakmoor.sharePhotoAble", {"true"});
+        JavaSide::answer("Brakmoor.getSharedResult", {"0"});
+        screen->shareScreen();
+        step(1.0f / 30, 3);
+        EXPECT_TRUE(sent.empty()) << "nothing before the Java side has an answer";
+        JavaSide::answer("Brakmoor.getSharedResult", {c.result});
+        step(1.0f / 30, 3);
+        ASSERT_EQ(sent.size(), c.reports);
+        if (c.reports) {
+            EXPECT_EQ(sent[0].command, 7009);
+            EXPECT_EQ(sent[0].size, 0);
+            EXPECT_FALSE(sent[0].wait);
+            EXPECT_TRUE(log->contains("send sendSharePhotoFBEvent"));
+        }
+    }
 }
 
 } // namespace

@@ -161,6 +161,9 @@ public:
     void sendViewSharedReplay(int replayId);
     void sendAttackFriend(int userId);
 
+    // ---- requests: events (ServerCommunicationEvents.cpp) -----------------------------------
+    void sendSharePhotoFBEvent();
+
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;
 

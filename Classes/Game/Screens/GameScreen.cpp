@@ -9,6 +9,7 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/Actions.h"
@@ -108,4 +109,4 @@ void GameScreen::shareScreen() {
     PlatformUtil::shareFBPhoto("", engine::CallFunc::create(this, callfunc_selector(GameScreen::finishShare)));
 }
 
-void GameScreen::finishShare() {}
+void GameScreen::finishShare() { ServerCommunication::getInstance()->sendSharePhotoFBEvent(); }

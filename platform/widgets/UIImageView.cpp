@@ -1,0 +1,61 @@
+#include "widgets/UIImageView.h"
+
+namespace CustomExt {
+
+UIImageView* UIImageView::create() {
+    auto* w = new UIImageView();
+    if (w->init()) {
+        w->autorelease();
+        return w;
+    }
+    delete w;
+    return nullptr;
+}
+
+bool UIImageView::init() {
+    if (!UIWidget::init()) return false;
+    ignoreSize_ = true;
+    return true;
+}
+
+void UIImageView::loadTexture(const std::string& file, TextureResType type) {
+    loadPicture(picture_, file, type, 0, "UIImageView");
+    if (picture_.sprite) {
+        picture_.sprite->setFlipX(flipX_);
+        picture_.sprite->setFlipY(flipY_);
+    }
+    updateContentSize();
+}
+
+void UIImageView::setScale9Enabled(bool enabled) {
+    scale9_ = enabled;
+    // A scale-nine picture stretches to the asked size.
+    ignoreContentAdaptWithSize(!enabled);
+}
+
+void UIImageView::setFlipX(bool flip) {
+    UIWidget::setFlipX(flip);
+    if (picture_.sprite) picture_.sprite->setFlipX(flip);
+}
+
+void UIImageView::setFlipY(bool flip) {
+    UIWidget::setFlipY(flip);
+    if (picture_.sprite) picture_.sprite->setFlipY(flip);
+}
+
+engine::Size UIImageView::getContentSizeOfRenderer() const {
+    return picture_.sprite ? picture_.sprite->getContentSize() : engine::Size();
+}
+
+void UIImageView::onSizeChanged() {
+    UIWidget::onSizeChanged();
+    if (picture_.sprite) picture_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+}
+
+void UIImageView::describe(std::string& out) const {
+    UIWidget::describe(out);
+    describePicture(out, "src", picture_);
+    if (scale9_) out += " scale9";
+}
+
+} // namespace CustomExt

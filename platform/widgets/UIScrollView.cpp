@@ -1,0 +1,39 @@
+#include "widgets/UIScrollView.h"
+
+#include <algorithm>
+
+namespace CustomExt {
+
+UIScrollView* UIScrollView::create() {
+    auto* w = new UIScrollView();
+    if (w->init()) {
+        w->autorelease();
+        return w;
+    }
+    delete w;
+    return nullptr;
+}
+
+bool UIScrollView::init() {
+    if (!UILayout::init()) return false;
+    clipping_ = true;
+    return true;
+}
+
+void UIScrollView::setInnerContainerSize(const engine::Size& size) {
+    innerSize_ = engine::Size(std::max(size.width, contentSize_.width), std::max(size.height, contentSize_.height));
+}
+
+void UIScrollView::onSizeChanged() {
+    UILayout::onSizeChanged();
+    setInnerContainerSize(innerSize_);
+}
+
+void UIScrollView::describe(std::string& out) const {
+    UILayout::describe(out);
+    out += " inner=(" + std::to_string(static_cast<int>(innerSize_.width)) + "," +
+           std::to_string(static_cast<int>(innerSize_.height)) + ") direction=" + std::to_string(direction_);
+    if (bounce_) out += " bounce";
+}
+
+} // namespace CustomExt

@@ -1,0 +1,106 @@
+#include "Engine/GUI/GUIReader.h"
+
+#include "Engine/GUI/WidgetPropertiesReader0250.h"
+#include "Engine/GUI/WidgetPropertiesReader0300.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "widgets/DictionaryHelper.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+
+namespace CustomExt {
+namespace {
+GUIReader* sharedReader = nullptr;
+
+// The leading integer of a text as atoi reads it, saturated instead of overflowing.
+long long leadingInteger(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    long long v = 0;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > INT_MAX) v = INT_MAX;
+    }
+    return negative ? -v : v;
+}
+
+// Cuts text at its first '.' into the piece before and the rest after.
+std::string cut(std::string& text) {
+    size_t dot = text.find('.');
+    std::string piece = text.substr(0, dot);
+    text = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    return piece;
+}
+} // namespace
+
+GUIReader* GUIReader::shareReader() {
+    if (!sharedReader) sharedReader = new GUIReader();
+    return sharedReader;
+}
+
+void GUIReader::purgeGUIReader() {
+    if (sharedReader) sharedReader->release();
+    sharedReader = nullptr;
+}
+
+GUIReader::GUIReader() : fileDesignSizes(new std::map<std::string, std::string>()) {}
+
+GUIReader::~GUIReader() { delete fileDesignSizes; }
+
+int GUIReader::getVersionInteger(const char* text) {
+    std::string rest = text ? text : "";
+    if (rest.size() < 7) return 0;
+    long long a = leadingInteger(cut(rest));
+    long long b = leadingInteger(cut(rest));
+    long long c = leadingInteger(cut(rest));
+    long long d = leadingInteger(cut(rest));
+    long long v = a * 1000 + b * 100 + c * 10 + d;
+    int version = v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+    engine::log("iversion %d", version);
+    return version;
+}
+
+void GUIReader::storeFileDesignSize(const char* fileName, const engine::Size& size) {
+    if (!fileDesignSizes || !fileName) return;
+    char text[128];
+    std::snprintf(text, sizeof text, "{%f,%f}", static_cast<double>(size.width), static_cast<double>(size.height));
+    (*fileDesignSizes)[fileName] = text;
+}
+
+engine::Size GUIReader::getFileDesignSize(const char* fileName) const {
+    if (!fileDesignSizes || !fileName) return engine::Size();
+    auto it = fileDesignSizes->find(fileName);
+    if (it == fileDesignSizes->end()) return engine::Size();
+    float w = 0, h = 0;
+    if (std::sscanf(it->second.c_str(), "{%f,%f}", &w, &h) != 2) return engine::Size();
+    return engine::Size(w, h);
+}
+
+UIWidget* GUIReader::widgetFromJsonFile(const char* fileName) {
+    if (!fileName) return nullptr;
+    std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    filePath = fullPath.substr(0, fullPath.rfind('/') + 1);
+    std::string text = fullPath.empty() ? std::string() : engine::FileUtils::getInstance()->getStringFromFile(fileName);
+    if (text.empty()) {
+        std::printf("read json file[%s] error!\n", fileName);
+        return nullptr;
+    }
+    JsonDictionary doc;
+    if (!doc.initWithDescription(text) || !doc.isObject()) {
+        engine::log("layout file [%s] is not a JSON object", fileName);
+        return nullptr;
+    }
+    const char* version = DictionaryHelper::shareHelper()->getStringValue_json(&doc, "version");
+    WidgetPropertiesReader* reader = nullptr;
+    if (version && getVersionInteger(version) > 249) reader = new WidgetPropertiesReader0300();
+    else reader = new WidgetPropertiesReader0250();
+    UIWidget* root = reader->createWidget(&doc, filePath.c_str(), fileName);
+    reader->release();
+    return root;
+}
+
+} // namespace CustomExt

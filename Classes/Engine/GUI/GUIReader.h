@@ -1,0 +1,36 @@
+#pragma once
+// The widget set's layout reader: version numbers, the folder of the file being read and the
+// design size of every layout file read (kept by the shared reader).
+#include "engine/Ref.h"
+#include "engine/Types.h"
+#include "widgets/UIWidget.h"
+
+#include <map>
+#include <string>
+
+namespace CustomExt {
+
+class GUIReader : public engine::Ref {
+public:
+    static GUIReader* shareReader();
+    static void purgeGUIReader();
+
+    // a.b.c.d -> a*1000 + b*100 + c*10 + d; texts shorter than 7 characters give 0.
+    int getVersionInteger(const char* text);
+    void storeFileDesignSize(const char* fileName, const engine::Size& size);
+    engine::Size getFileDesignSize(const char* fileName) const;
+    const std::string& getFilePath() const { return filePath; }
+
+    // The widget set's whole-file entry with its plain property readers.
+    UIWidget* widgetFromJsonFile(const char* fileName);
+
+protected:
+    GUIReader();
+    ~GUIReader() override;
+
+    std::string filePath;
+    // File name -> "{width,height}"; absent only once the reader is torn down.
+    std::map<std::string, std::string>* fileDesignSizes = nullptr;
+};
+
+} // namespace CustomExt

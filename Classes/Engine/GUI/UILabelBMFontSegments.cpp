@@ -1,0 +1,39 @@
+#include "Engine/GUI/UILabelBMFontSegments.h"
+
+void UILabelBMFontSegments::install() {
+    CustomExt::UILabelBMFont::setColorSegmentHandlers(&UILabelBMFontSegments::colorRange,
+                                                      &UILabelBMFontSegments::colorText);
+}
+
+int UILabelBMFontSegments::utf16Length(const std::string& text) {
+    int units = 0;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        units += len == 4 ? 2 : 1;
+        i += len;
+    }
+    return units;
+}
+
+void UILabelBMFontSegments::colorRange(CustomExt::UILabelBMFont* label, const engine::Color3B& color, int from,
+                                       int to) {
+    if (!label || !label->getRenderer()) return;
+    engine::Node* renderer = label->getRenderer();
+    // Only as many characters as the label has; a huge range must not spin.
+    int count = static_cast<int>(renderer->getChildrenCount()) + utf16Length(label->getStringValue());
+    if (from < 0) from = 0;
+    if (to > count) to = count;
+    for (int i = from; i < to; ++i)
+        if (engine::Node* letter = renderer->getChildByTag(i)) letter->setColor(color);
+}
+
+void UILabelBMFontSegments::colorText(CustomExt::UILabelBMFont* label, const engine::Color3B& color,
+                                      const std::string& text) {
+    if (!label) return;
+    const std::string& whole = label->getStringValue();
+    size_t at = whole.find(text);
+    int start = utf16Length(at == std::string::npos ? whole : whole.substr(0, at));
+    int length = utf16Length(text);
+    label->setColorSegment(color, start, start + length);
+}

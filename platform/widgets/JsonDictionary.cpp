@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <exception>
 #include <memory>
 
 namespace CustomExt {
@@ -33,7 +34,14 @@ bool JsonDictionary::initWithDescription(const std::string& text, std::string* e
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     auto root = std::make_shared<Json::Value>();
     std::string errs;
-    if (!reader->parse(text.data(), text.data() + text.size(), root.get(), &errs)) {
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), root.get(), &errs);
+    } catch (const std::exception& e) {
+        // The parser throws when a document nests deeper than the stack limit.
+        errs = e.what();
+    }
+    if (!parsed) {
         doc_ = std::make_shared<Json::Value>();
         node_ = doc_.get();
         if (error) *error = errs;

@@ -1,0 +1,356 @@
+#include "LayoutStage.h"
+
+#include "Engine/GUI/ORVOGUIButton.h"
+#include "Engine/GUI/ORVOGUIObject.h"
+#include "Engine/GUI/ORVOGUIScollView.h"
+#include "support/LogCapture.h"
+#include "widgets/UIImageView.h"
+#include "widgets/UILabel.h"
+#include "widgets/UILabelBMFont.h"
+#include "widgets/UILayer.h"
+#include "widgets/UIListView.h"
+#include "widgets/UIScrollView.h"
+
+namespace {
+
+using namespace layout_test;
+using CustomExt::UIWidget;
+
+const char* kCurrentLayout = R"({
+ "version": "1.2.3.4", "designWidth": 640, "designHeight": 360,
+ "textures": ["ui_a.plist", "event_tet.plist..", "event_tet.plist"],
+ "animation": {"actionlist": []},
+ "widgetTree": {"classname": "Panel", "options": {"name": "root", "width": 0, "height": 0}, "children": [
+  {"classname": "ImageView", "options": {"name": "bgImage", "x": 320, "y": 180,
+    "fileNameData": {"resourceType": 1, "path": "bg.png"}, "anchorPointX": 0.5, "anchorPointY": 0.5}, "children": [
+    {"classname": "LabelBMFont", "options": {"name": "L_OK", "text": "ok?", "fileNameData": {"resourceType": 0, "path": "font/f.fnt"}}},
+    {"classname": "LabelBMFont", "options": {"name": "LABEL_OK", "text": "kept"}},
+    {"classname": "LabelBMFont", "options": {"name": "L", "text": "bare"}},
+    {"classname": "LabelBMFont", "options": {"name": "L_MISSING", "text": "own text"}}
+  ]},
+  {"classname": "Button", "options": {"name": "buy", "x": 100, "y": 50, "tag": 7, "touchAble": true,
+    "normalData": {"resourceType": 1, "path": "btn.png"}}, "children": [
+    {"classname": "ImageView", "options": {"name": "buyIcon", "x": 5, "y": -3, "scaleX": 0.5, "scaleY": 0.25, "rotation": 30,
+      "ZOrder": 4, "fileNameData": {"resourceType": 1, "path": "icon.png"}}}
+  ]},
+  {"classname": "Button", "options": {"name": "noPicture", "normalData": {"resourceType": 1, "path": "missing.png"}}, "children": [
+    {"classname": "ImageView", "options": {"name": "orphanIcon", "fileNameData": {"resourceType": 1, "path": "icon.png"}}}
+  ]},
+  {"classname": "ScrollView", "options": {"name": "list", "x": 10, "y": 20, "width": 300, "height": 100, "touchAble": true,
+    "clipAble": true, "innerWidth": 900, "innerHeight": 50, "direction": 2, "bounceEnable": true}, "children": [
+    {"classname": "Button", "options": {"name": "cell_1", "x": 40, "y": 50, "ZOrder": 2,
+      "normalData": {"resourceType": 1, "path": "cell.png"}}},
+    {"classname": "Label", "options": {"name": "cellText", "text": "hello"}}
+  ]},
+  {"classname": "Widget3D", "options": {"name": "unknown"}, "children": [
+    {"classname": "Label", "options": {"name": "underUnknown"}}]},
+  {"options": {"name": "noClass"}},
+  {"classname": "ListView", "options": {"name": "ignoredName"}}
+ ]}})";
+
+class LayoutReaderTest : public LayoutStage {
+protected:
+    void writeTable() {
+        writeFile("common/localization_vn", "\"L_OK\" = \"Đồng ý\";\n\"LABEL_OK\" = \"nope\";\n\"L\" = \"bare key\";\n");
+    }
+};
+
+TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
+    writeTable();
+    writeFile("ui/screen.json", kCurrentLayout);
+    UIWidget* root = load("ui/screen.json");
+    ASSERT_NE(root, nullptr);
+
+    // Sheets beside the layout file, the holiday entry with two dots skipped.
+    EXPECT_EQ(kit.sheets, (std::vector<std::string>{resDir() + "ui/ui_a.plist", resDir() + "ui/event_tet.plist"}));
+    // A root of zero size takes the design size, which the shared reader keeps.
+    EXPECT_EQ(root->getContentSize(), engine::Size(640, 360));
+    EXPECT_EQ(CustomExt::GUIReader::shareReader()->getFileDesignSize("ui/screen.json"), engine::Size(640, 360));
+
+    auto* bg = dynamic_cast<ORVOGUIObject*>(root->getChildByName("bgImage"));
+    ASSERT_NE(bg, nullptr);
+    auto* bgSprite = dynamic_cast<engine::Sprite*>(bg->hostedNode);
+    ASSERT_NE(bgSprite, nullptr);
+    EXPECT_EQ(bgSprite->getSourceName(), "bg.png");
+    EXPECT_EQ(bgSprite->getParent(), bg->getRenderer());
+    EXPECT_EQ(bgSprite->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(bg->getAnchorPoint(), engine::Vec2(0, 0)); // the host keeps its own
+
+    // Labels named with the prefix "L" read the table; others keep their text.
+    auto text = [&](const char* name) {
+        auto* l = dynamic_cast<CustomExt::UILabelBMFont*>(root->getChildByName(name));
+        return l ? l->getStringValue() : std::string("<none>");
+    };
+    EXPECT_EQ(text("L_OK"), "Đồng ý");
+    EXPECT_EQ(text("LABEL_OK"), "kept");
+    EXPECT_EQ(text("L"), "bare key");
+    EXPECT_EQ(text("L_MISSING"), "own text");
+    auto* okLabel = dynamic_cast<CustomExt::UILabelBMFont*>(root->getChildByName("L_OK"));
+    EXPECT_EQ(okLabel->getFntFile(), resDir() + "ui/font/f.fnt");
+
+    // The icon inside the button draws in the button's background, placed by its anchor.
+    auto* buy = dynamic_cast<ORVOGUIObject*>(root->getChildByName("buy"));
+    ASSERT_NE(buy, nullptr);
+    auto* button = dynamic_cast<TestButton*>(buy->hostedNode);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(buy->getTag(), 7);
+    EXPECT_EQ(dispatcher()->priorityOf(button), 0);
+    auto* icon = dynamic_cast<ORVOGUIObject*>(root->getChildByName("buyIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getWidgetParent(), buy);
+    ASSERT_NE(icon->hostedNode, nullptr);
+    EXPECT_EQ(icon->hostedNode->getParent(), button->background);
+    EXPECT_EQ(icon->hostedNode->getPosition(), engine::Vec2(5 + 20, -3 + 10));
+    EXPECT_EQ(icon->hostedNode->getScaleX(), 0.5f);
+    EXPECT_EQ(icon->hostedNode->getScaleY(), 0.25f);
+    EXPECT_EQ(icon->hostedNode->getRotation(), 30.f);
+    EXPECT_EQ(icon->hostedNode->getZOrder(), 4);
+    // Hiding the icon widget hides its node where it now lives.
+    icon->setVisible(false);
+    EXPECT_FALSE(icon->hostedNode->isVisible());
+
+    // A button without a picture hosts nothing; its child stays a plain child with its own node.
+    auto* noPicture = dynamic_cast<ORVOGUIObject*>(root->getChildByName("noPicture"));
+    ASSERT_NE(noPicture, nullptr);
+    EXPECT_EQ(noPicture->hostedNode, nullptr);
+    auto* orphan = dynamic_cast<ORVOGUIObject*>(root->getChildByName("orphanIcon"));
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(orphan->getWidgetParent(), noPicture);
+    EXPECT_EQ(orphan->hostedNode->getParent(), orphan->getRenderer());
+
+    // The scroll view host: its view, content and the widgets inside found through it.
+    auto* list = dynamic_cast<ORVOGUIObject*>(root->getChildByName("list"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isClippingEnabled());
+    auto* view = dynamic_cast<ORVOGUIScollView*>(list->hostedNode);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getHostWidget(), list);
+    EXPECT_EQ(view->getSize(), engine::Size(300, 100));
+    EXPECT_EQ(view->getInnerContainerSize(), engine::Size(900, 100));
+    EXPECT_EQ(view->getDirection(), engine::ScrollView::Direction::HORIZONTAL);
+    EXPECT_TRUE(view->isBounceable());
+    EXPECT_TRUE(view->isTouchEnabled());
+    auto* cell = dynamic_cast<ORVOGUIObject*>(root->getChildByName("cell_1"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getParent(), view->getWidgetLayer());
+    EXPECT_EQ(list->getChildByName("cell_1"), cell);
+    EXPECT_EQ(view->getChildByName("cellText"), root->getChildByName("cellText"));
+    auto* cellButton = dynamic_cast<TestButton*>(cell->hostedNode);
+    ASSERT_NE(cellButton, nullptr);
+    EXPECT_EQ(cellButton->getParent(), view->getInnerContainer());
+    EXPECT_EQ(cellButton->getPosition(), engine::Vec2(40, 50));
+    EXPECT_EQ(cellButton->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(dispatcher()->priorityOf(cellButton), 1);
+
+    // Unknown and missing class names build nothing, children included; list views read nothing.
+    EXPECT_EQ(root->getChildByName("unknown"), nullptr);
+    EXPECT_EQ(root->getChildByName("underUnknown"), nullptr);
+    EXPECT_EQ(root->getChildByName("noClass"), nullptr);
+    EXPECT_EQ(root->getChildByName("ignoredName"), nullptr);
+    bool hasList = false;
+    for (UIWidget* w : root->getChildWidgets()) hasList |= dynamic_cast<CustomExt::UIListView*>(w) != nullptr;
+    EXPECT_TRUE(hasList);
+
+    // The whole tree is in the scene dump.
+    std::string dump = engine::Director::getInstance()->dumpScene();
+    EXPECT_NE(dump.find("ORVOGUIObject name=\"buy\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("UILabelBMFont name=\"L_OK\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("ORVOGUIScollView"), std::string::npos) << dump;
+}
+
+const char* kOlderLayout = R"({
+ "version": "0.2.4.9", "designWidth": 480, "designHeight": 320,
+ "textures": ["old.plist", "event_tet.plist.."],
+ "widgetTree": {"classname": "Panel", "options": {"name": "root", "width": 480, "height": 320}, "children": [
+  {"classname": "Button", "options": {"name": "ok", "normal": "ok.png", "tag": 3}, "children": [
+    {"classname": "ImageView", "options": {"name": "okIcon", "fileName": "icon.png", "useMergedTexture": true}}]},
+  {"classname": "TextButton", "options": {"name": "legacy", "normal": "legacy.png"}},
+  {"classname": "LabelBMFont", "options": {"name": "L_OK", "text": "mine", "fileName": "font/f.fnt"}},
+  {"classname": "ScrollView", "options": {"name": "scroll", "width": 200, "height": 100, "innerWidth": 200,
+    "innerHeight": 400, "direction": 1.7, "bounceEnable": true, "clipAble": false}},
+  {"classname": "ListView", "options": {"name": "list"}},
+  {"classname": "ImageView", "options": {"name": "plainImage", "fileName": "a.png"}}
+ ]}})";
+
+TEST_F(LayoutReaderTest, OlderFormatUsesButtonHostsAndTheWidgetSetsOwnWidgets) {
+    writeTable();
+    writeFile("ui/old.json", kOlderLayout);
+    UIWidget* root = load("ui/old.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(kit.sheets, (std::vector<std::string>{resDir() + "ui/old.plist", resDir() + "ui/event_tet.plist.."}));
+    EXPECT_EQ(CustomExt::GUIReader::shareReader()->getFileDesignSize("ui/old.json"), engine::Size(480, 320));
+
+    auto* ok = dynamic_cast<ORVOGUIButton*>(root->getChildByName("ok"));
+    ASSERT_NE(ok, nullptr);
+    auto* okButton = dynamic_cast<TestButton*>(ok->hostedNode);
+    ASSERT_NE(okButton, nullptr);
+    EXPECT_EQ(static_cast<engine::Sprite*>(okButton->background)->getSourceName(), "ok.png");
+    // No node passing: the image is the widget set's own, a child widget of the button.
+    auto* okIcon = dynamic_cast<CustomExt::UIImageView*>(root->getChildByName("okIcon"));
+    ASSERT_NE(okIcon, nullptr);
+    EXPECT_EQ(okIcon->getWidgetParent(), ok);
+    EXPECT_EQ(okIcon->getTextureFile(), "icon.png");
+    EXPECT_EQ(okIcon->getTextureType(), CustomExt::UI_TEX_TYPE_PLIST);
+    EXPECT_NE(dynamic_cast<ORVOGUIButton*>(root->getChildByName("legacy")), nullptr);
+
+    // No localisation and no language prefix in this format.
+    auto* label = dynamic_cast<CustomExt::UILabelBMFont*>(root->getChildByName("L_OK"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getStringValue(), "mine");
+    EXPECT_EQ(label->getFntFile(), resDir() + "ui/font/f.fnt");
+
+    auto* scroll = dynamic_cast<CustomExt::UIScrollView*>(root->getChildByName("scroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getDirection(), 1);
+    EXPECT_TRUE(scroll->isBounceEnabled());
+    EXPECT_TRUE(scroll->isClippingEnabled()); // scroll views keep their own clipping
+    EXPECT_EQ(scroll->getInnerContainerSize(), engine::Size(200, 400));
+    EXPECT_EQ(root->getChildByName("list"), nullptr); // not a class of this format
+    auto* image = dynamic_cast<CustomExt::UIImageView*>(root->getChildByName("plainImage"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getTextureFile(), resDir() + "ui/a.png");
+    EXPECT_EQ(static_cast<CustomExt::UILayout*>(root)->getLayoutCount(), 0u); // no final layout pass
+}
+
+TEST_F(LayoutReaderTest, VersionTextsGiveIntegersAndChooseTheReader) {
+    struct Case {
+        const char* text;
+        int version;
+    } cases[] = {
+        {"1.2.3.4", 1234}, {"0.2.4.9", 249}, {"0.2.5.0", 250}, {"0.2.4.0", 240}, {"1.0.0.0", 1000},
+        {"1.0", 0},        {"1.0.0", 0},     {"a.b.c.d", 0},   {"12.x.3.4yz", 12034}, {"7654321", 2147483647},
+        {"99999999999999.9.9.9", 2147483647}, {"-1.0.0.0", -1000},
+    };
+    auto* reader = CustomExt::GUIReader::shareReader();
+    for (const Case& c : cases) EXPECT_EQ(reader->getVersionInteger(c.text), c.version) << c.text;
+
+    // The chosen reader shows in what a list view node becomes.
+    struct Pick {
+        const char* versionEntry;
+        bool current;
+    } picks[] = {{"\"version\": \"1.2.3.4\",", true}, {"\"version\": \"0.2.5.0\",", true},
+                 {"\"version\": \"0.2.4.9\",", false}, {"\"version\": \"1.0\",", false}, {"", false}};
+    for (const Pick& p : picks) {
+        writeFile("ui/pick.json", std::string("{") + p.versionEntry +
+                                      R"("designWidth": 10, "designHeight": 10, "widgetTree": {"classname": "Panel",
+            "options": {"name": "root"}, "children": [{"classname": "ListView", "options": {"name": "x"}}]}})");
+        UIWidget* root = load("ui/pick.json");
+        ASSERT_NE(root, nullptr) << p.versionEntry;
+        EXPECT_EQ(root->getChildWidgets().size(), p.current ? 1u : 0u) << p.versionEntry;
+    }
+}
+
+TEST_F(LayoutReaderTest, BadDesignSizeStoresTheWindowSizeAndStillBuilds) {
+    writeFile("ui/nodesign.json", R"({"version": "1.0.0.0", "designWidth": 0, "designHeight": 300,
+        "widgetTree": {"classname": "Panel", "options": {"name": "root"}}})");
+    testing::internal::CaptureStdout();
+    UIWidget* root = load("ui/nodesign.json");
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(out.find("Read design size error!"), std::string::npos);
+    EXPECT_EQ(CustomExt::GUIReader::shareReader()->getFileDesignSize("ui/nodesign.json"),
+              engine::Director::getInstance()->getWinSize());
+    EXPECT_EQ(root->getContentSize(), engine::Size(0, 300)); // the size as read
+    EXPECT_EQ(CustomExt::GUIReader::shareReader()->getFileDesignSize("never/read.json"), engine::Size());
+}
+
+TEST_F(LayoutReaderTest, BrokenFilesGiveALogLineAndNoTree) {
+    const std::string full = R"({"version": "1.0.0.0", "designWidth": 100, "designHeight": 100,
+        "widgetTree": {"classname": "Panel", "options": {"name": "root"}, "children": [
+        {"classname": "Button", "options": {"name": "b", "normalData": {"resourceType": 1, "path": "x.png"}}}]}})";
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* logLine;
+    } cases[] = {
+        {"truncated", full.substr(0, full.size() / 2), "is not a JSON object"},
+        {"cut before the end", full.substr(0, full.size() - 1), "is not a JSON object"},
+        {"array root", "[1, 2, 3]", "is not a JSON object"},
+        {"binary", std::string("\x00\xff\xfe{\x01", 5), "is not a JSON object"},
+        {"no widget tree", R"({"version": "1.0.0.0", "designWidth": 1, "designHeight": 1})", "has no widget tree"},
+        {"tree is a number", R"({"version": "1.0.0.0", "widgetTree": 5})", "has no widget tree"},
+        {"deeply nested", std::string(5000, '[') + std::string(5000, ']'), "is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        writeFile("ui/broken.json", c.content);
+        testing_support::LogCapture log;
+        testing::internal::CaptureStdout();
+        UIWidget* root = load("ui/broken.json");
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(root, nullptr) << c.name;
+        EXPECT_TRUE(log.contains(c.logLine)) << c.name;
+    }
+    // Unreadable or empty files: the reader's own line on standard output.
+    for (const char* path : {"ui/absent.json", "ui/empty.json"}) {
+        writeFile("ui/empty.json", "");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(load(path), nullptr);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(std::string("read json file[") + path + "] error!"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(LayoutReaderTest, OptionsOfTheWrongShapeReadAsDefaults) {
+    writeFile("ui/odd.json", R"({"version": 1000, "designWidth": "wide", "designHeight": null, "textures": "none",
+        "widgetTree": {"classname": "Panel", "options": {"name": 5, "width": "big", "x": [1], "tag": 1e300,
+          "colorR": -40, "colorG": 900, "opacity": "half", "layoutParameter": 3}, "children": {"a": 1}}})");
+    testing::internal::CaptureStdout();
+    UIWidget* root = load("ui/odd.json");
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(root, nullptr); // a numeric version is no version text: the older reader
+    EXPECT_EQ(root->getName(), "default");
+    EXPECT_EQ(root->getTag(), 2147483647);
+    EXPECT_EQ(root->getColor(), engine::Color3B(0, 255, 255));
+    EXPECT_EQ(root->getOpacity(), 0); // present, but no number: read as 0
+    EXPECT_TRUE(root->getChildWidgets().empty());
+}
+
+TEST_F(LayoutReaderTest, SampleLayoutsOfTheGameLoadCompletely) {
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(BRAKMOOR_SOURCE_DIR) + "/resources");
+    struct Case {
+        const char* file;
+        std::vector<const char*> hosts;
+        std::vector<const char*> widgets;
+    } cases[] = {
+        {"tarn_gui/NewProject/pop_up.json", {"bgImage", "button", "close", "close_icon"}, {"title", "notify", "L_ACCEPT"}},
+        {"tarn_gui/NewProject/waitingGUI.json", {"loading", "bgShade"}, {"L_WAITING"}},
+        {"tarn_gui/NewProject/ShopListGUI.json", {"scrollList", "item_1", "item_6", "icon_3", "btnClose"}, {"price_2", "L_SHOP_TITLE"}},
+        {"tarn_gui/NewProject/NoticeListGUI.json", {"btnClose", "rowOpen_1", "rowOpen_4"}, {"bgImage", "noticeList", "rowText_2"}},
+    };
+    for (const Case& c : cases) {
+        UIWidget* root = load(c.file);
+        ASSERT_NE(root, nullptr) << c.file;
+        for (const char* name : c.hosts) {
+            auto* h = dynamic_cast<ORVOGUIObject*>(root->getChildByName(name));
+            ASSERT_NE(h, nullptr) << c.file << " " << name;
+            EXPECT_NE(h->hostedNode, nullptr) << c.file << " " << name;
+        }
+        for (const char* name : c.widgets) EXPECT_NE(root->getChildByName(name), nullptr) << c.file << " " << name;
+        EXPECT_NE(CustomExt::GUIReader::shareReader()->getFileDesignSize(c.file), engine::Size()) << c.file;
+    }
+    EXPECT_EQ(CustomExt::DictionaryHelper::shareHelper()->cachedCount(), 0u); // every record released
+}
+
+TEST_F(LayoutReaderTest, ColourSegmentsOfABitmapFontLabel) {
+    ORVOGUIReader::getInstance(); // installs the colour runs
+    auto* label = CustomExt::UILabelBMFont::create();
+    label->setText("a😀bcd é");
+    engine::Node* r = label->getRenderer();
+    auto colourOf = [&](int tag) { return r->getChildByTag(tag) ? r->getChildByTag(tag)->getColor() : engine::Color3B(1, 1, 1); };
+    const engine::Color3B red(255, 0, 0), blue(0, 0, 255), white;
+    label->setColorSegment(red, 3, 5); // UTF-16 indexes: a=0, the emoticon 1-2, b=3, c=4
+    EXPECT_EQ(colourOf(3), red);
+    EXPECT_EQ(colourOf(4), red);
+    EXPECT_EQ(colourOf(5), white);
+    EXPECT_EQ(colourOf(1), white);
+    label->setColorSegment(blue, std::string("d é"));
+    EXPECT_EQ(colourOf(5), blue);
+    EXPECT_EQ(colourOf(7), blue);
+    EXPECT_EQ(colourOf(4), red);
+    label->setColorSegment(blue, std::string("zz")); // absent: nothing
+    EXPECT_EQ(colourOf(0), white);
+    label->setColorSegment(blue, -5, 2000000000);     // clamped to the letters there are
+    EXPECT_EQ(colourOf(0), blue);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// The main road against the loopback game server and its sample scenario: log-in, the player,
+// the city with every kind of map object, the troops, the single-player map, a battle and the
+// battle logs, all through the real socket client and the session's dispatcher.
+#include "Engine/Network/OrvoClient.h"
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "support/AppFixture.h"
+#include "support/ClientProbe.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing_support::LoopbackServer;
+using testing_support::pumpUntil;
+
+namespace {
+
+std::string sampleScenario() {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class MainRoadLoopback : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ServerSessionHooks::clear();
+        PlatformGameHooks::needLog = [] { return true; };
+        ServerSessionHooks::makeLoginRequest = [](const std::string& key) {
+            auto* p = new CmdSendCustomMessage(1);
+            p->putString(key);
+            return static_cast<CPacket*>(p);
+        };
+        BattleMgr::destroyInstance();
+    }
+    void TearDown() override {
+        ServerSessionHooks::clear();
+        PlatformGameHooks::needLog = nullptr;
+        ServerCommunication::destroyInstance();
+        EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; }));
+        BattleMgr::destroyInstance();
+        AppFixture::TearDown();
+    }
+    ServerCommunication* connectTo(const LoopbackServer& server) {
+        const int port = server.port();
+        ServerSessionHooks::launchServerIp = [] { return std::string("127.0.0.1"); };
+        ServerSessionHooks::launchServerPort = [port] { return port; };
+        ServerCommunication* s = ServerCommunication::getInstance();
+        s->connectServer();
+        return s;
+    }
+};
+
+TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(server.started());
+    ServerCommunication* s = connectTo(server);
+    ASSERT_TRUE(pumpUntil([&] { return s->isHandshakeDone(); }));
+    s->login("K");
+    GameDataMgr* data = GameDataMgr::getInstance();
+    ASSERT_TRUE(pumpUntil([&] { return !data->troopList.empty() && data->singleMapLoaded; }));
+
+    EXPECT_EQ(data->myInfo.userId, 4242);
+    EXPECT_EQ(data->myInfo.name, "Ada");
+    EXPECT_EQ(data->shownInfo.clan.name, "Owls"); // from the castle's section of the city
+    std::vector<std::string> classes;
+    for (MapObject* o : data->getBuildingList()) classes.push_back(o->typeName());
+    EXPECT_EQ(classes, (std::vector<std::string>{"TownHallObject", "BarrackObject", "ArmyCampObject",
+                                                 "LaboratoryObject", "ResourcesObject", "StorageObject",
+                                                 "DefenseObject", "Wall", "Wall", "ClanCastleObject",
+                                                 "BuilderHutObject", "TrapObject", "DecorationObject",
+                                                 "KQBarrack", "Rose"}));
+    EXPECT_EQ(data->getGraveStones().size(), 1u);
+    EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 0}, {"ARM_2", 5, 0}}));
+    EXPECT_EQ(data->singleMapStars, 4);
+    EXPECT_GE(server.countLines("RECV 1 1001 "), 1);
+    EXPECT_GE(server.countLines("RECV 1 1002 "), 1);
+    EXPECT_GE(server.countLines("RECV 1 9009 "), 1);
+    EXPECT_FALSE(log->contains("short or malformed body"));
+
+    // A match and the battle logs.
+    s->sendFindMatch(0, 0);
+    ASSERT_TRUE(pumpUntil([] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->getBattleInfo(); }));
+    const CmdReceiveBattleInfo* battle = BattleMgr::getInstance()->getBattleInfo();
+    EXPECT_EQ(battle->opponentName, "Bob");
+    EXPECT_EQ(battle->buildings.size(), 3u);
+    s->sendCustomMessage(9010);
+    ASSERT_TRUE(pumpUntil([] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }));
+    EXPECT_EQ(ReplayMgr::getInstance()->newDefenceLogs.size(), 1u);
+    EXPECT_EQ(ReplayMgr::getInstance()->newIslandReports.size(), 1u);
+}
+
+} // namespace

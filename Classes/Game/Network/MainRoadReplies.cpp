@@ -1,5 +1,6 @@
 #include "Game/Network/MainRoadReplies.h"
 
+#include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
@@ -132,6 +133,12 @@ int coinAndDarkElixir(ServerCommunication&, CPacket* p) {
     }
     data()->myInfo.coin = coin;
     data()->myInfo.darkElixir = dark;
+    return 0;
+}
+
+// The server's answer to the settings dialog's quit request.
+int quit(ServerCommunication&, CPacket*) {
+    PlatformUtil::quitGame();
     return 0;
 }
 
@@ -417,7 +424,7 @@ void addRows(std::vector<Row>& rows) {
     const std::vector<Row> mine = {
         {1001, playerInfo},     {1002, buildingInfo},   {1003, troopInfo},      {1008, buyRes},
         {1009, updateTut},      {1013, upLevel},        {1015, curTime},        {1018, nothingButCode},
-        {1019, coinAndDarkElixir}, {1025, promoG},      {1040, updateUranium},  {1044, nothingButCode},
+        {1019, coinAndDarkElixir}, {1025, promoG},      {1039, quit},           {1040, updateUranium},  {1044, nothingButCode},
         {1045, clanSkills},     {2001, upgrade},        {2002, nothingButCode}, {2003, upgrade},
         {2004, harvest},        {2005, finishBuilding}, {2006, finishBuilding}, {2007, nothingButCode},
         {2008, nothingButCode}, {2009, nothingButCode}, {2010, nothingButCode}, {2011, removeComplete},

@@ -84,6 +84,11 @@ void ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int eli
     if (buyResCallBack && buyResCallBack != callback) buyResCallBack->release();
     if (callback && callback != buyResCallBack) callback->retain();
     buyResCallBack = callback;
+    if (callback) {
+        callback->gold = gold;
+        callback->elixir = elixir;
+        callback->darkElixir = darkElixir;
+    }
     buyResPending = true;
     sendAs<CmdSendBuyRes>(this, 1008, [&](CPacket& p) {
         p.putInt(gold);

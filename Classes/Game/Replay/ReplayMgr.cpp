@@ -1,5 +1,6 @@
 #include "Game/Replay/ReplayMgr.h"
 
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BuildingObject.h"
@@ -7,6 +8,9 @@
 #include "Game/Network/CmdReceiveBattleInfo.h"
 #include "Game/Network/CmdReceiveReplayBattleInfo.h"
 #include "Game/Network/CmdReceiveReplayBattleList.h"
+#include "Game/Network/CmdSendGetReplayBattleInfo.h"
+#include "Game/Network/CmdSendRevenge.h"
+#include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -89,3 +93,44 @@ void ReplayMgr::onGetBattleRevenge(CmdReceiveBattleInfo* reply) {
     revengeInfo = reply;
     BattleMgr::getInstance()->onGetBattleInfo(reply);
 }
+
+namespace {
+
+void sendRecorded(int command, int logId, int key) {
+    auto* packet = new CmdSendGetReplayBattleInfo();
+    packet->setCommandId(static_cast<short>(command));
+    packet->putInt(logId);
+    packet->putInt(key);
+    packet->pack();
+    ServerCommunication::getInstance()->waitToSend(packet);
+}
+
+} // namespace
+
+void ReplayMgr::sendGetLogInfo() {
+    auto* packet = new CmdSendCustomMessage(9010);
+    packet->pack();
+    ServerCommunication::getInstance()->waitToSend(packet);
+}
+
+void ReplayMgr::sendReplayBattle(int logId, int key) { sendRecorded(9011, logId, key); }
+
+void ReplayMgr::replayFirstLog() {
+    if (defenceLogs.empty()) return;
+    sendReplayBattle(defenceLogs.front().logId, 0);
+}
+
+void ReplayMgr::sendRevenge(int logId) {
+    const LogBattleData* entry = nullptr;
+    for (const LogBattleData& log : defenceLogs)
+        if (entry == nullptr && log.logId == logId) entry = &log;
+    if (entry == nullptr) return;
+    auto* packet = new CmdSendRevenge();
+    packet->setCommandId(9013);
+    packet->putInt(entry->opponentId);
+    packet->putInt(ServerCommunication::scaleFlag());
+    packet->pack();
+    ServerCommunication::getInstance()->waitToSend(packet);
+}
+
+void ReplayMgr::sendDebugBattle(int logId, int key) { sendRecorded(9038, logId, key); }

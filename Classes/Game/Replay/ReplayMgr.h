@@ -27,6 +27,15 @@ public:
     // A revenge battle: keeps the description (it becomes the replay manager's).
     virtual void onGetBattleRevenge(CmdReceiveBattleInfo* reply);
 
+    // Requests: the battle log (9010), a recorded battle (9011), the first log's replay, a
+    // revenge on the attacker of a defence-log entry (9013; nothing when no entry has that id) and a
+    // recorded battle for debugging (9038).
+    virtual void sendGetLogInfo();
+    virtual void sendReplayBattle(int logId, int key);
+    virtual void replayFirstLog();
+    virtual void sendRevenge(int logId);
+    virtual void sendDebugBattle(int logId, int key);
+
     std::vector<LogBattleData> defenceLogs;
     std::vector<LogBattleData> attackLogs;
     std::vector<LogBattleData> newDefenceLogs;

@@ -10,6 +10,7 @@
 #include "Game/MapObject/Wall.h"
 #include "Game/Network/CmdSendAddTroop.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
 #include "WireBytes.h"
 
@@ -359,6 +360,41 @@ TEST_F(Requests, PendingListBeyondOneFrameIsSplitNeverCut) {
     }
     ASSERT_EQ(sequences.size(), 3299u);
     for (size_t i = 0; i < sequences.size(); ++i) EXPECT_EQ(sequences[i], static_cast<int>(i + 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Requests, ReplayRequestsNameTheLogEntry) {
+    MapMgr::scale = 1.0;
+    ReplayMgr* replays = ReplayMgr::getInstance();
+    LogBattleData log;
+    log.logId = 31;
+    log.opponentId = 5151;
+    replays->defenceLogs = {log};
+    LogBattleData attack;
+    attack.logId = 42;
+    attack.opponentId = 6262;
+    replays->attackLogs = {attack};
+    replays->sendGetLogInfo();
+    replays->sendReplayBattle(31, 7);
+    replays->replayFirstLog();
+    replays->sendRevenge(31);
+    replays->sendRevenge(99); // no such entry: nothing
+    replays->sendRevenge(42); // one's own attack is no revenge target
+    replays->sendDebugBattle(31, 7);
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[0].command, 9010);
+    EXPECT_TRUE(sent[0].body.empty());
+    EXPECT_EQ(sent[1].command, 9011);
+    EXPECT_EQ(sent[1].capacity, 1000);
+    EXPECT_EQ(sent[1].body, Body().intv(31).intv(7).bytes());
+    EXPECT_EQ(sent[2].body, Body().intv(31).intv(0).bytes());
+    EXPECT_EQ(sent[3].command, 9013);
+    EXPECT_EQ(sent[3].body, Body().intv(5151).intv(1).bytes());
+    EXPECT_EQ(sent[4].command, 9038);
+    EXPECT_EQ(sent[4].body, Body().intv(31).intv(7).bytes());
 }
 
 } // namespace

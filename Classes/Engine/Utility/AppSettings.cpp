@@ -5,6 +5,17 @@ const char* const AppSettings::kStringScramblerKey = "stringScramblerKey";
 const char* const AppSettings::kFallbackGameServer = "fallbackGameServer";
 const char* const AppSettings::kSupportSigningSalt = "supportSigningSalt";
 const char* const AppSettings::kSupportRequestPage = "supportRequestPage";
+const char* const AppSettings::kFallbackChatServer = "fallbackChatServer";
+const char* const AppSettings::kInfoEndpoint = "infoEndpoint";
+const char* const AppSettings::kProductionInfoEndpoint1 = "productionInfoEndpoint1";
+const char* const AppSettings::kProductionInfoEndpoint2 = "productionInfoEndpoint2";
+const char* const AppSettings::kChatFixedAddress = "chatFixedAddress";
+const char* const AppSettings::kChatFixedPort = "chatFixedPort";
+const char* const AppSettings::kPartnerRefCode = "partnerRefCode";
+const char* const AppSettings::kContentServer = "contentServer";
+const char* const AppSettings::kSessionKeyUrl = "sessionKeyUrl";
+const char* const AppSettings::kRegionalSessionKeyUrl = "regionalSessionKeyUrl";
+const char* const AppSettings::kTesterIds = "testerIds";
 
 namespace {
 
@@ -16,6 +27,17 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kFallbackGameServer, "127.0.0.1"},
         {AppSettings::kSupportSigningSalt, "q7Rt2mVx9KpL4wZc"},
         {AppSettings::kSupportRequestPage, "https://support.brakmoor.example/gui-yeu-cau-trong-game.html"},
+        {AppSettings::kFallbackChatServer, "127.0.0.1"},
+        {AppSettings::kInfoEndpoint, "https://info.brakmoor.net/info/"},
+        {AppSettings::kProductionInfoEndpoint1, "https://info.brakmoor.net/info/"},
+        {AppSettings::kProductionInfoEndpoint2, "https://info2.brakmoor.net/info/"},
+        {AppSettings::kChatFixedAddress, BRAKMOOR_CHAT_FIXED_ADDRESS},
+        {AppSettings::kChatFixedPort, std::to_string(BRAKMOOR_CHAT_FIXED_PORT)},
+        {AppSettings::kPartnerRefCode, "brakpartner"},
+        {AppSettings::kContentServer, "https://content.brakmoor.net"},
+        {AppSettings::kSessionKeyUrl, "https://portal.brakmoor.net/api/?service_name=getSessionKeyGame"},
+        {AppSettings::kRegionalSessionKeyUrl, "https://portal-id.brakmoor.net/api/"},
+        {AppSettings::kTesterIds, "100001,100002,100003,100004,100005,100006,100007,100008,100009"},
     };
     return table;
 }

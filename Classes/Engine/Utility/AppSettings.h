@@ -18,6 +18,26 @@ public:
     static const char* const kSupportSigningSalt;
     // The support site's in-game request page.
     static const char* const kSupportRequestPage;
+    // Chat-server address used when the launch configuration names none (port 465 goes with it).
+    static const char* const kFallbackChatServer;
+    // The information server the preload screen asks (its path ends with "/info/").
+    static const char* const kInfoEndpoint;
+    // The two production information servers: asking one of them turns NEED_LOG on.
+    static const char* const kProductionInfoEndpoint1;
+    static const char* const kProductionInfoEndpoint2;
+    // The chat server used when NEED_LOG is off (the build's BRAKMOOR_CHAT_FIXED_ADDRESS/PORT).
+    static const char* const kChatFixedAddress;
+    static const char* const kChatFixedPort;
+    // The distribution partner's referral code (expansion-file rules of store type 14).
+    static const char* const kPartnerRefCode;
+    // Where the expansion files are served from (no trailing slash).
+    static const char* const kContentServer;
+    // The session-key service and its regional variant, used until the information server
+    // names others.
+    static const char* const kSessionKeyUrl;
+    static const char* const kRegionalSessionKeyUrl;
+    // The nine tester user ids, comma-separated.
+    static const char* const kTesterIds;
 
     static AppSettings* getInstance();
     static void destroyInstance();

@@ -15,6 +15,13 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/Log.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Game/GUIs/Login/LoginErrorGui.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include <cstdlib>
+#include <iterator>
 #include "engine/Node.h"
 
 #include <algorithm>
@@ -145,4 +152,44 @@ void CityMgr::showLevelUpEffect(int level) { engine::log("level up: %d", level);
 void CityMgr::onGetPromoG(int a, int amount) {
     (void)a;
     GameDataMgr::getInstance()->myInfo.coin = amount;
+}
+
+// ---- log-in time-out and tester ids ----
+
+void CityMgr::startTimeOutForLogin() {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unschedule(schedule_selector(CityMgr::onLoginTimeOut), this);
+    scheduler->schedule(schedule_selector(CityMgr::onLoginTimeOut), this, 60.f, 0, 60.f, false);
+}
+
+void CityMgr::stopTimeOutForLogin() {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::onLoginTimeOut), this);
+}
+
+bool CityMgr::isLoginTimeOutPending() const {
+    return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(CityMgr::onLoginTimeOut),
+                                                                         const_cast<CityMgr*>(this));
+}
+
+void CityMgr::onLoginTimeOut(float) {
+    stopTimeOutForLogin();
+    engine::log("log-in timed out");
+    if (ServerSessionHooks::analyticsErrorEvent) ServerSessionHooks::analyticsErrorEvent("login time out", "critical");
+    LoginErrorGui::getInstance()->startDialog();
+}
+
+const int* CityMgr::UID_TESTER_ARR() {
+    static int ids[numOfUID];
+    std::fill(std::begin(ids), std::end(ids), -2);
+    const std::string list = AppSettings::getInstance()->getString(AppSettings::kTesterIds);
+    int n = 0;
+    size_t at = 0;
+    while (n < numOfUID && at <= list.size()) {
+        size_t comma = list.find(',', at);
+        if (comma == std::string::npos) comma = list.size();
+        const std::string item = list.substr(at, comma - at);
+        if (!item.empty()) ids[n++] = std::atoi(item.c_str());
+        at = comma + 1;
+    }
+    return ids;
 }

@@ -64,6 +64,16 @@ public:
     int getTickCount() const { return tickCount; }
     int reLoginCount() const { return reLogins; }
 
+    // The log-in time-out: fires once after 60 s and opens the account-type choice.
+    void startTimeOutForLogin();
+    void stopTimeOutForLogin();
+    bool isLoginTimeOutPending() const;
+    void onLoginTimeOut(float dt);
+
+    // Tester devices: the nine tester user ids of the deployment (a setting).
+    static constexpr int numOfUID = 9;
+    static const int* UID_TESTER_ARR();
+
 protected:
     CityMgr() = default;
 

@@ -1,13 +1,589 @@
 #include "Game/Screens/PreloadScreen.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "Engine/Utility/ScreenUtils.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Payment/PaymentSeaGUI.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/GuiFactory.h"
+#include "Game/Json/JsonMgr.h"
+#include "Game/LaunchConfig.h"
+#include "Game/LoadTimeTables.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Network/CustomHttpClient.h"
+#include "Game/Network/ServerChatCommunication.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/TokenMgr.h"
+#include "Game/ResMgr/ResourceLoader.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+bool PreloadScreen::enableTheme = true;
+std::vector<std::string> PreloadScreen::downloadPaths;
+std::vector<std::string> PreloadScreen::downloadUrls;
+std::vector<int32_t> PreloadScreen::downloadSizes;
+int64_t PreloadScreen::downloadTotal = 0;
+
+namespace {
+
+constexpr int kScreenId = 1;
+constexpr int kFallbackChatPort = 465;
+constexpr int kFallbackGamePort = 443;
+
+std::string text(const rapidjson::Value& doc, const char* name) {
+    auto it = doc.FindMember(name);
+    if (it == doc.MemberEnd() || !it->value.IsString()) return std::string();
+    return std::string(it->value.GetString(), it->value.GetStringLength());
+}
+
+// A missing (or non-integer) number reads as 0.
+int number(const rapidjson::Value& doc, const char* name) {
+    auto it = doc.FindMember(name);
+    if (it == doc.MemberEnd()) return 0;
+    if (it->value.IsInt()) return it->value.GetInt();
+    if (it->value.IsNumber()) return static_cast<int>(it->value.GetDouble());
+    return 0;
+}
+
+// A flag counts only as the literal true.
+bool flag(const rapidjson::Value& doc, const char* name) {
+    auto it = doc.FindMember(name);
+    return it != doc.MemberEnd() && it->value.IsTrue();
+}
+
+bool has(const rapidjson::Value& doc, const char* name) { return doc.HasMember(name); }
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+PreloadScreen* preloadScreen() {
+    return dynamic_cast<PreloadScreen*>(fr::GuiMgr::shared()->getCurrentScreen());
+}
+
+bool answered(engine::Ref* object, std::string* body) {
+    auto* response = dynamic_cast<engine::HttpResponse*>(object);
+    if (!response || !response->isSucceed() || response->getResponseCode() != 200) {
+        if (response)
+            engine::log("request %s failed: %d %s", response->getHttpRequest()->getTag().c_str(),
+                        response->getResponseCode(), response->getErrorBuffer().c_str());
+        return false;
+    }
+    *body = response->getResponseDataString();
+    return true;
+}
+
+} // namespace
 
 PreloadScreen* PreloadScreen::create() { return engine::create<PreloadScreen>(); }
 
-bool PreloadScreen::init() { return fr::Screen::init(); }
+PreloadScreen::PreloadScreen() {
+    readConfig();
+    const std::string external = PlatformUtil::getExternalStorageDirectory();
+    if (!external.empty() && fileExists(external + "config")) PlatformUtil::addResource(external + "config");
+    if (SOURCE_CLIENT == 14 && SOURCE_REF != AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode) &&
+        downloadPaths.empty()) {
+        const std::string server = AppSettings::getInstance()->getString(AppSettings::kContentServer);
+        struct Entry {
+            const char* file;
+            const char* path;
+            int32_t size;
+        };
+        static const Entry high[] = {{"main.77.com.talvik.brakmoor.obb", "/res/main.77.com.talvik.brakmoor.mw.obb", 24474662},
+                                     {"patch.1227.com.talvik.brakmoor.obb", "/res/patch.1227.com.talvik.brakmoor.obb", 36296699}};
+        static const Entry standard[] = {{"main.79.com.talvik.brakmoor.obb", "/res/main.79.com.talvik.brakmoor.obb", 16710998},
+                                         {"patch.2228.com.talvik.brakmoor.obb", "/res/patch.2228.com.talvik.brakmoor.obb", 14133219}};
+        const Entry* set = ScreenUtils::screenRatio >= 1 ? high : standard;
+        for (int i = 0; i < 2; ++i) {
+            downloadPaths.push_back(external + set[i].file);
+            downloadUrls.push_back(server + set[i].path);
+            downloadSizes.push_back(set[i].size);
+        }
+    }
+}
+
+PreloadScreen::~PreloadScreen() {
+    if (resourceLoader) resourceLoader->release();
+}
+
+void PreloadScreen::resetStatics() {
+    enableTheme = true;
+    downloadPaths.clear();
+    downloadUrls.clear();
+    downloadSizes.clear();
+    downloadTotal = 0;
+}
+
+void PreloadScreen::readConfig() {
+    ScreenUtils::share();
+    auto doc = JsonMgr::getInstance()->loadJsonFile("Config.json");
+    rapidjson::Document empty;
+    empty.SetObject();
+    const rapidjson::Value& config = doc && doc->IsObject() ? static_cast<const rapidjson::Value&>(*doc) : empty;
+    if (!doc || !doc->IsObject()) engine::log("Config.json missing or not an object");
+    DEVELOPER_MODE = number(config, "buildType");
+    GameDataMgr::getInstance()->encryptImage = number(config, "encryptImage");
+    CUR_VERSION = text(config, "clientVersion");
+
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    JSON_VERSION = defaults->getStringForKey("jsonVersion", "");
+    engine::log("CACHE JSON VER %s", JSON_VERSION.c_str());
+    const std::string packaged = text(config, "jsonVersion");
+    const bool empty_ = JSON_VERSION.empty();
+    if (empty_ || Utility::versionToNumber(packaged) >= Utility::versionToNumber(JSON_VERSION)) {
+        if (!empty_) engine::log("NEED RESET");
+        JSON_VERSION = packaged;
+        for (const std::string& key : kRefreshableJsonFiles) defaults->setStringForKey(key.c_str(), "");
+        defaults->setStringForKey("jsonVersion", "");
+    }
+    SOURCE_CLIENT = number(config, "storeType");
+    SOURCE_REF = text(config, "refCode");
+
+    AppSettings* settings = AppSettings::getInstance();
+    const std::string endpoint = settings->getString(AppSettings::kInfoEndpoint);
+    NEED_LOG = endpoint == settings->getString(AppSettings::kProductionInfoEndpoint1) ||
+               endpoint == settings->getString(AppSettings::kProductionInfoEndpoint2);
+    PlatformGameHooks::needLog = [] { return NEED_LOG; };
+}
+
+bool PreloadScreen::init() {
+    if (!fr::Screen::init()) return false;
+    readConfig();
+    auto* director = engine::Director::getInstance();
+    director->setDepthTest(true);
+    director->setProjection(engine::Director::Projection::_2D);
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size visible = director->getVisibleSize();
+    setPosition(origin);
+    AUTO_LOGIN = true;
+
+    if (engine::Sprite* background = engine::Sprite::create("loading.jpg")) {
+        background->setName("loading");
+        background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+        addChild(background);
+    }
+    ResourceLoader::loaders().addSpriteFrames("tarn_gui/NewProject/local_img_vn.plist");
+    ResourceLoader::loaders().addSpriteFrames("tarn_gui/NewProject/font/fista_16_non.plist");
+
+    userIdText = std::to_string(engine::UserDefault::getInstance()->getIntegerForKey("userLocalID", 6));
+    resourceLoader = new ResourceLoader();
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const int n = Utility::randomBetween(1, 32);
+    tipText = localizedText("Tip" + std::to_string(n));
+    setStatusText(localizedText("CHECK_DATA"));
+
+    ready = false;
+    downloading = false;
+    GameDataMgr::getInstance();
+    setKeypadEnabled(true);
+    synUIDTester();
+    return true;
+}
+
+void PreloadScreen::describe(std::string& out) const {
+    fr::Screen::describe(out);
+    out += " status=\"" + statusText + "\" percent=" + std::to_string(percent);
+}
+
+void PreloadScreen::setStatusText(const std::string& value) {
+    if (value == statusText) return;
+    statusText = value;
+    if (!value.empty()) engine::log("preload: %s", value.c_str());
+}
+
+void PreloadScreen::onEnterTransitionDidFinish() {
+    fr::Screen::onEnterTransitionDidFinish();
+    PlatformUtil::checkDownloadResource();
+    schedule(schedule_selector(PreloadScreen::updateTips), 0.f);
+}
 
 void PreloadScreen::onExit() {
     fr::Screen::onExit();
     // Once the game screen is up the preload screen is not needed again.
-    fr::GuiMgr::shared()->removeScreen(1);
+    fr::GuiMgr::shared()->removeScreen(kScreenId);
 }
+
+void PreloadScreen::keyBackClicked() {
+    if (MessageBoxHooks::isMessageBoxRunning()) {
+        exit();
+        return;
+    }
+    MessageBoxRequest box;
+    box.title = localizedText("NOTIFY_TITLE_EXIT");
+    box.text = localizedText("NOTIFY_EXIT_GAME");
+    box.acceptLabel = localizedText("LABEL_ACCEPT");
+    box.onlyAccept = false;
+    engine::RefPtr<PreloadScreen> self(this);
+    box.accept = [self] { self->exit(); };
+    MessageBoxHooks::showMessageBox(box);
+}
+
+void PreloadScreen::synUIDTester() {
+    tester = false;
+    const int stored = engine::UserDefault::getInstance()->getIntegerForKey("UID_TESTER", -1);
+    for (int i = 0; i < CityMgr::numOfUID; ++i)
+        if (CityMgr::UID_TESTER_ARR()[i] == stored) tester = true;
+}
+
+void PreloadScreen::updatePercent(int value) {
+    percent = value > 100 ? 100 : value;
+}
+
+void PreloadScreen::updateTips(float) {
+    if (downloading) {
+        const int received = CustomHttpClient::getInstance()->getTotalRecv();
+        const double receivedMb = (received / 1024) / 1024.0;
+        const double totalMb = (downloadTotal / 1024) / 1024.0;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.2f MB / %.2f MB", receivedMb, totalMb);
+        if (textUnderBar != buffer) engine::log("download %s", buffer);
+        textUnderBar = buffer;
+        // Nothing to fetch means nothing to show, not a division by zero.
+        updatePercent(totalMb > 0 ? static_cast<int>(receivedMb * 100 / totalMb) : 0);
+    }
+    setStatusText(textUnderBar);
+    if (!ready) return;
+    unschedule(schedule_selector(PreloadScreen::updateTips));
+    statusText.clear();
+    if (downloading) {
+        engine::log("load game");
+        beginLoadResource();
+    } else {
+        engine::log("check version");
+        beginCheckVer();
+    }
+}
+
+std::string PreloadScreen::infoRequestUrl() {
+    std::string url = AppSettings::getInstance()->getString(AppSettings::kInfoEndpoint);
+    url += "?platform=android&package_name=" + Utility::UrlEncode(PlatformUtil::getPacketName());
+    url += "&source=" + std::to_string(SOURCE_CLIENT);
+    if (DEVELOPER_MODE == 2) url += "&live=1";
+    url += "&version_code=" + Utility::UrlEncode(CUR_VERSION);
+    url += "&login_version=1";
+    url += "&ref_code=" + Utility::UrlEncode(SOURCE_REF);
+    MapMgr::getInstance()->getMapConfig();
+    url += MapMgr::scale > 0.6 ? "&isHD=1" : "&isHD=0";
+    return url;
+}
+
+void PreloadScreen::beginCheckVer() {
+    engine::log("Begin Check Version");
+    if (!AUTO_LOGIN) return;
+    const std::string url = infoRequestUrl();
+    engine::log("URL %s", url.c_str());
+    auto* request = engine::HttpRequest::create();
+    request->setUrl(url);
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setTag("INFO");
+    request->setResponseCallback(this, httpresponse_selector(PreloadScreen::checkVersion));
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void PreloadScreen::retryMessage(void (PreloadScreen::*step)()) {
+    MessageBoxRequest box;
+    box.title = localizedText("NOTIFY_TITLE");
+    box.text = localizedText("NOTIFY_RETRY_CONNECT");
+    box.acceptLabel = localizedText("YES");
+    box.onlyAccept = true;
+    engine::RefPtr<PreloadScreen> self(this);
+    box.accept = [self, step] { (self.get()->*step)(); };
+    MessageBoxHooks::showMessageBox(box);
+}
+
+void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
+    std::string body;
+    if (!answered(object, &body)) {
+        retryMessage(&PreloadScreen::beginCheckVer);
+        return;
+    }
+    engine::log("PreloadScreen::checkVersion");
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        engine::log("information answer is not a JSON object");
+        retryMessage(&PreloadScreen::beginCheckVer);
+        return;
+    }
+    if (has(doc, "enableSMS")) enableSMS = flag(doc, "enableSMS");
+
+    if (flag(doc, "maintain") && !tester) {
+        MessageBoxRequest box;
+        box.title = localizedText("NOTIFY_TITLE");
+        box.text = text(doc, "msg");
+        box.acceptLabel = localizedText("LABEL_QUIT");
+        engine::RefPtr<PreloadScreen> self(this);
+        box.accept = [self] { self->exit(); };
+        engine::log("preload: maintenance");
+        MessageBoxHooks::showMessageBox(box);
+    } else {
+        updateLink = text(doc, "link");
+        engine::log("updateUrl %s ", updateLink.c_str());
+        GameDataMgr::versionServer = text(doc, "version");
+        const int mine = Utility::versionToNumber(CUR_VERSION);
+        const int lowest = Utility::versionToNumber(GameDataMgr::versionServer);
+        engine::log("%d %d", mine, lowest);
+        if (mine < lowest) {
+            MessageBoxRequest box;
+            box.title = localizedText("NOTIFY_TITLE");
+            box.text = localizedText("FORCE_UPDATE_VER_NOTIFY");
+            box.acceptLabel = localizedText("LABEL_UPDATE");
+            engine::RefPtr<PreloadScreen> self(this);
+            box.accept = [self] { self->openUpdate(); };
+            engine::log("preload: forced update");
+            MessageBoxHooks::showMessageBox(box);
+        } else {
+            SERVER_IP = text(doc, "server_ip");
+            SERVER_PORT = number(doc, "server_port");
+            SERVER_IP_CHAT = text(doc, "chat_ip");
+            SERVER_PORT_CHAT = number(doc, "chat_port");
+            URL_GET_MESSAGE = text(doc, "mail_api");
+            AppSettings* settings = AppSettings::getInstance();
+            if (SERVER_PORT_CHAT == 0) {
+                SERVER_IP_CHAT = settings->getString(AppSettings::kFallbackChatServer);
+                SERVER_PORT_CHAT = kFallbackChatPort;
+            }
+            if (SERVER_PORT == 0) {
+                SERVER_IP = settings->getString(AppSettings::kFallbackGameServer);
+                SERVER_PORT = kFallbackGamePort;
+            }
+            PlatformUtil::setPaymentLiveStatus(text(doc, "payment") == "live");
+            TokenMgr* tokens = TokenMgr::getInstance();
+            if (has(doc, "getSessionKeyURL")) tokens->setSessionKeyUrl(text(doc, "getSessionKeyURL"));
+            if (has(doc, "loginURL")) tokens->setLoginUrl(text(doc, "loginURL"));
+            if (has(doc, "registerURL")) tokens->setRegisterUrl(text(doc, "registerURL"));
+            serverJsonVersion = text(doc, "json_version");
+            jsonUrl = text(doc, "json_url");
+            configKnown = true;
+            smsType = number(doc, "sms_type");
+            cardType = 1;
+            defaultLogin = number(doc, "default_login");
+            enableTrackingSource = flag(doc, "enableTrackingSource");
+            PlatformUtil::setEnableORVOTrackingSource(enableTrackingSource);
+            enableTheme = false;
+            engine::log("servers: game %s:%d chat %s:%d", SERVER_IP.c_str(), SERVER_PORT, SERVER_IP_CHAT.c_str(),
+                        SERVER_PORT_CHAT);
+            startDownloadResource();
+        }
+        if (has(doc, "country")) {
+            const std::string country = text(doc, "country");
+            PaymentSeaGUI::country = country == "th" ? 520 : country == "id" ? 510 : country == "my" ? 502 : 452;
+            PlatformUtil::initOrvoTracker(country);
+            if (engine::UserDefault::getInstance()->getIntegerForKey("CUR_LA", -1) == -1)
+                LanguageManager::getInstance()->setDefaultLanguage(PaymentSeaGUI::country);
+            URL_GET_MESSAGE += LanguageManager::getInstance()->getCountryId();
+        } else {
+            PlatformUtil::initOrvoTracker("");
+        }
+        if (has(doc, "sea_payment")) PaymentSeaGUI::partner = number(doc, "sea_payment");
+        if (has(doc, "writeReplay")) GameDataMgr::writeReplayUrl = text(doc, "writeReplay");
+        if (has(doc, "new_version")) {
+            GameDataMgr::newUpdate = mine < Utility::versionToNumber(text(doc, "new_version"));
+            if (GameDataMgr::newUpdate) GameDataMgr::updateUrl = updateLink;
+        }
+        if (has(doc, "isOver")) GameDataMgr::isOver = number(doc, "isOver") == 1;
+    }
+    GameDataMgr::paymentOn = text(doc, "payment_off") == "1";
+}
+
+void PreloadScreen::startDownloadResource() {
+    downloadTotal = 0;
+    for (int32_t size : downloadSizes) downloadTotal += size;
+    schedule(schedule_selector(PreloadScreen::updateTips), 0.f);
+    downloading = true;
+    ready = false;
+    const std::string configPath = PlatformUtil::getExternalStorageDirectory() + "config";
+    for (const std::string& path : downloadPaths) {
+        if (fileExists(path) && path != configPath) continue;
+        downloadIndex = 0;
+        PlatformUtil::createResFolder();
+        CustomHttpClient::getInstance()->resetTotalRecv();
+        downloadResource(true);
+        return;
+    }
+    ready = true;
+}
+
+void PreloadScreen::downloadResource(bool count) {
+    if (downloadIndex >= downloadPaths.size()) {
+        engine::log("[DOWNLOAD_RES]Reset app");
+        if (restartAfterDownload) reset();
+        return;
+    }
+    const std::string& path = downloadPaths[downloadIndex];
+    bool present = fileExists(path);
+    if (present && path == PlatformUtil::getExternalStorageDirectory2() + "theme.obb") present = checkThemeVersion();
+    if (present) {
+        engine::log("[DOWNLOAD_RES]exist file %s", path.c_str());
+        if (count) CustomHttpClient::getInstance()->addTotalRecv(downloadSizes[downloadIndex]);
+        ++downloadIndex;
+        downloadResource(true);
+        return;
+    }
+    engine::log("[DOWNLOAD_RES]download file %s", path.c_str());
+    auto* request = engine::HttpRequest::create();
+    request->setUrl(downloadUrls[downloadIndex]);
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setTag("DOWNLOAD_RES");
+    request->setResponseCallback(this, httpresponse_selector(PreloadScreen::finishDownloadFile));
+    CustomHttpClient::getInstance()->send(request);
+}
+
+namespace {
+// Writes the body beside the target and renames it into place only when it is whole.
+bool storeDownload(engine::HttpResponse* response, const std::string& path, int64_t expectedSize) {
+    const std::vector<char>& data = *response->getResponseData();
+    if (expectedSize > 0 && static_cast<int64_t>(data.size()) != expectedSize) {
+        engine::log("download of %s has %zu bytes, expected %lld", path.c_str(), data.size(),
+                    static_cast<long long>(expectedSize));
+        return false;
+    }
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        if (!out) {
+            engine::log("cannot write %s", temporary.c_str());
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        engine::log("cannot move the download into %s", path.c_str());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void PreloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
+    auto* response = dynamic_cast<engine::HttpResponse*>(object);
+    const bool ok = response && response->getResponseCode() == 200 && response->isSucceed() &&
+                    downloadIndex < downloadPaths.size() &&
+                    storeDownload(response, downloadPaths[downloadIndex], downloadSizes[downloadIndex]);
+    if (!ok) {
+        retryMessage(&PreloadScreen::startDownloadResource);
+        return;
+    }
+    engine::log("FINISH DOWNLOAD RES %s", downloadPaths[downloadIndex].c_str());
+    readConfig();
+    downloadResource(false);
+}
+
+void PreloadScreen::beginLoadResource() {
+    engine::log("preload: loading atlases");
+    barShown = true;
+    resourceLoader->loadResources();
+}
+
+void PreloadScreen::finishLoad() {
+    texturesLoaded = true;
+    if (!configKnown && AUTO_LOGIN) return;
+    barShown = false;
+    connectingShown = true;
+    setStatusText(localizedText("CONNECTING"));
+    engine::log("finish load texture");
+    resourceLoader->loadPlist();
+    requestConfig();
+}
+
+void PreloadScreen::requestConfig() {
+    if (NEED_LOG && Utility::versionToNumber(JSON_VERSION) >= Utility::versionToNumber(serverJsonVersion)) {
+        startGame();
+        return;
+    }
+    auto* request = engine::HttpRequest::create();
+    request->setUrl(jsonUrl);
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setTag("CONFIG_SET");
+    request->setResponseCallback(this, httpresponse_selector(PreloadScreen::finishRequestConfig));
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void PreloadScreen::finishRequestConfig(engine::Ref*, engine::Ref* object) {
+    std::string body;
+    rapidjson::Document doc;
+    bool ok = answered(object, &body);
+    if (ok) {
+        doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
+        ok = !doc.HasParseError() && doc.IsObject();
+        // Every member must be a file's text; a set with anything else is not stored at all.
+        for (auto it = doc.MemberBegin(); ok && it != doc.MemberEnd(); ++it) ok = it->value.IsString();
+        if (!ok) engine::log("configuration set is not an object of texts");
+    }
+    if (!ok) {
+        retryMessage(&PreloadScreen::requestConfig);
+        return;
+    }
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    engine::log("SAVING............");
+    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+        const std::string name(it->name.GetString(), it->name.GetStringLength());
+        engine::log("SAVING %s............", name.c_str());
+        defaults->setStringForKey((name + ".json").c_str(),
+                                  std::string(it->value.GetString(), it->value.GetStringLength()));
+    }
+    defaults->setStringForKey("jsonVersion", serverJsonVersion);
+    defaults->flush();
+    startGame();
+}
+
+void PreloadScreen::startGame() {
+    const int userId = std::atoi(userIdText.c_str());
+    engine::UserDefault::getInstance()->setIntegerForKey("userLocalID", userId);
+    engine::UserDefault::getInstance()->flush();
+    GameDataMgr::uId = userId;
+    if (GameDataMgr::firstLaunchGame) {
+        GuiFactory::createScreens();
+        GameDataMgr::firstLaunchGame = false;
+    }
+    ServerCommunication::getInstance()->connectServer();
+    ServerChatCommunication::getInstance()->connectServer();
+    if (ServerSessionHooks::analyticsSetStep) ServerSessionHooks::analyticsSetStep("send get token");
+    TokenMgr::getInstance()->autoLogin();
+    engine::log("finishLoad");
+}
+
+void PreloadScreen::openUpdate() {
+    PlatformUtil::openURL(updateLink);
+    MessageBoxRequest box;
+    box.title = localizedText("NOTIFY_TITLE");
+    box.text = localizedText("FORCE_UPDATE_VER_NOTIFY");
+    box.acceptLabel = localizedText("LABEL_UPDATE");
+    engine::RefPtr<PreloadScreen> self(this);
+    box.accept = [self] { self->openUpdate(); };
+    MessageBoxHooks::showMessageBox(box);
+}
+
+void PreloadScreen::reset() { PlatformUtil::resetApp(); }
+
+void PreloadScreen::exit() { engine::Director::getInstance()->end(); }
+
+void PreloadScreen::onButtonClick(engine::Ref*, int) { beginLoadResource(); }

@@ -1,11 +1,97 @@
 #pragma once
+// Screen 1: reads the launch configuration, waits for the Java side's expansion-file check,
+// asks the information server, downloads missing expansion files, loads the atlases, refreshes
+// the configuration files and starts the game (servers and automatic log-in).
 #include "Engine/GUI/framework/Screen.h"
 
-// Screen 1: reads the launch configuration, loads what the game needs and starts it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+class ResourceLoader;
+
 class PreloadScreen : public fr::Screen {
 public:
     static PreloadScreen* create();
+    PreloadScreen();
+    ~PreloadScreen() override;
     bool init() override;
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void keyBackClicked() override;
     std::string typeName() const override { return "PreloadScreen"; }
+    void describe(std::string& out) const override;
+
+    static void readConfig();
+    void synUIDTester();
+    void beginCheckVer();
+    void checkVersion(engine::Ref* client, engine::Ref* response);
+    void startDownloadResource();
+    void downloadResource(bool count);
+    void finishDownloadFile(engine::Ref* client, engine::Ref* response);
+    bool checkThemeVersion() { return true; }
+    void updateTips(float dt);
+    void updatePercent(int percent);
+    void beginLoadResource();
+    void finishLoad();
+    void requestConfig();
+    void finishRequestConfig(engine::Ref* client, engine::Ref* response);
+    void startGame();
+    void openUpdate();
+    void reset();
+    void exit();
+    void onButtonClick(engine::Ref* sender, int event);
+
+    // The information request of this launch configuration (values percent-encoded).
+    static std::string infoRequestUrl();
+
+    // Set by the Java side's callbacks (main thread).
+    void setReady(bool value) { ready = value; }
+    bool isReady() const { return ready; }
+    void setTextUnderBar(const std::string& text) { textUnderBar = text; }
+    const std::string& getTextUnderBar() const { return textUnderBar; }
+    int getPercent() const { return percent; }
+    const std::string& getStatusText() const { return statusText; }
+    bool isDownloading() const { return downloading; }
+    bool isTexturesLoaded() const { return texturesLoaded; }
+    bool isConfigKnown() const { return configKnown; }
+    bool isTester() const { return tester; }
+    const std::string& getUpdateLink() const { return updateLink; }
+    const std::string& getServerJsonVersion() const { return serverJsonVersion; }
+    bool isConnectingShown() const { return connectingShown; }
+    ResourceLoader* getResourceLoader() const { return resourceLoader; }
+
+    static bool enableTheme;
+    // Expansion files this screen fetches itself (in parallel lists), and their total size.
+    static std::vector<std::string> downloadPaths;
+    static std::vector<std::string> downloadUrls;
+    static std::vector<int32_t> downloadSizes;
+    static int64_t downloadTotal;
+    static void resetStatics();
+
+private:
+    void retryMessage(void (PreloadScreen::*step)());
+    void setStatusText(const std::string& text);
+
+    std::string userIdText;
+    std::string textUnderBar;
+    std::string updateLink;
+    std::string serverJsonVersion;
+    std::string jsonUrl;
+    std::string statusText;
+    std::string tipText;
+    int percent = 0;
+    bool ready = false;
+    bool downloading = false;
+    bool texturesLoaded = false;
+    bool configKnown = false;
+    bool restartAfterDownload = true;
+    bool tester = false;
+    bool connectingShown = false;
+    bool barShown = false;
+    unsigned downloadIndex = 0;
+    ResourceLoader* resourceLoader = nullptr;
 };

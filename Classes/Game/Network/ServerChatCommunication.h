@@ -1,0 +1,65 @@
+#pragma once
+// The world chat's own server connection: handshake, the same log-in as the game server, and
+// world-chat lines. Every other command on this connection is ignored. Main thread only.
+#include "Engine/Network/ClientListener.h"
+#include "engine/Ref.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CPacket;
+class CndReceiveGlobalChat;
+class OrvoClient;
+
+class ServerChatCommunication : public ClientListener, public engine::Ref {
+public:
+    struct RequestInfo {
+        int commandId = 0;
+        int sentAt = 0;
+    };
+
+    static ServerChatCommunication* getInstance();
+    static ServerChatCommunication* getCurInstance();
+    static void destroyInstance();
+    ~ServerChatCommunication() override;
+
+    void onFinishConnect(bool success) override;
+    void onDisconnected() override;
+    void onReceived(CPacket* packet) override;
+    virtual void callBack() {}
+
+    void connectServer();
+    void login(const std::string& sessionKey);
+    void sendChat(const char* text);
+    void waitToSend(CPacket* packet);
+    void doDisconnect();
+    void addRequestInfo(int commandId);
+    void disconnectDialog() {}
+    void checkDisconnect(float) {}
+    void finishConnect(float dt);
+
+    bool isConnected() const { return connected; }
+    bool isHandshakeOk() const { return handshakeOk; }
+    bool isLoggedIn() const { return loggedIn; }
+    int getConnectState() const { return connectState; }
+    OrvoClient* getClient() const { return client; }
+    const std::vector<RequestInfo>& getPendingRequests() const { return pendingRequests; }
+
+    // Where world-chat lines go (the city controller's chat panel, not built yet).
+    static std::function<void(const CndReceiveGlobalChat&)> globalMessageReceiver;
+
+private:
+    ServerChatCommunication() = default;
+    void forgetClient(bool disconnect);
+
+    std::deque<CPacket*> sendQueue;
+    std::vector<RequestInfo> pendingRequests;
+    OrvoClient* client = nullptr;
+    bool connected = false;
+    bool handshakeOk = false;
+    bool loggedIn = false;
+    bool senderRunning = false;
+    int connectState = 0;
+};

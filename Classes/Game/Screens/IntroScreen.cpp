@@ -1,0 +1,4 @@
+#include "Game/Screens/IntroScreen.h"
+
+IntroScreen::IntroScreen() = default;
+IntroScreen::~IntroScreen() = default;

@@ -1,0 +1,7 @@
+#pragma once
+// Kept empty: nothing shows an intro.
+class IntroScreen {
+public:
+    IntroScreen();
+    ~IntroScreen();
+};

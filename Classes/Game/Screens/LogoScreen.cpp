@@ -1,0 +1,4 @@
+#include "Game/Screens/LogoScreen.h"
+
+LogoScreen::LogoScreen() = default;
+LogoScreen::~LogoScreen() = default;

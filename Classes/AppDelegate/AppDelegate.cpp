@@ -11,6 +11,7 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/GUIs/Common/StopMultiTouch.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -107,6 +108,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"TrainTroopGUI", [] { TrainTroopGUI::destroyInstance(); }},
         {"RankTab", [] { RankTab::destroyInstance(); }},
         {"ClanMemberActionDialog", [] { ClanMemberActionDialog::destroyInstance(); }},
+        {"StopMultiTouch", [] { StopMultiTouch::destroyInstance(); }},
         {"BuildingInfoGUI", [] { BuildingInfoGUI::destroyInstance(); }},
         {"ObjectDialog", [] { ObjectDialog::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},

@@ -9,6 +9,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/ResMgr/ImageAsyncLoader.h"
@@ -65,6 +66,7 @@ void resetProcessState() {
     PlatformUtil::resetProcessState();
     PlatformGameHooks::clear();
     GameDataMgr::gameState = -2;
+    BasePopupDialog::clearCache = false;
     MapMgr::speed = 1;
     MapMgr::scale = 1.0;
     m_uFrames = 0;

@@ -3,6 +3,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/MapObject/DefenseObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
@@ -58,7 +59,16 @@ void CityMgr::init() {
     }
 }
 
-void CityMgr::loop() { ++tickCount; }
+void CityMgr::loop() {
+    if (BasePopupDialog::clearCache) {
+        // Once per tick however many dialogs closed since the last one.
+        BasePopupDialog::clearCache = false;
+        removeUnusedTextures();
+    }
+    ++tickCount;
+}
+
+void CityMgr::removeUnusedTextures() {}
 
 void CityMgr::reLoginGame() { ++reLogins; }
 
@@ -98,7 +108,11 @@ void CityMgr::hideAllPopup(engine::Ref* except) {
     list.swap(popupDialogs);
     for (engine::Ref* d : list) {
         if (d == except) continue;
-        if (auto* node = dynamic_cast<engine::Node*>(d)) node->removeFromParentAndCleanup(true);
+        if (auto* dialog = dynamic_cast<BasePopupDialog*>(d)) {
+            dialog->remove();
+        } else if (auto* node = dynamic_cast<engine::Node*>(d)) {
+            node->removeFromParentAndCleanup(true);
+        }
     }
 }
 

@@ -76,6 +76,8 @@ public:
 
 protected:
     CityMgr() = default;
+    // The sweep of textures no node uses, asked for by closed dialogs and the opened curtain.
+    void removeUnusedTextures();
 
     LoadingGui* loadingGui = nullptr;
     std::vector<engine::Ref*> popupDialogs;

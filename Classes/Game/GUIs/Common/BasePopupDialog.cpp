@@ -1,0 +1,98 @@
+#include "Game/GUIs/Common/BasePopupDialog.h"
+
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/Common/StopMultiTouch.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+bool BasePopupDialog::clearCache = false;
+
+BasePopupDialog::~BasePopupDialog() {
+    if (acceptCallFunc) acceptCallFunc->release();
+}
+
+bool BasePopupDialog::init() {
+    if (!fr::Popup::init()) return false;
+    if (acceptCallFunc) acceptCallFunc->release();
+    acceptCallFunc = nullptr;
+    return true;
+}
+
+void BasePopupDialog::setVisible(bool visible) { engine::Node::setVisible(visible); }
+
+// Modal: a visible dialog takes every touch that reaches it, inside its picture or not.
+bool BasePopupDialog::ccTouchBegan(engine::Touch*, engine::Event*) { return isVisible(); }
+
+void BasePopupDialog::onEnter() {
+    fr::Popup::onEnter();
+    CityMgr::getInstance()->addPopupDialog(this);
+}
+
+void BasePopupDialog::onExit() {
+    if (StopMultiTouch* blocker = StopMultiTouch::getCurInstance()) {
+        blocker->releaseTouch();
+        blocker->hide();
+    }
+    fr::Popup::onExit();
+    if (CityMgr* city = CityMgr::getCurInstance()) city->removePopupDialog(this);
+    clearCache = true;
+}
+
+void BasePopupDialog::startDialog() {
+    show();
+    if (!contentNode) return;
+    contentNode->stopAllActions();
+    contentNode->setScale(0.8f);
+    contentNode->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.12f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f),
+         engine::CallFunc::create(this, callfunc_selector(BasePopupDialog::onOpened))}));
+}
+
+void BasePopupDialog::onOpened() { finishStart(); }
+
+void BasePopupDialog::finishStart() {}
+
+void BasePopupDialog::closeDialog() {
+    if (!contentNode) {
+        // Nothing to animate: close at once rather than leave the dialog up.
+        engine::logAssert("closeDialog without a content node", __FUNCTION__, __LINE__);
+        remove();
+        return;
+    }
+    if (isRunning()) {
+        StopMultiTouch* blocker = StopMultiTouch::getinstance();
+        blocker->show();
+        blocker->setTouched();
+    }
+    contentNode->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.18f, 1.12f),
+         engine::CallFunc::create(this, callfunc_selector(BasePopupDialog::onClosed))}));
+}
+
+void BasePopupDialog::onClosed() { remove(); }
+
+void BasePopupDialog::remove() { fr::GuiMgr::shared()->hidePopup(this, false); }
+
+void BasePopupDialog::setAcceptCallBack(engine::CallFunc* callFunc) {
+    if (callFunc) callFunc->retain();
+    if (acceptCallFunc) acceptCallFunc->release();
+    acceptCallFunc = callFunc;
+}
+
+void BasePopupDialog::setChildFadeIn(engine::Node* node, int n) {
+    if (!node) return;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->setOpacity(255);
+        setChildFadeIn(child, n);
+    }
+}
+
+void BasePopupDialog::setChildFadeOut(engine::Node* node, int n) {
+    if (!node) return;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->runAction(engine::FadeOut::create(0.15f));
+        setChildFadeOut(child, n);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The game screen on stage with a touch layer of the game below the dialogs, real touches
+// through the dispatcher, and frames through the director.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "support/AppFixture.h"
+
+#include <vector>
+
+namespace dialog_testing {
+
+// A touch layer that counts the touches it gets.
+class CountingLayer : public engine::Layer {
+public:
+    static CountingLayer* create(int priority) {
+        auto* l = new CountingLayer();
+        l->init();
+        l->autorelease();
+        l->setTouchEnabled(true);
+        l->setTouchMode(engine::TouchMode::OneByOne);
+        l->setTouchPriority(priority);
+        return l;
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+class DialogStage : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        screen = fr::Screen::create();
+        fr::GuiMgr::shared()->addScreen(screen, 2);
+        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+        game = CountingLayer::create(1);
+        screen->addChild(game);
+        step(1.f / 60);
+    }
+    void TearDown() override {
+        for (auto* t : touches) t->release();
+        touches.clear();
+        AppFixture::TearDown();
+    }
+    // A tap at (x, y): down and up.
+    void tap(float x, float y) {
+        auto* t = new engine::Touch(static_cast<int>(touches.size()));
+        touches.push_back(t);
+        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
+        auto* d = engine::Director::getInstance()->getTouchDispatcher();
+        d->touchesBegan({t});
+        d->touchesEnded({t});
+    }
+
+    fr::Screen* screen = nullptr;
+    CountingLayer* game = nullptr;
+    std::vector<engine::Touch*> touches;
+};
+
+} // namespace dialog_testing

@@ -12,6 +12,7 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
+#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -111,6 +112,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"StopMultiTouch", [] { StopMultiTouch::destroyInstance(); }},
         {"BuildingInfoGUI", [] { BuildingInfoGUI::destroyInstance(); }},
         {"ObjectDialog", [] { ObjectDialog::destroyInstance(); }},
+        {"TextNotify", [] { TextNotify::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},
         {"GuiFactory", [] { GuiFactory::purge(); }},
         {"ServerCommunication", [] { ServerCommunication::destroyInstance(); }},

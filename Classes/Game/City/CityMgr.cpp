@@ -5,6 +5,7 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/MapObject/DefenseObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/MapObject/ResourcesObject.h"
@@ -68,7 +69,7 @@ void CityMgr::loop() {
     ++tickCount;
 }
 
-void CityMgr::removeUnusedTextures() {}
+void CityMgr::removeUnusedTextures() { CustomSpriteFrameCache::removeUnusedTextures(); }
 
 void CityMgr::reLoginGame() { ++reLogins; }
 

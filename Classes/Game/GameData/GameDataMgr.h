@@ -45,6 +45,15 @@ public:
     bool reLogin = false;
     // "encryptImage" of "Config.json".
     int encryptImage = 0;
+    // Which seasonal events run, as the server's event configuration says.
+    bool olympusEvent = false;
+    bool goatEvent = false;
+    bool rockMazeEvent = false;
+    bool resIslandEvent = false;
+    bool isOlympusEvent() const { return olympusEvent; }
+    bool isGoatEvent() const { return goatEvent; }
+    bool isRockMazeEvent() const { return rockMazeEvent; }
+    bool isResIslandEvent() const { return resIslandEvent; }
 
     // Per-user user-default key: the decimal user id followed by the key.
     std::string getKeyForUser(const std::string& key) const;

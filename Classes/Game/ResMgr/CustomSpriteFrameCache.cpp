@@ -1,6 +1,7 @@
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/CustomImage.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -35,17 +36,18 @@ void CustomSpriteFrameCache::addIgnore(const std::string& name) { ignoreList.ins
 void CustomSpriteFrameCache::removeIgnore(const std::string& name) { ignoreList.erase(name); }
 bool CustomSpriteFrameCache::isIgnored(const std::string& name) { return ignoreList.count(name) != 0; }
 
-void CustomSpriteFrameCache::checkIgnore(bool olympus, bool goat, bool rockMaze, bool island) {
+void CustomSpriteFrameCache::checkIgnore() {
+    GameDataMgr* data = GameDataMgr::getInstance();
     auto apply = [](bool running, std::initializer_list<const char*> sheets) {
         for (const char* s : sheets) {
             if (running) removeIgnore(s);
             else addIgnore(s);
         }
     };
-    apply(olympus, {"tarn_gui/NewProject/olympus.plist", "tarn_gui/NewProject/olympus_pack.plist"});
-    apply(goat, {"tarn_gui/NewProject/event_tet.plist"});
-    apply(rockMaze, {"tarn_gui/NewProject/rock_maze.plist"});
-    apply(island, {"tarn_gui/NewProject/resource_island.plist"});
+    apply(data->isOlympusEvent(), {"tarn_gui/NewProject/olympus.plist", "tarn_gui/NewProject/olympus_pack.plist"});
+    apply(data->isGoatEvent(), {"tarn_gui/NewProject/event_tet.plist"});
+    apply(data->isRockMazeEvent(), {"tarn_gui/NewProject/rock_maze.plist"});
+    apply(data->isResIslandEvent(), {"tarn_gui/NewProject/resource_island.plist"});
 }
 
 int CustomSpriteFrameCache::frameReferenceCount(const std::string& key) {

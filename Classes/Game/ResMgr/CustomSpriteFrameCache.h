@@ -18,8 +18,9 @@ public:
     static void addIgnore(const std::string& name);
     static void removeIgnore(const std::string& name);
     static bool isIgnored(const std::string& name);
-    // Brings the ignore list in step with the events that are running.
-    static void checkIgnore(bool olympusRunning, bool goatRunning, bool rockMazeRunning, bool islandRunning);
+    // Brings the ignore list in step with the events that are running: a stopped event's sheets
+    // are ignored, a running one's loaded again.
+    static void checkIgnore();
     static void removeUnusedTextures();
 
     // How many references a texture (by cache key) gained from its own frames.

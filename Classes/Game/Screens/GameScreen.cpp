@@ -1,6 +1,7 @@
 #include "Game/Screens/GameScreen.h"
 
 #include "Engine/Engine.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/CNotification.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
@@ -14,6 +15,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
@@ -33,7 +35,16 @@ GameScreen::~GameScreen() {
 bool GameScreen::init() {
     if (!fr::Screen::init()) return false;
     setKeypadEnabled(true);
-    setPosition(engine::Director::getInstance()->getVisibleOrigin());
+    auto* director = engine::Director::getInstance();
+    setPosition(director->getVisibleOrigin());
+    frameRateLabel = LabelBM::create("", FONT_TYPE_0);
+    if (frameRateLabel) {
+        frameRateLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
+        float frameHeight = director->getOpenGLView() ? director->getOpenGLView()->getFrameSize().height : 0.f;
+        frameRateLabel->setPosition(engine::Vec2(0, frameHeight / 320 * 51) + director->getVisibleOrigin());
+        addChild(frameRateLabel, 9999999);
+        frameRateLabel->setVisible(false);
+    }
     return true;
 }
 
@@ -69,7 +80,12 @@ void GameScreen::update(float dt) {
     }
 }
 
-void GameScreen::countLoop(float) {}
+void GameScreen::countLoop(float) {
+    if (!frameRateLabel || !(m_fAccumDt > 0.5f)) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<float>(m_uFrames) / m_fAccumDt);
+    frameRateLabel->setString(text);
+}
 
 void GameScreen::exit() {
     CityMgr* city = CityMgr::getCurInstance();

@@ -4,6 +4,7 @@
 namespace engine {
 class RenderTexture;
 }
+class LabelBM;
 
 // The shared logic counters of the main loop.
 extern int m_uFrames;      // logic runs since the last reset
@@ -24,6 +25,7 @@ public:
     void startUpdate();
     void update(float dt) override;
     void updateMemWP() {}
+    // Shows the logic rate on the (hidden) frame-rate label once half a second has been counted.
     void countLoop(float dt);
     // Re-arms the local notifications in the own city, then ends the director.
     void exit();
@@ -34,9 +36,11 @@ public:
     void finishShare();
 
     float getPendingTime() const { return pendingTime; }
+    LabelBM* getFrameRateLabel() const { return frameRateLabel; }
     std::string typeName() const override { return "GameScreen"; }
 
 private:
     float pendingTime = 1.f / 30;
     engine::RenderTexture* screenshot = nullptr;
+    LabelBM* frameRateLabel = nullptr; // a child
 };

@@ -1,4 +1,5 @@
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
@@ -88,6 +89,27 @@ TEST_F(MainLoopTest, NoLogicBeforeStartUpdate) {
     fr::GuiMgr::shared()->viewScreenById(2, -1, true);
     step(1.f / 30, 10);
     EXPECT_EQ(CityMgr::getInstance()->getTickCount(), 0);
+}
+
+TEST_F(MainLoopTest, FrameRateLabelIsHiddenAndShowsTheLogicRate) {
+    auto* screen = GameScreen::create();
+    LabelBM* label = screen->getFrameRateLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), screen);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(label->getZOrder(), 9999999);
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 0.5f));
+    // 51 points of a 320-high frame, on the 480-high test frame.
+    EXPECT_EQ(label->getPosition(), engine::Vec2(0, 76.5f) + engine::Director::getInstance()->getVisibleOrigin());
+    EXPECT_EQ(label->getString(), "");
+
+    m_uFrames = 14;
+    m_fAccumDt = 0.5f; // not yet over half a second
+    screen->countLoop(0);
+    EXPECT_EQ(label->getString(), "");
+    m_fAccumDt = 0.6f;
+    screen->countLoop(0);
+    EXPECT_EQ(label->getString(), "23.3");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/AppFixture.h"
 
 #include "Engine/GUI/framework/control/Button.h"
+#include "Game/GuiFactory.h"
+#include "engine/LabelProtocol.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ShaderCache.h"
@@ -108,7 +110,8 @@ TEST_F(ButtonTest, TouchSequences) {
 }
 
 TEST_F(ButtonTest, ZoomsWhilePressed) {
-    auto* t = touch(100, 100);
+    engine::RefPtr<engine::Touch> keep(touch(100, 100)); // lives across frames
+    engine::Touch* t = keep.get();
     dispatcher()->touchesBegan({t});
     EXPECT_EQ(button->getState(), engine::CONTROL_STATE_HIGHLIGHTED);
     EXPECT_TRUE(button->isPushed());
@@ -178,6 +181,30 @@ TEST_F(ButtonTest, RemoveAllActionStopsTheClicks) {
     dispatcher()->touchesBegan({t});
     dispatcher()->touchesEnded({t});
     EXPECT_TRUE(recorder->events.empty());
+}
+
+TEST_F(ButtonTest, FactoryButtons) {
+    fr::Button* b = GuiFactory::createButtonWithFrameName("", "home.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getFrameName(), "home.png");
+    EXPECT_EQ(b->getCurrentTitle(), "");
+    EXPECT_EQ(b->getContentSize(), engine::Size(40, 30));
+    auto* shown = dynamic_cast<engine::Sprite*>(b->getBackgroundSprite());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->displayFrame()->getName(), "home.png");
+    // White while pressed is set for the state itself, not only inherited from the normal one.
+    ASSERT_TRUE(b->getTitleColorDispatchTable()->has(engine::CONTROL_STATE_HIGHLIGHTED));
+    EXPECT_EQ(b->getTitleColorForState(engine::CONTROL_STATE_HIGHLIGHTED), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(b->getTitleTTFForState(engine::CONTROL_STATE_NORMAL), "Marker Felt");
+    EXPECT_EQ(b->getTitleTTFSizeForState(engine::CONTROL_STATE_NORMAL), 68.f);
+    EXPECT_EQ(GuiFactory::createButtonWithFrameName("", "nothing.png"), nullptr);
+    EXPECT_TRUE(log->contains("Background sprite must not be nil."));
+    fr::Button* common = GuiFactory::createCommonButton("Go", "tarn_gui/NewProject/img/btn_common.png");
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->getFrameName(), "");
+    EXPECT_EQ(dynamic_cast<engine::LabelProtocol*>(common->getTitleLabel())->getString(), "Go");
+    // The title (2 x 34 wide, 85 high) is larger than the 60 x 24 picture.
+    EXPECT_EQ(common->getContentSize(), engine::Size(68, 85));
 }
 
 TEST_F(ButtonTest, MissingBackgroundIsReported) {

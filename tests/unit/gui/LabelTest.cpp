@@ -2,7 +2,10 @@
 
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace {
 
@@ -91,6 +94,60 @@ TEST_F(LabelTest, LabelsRegisterForLanguageSwitches) {
     }
     step(1.f / 60); // the pool frees both
     EXPECT_EQ(lm->getLabels().size(), before);
+}
+
+} // namespace
+
+namespace {
+
+class EmoticonLabelTest : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        auto* t = engine::Texture2D::create("emo", 200, 50);
+        auto* frames = engine::SpriteFrameCache::getInstance();
+        for (int f = 0; f < 4; ++f)
+            frames->addSpriteFrame(engine::SpriteFrame::create(t, engine::Rect(50.f * f, 0, 50, 50)),
+                                   "4/idle/image000" + std::to_string(f) + ".png");
+    }
+};
+
+TEST_F(EmoticonLabelTest, CodeBecomesAPictureAndTheLineMakesRoom) {
+    LabelBM* label = LabelBM::create("ab:(cd", FONT_TYPE_2); // ":(" is emoticon 4
+    ASSERT_NE(label, nullptr);
+    std::vector<engine::Vec2> before;
+    for (int i = 0; i < 6; ++i) before.push_back(label->getChildByTag(i)->getPosition());
+    float height = label->getContentSize().height;
+    label->changeTextByEmoticon();
+    ASSERT_EQ(label->getEmoticons().size(), 1u);
+    auto* picture = label->getChildByTag(2);
+    EXPECT_EQ(picture->getContentSize(), engine::Size(50, 50));
+    EXPECT_EQ(picture->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_FALSE(label->getChildByTag(3)->isVisible());
+    EXPECT_FLOAT_EQ(picture->getPositionX(), before[2].x + 25);
+    for (int i : {4, 5}) EXPECT_FLOAT_EQ(label->getChildByTag(i)->getPositionX(), before[i].x + 50);
+    for (int i : {0, 1, 2, 4, 5}) EXPECT_FLOAT_EQ(label->getChildByTag(i)->getPositionY(), before[i].y - 17);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, height + 34);
+    EXPECT_FLOAT_EQ(label->getDHeight(), 34);
+}
+
+TEST_F(EmoticonLabelTest, FramesChangeUntilTheTextChanges) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    LabelBM* label = LabelBM::create("x:(", FONT_TYPE_2);
+    ASSERT_NE(label, nullptr);
+    scene->addChild(label);
+    label->changeEmoticon();
+    auto* picture = dynamic_cast<engine::Sprite*>(label->getChildByTag(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->displayFrame()->getName(), "4/idle/image0001.png");
+    step(0.01f);
+    step(0.11f);
+    EXPECT_EQ(picture->displayFrame()->getName(), "4/idle/image0002.png");
+    label->setText("plain");
+    EXPECT_TRUE(label->getEmoticons().empty());
+    step(0.11f); // the scheduled change finds nothing to change
+    EXPECT_EQ(label->getString(), "plain");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/GameData/GameDataMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
@@ -27,10 +28,19 @@ TEST_F(SpriteSheetTest, LoadsFramesAndCountsTheirReferences) {
     auto* s = engine::Sprite::createWithSpriteFrameName("accept.png");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), engine::Size(24, 24));
+
+    // Loaded once: a second load does nothing unless asked to reload.
+    frames()->removeSpriteFrameByName("home.png");
+    CustomSpriteFrameCache::addSpriteFramesWithFile(kDir + "gui_common.plist");
+    EXPECT_FALSE(frames()->hasSpriteFrame("home.png"));
+    CustomSpriteFrameCache::addSpriteFramesWithFile(kDir + "gui_common.plist", false, true);
+    EXPECT_TRUE(frames()->hasSpriteFrame("home.png"));
 }
 
 TEST_F(SpriteSheetTest, IgnoredSheetsAreNotLoaded) {
-    CustomSpriteFrameCache::checkIgnore(false, true, true, true);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->goatEvent = data->rockMazeEvent = data->resIslandEvent = true;
+    CustomSpriteFrameCache::checkIgnore();
     EXPECT_TRUE(CustomSpriteFrameCache::isIgnored(kDir + "olympus.plist"));
     EXPECT_TRUE(CustomSpriteFrameCache::isIgnored(kDir + "olympus_pack.plist"));
     EXPECT_FALSE(CustomSpriteFrameCache::isIgnored(kDir + "event_tet.plist"));
@@ -38,9 +48,12 @@ TEST_F(SpriteSheetTest, IgnoredSheetsAreNotLoaded) {
     CustomSpriteFrameCache::addSpriteFramesWithFile(kDir + "event_tet.plist");
     EXPECT_FALSE(frames()->hasSpriteFrame("olympus_icon.png"));
     EXPECT_TRUE(frames()->hasSpriteFrame("tet_icon.png"));
-    // The event starts: its sheet loads.
-    CustomSpriteFrameCache::checkIgnore(true, false, true, true);
+    // Olympus starts and the goat event stops: only the running event's sheet loads.
+    data->olympusEvent = true;
+    data->goatEvent = false;
+    CustomSpriteFrameCache::checkIgnore();
     EXPECT_TRUE(CustomSpriteFrameCache::isIgnored(kDir + "event_tet.plist"));
+    EXPECT_FALSE(CustomSpriteFrameCache::isIgnored(kDir + "rock_maze.plist"));
     CustomSpriteFrameCache::addSpriteFramesWithFile(kDir + "olympus.plist");
     EXPECT_TRUE(frames()->hasSpriteFrame("olympus_icon.png"));
 }

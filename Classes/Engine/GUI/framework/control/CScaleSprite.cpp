@@ -1,5 +1,6 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 
+#include "Engine/Utility/ScreenUtils.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/TextureCache.h"
@@ -30,7 +31,7 @@ engine::Sprite* CScaleSprite::createWithSpriteFrameName(const std::string& frame
 }
 
 void CScaleSprite::replaceTexture(const std::string& fileName) {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(ScreenUtils::fileFull(fileName));
     if (!texture) return;
     setTexture(texture);
     engine::Size size = texture->getContentSize();

@@ -4,6 +4,7 @@
 #include "Engine/Utility/Utility.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Utf16.h"
 
 namespace {
@@ -54,6 +55,113 @@ void LabelBM::setFontType(FontType type) {
 }
 
 void LabelBM::setText(const std::string& text) { setString(text); }
+
+void LabelBM::setString(const std::string& text) {
+    // The letters are made anew: emoticons of the old ones must not outlive them.
+    emoticons.clear();
+    CustomLabelBM::setString(text);
+}
+
+void LabelBM::changeEmoticon() {
+    changeTextByEmoticon();
+    unschedule(schedule_selector(LabelBM::changFrame));
+    schedule(schedule_selector(LabelBM::changFrame), 0.1f);
+}
+
+void LabelBM::changFrame(float) {
+    for (auto& e : emoticons) e.changeFrame();
+}
+
+void LabelBM::changeTextByEmoticon() {
+    const std::string str = getString();
+    emoticons.clear();
+    dHeight = 0.f;
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (int k = 0; k < Emoticon::NUM_EMOTICON; ++k) {
+        const std::string& code = Emoticon::EMOTICON[k];
+        size_t pos = str.find(code);
+        while (pos != std::string::npos) {
+            int d = static_cast<int>(engine::utf8ToUtf16(str.substr(0, pos)).size());
+            auto* letter = dynamic_cast<engine::Sprite*>(getChildByTag(d));
+            emoticons.emplace_back(code, letter);
+            std::string name = emoticons.back().getNextFrame();
+            if (letter && frames->hasSpriteFrame(name)) {
+                letter->setDisplayFrame(frames->spriteFrameByName(name));
+                letter->setColor(engine::Color3B(255, 255, 255));
+                for (int i = d + 1; i < d + static_cast<int>(code.size()); ++i)
+                    if (engine::Node* hidden = getChildByTag(i)) hidden->setVisible(false);
+                updatePosition(d);
+            }
+            pos = str.find(code, pos + code.size());
+        }
+    }
+}
+
+void LabelBM::updatePosition(int n) {
+    const float kPictureHeight = 50.f, kLineJump = 100.f;
+    auto visibleLetter = [this](int i) -> engine::Node* {
+        engine::Node* l = getChildByTag(i);
+        return (l && l->isVisible()) ? l : nullptr;
+    };
+    engine::Node* picture = getChildByTag(n);
+    if (!picture) return;
+    const int last = static_cast<int>(utf16_.size()) - 1;
+    const float pw = picture->getContentSize().width, ph = picture->getContentSize().height;
+
+    engine::Node* prev = picture;
+    for (int i = n - 1; i >= 0 && n >= 1; --i)
+        if (engine::Node* l = visibleLetter(i)) {
+            prev = l;
+            break;
+        }
+    int s = static_cast<int>(pw);
+    for (int i = n + 1; i <= last; ++i) {
+        if (engine::Node* next = visibleLetter(i)) {
+            float dx = (next->getPositionX() - next->getContentSize().width / 2) - (picture->getPositionX() + pw / 2);
+            if (dx > 0) s = static_cast<int>(pw - dx);
+            break;
+        }
+    }
+    picture->setPositionX(picture->getPositionX() + static_cast<float>(s / 2));
+
+    int stop = 0;
+    for (int i = n + 1; i <= last; ++i) {
+        engine::Node* l = visibleLetter(i);
+        if (!l) continue;
+        if (!(l->getPositionX() > prev->getPositionX() - kLineJump)) {
+            stop = i;
+            break;
+        }
+        l->setPositionX(l->getPositionX() + static_cast<float>(s));
+        prev = l;
+    }
+
+    int lineStart = 0;
+    engine::Node* after = picture;
+    for (int i = n - 1; i >= 0; --i) {
+        engine::Node* l = visibleLetter(i);
+        if (!l) continue;
+        if (l->getContentSize().height == kPictureHeight) return; // this line already grew
+        if (l->getPositionX() > after->getPositionX() + kLineJump) {
+            lineStart = i + 1;
+            break;
+        }
+        after = l;
+    }
+    if (stop != 0) {
+        for (int i = n + 1; i < stop; ++i)
+            if (engine::Node* l = visibleLetter(i))
+                if (l->getContentSize().height == kPictureHeight) return;
+    }
+    const int lineEnd = stop != 0 ? stop : last + 1;
+    for (int i = lineStart; i < lineEnd; ++i)
+        if (engine::Node* l = visibleLetter(i)) l->setPositionY(l->getPositionY() + 8 - ph / 2);
+    if (stop != 0)
+        for (int i = stop; i <= last; ++i)
+            if (engine::Node* l = visibleLetter(i)) l->setPositionY(l->getPositionY() + 16 - ph);
+    setContentSize(engine::Size(contentSize_.width, contentSize_.height + ph - 16));
+    dHeight += ph - 16;
+}
 
 void LabelBM::setColorSegment(const engine::Color3B& color, int from, int to) {
     for (int i = from; i < to; ++i)

@@ -2,8 +2,10 @@
 // The game's label: a text in one of the FontType styles. Letters can be coloured by range.
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
 #include "Engine/GUI/framework/control/FontType.h"
+#include "Game/Chat/Emoticon.h"
 
 #include <string>
+#include <vector>
 
 class LabelBM : public CustomLabelBM {
 public:
@@ -15,7 +17,9 @@ public:
     static FontItem getFontItem(FontType type);
 
     void setFontType(FontType type);
+    // Sets the text and forgets the emoticons (their letters are replaced).
     void setText(const std::string& text);
+    void setString(const std::string& text) override;
     void setPos(float x, float y) { setPosition(engine::Vec2(x, y)); }
     float getWidth() const { return contentSize_.width * scaleX_; }
     float getHeight() const { return contentSize_.height * scaleY_; }
@@ -24,6 +28,13 @@ public:
     // The letters of the first occurrence of `part`.
     void setColorSegment(const engine::Color3B& color, const std::string& part);
     float getLetterPosXLeft(engine::Sprite* letter) const;
+    // Emoticon codes in the text show their animated pictures, changing every 0.1 s.
+    void changeEmoticon();
+    void changFrame(float dt);
+    void changeTextByEmoticon();
+    // Makes room for the picture now shown by letter n.
+    void updatePosition(int n);
+    const std::vector<Emoticon>& getEmoticons() const { return emoticons; }
     void resetDHeight(float value) { dHeight = value; }
     float getDHeight() const { return dHeight; }
     void setEnable(bool) {}
@@ -35,5 +46,6 @@ public:
     std::string typeName() const override { return "LabelBM"; }
 
 protected:
+    std::vector<Emoticon> emoticons;
     float dHeight = 0.f;
 };

@@ -5,7 +5,9 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Json/JsonMgr.h"
+#include "engine/FileUtils.h"
 #include "engine/SystemClock.h"
+#include "engine/TextureCache.h"
 
 #include <rapidjson/document.h>
 #include "engine/Log.h"
@@ -336,6 +338,17 @@ void Utility::writeToFile(const std::string& name, const std::string& text, bool
     if (file == nullptr) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
+}
+
+// ---- textures
+
+engine::Texture2D* Utility::createTexture(const std::string& file, bool flag) {
+    (void)flag;
+    const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) return nullptr;
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::Texture2D* texture = cache->textureForKey(path);
+    return texture != nullptr ? texture : cache->addImage(path);
 }
 
 // ---- scrambling

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Texture2D;
+}
+
 class Utility {
 public:
     // Characters removed by filterSpecialCharater: , / " \ ; '
@@ -71,6 +75,11 @@ public:
     // Appends the text to the file `name` in the external-storage folder when enabled; nothing
     // is written when the folder is unknown or the file cannot be opened.
     static void writeToFile(const std::string& name, const std::string& text, bool enabled);
+
+    // ---- textures
+    // The cached texture of the picture, loaded into the cache on first use; nullptr when the
+    // file cannot be found. The flag is not used.
+    static engine::Texture2D* createTexture(const std::string& file, bool flag);
 
     // ---- scrambling
     // XORs the bytes in place with the data scrambler key; applying it twice restores them.

@@ -1,6 +1,7 @@
 #include "UtilityFixture.h"
 
 #include "Game/Map/MapMgr.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ class SamplePack : public UtilityFixture {
 protected:
     void TearDown() override {
         MapMgr::destroyInstance();
+        engine::TextureCache::destroyInstance();
         MapMgr::scale = 1.0;
         UtilityFixture::TearDown();
     }
@@ -43,6 +45,19 @@ TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
     for (int language = 0; language < 4; ++language) {
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("common/" + LanguageManager::tableFileName(language)));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SamplePack, TexturesComeFromTheCache) {
+    engine::Texture2D* first = Utility::createTexture("tarn_gui/NewProject/img/bar_bg.png", false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->count(), 1u);
+    EXPECT_EQ(Utility::createTexture("tarn_gui/NewProject/img/bar_bg.png", true), first); // loaded once
+    EXPECT_EQ(engine::TextureCache::getInstance()->count(), 1u);
+    EXPECT_EQ(Utility::createTexture("no/such/picture.png", false), nullptr);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace testing_support {
 
@@ -113,5 +114,27 @@ void AppFixture::runFor(double seconds, float dt) {
 }
 
 std::string AppFixture::resourceRoot() const { return std::string(BRAKMOOR_SOURCE_DIR) + "/resources/"; }
+
+std::string AppFixture::useOwnResources() {
+    const std::string root = writable_ + "res/";
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    engine::FileUtils::getInstance()->setResourceRoot(root);
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    return root;
+}
+
+void AppFixture::writeResource(const std::string& relative, const std::string& bytes) {
+    const std::filesystem::path path = std::filesystem::path(writable_ + "res/") / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+void AppFixture::useSampleResources() {
+    engine::FileUtils::getInstance()->setResourceRoot(resourceRoot());
+    engine::FileUtils::getInstance()->setSearchPaths({});
+}
 
 } // namespace testing_support

@@ -23,6 +23,14 @@ protected:
     std::string resourceRoot() const;
     const std::string& writablePath() const { return writable_; }
 
+    // Switches the resource root to an empty folder of this test's own and returns its path
+    // (ending in '/'); the file search paths are cleared.
+    std::string useOwnResources();
+    // Writes a file below the own resource folder, making its folders.
+    void writeResource(const std::string& relative, const std::string& bytes);
+    // Back to the sample resource pack, with no search paths.
+    void useSampleResources();
+
     std::unique_ptr<LogCapture> log;
 
 private:

@@ -7,12 +7,6 @@ namespace {
 
 class SamplePack : public UtilityFixture {
 protected:
-    void TearDown() override {
-        MapMgr::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        MapMgr::scale = 1.0;
-        UtilityFixture::TearDown();
-    }
     std::unique_ptr<rapidjson::Document> load(const char* name) {
         auto doc = JsonMgr::getInstance()->loadJsonFile(name);
         EXPECT_TRUE(doc && doc->IsObject()) << name;
@@ -46,10 +40,6 @@ TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("common/" + LanguageManager::tableFileName(language)));
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(SamplePack, TexturesComeFromTheCache) {
     engine::Texture2D* first = Utility::createTexture("tarn_gui/NewProject/img/bar_bg.png", false);

@@ -3,6 +3,10 @@
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/MapObject.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -89,6 +93,14 @@ void LanguageManager::setLanguage(int language) {
         if (text != nullptr) label->setLabelText(*text);
     }
     table_ = std::move(fresh);
+
+    // Texts the city screen builds itself: resource captions and the buildings' level captions.
+    if (CityMgr* city = CityMgr::getCurInstance()) {
+        if (CityGUITopRight* panel = city->getCityGUITopRight()) panel->refreshCapacity = true;
+    }
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) {
+        for (MapObject* building : data->getBuildingList()) building->updateToolTipLV();
+    }
 }
 
 void LanguageManager::setDefaultLanguage(int countryCode) {

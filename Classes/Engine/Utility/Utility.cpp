@@ -1,6 +1,7 @@
 #include "Engine/Utility/Utility.h"
 
 #include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/GameData/GameDataMgr.h"
@@ -8,6 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/SystemClock.h"
 #include "engine/TextureCache.h"
+#include "engine/UserDefault.h"
 
 #include <rapidjson/document.h>
 #include "engine/Log.h"
@@ -115,7 +117,19 @@ engine::Color3B Utility::getColor(int index) {
     }
 }
 
+engine::Color3B Utility::getColorMoney(const std::string& resourceKey, int price) {
+    return getColor(GameDataMgr::getInstance()->getMoney(resourceKey) >= price ? 1 : 2);
+}
+
 // ---- texts
+
+std::string Utility::runFilterString(const std::string& text) {
+    std::string out = text;
+    for (const std::string& word : GameDataMgr::getInstance()->getChatFilterWords()) {
+        CStringUtils::replaceAll(out, word, "(^_^)");
+    }
+    return out;
+}
 
 bool Utility::checkNameValid(const std::string& name) {
     const std::string allowed = localizedText("REG_EXP", "");
@@ -274,6 +288,17 @@ int Utility::getObjectTypeNumber(const std::string& key) {
     return std::atoi(pos == std::string::npos ? key.c_str() : key.c_str() + pos + 1);
 }
 
+std::string Utility::getContentName(const std::string& key, int level) {
+    if (key == "TRA") return key;
+    const int n = JsonMgr::getInstance()->getContentName(key, level);
+    return n != 0 ? key + "_" + std::to_string(n) : key;
+}
+
+std::string Utility::getContentShadow(const std::string& key, int level) {
+    const int n = JsonMgr::getInstance()->getContentShadow(key, level);
+    return n != 0 ? key + "_" + std::to_string(n) + "_Shadow.png" : key;
+}
+
 std::string Utility::getNameImageByTypeItem(const std::string& type) { return type + ".png"; }
 
 std::string Utility::getKeySaveGiftCode(const std::string& code) {
@@ -285,30 +310,39 @@ std::string Utility::getKeySaveGiftCode(const std::string& code) {
 namespace {
 
 const char* const kOpeningConfig = "json/OpeningConfig.json";
+const char* const kOpeningConfigCopy = "OpeningConfig.json"; // the refreshed copy in the user defaults
 
-std::unique_ptr<std::map<std::string, long long>>& featureSwitches() {
-    static std::unique_ptr<std::map<std::string, long long>> switches;
+struct FeatureSwitches {
+    std::map<std::string, long long> values;
+    std::string storedCopy; // the refreshed copy they were read from ("" for the packaged file)
+};
+
+std::unique_ptr<FeatureSwitches>& featureSwitches() {
+    static std::unique_ptr<FeatureSwitches> switches;
     return switches;
 }
 
-// Parsed on the first question only: the button bar asks on every selection.
+// Parsed on the first question only (the button bar asks on every selection), and again when a
+// configuration refresh has stored a different copy of the file.
 const std::map<std::string, long long>& loadFeatureSwitches() {
     auto& switches = featureSwitches();
-    if (switches) return *switches;
-    switches.reset(new std::map<std::string, long long>());
+    const std::string stored = engine::UserDefault::getInstance()->getStringForKey(kOpeningConfigCopy, "");
+    if (switches && switches->storedCopy == stored) return switches->values;
+    switches.reset(new FeatureSwitches());
+    switches->storedCopy = stored;
     std::unique_ptr<rapidjson::Document> doc = JsonMgr::getInstance()->loadJsonFile(kOpeningConfig);
     if (!doc || !doc->IsObject()) {
         engine::log("Utility: %s missing or not a JSON object, every feature is off", kOpeningConfig);
-        return *switches;
+        return switches->values;
     }
     for (auto m = doc->MemberBegin(); m != doc->MemberEnd(); ++m) {
         if (m->value.IsInt64()) {
-            switches->emplace(m->name.GetString(), m->value.GetInt64());
+            switches->values.emplace(m->name.GetString(), m->value.GetInt64());
         } else if (m->value.IsNumber()) {
-            switches->emplace(m->name.GetString(), static_cast<long long>(m->value.GetDouble()));
+            switches->values.emplace(m->name.GetString(), static_cast<long long>(m->value.GetDouble()));
         }
     }
-    return *switches;
+    return switches->values;
 }
 
 } // namespace

@@ -35,6 +35,8 @@ public:
 
     // Colour table of the GUI texts; (5, 5, 5) for an unknown index.
     static engine::Color3B getColor(int index);
+    // White when the player holds at least `price` of the resource, else the warning red.
+    static engine::Color3B getColorMoney(const std::string& resourceKey, int price);
 
     // ---- texts
     static std::string toUpper(const std::string& text);
@@ -55,10 +57,17 @@ public:
     static std::string char2hex(char c);
     // True when every byte of the name is one of the allowed characters of the localised "REG_EXP".
     static bool checkNameValid(const std::string& name);
+    // Every word of the chat filter replaced by "(^_^)", word by word in list order.
+    static std::string runFilterString(const std::string& text);
 
     // ---- object keys ("DEF_3": prefix, '_', number)
     static std::string getObjectType(const std::string& key);
     static int getObjectTypeNumber(const std::string& key);
+    // key "_" n with the "Content" number n of the key and level; the key itself when n is 0
+    // (and always for "TRA").
+    static std::string getContentName(const std::string& key, int level);
+    // key "_" n "_Shadow.png" with the "Shadow" number n; the key itself when n is 0.
+    static std::string getContentShadow(const std::string& key, int level);
     static std::string getNameImageByTypeItem(const std::string& type);
     // "giftcode_", the player's user id, then the code.
     static std::string getKeySaveGiftCode(const std::string& code);

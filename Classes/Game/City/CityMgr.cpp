@@ -3,6 +3,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
@@ -51,6 +52,14 @@ CityMgr::~CityMgr() {
         loadingGui->removeFromParentAndCleanup(true);
         loadingGui->release();
     }
+    setCityGUITopRight(nullptr);
+}
+
+void CityMgr::setCityGUITopRight(CityGUITopRight* panel) {
+    if (panel == cityGUITopRight) return;
+    if (panel) panel->retain();
+    if (cityGUITopRight) cityGUITopRight->release();
+    cityGUITopRight = panel;
 }
 
 void CityMgr::init() {

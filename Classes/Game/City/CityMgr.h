@@ -10,6 +10,7 @@ class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
 class CmdReceiveTroopInfo;
 class LoadingGui;
+class CityGUITopRight;
 
 class CityMgr : public engine::Ref {
 public:
@@ -43,6 +44,10 @@ public:
     const std::vector<engine::Ref*>& getPopupDialogs() const { return popupDialogs; }
 
     LoadingGui* getLoadingGui() const { return loadingGui; }
+    // The top-right resource panel; null before the city screen exists.
+    CityGUITopRight* getCityGUITopRight() const { return cityGUITopRight; }
+    // Keeps a reference to the panel (null forgets it).
+    void setCityGUITopRight(CityGUITopRight* panel);
 
     // Replies of the main road. Handlers take over the lists they keep (the reply is released
     // when the call returns).
@@ -80,6 +85,7 @@ protected:
     void removeUnusedTextures();
 
     LoadingGui* loadingGui = nullptr;
+    CityGUITopRight* cityGUITopRight = nullptr;
     std::vector<engine::Ref*> popupDialogs;
     int tickCount = 0;
     int reLogins = 0;

@@ -1,9 +1,11 @@
 #include "Game/GameData/GameDataMgr.h"
 
+#include "Engine/Utility/Utility.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/CmdReceiveItemInfo.h"
+#include "engine/FileUtils.h"
 
 #include <string>
 
@@ -43,6 +45,37 @@ GameDataMgr::GameDataMgr() { gameState = -1; }
 GameDataMgr::~GameDataMgr() { clearCity(); }
 
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }
+
+long long GameDataMgr::getMoney(const std::string& resourceKey) const {
+    if (resourceKey == "gold") return myInfo.gold;
+    if (resourceKey == "elixir") return myInfo.elixir;
+    if (resourceKey == "darkElixir") return myInfo.darkElixir;
+    if (resourceKey == "coin") return myInfo.coin;
+    if (resourceKey == "uranium") return myInfo.uranium;
+    if (resourceKey == "exp") return myInfo.exp;
+    return 0;
+}
+
+void GameDataMgr::getChatFilter() {
+    chatFilterRead = true;
+    const std::string text = engine::FileUtils::getInstance()->getStringFromFile("json/chat_filter.json");
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (const std::string& word : Utility::split(line, ',')) {
+            if (!word.empty()) chatFilter.push_back(word);
+        }
+        start = end + 1;
+    }
+}
+
+const std::vector<std::string>& GameDataMgr::getChatFilterWords() {
+    if (!chatFilterRead) getChatFilter();
+    return chatFilter;
+}
 
 void GameDataMgr::loop() {}
 

@@ -58,6 +58,15 @@ public:
     // Per-user user-default key: the decimal user id followed by the key.
     std::string getKeyForUser(const std::string& key) const;
 
+    // The own profile's amount of a resource ("gold", "elixir", "darkElixir", "coin", "uranium",
+    // "exp"); 0 for any other key.
+    long long getMoney(const std::string& resourceKey) const;
+
+    // Appends the words of "json/chat_filter.json" (each line split at commas) to the word list.
+    void getChatFilter();
+    // The chat filter's words, read from the file on first use.
+    const std::vector<std::string>& getChatFilterWords();
+
     virtual void loop();
 
     const std::vector<MapObject*>& getBuildingList() const { return buildings; }
@@ -110,4 +119,6 @@ protected:
     std::vector<BarrackObject*> barracks;     // among `buildings`
     int totalTroopCapacity = 0;
     int currentHousingSpace = 0;
+    std::vector<std::string> chatFilter;
+    bool chatFilterRead = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -66,4 +67,27 @@ std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* path) {
         return nullptr;
     }
     return doc;
+}
+
+int JsonMgr::getContentName(const std::string& key, int level) { return contentNumber(key, level, "Content"); }
+
+int JsonMgr::getContentShadow(const std::string& key, int level) { return contentNumber(key, level, "Shadow"); }
+
+int JsonMgr::contentNumber(const std::string& key, int level, const char* member) {
+    if (!contentNamesRead) {
+        contentNamesRead = true;
+        contentNames = loadJsonFile("json/ContentName.json");
+        if (contentNames && !contentNames->IsObject()) contentNames.reset();
+    }
+    if (!contentNames) return 0;
+    auto entry = contentNames->FindMember(key.c_str());
+    if (entry == contentNames->MemberEnd() || !entry->value.IsObject()) return 0;
+    const std::string levelName = std::to_string(level);
+    auto byLevel = entry->value.FindMember(levelName.c_str());
+    if (byLevel == entry->value.MemberEnd() || !byLevel->value.IsObject()) return 0;
+    auto value = byLevel->value.FindMember(member);
+    if (value == byLevel->value.MemberEnd()) return 0;
+    if (value->value.IsInt()) return value->value.GetInt();
+    if (value->value.IsString()) return std::atoi(value->value.GetString());
+    return 0;
 }

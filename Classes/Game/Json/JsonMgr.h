@@ -26,8 +26,16 @@ public:
     // effect is missing or its list is empty.
     std::pair<std::string, int> getSoundName(const std::string& name) const;
 
+    // "Content" and "Shadow" numbers of the entry for the key and level (decimal text) in
+    // "json/ContentName.json"; 0 when the entry or the member is missing.
+    int getContentName(const std::string& key, int level);
+    int getContentShadow(const std::string& key, int level);
+
 protected:
     JsonMgr() = default;
+    int contentNumber(const std::string& key, int level, const char* member);
 
     std::unique_ptr<rapidjson::Document> soundConfig;
+    std::unique_ptr<rapidjson::Document> contentNames;
+    bool contentNamesRead = false;
 };

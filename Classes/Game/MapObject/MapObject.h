@@ -14,6 +14,8 @@ public:
 
     // The job start time (and with it the builder's busy-until time).
     virtual void updateStartTime(int time) { startTime = time; }
+    // Rebuilds the level caption in the current language (after a language switch).
+    virtual void updateToolTipLV() {}
 
     int id = 0;
     std::string type;          // type code such as "TOW_1"

@@ -2,7 +2,6 @@
 
 #include "Engine/Utility/Config.h"
 #include "Engine/Utility/Configuration.h"
-#include "support/LogCapture.h"
 
 using acsvparser::ACSVParser;
 
@@ -54,11 +53,11 @@ TEST_F(ConfigFiles, GameConfigSwitchesAndSettings) {
     GameConfig::shared();
     EXPECT_EQ(AppSettings::getInstance()->getString(AppSettings::kDataScramblerKey), "K3y_from_config");
 
-    testing_support::LogCapture log;
+    log->clear();
     GameConfig::destroyShare();
     writeFile("Config.json", "");
     EXPECT_FALSE(GameConfig::shared()->isEncryptCommon());
-    EXPECT_TRUE(log.contains("Config.json missing"));
+    EXPECT_TRUE(log->contains("Config.json missing"));
 }
 
 const char* kTroops = "id,name,hp\n"
@@ -82,16 +81,15 @@ TEST_F(ConfigFiles, CsvTableToMapOfRows) {
     ASSERT_NE(parser, nullptr);
     EXPECT_EQ(parser->GetContentForHeaderAt("hp", 1).value.intValue, 20);
 
-    testing_support::LogCapture log;
+    log->clear();
     EXPECT_TRUE(Config::readConfigBase("missing.csv").empty());
-    EXPECT_TRUE(log.contains("Failed to parse file!- "));
+    EXPECT_TRUE(log->contains("Failed to parse file!- "));
     writeFile("common/bad.csv", "id,hp\nstring,int\nARM_1,x12\n");
     EXPECT_EQ(Config::readFileCSV("bad.csv"), nullptr);
 }
 
 TEST_F(ConfigFiles, ParseFileUnscramblesOnlyWhenAsked) {
     ownRoot();
-    mkdir((dir_ + "/res/common_encrypt").c_str(), 0700);
     writeFile("Config.json", "{\"encryptCommon\": 1}");
     std::string bytes = kTroops;
     Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
@@ -132,18 +130,20 @@ TEST_F(ConfigFiles, FeatureSwitchesAreReadOnce) {
     EXPECT_TRUE(Utility::isOpenFeature("confirmClan"));
     EXPECT_FALSE(Utility::isOpenFeature("buyUranium"));
 
-    // A refreshed copy in the user defaults wins over the packaged file.
+    // A refreshed copy stored in the user defaults wins over the packaged file, and is seen
+    // without being told.
     engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json", "{\"goatEvent\": 5}");
-    Utility::resetFeatureSwitches();
     EXPECT_TRUE(Utility::isUsed("goatEvent"));
     EXPECT_FALSE(Utility::isOpenFeature("confirmClan"));
+    engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json", "{\"goatEvent\": 0}");
+    EXPECT_FALSE(Utility::isUsed("goatEvent"));
 
-    testing_support::LogCapture log;
+    log->clear();
     engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json", "");
     writeFile("json/OpeningConfig.json", "[1, 2");
     Utility::resetFeatureSwitches();
     EXPECT_FALSE(Utility::isUsed("goatEvent"));
-    EXPECT_TRUE(log.contains("every feature is off"));
+    EXPECT_TRUE(log->contains("every feature is off"));
 }
 
 } // namespace

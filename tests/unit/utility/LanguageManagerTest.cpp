@@ -1,6 +1,10 @@
 #include "UtilityFixture.h"
 
-#include "support/LogCapture.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/MapObject.h"
+
 
 namespace {
 
@@ -128,6 +132,37 @@ TEST_F(Localisation, SwitchReTextsLiveLabelsShowingTableTexts) {
     EXPECT_EQ(same.getLabelText(), "Giống");
 }
 
+class CaptionedBuilding : public MapObject {
+public:
+    void updateToolTipLV() override { ++captions; }
+    int captions = 0;
+};
+
+TEST_F(Localisation, SwitchRebuildsTheCityCaptions) {
+    writeTables();
+    // No city yet: nothing to tell, and nothing is made.
+    LanguageManager::getInstance()->setLanguage(LanguageManager::THAI);
+    EXPECT_EQ(CityMgr::getCurInstance(), nullptr);
+    EXPECT_EQ(GameDataMgr::getCurInstance(), nullptr);
+
+    auto* hall = new CaptionedBuilding();
+    auto* barrack = new CaptionedBuilding();
+    GameDataMgr::getInstance()->setBuildingList({hall, barrack});
+    CityMgr::getInstance()->setCityGUITopRight(CityGUITopRight::create());
+    CityGUITopRight* panel = CityMgr::getInstance()->getCityGUITopRight();
+
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    EXPECT_TRUE(panel->refreshCapacity);
+    EXPECT_EQ(hall->captions, 1);
+    EXPECT_EQ(barrack->captions, 1);
+
+    panel->refreshCapacity = false;
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH); // the same one: nothing
+    EXPECT_FALSE(panel->refreshCapacity);
+    EXPECT_EQ(hall->captions, 1);
+    engine::Director::getInstance()->mainLoop(0); // drains the autorelease pool
+}
+
 TEST_F(Localisation, SwitchToAMissingTableKeepsLabels) {
     writeTables();
     FakeLabel hello(localizedText("HELLO"));
@@ -154,7 +189,6 @@ TEST_F(Localisation, LabelRegistry) {
 
 TEST_F(Localisation, ScrambledCommonFilesAreUnscrambled) {
     ownRoot();
-    mkdir((dir_ + "/res/common_encrypt").c_str(), 0700);
     writeFile("Config.json", "{\"encryptCommon\": 1}");
     std::string table = "\"HELLO\" = \"Xin chào\";\n";
     Utility::xOrData(reinterpret_cast<unsigned char*>(&table[0]), static_cast<int>(table.size()));

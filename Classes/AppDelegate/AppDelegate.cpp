@@ -23,7 +23,13 @@
 #include "Game/GuiFactory.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/GUIs/Login/LoginErrorGui.h"
+#include "Game/GUIs/Login/LoginGui.h"
+#include "Game/GUIs/Login/RegisterGui.h"
+#include "Game/Network/CustomHttpClient.h"
+#include "Game/Network/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/TokenMgr.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/Director.h"
@@ -97,6 +103,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"MapMgr", [] { MapMgr::destroyInstance(); }},
         {"JsonMgr", [] { JsonMgr::destroyInstance(); }},
         {"HttpClient", [] { engine::HttpClient::destroyInstance(); }},
+        {"CustomHttpClient", [] { CustomHttpClient::destroyInstance(); }},
         {"ScreenUtils", [] { ScreenUtils::destroyShare(); }},
         {"GameConfig", [] { GameConfig::destroyShare(); }},
         {"CityMgr", [] { CityMgr::destroyInstance(); }},
@@ -112,10 +119,15 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"StopMultiTouch", [] { StopMultiTouch::destroyInstance(); }},
         {"BuildingInfoGUI", [] { BuildingInfoGUI::destroyInstance(); }},
         {"ObjectDialog", [] { ObjectDialog::destroyInstance(); }},
+        {"LoginErrorGui", [] { LoginErrorGui::destroyInstance(); }},
+        {"LoginGui", [] { LoginGui::destroyInstance(); }},
+        {"RegisterGui", [] { RegisterGui::destroyInstance(); }},
         {"TextNotify", [] { TextNotify::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},
         {"GuiFactory", [] { GuiFactory::purge(); }},
+        {"TokenMgr", [] { TokenMgr::destroyInstance(); }},
         {"ServerCommunication", [] { ServerCommunication::destroyInstance(); }},
+        {"ServerChatCommunication", [] { ServerChatCommunication::destroyInstance(); }},
     };
     return steps;
 }

@@ -2,6 +2,14 @@
 // library through, as the Android activity does on a phone. All of them run on the host's
 // frame thread, which is the engine's main thread.
 #include "AppDelegate/AppDelegate.h"
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/Network/ServerChatCommunication.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Screens/PreloadScreen.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -40,9 +48,55 @@ void touch(void (engine::GLView::*handler)(const std::vector<int>&, const std::v
     if (view) (view->*handler)({static_cast<int>(id)}, {x}, {y});
 }
 
+const char* sessionState(bool exists, int connectState, bool greeted, bool answered) {
+    if (!exists) return "none";
+    if (connectState == 2) return "failed";
+    if (connectState == 0) return "connecting";
+    if (answered) return "logged-in";
+    return greeted ? "greeted" : "connected";
+}
+
+// One line for a person following the start-up: screen, progress, connections, log-in.
+std::string statusLine() {
+    fr::GuiMgr* gui = fr::GuiMgr::shared();
+    std::string line = "screen " + std::to_string(gui->getCurrentScreenId());
+    if (fr::Screen* screen = gui->getCurrentScreen()) line += " " + screen->typeName();
+    if (auto* preload = dynamic_cast<PreloadScreen*>(gui->getCurrentScreen())) {
+        line += " | progress " + std::to_string(preload->getPercent()) + "%";
+        if (!preload->getStatusText().empty()) line += " \"" + preload->getStatusText() + "\"";
+    }
+    ServerCommunication* game = ServerCommunication::getCurInstance();
+    line += " | game ";
+    line += game ? sessionState(true, game->getConnectState(), game->isHandshakeDone(), game->isLoginAnswered())
+                 : "none";
+    ServerChatCommunication* chat = ServerChatCommunication::getCurInstance();
+    line += " | chat ";
+    line += chat ? sessionState(true, chat->getConnectState(), chat->isHandshakeOk(), chat->isLoggedIn()) : "none";
+    if (MessageBoxHooks::hasPending()) line += " | message \"" + MessageBoxHooks::pending().text + "\"";
+    if (CityMgr* city = CityMgr::getCurInstance()) {
+        if (city->getTickCount() > 0) line += " | logic running";
+    }
+    return line;
+}
+
 } // namespace
 
 extern "C" {
+
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeSetting(JNIEnv* env, jclass, jstring name,
+                                                                   jstring value) {
+    AppSettings::getInstance()->setString(JniHelper::jstring2string(env, name), JniHelper::jstring2string(env, value));
+}
+
+JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatus(JNIEnv* env, jclass) {
+    return JniHelper::string2jstring(env, statusLine());
+}
+
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {
+    if (!MessageBoxHooks::hasPending()) return JNI_FALSE;
+    MessageBoxHooks::acceptPending();
+    return JNI_TRUE;
+}
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width,
                                                                  jint height, jstring resourceDir,

@@ -11,6 +11,13 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Payment/PaymentSeaGUI.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/ServerErrorMessages.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/TokenMgr.h"
+#include "Game/Screens/PreloadScreen.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/ResMgr/ImageAsyncLoader.h"
 #include "engine/BMFontConfiguration.h"
@@ -66,6 +73,21 @@ void resetProcessState() {
     engine::SystemClock::reset();
     PlatformUtil::resetProcessState();
     PlatformGameHooks::clear();
+    ServerSessionHooks::clear();
+    ServerErrorMessages::resetPresenter();
+    MessageBoxHooks::clear();
+    resetLaunchConfig();
+    PreloadScreen::resetStatics();
+    PaymentSeaGUI::resetStatics();
+    TokenMgr::buildLocalize = 0;
+    GameDataMgr::firstLaunchGame = true;
+    GameDataMgr::uId = 0;
+    GameDataMgr::versionServer.clear();
+    GameDataMgr::updateUrl.clear();
+    GameDataMgr::writeReplayUrl.clear();
+    GameDataMgr::newUpdate = false;
+    GameDataMgr::isOver = false;
+    GameDataMgr::paymentOn = true;
     GameDataMgr::gameState = -2;
     BasePopupDialog::clearCache = false;
     MapMgr::speed = 1;

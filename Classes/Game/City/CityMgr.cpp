@@ -22,7 +22,9 @@
 #include "engine/Scheduler.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
+#include "Game/Network/ServerChatCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
+#include "engine/UserDefault.h"
 #include <cstdlib>
 #include <iterator>
 #include "engine/Node.h"
@@ -88,10 +90,27 @@ void CityMgr::onLoginSuccess() {
     GameDataMgr::getInstance(); // made before the state is set: making it resets the state
     setState(0);
     waitingFirstTroops = true;
+    // The log-in is answered: its time-out must not open the account choice later.
+    stopTimeOutForLogin();
+    startLoopGetTime();
     ServerCommunication* session = ServerCommunication::getInstance();
     session->getUserInfo();
     session->getBuildingInfo();
+    const std::string key = engine::UserDefault::getInstance()->getStringForKey("session_key", "");
+    if (!key.empty()) ServerChatCommunication::getInstance()->login(key);
 }
+
+void CityMgr::startLoopGetTime() {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unschedule(schedule_selector(CityMgr::loopGetTime), this);
+    scheduler->schedule(schedule_selector(CityMgr::loopGetTime), this, 150.f, false);
+}
+
+void CityMgr::stopLoopGetTime() {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::loopGetTime), this);
+}
+
+void CityMgr::loopGetTime(float) { ServerCommunication::getInstance()->sendGetCurTime(); }
 
 void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
@@ -102,6 +121,15 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     GameDataMgr::specialShowCharging = reply->specialShowCharging;
     data->firstFlag = reply->firstFlag;
     data->reLogin = false;
+    // A tester account marks this device as a tester device, once.
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    if (defaults->getIntegerForKey("UID_TESTER", -1) == -1)
+        for (int i = 0; i < numOfUID; ++i)
+            if (UID_TESTER_ARR()[i] == reply->info.userId) {
+                defaults->setIntegerForKey("UID_TESTER", reply->info.userId);
+                defaults->flush();
+                break;
+            }
     if (GameDataMgr::gameState == 0 && !data->singleMapLoaded) ServerCommunication::getInstance()->sendGetSingleMapInfo();
 }
 

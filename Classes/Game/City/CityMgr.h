@@ -75,6 +75,11 @@ public:
     bool isLoginTimeOutPending() const;
     void onLoginTimeOut(float dt);
 
+    // The "get time" request every 150 s, from the log-in on.
+    void startLoopGetTime();
+    void stopLoopGetTime();
+    void loopGetTime(float dt);
+
     // Tester devices: the nine tester user ids of the deployment (a setting).
     static constexpr int numOfUID = 9;
     static const int* UID_TESTER_ARR();

@@ -45,12 +45,6 @@ void TokenMgr::destroyInstance() {
 TokenMgr::TokenMgr() {
     sessionKeyUrl = AppSettings::getInstance()->getString(AppSettings::kSessionKeyUrl);
     referrer = engine::UserDefault::getInstance()->getStringForKey("referrer", "");
-    // The Java side's answers reach this manager through the bridge.
-    PlatformGameHooks::tokenResponseAccessToken = [](const std::string& token, int error) {
-        TokenMgr::getInstance()->responseAccessToken(token, error);
-    };
-    PlatformGameHooks::tokenSetAccountName = [](const std::string& name) { TokenMgr::getInstance()->setAccountName(name); };
-    PlatformGameHooks::tokenSetReferrer = [](const std::string& value) { TokenMgr::getInstance()->setReferrer(value); };
 }
 
 TokenMgr::~TokenMgr() {

@@ -11,6 +11,7 @@
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GameHooks.h"
 #include "Game/GuiFactory.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/LaunchConfig.h"
@@ -137,6 +138,23 @@ void PreloadScreen::resetStatics() {
     downloadTotal = 0;
 }
 
+bool PreloadScreen::needDownload() {
+    switch (SOURCE_CLIENT) {
+    case 13:
+    case 10:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 101:
+        return true;
+    case 14:
+        return SOURCE_REF == AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    default:
+        return false;
+    }
+}
+
 void PreloadScreen::readConfig() {
     ScreenUtils::share();
     auto doc = JsonMgr::getInstance()->loadJsonFile("Config.json");
@@ -166,7 +184,7 @@ void PreloadScreen::readConfig() {
     const std::string endpoint = settings->getString(AppSettings::kInfoEndpoint);
     NEED_LOG = endpoint == settings->getString(AppSettings::kProductionInfoEndpoint1) ||
                endpoint == settings->getString(AppSettings::kProductionInfoEndpoint2);
-    PlatformGameHooks::needLog = [] { return NEED_LOG; };
+    installGameHooks();
 }
 
 bool PreloadScreen::init() {

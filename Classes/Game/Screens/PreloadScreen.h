@@ -71,6 +71,8 @@ public:
     static std::vector<int32_t> downloadSizes;
     static int64_t downloadTotal;
     static void resetStatics();
+    // Whether the Java side's downloader fetches the expansion files of this channel itself.
+    static bool needDownload();
 
 private:
     void retryMessage(void (PreloadScreen::*step)());

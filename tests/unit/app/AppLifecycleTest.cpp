@@ -105,9 +105,9 @@ TEST_F(AppLifecycleTest, ComingBackResumesRunsTheReLoginAndRecordsTheTime) {
 
 TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
     const std::vector<std::string> order = {
-        "GameDataMgr", "MapMgr", "JsonMgr", "HttpClient", "ScreenUtils", "GameConfig", "CityMgr", "ReplayMgr",
+        "GameDataMgr", "MapMgr", "JsonMgr", "HttpClient", "CustomHttpClient", "ScreenUtils", "GameConfig", "CityMgr", "ReplayMgr",
         "TutorialMgr", "GuiMgr", "ClanGUI", "BuyResDialog", "TrainDialogGUI", "TrainTroopGUI", "CustomDialog",
-        "RankTab", "ClanMemberActionDialog", "StopMultiTouch", "BuildingInfoGUI", "ObjectDialog", "TextNotify",
+        "RankTab", "ClanMemberActionDialog", "StopMultiTouch", "BuildingInfoGUI", "ObjectDialog", "LoginErrorGui", "LoginGui", "RegisterGui", "TextNotify",
         "CSound", "GuiFactory", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
         "ServerChatCommunication", "GALogSender"};
     size_t at = 0;

@@ -30,6 +30,8 @@ public final class Host {
             "  background           send the application to the background",
             "  foreground           bring it back",
             "  dump                 print the scene dump",
+            "  accept               accept the message box that is showing",
+            "  status               print the start-up status line",
             "  wait <frames>        let that many frames pass (scripts; \"wait 2s\" for seconds)",
             "  quit                 end the application and leave",
             "  help                 this text");
@@ -54,6 +56,7 @@ public final class Host {
         int width = 1136;
         int height = 640;
         boolean console = true;
+        List<String[]> settings = new java.util.ArrayList<>();
         for (int i = 0; i < args.length; i++) {
             switch (args[i]) {
                 case "--lib": lib = args[++i]; break;
@@ -66,11 +69,17 @@ public final class Host {
                     height = Integer.parseInt(wh[1]);
                     break;
                 }
+                case "--setting": {
+                    String[] kv = args[++i].split("=", 2);
+                    settings.add(new String[] {kv[0], kv.length > 1 ? kv[1] : ""});
+                    break;
+                }
                 case "--fast": fast = true; break;
                 case "--no-console": console = false; break;
                 default:
                     System.err.println("usage: Host [--lib libbrakmoor.so] [--resources dir] "
-                            + "[--writable dir] [--size WxH] [--script file] [--fast] [--no-console]");
+                            + "[--writable dir] [--size WxH] [--setting name=value]... [--script file] [--fast] "
+                            + "[--no-console]");
                     System.err.println(HELP);
                     return 2;
             }
@@ -84,7 +93,7 @@ public final class Host {
 
         StandIn.setEcho(true);
         // Like a phone, the Java side answers from threads of its own.
-        for (String key : new String[] {"AndroidPlatform.getAccessToken",
+        for (String key : new String[] {"Brakmoor.checkResource", "AndroidPlatform.getAccessToken",
                 "AndroidPlatform.getFriendByNative", "AndroidPlatform.getFacebookFriend",
                 "AndroidPlatform.sendInviteFacebookFriend", "AndroidPlatform.purchaseAnItem"}) {
             StandIn.deliver(key, "thread");
@@ -94,12 +103,17 @@ public final class Host {
         String res = new File(resources).getAbsolutePath();
         System.out.println("[host] start " + width + "x" + height + " resources " + res
                 + " writable " + writable);
+        for (String[] kv : settings) {
+            Native.nativeSetting(kv[0], kv[1]);
+            System.out.println("[host] setting " + kv[0]);
+        }
         Native.nativeStart(width, height, res, writable);
         if (console && scriptFile == null) startConsole();
 
         long frameNanos = (long) (1e9 / 60);
         long next = System.nanoTime();
         long frames = 0;
+        String status = "";
         while (running) {
             if (waitFrames > 0) {
                 waitFrames--;
@@ -113,6 +127,11 @@ public final class Host {
                 break;
             }
             frames++;
+            String now = Native.nativeStatus();
+            if (!now.equals(status)) {
+                status = now;
+                System.out.println("[host] " + now);
+            }
             if (!fast) {
                 next += frameNanos;
                 long sleep = next - System.nanoTime();
@@ -173,6 +192,12 @@ public final class Host {
                 break;
             case "foreground":
                 Native.nativeForeground();
+                break;
+            case "accept":
+                if (!Native.nativeAccept()) System.out.println("[host] no message box is showing");
+                break;
+            case "status":
+                System.out.println("[host] " + Native.nativeStatus());
                 break;
             case "dump":
                 System.out.println(Native.nativeDumpScene());

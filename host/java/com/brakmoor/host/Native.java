@@ -30,6 +30,15 @@ final class Native {
 
     static native String nativeDumpScene();
 
+    /** Overrides one deployment setting (before nativeStart). */
+    static native void nativeSetting(String name, String value);
+
+    /** One line: the current screen, progress, connections and log-in state. */
+    static native String nativeStatus();
+
+    /** Accepts the message box that is showing; false when none is. */
+    static native boolean nativeAccept();
+
     /** Ends the application and tears it down, in the application's exit order. */
     static native void nativeExit();
 }

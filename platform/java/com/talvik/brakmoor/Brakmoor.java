@@ -2,6 +2,7 @@ package com.talvik.brakmoor;
 
 import com.brakmoor.desktop.DeviceFacts;
 import com.brakmoor.desktop.StandIn;
+import com.talvik.Downloader.SampleDownloaderActivity;
 
 /**
  * Desktop stand-in of the main activity: the static methods the native side calls, with desktop
@@ -18,6 +19,16 @@ public final class Brakmoor {
     // ---- native entry points ----
 
     public static native void onPurchaseSuccess(String purchaseData, String signature);
+
+    public static native int getSourceNative();
+
+    public static native int addResourceFile(String path);
+
+    public static native boolean isHighRes();
+
+    public static native boolean needLog();
+
+    public static native void loadConfig();
 
     // ---- called by the native side ----
 
@@ -102,8 +113,15 @@ public final class Brakmoor {
         StandIn.record(C + "sendAppsflyerEvent", event, value);
     }
 
+    /** The expansion-file check: the desktop has its files, so the game may load at once. */
     public static void checkResource() {
-        StandIn.record(C + "checkResource");
+        String k = C + "checkResource";
+        StandIn.record(k);
+        StandIn.later(k, () -> {
+            String text = StandIn.text(k + ".text", "");
+            if (!text.isEmpty()) SampleDownloaderActivity.setText(text);
+            SampleDownloaderActivity.startLoadGame();
+        });
     }
 
     public static void checkDownloadResourceNative() {

@@ -1,0 +1,28 @@
+#include "Game/GameHooks.h"
+
+#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/CmdSendLogin.h"
+#include "Game/Network/ServerErrorMessages.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/TokenMgr.h"
+
+void installGameHooks() {
+    PlatformGameHooks::needLog = [] { return NEED_LOG; };
+    ServerSessionHooks::launchServerIp = [] { return SERVER_IP; };
+    ServerSessionHooks::launchServerPort = [] { return SERVER_PORT; };
+    ServerSessionHooks::tokenAutoLogin = [] { TokenMgr::getInstance()->autoLogin(); };
+    ServerSessionHooks::makeLoginRequest = [](const std::string& sessionKey) -> CPacket* {
+        auto* packet = new CmdSendLogin();
+        packet->putData(sessionKey, SOURCE_CLIENT, 0);
+        return packet;
+    };
+    ServerErrorMessages::presenter().autoLogin = [] { TokenMgr::getInstance()->autoLogin(); };
+    PlatformGameHooks::tokenResponseAccessToken = [](const std::string& token, int error) {
+        TokenMgr::getInstance()->responseAccessToken(token, error);
+    };
+    PlatformGameHooks::tokenSetAccountName = [](const std::string& name) {
+        TokenMgr::getInstance()->setAccountName(name);
+    };
+    PlatformGameHooks::tokenSetReferrer = [](const std::string& value) { TokenMgr::getInstance()->setReferrer(value); };
+}

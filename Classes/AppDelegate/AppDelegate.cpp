@@ -9,6 +9,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GameClient.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GameHooks.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
@@ -51,6 +52,7 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    installGameHooks();
     if (!game) game = new GameClient();
     game->start();
 

@@ -11,7 +11,6 @@
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/GameHooks.h"
 #include "Game/GuiFactory.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/LaunchConfig.h"
@@ -184,7 +183,6 @@ void PreloadScreen::readConfig() {
     const std::string endpoint = settings->getString(AppSettings::kInfoEndpoint);
     NEED_LOG = endpoint == settings->getString(AppSettings::kProductionInfoEndpoint1) ||
                endpoint == settings->getString(AppSettings::kProductionInfoEndpoint2);
-    installGameHooks();
 }
 
 bool PreloadScreen::init() {

@@ -1,0 +1,30 @@
+#pragma once
+// The three loopback servers of the start-up (host/servers: chat, game, information) on
+// ephemeral ports, with the information answer pointing at the other two, and the settings that
+// point the system at them: the information endpoint and the chat address used while logging
+// is off.
+#include "LoopbackServer.h"
+
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+struct StartupServers {
+    // infoOverrides: a JSON object whose members replace those of the sample information answer;
+    // scenarioOverrides: members replacing top-level keys of the information scenario.
+    explicit StartupServers(const std::string& infoOverrides = "{}", const std::string& scenarioOverrides = "{}");
+    bool started() const;
+    // Sets the information endpoint and the fixed chat address in AppSettings.
+    void pointSettingsAtThem() const;
+    std::string infoEndpoint() const;
+
+    std::unique_ptr<LoopbackServer> chat;
+    std::unique_ptr<LoopbackServer> game;
+    std::unique_ptr<LoopbackServer> info;
+};
+
+// The sample scenario file of host/servers/scenarios.
+std::string scenarioFile(const std::string& name);
+
+} // namespace testing_support

@@ -17,8 +17,8 @@
 #include "Game/Network/CmdReceiveTroopInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Log.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
@@ -50,6 +50,8 @@ void CityMgr::destroyInstance() {
 }
 
 CityMgr::~CityMgr() {
+    // The scheduler keeps no reference to its targets.
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     if (loadingGui) {
         loadingGui->removeFromParentAndCleanup(true);
         loadingGui->release();
@@ -244,4 +246,34 @@ const int* CityMgr::UID_TESTER_ARR() {
         at = comma + 1;
     }
     return ids;
+}
+
+void CityMgr::onGetUpdateCoin(int balance) {
+    if (balance < 0) return;
+    GameDataMgr::getInstance()->myInfo.coin = balance;
+    engine::log("CHARGE_CARD_SUCCESS %d G", balance);
+}
+
+void CityMgr::showBeingAttacking(long long elapsed) {
+    stopTimeOutForLogin();
+    beingAttackedShown = true;
+    beingAttackedTime = elapsed < 241 ? elapsed : 0;
+    engine::log("being attacked: %lld", beingAttackedTime);
+}
+
+void CityMgr::onReceiveCrazyGift() { engine::log("crazy deal gift received"); }
+
+void CityMgr::openClanWarFeature(float) {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::openClanWarFeature), this);
+    engine::log("L_Open_Clan_War");
+}
+
+void CityMgr::onGetCleanGraveStone() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->myInfo.elixir += 20 * static_cast<int>(data->getGraveStones().size());
+}
+
+void CityMgr::onReceiveBuyTheme() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    ServerCommunication::getInstance()->sendVisitFriend(data->myInfo.userId);
 }

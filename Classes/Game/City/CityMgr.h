@@ -63,6 +63,21 @@ public:
     virtual void onCollect(CmdHarvest* reply);
     virtual void showLevelUpEffect(int level);
     virtual void onGetPromoG(int a, int amount);
+    // A card payment was accepted: the premium currency becomes the balance (nothing when it is
+    // negative).
+    virtual void onGetUpdateCoin(int balance);
+    // Another player is attacking the city: the warning is up with the elapsed attack time
+    // (above 240 seconds it shows 0); it stays until the game is reset.
+    virtual void showBeingAttacking(long long elapsed);
+    bool isBeingAttackedShown() const { return beingAttackedShown; }
+    long long getBeingAttackedTime() const { return beingAttackedTime; }
+    virtual void onReceiveCrazyGift();
+    // One-shot scheduler callback: the clan war has opened.
+    virtual void openClanWarFeature(float dt);
+    // The grave stones were cleared: 20 elixir for each.
+    virtual void onGetCleanGraveStone();
+    // A theme was granted: the own city is loaded again with it.
+    virtual void onReceiveBuyTheme();
     // Set by the log-in; the troop reply that follows it shows the game screen.
     bool waitingFirstTroops = false;
 
@@ -94,4 +109,6 @@ protected:
     std::vector<engine::Ref*> popupDialogs;
     int tickCount = 0;
     int reLogins = 0;
+    bool beingAttackedShown = false;
+    long long beingAttackedTime = 0;
 };

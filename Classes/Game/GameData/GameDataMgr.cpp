@@ -5,6 +5,7 @@
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/CmdReceiveItemInfo.h"
+#include "Game/Network/CmdReceiveUpdateBarrack.h"
 #include "engine/FileUtils.h"
 
 #include <string>
@@ -132,3 +133,5 @@ void GameDataMgr::updateSpellLevel() {
         for (const TroopStruct& r : researchLevels)
             if (r.type == spell.type) spell.level = r.level;
 }
+
+void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack*) { BarrackObject::sentFinishTroop = false; }

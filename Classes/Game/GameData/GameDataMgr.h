@@ -9,6 +9,7 @@
 #include <vector>
 
 class CmdReceiveItemInfo;
+class CmdReceiveUpdateBarrack;
 class BarrackObject;
 class MapObject;
 class RIPStoneObject;
@@ -96,6 +97,8 @@ public:
     void onItemInfoReceived(CmdReceiveItemInfo* reply);
     // Takes the single-map points over.
     void saveMapPoint(std::vector<PointMapStruct>& points);
+    // The server's copy of the barracks arrived: a finish request may be sent again.
+    void updateDataBarracks(CmdReceiveUpdateBarrack* reply);
     // Sets each spell of the spell list to the researched level of its type.
     void updateSpellLevel();
 

@@ -30,6 +30,7 @@
 #include "Game/Network/CmdReceiveResearch.h"
 #include "Game/Network/CmdReceiveSingleMap.h"
 #include "Game/Network/CmdReceiveTroopInfo.h"
+#include "Game/Network/CmdReceiveUpdateBarrack.h"
 #include "Game/Network/CmdReceiveUpLevel.h"
 #include "Game/Network/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveUpgrade.h"
@@ -38,7 +39,9 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 namespace {
 
@@ -53,6 +56,19 @@ template <class R> struct Reply {
 };
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
+CityMgr* city() { return CityMgr::getInstance(); }
+
+// A success reply whose body is one double: `use` gets it once it has been read whole.
+template <class F> void withDouble(CPacket* p, F use) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return;
+    const long long value = x.r.getDouble();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return;
+    }
+    use(value);
+}
 template <class T> T* object(int id) { return dynamic_cast<T*>(data()->getBuilding(id)); }
 
 // ---- player: 1001 - 1045 ------------------------------------------------------------------------
@@ -136,6 +152,22 @@ int coinAndDarkElixir(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+int updateCoin(ServerCommunication&, CPacket* p) {
+    withDouble(p, [](long long amount) { city()->onGetUpdateCoin(static_cast<int>(amount)); });
+    return 0;
+}
+
+int beingAttacked(ServerCommunication&, CPacket* p) {
+    withDouble(p, [](long long seconds) { city()->showBeingAttacking(seconds); });
+    return 0;
+}
+
+int crazyGift(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onReceiveCrazyGift();
+    return 0;
+}
+
 // The server's answer to the settings dialog's quit request.
 int quit(ServerCommunication&, CPacket*) {
     PlatformUtil::quitGame();
@@ -160,7 +192,7 @@ int clanSkills(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-// ---- city: 2001 - 2027 --------------------------------------------------------------------------
+// ---- city: 2001 - 2031 --------------------------------------------------------------------------
 
 int upgrade(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveUpgrade> x(p);
@@ -249,6 +281,27 @@ int roseType(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+int clanWarOpened(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok())
+        engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CityMgr::openClanWarFeature),
+                                                                  city(), 2.f, false);
+    return x.code();
+}
+
+int graveStonesCleared(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onGetCleanGraveStone();
+    return 0;
+}
+
+int theme(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onReceiveBuyTheme();
+    engine::log("==============RECEIVE_BUY_THEME==============");
+    return x.code();
+}
+
 int itemsAgain(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.ok()) s.sendGetItemInfo();
@@ -322,6 +375,13 @@ int revenge(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// The attack on the player's city is over: with the warning up, start again to log in.
+int attackOver(ServerCommunication&, CPacket*) {
+    const CityMgr* c = CityMgr::getCurInstance();
+    if (c && c->isBeingAttackedShown()) PlatformUtil::resetApp();
+    return 0;
+}
+
 int battleUpdate(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (!x.ok()) return 0;
@@ -380,6 +440,12 @@ int trainTroop(ServerCommunication& s, CPacket* p) {
     return 0;
 }
 
+int updateBarrack(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveUpdateBarrack> x(p);
+    if (x.ok()) data()->updateDataBarracks(&x.r);
+    return 0;
+}
+
 int quickTraining(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     s.stopWaitRespond();
@@ -423,19 +489,21 @@ namespace main_road_replies {
 void addRows(std::vector<Row>& rows) {
     const std::vector<Row> mine = {
         {1001, playerInfo},     {1002, buildingInfo},   {1003, troopInfo},      {1008, buyRes},
-        {1009, updateTut},      {1013, upLevel},        {1015, curTime},        {1018, nothingButCode},
-        {1019, coinAndDarkElixir}, {1025, promoG},      {1039, quit},           {1040, updateUranium},  {1044, nothingButCode},
+        {1009, updateTut},      {1010, updateCoin},     {1013, upLevel},        {1015, curTime},
+        {1018, nothingButCode}, {1019, coinAndDarkElixir}, {1025, promoG},      {1033, beingAttacked},
+        {1038, crazyGift},      {1039, quit},           {1040, updateUranium},  {1044, nothingButCode},
         {1045, clanSkills},     {2001, upgrade},        {2002, nothingButCode}, {2003, upgrade},
         {2004, harvest},        {2005, finishBuilding}, {2006, finishBuilding}, {2007, nothingButCode},
         {2008, nothingButCode}, {2009, nothingButCode}, {2010, nothingButCode}, {2011, removeComplete},
-        {2014, upgrade},        {2016, harvestRose},    {2017, nothingButCode}, {2018, roseType},
-        {2019, removeComplete}, {2021, itemsAgain},     {2022, itemsAgain},     {2023, nothingButCode},
-        {2027, repairTraps},    {9001, battleInfo},     {9002, addTroopAnswer}, {9009, singleMap},
-        {9010, replayList},     {9011, replayInfo},     {9013, revenge},        {9014, battleUpdate},
-        {9018, nothingButCode}, {10001, itemInfo},      {10005, nothingButCode}, {10006, nothingButCode},
-        {11001, trainTroop},    {11002, trainTroop},    {11003, trainTroop},    {11004, quickTraining},
-        {11005, research},      {11007, nothingButCode}, {11008, spell},        {11009, spell},
-        {11010, spell},         {11015, nothingButCode},
+        {2012, clanWarOpened},  {2013, graveStonesCleared}, {2014, upgrade},    {2016, harvestRose},
+        {2017, nothingButCode}, {2018, roseType},       {2019, removeComplete}, {2021, itemsAgain},
+        {2022, itemsAgain},     {2023, nothingButCode}, {2027, repairTraps},    {2030, theme},
+        {2031, theme},          {9001, battleInfo},     {9002, addTroopAnswer}, {9007, attackOver},
+        {9009, singleMap},      {9010, replayList},     {9011, replayInfo},     {9013, revenge},
+        {9014, battleUpdate},   {9018, nothingButCode}, {10001, itemInfo},      {10005, nothingButCode},
+        {10006, nothingButCode}, {11001, trainTroop},   {11002, trainTroop},    {11003, trainTroop},
+        {11004, quickTraining}, {11005, research},      {11007, nothingButCode}, {11008, spell},
+        {11009, spell},         {11010, spell},         {11014, updateBarrack}, {11015, nothingButCode},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -1,5 +1,4 @@
 #include "Engine/Network/packet/CPacket.h"
-#include "Engine/Network/packet/PacketFactory.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -36,17 +35,7 @@ protected:
         ServerCommunication::sendObserver = nullptr;
         AppFixture::TearDown();
     }
-    // Hands the payload to the session as the socket client does: one decoded frame.
-    bool deliver(const Payload& payload) {
-        std::vector<char> frame = {static_cast<char>(0x90), static_cast<char>((payload.size() >> 8) & 0xFF),
-                                   static_cast<char>(payload.size() & 0xFF)};
-        frame.insert(frame.end(), payload.begin(), payload.end());
-        CPacket* packet = PacketFactory::analyzeData(frame.data(), static_cast<int>(frame.size()));
-        if (packet == nullptr) return false;
-        ServerCommunication::getInstance()->onReceived(packet);
-        delete packet;
-        return true;
-    }
+    bool deliver(const Payload& payload) { return reply_fixtures::deliver(payload); }
     std::vector<std::pair<int, int>> reports;
     std::vector<int> requests;
 };

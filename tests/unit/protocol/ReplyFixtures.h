@@ -1,10 +1,26 @@
 #pragma once
 // Reply payloads of the main road, as a server sends them.
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/PacketFactory.h"
+#include "Game/Network/ServerCommunication.h"
 #include "WireBytes.h"
 
 namespace reply_fixtures {
 
 using wire_bytes::Body;
+
+// Hands the payload to the session as the socket client does: one decoded frame. False when the
+// frame does not decode.
+inline bool deliver(const std::vector<char>& payload) {
+    std::vector<char> frame = {static_cast<char>(0x90), static_cast<char>((payload.size() >> 8) & 0xFF),
+                               static_cast<char>(payload.size() & 0xFF)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    CPacket* packet = PacketFactory::analyzeData(frame.data(), static_cast<int>(frame.size()));
+    if (packet == nullptr) return false;
+    ServerCommunication::getInstance()->onReceived(packet);
+    delete packet;
+    return true;
+}
 
 inline std::vector<char> player1001(bool withBlockP, int source = 3) {
     Body b;

@@ -140,6 +140,13 @@ TEST_F(Requests, EveryRequestEncodesItsBody) {
          Body().intv(501).shortv(2).intv(4).str("R&D")},
         {"10005", [](ServerCommunication* s) { s->sendUseItemRes(502, 1); }, 10005, 10000, false,
          Body().intv(502).shortv(1)},
+        {"10006 names the holy-water item", [](ServerCommunication* s) {
+             DataInventoryItem water;
+             water.id = 503;
+             water.type = 10;
+             GameDataMgr::getInstance()->itemList = {water};
+             s->sendUseHolyWater(15);
+         }, 10006, 10000, false, Body().intv(503).intv(15)},
         {"11001", [](ServerCommunication* s) { s->sendTrainTroop(2, "ARM_1", 1); }, 11001, 1000, true,
          Body().intv(2).str("ARM_1").shortv(1)},
         {"11002", [](ServerCommunication* s) { s->sendCancelTrainTroop(2, "ARM_1", 1); }, 11002, 1000, false,

@@ -1,0 +1,34 @@
+// The server's word that an attack on the player's city is over restarts the application only
+// while the being-attacked warning is up.
+#include "support/Jvm.h"
+
+#include "Engine/Utility/PlatformUtil.h"
+#include "support/AppFixture.h"
+#include "unit/protocol/ReplyFixtures.h"
+
+using jni_testing::JavaSide;
+using jni_testing::Jvm;
+
+namespace {
+
+class AttackOver : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        Jvm::env();
+        JavaSide::reset();
+        PlatformUtil::resetProcessState();
+        AppFixture::SetUp();
+    }
+};
+
+TEST_F(AttackOver, RestartsOnlyWithTheWarningUp) {
+    using wire_bytes::Body;
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(9007, 0, Body())));
+    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 0);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1033, 0, Body().dbl(30))));
+    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 0);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(9007, 0, Body())));
+    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// The small reply cases of the player, city, battle, item and training groups: each does its work
+// only on a whole success body (or always, where the row says so) and reports the code its row
+// reports.
+#include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/DecorationObject.h"
+#include "Game/MapObject/ObstacleObject.h"
+#include "Game/MapObject/RIPStoneObject.h"
+#include "Game/MapObject/ResourcesObject.h"
+#include "Game/MapObject/Rose.h"
+#include "Game/MapObject/SpellFactoryObject.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "Game/MapObject/TrapObject.h"
+#include "ReplyFixtures.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using wire_bytes::Body;
+
+int accepted = 0;
+struct CountingCallBack : BuyResCallBack {
+    void acceptBuy() override { ++accepted; }
+};
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+template <class T> T* object(int id) { return dynamic_cast<T*>(data()->getBuilding(id)); }
+
+template <class T> T* make(int id, const std::string& type) {
+    auto* o = new T();
+    o->id = id;
+    o->type = type;
+    return o;
+}
+
+// A small city: town hall 1, barrack 2, producer 5, trap 12, decoration 13, rose 15, obstacle
+// 20, spell factory 30, and two grave stones.
+void smallCity() {
+    auto* trap = make<TrapObject>(12, "TRA_1");
+    trap->state = 1;
+    data()->setBuildingList({make<TownHallObject>(1, "TOW_1"), make<BarrackObject>(2, "BAR_1"),
+                             make<ResourcesObject>(5, "RES_1"), trap, make<DecorationObject>(13, "DEC_1"),
+                             make<Rose>(15, "ROS_1"), make<ObstacleObject>(20, "OBS_1"),
+                             make<SpellFactoryObject>(30, "SPF_1")});
+    data()->setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
+}
+
+class ReplyRows : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ServerCommunication::errorReportObserver = [this](int command, int code) {
+            reports.emplace_back(command, code);
+        };
+        ServerCommunication::sendObserver = [this](const CPacket& p) { requests.push_back(p.getCommandId()); };
+        BattleMgr::destroyInstance();
+    }
+    void TearDown() override {
+        BattleMgr::destroyInstance();
+        ServerCommunication::errorReportObserver = nullptr;
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
+    }
+public:
+    void fresh() {
+        testing_support::resetProcessState();
+        BattleMgr::destroyInstance();
+        reports.clear();
+        requests.clear();
+        log->clear();
+        accepted = 0;
+        BarrackObject::sentFinishTroop = false;
+        smallCity();
+    }
+    bool logged(const char* text) const { return log->contains(text); }
+    bool requested(int command) const {
+        return std::find(requests.begin(), requests.end(), command) != requests.end();
+    }
+    std::vector<std::pair<int, int>> reports;
+    std::vector<int> requests;
+};
+
+struct RowCase {
+    const char* name;
+    int command;
+    Body body;          // the success body
+    bool reportsCode;   // the row reports the error byte (else 0)
+    std::function<void(ReplyRows&)> setUp;
+    std::function<bool(ReplyRows&)> done; // the row's work has happened
+};
+
+std::vector<RowCase> rowCases() {
+    auto none = [](ReplyRows&) {};
+    return {
+        {"1008 bought", 1008, Body(), true,
+         [](ReplyRows&) {
+             auto* cb = new CountingCallBack();
+             ServerCommunication::getInstance()->sendBuyRes(cb, 1, 2, 3);
+             cb->release();
+         },
+         [](ReplyRows&) { return accepted == 1 && ServerCommunication::getInstance()->getBuyResCallBack() == nullptr; }},
+        {"1010 card balance", 1010, Body().dbl(900), false, none, [](ReplyRows&) { return data()->myInfo.coin == 900; }},
+        {"1013 level up", 1013, Body().intv(13).intv(0), false, none,
+         [](ReplyRows& t) { return t.logged("level up: 13"); }},
+        {"1015 clock", 1015, Body().dbl(1800000000.0), true, none,
+         [](ReplyRows&) { return Utility::getCurTime() == 1800000000L; }},
+        {"1019 coin and dark elixir", 1019, Body().dbl(77).intv(66), false, none,
+         [](ReplyRows&) { return data()->myInfo.coin == 77 && data()->myInfo.darkElixir == 66; }},
+        {"1025 promotion", 1025, Body().intv(1).intv(555), false, none,
+         [](ReplyRows&) { return data()->myInfo.coin == 555; }},
+        {"1033 being attacked", 1033, Body().dbl(100), false, none,
+         [](ReplyRows&) {
+             return CityMgr::getInstance()->isBeingAttackedShown() && CityMgr::getInstance()->getBeingAttackedTime() == 100;
+         }},
+        {"1038 crazy gift", 1038, Body(), false, none,
+         [](ReplyRows& t) { return t.logged("crazy deal gift received"); }},
+        {"1040 uranium", 1040, Body().intv(640), false, none, [](ReplyRows&) { return data()->myInfo.uranium == 640; }},
+        {"1045 clan skills of the shown player", 1045, Body().intv(4242).byte(1).byte(3).byte(2), true,
+         [](ReplyRows&) { data()->shownInfo.userId = 4242; },
+         [](ReplyRows&) { return data()->shownInfo.clanSkills == std::vector<ClanSkillStruct>{{3, 2}}; }},
+        {"2001 placed", 2001, Body().intv(1).dbl(5000), true, none,
+         [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
+        {"2003 decoration upgraded", 2003, Body().intv(13).dbl(5000).boolean(true), true, none,
+         [](ReplyRows&) { return object<DecorationObject>(13)->level == 1 && object<MapObject>(13)->startTime == 5000; }},
+        {"2004 collected", 2004, Body().intv(5).dbl(6000).intv(250), false, none,
+         [](ReplyRows&) { return object<ResourcesObject>(5)->lastCollected == 250; }},
+        {"2006 finished now", 2006, Body().intv(1).dbl(5000), true, none,
+         [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
+        {"2011 obstacle removed", 2011, Body().intv(20).byte(3).intv(0), false, none,
+         [](ReplyRows&) { return data()->myInfo.coin == 3; }},
+        {"2012 clan war opens", 2012, Body(), true, none,
+         [](ReplyRows&) {
+             return engine::Director::getInstance()->getScheduler()->isScheduled(
+                 schedule_selector(CityMgr::openClanWarFeature), CityMgr::getInstance());
+         }},
+        {"2013 grave stones cleared", 2013, Body(), false, none, [](ReplyRows&) { return data()->myInfo.elixir == 40; }},
+        {"2014 decoration reset", 2014, Body().intv(13).dbl(5000), true, none,
+         [](ReplyRows&) { return object<MapObject>(13)->startTime == 5000; }},
+        {"2016 rose harvested", 2016, Body().intv(15).intv(3).boolean(true), false, none,
+         [](ReplyRows&) { return object<Rose>(15)->harvested && object<Rose>(15)->chestShown; }},
+        {"2018 rose type", 2018, Body().intv(15).str("ROS_2"), false, none,
+         [](ReplyRows&) { return object<Rose>(15)->type == "ROS_2"; }},
+        {"2019 rose removed", 2019, Body().intv(20).byte(4).intv(0), false, none,
+         [](ReplyRows&) { return data()->myInfo.coin == 4; }},
+        {"2021 jewels inserted", 2021, Body(), true, none, [](ReplyRows& t) { return t.requested(10001); }},
+        {"2022 jewel upgraded", 2022, Body(), true, none, [](ReplyRows& t) { return t.requested(10001); }},
+        {"2027 traps repaired", 2027, Body().byte(1).intv(12), false, none,
+         [](ReplyRows&) { return object<TrapObject>(12)->state == 2; }},
+        {"2030 theme changed", 2030, Body(), true, none, [](ReplyRows& t) { return t.requested(1006); }},
+        {"2031 theme bought", 2031, Body(), true, none, [](ReplyRows& t) { return t.requested(1006); }},
+        {"9014 battle update", 9014, Body().boolean(true), false, none,
+         [](ReplyRows&) { return BattleMgr::getInstance()->lastBattleUpdate; }},
+        {"11001 training", 11001, Body().intv(2).dbl(7000), true, none,
+         [](ReplyRows&) { return object<MapObject>(2)->startTime == 7000; }},
+        {"11002 training cancelled", 11002, Body().intv(2).dbl(7000), false, none,
+         [](ReplyRows&) { return object<BarrackObject>(2)->lastCancelAccepted && object<MapObject>(2)->startTime == 7000; }},
+        {"11003 troop finished", 11003, Body().intv(2).dbl(7000), false, none,
+         [](ReplyRows&) { return object<BarrackObject>(2)->lastFinishAccepted && object<MapObject>(2)->startTime == 7000; }},
+        {"11008 spell brewing", 11008, Body().dbl(8000), true, none,
+         [](ReplyRows&) { return object<MapObject>(30)->startTime == 8000; }},
+        {"11009 spell cancelled", 11009, Body().dbl(8000), false, none,
+         [](ReplyRows&) { return object<SpellFactoryObject>(30)->lastCancelAccepted && object<MapObject>(30)->startTime == 8000; }},
+        {"11010 spell finished", 11010, Body().dbl(8000), true, none,
+         [](ReplyRows&) { return object<SpellFactoryObject>(30)->lastFinishAccepted && object<MapObject>(30)->startTime == 8000; }},
+        {"11014 barracks updated", 11014, Body(), false, [](ReplyRows&) { BarrackObject::sentFinishTroop = true; },
+         [](ReplyRows&) { return !BarrackObject::sentFinishTroop; }},
+    };
+}
+
+TEST_F(ReplyRows, WorkHappensOnlyOnSuccessAndTheRowsCodeIsReported) {
+    for (const RowCase& c : rowCases()) {
+        for (int error : {0, 7}) {
+            SCOPED_TRACE(std::string(c.name) + " error " + std::to_string(error));
+            fresh();
+            c.setUp(*this);
+            // An error reply carries no success body.
+            ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, error, error == 0 ? c.body : Body())));
+            EXPECT_EQ(c.done(*this), error == 0);
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0], std::make_pair(c.command, c.reportsCode ? error : 0));
+        }
+    }
+}
+
+TEST_F(ReplyRows, ShortSuccessBodyDoesNoWork) {
+    for (const RowCase& c : rowCases()) {
+        if (c.body.size() == 0) continue;
+        const std::vector<char> full = wire_bytes::reply(c.command, 0, c.body);
+        SCOPED_TRACE(c.name);
+        fresh();
+        c.setUp(*this);
+        ASSERT_TRUE(reply_fixtures::deliver(std::vector<char>(full.begin(), full.end() - 1)));
+        EXPECT_FALSE(c.done(*this));
+        EXPECT_TRUE(log->contains("short or malformed body"));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].second, 0);
+    }
+}
+
+TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
+    for (int command : {1018, 1044, 2002, 2007, 2008, 2009, 2010, 2017, 2023, 9018, 10005, 10006, 11004, 11005,
+                        11007, 11015}) {
+        SCOPED_TRACE(command);
+        reports.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, 9, Body())));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], std::make_pair(command, 9));
+    }
+}
+
+TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
+    // A refused purchase keeps the callback and clears the pending mark.
+    fresh();
+    ServerCommunication* session = ServerCommunication::getInstance();
+    auto* cb = new CountingCallBack();
+    session->sendBuyRes(cb, 1, 2, 3);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1008, 4, Body())));
+    EXPECT_FALSE(session->isBuyResPending());
+    EXPECT_EQ(session->getBuyResCallBack(), cb);
+    EXPECT_EQ(accepted, 0);
+    cb->release();
+
+    // A refused obstacle finish clears its pending mark too.
+    session->setObstacleFinishPending(true);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(2011, 4, Body())));
+    EXPECT_FALSE(session->isObstacleFinishPending());
+
+    // A refused troop finish asks for the barracks again.
+    BarrackObject::sentFinishTroop = true;
+    requests.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(11003, 4, Body())));
+    EXPECT_FALSE(BarrackObject::sentFinishTroop);
+    EXPECT_EQ(requests, std::vector<int>{11014});
+
+    // A finish for an object that is gone reports nothing; one that exists asks again.
+    reports.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(2005, 0, Body().intv(99).dbl(1))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(2005, 6, Body())));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{2005, 0}, {2005, 0}}));
+
+    // A balance below zero changes nothing.
+    data()->myInfo.coin = 10;
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1010, 0, Body().dbl(-1))));
+    EXPECT_EQ(data()->myInfo.coin, 10);
+
+    // A long attack shows a time of 0.
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1033, 0, Body().dbl(300))));
+    EXPECT_EQ(CityMgr::getInstance()->getBeingAttackedTime(), 0);
+}
+
+} // namespace

@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,59 @@ BENCHMARK_CAPTURE(BM_Memcpy, large_plain, large(false));
 BENCHMARK_CAPTURE(BM_Decode, large_compressed, large(true));
 BENCHMARK_CAPTURE(BM_RawInflate, large_compressed, large(true));
 
+// Prints every run as usual and keeps the time per iteration of each (benchmark, workload), so
+// that the ratios to the baselines can be printed once the run is over.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const std::string name = run.benchmark_name();
+            const size_t slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            const std::string function = name.substr(0, slash);
+            const std::string workload = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
+            Sum& sum = times[workload][function];
+            sum.total += run.GetAdjustedRealTime();
+            ++sum.runs;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Decode speed as a fraction of the baseline's speed on the same bytes.
+    void printRatios() const {
+        std::printf("\nDecode speed / baseline speed (1.0 = as fast as the baseline):\n");
+        for (const auto& [workload, functions] : times) {
+            const double decode = mean(functions, "BM_Decode");
+            const bool compressed = workload.find("compressed") != std::string::npos;
+            const char* baselineName = compressed ? "BM_RawInflate" : "BM_Memcpy";
+            const double baseline = mean(functions, baselineName);
+            if (decode <= 0 || baseline <= 0) continue;
+            std::printf("  %-18s vs %-10s %6.3f\n", workload.c_str(), compressed ? "inflate" : "memcpy",
+                        baseline / decode);
+        }
+    }
+
+private:
+    struct Sum {
+        double total = 0;
+        int runs = 0;
+    };
+    static double mean(const std::map<std::string, Sum>& functions, const char* function) {
+        auto it = functions.find(function);
+        return it == functions.end() || it->second.runs == 0 ? 0 : it->second.total / it->second.runs;
+    }
+    std::map<std::string, std::map<std::string, Sum>> times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
@@ -176,6 +177,20 @@ void ServerCommunication::finishConnect(float) {
             schedule_selector(ServerCommunication::finishConnect), this);
     }
     engine::log("finish check wait for connecting");
+}
+
+void ServerCommunication::resetCurtime(float) {
+    engine::log("resume -> send get curtime!ZZZZZZZZZZZZZ");
+    sendGetCurTime();
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(ServerCommunication::finishConnect),
+                                                                this);
+}
+
+void ServerCommunication::sendReplayOfFriendAttack(int replayId) {
+    auto* packet = new CmdSendCustomMessage(16017);
+    packet->putInt(replayId);
+    packet->pack();
+    waitToSend(packet);
 }
 
 void ServerCommunication::onReceived(CPacket* packet) {

@@ -47,7 +47,10 @@ public:
     void waitToSend(CPacket* packet);
     void disconnectDialog(int kind);
     void doDisconnect();
+    // Scheduler callbacks of the connection phase; nothing here schedules them.
     void finishConnect(float dt);
+    // Asks for the server time and unschedules finishConnect.
+    void resetCurtime(float dt);
     // (command, reported code) of every received packet; a reported 0 shows nothing.
     void errorCodeHandler(int command, int code);
 
@@ -86,6 +89,8 @@ public:
     // ---- requests: player, city, items, training and research ------------------------------
     // (ServerCommunicationRequests.cpp; every one ends in waitToSend)
     void sendCustomMessage(int commandId);
+    // The replay of a friend's attack (16017).
+    void sendReplayOfFriendAttack(int replayId);
     void getUserInfo();
     void getBuildingInfo();
     void sendVisitFriend(int userId);

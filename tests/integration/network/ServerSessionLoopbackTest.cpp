@@ -62,13 +62,13 @@ TEST_F(ServerSessionLoopback, ConnectsFromTheLaunchConfigurationAndTakesTheGreet
     EXPECT_TRUE(log->contains("************************* SERVER IP: 127.0.0.1 PORT: " + std::to_string(server.port())));
 }
 
-TEST_F(ServerSessionLoopback, HoldUntilReplyQueueStopsAfterAWaitingRequest) {
+TEST_F(ServerSessionLoopback, HoldUntilReplyQueueStopsAfterAWaitingRequestUntilItsReply) {
     LoopbackServer server("game_server.py", "{}");
     ASSERT_TRUE(server.started());
     ServerCommunication* s = connectTo(server);
     ASSERT_TRUE(pumpUntil([&] { return s->isConnected(); }));
     auto* first = new CmdSendCustomMessage(2001);
-    auto* waiting = new CmdSendCustomMessage(2002);
+    auto* waiting = new CmdSendCustomMessage(1009); // its reply resumes the queue
     waiting->setWaitForReply(true);
     auto* held = new CmdSendCustomMessage(2003);
     s->queueRequest(first);
@@ -78,16 +78,19 @@ TEST_F(ServerSessionLoopback, HoldUntilReplyQueueStopsAfterAWaitingRequest) {
     EXPECT_EQ(s->waitQueueSize(), 1u);
     s->queueRequest(new CmdSendCustomMessage(2004));
     EXPECT_TRUE(log->contains("WAITTING>>>>>>>>>>>>>>>>>"));
-    ASSERT_TRUE(server.waitForLines("RECV 1 2002", 1));
+    ASSERT_TRUE(server.waitForLines("RECV 1 1009", 1));
     pumpFrames(20);
     EXPECT_EQ(server.countLines("RECV 1 2003"), 0) << "held until the reply";
-    s->stopWaitRespond();
-    EXPECT_FALSE(s->isWaitingForReply());
+    EXPECT_TRUE(s->isWaitingForReply());
+
+    ASSERT_TRUE(server.run("1", R"([{"command": 1009, "error": 0}])"));
+    ASSERT_TRUE(pumpUntil([&] { return !s->isWaitingForReply(); }));
     ASSERT_TRUE(server.waitForLines("RECV 1 2004", 1));
+    EXPECT_EQ(s->waitQueueSize(), 0u);
     std::vector<std::string> order;
     for (const auto& l : server.lines())
         if (l.rfind("RECV 1 ", 0) == 0) order.push_back(l.substr(7, 4));
-    EXPECT_EQ(order, (std::vector<std::string>{"2001", "2002", "2003", "2004"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"2001", "1009", "2003", "2004"}));
 }
 
 TEST_F(ServerSessionLoopback, ServerClosingWithCommand37ShowsItsReasonAndClosesOnce) {

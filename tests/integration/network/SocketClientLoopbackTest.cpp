@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,24 +147,36 @@ TEST_F(SocketClientLoopback, CompressedReplyLargerThanTheInflateGuess) {
     EXPECT_TRUE(server.waitForLines("RECV 1 1002", 1));
 }
 
-TEST_F(SocketClientLoopback, OversizedLengthClosesTheConnectionAndReportsTheLossOnce) {
-    LoopbackServer server("game_server.py", R"({
-        "on_connect": [{"command": 1013, "body": [["byte", 9]]},
-                       {"action": "raw", "hex": "98fffffff0010000"}]
-    })");
-    ASSERT_TRUE(server.started());
-    testing_support::LogCapture log;
-    RecordingListener l;
-    open(server, l);
-    ASSERT_TRUE(pumpUntil([&] { return l.disconnects > 0; }));
-    pumpFrames(20);
-    EXPECT_EQ(l.disconnects, 1);
-    EXPECT_EQ(l.offMainThreadCalls, 0);
-    ASSERT_EQ(l.packets.size(), 2u) << "the frames before the broken one are delivered first";
-    EXPECT_EQ(l.packets[1].command, 1013);
-    EXPECT_EQ(l.packetsAfterDisconnect, 0);
-    EXPECT_TRUE(log.contains("closing the connection"));
-    EXPECT_TRUE(server.waitForLines("CLOSED 1", 1)) << "the client closed its end";
+TEST_F(SocketClientLoopback, ALengthPastTheCapClosesTheConnectionAndReportsTheLossOnce) {
+    struct Case {
+        const char* name;
+        const char* broken; // the action that sends the broken frame
+    };
+    const std::vector<Case> cases = {
+        {"wide length near 2^32", R"({"action": "raw", "hex": "98fffffff0010000"})"},
+        {"one byte past the cap", R"({"command": 1001, "wide": true, "length": 8388604})"},
+        {"0xFFFFFFFF, compressed, would overflow plus the header", R"({"command": 1001, "header": 184, "length": 4294967295})"},
+        {"0x7FFFFFFF with bit 7 clear", R"({"command": 1001, "header": 24, "length": 2147483647})"},
+    };
+    std::deque<RecordingListener> listeners;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server("game_server.py", std::string(R"({"on_connect": [{"command": 1013, "body": [["byte", 9]]}, )") +
+                                                    c.broken + "]}");
+        ASSERT_TRUE(server.started());
+        testing_support::LogCapture log;
+        RecordingListener& l = listeners.emplace_back();
+        open(server, l);
+        ASSERT_TRUE(pumpUntil([&] { return l.disconnects > 0; }));
+        pumpFrames(20);
+        EXPECT_EQ(l.disconnects, 1);
+        EXPECT_EQ(l.offMainThreadCalls, 0);
+        ASSERT_EQ(l.packets.size(), 2u) << "the frames before the broken one are delivered first";
+        EXPECT_EQ(l.packets[1].command, 1013);
+        EXPECT_EQ(l.packetsAfterDisconnect, 0);
+        EXPECT_TRUE(log.contains("closing the connection"));
+        EXPECT_TRUE(server.waitForLines("CLOSED 1", 1)) << "the client closed its end";
+    }
 }
 
 TEST_F(SocketClientLoopback, ServerClosingMidFrameDeliversWholeFramesThenTheLoss) {
@@ -250,12 +263,18 @@ TEST_F(SocketClientLoopback, AFailedConnectIsReportedOnTheMainThread) {
     EXPECT_EQ(l.disconnects, 0);
 }
 
-TEST_F(SocketClientLoopback, DisconnectWakesTheBlockedReaderAndTheClientEnds) {
-    LoopbackServer server("game_server.py", R"({"default": "ignore"})");
+TEST_F(SocketClientLoopback, DisconnectFromASilentServerWakesTheBlockedReaderAndTheClientEnds) {
+    LoopbackServer server("game_server.py", R"({"default": "ack", "on_connect": [{"action": "silent"}]})");
     ASSERT_TRUE(server.started());
     RecordingListener l;
     ProbeClient* c = open(server, l);
     ASSERT_TRUE(pumpUntil([&] { return !l.packets.empty(); }));
+    CmdSendCustomMessage request(1015);
+    c->send(&request);
+    ASSERT_TRUE(server.waitForLines("RECV 1 1015", 1));
+    pumpFrames(20);
+    EXPECT_EQ(l.packets.size(), 1u) << "a silent server answers nothing";
+    EXPECT_TRUE(c->isConnected());
     drop(c); // the reader is blocked waiting for bytes that never come
     EXPECT_TRUE(pumpUntil([&] { return destroyed(c); }));
     EXPECT_TRUE(server.waitForLines("CLOSED 1", 1));

@@ -10,6 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <poll.h>
+
 #include <cstring>
 #include <string>
 #include <thread>
@@ -110,6 +113,45 @@ TEST(DefaultSocket, NothingListeningFailsWithTheLogText) {
     std::vector<char> buffer;
     EXPECT_LT(socket.readData(buffer, 8), 0);
     EXPECT_LT(socket.sendData("x", 1), 0);
+}
+
+// A listener whose accept queue is full answers no new handshake, so a connect to it hangs the
+// way one to an unreachable server does.
+TEST(DefaultSocket, AConnectNobodyAnswersEndsAtTheTimeOut) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t l = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &l);
+
+    // Fill the queue: connect until one connect is left unanswered.
+    std::vector<int> fillers;
+    bool full = false;
+    for (int i = 0; i < 8 && !full; ++i) {
+        const int f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        fillers.push_back(f);
+        if (::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) continue;
+        pollfd p{f, POLLOUT, 0};
+        full = ::poll(&p, 1, 300) == 0;
+    }
+    if (!full) {
+        for (int f : fillers) ::close(f);
+        ::close(listener);
+        GTEST_SKIP() << "this kernel answers connects beyond the accept queue";
+    }
+
+    testing_support::LogCapture log;
+    DefaultSocket socket;
+    socket.setConnectTimeoutMs(300);
+    EXPECT_EQ(socket.connectSocket("127.0.0.1", ntohs(a.sin_port)), 0);
+    EXPECT_TRUE(log.contains("connect timed out after 300 ms"));
+    EXPECT_TRUE(log.contains("Unable to connect to server "));
+    for (int f : fillers) ::close(f);
+    ::close(listener);
 }
 
 } // namespace

@@ -191,6 +191,23 @@ TEST_F(ServerCommunicationTest, FinishConnectWaitsForTheResultThenUnschedulesIts
     EXPECT_EQ(dialogs("DISCONNECT_4"), 2) << "one from the failure, one from the check";
 }
 
+TEST_F(ServerCommunicationTest, ResetCurtimeAsksForTheServerTimeAndEndsTheConnectWait) {
+    std::vector<std::pair<int, std::string>> sent;
+    ServerCommunication::sendObserver = [&](const CPacket& p) {
+        sent.emplace_back(p.getCommandId(), std::string(p.getData(), static_cast<size_t>(p.getSize())));
+    };
+    ServerCommunication* s = ServerCommunication::getInstance();
+    s->onFinishConnect(true);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->schedule(schedule_selector(ServerCommunication::finishConnect), s, 0.f, false);
+    s->resetCurtime(0.f);
+    EXPECT_FALSE(scheduler->isScheduled(schedule_selector(ServerCommunication::finishConnect), s));
+    EXPECT_TRUE(log->contains("resume -> send get curtime!ZZZZZZZZZZZZZ"));
+    s->sendReplayOfFriendAttack(0x01020304);
+    ServerCommunication::sendObserver = nullptr;
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{1015, ""}, {16017, "\x01\x02\x03\x04"}}));
+}
+
 TEST_F(ServerCommunicationTest, ALostConnectionClearsTheSessionAndShowsTheDialog) {
     BattleMgr::getInstance()->setAckAllowed(true);
     ServerCommunication* s = ServerCommunication::getInstance();

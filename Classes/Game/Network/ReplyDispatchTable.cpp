@@ -4,6 +4,7 @@
 #include "Engine/Network/packet/CmdReceiveHandshake.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Network/CmdReceiveConnectionLost.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/MainRoadReplies.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
@@ -48,6 +49,16 @@ int connectionLost(ServerCommunication& s, CPacket* p) {
     return 0;
 }
 
+// ---- clan war: 15016 ------------------------------------------------------------------------------
+
+int clanMapReady(ServerCommunication& s, CPacket* p) {
+    // The stored map requests go out whatever the error byte says; the code is still reported.
+    CmdReceiveErrorCode reply(p->getData(), p->getCapacity());
+    reply.readData();
+    s.sendStoredClanMapRequests();
+    return reply.getErrorCode();
+}
+
 // ---- the table ----------------------------------------------------------------------------------
 
 std::vector<Row> makeRows() {
@@ -55,6 +66,7 @@ std::vector<Row> makeRows() {
         {0, handshake},
         {1, loginReply},
         {37, connectionLost},
+        {15016, clanMapReady},
     };
     main_road_replies::addRows(rows);
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.commandId < b.commandId; });

@@ -253,6 +253,24 @@ void ServerCommunication::addRequestInfo(int commandId) {
     requestInfos.push_back(info);
 }
 
+void ServerCommunication::storeClanMapRequests(CPacket* editMap, CPacket* modeDefMap, CPacket* directionMap) {
+    const auto keep = [](CPacket*& slot, CPacket* packet) {
+        if (slot != packet) delete slot;
+        slot = packet;
+    };
+    keep(editMapClanMsg, editMap);
+    keep(modeDefMapClanMsg, modeDefMap);
+    keep(directionMapClanMsg, directionMap);
+}
+
+void ServerCommunication::sendStoredClanMapRequests() {
+    for (CPacket** slot : {&editMapClanMsg, &modeDefMapClanMsg, &directionMapClanMsg}) {
+        CPacket* packet = *slot;
+        *slot = nullptr;
+        if (packet) waitToSend(packet);
+    }
+}
+
 void ServerCommunication::clearBuyResCallBack() {
     if (buyResCallBack) buyResCallBack->release();
     buyResCallBack = nullptr;

@@ -6,6 +6,7 @@
 // Sending: fill a CmdSendCustomMessage (or a request class), pack() it, and give it to
 // waitToSend, which sends it and destroys it. Replies arrive later in onReceived, one per frame,
 // matched by command id only.
+#include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Network/ClientListener.h"
 #include "engine/Ref.h"
 
@@ -26,8 +27,9 @@ struct RequestInfo {
     int sentAt = 0; // whole seconds of the synchronised clock
 };
 
-// The engine object comes first so that its scheduler selectors need no this-adjustment.
-class ServerCommunication : public engine::Ref, public ClientListener {
+// The engine object comes first so that its scheduler selectors need no this-adjustment. The
+// close callback is that of the disconnect dialog; its accept action stays empty.
+class ServerCommunication : public engine::Ref, public ClientListener, public CloseCallBack {
 public:
     static ServerCommunication* getInstance();
     static ServerCommunication* getCurInstance(); // never makes it
@@ -38,7 +40,7 @@ public:
     void onReceived(CPacket* packet) override;
     ~ServerCommunication() override;
     // The close action of the disconnect dialog: restarts the application.
-    virtual void callBack();
+    void callBack() override;
 
     // Opens the game-server connection from the launch configuration.
     void connectServer();
@@ -81,6 +83,12 @@ public:
 
     // Watches every (command, code) that reaches errorCodeHandler.
     static std::function<void(int command, int code)> errorReportObserver;
+
+    // The clan-war map requests kept until the server answers 15016 (owned; any may be null; a
+    // packet already stored in a slot is freed). sendStoredClanMapRequests sends the stored ones
+    // in that order and forgets them.
+    void storeClanMapRequests(CPacket* editMap, CPacket* modeDefMap, CPacket* directionMap);
+    void sendStoredClanMapRequests();
 
     // The purchase waiting for reply 1008 (owned), or null; clearBuyResCallBack releases it.
     BuyResCallBack* getBuyResCallBack() const { return buyResCallBack; }

@@ -208,6 +208,24 @@ TEST_F(ServerCommunicationTest, ResetCurtimeAsksForTheServerTimeAndEndsTheConnec
     EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{1015, ""}, {16017, "\x01\x02\x03\x04"}}));
 }
 
+TEST_F(ServerCommunicationTest, TheClanMapAnswerSendsTheStoredRequestsOnceWhateverItsErrorByte) {
+    std::vector<int> sent;
+    ServerCommunication::sendObserver = [&](const CPacket& p) { sent.push_back(p.getCommandId()); };
+    ServerCommunication* s = ServerCommunication::getInstance();
+    s->storeClanMapRequests(new CmdSendCustomMessage(15006), new CmdSendCustomMessage(15020),
+                            new CmdSendCustomMessage(15027));
+    deliver(15016, 5);
+    EXPECT_EQ(sent, (std::vector<int>{15006, 15020, 15027}));
+    EXPECT_EQ(reports, (std::vector<Report>{{15016, 5}}));
+    sent.clear();
+    deliver(15016, 0);
+    EXPECT_TRUE(sent.empty()) << "each stored request goes out once";
+    s->storeClanMapRequests(nullptr, new CmdSendCustomMessage(15020), nullptr);
+    deliver(15016, 0);
+    ServerCommunication::sendObserver = nullptr;
+    EXPECT_EQ(sent, (std::vector<int>{15020}));
+}
+
 TEST_F(ServerCommunicationTest, ALostConnectionClearsTheSessionAndShowsTheDialog) {
     BattleMgr::getInstance()->setAckAllowed(true);
     ServerCommunication* s = ServerCommunication::getInstance();
@@ -246,6 +264,7 @@ TEST(ReplyDispatchTable, RowsAreFoundByCommandId) {
     EXPECT_NE(ReplyDispatchTable::find(0), nullptr);
     EXPECT_NE(ReplyDispatchTable::find(1), nullptr);
     EXPECT_NE(ReplyDispatchTable::find(37), nullptr);
+    EXPECT_NE(ReplyDispatchTable::find(15016), nullptr);
     EXPECT_EQ(ReplyDispatchTable::find(2), nullptr);
     EXPECT_EQ(ReplyDispatchTable::find(-1), nullptr);
     EXPECT_EQ(ReplyDispatchTable::find(99999), nullptr);

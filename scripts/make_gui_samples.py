@@ -106,6 +106,20 @@ def main():
     # Names a picture that is not there: the sheet is loaded from the DDS file beside it.
     sheet("dds_sheet.plist", "dds_sheet.png", {"dds_frame.png": (0, 0, 8, 8)}, picture=False, tw=16, th=16)
     dds_dxt1(os.path.join(ROOT, "dds_sheet.dds"), 16, 16, 3)
+    # The sheets and fonts of the sample layouts (pop-up, waiting overlay, shop and notice lists).
+    for name, size in [("font_white", 20), ("font_title", 24)]:
+        font(name, size)
+    sheet("pop_up.plist", "pop_up.png",
+          {"pop_up/bg_popup.png": (0, 0, 200, 120), "pop_up/btn_green.png": (0, 120, 80, 32),
+           "pop_up/btn_red.png": (80, 120, 80, 32), "pop_up/icon_close.png": (160, 120, 24, 24)}, tw=256, th=256)
+    sheet("waiting.plist", "waiting.png", {"waiting/loading.png": (0, 0, 32, 32), "waiting/shade.png": (32, 0, 8, 8)})
+    shop = {"shop/item_bg.png": (0, 0, 120, 140)}
+    for i in range(6):
+        shop["shop/icon_%d.png" % (i + 1)] = (120 + (i % 3) * 40, (i // 3) * 40, 40, 40)
+    sheet("shop.plist", "shop.png", shop, tw=256, th=256)
+    sheet("common.plist", "common.png",
+          {"common/bg_list.png": (0, 0, 200, 120), "common/row.png": (0, 120, 200, 20),
+           "common/btn_open.png": (0, 140, 48, 24), "common/btn_close.png": (48, 140, 24, 24)}, tw=256, th=256)
     img = os.path.join(ROOT, "img")
     png(os.path.join(img, "bar_red.png"), 100, 10, lambda x, y: (220, 30, 30, 255))
     png(os.path.join(img, "bar_bg.png"), 104, 14, lambda x, y: (40, 40, 40, 255))

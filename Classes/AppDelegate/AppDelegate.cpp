@@ -1,5 +1,6 @@
 #include "AppDelegate/AppDelegate.h"
 
+#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/CNotification.h"
@@ -38,6 +39,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
+#include "widgets/DictionaryHelper.h"
 
 #include <cmath>
 
@@ -127,6 +129,8 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"TextNotify", [] { TextNotify::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},
         {"GuiFactory", [] { GuiFactory::purge(); }},
+        {"DictionaryCache", [] { CustomExt::DictionaryHelper::purgeDictionaryHelper(); }},
+        {"ORVOGUIReader", [] { ORVOGUIReader::destroyInstance(); }},
         {"TokenMgr", [] { TokenMgr::destroyInstance(); }},
         {"ServerCommunication", [] { ServerCommunication::destroyInstance(); }},
         {"ServerChatCommunication", [] { ServerChatCommunication::destroyInstance(); }},

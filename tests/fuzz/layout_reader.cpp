@@ -1,10 +1,10 @@
 // Layout files of any content: the reader must log and carry on, never crash or leak.
 #include "Engine/GUI/GUIReader.h"
-#include "Engine/GUI/LayoutNodeKit.h"
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "widgets/DictionaryHelper.h"
@@ -17,31 +17,7 @@
 
 namespace {
 
-// A button stand-in so that nested hosts take the button paths of the reader.
-class FuzzButton : public engine::Layer {
-public:
-    static FuzzButton* create(engine::Node* bg) {
-        auto* b = new FuzzButton();
-        b->init();
-        b->addChild(bg);
-        b->autorelease();
-        return b;
-    }
-};
-
-class FuzzKit : public LayoutNodeKit {
-public:
-    void addSpriteFramesWithFile(const std::string&) override {}
-    engine::Layer* createButton(engine::Node* bg) override { return FuzzButton::create(bg); }
-    engine::Layer* createButtonWithFrameName(const std::string&, const std::string& frame) override {
-        engine::Sprite* bg = engine::Sprite::createWithSpriteFrameName(frame);
-        return bg ? FuzzButton::create(bg) : nullptr;
-    }
-    engine::Layer* asButton(engine::Node* node) override { return dynamic_cast<FuzzButton*>(node); }
-};
-
 std::string root;
-FuzzKit kit;
 
 void setUp() {
     char pattern[] = "/tmp/brakmoor-fuzz-layout-XXXXXX";
@@ -55,7 +31,6 @@ void setUp() {
         return engine::SpriteFrame::create(engine::Texture2D::create(name, 8, 8), engine::Rect(0, 0, 8, 8), false,
                                            engine::Vec2(), engine::Size(8, 8));
     });
-    LayoutNodeKit::install(&kit);
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
 }
 
@@ -76,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tree->removeFromParent();
     }
     engine::Director::getInstance()->mainLoop(0.f);
+    engine::MessageBox::reset(); // missing pictures are shown to the developer
     if (CustomExt::DictionaryHelper::shareHelper()->cachedCount() != 0) std::abort(); // every record released
     return 0;
 }

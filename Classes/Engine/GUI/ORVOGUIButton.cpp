@@ -1,6 +1,6 @@
 #include "Engine/GUI/ORVOGUIButton.h"
 
-#include "Engine/GUI/LayoutNodeKit.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "engine/Log.h"
 
 ORVOGUIButton* ORVOGUIButton::create() {
@@ -15,10 +15,10 @@ ORVOGUIButton* ORVOGUIButton::create() {
 
 void ORVOGUIButton::addTargetWithActionForControlEvents(engine::Ref* target, engine::SEL_ControlHandler action,
                                                         unsigned controlEvents) {
-    engine::Layer* button = LayoutNodeKit::current()->asButton(hostedNode);
+    auto* button = dynamic_cast<fr::Button*>(hostedNode);
     if (!button) {
         ENGINE_ASSERT(false, "button host without a button");
         return;
     }
-    LayoutNodeKit::current()->addTargetWithActionForControlEvents(button, target, action, controlEvents);
+    button->addTargetWithActionForControlEvents(target, action, controlEvents);
 }

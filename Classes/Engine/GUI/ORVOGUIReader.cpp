@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/ORVOWidgetReader0250.h"
 #include "Engine/GUI/ORVOWidgetReader0300.h"
-#include "Engine/GUI/UILabelBMFontSegments.h"
+#include "Engine/GUI/UILabelBMFontRenderer.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "widgets/DictionaryHelper.h"
@@ -11,12 +11,14 @@
 
 namespace {
 ORVOGUIReader* instance = nullptr;
-}
+// Bitmap-font label widgets made before the first layout is read draw through the game's label too.
+const bool labelRendererInstalled = (UILabelBMFontRenderer::install(), true);
+} // namespace
 
 ORVOGUIReader* ORVOGUIReader::getInstance() {
     if (!instance) {
         instance = new ORVOGUIReader();
-        UILabelBMFontSegments::install();
+        UILabelBMFontRenderer::install();
     }
     return instance;
 }

@@ -1,7 +1,7 @@
 #include "Engine/GUI/ORVOGUIScollView.h"
 
-#include "Engine/GUI/LayoutNodeKit.h"
 #include "Engine/GUI/ORVOGUIObject.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 
@@ -68,7 +68,7 @@ void ORVOGUIScollView::addChildORVO(engine::Node* node) {
     engine::Vec2 anchor = node->getAnchorPoint();
     engine::ScrollView::addChild(node, node->getZOrder(), node->getTag());
     node->setAnchorPoint(anchor);
-    if (engine::Layer* button = LayoutNodeKit::current()->asButton(node)) button->setTouchPriority(kInnerButtonPriority);
+    if (auto* button = dynamic_cast<fr::Button*>(node)) button->setTouchPriority(kInnerButtonPriority);
 }
 
 void ORVOGUIScollView::addChildWidget(CustomExt::UIWidget* widget) {
@@ -78,8 +78,7 @@ void ORVOGUIScollView::addChildWidget(CustomExt::UIWidget* widget) {
     widgetLayer->addWidget(widget);
     widget->release();
     if (auto* host = dynamic_cast<ORVOGUIObject*>(widget)) {
-        if (engine::Layer* button = LayoutNodeKit::current()->asButton(host->hostedNode))
-            button->setTouchPriority(kInnerButtonPriority);
+        if (auto* button = dynamic_cast<fr::Button*>(host->hostedNode)) button->setTouchPriority(kInnerButtonPriority);
     }
 }
 
@@ -95,7 +94,7 @@ void ORVOGUIScollView::addChildWidget(engine::Node* node, const std::string& nam
     host->getRenderer()->addChild(node);
     node->release();
     widgetLayer->addWidget(host);
-    if (engine::Layer* button = LayoutNodeKit::current()->asButton(node)) button->setTouchPriority(kInnerButtonPriority);
+    if (auto* button = dynamic_cast<fr::Button*>(node)) button->setTouchPriority(kInnerButtonPriority);
 }
 
 CustomExt::UIWidget* ORVOGUIScollView::getChildByName(const std::string& name) const {
@@ -177,12 +176,11 @@ void ORVOGUIScollView::sendTouchToChildren(engine::Touch* touch, int kind) {
 
 void ORVOGUIScollView::sendTouch(engine::Node* object, engine::Touch* touch, int kind) {
     if (!object) return;
-    LayoutNodeKit* kit = LayoutNodeKit::current();
     if (auto* host = dynamic_cast<ORVOGUIObject*>(object)) {
-        engine::Layer* button = kit->asButton(host->hostedNode);
+        auto* button = dynamic_cast<fr::Button*>(host->hostedNode);
         if (button && button->isTouchEnabled()) doTouch(button, touch, kind);
     }
-    engine::Layer* self = kit->asButton(object);
+    auto* self = dynamic_cast<fr::Button*>(object);
     if (self && self->isTouchEnabled()) doTouch(self, touch, kind);
     std::vector<engine::Node*> children = object->getChildren();
     for (engine::Node* c : children) {
@@ -191,22 +189,21 @@ void ORVOGUIScollView::sendTouch(engine::Node* object, engine::Touch* touch, int
     }
 }
 
-void ORVOGUIScollView::doTouch(engine::Layer* button, engine::Touch* touch, int kind) {
+void ORVOGUIScollView::doTouch(fr::Button* button, engine::Touch* touch, int kind) {
     if (!isRunning() || !button || !touch) return;
     // A button reached through both its host and its node is handled once per pass.
     if (!handledThisPass_.insert(button).second) return;
-    LayoutNodeKit* kit = LayoutNodeKit::current();
     if (kind == kTouchCancel) {
-        if (kit->isPushed(button)) button->ccTouchCancelled(touch, nullptr);
+        if (button->isPushed()) button->ccTouchCancelled(touch, nullptr);
         return;
     }
-    if (kit->isTouchInside(button, touch) && !kit->isPushed(button)) {
+    if (button->isTouchInside(touch) && !button->isPushed()) {
         button->ccTouchBegan(touch, nullptr);
         if (!scrollWhilePressed) scrollAllowed = false;
     }
-    if (kind == kTouchEnd && kit->isPushed(button)) {
+    if (kind == kTouchEnd && button->isPushed()) {
         button->ccTouchEnded(touch, nullptr);
-        if (kit->getZoomOnTouchDown(button)) kit->holdAnimation(button, 0.15f);
+        if (button->getZoomOnTouchDown()) button->HoldAnimation(0.15f);
         scrollAllowed = true;
     }
 }

@@ -8,6 +8,9 @@
 #include <set>
 
 class ORVOGUIObject;
+namespace fr {
+class Button;
+}
 
 class ORVOGUIScollView : public engine::ScrollView {
 public:
@@ -44,7 +47,7 @@ public:
 
     void sendTouchBegin(float dt);
     void sendTouch(engine::Node* object, engine::Touch* touch, int kind);
-    void doTouch(engine::Layer* button, engine::Touch* touch, int kind);
+    void doTouch(fr::Button* button, engine::Touch* touch, int kind);
 
     void registerWithTouchDispatcher() override;
     void setTouchEnabled(bool enabled) override;
@@ -89,5 +92,5 @@ protected:
     float bounceY = 0.f;
 
 private:
-    std::set<engine::Layer*> handledThisPass_;
+    std::set<fr::Button*> handledThisPass_;
 };

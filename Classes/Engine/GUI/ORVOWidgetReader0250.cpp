@@ -1,7 +1,8 @@
 #include "Engine/GUI/ORVOWidgetReader0250.h"
 
-#include "Engine/GUI/LayoutNodeKit.h"
 #include "Engine/GUI/ORVOGUIButton.h"
+#include "Engine/GUI/framework/control/Button.h"
+#include "Game/GuiFactory.h"
 #include "widgets/DictionaryHelper.h"
 
 using namespace CustomExt;
@@ -34,7 +35,7 @@ UIWidget* ORVOWidgetReader0250::widgetFromJsonDictionary(JsonDictionary* data) {
 void ORVOWidgetReader0250::setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* object = dynamic_cast<ORVOGUIObject*>(widget);
-    engine::Layer* button = LayoutNodeKit::current()->createButtonWithFrameName("", text(options, "normal"));
+    fr::Button* button = GuiFactory::createButtonWithFrameName("", text(options, "normal"));
     if (object && button) {
         object->setHostedNode(button);
         object->getRenderer()->addChild(button);

@@ -1,10 +1,12 @@
 #include "Engine/GUI/ORVOWidgetReader0300.h"
 
-#include "Engine/GUI/LayoutNodeKit.h"
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
+#include "Engine/GUI/framework/control/Button.h"
+#include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "widgets/DictionaryHelper.h"
 #include "widgets/UICheckBox.h"
@@ -28,6 +30,12 @@ bool flag(JsonDictionary* o, const char* key) { return dh()->getBooleanValue_jso
 engine::Rect capInsets(JsonDictionary* o) {
     return engine::Rect(fnum(o, "capInsetsX"), fnum(o, "capInsetsY"), fnum(o, "capInsetsWidth"),
                         fnum(o, "capInsetsHeight"));
+}
+
+// A scale-nine picture from a sprite frame or a file; nullptr when it cannot be had.
+engine::Node* scale9Picture(const std::string& name, bool isFrame, const engine::Rect& insets) {
+    return isFrame ? engine::Scale9Sprite::createWithSpriteFrameName(name, insets)
+                   : engine::Scale9Sprite::create(insets, name);
 }
 
 struct PictureRecord {
@@ -152,8 +160,8 @@ void ORVOWidgetReader0300::attachChild(UIWidget* parent, UIWidget* child) {
         return;
     }
     node->setPosition(child->getPosition() + parentNode->getAnchorPointInPoints());
-    if (engine::Layer* button = LayoutNodeKit::current()->asButton(parentNode))
-        LayoutNodeKit::current()->addChildToBg(button, node, child->getZOrder());
+    if (auto* button = dynamic_cast<fr::Button*>(parentNode))
+        button->addChildToBg(node, child->getZOrder());
     else
         parentNode->addChild(node, child->getZOrder());
 }
@@ -163,14 +171,13 @@ void ORVOWidgetReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget,
     auto* object = dynamic_cast<ORVOGUIObject*>(widget);
     PictureRecord normal = readRecord(options, "normalData");
     bool scale9 = flag(options, "scale9Enable");
-    LayoutNodeKit* kit = LayoutNodeKit::current();
     engine::Node* background = nullptr;
     if (scale9) {
         engine::Rect insets = capInsets(options);
         bool sized = has(options, "scale9Width") && has(options, "scale9Height");
         engine::Size size(fnum(options, "scale9Width"), fnum(options, "scale9Height"));
-        if (normal.type == UI_TEX_TYPE_PLIST) background = kit->createScale9Sprite(normal.path, true, insets);
-        else if (normal.type == UI_TEX_TYPE_LOCAL) background = kit->createScale9Sprite(filePath + normal.path, false, insets);
+        if (normal.type == UI_TEX_TYPE_PLIST) background = scale9Picture(normal.path, true, insets);
+        else if (normal.type == UI_TEX_TYPE_LOCAL) background = scale9Picture(filePath + normal.path, false, insets);
         if (background && sized) background->setContentSize(size);
     } else if (normal.type == UI_TEX_TYPE_PLIST) {
         background = engine::Sprite::createWithSpriteFrameName(normal.path);
@@ -178,7 +185,7 @@ void ORVOWidgetReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget,
         background = engine::Sprite::create(filePath + normal.path);
     }
     if (background) {
-        if (engine::Layer* button = kit->createButton(background)) {
+        if (fr::Button* button = fr::Button::create(background)) {
             button->setTouchPriority(0);
             host(object, button, 0);
         }
@@ -191,17 +198,16 @@ void ORVOWidgetReader0300::setPropsForImageViewFromJsonDictionary(UIWidget* widg
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* object = dynamic_cast<ORVOGUIObject*>(widget);
     PictureRecord picture = readRecord(options, "fileNameData");
-    LayoutNodeKit* kit = LayoutNodeKit::current();
     engine::Node* node = nullptr;
     if (has(options, "scale9Enable") && flag(options, "scale9Enable")) {
         engine::Rect insets = capInsets(options);
-        if (picture.type == UI_TEX_TYPE_PLIST) node = kit->createScale9Sprite(picture.path, true, insets);
-        else if (picture.type == UI_TEX_TYPE_LOCAL) node = kit->createScale9Sprite(filePath + picture.path, false, insets);
+        if (picture.type == UI_TEX_TYPE_PLIST) node = scale9Picture(picture.path, true, insets);
+        else if (picture.type == UI_TEX_TYPE_LOCAL) node = scale9Picture(filePath + picture.path, false, insets);
         if (node && has(options, "scale9Width") && has(options, "scale9Height"))
             node->setContentSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
     } else {
-        if (picture.type == UI_TEX_TYPE_PLIST) node = kit->createScaleSpriteWithFrameName(picture.path);
-        else if (picture.type == UI_TEX_TYPE_LOCAL) node = kit->createScaleSprite(filePath + picture.path);
+        if (picture.type == UI_TEX_TYPE_PLIST) node = CScaleSprite::createWithSpriteFrameName(picture.path);
+        else if (picture.type == UI_TEX_TYPE_LOCAL) node = CScaleSprite::create(filePath + picture.path);
         if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
             sprite->setFlipX(flag(options, "flipX"));
             sprite->setFlipY(flag(options, "flipY"));

@@ -1,7 +1,7 @@
 #include "Engine/GUI/WidgetPropertiesReader.h"
 
 #include "Engine/GUI/GUIReader.h"
-#include "Engine/GUI/LayoutNodeKit.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "widgets/DictionaryHelper.h"
@@ -24,7 +24,8 @@ UIWidget* WidgetPropertiesReader::buildFromDocument(JsonDictionary* dictionary, 
         const char* entry = dh->getStringValueFromArray_json(dictionary, "textures", i);
         if (!entry) continue;
         if (skipEventSheet && std::string(entry) == "event_tet.plist..") continue;
-        LayoutNodeKit::current()->addSpriteFramesWithFile(filePath + entry);
+        // Kept for good and never reloaded: layout sheets outlive the sweep of unused textures.
+        CustomSpriteFrameCache::addSpriteFramesWithFile(filePath + entry, true, false);
     }
     float designWidth = dh->getFloatValue_json(dictionary, "designWidth");
     float designHeight = dh->getFloatValue_json(dictionary, "designHeight");

@@ -3,7 +3,10 @@
 #include "Engine/GUI/ORVOGUIButton.h"
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
+#include "Engine/GUI/framework/control/CustomLabelBM.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "support/LogCapture.h"
+#include "widgets/DictionaryHelper.h"
 #include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelBMFont.h"
@@ -58,11 +61,16 @@ protected:
 TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
     writeTable();
     writeFile("ui/screen.json", kCurrentLayout);
+    for (const char* sheet : {"ui/ui_a.plist", "ui/event_tet.plist..", "ui/event_tet.plist"}) writeSheet(sheet);
     UIWidget* root = load("ui/screen.json");
     ASSERT_NE(root, nullptr);
 
-    // Sheets beside the layout file, the holiday entry with two dots skipped.
-    EXPECT_EQ(kit.sheets, (std::vector<std::string>{resDir() + "ui/ui_a.plist", resDir() + "ui/event_tet.plist"}));
+    // Sheets beside the layout file, the holiday entry with two dots skipped; layout sheets
+    // outlive the sweep of textures nothing uses.
+    CustomSpriteFrameCache::removeUnusedTextures();
+    EXPECT_TRUE(sheetLoaded("ui/ui_a.plist"));
+    EXPECT_TRUE(sheetLoaded("ui/event_tet.plist"));
+    EXPECT_FALSE(sheetLoaded("ui/event_tet.plist.."));
     // A root of zero size takes the design size, which the shared reader keeps.
     EXPECT_EQ(root->getContentSize(), engine::Size(640, 360));
     EXPECT_EQ(CustomExt::GUIReader::shareReader()->getFileDesignSize("ui/screen.json"), engine::Size(640, 360));
@@ -91,7 +99,7 @@ TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
     // The icon inside the button draws in the button's background, placed by its anchor.
     auto* buy = dynamic_cast<ORVOGUIObject*>(root->getChildByName("buy"));
     ASSERT_NE(buy, nullptr);
-    auto* button = dynamic_cast<TestButton*>(buy->hostedNode);
+    auto* button = dynamic_cast<fr::Button*>(buy->hostedNode);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(buy->getTag(), 7);
     EXPECT_EQ(dispatcher()->priorityOf(button), 0);
@@ -99,7 +107,7 @@ TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getWidgetParent(), buy);
     ASSERT_NE(icon->hostedNode, nullptr);
-    EXPECT_EQ(icon->hostedNode->getParent(), button->background);
+    EXPECT_EQ(icon->hostedNode->getParent(), button->getBackgroundSprite());
     EXPECT_EQ(icon->hostedNode->getPosition(), engine::Vec2(5 + 20, -3 + 10));
     EXPECT_EQ(icon->hostedNode->getScaleX(), 0.5f);
     EXPECT_EQ(icon->hostedNode->getScaleY(), 0.25f);
@@ -135,7 +143,7 @@ TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
     EXPECT_EQ(cell->getParent(), view->getWidgetLayer());
     EXPECT_EQ(list->getChildByName("cell_1"), cell);
     EXPECT_EQ(view->getChildByName("cellText"), root->getChildByName("cellText"));
-    auto* cellButton = dynamic_cast<TestButton*>(cell->hostedNode);
+    auto* cellButton = dynamic_cast<fr::Button*>(cell->hostedNode);
     ASSERT_NE(cellButton, nullptr);
     EXPECT_EQ(cellButton->getParent(), view->getInnerContainer());
     EXPECT_EQ(cellButton->getPosition(), engine::Vec2(40, 50));
@@ -175,16 +183,21 @@ const char* kOlderLayout = R"({
 TEST_F(LayoutReaderTest, OlderFormatUsesButtonHostsAndTheWidgetSetsOwnWidgets) {
     writeTable();
     writeFile("ui/old.json", kOlderLayout);
+    for (const char* sheet : {"ui/old.plist", "ui/event_tet.plist.."}) writeSheet(sheet);
     UIWidget* root = load("ui/old.json");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(kit.sheets, (std::vector<std::string>{resDir() + "ui/old.plist", resDir() + "ui/event_tet.plist.."}));
+    EXPECT_TRUE(sheetLoaded("ui/old.plist"));
+    EXPECT_TRUE(sheetLoaded("ui/event_tet.plist..")); // only the current format skips it
     EXPECT_EQ(CustomExt::GUIReader::shareReader()->getFileDesignSize("ui/old.json"), engine::Size(480, 320));
 
     auto* ok = dynamic_cast<ORVOGUIButton*>(root->getChildByName("ok"));
     ASSERT_NE(ok, nullptr);
-    auto* okButton = dynamic_cast<TestButton*>(ok->hostedNode);
+    auto* okButton = dynamic_cast<fr::Button*>(ok->hostedNode);
     ASSERT_NE(okButton, nullptr);
-    EXPECT_EQ(static_cast<engine::Sprite*>(okButton->background)->getSourceName(), "ok.png");
+    EXPECT_EQ(okButton->getParent(), ok->getRenderer());
+    EXPECT_EQ(okButton->getFrameName(), "ok.png");
+    EXPECT_EQ(okButton->getCurrentTitle(), "");
+    EXPECT_EQ(static_cast<engine::Sprite*>(okButton->getBackgroundSprite())->getSourceName(), "ok.png");
     // No node passing: the image is the widget set's own, a child widget of the button.
     auto* okIcon = dynamic_cast<CustomExt::UIImageView*>(root->getChildByName("okIcon"));
     ASSERT_NE(okIcon, nullptr);
@@ -306,51 +319,87 @@ TEST_F(LayoutReaderTest, OptionsOfTheWrongShapeReadAsDefaults) {
 }
 
 TEST_F(LayoutReaderTest, SampleLayoutsOfTheGameLoadCompletely) {
-    engine::FileUtils::getInstance()->setResourceRoot(std::string(BRAKMOOR_SOURCE_DIR) + "/resources");
+    engine::FileUtils::getInstance()->setResourceRoot(resourceRoot());
+    onlySheetFrames(); // every picture from the sheets the layouts name
     struct Case {
         const char* file;
-        std::vector<const char*> hosts;
+        std::vector<const char*> pictures; // hosts of a picture
+        std::vector<const char*> buttons;  // hosts of a push button
+        std::vector<const char*> labels;   // bitmap-font labels drawn in their font
         std::vector<const char*> widgets;
     } cases[] = {
-        {"tarn_gui/NewProject/pop_up.json", {"bgImage", "button", "close", "close_icon"}, {"title", "notify", "L_ACCEPT"}},
-        {"tarn_gui/NewProject/waitingGUI.json", {"loading", "bgShade"}, {"L_WAITING"}},
-        {"tarn_gui/NewProject/ShopListGUI.json", {"scrollList", "item_1", "item_6", "icon_3", "btnClose"}, {"price_2", "L_SHOP_TITLE"}},
-        {"tarn_gui/NewProject/NoticeListGUI.json", {"btnClose", "rowOpen_1", "rowOpen_4"}, {"bgImage", "noticeList", "rowText_2"}},
+        {"tarn_gui/NewProject/pop_up.json", {"bgImage", "close_icon"}, {"button", "close"}, {"title", "L_ACCEPT"}, {"notify"}},
+        {"tarn_gui/NewProject/waitingGUI.json", {"loading", "bgShade"}, {}, {"L_WAITING"}, {}},
+        {"tarn_gui/NewProject/ShopListGUI.json", {"icon_3"}, {"item_1", "item_6", "btnClose"}, {"price_2", "L_SHOP_TITLE"},
+         {"scrollList"}},
+        {"tarn_gui/NewProject/NoticeListGUI.json", {}, {"btnClose", "rowOpen_1", "rowOpen_4"}, {},
+         {"bgImage", "noticeList", "rowText_2"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         UIWidget* root = load(c.file);
-        ASSERT_NE(root, nullptr) << c.file;
-        for (const char* name : c.hosts) {
+        ASSERT_NE(root, nullptr);
+        auto nodeOf = [&](const char* name) -> engine::Node* {
             auto* h = dynamic_cast<ORVOGUIObject*>(root->getChildByName(name));
-            ASSERT_NE(h, nullptr) << c.file << " " << name;
-            EXPECT_NE(h->hostedNode, nullptr) << c.file << " " << name;
+            return h ? h->hostedNode : nullptr;
+        };
+        for (const char* name : c.pictures) EXPECT_NE(dynamic_cast<engine::Sprite*>(nodeOf(name)), nullptr) << name;
+        for (const char* name : c.buttons) {
+            auto* button = dynamic_cast<fr::Button*>(nodeOf(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_GT(button->getBackgroundSprite()->getContentSize().width, 0.f) << name;
         }
-        for (const char* name : c.widgets) EXPECT_NE(root->getChildByName(name), nullptr) << c.file << " " << name;
-        EXPECT_NE(CustomExt::GUIReader::shareReader()->getFileDesignSize(c.file), engine::Size()) << c.file;
+        for (const char* name : c.labels) {
+            auto* label = dynamic_cast<CustomExt::UILabelBMFont*>(root->getChildByName(name));
+            ASSERT_NE(label, nullptr) << name;
+            auto* drawn = dynamic_cast<CustomLabelBM*>(label->getRenderer());
+            ASSERT_NE(drawn, nullptr) << name;
+            EXPECT_GT(drawn->letterCount(), 0u) << name;
+        }
+        for (const char* name : c.widgets) EXPECT_NE(root->getChildByName(name), nullptr) << name;
+        EXPECT_NE(CustomExt::GUIReader::shareReader()->getFileDesignSize(c.file), engine::Size());
+        if (std::string(c.file).find("ShopList") != std::string::npos) {
+            // The shop's rows sit in its scroll view, ahead of the popup's own touch.
+            auto* view = dynamic_cast<ORVOGUIScollView*>(nodeOf("scrollList"));
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(nodeOf("item_1")->getParent(), view->getInnerContainer());
+            EXPECT_EQ(dispatcher()->priorityOf(static_cast<engine::Layer*>(nodeOf("item_1"))), 1);
+            EXPECT_EQ(dispatcher()->priorityOf(static_cast<engine::Layer*>(nodeOf("btnClose"))), 0);
+        }
     }
     EXPECT_EQ(CustomExt::DictionaryHelper::shareHelper()->cachedCount(), 0u); // every record released
 }
 
-TEST_F(LayoutReaderTest, ColourSegmentsOfABitmapFontLabel) {
-    ORVOGUIReader::getInstance(); // installs the colour runs
+TEST_F(LayoutReaderTest, BitmapFontLabelsDrawThroughTheGamesLabelAndColourRuns) {
     auto* label = CustomExt::UILabelBMFont::create();
-    label->setText("a😀bcd é");
-    engine::Node* r = label->getRenderer();
-    auto colourOf = [&](int tag) { return r->getChildByTag(tag) ? r->getChildByTag(tag)->getColor() : engine::Color3B(1, 1, 1); };
-    const engine::Color3B red(255, 0, 0), blue(0, 0, 255), white;
-    label->setColorSegment(red, 3, 5); // UTF-16 indexes: a=0, the emoticon 1-2, b=3, c=4
+    label->setFntFile(resourceRoot() + "tarn_gui/NewProject/font/soji_12.fnt");
+    label->setText("a\xF0\x9F\x98\x80" "bcd ef"); // the font has no emoticon: no letter, two UTF-16 units
+    auto* drawn = dynamic_cast<CustomLabelBM*>(label->getRenderer());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->getString(), label->getStringValue());
+    EXPECT_GT(label->getContentSize().width, 0.f);
+
+    auto colourOf = [&](int index) {
+        engine::Sprite* letter = drawn->letterAt(index);
+        return letter ? letter->getColor() : engine::Color3B(1, 1, 1);
+    };
+    const engine::Color3B red(255, 0, 0), blue(0, 0, 255), white, none(1, 1, 1);
+    label->setColorSegment(red, 3, 5); // a=0, the emoticon 1-2, b=3, c=4
     EXPECT_EQ(colourOf(3), red);
     EXPECT_EQ(colourOf(4), red);
     EXPECT_EQ(colourOf(5), white);
-    EXPECT_EQ(colourOf(1), white);
-    label->setColorSegment(blue, std::string("d é"));
+    EXPECT_EQ(colourOf(0), white);
+    EXPECT_EQ(colourOf(1), none);
+    label->setColorSegment(blue, std::string("d e"));
     EXPECT_EQ(colourOf(5), blue);
     EXPECT_EQ(colourOf(7), blue);
+    EXPECT_EQ(colourOf(8), white);
     EXPECT_EQ(colourOf(4), red);
     label->setColorSegment(blue, std::string("zz")); // absent: nothing
     EXPECT_EQ(colourOf(0), white);
-    label->setColorSegment(blue, -5, 2000000000);     // clamped to the letters there are
+    label->setColorSegment(blue, -5, 2000000000); // clamped to the letters there are
     EXPECT_EQ(colourOf(0), blue);
+    EXPECT_EQ(colourOf(8), blue);
 }
 
 } // namespace

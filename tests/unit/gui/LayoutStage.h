@@ -1,147 +1,98 @@
 #pragma once
-// A running scene with a resource root of its own, sprite frames of any name (except names that
-// start with "missing"), and a node kit whose buttons record their control events like the
-// game's push button. Tears every singleton of the layout reader down afterwards.
+// A running scene over a resource root of its own, where a sprite frame of any name can be had
+// (except names that start with "missing") unless a test asks for loaded sheets only, with the
+// game's real buttons, pictures and sheets.
+// Every singleton of the layout reader is torn down afterwards.
 #include "Engine/GUI/GUIReader.h"
-#include "Engine/GUI/LayoutNodeKit.h"
 #include "Engine/GUI/ORVOGUIReader.h"
-#include "Engine/Utility/LanguageManager.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "widgets/DictionaryHelper.h"
-#include "widgets/UILabelBMFont.h"
+#include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace layout_test {
 
-// Events: 1 touch down, 32 up inside, 64 up outside, 128 cancel.
-class TestButton : public engine::Layer {
+// The control events a button sends: 1 touch down, 32 up inside, 64 up outside, 128 cancel.
+class ButtonEvents : public engine::Ref {
 public:
-    static TestButton* create(engine::Node* background) {
-        auto* b = new TestButton();
-        b->init();
-        b->setTouchMode(engine::TouchMode::OneByOne);
-        b->setTouchEnabled(true);
-        b->ignoreAnchorPointForPosition(false);
-        b->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        b->background = background;
-        if (background) {
-            b->setContentSize(background->getContentSize());
-            background->setPosition(engine::Vec2(b->getContentSize().width / 2, b->getContentSize().height / 2));
-            b->addChild(background, 0);
-        }
-        b->autorelease();
-        return b;
+    void watch(fr::Button* button) {
+        button->addTargetWithActionForControlEvents(this, static_cast<engine::SEL_ControlHandler>(&ButtonEvents::on),
+                                                    1 | 32 | 64 | 128);
     }
-    bool isTouchInside(engine::Touch* touch) const {
-        engine::Vec2 p = parent_ ? parent_->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-        return boundingBox().containsPoint(p);
-    }
-    bool ccTouchBegan(engine::Touch* touch, engine::Event*) override {
-        if (!isTouchInside(touch) || !enabled || !isVisibleInTree()) return false;
-        pushed = true;
-        events.push_back(1);
-        return true;
-    }
-    void ccTouchEnded(engine::Touch* touch, engine::Event*) override {
-        pushed = false;
-        events.push_back(isTouchInside(touch) ? 32 : 64);
-    }
-    void ccTouchCancelled(engine::Touch*, engine::Event*) override {
-        pushed = false;
-        events.push_back(128);
-    }
-    std::string typeName() const override { return "TestButton"; }
-
-    engine::Node* background = nullptr;
-    bool pushed = false;
-    bool enabled = true;
-    bool zoomOnTouchDown = true;
-    int holds = 0;
+    void on(engine::Ref*, unsigned event) { events.push_back(static_cast<int>(event)); }
     std::vector<int> events;
 };
 
-class TestKit : public LayoutNodeKit {
-public:
-    void addSpriteFramesWithFile(const std::string& plist) override { sheets.push_back(plist); }
-    engine::Node* createScale9Sprite(const std::string& name, bool isFrame, const engine::Rect& insets) override {
-        engine::Node* n = LayoutNodeKit::createScale9Sprite(name, isFrame, insets);
-        if (n) n->setName("scale9");
-        return n;
-    }
-    engine::Layer* createButton(engine::Node* background) override { return TestButton::create(background); }
-    engine::Layer* createButtonWithFrameName(const std::string&, const std::string& frameName) override {
-        engine::Sprite* bg = engine::Sprite::createWithSpriteFrameName(frameName);
-        return bg ? TestButton::create(bg) : nullptr;
-    }
-    engine::Layer* asButton(engine::Node* node) override { return dynamic_cast<TestButton*>(node); }
-    bool isPushed(engine::Layer* b) override { return static_cast<TestButton*>(b)->pushed; }
-    bool isTouchInside(engine::Layer* b, engine::Touch* t) override { return static_cast<TestButton*>(b)->isTouchInside(t); }
-    bool getZoomOnTouchDown(engine::Layer* b) override { return static_cast<TestButton*>(b)->zoomOnTouchDown; }
-    void holdAnimation(engine::Layer* b, float) override { ++static_cast<TestButton*>(b)->holds; }
-    void addChildToBg(engine::Layer* b, engine::Node* node, int z) override {
-        static_cast<TestButton*>(b)->background->addChild(node, z);
-    }
-    std::vector<std::string> sheets;
-};
-
-class LayoutStage : public ::testing::Test {
+class LayoutStage : public testing_support::AppFixture {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/brakmoor-layout-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        mkdir((dir_ + "/res").c_str(), 0700);
-        mkdir((dir_ + "/res/common").c_str(), 0700);
-        mkdir((dir_ + "/res/ui").c_str(), 0700);
-        mkdir((dir_ + "/writable").c_str(), 0700);
-        engine::FileUtils::getInstance()->setWritablePath(dir_ + "/writable");
-        engine::FileUtils::getInstance()->setResourceRoot(dir_ + "/res");
+        AppFixture::SetUp();
+        res_ = writablePath() + "res/";
+        std::filesystem::create_directories(res_ + "common");
+        std::filesystem::create_directories(res_ + "ui");
+        engine::FileUtils::getInstance()->setResourceRoot(res_);
         engine::FileUtils::getInstance()->setSearchPaths({});
+        // The cache's frames first (it installs its own loader when made), then made-up ones.
+        engine::SpriteFrameCache::getInstance();
         engine::Sprite::setFrameLoader([](const std::string& name) -> engine::SpriteFrame* {
-            if (name.empty() || name.rfind("missing", 0) == 0) return nullptr;
+            auto* cache = engine::SpriteFrameCache::getInstance();
+            if (cache->hasSpriteFrame(name)) return cache->spriteFrameByName(name);
+            if (!anyFrame || name.empty() || name.rfind("missing", 0) == 0) return nullptr;
             engine::Texture2D* t = engine::Texture2D::create(name, 40, 20);
             engine::SpriteFrame* f = engine::SpriteFrame::create(t, engine::Rect(0, 0, 40, 20), false, engine::Vec2(),
                                                                  engine::Size(40, 20));
             f->setName(name);
             return f;
         });
-        LayoutNodeKit::install(&kit);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
     }
+    // Only the frames of loaded sheets from now on.
+    void onlySheetFrames() { anyFrame = false; }
+
     void TearDown() override {
+        anyFrame = true;
         for (auto* t : touches_) t->release();
         touches_.clear();
-        engine::Director::destroyInstance();
-        ORVOGUIReader::destroyInstance();
+        scene = nullptr;
         CustomExt::GUIReader::purgeGUIReader();
-        CustomExt::DictionaryHelper::purgeDictionaryHelper();
-        CustomExt::UILabelBMFont::setColorSegmentHandlers(nullptr, nullptr);
-        LanguageManager::destroyInstance();
-        LayoutNodeKit::install(nullptr);
         engine::Sprite::setFrameLoader(nullptr);
-        engine::FileUtils::destroyInstance();
-        const std::string command = "rm -rf '" + dir_ + "'";
-        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir_;
+        AppFixture::TearDown();
     }
 
     void writeFile(const std::string& relative, const std::string& bytes) {
-        std::ofstream out(dir_ + "/res/" + relative, std::ios::binary);
+        std::filesystem::create_directories(std::filesystem::path(res_ + relative).parent_path());
+        std::ofstream out(res_ + relative, std::ios::binary);
         out << bytes;
     }
-    std::string resDir() const { return dir_ + "/res/"; }
+    // A sprite sheet of one frame named after it, over a small picture of the sample pack.
+    void writeSheet(const std::string& relative) {
+        std::string picture = std::filesystem::path(relative).stem().string() + ".png";
+        writeFile(relative, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                            "<key>frames</key><dict><key>" + relative + ".frame</key><dict>"
+                            "<key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{0,0}</string>"
+                            "<key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict></dict>"
+                            "<key>metadata</key><dict><key>format</key><integer>2</integer>"
+                            "<key>textureFileName</key><string>" + picture + "</string></dict></dict></plist>");
+        std::filesystem::copy_file(resourceRoot() + "tarn_gui/NewProject/olympus.png",
+                                   std::filesystem::path(res_ + relative).parent_path() / picture,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    bool sheetLoaded(const std::string& relative) {
+        return engine::SpriteFrameCache::getInstance()->isLoaded(res_ + relative);
+    }
+    const std::string& resDir() const { return res_; }
 
     // Reads a layout and keeps the tree alive for the test.
     CustomExt::UIWidget* load(const std::string& path) {
@@ -169,11 +120,11 @@ protected:
     }
     void cancel(engine::Touch* t) { dispatcher()->touchesCancelled({t}); }
 
-    TestKit kit;
     engine::Scene* scene = nullptr;
-    std::string dir_;
+    static inline bool anyFrame = true;
 
 private:
+    std::string res_;
     std::vector<engine::Touch*> touches_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
+#include "engine/Scale9Sprite.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "support/LogCapture.h"
 #include "widgets/LinearLayoutParameter.h"
 #include "widgets/RelativeLayoutParameter.h"
@@ -188,8 +190,7 @@ const Row kRows[] = {
      R"({"fileNameData": {"resourceType": 1, "path": "a.png"}, "scale9Enable": true, "scale9Width": 70, "scale9Height": 33})",
      [](UIWidget* w, const std::string&, auto&) {
          engine::Node* n = as<ORVOGUIObject>(w)->hostedNode;
-         ASSERT_NE(n, nullptr);
-         EXPECT_EQ(n->getName(), "scale9");
+         ASSERT_NE(dynamic_cast<engine::Scale9Sprite*>(n), nullptr);
          EXPECT_EQ(n->getContentSize(), engine::Size(70, 33));
      }},
     {"an image record of another type hosts nothing", kCurrent, "ImageView",
@@ -198,10 +199,10 @@ const Row kRows[] = {
     {"a scale-nine button background", kCurrent, "Button",
      R"({"normalData": {"resourceType": 1, "path": "b.png"}, "scale9Enable": true, "scale9Width": 90, "scale9Height": 40, "flipX": true})",
      [](UIWidget* w, const std::string&, auto&) {
-         auto* b = dynamic_cast<TestButton*>(as<ORVOGUIObject>(w)->hostedNode);
+         auto* b = dynamic_cast<fr::Button*>(as<ORVOGUIObject>(w)->hostedNode);
          ASSERT_NE(b, nullptr);
-         EXPECT_EQ(b->background->getName(), "scale9");
-         EXPECT_EQ(b->background->getContentSize(), engine::Size(90, 40));
+         ASSERT_NE(dynamic_cast<engine::Scale9Sprite*>(b->getBackgroundSprite()), nullptr);
+         EXPECT_EQ(b->getBackgroundSprite()->getContentSize(), engine::Size(90, 40));
          EXPECT_TRUE(w->isFlipX());
      }},
     {"older image view, scale-nine sized", kOlder, "ImageView",

@@ -20,9 +20,11 @@ protected:
         view->setDirection(engine::ScrollView::Direction::VERTICAL);
         scene->addChild(view);
         // A 40 x 20 button centred at (100, 100) of the content.
-        button = TestButton::create(engine::Sprite::createWithSpriteFrameName("cell.png"));
+        button = fr::Button::create(engine::Sprite::createWithSpriteFrameName("cell.png"));
         button->setPosition(Vec2(100, 100));
         view->addChildORVO(button);
+        events = std::make_unique<ButtonEvents>();
+        events->watch(button);
     }
     void useDpi(int dpi) {
         engine::GLView* glView = engine::GLView::create();
@@ -32,7 +34,8 @@ protected:
         engine::Director::getInstance()->setOpenGLView(glView);
     }
     ORVOGUIScollView* view = nullptr;
-    TestButton* button = nullptr;
+    fr::Button* button = nullptr;
+    std::unique_ptr<ButtonEvents> events;
 };
 
 struct Step {
@@ -95,10 +98,12 @@ TEST_F(ScrollViewPressTest, TouchSequences) {
             case 'W': frame(step.y); frame(0.f); break;
             }
         }
-        EXPECT_EQ(button->events, s.events);
+        EXPECT_EQ(events->events, s.events);
         EXPECT_EQ(view->getInnerContainer()->getPositionY(), s.containerY);
-        EXPECT_EQ(button->holds, s.holds);
-        EXPECT_FALSE(button->pushed);
+        // Past the zoom back of the release, only the hold animation (0.15 s) still runs.
+        frame(0.06f);
+        EXPECT_EQ(static_cast<int>(button->numberOfRunningActions()), s.holds);
+        EXPECT_FALSE(button->isPushed());
     }
 }
 
@@ -230,12 +235,14 @@ TEST_F(LayoutScrollTapTest, ATapOnALayoutButtonInsideAScrollViewFiresOnce) {
     ASSERT_NE(root, nullptr);
     auto* row = dynamic_cast<ORVOGUIObject*>(root->getChildByName("row"));
     ASSERT_NE(row, nullptr);
-    auto* button = dynamic_cast<TestButton*>(row->hostedNode);
+    auto* button = dynamic_cast<fr::Button*>(row->hostedNode);
     ASSERT_NE(button, nullptr);
+    ButtonEvents events;
+    events.watch(button);
     engine::Touch* t = down(150, 150);
     frame(0.2f);
     up(t, 150, 150);
-    EXPECT_EQ(button->events, (std::vector<int>{1, 32}));
+    EXPECT_EQ(events.events, (std::vector<int>{1, 32}));
 }
 
 } // namespace

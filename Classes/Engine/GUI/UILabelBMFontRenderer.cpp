@@ -1,11 +1,22 @@
-#include "Engine/GUI/UILabelBMFontSegments.h"
+#include "Engine/GUI/UILabelBMFontRenderer.h"
 
-void UILabelBMFontSegments::install() {
-    CustomExt::UILabelBMFont::setColorSegmentHandlers(&UILabelBMFontSegments::colorRange,
-                                                      &UILabelBMFontSegments::colorText);
+#include "Engine/GUI/framework/control/CustomLabelBM.h"
+
+void UILabelBMFontRenderer::install() {
+    CustomExt::UILabelBMFont::RendererHooks hooks;
+    hooks.create = []() -> engine::Node* { return CustomLabelBM::create(); };
+    hooks.setFntFile = [](engine::Node* node, const std::string& file) {
+        if (auto* label = dynamic_cast<CustomLabelBM*>(node)) label->setFntFile(file);
+    };
+    hooks.setText = [](engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<CustomLabelBM*>(node)) label->setString(text);
+    };
+    CustomExt::UILabelBMFont::setRendererHooks(std::move(hooks));
+    CustomExt::UILabelBMFont::setColorSegmentHandlers(&UILabelBMFontRenderer::colorRange,
+                                                      &UILabelBMFontRenderer::colorText);
 }
 
-int UILabelBMFontSegments::utf16Length(const std::string& text) {
+int UILabelBMFontRenderer::utf16Length(const std::string& text) {
     int units = 0;
     for (size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -16,7 +27,7 @@ int UILabelBMFontSegments::utf16Length(const std::string& text) {
     return units;
 }
 
-void UILabelBMFontSegments::colorRange(CustomExt::UILabelBMFont* label, const engine::Color3B& color, int from,
+void UILabelBMFontRenderer::colorRange(CustomExt::UILabelBMFont* label, const engine::Color3B& color, int from,
                                        int to) {
     if (!label || !label->getRenderer()) return;
     engine::Node* renderer = label->getRenderer();
@@ -28,7 +39,7 @@ void UILabelBMFontSegments::colorRange(CustomExt::UILabelBMFont* label, const en
         if (engine::Node* letter = renderer->getChildByTag(i)) letter->setColor(color);
 }
 
-void UILabelBMFontSegments::colorText(CustomExt::UILabelBMFont* label, const engine::Color3B& color,
+void UILabelBMFontRenderer::colorText(CustomExt::UILabelBMFont* label, const engine::Color3B& color,
                                       const std::string& text) {
     if (!label) return;
     const std::string& whole = label->getStringValue();

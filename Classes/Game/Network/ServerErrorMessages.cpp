@@ -1,6 +1,8 @@
 #include "Game/Network/ServerErrorMessages.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
@@ -33,10 +35,21 @@ ServerErrorEffect of(ServerErrorEffect::Kind kind, const char* text = "") {
 
 ServerErrorPresenter defaultPresenter() {
     ServerErrorPresenter p;
-    p.notice = [](const std::string& text) { engine::log("notice: %s", text.c_str()); };
+    p.notice = [](const std::string& text) {
+        engine::log("notice: %s", text.c_str());
+        if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, engine::Color3B(255, 255, 255));
+    };
+    // The box has one button, labelled `close`, whose press runs the close action.
     p.messageBox = [](const std::string& title, const std::string& text, const std::string& close,
-                      std::function<void()>) {
+                      std::function<void()> onClose) {
         engine::log("message box: %s / %s [%s]", title.c_str(), text.c_str(), close.c_str());
+        MessageBoxRequest request;
+        request.title = title;
+        request.text = text;
+        request.acceptLabel = close;
+        request.onlyAccept = true;
+        request.accept = std::move(onClose);
+        MessageBoxHooks::showMessageBox(request);
     };
     p.genericFailure = [](int code) {
         // The disconnect dialog, its text replaced by the code's number once the message box
@@ -117,7 +130,8 @@ void ServerErrorMessages::handle(int command, int code) {
         break;
     }
     case ServerErrorEffect::CityMessageBox:
-        if (p.messageBox) p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), std::string(), {});
+        // The city controller's message box: both keys localised, closed with "CLOSE".
+        if (p.messageBox) p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), localizedText("CLOSE"), {});
         break;
     case ServerErrorEffect::RetryLogin: {
         engine::UserDefault* defaults = engine::UserDefault::getInstance();

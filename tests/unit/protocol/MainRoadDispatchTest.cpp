@@ -147,4 +147,12 @@ TEST_F(MainRoadDispatch, DeploymentAnswerAndRevengeKeepTheirReplies) {
     EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
 }
 
+TEST_F(MainRoadDispatch, RefusedRevengeStartsNoBattle) {
+    ASSERT_TRUE(deliver(wire_bytes::reply(9013, 4, wire_bytes::Body())));
+    EXPECT_EQ(ReplayMgr::getInstance()->revengeInfo, nullptr);
+    EXPECT_TRUE(BattleMgr::getCurInstance() == nullptr || BattleMgr::getCurInstance()->getBattleInfo() == nullptr);
+    EXPECT_TRUE(log->contains("revenge refused: 4"));
+    EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
+}
+
 } // namespace

@@ -209,4 +209,13 @@ inline std::vector<char> items10001() {
     return wire_bytes::reply(10001, 0, b);
 }
 
+// A level ranking of two players, the second one down three places.
+inline std::vector<char> ranking1016() {
+    Body b;
+    b.byte(1).byte(2);
+    b.intv(4242).intv(12).intv(830).str("Ada").intv(31).str("Owls").byte(7).intv(40).intv(9).byte(2);
+    b.intv(5151).intv(11).intv(700).str("Bob").intv(0).str("").byte(0).intv(3).intv(1).byte(0xFD);
+    return wire_bytes::reply(1016, 0, b);
+}
+
 } // namespace reply_fixtures

@@ -14,6 +14,7 @@
 #include "Game/Network/CmdReceiveBuildingInfo.h"
 #include "Game/Network/CmdReceiveGetPlayerInfo.h"
 #include "Game/Network/CmdReceiveItemInfo.h"
+#include "Game/Network/CmdReceiveRanking.h"
 #include "Game/Network/CmdReceiveReplayBattleInfo.h"
 #include "Game/Network/CmdReceiveReplayBattleList.h"
 #include "Game/Network/CmdReceiveSingleMap.h"
@@ -333,6 +334,29 @@ bool decodeItems(const Payload& p, bool check) {
     return true;
 }
 
+bool decodeRanking(const Payload& p, bool check) {
+    Read<CmdReceiveRanking> r(p);
+    if (!check || !r.ok) return r.ok;
+    EXPECT_EQ(r.reply.kind, 1);
+    EXPECT_EQ(r.reply.list.size(), 2u);
+    if (r.reply.list.size() == 2) {
+        const UserInfoStruct& a = r.reply.list[0];
+        EXPECT_EQ(a.userId, 4242);
+        EXPECT_EQ(a.level, 12);
+        EXPECT_EQ(a.trophies, 830);
+        EXPECT_EQ(a.name, "Ada");
+        EXPECT_EQ(a.clan.id, 31);
+        EXPECT_EQ(a.clan.name, "Owls");
+        EXPECT_EQ(a.clan.avatar, 7);
+        EXPECT_EQ(a.attackWins, 40);
+        EXPECT_EQ(a.defenceWins, 9);
+        EXPECT_EQ(a.rankChange, 2);
+        EXPECT_EQ(r.reply.list[1].rankChange, -3); // the change is a signed byte
+    }
+    EXPECT_EQ(r.reply.getRemaining(), 0);
+    return true;
+}
+
 const std::vector<ReplyCase>& replyCases() {
     static const std::vector<ReplyCase> cases = {
         {"1001 without block P", [] { return player1001(false); },
@@ -347,6 +371,7 @@ const std::vector<ReplyCase>& replyCases() {
         {"9010", replayList9010, decodeReplayList},
         {"9011", replay9011, decodeReplay},
         {"10001", items10001, decodeItems},
+        {"1016", ranking1016, decodeRanking},
     };
     return cases;
 }
@@ -437,6 +462,15 @@ TEST(ReplyReaders, ImpossibleCountsAndSlotsAreRefusedBeforeAllocating) {
         EXPECT_TRUE(r.reply.objects.empty());
     }
     EXPECT_TRUE(log.contains("short or malformed body"));
+
+    // A ranking claiming 200 players in one entry's bytes; an empty one keeps its kind.
+    Payload ranking = ranking1016();
+    ranking[5] = static_cast<char>(200);
+    EXPECT_FALSE(Read<CmdReceiveRanking>(ranking).ok);
+    Read<CmdReceiveRanking> empty(wire_bytes::reply(1016, 0, Body().byte(0).byte(0)));
+    EXPECT_TRUE(empty.ok);
+    EXPECT_EQ(empty.reply.kind, 0);
+    EXPECT_TRUE(empty.reply.list.empty());
 }
 
 } // namespace

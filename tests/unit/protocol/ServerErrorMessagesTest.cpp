@@ -1,3 +1,6 @@
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "support/AppFixture.h"
@@ -141,6 +144,52 @@ TEST_F(ServerErrorHandling, ZeroShowsNothing) {
     ServerErrorMessages::handle(3005, 0);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 31);
+}
+
+// Without a screen's own presenter, notices float and boxes reach the message box.
+class DefaultServerErrorPresenter : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ServerErrorMessages::resetPresenter();
+        MessageBoxHooks::clear();
+    }
+    void TearDown() override {
+        MessageBoxHooks::clear();
+        AppFixture::TearDown();
+    }
+};
+
+TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel) {
+    ServerErrorMessages::handle(3031, 20);
+    ASSERT_NE(TextNotify::getCurInstance(), nullptr);
+    EXPECT_EQ(TextNotify::getCurInstance()->getActiveNotices().size(), 1u);
+
+    struct Box {
+        int command, code;
+        const char* text;
+        const char* close;
+    };
+    for (const Box& b : {Box{3019, 20, "CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM"}, Box{3006, 20, "L_CAN_NOT_LEAVE_CLAN", "RECONNECT"},
+                         Box{15028, 1, "L_INVALID_MEMBER_CHALLENGE", "CLOSE"}}) {
+        SCOPED_TRACE(b.text);
+        MessageBoxHooks::clear();
+        ServerErrorMessages::handle(b.command, b.code);
+        ASSERT_TRUE(MessageBoxHooks::hasPending());
+        EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE"));
+        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText(b.text));
+        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText(b.close));
+    }
+
+    // The challenge-limit box asks for the challenges when it is closed.
+    int asked = 0;
+    ServerErrorMessages::presenter().askChallenges = [&asked] { ++asked; };
+    MessageBoxHooks::clear();
+    ServerErrorMessages::handle(15031, 3);
+    ASSERT_TRUE(MessageBoxHooks::hasPending());
+    MessageBoxHooks::acceptPending();
+    EXPECT_EQ(asked, 1);
+    ServerErrorMessages::resetPresenter();
 }
 
 } // namespace

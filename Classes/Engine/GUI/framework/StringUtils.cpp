@@ -1,52 +1,36 @@
 #include "Engine/GUI/framework/StringUtils.h"
 
 #include "Engine/GUI/framework/FrameworkUtils.h"
-#include "Engine/Utility/AppSettings.h"
-
-#include <cstring>
+#include "Engine/Utility/CStringUtils.h"
 
 namespace fr {
 
 std::string StringUtils::toString(int n) { return std::to_string(n); }
 
+// Replacement, splitting and widening follow the same rules as the game's text helpers.
+
 bool StringUtils::replace(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return false;
-    const std::size_t pos = text.find(from);
-    if (pos == std::string::npos) return false;
-    text.replace(pos, from.size(), to);
-    return true;
+    return CStringUtils::replace(text, from, to);
 }
 
 bool StringUtils::replace(std::string& text, const std::string& from, int number) {
-    return replace(text, from, std::to_string(number));
+    return CStringUtils::replace(text, from, number);
 }
 
 void StringUtils::replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) {
-        text.replace(pos, from.size(), to);
-    }
+    CStringUtils::replaceAll(text, from, to);
 }
 
 void StringUtils::replaceAll(std::string& text, const std::string& from, int number) {
-    replaceAll(text, from, std::to_string(number));
+    CStringUtils::replaceAll(text, from, number);
 }
 
 void StringUtils::replaceAll(std::string& text, const std::string& from, long long number) {
-    replaceAll(text, from, std::to_string(number));
+    CStringUtils::replaceAll(text, from, number);
 }
 
 bool StringUtils::split(const std::string& text, char separator, std::vector<std::string>& pieces) {
-    // A one-byte text is a piece of its own, not a failure.
-    if (text.empty()) return false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t pos = text.find(separator, start);
-        if (pos == std::string::npos) pos = text.size();
-        pieces.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-    return true;
+    return CStringUtils::split(text, separator, pieces);
 }
 
 std::map<std::string, int> StringUtils::populateMap(const std::string& text) {
@@ -85,19 +69,11 @@ std::string StringUtils::url_encode(const std::string& text) {
     return out;
 }
 
-bool StringUtils::StrToWstr(std::wstring& wide, const std::string& text) {
-    wide.clear();
-    for (char c : text) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-    return true;
-}
+bool StringUtils::StrToWstr(std::wstring& wide, const std::string& text) { return CStringUtils::StrToWstr(wide, text); }
 
 std::string StringUtils::xOrString(const std::string& text) {
-    if (text.empty()) return text;
-    std::string result(text.c_str()); // up to the first zero byte
-    const std::string key = AppSettings::getInstance()->getString(AppSettings::kStringScramblerKey);
-    if (key.empty()) return result;
-    for (std::size_t i = 0; i < result.size(); ++i) result[i] = static_cast<char>(result[i] ^ key[i % key.size()]);
-    return result;
+    // The string scrambler over the text up to its first zero byte.
+    return text.empty() ? text : CStringUtils::xOrString(std::string(text.c_str()));
 }
 
 } // namespace fr

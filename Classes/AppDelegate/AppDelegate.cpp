@@ -13,6 +13,7 @@
 #include "Game/GameHooks.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
@@ -118,6 +119,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"BuyResDialog", [] { BuyResDialog::destroyInstance(); }},
         {"TrainDialogGUI", [] { TrainDialogGUI::destroyInstance(); }},
         {"TrainTroopGUI", [] { TrainTroopGUI::destroyInstance(); }},
+        {"CustomDialog", [] { CustomDialog::destroyInstance(); }},
         {"RankTab", [] { RankTab::destroyInstance(); }},
         {"ClanMemberActionDialog", [] { ClanMemberActionDialog::destroyInstance(); }},
         {"StopMultiTouch", [] { StopMultiTouch::destroyInstance(); }},

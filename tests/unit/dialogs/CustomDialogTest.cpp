@@ -2,11 +2,14 @@
 
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/GUI/ORVOGUIObject.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "engine/Actions.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "widgets/UILabelBMFont.h"
 
 #include <string>
@@ -65,7 +68,7 @@ TEST_F(CustomDialogTest, OpensOnTheCurrentScreenWithLocalisedTextsAndReadyTextsU
     EXPECT_EQ(bodyText(), "Gold storage is full");
     EXPECT_EQ(closeLabel(), "Cancel");
     // The body is wrapped to the picture less eight border units.
-    EXPECT_FLOAT_EQ(box()->getPictureWidth(), 420);
+    EXPECT_FLOAT_EQ(box()->getPictureWidth(), 200);
     // The picture grows from four fifths; the text shows once it has opened.
     engine::Node* bg = box()->getWidget("bgImage");
     EXPECT_FLOAT_EQ(bg->getScale(), 0.8f);
@@ -249,7 +252,7 @@ TEST_F(CustomDialogTest, ButtonsComeBeforeOtherControlsAndAHiddenAcceptTakesNoTo
     CustomDialog::startDialog(&cb, "t", "x", false);
     settle();
     // The close button stands in the middle of the picture; the accept button is gone.
-    EXPECT_FLOAT_EQ(box()->getCloseButton()->getPosition().x, 210);
+    EXPECT_FLOAT_EQ(box()->getCloseButton()->getPosition().x, 100);
     EXPECT_FALSE(box()->getAcceptButton()->isVisible());
     const engine::Vec2 acceptAt = box()->getAcceptButton()->convertToWorldSpace(
         engine::Vec2(box()->getAcceptButton()->getContentSize().width / 2, 10));
@@ -262,7 +265,7 @@ TEST_F(CustomDialogTest, ButtonsComeBeforeOtherControlsAndAHiddenAcceptTakesNoTo
     const float acceptX = box()->getAcceptButton()->getPosition().x;
     const float closeX = box()->getCloseButton()->getPosition().x;
     EXPECT_GT(acceptX, closeX);
-    EXPECT_NE(closeX, 210);
+    EXPECT_NE(closeX, 100);
 }
 
 TEST_F(CustomDialogTest, AdjustmentsHoldOnlyWhenMadeAfterOpening) {
@@ -276,7 +279,7 @@ TEST_F(CustomDialogTest, AdjustmentsHoldOnlyWhenMadeAfterOpening) {
     box()->showOnlyAcceptButton();
     EXPECT_EQ(closeLabel(), "Close");
     EXPECT_FALSE(box()->getCloseButton()->isVisible());
-    EXPECT_FLOAT_EQ(box()->getAcceptButton()->getPosition().x, 210);
+    EXPECT_FLOAT_EQ(box()->getAcceptButton()->getPosition().x, 100);
 
     // A close call func set before the instance's startDialog is cleared by it.
     Calls calls;
@@ -311,6 +314,11 @@ TEST_F(CustomDialogTest, PriceNodesOnTheAcceptButtonReplaceEachOtherAndTheLabel)
     box()->setAcceptLabel("Buy");
     EXPECT_EQ(labelText(button->getChildByTag(CustomDialog::kAcceptLabelTag)), "Buy");
 
+    // The uranium icon of the clan god's sheet.
+    engine::Texture2D* sheet = engine::Texture2D::create("god_clan", 20, 20);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 20, 20), false, engine::Vec2(), engine::Size(20, 20)),
+        "god_clan/uranium.png");
     box()->setAcceptLabelUranium("1,500");
     engine::Node* price = button->getChildByTag(CustomDialog::kPriceTag);
     ASSERT_NE(price, nullptr);

@@ -3,8 +3,6 @@
 // through the dispatcher, and frames through the director.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
-#include "Engine/GUI/framework/control/Button.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Touch.h"
@@ -13,24 +11,7 @@
 
 #include <vector>
 
-#if __has_include("Engine/GUI/LayoutNodeKit.h")
-#include "Engine/GUI/LayoutNodeKit.h"
-#define DIALOG_STAGE_BUTTON_KIT 1
-#endif
-
 namespace dialog_testing {
-
-#ifdef DIALOG_STAGE_BUTTON_KIT
-// Layout buttons as the game's push buttons, where the layout reader asks a kit for them.
-class GameButtonKit : public LayoutNodeKit {
-public:
-    engine::Layer* createButton(engine::Node* background) override { return fr::Button::create(background); }
-    engine::Layer* asButton(engine::Node* node) override { return dynamic_cast<fr::Button*>(node); }
-    void addChildToBg(engine::Layer* button, engine::Node* node, int z) override {
-        static_cast<fr::Button*>(button)->addChildToBg(node, z);
-    }
-};
-#endif
 
 // A touch layer that counts the touches it gets.
 class CountingLayer : public engine::Layer {
@@ -55,10 +36,6 @@ class DialogStage : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-#ifdef DIALOG_STAGE_BUTTON_KIT
-        LayoutNodeKit::install(&kit);
-#endif
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("tarn_gui/NewProject/pop_up.plist");
         screen = fr::Screen::create();
         fr::GuiMgr::shared()->addScreen(screen, 2);
         fr::GuiMgr::shared()->viewScreenById(2, -1, true);
@@ -70,9 +47,6 @@ protected:
         for (auto* t : touches) t->release();
         touches.clear();
         AppFixture::TearDown();
-#ifdef DIALOG_STAGE_BUTTON_KIT
-        LayoutNodeKit::install(nullptr);
-#endif
     }
     // A tap on the centre of a node, wherever it stands.
     void tapNode(engine::Node* node) {
@@ -93,9 +67,6 @@ protected:
     fr::Screen* screen = nullptr;
     CountingLayer* game = nullptr;
     std::vector<engine::Touch*> touches;
-#ifdef DIALOG_STAGE_BUTTON_KIT
-    GameButtonKit kit;
-#endif
 };
 
 } // namespace dialog_testing

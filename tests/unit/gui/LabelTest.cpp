@@ -131,6 +131,29 @@ TEST_F(EmoticonLabelTest, CodeBecomesAPictureAndTheLineMakesRoom) {
     EXPECT_FLOAT_EQ(label->getDHeight(), 34);
 }
 
+TEST_F(EmoticonLabelTest, LettersOfTheNextLineOnlyMoveDown) {
+    // A first line over 100 points wide, so that the jump back to the second line is seen.
+    LabelBM* label = LabelBM::create("aaaaaaaaaaaaa:(\nbc", FONT_TYPE_2);
+    ASSERT_NE(label, nullptr);
+    const int n = 13, last = 17;
+    std::vector<engine::Vec2> before(last + 1);
+    for (int i = 0; i <= last; ++i)
+        if (auto* l = label->getChildByTag(i)) before[i] = l->getPosition();
+    float height = label->getContentSize().height;
+    label->changeTextByEmoticon();
+    EXPECT_FLOAT_EQ(label->getChildByTag(n)->getPositionX(), before[n].x + 25);
+    for (int i = 0; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(label->getChildByTag(i)->getPositionY(), before[i].y - 17);
+    }
+    for (int i : {16, 17}) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(label->getChildByTag(i)->getPositionX(), before[i].x);
+        EXPECT_FLOAT_EQ(label->getChildByTag(i)->getPositionY(), before[i].y - 34);
+    }
+    EXPECT_FLOAT_EQ(label->getContentSize().height, height + 34);
+}
+
 TEST_F(EmoticonLabelTest, FramesChangeUntilTheTextChanges) {
     auto* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);

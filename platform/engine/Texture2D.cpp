@@ -86,6 +86,20 @@ void Texture2D::releaseGLName() {
     }
 }
 
+void Texture2D::bindNewGLName() {
+    releaseGLName();
+    gl::genTextures(1, &name_);
+    gl::bindTexture(GL_TEXTURE_2D, name_);
+    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+int Texture2D::unpackAlignmentFor(unsigned long long rowBytes) {
+    return rowBytes % 8 == 0 ? 8 : rowBytes % 4 == 0 ? 4 : rowBytes % 2 == 0 ? 2 : 1;
+}
+
 void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) { s_defaultFormat = format; }
 Texture2D::PixelFormat Texture2D::defaultAlphaPixelFormat() { return s_defaultFormat; }
 
@@ -136,15 +150,9 @@ bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format
         engine::log("Texture2D: %zu bytes for a %dx%d texture that needs %zu", length, w, h, need);
         return false;
     }
-    releaseGLName();
     unsigned rowBytes = static_cast<unsigned>(w) * bitsPerPixelForFormat(format) / 8;
-    gl::pixelStorei(GL_UNPACK_ALIGNMENT, rowBytes % 8 == 0 ? 8 : rowBytes % 4 == 0 ? 4 : rowBytes % 2 == 0 ? 2 : 1);
-    gl::genTextures(1, &name_);
-    gl::bindTexture(GL_TEXTURE_2D, name_);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::pixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignmentFor(rowBytes));
+    bindNewGLName();
     GLint internal;
     GLenum glFormat, type;
     glFormatOf(format, internal, glFormat, type);

@@ -57,6 +57,10 @@ public:
 protected:
     // Drops the GL name, if any.
     void releaseGLName();
+    // Replaces the GL name by a new, bound one: linear filters, clamped to the edge.
+    void bindNewGLName();
+    // The unpack alignment of rows that many bytes long: 8, 4, 2 or 1, the largest dividing it.
+    static int unpackAlignmentFor(unsigned long long rowBytes);
 
     std::string key_;
     int wide_ = 0;

@@ -72,19 +72,9 @@ bool S3TCTexture::initWithMipmaps(const MipmapInfo* levels, int count, int pixel
         return false;
     }
     const PixelFormatInfo& info = it->second;
-    int alignment = 1;
-    if (!info.compressed) {
-        long long rowBytes = static_cast<long long>(width) * info.bpp / 8;
-        alignment = rowBytes % 8 == 0 ? 8 : rowBytes % 4 == 0 ? 4 : rowBytes % 2 == 0 ? 2 : 1;
-    }
-    gl::pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    releaseGLName();
-    gl::genTextures(1, &name_);
-    gl::bindTexture(GL_TEXTURE_2D, name_);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const unsigned long long rowBytes = static_cast<unsigned long long>(width > 0 ? width : 0) * info.bpp / 8;
+    gl::pixelStorei(GL_UNPACK_ALIGNMENT, info.compressed ? 1 : unpackAlignmentFor(rowBytes));
+    bindNewGLName();
     checkGLError(__FILE__, __FUNCTION__, __LINE__);
 
     if (info.compressed)

@@ -167,22 +167,24 @@ Node* Button::getTitleLabelForState(unsigned state) const {
     return nullptr;
 }
 
-void Button::setTitleLabelForState(Node* label, unsigned state) {
-    if (!labelTable_) return;
-    RefPtr<Node> keep(label);
-    if (auto* old = labelTable_->find(state)) {
+void Button::replaceStateNode(NodeTable* table, Node* node, unsigned state, int zOrder) {
+    if (!table) return;
+    RefPtr<Node> keep(node);
+    if (auto* old = table->find(state)) {
         Node* previous = old->get();
-        if (previous && previous != label && previous->getParent() == this) removeChild(previous, true);
-        labelTable_->remove(state);
+        if (previous && previous != node && previous->getParent() == this) removeChild(previous, true);
+        table->remove(state);
     }
-    if (label) {
-        labelTable_->set(state, keep);
-        label->setVisible(false);
-        label->setAnchorPoint(Vec2(0.5f, 0.5f));
-        if (!label->getParent()) addChild(label, 1);
+    if (node) {
+        table->set(state, keep);
+        node->setVisible(false);
+        node->setAnchorPoint(Vec2(0.5f, 0.5f));
+        if (!node->getParent()) addChild(node, zOrder);
     }
     if (state == state_) needsLayout();
 }
+
+void Button::setTitleLabelForState(Node* label, unsigned state) { replaceStateNode(labelTable_, label, state, 1); }
 
 void Button::setTitleTTFForState(const std::string& fontName, unsigned state) {
     setTitleLabelForState(LabelTTF::create(getTitleForState(state), fontName, 12), state);
@@ -220,19 +222,7 @@ Node* Button::getBackgroundSpriteForState(unsigned state) const {
 
 void Button::setBackgroundSpriteForState(Node* background, unsigned state) {
     if (!backgroundTable_) return;
-    RefPtr<Node> keep(background);
-    if (auto* old = backgroundTable_->find(state)) {
-        Node* previous = old->get();
-        if (previous && previous != background && previous->getParent() == this) removeChild(previous, true);
-        backgroundTable_->remove(state);
-    }
-    if (background) {
-        backgroundTable_->set(state, keep);
-        background->setVisible(false);
-        background->setAnchorPoint(Vec2(0.5f, 0.5f));
-        if (!background->getParent()) addChild(background, 0);
-    }
-    if (state == state_) needsLayout();
+    replaceStateNode(backgroundTable_, background, state, 0);
     // A new background takes the look of the current enabled flag.
     setEnabled(isEnabled());
 }

@@ -113,6 +113,10 @@ public:
     void describe(std::string& out) const override;
 
 protected:
+    // Puts `node` in the table for the state (hidden, centred, a child at `zOrder`), taking the
+    // state's previous node off the button.
+    void replaceStateNode(NodeTable* table, engine::Node* node, unsigned state, int zOrder);
+
     std::string currentTitle_;
     bool hasCurrentTitle_ = false;
     engine::Color3B currentTitleColor_;

@@ -20,6 +20,7 @@ using engine::TextureCache;
 
 std::set<std::string> CustomSpriteFrameCache::ignoreList;
 std::map<std::string, int> CustomSpriteFrameCache::frameRefCounts_;
+std::vector<engine::RefPtr<Texture2D>> CustomSpriteFrameCache::pinned_;
 
 namespace {
 std::string lower(std::string s) {
@@ -58,6 +59,7 @@ int CustomSpriteFrameCache::frameReferenceCount(const std::string& key) {
 void CustomSpriteFrameCache::reset() {
     ignoreList.clear();
     frameRefCounts_.clear();
+    pinned_.clear();
 }
 
 bool CustomSpriteFrameCache::addToTextureCache(Texture2D* texture, const std::string& path) {
@@ -143,7 +145,7 @@ void CustomSpriteFrameCache::addSpriteFramesWithFile(const std::string& plistNam
     frames->addSpriteFramesWithFile(full, texture);
     std::string key = TextureCache::getInstance()->keyForTexture(texture);
     frameRefCounts_[key] += static_cast<int>(texture->retainCount() - before);
-    if (keep) texture->retain();
+    if (keep) pinned_.emplace_back(texture);
 }
 
 void CustomSpriteFrameCache::removeUnusedTextures() {

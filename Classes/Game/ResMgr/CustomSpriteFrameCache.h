@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class CustomSpriteFrameCache {
 public:
@@ -25,11 +26,13 @@ public:
 
     // How many references a texture (by cache key) gained from its own frames.
     static int frameReferenceCount(const std::string& textureKey);
-    // Forgets every list and count (tests, restart).
+    // Forgets every list and count and lets go of the pinned textures (exit, tests).
     static void reset();
 
     static std::set<std::string> ignoreList;
 
 private:
     static std::map<std::string, int> frameRefCounts_;
+    // Textures of sheets loaded with the keep flag, one reference each.
+    static std::vector<engine::RefPtr<engine::Texture2D>> pinned_;
 };

@@ -3,10 +3,12 @@
 #include "Engine/Engine.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/CNotification.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
@@ -96,11 +98,21 @@ void GameScreen::exit() {
     engine::Director::getInstance()->end();
 }
 
-void GameScreen::keyBackClicked() { CityMgr::getInstance()->hideAllPopup(nullptr); }
+void GameScreen::keyBackClicked() {
+    CityMgr::getInstance()->hideAllPopup(nullptr);
+    CustomDialog::startDialog(nullptr, engine::CallFunc::create(this, callfunc_selector(GameScreen::exit)),
+                              "NOTIFY_TITLE_EXIT", "NOTIFY_EXIT_GAME", true);
+    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
+}
 
 void GameScreen::shareScreen() {
     if (!PlatformUtil::sharePhotoAble()) {
         engine::log("NOTIFY_NEED_FB_APP");
+        CustomDialog::startDialog(nullptr, "NOTIFY_TITLE", "NOTIFY_NEED_FB_APP", true);
+        if (CustomDialog* box = CustomDialog::getCurInstance()) {
+            box->showOnlyAcceptButton();
+            box->setAcceptLabel(localizedText("CONFIRM"));
+        }
         return;
     }
     auto* director = engine::Director::getInstance();

@@ -4,6 +4,8 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
@@ -23,7 +25,9 @@
 #include "Game/Network/CmdReceiveGetPlayerInfo.h"
 #include "Game/Network/CmdReceiveHavrestRose.h"
 #include "Game/Network/CmdReceiveItemInfo.h"
+#include "Game/Network/CmdReceiveOpenDECslot.h"
 #include "Game/Network/CmdReceivePromoG.h"
+#include "Game/Network/CmdReceiveRanking.h"
 #include "Game/Network/CmdReceiveRemoveComplete.h"
 #include "Game/Network/CmdReceiveReplayBattleInfo.h"
 #include "Game/Network/CmdReceiveReplayBattleList.h"
@@ -129,6 +133,12 @@ int curTime(ServerCommunication&, CPacket* p) {
         Utility::setCurTime(static_cast<long>(x.r.serverTime));
     else if (x.whole)
         engine::log("error........... %d", x.r.getErrorCode());
+    return x.code();
+}
+
+// The rankings: no rank tab shows them yet, so the list is read and dropped.
+int ranking(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveRanking> x(p);
     return x.code();
 }
 
@@ -299,6 +309,17 @@ int theme(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.ok()) city()->onReceiveBuyTheme();
     engine::log("==============RECEIVE_BUY_THEME==============");
+    return x.code();
+}
+
+int openJewelSlot(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveOpenDECslot> x(p);
+    if (x.ok()) {
+        if (x.r.opened)
+            engine::log("jewel slot %d opened", x.r.slot);
+        else if (TextNotify* notices = TextNotify::getInstance())
+            notices->popUpNotify(localizedText("NOTIFY_OPEN_SLOT_FAIL"), engine::Color3B(255, 255, 255));
+    }
     return x.code();
 }
 
@@ -490,13 +511,14 @@ void addRows(std::vector<Row>& rows) {
     const std::vector<Row> mine = {
         {1001, playerInfo},     {1002, buildingInfo},   {1003, troopInfo},      {1008, buyRes},
         {1009, updateTut},      {1010, updateCoin},     {1013, upLevel},        {1015, curTime},
+        {1016, ranking},
         {1018, nothingButCode}, {1019, coinAndDarkElixir}, {1025, promoG},      {1033, beingAttacked},
         {1038, crazyGift},      {1039, quit},           {1040, updateUranium},  {1044, nothingButCode},
         {1045, clanSkills},     {2001, upgrade},        {2002, nothingButCode}, {2003, upgrade},
         {2004, harvest},        {2005, finishBuilding}, {2006, finishBuilding}, {2007, nothingButCode},
         {2008, nothingButCode}, {2009, nothingButCode}, {2010, nothingButCode}, {2011, removeComplete},
         {2012, clanWarOpened},  {2013, graveStonesCleared}, {2014, upgrade},    {2016, harvestRose},
-        {2017, nothingButCode}, {2018, roseType},       {2019, removeComplete}, {2021, itemsAgain},
+        {2017, nothingButCode}, {2018, roseType},       {2019, removeComplete}, {2020, openJewelSlot}, {2021, itemsAgain},
         {2022, itemsAgain},     {2023, nothingButCode}, {2027, repairTraps},    {2030, theme},
         {2031, theme},          {9001, battleInfo},     {9002, addTroopAnswer}, {9007, attackOver},
         {9009, singleMap},      {9010, replayList},     {9011, replayInfo},     {9013, revenge},

@@ -15,6 +15,7 @@
 #include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
+#include "Game/GUIs/Common/TextNotify.h"
 #include "ReplyFixtures.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -75,9 +76,10 @@ protected:
         AppFixture::TearDown();
     }
 public:
+    // A clean process for one case.
     void fresh() {
-        testing_support::resetProcessState();
-        BattleMgr::destroyInstance();
+        TearDown();
+        SetUp();
         reports.clear();
         requests.clear();
         log->clear();
@@ -155,6 +157,8 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return object<Rose>(15)->type == "ROS_2"; }},
         {"2019 rose removed", 2019, Body().intv(20).byte(4).intv(0), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 4; }},
+        {"2020 jewel slot not opened", 2020, Body().boolean(false).intv(3), true, none,
+         [](ReplyRows&) { return TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1; }},
         {"2021 jewels inserted", 2021, Body(), true, none, [](ReplyRows& t) { return t.requested(10001); }},
         {"2022 jewel upgraded", 2022, Body(), true, none, [](ReplyRows& t) { return t.requested(10001); }},
         {"2027 traps repaired", 2027, Body().byte(1).intv(12), false, none,
@@ -211,7 +215,7 @@ TEST_F(ReplyRows, ShortSuccessBodyDoesNoWork) {
 }
 
 TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
-    for (int command : {1018, 1044, 2002, 2007, 2008, 2009, 2010, 2017, 2023, 9018, 10005, 10006, 11004, 11005,
+    for (int command : {1016, 1018, 1044, 2002, 2007, 2008, 2009, 2010, 2017, 2020, 2023, 9018, 10005, 10006, 11004, 11005,
                         11007, 11015}) {
         SCOPED_TRACE(command);
         reports.clear();

@@ -25,6 +25,11 @@ void merge(rapidjson::Value& into, const std::string& overrides, rapidjson::Docu
     extra.Parse(overrides.c_str());
     if (extra.HasParseError() || !extra.IsObject()) return;
     for (auto& m : extra.GetObject()) {
+        // null takes the member out.
+        if (m.value.IsNull()) {
+            into.RemoveMember(m.name.GetString());
+            continue;
+        }
         rapidjson::Value value(m.value, a);
         if (into.HasMember(m.name.GetString())) {
             into[m.name.GetString()] = value;
@@ -33,6 +38,9 @@ void merge(rapidjson::Value& into, const std::string& overrides, rapidjson::Docu
         }
     }
 }
+
+
+} // namespace
 
 std::string launchScenario(int gamePort, int chatPort, const std::string& infoOverrides,
                            const std::string& scenarioOverrides) {
@@ -48,8 +56,6 @@ std::string launchScenario(int gamePort, int chatPort, const std::string& infoOv
     doc.Accept(writer);
     return out.GetString();
 }
-
-} // namespace
 
 StartupServers::StartupServers(const std::string& infoOverrides, const std::string& scenarioOverrides) {
     chat = std::make_unique<LoopbackServer>("chat_server.py", scenarioFile("chat.json"));

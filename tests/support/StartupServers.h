@@ -11,7 +11,8 @@
 namespace testing_support {
 
 struct StartupServers {
-    // infoOverrides: a JSON object whose members replace those of the sample information answer;
+    // infoOverrides: a JSON object whose members replace those of the sample information answer
+    // (a null member takes it out);
     // scenarioOverrides: members replacing top-level keys of the information scenario.
     explicit StartupServers(const std::string& infoOverrides = "{}", const std::string& scenarioOverrides = "{}");
     bool started() const;
@@ -23,6 +24,10 @@ struct StartupServers {
     std::unique_ptr<LoopbackServer> game;
     std::unique_ptr<LoopbackServer> info;
 };
+
+// The sample information scenario (launch.json) pointing at those ports, with overrides.
+std::string launchScenario(int gamePort, int chatPort, const std::string& infoOverrides = "{}",
+                           const std::string& scenarioOverrides = "{}");
 
 // The sample scenario file of host/servers/scenarios.
 std::string scenarioFile(const std::string& name);

@@ -104,8 +104,11 @@ PreloadScreen::PreloadScreen() {
     readConfig();
     const std::string external = PlatformUtil::getExternalStorageDirectory();
     if (!external.empty() && fileExists(external + "config")) PlatformUtil::addResource(external + "config");
-    if (SOURCE_CLIENT == 14 && SOURCE_REF != AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode) &&
-        downloadPaths.empty()) {
+    const bool fetchesItself =
+        SOURCE_CLIENT == 14 && SOURCE_REF != AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    // Without the storage folder the files would land wherever the process happens to run.
+    if (fetchesItself && external.empty()) engine::log("no external storage folder: expansion files not fetched");
+    if (fetchesItself && !external.empty() && downloadPaths.empty()) {
         const std::string server = AppSettings::getInstance()->getString(AppSettings::kContentServer);
         struct Entry {
             const char* file;

@@ -5,6 +5,7 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/Network/CustomHttpClient.h"
@@ -119,7 +120,7 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
         PreloadScreen* screen = showPreload();
         screen->startDownloadResource();
         ASSERT_TRUE(pumpUntil([] { return MessageBoxHooks::hasPending(); }, 60));
-        EXPECT_EQ(MessageBoxHooks::pending().text, "NOTIFY_RETRY_CONNECT");
+        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("NOTIFY_RETRY_CONNECT"));
         EXPECT_EQ(sizeOf(kMain), kMainSize);
         EXPECT_EQ(sizeOf(kPatch), -1) << "no partial file under the real name";
         EXPECT_FALSE(leftovers());

@@ -134,17 +134,18 @@ struct AnswerCase {
     bool proceeds;     // the answer is applied and the start-up goes on
     const char* boxText;  // the message box shown instead (localised), or ""
     const char* acceptLabel;
+    bool localised;    // the box text is a localisation key (else the server's own text)
 };
 
 TEST_F(PreloadScreenLoopback, MaintenanceAndForcedUpdateStopTheStartUp) {
     const int tester = std::atoi(AppSettings::getInstance()->getString(AppSettings::kTesterIds).c_str());
     const AnswerCase cases[] = {
-        {"maintenance", R"({"maintain": true, "msg": "Back at noon"})", -1, false, "Back at noon", "LABEL_QUIT"},
-        {"maintenance on a tester device", R"({"maintain": true, "msg": "Back at noon"})", tester, true, "", ""},
-        {"maintenance given as text is no maintenance", R"({"maintain": "true"})", -1, true, "", ""},
+        {"maintenance", R"({"maintain": true, "msg": "Back at noon"})", -1, false, "Back at noon", "LABEL_QUIT", false},
+        {"maintenance on a tester device", R"({"maintain": true, "msg": "Back at noon"})", tester, true, "", "", false},
+        {"maintenance given as text is no maintenance", R"({"maintain": "true"})", -1, true, "", "", false},
         {"a client older than the lowest version", R"({"version": "1.0.1"})", -1, false, "FORCE_UPDATE_VER_NOTIFY",
-         "LABEL_UPDATE"},
-        {"a client as new as the lowest version", R"({"version": "1.0.0"})", -1, true, "", ""},
+         "LABEL_UPDATE", true},
+        {"a client as new as the lowest version", R"({"version": "1.0.0"})", -1, true, "", "", false},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,9 +159,9 @@ TEST_F(PreloadScreenLoopback, MaintenanceAndForcedUpdateStopTheStartUp) {
         EXPECT_EQ(screen->isDownloading(), c.proceeds);
         ASSERT_EQ(MessageBoxHooks::hasPending(), !c.proceeds);
         if (c.proceeds) continue;
-        EXPECT_EQ(MessageBoxHooks::pending().title, "NOTIFY_TITLE");
-        EXPECT_EQ(MessageBoxHooks::pending().text, c.boxText);
-        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, c.acceptLabel);
+        EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE"));
+        EXPECT_EQ(MessageBoxHooks::pending().text, c.localised ? localizedText(c.boxText) : c.boxText);
+        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText(c.acceptLabel));
         EXPECT_TRUE(MessageBoxHooks::pending().onlyAccept);
         EXPECT_TRUE(SERVER_IP.empty()) << "nothing of the normal path is applied";
         MessageBoxHooks::acceptPending();
@@ -169,7 +170,7 @@ TEST_F(PreloadScreenLoopback, MaintenanceAndForcedUpdateStopTheStartUp) {
         } else {
             // The store opens and the same message comes back: there is no way past it.
             ASSERT_TRUE(MessageBoxHooks::hasPending());
-            EXPECT_EQ(MessageBoxHooks::pending().text, c.boxText);
+            EXPECT_EQ(MessageBoxHooks::pending().text, c.localised ? localizedText(c.boxText) : c.boxText);
         }
     }
 }
@@ -241,9 +242,9 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
         screen->setReady(true); // the Java side's check is done
         screen->onEnterTransitionDidFinish();
         ASSERT_TRUE(pumpUntil([] { return MessageBoxHooks::hasPending(); }));
-        EXPECT_EQ(MessageBoxHooks::pending().title, "NOTIFY_TITLE");
-        EXPECT_EQ(MessageBoxHooks::pending().text, "NOTIFY_RETRY_CONNECT");
-        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, "YES");
+        EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE"));
+        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("NOTIFY_RETRY_CONNECT"));
+        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText("YES"));
         EXPECT_TRUE(MessageBoxHooks::pending().onlyAccept);
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "")
             << "a refused set stores nothing";

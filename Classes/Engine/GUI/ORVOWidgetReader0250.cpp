@@ -8,27 +8,13 @@
 using namespace CustomExt;
 
 UIWidget* ORVOWidgetReader0250::widgetFromJsonDictionary(JsonDictionary* data) {
-    DictionaryHelper* dh = DictionaryHelper::shareHelper();
-    const char* classname = dh->getStringValue_json(data, "classname");
-    if (!classname) return nullptr;
-    JsonDictionary* options = dh->getSubDictionary_json(data, "options");
-    UIWidget* widget = nullptr;
-    std::string name = classname;
-    if (name == "Button" || name == "TextButton") {
-        widget = ORVOGUIButton::create();
-        setPropsForButtonFromJsonDictionary(widget, options);
-    } else {
-        widget = makePlainWidget(name, options);
-    }
-    dh->releaseDictionary(options);
-    if (!widget) return nullptr;
-    int count = dh->getArrayCount_json(data, "children");
-    for (int i = 0; i < count; ++i) {
-        JsonDictionary* child = dh->getDictionaryFromArray_json(data, "children", i);
-        UIWidget* w = child ? widgetFromJsonDictionary(child) : nullptr;
-        dh->releaseDictionary(child);
-        if (w) widget->addChildWidget(w);
-    }
+    std::string classname = text(data, "classname");
+    JsonDictionary* options = DictionaryHelper::shareHelper()->getSubDictionary_json(data, "options");
+    UIWidget* widget = classname == "Button" || classname == "TextButton" ? ORVOGUIButton::create()
+                                                                          : createPlainWidget(classname, false);
+    readOptions(classname, widget, options);
+    DictionaryHelper::shareHelper()->releaseDictionary(options);
+    if (widget) readChildren(data, [widget](UIWidget* child) { widget->addChildWidget(child); });
     return widget;
 }
 

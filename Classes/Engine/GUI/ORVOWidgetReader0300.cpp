@@ -1,5 +1,6 @@
 #include "Engine/GUI/ORVOWidgetReader0300.h"
 
+#include "Engine/GUI/LayoutOptions.h"
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -8,50 +9,17 @@
 #include "Engine/Utility/Utility.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "widgets/DictionaryHelper.h"
-#include "widgets/UICheckBox.h"
-#include "widgets/UILabel.h"
-#include "widgets/UILabelAtlas.h"
 #include "widgets/UILabelBMFont.h"
 #include "widgets/UIListView.h"
-#include "widgets/UILoadingBar.h"
-#include "widgets/UIPageView.h"
-#include "widgets/UISlider.h"
-#include "widgets/UITextField.h"
 
 using namespace CustomExt;
+using namespace CustomExt::layout_options;
 
 namespace {
-DictionaryHelper* dh() { return DictionaryHelper::shareHelper(); }
-bool has(JsonDictionary* o, const char* key) { return dh()->checkObjectExist_json(o, key); }
-int num(JsonDictionary* o, const char* key, int def = 0) { return dh()->getIntValue_json(o, key, def); }
-float fnum(JsonDictionary* o, const char* key, float def = 0.f) { return dh()->getFloatValue_json(o, key, def); }
-bool flag(JsonDictionary* o, const char* key) { return dh()->getBooleanValue_json(o, key); }
-engine::Rect capInsets(JsonDictionary* o) {
-    return engine::Rect(fnum(o, "capInsetsX"), fnum(o, "capInsetsY"), fnum(o, "capInsetsWidth"),
-                        fnum(o, "capInsetsHeight"));
-}
-
 // A scale-nine picture from a sprite frame or a file; nullptr when it cannot be had.
-engine::Node* scale9Picture(const std::string& name, bool isFrame, const engine::Rect& insets) {
-    return isFrame ? engine::Scale9Sprite::createWithSpriteFrameName(name, insets)
-                   : engine::Scale9Sprite::create(insets, name);
-}
-
-struct PictureRecord {
-    int type = -1;
-    std::string path;
-};
-
-PictureRecord readRecord(JsonDictionary* options, const char* key) {
-    PictureRecord r;
-    JsonDictionary* record = dh()->getSubDictionary_json(options, key);
-    if (!record) return r;
-    r.type = num(record, "resourceType");
-    const char* path = dh()->getStringValue_json(record, "path");
-    r.path = path ? path : "";
-    dh()->releaseDictionary(record);
-    return r;
+engine::Node* scale9Picture(const std::string& name, TextureResType type, const engine::Rect& insets) {
+    return type == UI_TEX_TYPE_PLIST ? engine::Scale9Sprite::createWithSpriteFrameName(name, insets)
+                                     : engine::Scale9Sprite::create(insets, name);
 }
 
 // The host's node: added to its render node and kept by the host.
@@ -68,68 +36,24 @@ ORVOGUIScollView* hostedScrollView(UIWidget* w) {
 } // namespace
 
 UIWidget* ORVOWidgetReader0300::widgetFromJsonDictionary(JsonDictionary* data) {
-    const char* classnameText = dh()->getStringValue_json(data, "classname");
-    if (!classnameText) return nullptr;
-    std::string classname = classnameText;
+    std::string classname = text(data, "classname");
     JsonDictionary* options = dh()->getSubDictionary_json(data, "options");
-    UIWidget* widget = nullptr;
-    if (classname == "Button" || classname == "TextButton") {
-        widget = ORVOGUIObject::create();
-        setPropsForButtonFromJsonDictionary(widget, options);
-    } else if (classname == "CheckBox") {
-        widget = UICheckBox::create();
-        setPropsForCheckBoxFromJsonDictionary(widget, options);
-    } else if (classname == "Label" || classname == "TextArea") {
-        widget = UILabel::create();
-        setPropsForLabelFromJsonDictionary(widget, options);
-    } else if (classname == "LabelAtlas") {
-        widget = UILabelAtlas::create();
-        setPropsForLabelAtlasFromJsonDictionary(widget, options);
-    } else if (classname == "LoadingBar") {
-        widget = UILoadingBar::create();
-        setPropsForLoadingBarFromJsonDictionary(widget, options);
-    } else if (classname == "ScrollView" || classname == "DragPanel") {
-        widget = ORVOGUIObject::create();
-        setPropsForScrollViewFromJsonDictionary(widget, options);
-    } else if (classname == "TextField") {
-        widget = UITextField::create();
-        setPropsForTextFieldFromJsonDictionary(widget, options);
-    } else if (classname == "ImageView") {
-        widget = ORVOGUIObject::create();
-        setPropsForImageViewFromJsonDictionary(widget, options);
-    } else if (classname == "Panel") {
-        widget = UILayout::create();
-        setPropsForLayoutFromJsonDictionary(widget, options);
-    } else if (classname == "Slider") {
-        widget = UISlider::create();
-        setPropsForSliderFromJsonDictionary(widget, options);
-    } else if (classname == "LabelBMFont") {
-        auto* label = UILabelBMFont::create();
-        widget = label;
-        setPropsForLabelBMFontFromJsonDictionary(widget, options);
+    bool isHost = classname == "Button" || classname == "TextButton" || classname == "ScrollView" ||
+                classname == "DragPanel" || classname == "ImageView";
+    UIWidget* widget = isHost ? ORVOGUIObject::create() : createPlainWidget(classname, true);
+    readOptions(classname, widget, options);
+    if (auto* label = dynamic_cast<UILabelBMFont*>(widget)) {
         std::string name = text(options, "name");
         if (Utility::getObjectType(name) == "L") {
             std::string localised = localizedText(name, "");
             if (localised != name) label->setText(localised);
         }
-    } else if (classname == "ListView") {
-        widget = UIListView::create();
-        setPropsForListViewFromJsonDictionary(widget, options);
-    } else if (classname == "PageView") {
-        widget = UIPageView::create();
-        setPropsForPageViewFromJsonDictionary(widget, options);
     }
     dh()->releaseDictionary(options);
     if (!widget) return nullptr;
 
     if (ORVOGUIScollView* view = hostedScrollView(widget)) view->setHostWidget(static_cast<ORVOGUIObject*>(widget));
-    int count = dh()->getArrayCount_json(data, "children");
-    for (int i = 0; i < count; ++i) {
-        JsonDictionary* childData = dh()->getDictionaryFromArray_json(data, "children", i);
-        UIWidget* child = childData ? widgetFromJsonDictionary(childData) : nullptr;
-        dh()->releaseDictionary(childData);
-        if (child) attachChild(widget, child);
-    }
+    readChildren(data, [this, widget](UIWidget* child) { attachChild(widget, child); });
     if (auto* layout = dynamic_cast<UILayout*>(widget)) layout->doLayout();
     return widget;
 }
@@ -168,27 +92,18 @@ void ORVOWidgetReader0300::attachChild(UIWidget* parent, UIWidget* child) {
 
 void ORVOWidgetReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
-    auto* object = dynamic_cast<ORVOGUIObject*>(widget);
-    PictureRecord normal = readRecord(options, "normalData");
     bool scale9 = flag(options, "scale9Enable");
     engine::Node* background = nullptr;
-    if (scale9) {
-        engine::Rect insets = capInsets(options);
-        bool sized = has(options, "scale9Width") && has(options, "scale9Height");
-        engine::Size size(fnum(options, "scale9Width"), fnum(options, "scale9Height"));
-        if (normal.type == UI_TEX_TYPE_PLIST) background = scale9Picture(normal.path, true, insets);
-        else if (normal.type == UI_TEX_TYPE_LOCAL) background = scale9Picture(filePath + normal.path, false, insets);
-        if (background && sized) background->setContentSize(size);
-    } else if (normal.type == UI_TEX_TYPE_PLIST) {
-        background = engine::Sprite::createWithSpriteFrameName(normal.path);
-    } else if (normal.type == UI_TEX_TYPE_LOCAL) {
-        background = engine::Sprite::create(filePath + normal.path);
-    }
-    if (background) {
-        if (fr::Button* button = fr::Button::create(background)) {
-            button->setTouchPriority(0);
-            host(object, button, 0);
-        }
+    loadPictureRecord(options, "normalData", [&](const std::string& name, TextureResType type) {
+        if (scale9) background = scale9Picture(name, type, capInsets(options));
+        else if (type == UI_TEX_TYPE_PLIST) background = engine::Sprite::createWithSpriteFrameName(name);
+        else background = engine::Sprite::create(name);
+    });
+    if (background && scale9 && has(options, "scale9Width") && has(options, "scale9Height"))
+        background->setContentSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
+    if (fr::Button* button = background ? fr::Button::create(background) : nullptr) {
+        button->setTouchPriority(0);
+        host(dynamic_cast<ORVOGUIObject*>(widget), button, 0);
     }
     widget->setFlipX(flag(options, "flipX"));
     widget->setFlipY(flag(options, "flipY"));
@@ -196,25 +111,25 @@ void ORVOWidgetReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget,
 
 void ORVOWidgetReader0300::setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
-    auto* object = dynamic_cast<ORVOGUIObject*>(widget);
-    PictureRecord picture = readRecord(options, "fileNameData");
+    bool scale9 = has(options, "scale9Enable") && flag(options, "scale9Enable");
     engine::Node* node = nullptr;
-    if (has(options, "scale9Enable") && flag(options, "scale9Enable")) {
-        engine::Rect insets = capInsets(options);
-        if (picture.type == UI_TEX_TYPE_PLIST) node = scale9Picture(picture.path, true, insets);
-        else if (picture.type == UI_TEX_TYPE_LOCAL) node = scale9Picture(filePath + picture.path, false, insets);
-        if (node && has(options, "scale9Width") && has(options, "scale9Height"))
-            node->setContentSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
-    } else {
-        if (picture.type == UI_TEX_TYPE_PLIST) node = CScaleSprite::createWithSpriteFrameName(picture.path);
-        else if (picture.type == UI_TEX_TYPE_LOCAL) node = CScaleSprite::create(filePath + picture.path);
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+    loadPictureRecord(options, "fileNameData", [&](const std::string& name, TextureResType type) {
+        if (scale9) {
+            node = scale9Picture(name, type, capInsets(options));
+            if (node && has(options, "scale9Width") && has(options, "scale9Height"))
+                node->setContentSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
+            return;
+        }
+        engine::Sprite* sprite = type == UI_TEX_TYPE_PLIST ? CScaleSprite::createWithSpriteFrameName(name)
+                                                           : CScaleSprite::create(name);
+        if (sprite) {
             sprite->setFlipX(flag(options, "flipX"));
             sprite->setFlipY(flag(options, "flipY"));
         }
-    }
+        node = sprite;
+    });
     if (!node) return;
-    host(object, node);
+    host(dynamic_cast<ORVOGUIObject*>(widget), node);
     node->setAnchorPoint(engine::Vec2(fnum(options, "anchorPointX"), fnum(options, "anchorPointY")));
 }
 

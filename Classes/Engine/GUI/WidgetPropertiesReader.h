@@ -30,6 +30,23 @@ protected:
     // Options' text, or "" when missing.
     static std::string text(JsonDictionary* options, const char* key);
 
+    // The widget set's own widget for a class name (list and page views only in the current
+    // format); nullptr for a name neither format knows.
+    static UIWidget* createPlainWidget(const std::string& classname, bool currentFormat);
+    // Builds each element of "children" in order; a child that yields no widget is skipped.
+    void readChildren(JsonDictionary* node, const std::function<void(UIWidget* child)>& attach);
+
+    // What both formats read alike. The older format has no size or position types, no
+    // percentages and no layout parameter.
+    static void readCommonProps(UIWidget* widget, JsonDictionary* options, bool currentFormat);
+    static void readColorProps(UIWidget* widget, JsonDictionary* options);
+    static void readLabelProps(UIWidget* widget, JsonDictionary* options);
+    static void readTextFieldProps(UIWidget* widget, JsonDictionary* options);
+    // Scale-nine flag, background colours and cap insets of a layout (not its picture).
+    static void readLayoutBackground(UIWidget* widget, JsonDictionary* options);
+    // Inner size, direction (cut to an integer) and bounce of the widget set's scroll view.
+    static void readScrollViewProps(UIWidget* widget, JsonDictionary* options);
+
     std::string filePath;
 };
 

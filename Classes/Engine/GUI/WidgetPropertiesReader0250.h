@@ -25,8 +25,9 @@ public:
     virtual void setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
 
 protected:
-    // A widget of the widget set for a class name of this format with its reader, or nullptr.
-    UIWidget* makePlainWidget(const std::string& classname, JsonDictionary* options);
+    // The reader of the class name's options (through the operations above, so that overrides
+    // apply); nothing for a name of no class or no widget.
+    void readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options);
 };
 
 } // namespace CustomExt

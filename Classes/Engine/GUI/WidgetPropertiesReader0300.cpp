@@ -1,151 +1,74 @@
 #include "Engine/GUI/WidgetPropertiesReader0300.h"
 
+#include "Engine/GUI/LayoutOptions.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "engine/Log.h"
-#include "widgets/DictionaryHelper.h"
-#include "widgets/LinearLayoutParameter.h"
-#include "widgets/RelativeLayoutParameter.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICheckBox.h"
 #include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelAtlas.h"
 #include "widgets/UILabelBMFont.h"
-#include "widgets/UIListView.h"
 #include "widgets/UILoadingBar.h"
-#include "widgets/UIPageView.h"
 #include "widgets/UIScrollView.h"
 #include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
+#include <map>
+
 namespace CustomExt {
-namespace {
-DictionaryHelper* dh() { return DictionaryHelper::shareHelper(); }
-bool has(JsonDictionary* o, const char* key) { return dh()->checkObjectExist_json(o, key); }
-int num(JsonDictionary* o, const char* key, int def = 0) { return dh()->getIntValue_json(o, key, def); }
-float fnum(JsonDictionary* o, const char* key, float def = 0.f) { return dh()->getFloatValue_json(o, key, def); }
-bool flag(JsonDictionary* o, const char* key) { return dh()->getBooleanValue_json(o, key); }
-uint8_t byte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-engine::Rect capInsets(JsonDictionary* o) {
-    return engine::Rect(fnum(o, "capInsetsX"), fnum(o, "capInsetsY"), fnum(o, "capInsetsWidth"),
-                        fnum(o, "capInsetsHeight"));
-}
-} // namespace
+
+using namespace layout_options;
 
 UIWidget* WidgetPropertiesReader0300::createWidget(JsonDictionary* dictionary, const char* fullPath,
                                                    const char* fileName) {
     return buildFromDocument(dictionary, fullPath, fileName, true);
 }
 
+void WidgetPropertiesReader0300::readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options) {
+    using Read = void (WidgetPropertiesReader0300::*)(UIWidget*, JsonDictionary*);
+    static const std::map<std::string, Read> readers = {
+        {"Button", &WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary},
+        {"TextButton", &WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary},
+        {"CheckBox", &WidgetPropertiesReader0300::setPropsForCheckBoxFromJsonDictionary},
+        {"Label", &WidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary},
+        {"TextArea", &WidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary},
+        {"LabelAtlas", &WidgetPropertiesReader0300::setPropsForLabelAtlasFromJsonDictionary},
+        {"LoadingBar", &WidgetPropertiesReader0300::setPropsForLoadingBarFromJsonDictionary},
+        {"ScrollView", &WidgetPropertiesReader0300::setPropsForScrollViewFromJsonDictionary},
+        {"DragPanel", &WidgetPropertiesReader0300::setPropsForScrollViewFromJsonDictionary},
+        {"TextField", &WidgetPropertiesReader0300::setPropsForTextFieldFromJsonDictionary},
+        {"ImageView", &WidgetPropertiesReader0300::setPropsForImageViewFromJsonDictionary},
+        {"Panel", &WidgetPropertiesReader0300::setPropsForLayoutFromJsonDictionary},
+        {"Slider", &WidgetPropertiesReader0300::setPropsForSliderFromJsonDictionary},
+        {"LabelBMFont", &WidgetPropertiesReader0300::setPropsForLabelBMFontFromJsonDictionary},
+        {"ListView", &WidgetPropertiesReader0300::setPropsForListViewFromJsonDictionary},
+        {"PageView", &WidgetPropertiesReader0300::setPropsForPageViewFromJsonDictionary},
+    };
+    auto it = readers.find(classname);
+    if (widget && it != readers.end()) (this->*it->second)(widget, options);
+}
+
 // The widget set's own builder: plain widgets only (the game builds hosts instead).
 UIWidget* WidgetPropertiesReader0300::widgetFromJsonDictionary(JsonDictionary* data) {
     std::string classname = text(data, "classname");
     JsonDictionary* options = dh()->getSubDictionary_json(data, "options");
-    UIWidget* widget = nullptr;
-    if (classname == "Button" || classname == "TextButton") {
-        widget = UIButton::create();
-        setPropsForButtonFromJsonDictionary(widget, options);
-    } else if (classname == "CheckBox") {
-        widget = UICheckBox::create();
-        setPropsForCheckBoxFromJsonDictionary(widget, options);
-    } else if (classname == "Label" || classname == "TextArea") {
-        widget = UILabel::create();
-        setPropsForLabelFromJsonDictionary(widget, options);
-    } else if (classname == "LabelAtlas") {
-        widget = UILabelAtlas::create();
-        setPropsForLabelAtlasFromJsonDictionary(widget, options);
-    } else if (classname == "LoadingBar") {
-        widget = UILoadingBar::create();
-        setPropsForLoadingBarFromJsonDictionary(widget, options);
-    } else if (classname == "ScrollView" || classname == "DragPanel") {
-        widget = UIScrollView::create();
-        setPropsForScrollViewFromJsonDictionary(widget, options);
-    } else if (classname == "TextField") {
-        widget = UITextField::create();
-        setPropsForTextFieldFromJsonDictionary(widget, options);
-    } else if (classname == "ImageView") {
-        widget = UIImageView::create();
-        setPropsForImageViewFromJsonDictionary(widget, options);
-    } else if (classname == "Panel") {
-        widget = UILayout::create();
-        setPropsForLayoutFromJsonDictionary(widget, options);
-    } else if (classname == "Slider") {
-        widget = UISlider::create();
-        setPropsForSliderFromJsonDictionary(widget, options);
-    } else if (classname == "LabelBMFont") {
-        widget = UILabelBMFont::create();
-        setPropsForLabelBMFontFromJsonDictionary(widget, options);
-    } else if (classname == "ListView") {
-        widget = UIListView::create();
-        setPropsForListViewFromJsonDictionary(widget, options);
-    } else if (classname == "PageView") {
-        widget = UIPageView::create();
-        setPropsForPageViewFromJsonDictionary(widget, options);
-    }
+    UIWidget* widget = createPlainWidget(classname, true);
+    readOptions(classname, widget, options);
     dh()->releaseDictionary(options);
     if (!widget) return nullptr;
-    int count = dh()->getArrayCount_json(data, "children");
-    for (int i = 0; i < count; ++i) {
-        JsonDictionary* child = dh()->getDictionaryFromArray_json(data, "children", i);
-        if (UIWidget* w = child ? widgetFromJsonDictionary(child) : nullptr) widget->addChildWidget(w);
-        dh()->releaseDictionary(child);
-    }
+    readChildren(data, [widget](UIWidget* child) { widget->addChildWidget(child); });
     if (auto* layout = dynamic_cast<UILayout*>(widget)) layout->doLayout();
     return widget;
 }
 
 void WidgetPropertiesReader0300::setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    if (has(options, "ignoreSize")) widget->ignoreContentAdaptWithSize(flag(options, "ignoreSize"));
-    widget->setSizeType(static_cast<SizeType>(num(options, "sizeType")));
-    widget->setPositionType(static_cast<PositionType>(num(options, "positionType")));
-    widget->setSizePercent(engine::Vec2(fnum(options, "sizePercentX"), fnum(options, "sizePercentY")));
-    widget->setPositionPercent(engine::Vec2(fnum(options, "positionPercentX"), fnum(options, "positionPercentY")));
-    widget->setSize(engine::Size(fnum(options, "width"), fnum(options, "height")));
-    widget->setTag(num(options, "tag"));
-    widget->setActionTag(num(options, "actiontag"));
-    widget->setTouchEnabled(flag(options, "touchAble"));
-    const char* name = dh()->getStringValue_json(options, "name");
-    widget->setName(name ? name : "default");
-    widget->setPosition(engine::Vec2(fnum(options, "x"), fnum(options, "y")));
-    if (has(options, "scaleX")) widget->setScaleX(fnum(options, "scaleX"));
-    if (has(options, "scaleY")) widget->setScaleY(fnum(options, "scaleY"));
-    if (has(options, "rotation")) widget->setRotation(fnum(options, "rotation"));
-    if (has(options, "visible")) widget->setVisible(flag(options, "visible"));
-    widget->setZOrder(num(options, "ZOrder"));
-    JsonDictionary* param = dh()->getSubDictionary_json(options, "layoutParameter");
-    if (!param) return;
-    LayoutParameter* parameter = nullptr;
-    int type = num(param, "type");
-    if (type == LAYOUT_PARAMETER_LINEAR) {
-        LinearLayoutParameter* p = LinearLayoutParameter::create();
-        p->setGravity(num(param, "gravity"));
-        parameter = p;
-    } else if (type == LAYOUT_PARAMETER_RELATIVE) {
-        RelativeLayoutParameter* p = RelativeLayoutParameter::create();
-        p->setRelativeName(text(param, "relativeName"));
-        p->setRelativeToWidgetName(text(param, "relativeToName"));
-        p->setAlign(num(param, "align"));
-        parameter = p;
-    }
-    if (parameter) {
-        parameter->setMargin(Margin(fnum(param, "marginLeft"), fnum(param, "marginTop"), fnum(param, "marginRight"),
-                                    fnum(param, "marginDown")));
-        widget->setLayoutParameter(parameter);
-    }
-    dh()->releaseDictionary(param);
+    readCommonProps(widget, options, true);
 }
 
 void WidgetPropertiesReader0300::setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    if (has(options, "opacity")) widget->setOpacity(byte(num(options, "opacity")));
-    widget->setColor(engine::Color3B(byte(num(options, "colorR", 255)), byte(num(options, "colorG", 255)),
-                                     byte(num(options, "colorB", 255))));
-    float defaultAnchor = widget->isContainer() ? 0.f : 0.5f;
-    widget->setAnchorPoint(engine::Vec2(fnum(options, "anchorPointX", defaultAnchor),
-                                        fnum(options, "anchorPointY", defaultAnchor)));
-    widget->setFlipX(flag(options, "flipX"));
-    widget->setFlipY(flag(options, "flipY"));
+    readColorProps(widget, options);
 }
-
 void WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* button = dynamic_cast<UIButton*>(widget);
@@ -196,16 +119,7 @@ void WidgetPropertiesReader0300::setPropsForImageViewFromJsonDictionary(UIWidget
 
 void WidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* label = dynamic_cast<UILabel*>(widget)) {
-        label->setTouchScaleChangeEnabled(flag(options, "touchScaleEnable"));
-        label->setText(text(options, "text"));
-        if (has(options, "fontSize")) label->setFontSize(num(options, "fontSize"));
-        if (has(options, "fontName")) label->setFontName(text(options, "fontName"));
-        if (has(options, "areaWidth") && has(options, "areaHeight"))
-            label->setTextAreaSize(engine::Size(fnum(options, "areaWidth"), fnum(options, "areaHeight")));
-        if (has(options, "hAlignment")) label->setTextHorizontalAlignment(num(options, "hAlignment"));
-        if (has(options, "vAlignment")) label->setTextVerticalAlignment(num(options, "vAlignment"));
-    }
+    readLabelProps(widget, options);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
@@ -285,20 +199,7 @@ void WidgetPropertiesReader0300::setPropsForSliderFromJsonDictionary(UIWidget* w
 
 void WidgetPropertiesReader0300::setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* field = dynamic_cast<UITextField*>(widget)) {
-        if (has(options, "placeHolder")) field->setPlaceHolder(text(options, "placeHolder"));
-        field->setText(text(options, "text"));
-        if (has(options, "fontSize")) field->setFontSize(num(options, "fontSize"));
-        if (has(options, "fontName")) field->setFontName(text(options, "fontName"));
-        if (has(options, "touchSizeWidth") && has(options, "touchSizeHeight"))
-            field->setTouchSize(engine::Size(fnum(options, "touchSizeWidth"), fnum(options, "touchSizeHeight")));
-        bool maxLength = flag(options, "maxLengthEnable");
-        field->setMaxLengthEnabled(maxLength);
-        if (maxLength) field->setMaxLength(num(options, "maxLength"));
-        bool password = flag(options, "passwordEnable");
-        field->setPasswordEnabled(password);
-        if (password) field->setPasswordStyleText(text(options, "passwordStyleText"));
-    }
+    readTextFieldProps(widget, options);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
@@ -306,23 +207,9 @@ void WidgetPropertiesReader0300::readLayoutProps(UIWidget* widget, JsonDictionar
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* layout = dynamic_cast<UILayout*>(widget)) {
         if (readClipping) layout->setClippingEnabled(flag(options, "clipAble"));
-        bool scale9 = flag(options, "backGroundScale9Enable");
-        layout->setBackGroundImageScale9Enabled(scale9);
-        engine::Color3B single(byte(num(options, "bgColorR")), byte(num(options, "bgColorG")), byte(num(options, "bgColorB")));
-        engine::Color3B start(byte(num(options, "bgStartColorR")), byte(num(options, "bgStartColorG")),
-                              byte(num(options, "bgStartColorB")));
-        engine::Color3B end(byte(num(options, "bgEndColorR")), byte(num(options, "bgEndColorG")),
-                            byte(num(options, "bgEndColorB")));
-        engine::Vec2 vector(fnum(options, "vectorX"), fnum(options, "vectorY"));
-        int opacity = num(options, "bgColorOpacity");
-        int colorType = num(options, "colorType");
-        layout->setBackGroundColorVector(vector);
-        layout->setBackGroundColorType(static_cast<LayoutBackGroundColorType>(colorType));
-        layout->setBackGroundColor(start, end);
-        layout->setBackGroundColor(single);
-        layout->setBackGroundColorOpacity(opacity);
+        readLayoutBackground(layout, options);
         loadPictureRecord(options, "backGroundImageData", [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
-        if (scale9) layout->setBackGroundImageCapInsets(capInsets(options));
+        if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
         layout->setLayoutType(static_cast<LayoutType>(num(options, "layoutType")));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
@@ -336,11 +223,7 @@ void WidgetPropertiesReader0300::setPropsForPageViewFromJsonDictionary(UIWidget*
 
 void WidgetPropertiesReader0300::setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForLayoutFromJsonDictionary(widget, options);
-    if (auto* view = dynamic_cast<UIScrollView*>(widget)) {
-        view->setInnerContainerSize(engine::Size(fnum(options, "innerWidth"), fnum(options, "innerHeight")));
-        view->setDirection(num(options, "direction"));
-        view->setBounceEnabled(flag(options, "bounceEnable"));
-    }
+    readScrollViewProps(widget, options);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 

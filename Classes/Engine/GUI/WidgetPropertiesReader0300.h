@@ -27,6 +27,9 @@ public:
     virtual void setPropsForListViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
 
 protected:
+    // The reader of the class name's options (through the operations above, so that overrides
+    // apply); nothing for a name of no class or no widget.
+    void readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options);
     // The layout reader with the clipping flag read or left alone.
     void readLayoutProps(UIWidget* widget, JsonDictionary* options, bool readClipping);
 };

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "support/Fingers.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,35 +20,22 @@ protected:
         engine::Director::getInstance()->runWithScene(scene);
     }
     void TearDown() override {
-        for (auto* t : touches_) t->release();
-        touches_.clear();
+        fingers_.clear();
         engine::Director::destroyInstance();
     }
-    engine::TouchDispatcher* dispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
+    engine::TouchDispatcher* dispatcher() { return testing_support::Fingers::dispatcher(); }
     void frame(float dt = 1.f / 60) { engine::Director::getInstance()->mainLoop(dt); }
 
     // A finger at (x, y) in GL space.
-    engine::Touch* down(float x, float y, int id = 0) {
-        auto* t = new engine::Touch(id);
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        touches_.push_back(t);
-        dispatcher()->touchesBegan({t});
-        return t;
-    }
-    void move(engine::Touch* t, float x, float y) {
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        dispatcher()->touchesMoved({t});
-    }
-    void up(engine::Touch* t, float x, float y) {
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        dispatcher()->touchesEnded({t});
-    }
-    void cancel(engine::Touch* t) { dispatcher()->touchesCancelled({t}); }
+    engine::Touch* down(float x, float y, int id = 0) { return fingers_.down(x, y, id); }
+    void move(engine::Touch* t, float x, float y) { fingers_.move(t, x, y); }
+    void up(engine::Touch* t, float x, float y) { fingers_.up(t, x, y); }
+    void cancel(engine::Touch* t) { fingers_.cancel(t); }
 
     engine::Scene* scene = nullptr;
 
 private:
-    std::vector<engine::Touch*> touches_;
+    testing_support::Fingers fingers_;
 };
 
 } // namespace engine_test

@@ -13,6 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "support/AppFixture.h"
+#include "support/Fingers.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,7 @@ protected:
 
     void TearDown() override {
         anyFrame = true;
-        for (auto* t : touches_) t->release();
-        touches_.clear();
+        fingers_.clear();
         scene = nullptr;
         CustomExt::GUIReader::purgeGUIReader();
         engine::Sprite::setFrameLoader(nullptr);
@@ -101,31 +101,19 @@ protected:
         return root;
     }
 
-    engine::TouchDispatcher* dispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
+    engine::TouchDispatcher* dispatcher() { return testing_support::Fingers::dispatcher(); }
     void frame(float dt) { engine::Director::getInstance()->mainLoop(dt); }
-    engine::Touch* down(float x, float y, int id = 0) {
-        auto* t = new engine::Touch(id);
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        touches_.push_back(t);
-        dispatcher()->touchesBegan({t});
-        return t;
-    }
-    void move(engine::Touch* t, float x, float y) {
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        dispatcher()->touchesMoved({t});
-    }
-    void up(engine::Touch* t, float x, float y) {
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        dispatcher()->touchesEnded({t});
-    }
-    void cancel(engine::Touch* t) { dispatcher()->touchesCancelled({t}); }
+    engine::Touch* down(float x, float y, int id = 0) { return fingers_.down(x, y, id); }
+    void move(engine::Touch* t, float x, float y) { fingers_.move(t, x, y); }
+    void up(engine::Touch* t, float x, float y) { fingers_.up(t, x, y); }
+    void cancel(engine::Touch* t) { fingers_.cancel(t); }
 
     engine::Scene* scene = nullptr;
     static inline bool anyFrame = true;
 
 private:
     std::string res_;
-    std::vector<engine::Touch*> touches_;
+    testing_support::Fingers fingers_;
 };
 
 } // namespace layout_test

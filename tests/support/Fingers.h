@@ -1,0 +1,45 @@
+#pragma once
+// Fingers on the engine's real touch dispatcher, in GL space; each touch lives as long as the
+// helper (or until clear()).
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+
+#include <vector>
+
+namespace testing_support {
+
+class Fingers {
+public:
+    Fingers() = default;
+    Fingers(const Fingers&) = delete;
+    Fingers& operator=(const Fingers&) = delete;
+    ~Fingers() { clear(); }
+
+    engine::Touch* down(float x, float y, int id = 0) {
+        auto* t = new engine::Touch(id);
+        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
+        touches_.push_back(t);
+        dispatcher()->touchesBegan({t});
+        return t;
+    }
+    void move(engine::Touch* t, float x, float y) {
+        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
+        dispatcher()->touchesMoved({t});
+    }
+    void up(engine::Touch* t, float x, float y) {
+        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
+        dispatcher()->touchesEnded({t});
+    }
+    void cancel(engine::Touch* t) { dispatcher()->touchesCancelled({t}); }
+    void clear() {
+        for (auto* t : touches_) t->release();
+        touches_.clear();
+    }
+    static engine::TouchDispatcher* dispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
+
+private:
+    std::vector<engine::Touch*> touches_;
+};
+
+} // namespace testing_support

@@ -1,6 +1,7 @@
 #include "Game/City/CityMgr.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
@@ -71,6 +72,9 @@ void CityMgr::init() {
         loadingGui = LoadingGui::create();
         if (loadingGui) loadingGui->retain();
     }
+    // Over the maps of the game screen.
+    if (loadingGui && !loadingGui->getParent())
+        if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2)) screen->addChild(loadingGui, 100000);
 }
 
 void CityMgr::loop() {
@@ -79,6 +83,7 @@ void CityMgr::loop() {
         BasePopupDialog::clearCache = false;
         removeUnusedTextures();
     }
+    if (loadingGui) loadingGui->loop();
     ++tickCount;
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Map/MapMgr.h"
 
 #include "Game/Json/JsonMgr.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 #include <rapidjson/document.h>
 
@@ -31,6 +33,12 @@ void MapMgr::destroyInstance() {
 }
 
 void MapMgr::init() {}
+
+void MapMgr::setMapToCenter() {
+    if (!mapNode) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    mapNode->setPosition(engine::Vec2(visible.width / 2 - width / 2, visible.height / 2 - height / 2));
+}
 
 void MapMgr::getMapConfig() {
     auto doc = JsonMgr::getInstance()->loadJsonFile("Map.json");

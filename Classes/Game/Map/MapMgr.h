@@ -1,4 +1,7 @@
 #pragma once
+namespace engine {
+class Node;
+}
 // The map manager: the city map and the battle map, their sizes and the replay speed.
 
 class MapMgr {
@@ -16,6 +19,11 @@ public:
     static int speed;
     // The map's current zoom, from "Map.json".
     static double scale;
+
+    // Puts the middle of the map node at the middle of the visible area.
+    virtual void setMapToCenter();
+    // The node of the map on show; not owned.
+    engine::Node* mapNode = nullptr;
 
     float width = 0, height = 0;
     float maxOffsetX = 0, maxOffsetY = 0;

@@ -10,6 +10,8 @@ public:
 
     // True while a step of the guided tutorial runs.
     virtual bool isDoing() const { return doing; }
+    // A map switch has finished under the loading curtain.
+    virtual void changeMap() {}
 
 protected:
     TutorialMgr() = default;

@@ -1,6 +1,7 @@
 #include "Engine/Utility/CStringUtils.h"
 
 #include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/TextRules.h"
 
 #include <climits>
 #include <cstdio>
@@ -65,19 +66,7 @@ bool CStringUtils::split(const std::string& text, char separator, std::vector<st
 }
 
 std::map<std::string, int> CStringUtils::populateMap(const std::string& text) {
-    std::map<std::string, int> result;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string entry = text.substr(start, end - start);
-        const std::size_t colon = entry.find(':');
-        if (colon != std::string::npos) {
-            result.emplace(entry.substr(0, colon), std::atoi(entry.c_str() + colon + 1));
-        }
-        start = end + 1;
-    }
-    return result;
+    return textrules::keyValueList(text, [](const std::string& number) { return std::atoi(number.c_str()); });
 }
 
 std::string CStringUtils::xOrString(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
+#include "Engine/Utility/TextRules.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Json/JsonMgr.h"
 #include "engine/FileUtils.h"
@@ -254,27 +255,9 @@ std::vector<std::string> Utility::split(const std::string& text, char separator)
     }
 }
 
-std::string Utility::char2hex(char c) {
-    static const char kHex[] = "0123456789ABCDEF";
-    const unsigned char b = static_cast<unsigned char>(c);
-    return std::string{kHex[b >> 4], kHex[b & 15]};
-}
+std::string Utility::char2hex(char c) { return textrules::hexDigits(c, "0123456789ABCDEF"); }
 
-std::string Utility::UrlEncode(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (char c : text) {
-        const bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          c == '~' || c == '-' || c == '_' || c == '.';
-        if (keep) {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out += char2hex(c);
-        }
-    }
-    return out;
-}
+std::string Utility::UrlEncode(const std::string& text) { return textrules::percentEncode(text, "~-_.", "0123456789ABCDEF"); }
 
 // ---- object keys
 

@@ -1,5 +1,6 @@
 #include "UtilityFixture.h"
 
+#include "Engine/GUI/framework/control/CustomLabelBM.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GameData/GameDataMgr.h"
@@ -130,6 +131,23 @@ TEST_F(Localisation, SwitchReTextsLiveLabelsShowingTableTexts) {
     LanguageManager::getInstance()->setLanguage(LanguageManager::VIETNAMESE);
     EXPECT_EQ(hello.getLabelText(), "Xin chào");
     EXPECT_EQ(same.getLabelText(), "Giống");
+}
+
+TEST_F(Localisation, BitmapFontLabelsFollowTheSwitchWhileTheyLive) {
+    writeTables();
+    CustomLabelBM* kept = CustomLabelBM::create();
+    kept->retain();
+    kept->setString(localizedText("BYE"));
+    CustomLabelBM* dropped = CustomLabelBM::create();
+    dropped->setString(localizedText("HELLO"));
+    ASSERT_EQ(LanguageManager::getInstance()->getLabels().size(), 2u);
+    engine::Director::getInstance()->mainLoop(0); // the pool frees the label nobody kept
+    ASSERT_EQ(LanguageManager::getInstance()->getLabels().size(), 1u);
+
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    EXPECT_EQ(kept->getString(), "Goodbye");
+    kept->release();
+    EXPECT_TRUE(LanguageManager::getInstance()->getLabels().empty());
 }
 
 class CaptionedBuilding : public MapObject {

@@ -1,5 +1,6 @@
 #include "Engine/GUI/framework/FrameworkUtils.h"
 
+#include "Engine/Utility/TextRules.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -8,11 +9,7 @@
 
 namespace fr {
 
-std::string char2hex(char c) {
-    static const char kHex[] = "0123456789abcdef";
-    const unsigned char b = static_cast<unsigned char>(c);
-    return std::string{kHex[b >> 4], kHex[b & 15]};
-}
+std::string char2hex(char c) { return textrules::hexDigits(c, "0123456789abcdef"); }
 
 void xOrData(unsigned char* bytes, int length, const std::string& key) {
     if (bytes == nullptr || length <= 0 || key.empty()) return;

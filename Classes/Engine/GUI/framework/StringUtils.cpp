@@ -2,6 +2,7 @@
 
 #include "Engine/GUI/framework/FrameworkUtils.h"
 #include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/TextRules.h"
 
 namespace fr {
 
@@ -34,39 +35,11 @@ bool StringUtils::split(const std::string& text, char separator, std::vector<std
 }
 
 std::map<std::string, int> StringUtils::populateMap(const std::string& text) {
-    std::map<std::string, int> result;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string entry = text.substr(start, end - start);
-        const std::size_t colon = entry.find(':');
-        if (colon != std::string::npos) {
-            long long value = 0;
-            for (std::size_t i = colon + 1; i < entry.size() && entry[i] >= '0' && entry[i] <= '9'; ++i) {
-                if (value < 1000000000LL) value = value * 10 + (entry[i] - '0');
-            }
-            result.emplace(entry.substr(0, colon), static_cast<int>(value > 2147483647LL ? 2147483647LL : value));
-        }
-        start = end + 1;
-    }
-    return result;
+    return textrules::keyValueList(text, CStringUtils::stringToNum); // leading digits, 0 if none
 }
 
 std::string StringUtils::url_encode(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (char c : text) {
-        const bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '~' ||
-                          c == '!' || c == '*' || c == '(' || c == ')' || c == '\'';
-        if (keep) {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out += char2hex(c);
-        }
-    }
-    return out;
+    return textrules::percentEncode(text, "~!*()'", "0123456789abcdef");
 }
 
 bool StringUtils::StrToWstr(std::wstring& wide, const std::string& text) { return CStringUtils::StrToWstr(wide, text); }

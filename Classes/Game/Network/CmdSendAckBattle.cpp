@@ -13,7 +13,7 @@ void CmdSendAckBattle::reserveBody(int bytes) {
 void CmdSendAckBattle::putData(int tick, std::vector<CmdSendAddTroop*>* pending) {
     std::vector<CmdSendAddTroop*> none;
     std::vector<CmdSendAddTroop*>& list = pending ? *pending : none;
-    const size_t count = deployment_report::fitting(list, deployment_report::kMaxBody - 4);
+    const size_t count = deployment_report::fittingOrDrop(list, deployment_report::kMaxBody - 4);
     reserveBody(4 + deployment_report::bytesFor(list, count));
     putInt(tick);
     deployment_report::write(*this, list, count);

@@ -1,6 +1,7 @@
 #include "Game/Network/DeploymentReport.h"
 
 #include "Game/Network/CmdSendAddTroop.h"
+#include "engine/Log.h"
 
 namespace deployment_report {
 
@@ -15,6 +16,20 @@ size_t fitting(const std::vector<CmdSendAddTroop*>& pending, int room) {
     size_t count = 0;
     while (count < pending.size() && used + pending[count]->reportBytes() <= room) used += pending[count++]->reportBytes();
     return count;
+}
+
+size_t fittingOrDrop(std::vector<CmdSendAddTroop*>& pending, int room) {
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (4 + (*it)->reportBytes() <= room) {
+            ++it;
+            continue;
+        }
+        engine::log("deployment %d: its code of %d bytes fits no report, dropped", (*it)->sequence,
+                    static_cast<int>((*it)->code.size()));
+        delete *it;
+        it = pending.erase(it);
+    }
+    return fitting(pending, room);
 }
 
 void write(CPacket& packet, std::vector<CmdSendAddTroop*>& pending, size_t count) {

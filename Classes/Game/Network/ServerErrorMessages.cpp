@@ -2,7 +2,8 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "engine/Actions.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
@@ -39,17 +40,16 @@ ServerErrorPresenter defaultPresenter() {
         engine::log("notice: %s", text.c_str());
         if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, engine::Color3B(255, 255, 255));
     };
-    // The box has one button, labelled `close`, whose press runs the close action.
+    // The message box with its accept button hidden; its close button carries the label and
+    // runs the close action.
     p.messageBox = [](const std::string& title, const std::string& text, const std::string& close,
                       std::function<void()> onClose) {
         engine::log("message box: %s / %s [%s]", title.c_str(), text.c_str(), close.c_str());
-        MessageBoxRequest request;
-        request.title = title;
-        request.text = text;
-        request.acceptLabel = close;
-        request.onlyAccept = true;
-        request.accept = std::move(onClose);
-        MessageBoxHooks::showMessageBox(request);
+        CustomDialog::startDialog(nullptr, title, text, false);
+        CustomDialog* box = CustomDialog::getCurInstance();
+        if (!box) return;
+        box->setCloseLabel(close);
+        if (onClose) box->setCloseCallFunc(engine::CallFunc::create(std::move(onClose)));
     };
     p.genericFailure = [](int code) {
         // The disconnect dialog, its text replaced by the code's number once the message box

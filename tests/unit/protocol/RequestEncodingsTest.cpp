@@ -220,6 +220,19 @@ TEST_F(Requests, GuardsHoldBackSecondAndForbiddenRequests) {
     second->release();
 }
 
+TEST_F(Requests, ClockOnceConnectedAndNewNameAtOnce) {
+    session->onFinishConnect(true);
+    session->sendGetCurTime();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, 1015);
+    EXPECT_EQ(sent[0].capacity, 20);
+    EXPECT_TRUE(sent[0].body.empty());
+
+    session->sendChangeName("Zed");
+    EXPECT_EQ(GameDataMgr::getInstance()->myInfo.name, "Zed");
+    EXPECT_EQ(GameDataMgr::getInstance()->shownInfo.name, "Zed");
+}
+
 TEST_F(Requests, RowWithoutUpgradeableWallsAndLayoutWithoutCountedObjects) {
     auto* row = new ListWall();
     row->autorelease();
@@ -317,6 +330,30 @@ TEST_F(Requests, EndReportCarriesHundredsOfDeploymentsWhole) {
     Body island;
     island.intv(900).intv(2).intv(100).intv(200).intv(3).intv(0).intv(75).str(check).intv(301).intv(0);
     EXPECT_EQ(sent[2].body, island.bytes());
+}
+
+TEST_F(Requests, DeploymentNoFrameCouldCarryIsDroppedAndReportingGoesOn) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->setAckAllowed(true);
+    battle->setReported(true);
+    deploy(battle, 2); // the first goes alone; one pending
+    auto* huge = new CmdSendAddTroop();
+    huge->code = std::string(65530, 'A'); // a server's troop type nearly a frame long
+    battle->queueAddTroop(huge);
+    auto* last = new CmdSendAddTroop();
+    last->code = "ARM_1";
+    last->cell = 7;
+    last->tick = 8;
+    battle->queueAddTroop(last);
+    sent.clear();
+    battle->setTick(300);
+    battle->sendCmdAck();
+    ASSERT_EQ(sent.size(), 1u);
+    Body want;
+    want.intv(300).intv(2).str("ARM_121").intv(1001).intv(11).str("ARM_1").intv(7).intv(8).intv(1).intv(3);
+    EXPECT_EQ(sent[0].body, want.bytes());
+    EXPECT_TRUE(battle->getPendingTroops().empty());
+    EXPECT_TRUE(log->contains("fits no report, dropped"));
 }
 
 TEST_F(Requests, AcknowledgementsWaitForTheirFlags) {

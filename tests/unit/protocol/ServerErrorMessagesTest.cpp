@@ -1,6 +1,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Engine/GUI/framework/control/Button.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "unit/dialogs/DialogStage.h"
+#include "widgets/UILabelBMFont.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "support/AppFixture.h"
@@ -146,17 +150,18 @@ TEST_F(ServerErrorHandling, ZeroShowsNothing) {
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 31);
 }
 
-// Without a screen's own presenter, notices float and boxes reach the message box.
-class DefaultServerErrorPresenter : public testing_support::AppFixture {
+// Without a screen's own presenter, notices float and boxes open in the message box.
+class DefaultServerErrorPresenter : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        DialogStage::SetUp();
+        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         ServerErrorMessages::resetPresenter();
-        MessageBoxHooks::clear();
     }
-    void TearDown() override {
-        MessageBoxHooks::clear();
-        AppFixture::TearDown();
+    CustomDialog* box() { return CustomDialog::getCurInstance(); }
+    std::string label(engine::Node* node) {
+        auto* l = node ? dynamic_cast<LabelBM*>(node) : nullptr;
+        return l ? l->getString() : "<none>";
     }
 };
 
@@ -173,21 +178,24 @@ TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel)
     for (const Box& b : {Box{3019, 20, "CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM"}, Box{3006, 20, "L_CAN_NOT_LEAVE_CLAN", "RECONNECT"},
                          Box{15028, 1, "L_INVALID_MEMBER_CHALLENGE", "CLOSE"}}) {
         SCOPED_TRACE(b.text);
-        MessageBoxHooks::clear();
         ServerErrorMessages::handle(b.command, b.code);
-        ASSERT_TRUE(MessageBoxHooks::hasPending());
-        EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE"));
-        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText(b.text));
-        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText(b.close));
+        ASSERT_NE(box(), nullptr);
+        auto* title = dynamic_cast<CustomExt::UILabelBMFont*>(box()->getWidget("title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getStringValue(), localizedText("NOTIFY_TITLE"));
+        runFor(0.3);
+        EXPECT_EQ(label(box()->getWidget("notify")->getChildByTag(CustomDialog::kTextTag)), localizedText(b.text));
+        EXPECT_EQ(label(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag)), localizedText(b.close));
+        EXPECT_FALSE(box()->getAcceptButton()->isVisible());
     }
 
-    // The challenge-limit box asks for the challenges when it is closed.
+    // The challenge-limit box asks for the challenges once it is closed.
     int asked = 0;
     ServerErrorMessages::presenter().askChallenges = [&asked] { ++asked; };
-    MessageBoxHooks::clear();
     ServerErrorMessages::handle(15031, 3);
-    ASSERT_TRUE(MessageBoxHooks::hasPending());
-    MessageBoxHooks::acceptPending();
+    runFor(0.3);
+    tapNode(box()->getCloseButton());
+    runFor(1.0);
     EXPECT_EQ(asked, 1);
     ServerErrorMessages::resetPresenter();
 }

@@ -57,11 +57,19 @@ std::string LanguageManager::getLanguageFile() const {
     return engine::FileUtils::getInstance()->fullPathForFilename(ScreenUtils::fileCommon(tableFileName(currentLanguage_)));
 }
 
-bool LanguageManager::loadTable(LocalizationTable& table) const {
+bool LanguageManager::loadTable(LocalizationTable& table) {
     const std::string path = getLanguageFile();
-    if (path.empty()) return false;
-    std::string bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
-    if (bytes.empty()) return false;
+    std::string bytes = path.empty() ? std::string() : engine::FileUtils::getInstance()->getDataFromFile(path);
+    if (bytes.empty()) {
+        // Every look-up retries the load: say it once per language, not once per text.
+        if (missingLogged_ != currentLanguage_) {
+            engine::log("LanguageManager: table %s missing or empty, texts show their keys",
+                        tableFileName(currentLanguage_).c_str());
+            missingLogged_ = currentLanguage_;
+        }
+        return false;
+    }
+    missingLogged_ = -1;
     // Common files are stored scrambled when the launch configuration says so.
     if (GameConfig::shared()->isEncryptCommon()) {
         Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));

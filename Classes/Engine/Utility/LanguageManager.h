@@ -44,9 +44,10 @@ public:
 
 private:
     LanguageManager();
-    bool loadTable(LocalizationTable& table) const;
+    bool loadTable(LocalizationTable& table);
 
     int currentLanguage_ = VIETNAMESE;
     LocalizationTable table_;
     std::vector<LocalizedLabel*> labels_;
+    int missingLogged_ = -1; // the language whose missing table was last reported
 };

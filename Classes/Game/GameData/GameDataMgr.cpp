@@ -7,6 +7,7 @@
 #include "Game/Network/CmdReceiveItemInfo.h"
 #include "Game/Network/CmdReceiveUpdateBarrack.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 #include <string>
 
@@ -59,7 +60,12 @@ long long GameDataMgr::getMoney(const std::string& resourceKey) const {
 
 void GameDataMgr::getChatFilter() {
     chatFilterRead = true;
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile("json/chat_filter.json");
+    const char* const file = "json/chat_filter.json";
+    if (!engine::FileUtils::getInstance()->isFileExist(file)) {
+        engine::log("GameDataMgr: %s missing, chat is not filtered", file);
+        return;
+    }
+    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(file);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

@@ -63,6 +63,10 @@ TEST_F(Localisation, MissingTableGivesKeysAndIsRetried) {
     ownRoot();
     EXPECT_EQ(LanguageManager::getInstance()->getLanguageFile(), "");
     EXPECT_EQ(localizedText("HELLO"), "HELLO");
+    EXPECT_EQ(localizedText("BYE"), "BYE");
+    std::size_t reports = 0;
+    for (const std::string& line : log->lines()) reports += line.find("localization_vn missing") != std::string::npos;
+    EXPECT_EQ(reports, 1u); // said once, not once per text
     writeFile("common/localization_vn", "HELLO = Xin chào\n");
     EXPECT_EQ(localizedText("HELLO"), "Xin chào");
 }

@@ -2,6 +2,8 @@
 
 #include "Game/GameData/GameDataMgr.h"
 
+#include <cstdio>
+
 namespace {
 
 class UtilityLookUp : public UtilityFixture {};
@@ -39,6 +41,7 @@ TEST_F(UtilityLookUp, ObjectPicturesFromTheContentNames) {
     writeFile("json/ContentName.json", "[\"not an object\"]");
     JsonMgr::destroyInstance();
     EXPECT_EQ(Utility::getContentName("TOW_1", 1), "TOW_1");
+    EXPECT_TRUE(log->contains("ContentName.json missing or not an object"));
 }
 
 TEST_F(UtilityLookUp, ChatFilterReplacesEveryListedWord) {
@@ -60,8 +63,9 @@ TEST_F(UtilityLookUp, ChatFilterReplacesEveryListedWord) {
     EXPECT_EQ(GameDataMgr::getInstance()->getChatFilterWords(), (std::vector<std::string>{"ab", "cd", "ef"}));
     EXPECT_EQ(Utility::runFilterString("abcdef"), "(^_^)(^_^)(^_^)");
     GameDataMgr::destroyInstance();
-    ownRoot();
+    std::remove((ownRoot() + "json/chat_filter.json").c_str());
     EXPECT_EQ(Utility::runFilterString("fool"), "fool");
+    EXPECT_TRUE(log->contains("chat_filter.json missing"));
 }
 
 TEST_F(UtilityLookUp, MoneyColourAgainstThePurse) {

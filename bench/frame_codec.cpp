@@ -142,15 +142,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const std::string name = run.benchmark_name();
+            if (run.error_occurred) continue;
+            // Single runs, or the mean of repetitions when only aggregates are reported.
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (run.run_type != Run::RT_Iteration && !mean) continue;
+            const std::string name = run.run_name.function_name; // "BM_Decode/small_plain"
             const size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
-            const std::string function = name.substr(0, slash);
-            const std::string workload = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
-            Sum& sum = times[workload][function];
-            sum.total += run.GetAdjustedRealTime();
-            ++sum.runs;
+            Sum& sum = times[name.substr(slash + 1)][name.substr(0, slash)];
+            if (mean) {
+                sum.mean = run.GetAdjustedRealTime();
+            } else {
+                sum.total += run.GetAdjustedRealTime();
+                ++sum.runs;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -173,10 +178,13 @@ private:
     struct Sum {
         double total = 0;
         int runs = 0;
+        double mean = 0; // from the aggregate, when reported
     };
     static double mean(const std::map<std::string, Sum>& functions, const char* function) {
         auto it = functions.find(function);
-        return it == functions.end() || it->second.runs == 0 ? 0 : it->second.total / it->second.runs;
+        if (it == functions.end()) return 0;
+        if (it->second.mean > 0) return it->second.mean;
+        return it->second.runs == 0 ? 0 : it->second.total / it->second.runs;
     }
     std::map<std::string, std::map<std::string, Sum>> times;
 };

@@ -70,6 +70,10 @@ std::vector<Row> makeRows() {
     };
     main_road_replies::addRows(rows);
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.commandId < b.commandId; });
+    // One case per id: a second row would never run.
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].commandId == rows[i - 1].commandId)
+            engine::log("reply %d has two rows in the dispatch table", rows[i].commandId);
     return rows;
 }
 

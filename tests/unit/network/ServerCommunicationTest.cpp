@@ -270,4 +270,11 @@ TEST(ReplyDispatchTable, RowsAreFoundByCommandId) {
     EXPECT_EQ(ReplyDispatchTable::find(99999), nullptr);
 }
 
+TEST(ReplyDispatchTable, EveryRowHasItsOwnCommandId) {
+    int found = 0;
+    for (int id = -32768; id <= 32767; ++id)
+        if (ReplyDispatchTable::find(id)) ++found;
+    EXPECT_EQ(found, ReplyDispatchTable::rowCount()) << "a command id with two rows runs only one of them";
+}
+
 } // namespace

@@ -81,24 +81,32 @@ engine::Size GUIReader::getFileDesignSize(const char* fileName) const {
 }
 
 UIWidget* GUIReader::widgetFromJsonFile(const char* fileName) {
-    if (!fileName) return nullptr;
-    std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+    return readLayoutFile(
+        fileName, []() -> WidgetPropertiesReader* { return new WidgetPropertiesReader0300(); },
+        []() -> WidgetPropertiesReader* { return new WidgetPropertiesReader0250(); });
+}
+
+UIWidget* GUIReader::readLayoutFile(const char* path, WidgetPropertiesReader* (*current)(),
+                                    WidgetPropertiesReader* (*older)()) {
+    if (!path) return nullptr;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
     filePath = fullPath.substr(0, fullPath.rfind('/') + 1);
-    std::string text = fullPath.empty() ? std::string() : engine::FileUtils::getInstance()->getStringFromFile(fileName);
-    if (text.empty()) {
-        std::printf("read json file[%s] error!\n", fileName);
+    std::string content = fullPath.empty() ? std::string() : files->getStringFromFile(path);
+    if (content.empty()) {
+        std::printf("read json file[%s] error!\n", path);
+        std::fflush(stdout);
         return nullptr;
     }
     JsonDictionary doc;
-    if (!doc.initWithDescription(text) || !doc.isObject()) {
-        engine::log("layout file [%s] is not a JSON object", fileName);
+    if (!doc.initWithDescription(content) || !doc.isObject()) {
+        // A damaged or truncated file builds nothing.
+        engine::log("layout file [%s] is not a JSON object", path);
         return nullptr;
     }
     const char* version = DictionaryHelper::shareHelper()->getStringValue_json(&doc, "version");
-    WidgetPropertiesReader* reader = nullptr;
-    if (version && getVersionInteger(version) > 249) reader = new WidgetPropertiesReader0300();
-    else reader = new WidgetPropertiesReader0250();
-    UIWidget* root = reader->createWidget(&doc, filePath.c_str(), fileName);
+    WidgetPropertiesReader* reader = version && getVersionInteger(version) > 249 ? current() : older();
+    UIWidget* root = reader->createWidget(&doc, filePath.c_str(), path);
     reader->release();
     return root;
 }

@@ -10,6 +10,8 @@
 
 namespace CustomExt {
 
+class WidgetPropertiesReader;
+
 class GUIReader : public engine::Ref {
 public:
     static GUIReader* shareReader();
@@ -27,6 +29,10 @@ public:
 protected:
     GUIReader();
     ~GUIReader() override;
+
+    // Reads a whole layout file with the property reader its version chooses (made by current
+    // for version 250 and above, else by older); nullptr, with a line, when it cannot be read.
+    UIWidget* readLayoutFile(const char* path, WidgetPropertiesReader* (*current)(), WidgetPropertiesReader* (*older)());
 
     std::string filePath;
     // File name -> "{width,height}"; absent only once the reader is torn down.

@@ -3,11 +3,6 @@
 #include "Engine/GUI/ORVOWidgetReader0250.h"
 #include "Engine/GUI/ORVOWidgetReader0300.h"
 #include "Engine/GUI/UILabelBMFontRenderer.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "widgets/DictionaryHelper.h"
-
-#include <cstdio>
 
 namespace {
 ORVOGUIReader* instance = nullptr;
@@ -29,30 +24,7 @@ void ORVOGUIReader::destroyInstance() {
 }
 
 CustomExt::UIWidget* ORVOGUIReader::ORVOwidgetFromJsonFile(const char* path) {
-    if (!path) return nullptr;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
-    filePath = fullPath.substr(0, fullPath.rfind('/') + 1);
-    std::string content = fullPath.empty() ? std::string() : files->getStringFromFile(path);
-    if (content.empty()) {
-        std::printf("read json file[%s] error!\n", path);
-        std::fflush(stdout);
-        return nullptr;
-    }
-    CustomExt::JsonDictionary* doc = new CustomExt::JsonDictionary();
-    std::string error;
-    if (!doc->initWithDescription(content, &error) || !doc->isObject()) {
-        // A damaged or truncated file builds nothing.
-        engine::log("layout file [%s] is not a JSON object", path);
-        delete doc;
-        return nullptr;
-    }
-    const char* version = CustomExt::DictionaryHelper::shareHelper()->getStringValue_json(doc, "version");
-    CustomExt::WidgetPropertiesReader* reader = nullptr;
-    if (version && getVersionInteger(version) > 249) reader = new ORVOWidgetReader0300();
-    else reader = new ORVOWidgetReader0250();
-    CustomExt::UIWidget* root = reader->createWidget(doc, filePath.c_str(), path);
-    reader->release();
-    delete doc;
-    return root;
+    return readLayoutFile(
+        path, []() -> CustomExt::WidgetPropertiesReader* { return new ORVOWidgetReader0300(); },
+        []() -> CustomExt::WidgetPropertiesReader* { return new ORVOWidgetReader0250(); });
 }

@@ -170,7 +170,7 @@ const char* kOlderLayout = R"({
  "version": "0.2.4.9", "designWidth": 480, "designHeight": 320,
  "textures": ["old.plist", "event_tet.plist.."],
  "widgetTree": {"classname": "Panel", "options": {"name": "root", "width": 480, "height": 320}, "children": [
-  {"classname": "Button", "options": {"name": "ok", "normal": "ok.png", "tag": 3}, "children": [
+  {"classname": "Button", "options": {"name": "ok", "normal": "ok.png", "tag": 3, "x": 100, "y": 100}, "children": [
     {"classname": "ImageView", "options": {"name": "okIcon", "fileName": "icon.png", "useMergedTexture": true}}]},
   {"classname": "TextButton", "options": {"name": "legacy", "normal": "legacy.png"}},
   {"classname": "LabelBMFont", "options": {"name": "L_OK", "text": "mine", "fileName": "font/f.fnt"}},
@@ -198,6 +198,11 @@ TEST_F(LayoutReaderTest, OlderFormatUsesButtonHostsAndTheWidgetSetsOwnWidgets) {
     EXPECT_EQ(okButton->getFrameName(), "ok.png");
     EXPECT_EQ(okButton->getCurrentTitle(), "");
     EXPECT_EQ(static_cast<engine::Sprite*>(okButton->getBackgroundSprite())->getSourceName(), "ok.png");
+    // Screens register their targets on the host; a tap on the button reaches them.
+    ButtonEvents okEvents;
+    ok->addTargetWithActionForControlEvents(&okEvents, static_cast<engine::SEL_ControlHandler>(&ButtonEvents::on), 32);
+    up(down(100, 100), 100, 100);
+    EXPECT_EQ(okEvents.events, std::vector<int>{32});
     // No node passing: the image is the widget set's own, a child widget of the button.
     auto* okIcon = dynamic_cast<CustomExt::UIImageView*>(root->getChildByName("okIcon"));
     ASSERT_NE(okIcon, nullptr);

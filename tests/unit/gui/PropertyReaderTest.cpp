@@ -205,6 +205,22 @@ const Row kRows[] = {
          EXPECT_EQ(b->getBackgroundSprite()->getContentSize(), engine::Size(90, 40));
          EXPECT_TRUE(w->isFlipX());
      }},
+    {"a legacy text button hosts a push button like a button", kCurrent, "TextButton",
+     R"({"normalData": {"resourceType": 1, "path": "b.png"}, "touchAble": true})",
+     [](UIWidget* w, const std::string&, auto&) {
+         auto* b = dynamic_cast<fr::Button*>(as<ORVOGUIObject>(w)->hostedNode);
+         ASSERT_NE(b, nullptr);
+         EXPECT_EQ(b->getParent(), w->getRenderer());
+     }},
+    {"a legacy drag panel hosts the game's scroll view", kCurrent, "DragPanel",
+     R"({"width": 50, "height": 40, "innerWidth": 50, "innerHeight": 90, "direction": 1})",
+     [](UIWidget* w, const std::string&, auto&) {
+         auto* v = dynamic_cast<ORVOGUIScollView*>(as<ORVOGUIObject>(w)->hostedNode);
+         ASSERT_NE(v, nullptr);
+         EXPECT_EQ(v->getHostWidget(), w);
+         EXPECT_EQ(v->getInnerContainerSize(), engine::Size(50, 90));
+         EXPECT_EQ(v->getDirection(), engine::ScrollView::Direction::VERTICAL);
+     }},
     {"older image view, scale-nine sized", kOlder, "ImageView",
      R"({"fileName": "i.png", "useMergedTexture": true, "scale9Enable": true, "scale9Width": 11, "scale9Height": 12,
          "capInsetsWidth": 5})",

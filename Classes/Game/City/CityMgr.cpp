@@ -7,6 +7,7 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/GUIs/Loading/MaintainGui.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/MapObject/DefenseObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
@@ -75,6 +76,18 @@ void CityMgr::init() {
     // Over the maps of the game screen.
     if (loadingGui && !loadingGui->getParent())
         if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2)) screen->addChild(loadingGui, 100000);
+}
+
+void CityMgr::showTimeToMaintian(int seconds, std::string text) {
+    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2);
+    if (!screen) return;
+    // A later notice replaces the banner rather than running a second count-down over it.
+    while (engine::Node* old = screen->getChildByName("MaintainGui")) old->removeFromParentAndCleanup(true);
+    MaintainGui* banner = MaintainGui::create();
+    if (!banner) return;
+    banner->setName("MaintainGui");
+    screen->addChild(banner);
+    banner->setTimeRemain(seconds, text);
 }
 
 void CityMgr::loop() {

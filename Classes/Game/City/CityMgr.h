@@ -3,6 +3,7 @@
 // and runs the city's logic tick.
 #include "engine/Ref.h"
 
+#include <string>
 #include <vector>
 
 class CmdHarvest;
@@ -44,6 +45,8 @@ public:
     const std::vector<engine::Ref*>& getPopupDialogs() const { return popupDialogs; }
 
     LoadingGui* getLoadingGui() const { return loadingGui; }
+    // The server announced a maintenance: a count-down banner on the game screen (one at a time).
+    virtual void showTimeToMaintian(int seconds, std::string text);
     // The top-right resource panel; null before the city screen exists.
     CityGUITopRight* getCityGUITopRight() const { return cityGUITopRight; }
     // Keeps a reference to the panel (null forgets it).

@@ -16,8 +16,10 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
+#include "Game/GUIs/Loading/ForceUpdateGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GUIs/Shop/RankTab.h"
@@ -129,6 +131,8 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"LoginGui", [] { LoginGui::destroyInstance(); }},
         {"RegisterGui", [] { RegisterGui::destroyInstance(); }},
         {"TextNotify", [] { TextNotify::destroyInstance(); }},
+        {"WaitingGUI", [] { WaitingGUI::destroyInstance(); }},
+        {"ForceUpdateGui", [] { ForceUpdateGui::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},
         {"GuiFactory", [] { GuiFactory::purge(); }},
         {"DictionaryCache", [] { CustomExt::DictionaryHelper::purgeDictionaryHelper(); }},

@@ -1,6 +1,7 @@
 #include "Game/GameHooks.h"
 
 #include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/CmdSendLogin.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -25,4 +26,10 @@ void installGameHooks() {
         TokenMgr::getInstance()->setAccountName(name);
     };
     PlatformGameHooks::tokenSetReferrer = [](const std::string& value) { TokenMgr::getInstance()->setReferrer(value); };
+    PlatformGameHooks::showWaitingGui = [] {
+        if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
+    };
+    PlatformGameHooks::hideWaitingGui = [] {
+        if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
+    };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The one-instance pattern of the dialog classes:
+// The one-instance pattern of the dialog and overlay classes:
 //
 //   class MyDialog : public BasePopupDialog, public DialogInstance<MyDialog> {
 //   public:

@@ -4,37 +4,8 @@
 #include "Engine/GUI/framework/Screen.h"
 
 namespace {
-StopMultiTouch* s_instance = nullptr;
 constexpr int kTouchPriority = -10000;
 } // namespace
-
-StopMultiTouch* StopMultiTouch::getinstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
-
-StopMultiTouch* StopMultiTouch::getCurInstance() { return s_instance; }
-
-void StopMultiTouch::destroyInstance() {
-    if (!s_instance) return;
-    StopMultiTouch* s = s_instance;
-    s_instance = nullptr;
-    s->removeFromParentAndCleanup(true);
-    s->release();
-}
-
-StopMultiTouch* StopMultiTouch::create() {
-    auto* s = new StopMultiTouch();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
 
 bool StopMultiTouch::init() {
     if (!engine::Layer::init()) return false;

@@ -2,14 +2,13 @@
 // An invisible touch blocker on the current screen: while marked touched it consumes every touch
 // that reaches it, so a second finger cannot start another action (a dialog shrinking away, a
 // hold-to-repeat button).
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "engine/Layer.h"
 
-class StopMultiTouch : public engine::Layer {
+class StopMultiTouch : public engine::Layer, public DialogInstance<StopMultiTouch> {
 public:
-    static StopMultiTouch* getinstance();
-    static StopMultiTouch* getCurInstance(); // never makes it
-    static void destroyInstance();
-    static StopMultiTouch* create();
+    static StopMultiTouch* getinstance() { return getInstance(); }
+    static StopMultiTouch* create() { return createDialog<StopMultiTouch>(); }
     bool init() override;
 
     // Onto the current screen, not yet blocking.

@@ -14,40 +14,11 @@
 #include <algorithm>
 
 namespace {
-TextNotify* s_instance = nullptr;
 constexpr int kGameScreen = 2;
 constexpr int kNoticeZOrder = 100000;
 
 engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
 } // namespace
-
-TextNotify* TextNotify::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
-
-TextNotify* TextNotify::getCurInstance() { return s_instance; }
-
-void TextNotify::destroyInstance() {
-    if (!s_instance) return;
-    TextNotify* t = s_instance;
-    s_instance = nullptr;
-    t->removeFromParentAndCleanup(true);
-    t->release();
-}
-
-TextNotify* TextNotify::create() {
-    auto* t = new TextNotify();
-    if (t->init()) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
-}
 
 TextNotify::~TextNotify() {
     for (engine::Node* n : activeNotices) n->release();

@@ -1,6 +1,7 @@
 #pragma once
 // Short floating notices near the top of the game screen: at most four at a time, the newest
 // on top, each fading out after a second.
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -9,14 +10,11 @@ class FiniteTimeAction;
 
 #include <vector>
 
-class TextNotify : public engine::Sprite {
+class TextNotify : public engine::Sprite, public DialogInstance<TextNotify> {
 public:
     static constexpr int kMaxNotices = 4;
 
-    static TextNotify* getInstance();
-    static TextNotify* getCurInstance(); // never makes it
-    static void destroyInstance();
-    static TextNotify* create();
+    static TextNotify* create() { return createDialog<TextNotify>(); }
     ~TextNotify() override;
     bool init() override;
 

@@ -107,7 +107,7 @@ TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
     const std::vector<std::string> order = {
         "GameDataMgr", "MapMgr", "JsonMgr", "HttpClient", "CustomHttpClient", "ScreenUtils", "GameConfig", "CityMgr", "ReplayMgr",
         "TutorialMgr", "GuiMgr", "ClanGUI", "BuyResDialog", "TrainDialogGUI", "TrainTroopGUI", "CustomDialog",
-        "RankTab", "ClanMemberActionDialog", "StopMultiTouch", "BuildingInfoGUI", "ObjectDialog", "LoginErrorGui", "LoginGui", "RegisterGui", "TextNotify",
+        "RankTab", "ClanMemberActionDialog", "StopMultiTouch", "BuildingInfoGUI", "ObjectDialog", "LoginErrorGui", "LoginGui", "RegisterGui", "TextNotify", "WaitingGUI", "ForceUpdateGui",
         "CSound", "GuiFactory", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
         "ServerChatCommunication", "GALogSender"};
     size_t at = 0;

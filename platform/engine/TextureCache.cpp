@@ -132,6 +132,8 @@ void TextureCache::workerLoop() {
             requests_.pop_front();
         }
         // Only plain file reads and decoding here: no engine object is shared with this thread.
+        // Even a picture that failed is freed on the main thread, since freeing an object tells
+        // the scheduler.
         auto* image = new Image();
         std::string bytes;
         if (FILE* f = std::fopen(r.fullPath.c_str(), "rb")) {
@@ -140,13 +142,10 @@ void TextureCache::workerLoop() {
             while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
             std::fclose(f);
         }
-        if (bytes.empty() ||
-            !image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
-            delete image;
-            image = nullptr;
-        }
+        bool decoded = !bytes.empty() &&
+                       image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         std::lock_guard<std::mutex> lock(resultMutex_);
-        results_.push_back(Result{std::move(r), image});
+        results_.push_back(Result{std::move(r), image, decoded});
     }
 }
 
@@ -162,7 +161,7 @@ void TextureCache::drain(float) {
         if (!full.empty()) {
             auto it = textures_.find(full);
             if (it != textures_.end()) texture = it->second;
-            else if (res.image) texture = addImage(res.image, full);
+            else if (res.image && res.decoded) texture = addImage(res.image, full);
         }
         if (!texture) engine::log("TextureCache: can not load %s", res.request.path.c_str());
         delete res.image;

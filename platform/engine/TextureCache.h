@@ -65,7 +65,8 @@ private:
     };
     struct Result {
         Request request;
-        Image* image = nullptr; // made on the worker, never autoreleased
+        Image* image = nullptr; // made on the worker, never autoreleased, freed on the main thread
+        bool decoded = false;
     };
 
     void workerLoop();

@@ -128,14 +128,12 @@ void ImageAsyncLoader::workerLoop() {
             std::string bytes = r->fullPath.empty() ? std::string() : readAll(r->fullPath);
             if (r->encrypted && !bytes.empty())
                 Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
-            auto* image = new engine::Image();
-            if (!bytes.empty() &&
-                image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
-                info->image = image;
-            } else {
-                engine::log("can not load %s", r->filename.c_str());
-                image->release();
-            }
+            // Freeing an engine object tells the scheduler: a picture that failed is freed on
+            // the main thread too.
+            info->image = new engine::Image();
+            info->decoded = !bytes.empty() && info->image->initWithImageData(
+                                                  reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+            if (!info->decoded) engine::log("can not load %s", r->filename.c_str());
         }
         // Failures travel too, so the main thread can release the target and stop waiting.
         std::lock_guard<std::mutex> lock(resultMutex);
@@ -153,11 +151,11 @@ void ImageAsyncLoader::loadImageCallBack(float) {
     }
     retain(); // a callback may drop the loader
     _AsyncStruct* r = info->request;
-    if (info->image) {
+    if (info->decoded) {
         engine::Texture2D::setDefaultAlphaPixelFormat(r->pixelFormat);
         engine::TextureCache::getInstance()->addImage(info->image, r->fullPath);
-        info->image->release();
     }
+    if (info->image) info->image->release();
     if (r->target && r->callback) (r->target->*(r->callback))();
     if (r->target) r->target->release();
     delete r;

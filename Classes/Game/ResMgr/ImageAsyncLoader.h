@@ -39,7 +39,8 @@ private:
     };
     struct ImageInfo {
         _AsyncStruct* request = nullptr;
-        engine::Image* image = nullptr; // nullptr: the picture could not be had
+        engine::Image* image = nullptr; // made on the worker, released on the main thread
+        bool decoded = false;           // false: the picture could not be had
         int format = 1;                 // 0 JPEG, 1 PNG
     };
 

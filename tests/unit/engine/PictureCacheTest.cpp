@@ -23,6 +23,14 @@ const std::string kBar = "tarn_gui/NewProject/img/bar_red.png";
 class PictureCacheTest : public testing_support::AppFixture {
 protected:
     engine::TextureCache* cache() { return engine::TextureCache::getInstance(); }
+    // Runs frames until `done` holds, for at most ten seconds (workers may be slow on a busy machine).
+    template <class F> void stepUntil(F done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step(0.01f);
+        }
+    }
 };
 
 TEST_F(PictureCacheTest, DecodesPngAndJpeg) {
@@ -101,10 +109,7 @@ TEST_F(PictureCacheTest, AsynchronousAddCompletesOnTheMainThread) {
     });
     bool failed = false;
     cache()->addImageAsync("missing.png", [&](engine::Texture2D* t) { failed = (t == nullptr); });
-    for (int i = 0; i < 2000 && cache()->pendingAsyncCount() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        step(0.01f);
-    }
+    stepUntil([this] { return cache()->pendingAsyncCount() == 0; });
     EXPECT_EQ(calls, 1);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(cache()->textureForKey(kBar), got);
@@ -125,10 +130,7 @@ TEST_F(PictureCacheTest, LoaderReleasesWhatAFailedLoadHeld) {
     ImageAsyncLoader::shared()->loadImageAsync(kBar, engine::Texture2D::PixelFormat::RGBA8888, w,
                                                callfunc_selector(Waiter::done));
     EXPECT_EQ(w->retainCount(), 3u);
-    for (int i = 0; i < 2000 && ImageAsyncLoader::shared()->pendingCount() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        step(0.01f);
-    }
+    stepUntil([] { return ImageAsyncLoader::shared()->pendingCount() == 0; });
     EXPECT_EQ(ImageAsyncLoader::shared()->pendingCount(), 0);
     EXPECT_EQ(w->retainCount(), 1u);
     EXPECT_EQ(w->calls, 2);

@@ -1,6 +1,7 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 
 #include "Engine/Utility/ScreenUtils.h"
+#include "Engine/Utility/Utility.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/TextureCache.h"
@@ -11,7 +12,7 @@ void CScaleSprite::complain(const std::string& name) {
 }
 
 CScaleSprite* CScaleSprite::create(const std::string& fileName) {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(fileName);
+    engine::Texture2D* texture = Utility::createTexture(fileName, false);
     if (!texture) {
         complain(fileName);
         return nullptr;

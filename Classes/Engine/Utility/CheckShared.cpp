@@ -34,13 +34,23 @@ void CheckShared::start() {
                                                               this, 1.0f / 30, false);
 }
 
-void CheckShared::check(float) {
+void CheckShared::check(float dt) {
     int result = PlatformUtil::getShareFBResult();
     engine::log("check share, result code %d", result);
-    if (result == 0) return;
+    if (result == 0) {
+        waited_ += dt;
+        if (waited_ < kTimeOutSeconds) return;
+        engine::log("share check timed out");
+        finish();
+        return;
+    }
     engine::log("finish check share, result code %d", result);
-    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CheckShared::check),
-                                                                this);
+    engine::RefPtr<CheckShared> keep(this);
+    finish();
     if (result == 1 && callback_) callback_->execute();
+}
+
+void CheckShared::finish() {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CheckShared::check), this);
     release();
 }

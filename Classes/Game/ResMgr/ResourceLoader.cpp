@@ -5,35 +5,18 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "engine/GLProgram.h"
+#include "engine/ShaderCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 
 #include <cstdio>
 
 namespace {
 // Atlases before this index are loaded when their sprite frames are registered.
 constexpr int kFirstAsyncAtlas = 7;
-
-ResourceLoader::Loaders defaultLoaders() {
-    ResourceLoader::Loaders l;
-    l.addImageAsync = [](const std::string&, std::function<void()> done) {
-        static int counter = 0;
-        auto* director = engine::Director::getInstance();
-        director->getScheduler()->scheduleOnce([done](float) { done(); }, director,
-                                               0.f, "ResourceLoader.image." + std::to_string(counter++));
-    };
-    l.addShader = [](const std::string&, const std::string&, const std::string&) {};
-    l.addSpriteFrames = [](const std::string&) {};
-    l.use16BitTextures = [] {};
-    return l;
-}
 } // namespace
-
-ResourceLoader::Loaders& ResourceLoader::loaders() {
-    static Loaders l = defaultLoaders();
-    return l;
-}
-
-void ResourceLoader::resetLoaders() { loaders() = defaultLoaders(); }
 
 ResourceLoader::ResourceLoader() = default;
 
@@ -60,12 +43,23 @@ void ResourceLoader::loadShaders() {
         {"kShaderGreenHighLight", "shaders/greenHighLight.fsh"}, {"kShaderDark", "shaders/darkShader.fsh"},
         {"kShaderGreenNormal", "shaders/greenNormal.fsh"},     {"kShaderBlueNormal", "shaders/blueNormal.fsh"},
     };
-    for (const auto& row : table) loaders().addShader(row[0], "shaders/shaderGray.vsh", row[1]);
+    for (const auto& row : table) {
+        engine::GLProgram* program = engine::GLProgram::create();
+        if (!program->initWithVertexShaderFilename("shaders/shaderGray.vsh", row[1])) {
+            engine::log("shader %s not built", row[0]);
+            continue;
+        }
+        program->addAttribute(engine::GLProgram::kAttributeNamePosition, engine::GLProgram::kVertexAttribPosition);
+        program->addAttribute(engine::GLProgram::kAttributeNameTexCoord, engine::GLProgram::kVertexAttribTexCoords);
+        program->link();
+        program->updateUniforms();
+        engine::ShaderCache::getInstance()->addProgram(program, row[0]);
+    }
 }
 
 void ResourceLoader::loadResources() {
     pixelFormat = 6;
-    loaders().use16BitTextures();
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA4444);
     getList();
     loaded = kFirstAsyncAtlas;
     total = static_cast<int>(list->size());
@@ -75,12 +69,10 @@ void ResourceLoader::loadResources() {
     for (const std::string& base : names) {
         const std::string picture = base + ".png";
         const std::string full = engine::FileUtils::getInstance()->fullPathForFilename(picture);
-        if (!full.empty()) {
-            retain(); // until its answer
-            loaders().addImageAsync(full, [this] {
-                loadingCallBack(nullptr);
-                release();
-            });
+        if (engine::FileUtils::getInstance()->isFileExist(full)) {
+            // The cache keeps this loader until the answer.
+            engine::TextureCache::getInstance()->addImageAsync(full, this,
+                                                               callfuncO_selector(ResourceLoader::loadingCallBack));
         } else {
             // A missing atlas counts as loaded at once.
             loadingCallBack(nullptr);
@@ -105,6 +97,6 @@ void ResourceLoader::loadPlist() {
     if (!list) return;
     std::vector<std::string>* names = list;
     list = nullptr;
-    for (const std::string& base : *names) loaders().addSpriteFrames(base + ".plist");
+    for (const std::string& base : *names) CustomSpriteFrameCache::addSpriteFramesWithFile(base + ".plist", true, true);
     delete names;
 }

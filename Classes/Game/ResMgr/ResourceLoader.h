@@ -3,23 +3,11 @@
 // progress to the preload screen; afterwards registers the atlases' sprite frames.
 #include "engine/Node.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 class ResourceLoader : public engine::Node {
 public:
-    // What the loader asks of the texture, shader and sprite-frame caches. The defaults load
-    // nothing and answer each picture in the next frame; the caches install theirs.
-    struct Loaders {
-        std::function<void(const std::string& path, std::function<void()> done)> addImageAsync;
-        std::function<void(const std::string& key, const std::string& vertex, const std::string& fragment)> addShader;
-        std::function<void(const std::string& plist)> addSpriteFrames;
-        std::function<void()> use16BitTextures;
-    };
-    static Loaders& loaders();
-    static void resetLoaders();
-
     ResourceLoader();
     ~ResourceLoader() override;
 

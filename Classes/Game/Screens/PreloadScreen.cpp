@@ -21,6 +21,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/TokenMgr.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/ResMgr/ResourceLoader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -29,7 +30,12 @@
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "engine/Layer.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "Engine/GUI/framework/FrameworkUtils.h"
+#include "Engine/GUI/framework/control/CScaleSprite.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "engine/UserDefault.h"
 
 #include <rapidjson/document.h>
@@ -199,20 +205,73 @@ bool PreloadScreen::init() {
     setPosition(origin);
     AUTO_LOGIN = true;
 
-    if (engine::Sprite* background = engine::Sprite::create("loading.jpg")) {
+    const float w = visible.width;
+    const float h = visible.height;
+    if (CScaleSprite* background = CScaleSprite::create("loading.jpg")) {
         background->setName("loading");
-        background->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+        fr::setFullScreen(background);
+        background->setPosition(w * 0.5f, h * 0.5f);
         addChild(background);
     }
-    ResourceLoader::loaders().addSpriteFrames("tarn_gui/NewProject/local_img_vn.plist");
-    ResourceLoader::loaders().addSpriteFrames("tarn_gui/NewProject/font/fista_16_non.plist");
+    CustomSpriteFrameCache::addSpriteFramesWithFile("tarn_gui/NewProject/local_img_vn.plist", true, true);
+    CustomSpriteFrameCache::addSpriteFramesWithFile("tarn_gui/NewProject/font/fista_16_non.plist", true, true);
+    if (engine::Sprite* logo = CScaleSprite::createWithSpriteFrameName("logo.png")) {
+        const engine::Size size = logo->getContentSize();
+        logo->setName("logo");
+        logo->setPosition(w - size.width * 0.5f * 1.2f, h - size.height * 0.5f * 1.2f);
+        addChild(logo);
+    }
+
+    float barHeight = 20.f;
+    barBackground = CScaleSprite::create("loadingBgBar.png");
+    if (barBackground) {
+        barHeight = barBackground->getContentSize().height;
+        barBackground->setName("loadingBgBar");
+        barBackground->setPosition(w * 0.5f, barHeight * 3);
+        addChild(barBackground);
+        const engine::Size barSize = barBackground->getContentSize();
+        if (engine::Sprite* bar = engine::Sprite::create("loadingBar.png")) {
+            progressTimer = engine::ProgressTimer::create(bar);
+            progressTimer->setName("loadingBar");
+            progressTimer->setType(engine::ProgressTimer::Type::Bar);
+            progressTimer->setMidpoint(engine::Vec2(0.f, 0.5f));
+            progressTimer->setBarChangeRate(engine::Vec2(1.f, 0.f));
+            progressTimer->setPercentage(0);
+            progressTimer->setPosition(barSize.width * 0.5f, barSize.height * 0.5f);
+            barBackground->addChild(progressTimer);
+        }
+        statusLabel = LabelBM::create(localizedText("CHECK_DATA"), FONT_TYPE_0, w * 0.7f,
+                                      engine::TextHAlignment::CENTER);
+        if (statusLabel) {
+            statusLabel->setName("status");
+            statusLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            statusLabel->setPosition(barSize.width * 0.5f, barSize.height * 0.5f);
+            barBackground->addChild(statusLabel);
+        }
+    }
 
     userIdText = std::to_string(engine::UserDefault::getInstance()->getIntegerForKey("userLocalID", 6));
     resourceLoader = new ResourceLoader();
 
+    connectingLabel = LabelBM::create(localizedText("CONNECTING"), FONT_TYPE_2);
+    if (connectingLabel) {
+        connectingLabel->setName("connecting");
+        connectingLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        connectingLabel->setPosition(w * 0.5f, barHeight * 3);
+        connectingLabel->setVisible(false);
+        addChild(connectingLabel);
+    }
+
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     const int n = Utility::randomBetween(1, 32);
+    addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), w, barHeight * 2));
     tipText = localizedText("Tip" + std::to_string(n));
+    if (LabelBM* tip = LabelBM::create(tipText, FONT_TYPE_10, w * 0.7f, engine::TextHAlignment::CENTER)) {
+        tip->setName("tip");
+        tip->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        tip->setPosition(w * 0.5f, barHeight * 2 - BORDER_SIZE * 5);
+        addChild(tip);
+    }
     setStatusText(localizedText("CHECK_DATA"));
 
     ready = false;
@@ -231,6 +290,7 @@ void PreloadScreen::describe(std::string& out) const {
 void PreloadScreen::setStatusText(const std::string& value) {
     if (value == statusText) return;
     statusText = value;
+    if (statusLabel) statusLabel->setText(value);
     if (!value.empty()) engine::log("preload: %s", value.c_str());
 }
 
@@ -270,6 +330,7 @@ void PreloadScreen::synUIDTester() {
 
 void PreloadScreen::updatePercent(int value) {
     percent = value > 100 ? 100 : value;
+    if (progressTimer) progressTimer->setPercentage(static_cast<float>(percent));
 }
 
 void PreloadScreen::updateTips(float) {
@@ -287,7 +348,7 @@ void PreloadScreen::updateTips(float) {
     setStatusText(textUnderBar);
     if (!ready) return;
     unschedule(schedule_selector(PreloadScreen::updateTips));
-    statusText.clear();
+    setStatusText("");
     if (downloading) {
         engine::log("load game");
         beginLoadResource();
@@ -519,6 +580,7 @@ void PreloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
 void PreloadScreen::beginLoadResource() {
     engine::log("preload: loading atlases");
     barShown = true;
+    if (barBackground) barBackground->setVisible(true);
     resourceLoader->loadResources();
 }
 
@@ -527,6 +589,8 @@ void PreloadScreen::finishLoad() {
     if (!configKnown && AUTO_LOGIN) return;
     barShown = false;
     connectingShown = true;
+    if (barBackground) barBackground->setVisible(false);
+    if (connectingLabel) connectingLabel->setVisible(true);
     setStatusText(localizedText("CONNECTING"));
     engine::log("finish load texture");
     resourceLoader->loadPlist();

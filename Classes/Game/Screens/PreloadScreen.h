@@ -9,8 +9,11 @@
 #include <vector>
 
 namespace engine {
+class ProgressTimer;
 class Sprite;
 }
+class CScaleSprite;
+class LabelBM;
 class ResourceLoader;
 
 class PreloadScreen : public fr::Screen {
@@ -96,4 +99,9 @@ private:
     bool barShown = false;
     unsigned downloadIndex = 0;
     ResourceLoader* resourceLoader = nullptr;
+    // Children of the screen (no reference of their own).
+    CScaleSprite* barBackground = nullptr;
+    engine::ProgressTimer* progressTimer = nullptr;
+    LabelBM* statusLabel = nullptr;
+    LabelBM* connectingLabel = nullptr;
 };

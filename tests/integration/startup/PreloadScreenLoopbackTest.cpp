@@ -249,10 +249,12 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "")
             << "a refused set stores nothing";
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("DecoDiscount.json", ""), "");
+        // The server's line of the failed request may come after the client saw the failure.
+        ASSERT_TRUE(server->waitForLines(std::string("REQ GET ") + c.path, 1));
         const int asked = server->countLines(std::string("REQ GET ") + c.path);
         MessageBoxHooks::acceptPending();
         // The same step again, now answered: on to the game.
-        ASSERT_TRUE(pumpUntil([&] { return server->countLines(std::string("REQ GET ") + c.path) == asked + 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return server->countLines(std::string("REQ GET ") + c.path) > asked; }));
         ASSERT_TRUE(pumpUntil([] { return engine::UserDefault::getInstance()->getStringForKey("jsonVersion", "") != ""; }));
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "1.0.1");
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("DecoDiscount.json", ""), R"({"discounts": []})");

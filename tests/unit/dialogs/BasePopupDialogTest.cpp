@@ -1,5 +1,6 @@
 #include "DialogStage.h"
 
+#include "Engine/GUI/framework/control/Button.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
@@ -227,6 +228,63 @@ TEST_F(StopMultiTouchTest, ShownItLetsTouchesThroughUntilMarkedTouched) {
     tap(5, 5);
     EXPECT_EQ(game->began, 3);
     EXPECT_FALSE(b->isBlocking());
+}
+
+} // namespace
+
+// A dialog built from a layout file the usual way.
+namespace {
+
+class LayoutDialog : public BasePopupDialog, public DialogInstance<LayoutDialog> {
+public:
+    static LayoutDialog* create() { return createDialog<LayoutDialog>(); }
+    bool init() override {
+        if (!BasePopupDialog::init()) return false;
+        root = loadLayout("tarn_gui/NewProject/pop_up.json");
+        if (!root) return false;
+        ok = wireButton(root, "button", 7, control_selector(LayoutDialog::onButtonClick));
+        missing = wireButton(root, "no_such_button", 8, control_selector(LayoutDialog::onButtonClick));
+        return true;
+    }
+    void onButtonClick(engine::Ref* sender, unsigned) { tags.push_back(static_cast<engine::Node*>(sender)->getTag()); }
+    CustomExt::UIWidget* root = nullptr;
+    fr::Button* ok = nullptr;
+    fr::Button* missing = nullptr;
+    std::vector<int> tags;
+};
+
+class LayoutDialogTest : public dialog_testing::DialogStage {
+protected:
+    void TearDown() override {
+        LayoutDialog::destroyInstance();
+        DialogStage::TearDown();
+    }
+};
+
+TEST_F(LayoutDialogTest, ItsButtonsComeBeforeTheDialogThatTakesEveryOtherTouch) {
+    LayoutDialog* d = LayoutDialog::getInstance();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->ok, nullptr);
+    EXPECT_EQ(d->missing, nullptr);
+    EXPECT_EQ(d->getContentNode()->getParent(), d);
+    d->startDialog();
+    runFor(0.3);
+    // Both at priority 0: the popup registered last, its button again after it.
+    EXPECT_EQ(d->ok->getTouchPriority(), 0);
+    tapNode(d->ok);
+    EXPECT_EQ(d->tags, std::vector<int>{7});
+    tap(5, 5);
+    EXPECT_EQ(game->began, 0);
+    EXPECT_EQ(d->tags.size(), 1u);
+}
+
+TEST_F(LayoutDialogTest, AMissingLayoutMakesNoDialog) {
+    class Broken : public BasePopupDialog {
+    public:
+        bool init() override { return BasePopupDialog::init() && loadLayout("tarn_gui/NewProject/none.json"); }
+    };
+    EXPECT_EQ(createDialog<Broken>(), nullptr);
+    EXPECT_TRUE(log->contains("none.json cannot be read"));
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "Game/GUIs/Common/BasePopupDialog.h"
 
+#include "Engine/GUI/ORVOGUIObject.h"
+#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/control/Button.h"
+#include "Engine/Utility/ScreenUtils.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "widgets/UILayer.h"
 
 bool BasePopupDialog::clearCache = false;
 
@@ -95,4 +101,31 @@ void BasePopupDialog::setChildFadeOut(engine::Node* node, int n) {
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->runAction(engine::FadeOut::create(0.15f));
         setChildFadeOut(child, n);
     }
+}
+
+CustomExt::UIWidget* BasePopupDialog::loadLayout(const std::string& file) {
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    setContentSize(size);
+    CustomExt::UIWidget* root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file.c_str());
+    if (!root) {
+        engine::log("%s: layout %s cannot be read", typeName().c_str(), file.c_str());
+        return nullptr;
+    }
+    if (CustomExt::UIWidget* bg = root->getChildByName("bgImage")) bg->setScale(ScreenUtils::share()->getMinScale());
+    root->setSize(size);
+    auto* layer = CustomExt::UILayer::create();
+    layer->addWidget(root);
+    addChild(layer);
+    setContentNode(layer);
+    return root;
+}
+
+fr::Button* BasePopupDialog::wireButton(CustomExt::UIWidget* root, const std::string& name, int tag,
+                                        engine::SEL_ControlHandler handler) {
+    auto* host = root ? dynamic_cast<ORVOGUIObject*>(root->getChildByName(name)) : nullptr;
+    auto* button = host ? dynamic_cast<fr::Button*>(host->hostedNode) : nullptr;
+    if (!button) return nullptr;
+    button->setTag(tag);
+    button->addTargetWithActionForControlEvents(this, handler, 32); // touch-up-inside
+    return button;
 }

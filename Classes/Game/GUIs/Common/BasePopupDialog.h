@@ -5,13 +5,21 @@
 // has left the stage.
 //
 // A dialog class derives from BasePopupDialog and DialogInstance<itself>, builds its layout in
-// init() (or initGUI()), sets the content node to the layer holding it, wires its buttons to
+// init() (or initGUI()) with loadLayout(), wires its buttons with wireButton() to its
 // onButtonClick, fills its widgets in an override of startDialog() that calls the base, and
 // closes through closeDialog() (animated) or remove() (at once).
 #include "Engine/GUI/framework/Popup.h"
 
+#include <string>
+
 namespace engine {
 class CallFunc;
+}
+namespace CustomExt {
+class UIWidget;
+}
+namespace fr {
+class Button;
 }
 
 class BasePopupDialog : public fr::Popup {
@@ -47,6 +55,15 @@ public:
     std::string typeName() const override { return "BasePopupDialog"; }
 
 protected:
+    // The usual layout set-up: the layout file under the visible screen in a UI layer that
+    // becomes the content node, "bgImage" scaled by the screen's smallest scale. Null (with a log
+    // line) when the file cannot be read.
+    CustomExt::UIWidget* loadLayout(const std::string& file);
+    // The push button hosted by the widget `name` gets `tag` and calls `handler` on this dialog
+    // for touch-up-inside; null when the layout has no such button.
+    fr::Button* wireButton(CustomExt::UIWidget* root, const std::string& name, int tag,
+                           engine::SEL_ControlHandler handler);
+
     void onOpened();
     void onClosed();
 

@@ -142,6 +142,8 @@ int ranking(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// Also the rows whose owners (the spending-gift manager and dialog 1035, 1036, the layout list
+// 2024, the rock maze 9015) are not part of the game yet: their codes still reach the messages.
 int nothingButCode(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d", x.r.getCommandId(), x.code());
@@ -513,16 +515,17 @@ void addRows(std::vector<Row>& rows) {
         {1009, updateTut},      {1010, updateCoin},     {1013, upLevel},        {1015, curTime},
         {1016, ranking},
         {1018, nothingButCode}, {1019, coinAndDarkElixir}, {1025, promoG},      {1033, beingAttacked},
+        {1035, nothingButCode}, {1036, nothingButCode},
         {1038, crazyGift},      {1039, quit},           {1040, updateUranium},  {1044, nothingButCode},
         {1045, clanSkills},     {2001, upgrade},        {2002, nothingButCode}, {2003, upgrade},
         {2004, harvest},        {2005, finishBuilding}, {2006, finishBuilding}, {2007, nothingButCode},
         {2008, nothingButCode}, {2009, nothingButCode}, {2010, nothingButCode}, {2011, removeComplete},
         {2012, clanWarOpened},  {2013, graveStonesCleared}, {2014, upgrade},    {2016, harvestRose},
         {2017, nothingButCode}, {2018, roseType},       {2019, removeComplete}, {2020, openJewelSlot}, {2021, itemsAgain},
-        {2022, itemsAgain},     {2023, nothingButCode}, {2027, repairTraps},    {2030, theme},
+        {2022, itemsAgain},     {2023, nothingButCode}, {2024, nothingButCode}, {2027, repairTraps},    {2030, theme},
         {2031, theme},          {9001, battleInfo},     {9002, addTroopAnswer}, {9007, attackOver},
         {9009, singleMap},      {9010, replayList},     {9011, replayInfo},     {9013, revenge},
-        {9014, battleUpdate},   {9018, nothingButCode}, {10001, itemInfo},      {10005, nothingButCode},
+        {9014, battleUpdate},   {9015, nothingButCode},   {9018, nothingButCode}, {10001, itemInfo},      {10005, nothingButCode},
         {10006, nothingButCode}, {11001, trainTroop},   {11002, trainTroop},    {11003, trainTroop},
         {11004, quickTraining}, {11005, research},      {11007, nothingButCode}, {11008, spell},
         {11009, spell},         {11010, spell},         {11014, updateBarrack}, {11015, nothingButCode},

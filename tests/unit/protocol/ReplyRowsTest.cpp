@@ -215,7 +215,7 @@ TEST_F(ReplyRows, ShortSuccessBodyDoesNoWork) {
 }
 
 TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
-    for (int command : {1016, 1018, 1044, 2002, 2007, 2008, 2009, 2010, 2017, 2020, 2023, 9018, 10005, 10006, 11004, 11005,
+    for (int command : {1016, 1018, 1035, 1036, 1044, 2002, 2007, 2008, 2009, 2010, 2017, 2020, 2023, 2024, 9015, 9018, 10005, 10006, 11004, 11005,
                         11007, 11015}) {
         SCOPED_TRACE(command);
         reports.clear();

@@ -6,6 +6,7 @@
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/Network/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
@@ -72,7 +73,7 @@ std::string statusLine() {
     ServerChatCommunication* chat = ServerChatCommunication::getCurInstance();
     line += " | chat ";
     line += chat ? sessionState(true, chat->getConnectState(), chat->isHandshakeOk(), chat->isLoggedIn()) : "none";
-    if (MessageBoxHooks::hasPending()) line += " | message \"" + MessageBoxHooks::pending().text + "\"";
+    if (MessageBoxHooks::isMessageBoxRunning()) line += " | message \"" + MessageBoxHooks::last().text + "\"";
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
@@ -93,8 +94,13 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatus(JNIEnv* env
 }
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {
-    if (!MessageBoxHooks::hasPending()) return JNI_FALSE;
-    MessageBoxHooks::acceptPending();
+    if (MessageBoxHooks::hasPending()) {
+        MessageBoxHooks::acceptPending();
+        return JNI_TRUE;
+    }
+    CustomDialog* box = CustomDialog::getCurInstance();
+    if (!box || !box->isRunning()) return JNI_FALSE;
+    box->accept(nullptr, 0);
     return JNI_TRUE;
 }
 

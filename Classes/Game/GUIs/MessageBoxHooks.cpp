@@ -6,11 +6,14 @@ std::function<void(const MessageBoxRequest&)> MessageBoxHooks::show;
 std::function<bool()> MessageBoxHooks::isRunning;
 
 namespace {
+MessageBoxRequest g_last;
 MessageBoxRequest g_pending;
 bool g_hasPending = false;
 } // namespace
 
 void MessageBoxHooks::showMessageBox(const MessageBoxRequest& request) {
+    g_last = request;
+    g_last.accept = nullptr;
     if (show) {
         show(request);
         return;
@@ -29,6 +32,8 @@ bool MessageBoxHooks::hasPending() { return g_hasPending; }
 
 const MessageBoxRequest& MessageBoxHooks::pending() { return g_pending; }
 
+const MessageBoxRequest& MessageBoxHooks::last() { return g_last; }
+
 void MessageBoxHooks::acceptPending() {
     if (!g_hasPending) return;
     MessageBoxRequest request = g_pending;
@@ -41,5 +46,6 @@ void MessageBoxHooks::clear() {
     show = nullptr;
     isRunning = nullptr;
     g_pending = MessageBoxRequest();
+    g_last = MessageBoxRequest();
     g_hasPending = false;
 }

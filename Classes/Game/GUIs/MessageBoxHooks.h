@@ -1,7 +1,7 @@
 #pragma once
-// Where the start-up and log-in screens reach the message box (CustomDialog), which is not
-// built yet: one hook for its show operation and one for "is it in the running scene". Unset,
-// the request is logged and kept as the last one, so a test (or the host console) can accept it.
+// Where the start-up and log-in screens reach the message box (CustomDialog, hooked in at
+// launch): one hook for its show operation and one for "is it in the running scene". Unset, the
+// request is logged and kept as pending, so a test can accept it.
 #include <functional>
 #include <string>
 
@@ -24,5 +24,7 @@ public:
     static bool hasPending();
     static const MessageBoxRequest& pending();
     static void acceptPending();
+    // The last request shown, hooked or not (without its action).
+    static const MessageBoxRequest& last();
     static void clear();
 };

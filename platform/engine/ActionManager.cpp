@@ -9,11 +9,17 @@
 namespace engine {
 
 ActionManager::~ActionManager() {
-    for (auto* e : elements_) {
-        for (auto* a : e->actions)
+    ++walking_; // a release that frees a node comes back through forgetTarget: no sweep now
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element* e = elements_[i];
+        e->dead = true;
+        for (auto*& slot : e->actions) {
+            Action* a = slot;
+            slot = nullptr;
             if (a) a->release();
-        delete e;
+        }
     }
+    for (auto* e : elements_) delete e;
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -41,23 +47,33 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAllActions() {
-    for (auto* e : elements_) removeAllActionsFromTarget(e->target);
+    // Releasing an action can free nodes whose own actions are removed meanwhile; the list is
+    // swept only once the walk is over.
+    ++walking_;
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (!elements_[i]->dead) removeAllActionsFromTarget(elements_[i]->target);
+    --walking_;
+    if (!updating_ && walking_ == 0) sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    for (auto*& a : e->actions) {
+    // Dead and emptied before any release, which may free the target and come back here.
+    e->dead = true;
+    ++walking_;
+    for (auto*& slot : e->actions) {
+        Action* a = slot;
+        slot = nullptr;
         if (!a) continue;
         if (a == current_) {
             currentSalvaged_ = true; // released after its step returns
         } else {
             a->release();
         }
-        a = nullptr;
     }
-    e->dead = true;
-    if (!updating_) sweep();
+    --walking_;
+    if (!updating_ && walking_ == 0) sweep();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -66,12 +82,12 @@ void ActionManager::removeAction(Action* action) {
         if (e->dead) continue;
         for (auto*& a : e->actions) {
             if (a == action) {
-                if (a == current_)
+                a = nullptr;
+                if (action == current_)
                     currentSalvaged_ = true;
                 else
-                    a->release();
-                a = nullptr;
-                if (!updating_) sweep();
+                    action->release();
+                if (!updating_ && walking_ == 0) sweep();
                 return;
             }
         }
@@ -115,10 +131,14 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::forgetTarget(void* target) {
-    for (auto* e : elements_) {
+    ++walking_;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element* e = elements_[i];
         if (e->dead || e->target != target) continue;
         removeAllActionsFromTarget(e->target);
     }
+    --walking_;
+    if (!updating_ && walking_ == 0) sweep();
 }
 
 void ActionManager::sweep() {

@@ -43,6 +43,7 @@ private:
     Action* current_ = nullptr;
     bool currentSalvaged_ = false;
     bool updating_ = false;
+    int walking_ = 0; // nested walks of elements_ under way: sweeping waits for them
 };
 
 } // namespace engine

@@ -5,10 +5,12 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -49,6 +51,9 @@ void ServerCommunication::destroyInstance() {
 }
 
 ServerCommunication::~ServerCommunication() {
+    // A disconnect dialog still open must not call back into a session that is gone.
+    if (CustomDialog* box = CustomDialog::getCurInstance())
+        if (box->getCloseCallBack() == this) box->setCloseCallBack(nullptr);
     forgetClient(true);
     for (CPacket* p : waitQueue) delete p;
     waitQueue.clear();
@@ -158,13 +163,12 @@ void ServerCommunication::doDisconnect() {
 
 void ServerCommunication::disconnectDialog(int kind) {
     const char* message = kind == 2 ? "DISCONNECT_2" : kind == 3 ? "DISCONNECT_3" : "DISCONNECT_4";
-    showDisconnectMessageBox("NOTIFY_TITLE_DISCONNECT", message, "RECONNECT");
-}
-
-void ServerCommunication::showDisconnectMessageBox(const char* titleKey, const char* messageKey,
-                                                   const char* closeLabelKey) {
-    // Title, text and close label are the localised texts of the keys; no accept button.
-    engine::log("disconnect dialog %s: %s [%s]", titleKey, messageKey, closeLabelKey);
+    const char* title = "NOTIFY_TITLE_DISCONNECT";
+    const char* closeLabel = "RECONNECT";
+    engine::log("disconnect dialog %s: %s [%s]", title, message, closeLabel);
+    // No accept button; the close button restarts the application (callBack).
+    CustomDialog::startDialog(this, title, message, false);
+    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText(closeLabel));
 }
 
 void ServerCommunication::callBack() { PlatformUtil::resetApp(); }

@@ -182,9 +182,6 @@ public:
 
 private:
     ServerCommunication() = default;
-    // The disconnect message box: title, text and close label are localisation keys; the close
-    // button runs callBack(). The message box fills this in.
-    void showDisconnectMessageBox(const char* titleKey, const char* messageKey, const char* closeLabelKey);
     void forgetClient(bool disconnect);
 
     bool connected = false;

@@ -1,3 +1,4 @@
+#include "engine/ActionManager.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -81,6 +82,30 @@ TEST_F(ActionTest, ActionsWaitWhileTheirNodeIsOffStage) {
     step(0.25f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 50.f);
     node->release();
+}
+
+} // namespace
+
+namespace {
+
+// Removing every action can free a node whose children run actions of their own: their removal
+// runs in the middle of the walk and must not free what the walk still holds.
+TEST_F(ActionTest, RemovingEveryActionSurvivesNodesFreedOnTheWay) {
+    auto* holder = engine::Node::create();
+    scene->addChild(holder);
+    auto* kept = engine::Node::create(); // only the callback keeps it alive
+    kept->retain();
+    auto* child = engine::Node::create();
+    kept->addChild(child);
+    child->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 90.f)));
+    kept->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 90.f)));
+    holder->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(10.f), engine::CallFunc::create(kept, callfunc_selector(engine::Node::onExit))}));
+    kept->release();
+    step(1.f / 60);
+    engine::Director::getInstance()->getActionManager()->removeAllActions();
+    EXPECT_EQ(holder->numberOfRunningActions(), 0u);
+    step(1.f / 60);
 }
 
 } // namespace

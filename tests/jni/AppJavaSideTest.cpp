@@ -1,5 +1,6 @@
 // The application spine against the real Java side: restart after a minute away, screenshot sharing.
 #include "support/Jvm.h"
+#include "support/JavaFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Utility/PlatformUtil.h"
@@ -12,15 +13,7 @@ using jni_testing::Jvm;
 
 namespace {
 
-class AppRestart : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        Jvm::env();
-        JavaSide::reset();
-        PlatformUtil::resetProcessState();
-        AppFixture::SetUp();
-    }
-};
+class AppRestart : public jni_testing::JavaFixture {};
 
 struct Case {
     const char* name;

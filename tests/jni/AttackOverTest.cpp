@@ -1,25 +1,16 @@
 // The server's word that an attack on the player's city is over restarts the application only
 // while the being-attacked warning is up.
 #include "support/Jvm.h"
+#include "support/JavaFixture.h"
 
-#include "Engine/Utility/PlatformUtil.h"
 #include "support/AppFixture.h"
 #include "unit/protocol/ReplyFixtures.h"
 
 using jni_testing::JavaSide;
-using jni_testing::Jvm;
 
 namespace {
 
-class AttackOver : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        Jvm::env();
-        JavaSide::reset();
-        PlatformUtil::resetProcessState();
-        AppFixture::SetUp();
-    }
-};
+class AttackOver : public jni_testing::JavaFixture {};
 
 TEST_F(AttackOver, RestartsOnlyWithTheWarningUp) {
     using wire_bytes::Body;

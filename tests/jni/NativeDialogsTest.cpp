@@ -1,5 +1,6 @@
 // Platform dialogs, local notifications and the support request, through the real Java side.
 #include "support/Jvm.h"
+#include "support/JavaFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Utility/AppSettings.h"
@@ -55,13 +56,10 @@ std::vector<JavaCall> callsOf(const std::string& prefix) {
     return out;
 }
 
-class JavaFixture : public testing_support::AppFixture {
+class JavaFixture : public jni_testing::JavaFixture {
 protected:
     void SetUp() override {
-        Jvm::env();
-        JavaSide::reset();
-        PlatformUtil::resetProcessState();
-        AppFixture::SetUp();
+        jni_testing::JavaFixture::SetUp();
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
+#include "support/SessionLoopback.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +20,8 @@ using testing_support::pumpUntil;
 
 namespace {
 
-class ServerSessionLoopback : public testing_support::AppFixture {
+class ServerSessionLoopback : public testing_support::SessionLoopback {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ServerSessionHooks::clear();
-        PlatformGameHooks::needLog = [] { return true; };
-    }
-
-    void TearDown() override {
-        ServerSessionHooks::clear();
-        PlatformGameHooks::needLog = nullptr;
-        ServerCommunication::destroyInstance();
-        EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; })) << "no client outlives the session";
-        AppFixture::TearDown();
-    }
-
-    ServerCommunication* connectTo(const LoopbackServer& server) {
-        const int port = server.port();
-        ServerSessionHooks::launchServerIp = [] { return std::string("127.0.0.1"); };
-        ServerSessionHooks::launchServerPort = [port] { return port; };
-        ServerCommunication* s = ServerCommunication::getInstance();
-        s->connectServer();
-        return s;
-    }
-
     int dialogs(const std::string& messageKey) const {
         int n = 0;
         for (const auto& l : log->lines())

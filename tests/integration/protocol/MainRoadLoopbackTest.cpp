@@ -14,6 +14,7 @@
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
+#include "support/SessionLoopback.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,10 @@ std::string sampleScenario() {
     return text.str();
 }
 
-class MainRoadLoopback : public testing_support::AppFixture {
+class MainRoadLoopback : public testing_support::SessionLoopback {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        ServerSessionHooks::clear();
-        PlatformGameHooks::needLog = [] { return true; };
+        SessionLoopback::SetUp();
         ServerSessionHooks::makeLoginRequest = [](const std::string& key) {
             auto* p = new CmdSendCustomMessage(1);
             p->putString(key);
@@ -48,20 +47,9 @@ protected:
         BattleMgr::destroyInstance();
     }
     void TearDown() override {
-        ServerSessionHooks::clear();
-        PlatformGameHooks::needLog = nullptr;
-        ServerCommunication::destroyInstance();
-        EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; }));
+        // The exit order leaves the battle manager alone.
         BattleMgr::destroyInstance();
-        AppFixture::TearDown();
-    }
-    ServerCommunication* connectTo(const LoopbackServer& server) {
-        const int port = server.port();
-        ServerSessionHooks::launchServerIp = [] { return std::string("127.0.0.1"); };
-        ServerSessionHooks::launchServerPort = [port] { return port; };
-        ServerCommunication* s = ServerCommunication::getInstance();
-        s->connectServer();
-        return s;
+        SessionLoopback::TearDown();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "ReplyFixtures.h"
+#include "SessionCapture.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,25 +20,9 @@ namespace {
 using Payload = std::vector<char>;
 using namespace reply_fixtures;
 
-class MainRoadDispatch : public testing_support::AppFixture {
+class MainRoadDispatch : public SessionCapture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ServerCommunication::errorReportObserver = [this](int command, int code) {
-            reports.emplace_back(command, code);
-        };
-        ServerCommunication::sendObserver = [this](const CPacket& p) { requests.push_back(p.getCommandId()); };
-        BattleMgr::destroyInstance();
-    }
-    void TearDown() override {
-        BattleMgr::destroyInstance();
-        ServerCommunication::errorReportObserver = nullptr;
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
     bool deliver(const Payload& payload) { return reply_fixtures::deliver(payload); }
-    std::vector<std::pair<int, int>> reports;
-    std::vector<int> requests;
 };
 
 struct DispatchCase {

@@ -17,6 +17,7 @@
 #include "Game/MapObject/TrapObject.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "ReplyFixtures.h"
+#include "SessionCapture.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "support/AppFixture.h"
@@ -59,22 +60,7 @@ void smallCity() {
     data()->setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
 }
 
-class ReplyRows : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ServerCommunication::errorReportObserver = [this](int command, int code) {
-            reports.emplace_back(command, code);
-        };
-        ServerCommunication::sendObserver = [this](const CPacket& p) { requests.push_back(p.getCommandId()); };
-        BattleMgr::destroyInstance();
-    }
-    void TearDown() override {
-        BattleMgr::destroyInstance();
-        ServerCommunication::errorReportObserver = nullptr;
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
+class ReplyRows : public reply_fixtures::SessionCapture {
 public:
     // A clean process for one case.
     void fresh() {
@@ -91,8 +77,6 @@ public:
     bool requested(int command) const {
         return std::find(requests.begin(), requests.end(), command) != requests.end();
     }
-    std::vector<std::pair<int, int>> reports;
-    std::vector<int> requests;
 };
 
 struct RowCase {

@@ -53,7 +53,7 @@ void UILabelBMFont::setFntFile(const std::string& file) {
     fntFile_ = file;
     if (hooked_) {
         hooks().setFntFile(renderer_, file);
-        hooks().setText(renderer_, text_);
+        hooks().setText(renderer_, getStringValue());
     }
     updateContentSize();
 }
@@ -85,6 +85,11 @@ void UILabelBMFont::plainSetText() {
     renderer_->setContentSize(engine::Size(x, text_.empty() ? 0.f : kPlainLineHeight));
 }
 
+std::string UILabelBMFont::getStringValue() const {
+    if (hooked_ && hooks().getText) return hooks().getText(renderer_);
+    return text_;
+}
+
 void UILabelBMFont::setColorSegment(const engine::Color3B& color, int from, int to) {
     if (rangeColorer()) rangeColorer()(this, color, from, to);
 }
@@ -95,7 +100,7 @@ void UILabelBMFont::setColorSegment(const engine::Color3B& color, const std::str
 
 void UILabelBMFont::describe(std::string& out) const {
     UIWidget::describe(out);
-    out += " text=\"" + text_ + "\"";
+    out += " text=\"" + getStringValue() + "\"";
     if (!fntFile_.empty()) out += " fnt=\"" + fntFile_ + "\"";
 }
 

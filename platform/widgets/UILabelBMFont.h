@@ -14,6 +14,9 @@ public:
         std::function<engine::Node*()> create;  // an empty label, autoreleased
         std::function<void(engine::Node*, const std::string& fntFile)> setFntFile;
         std::function<void(engine::Node*, const std::string& text)> setText;
+        // What the renderer shows now (it may be re-texted without the widget, as on a
+        // language switch).
+        std::function<std::string(const engine::Node*)> getText;
     };
     using RangeColorer = std::function<void(UILabelBMFont*, const engine::Color3B&, int from, int to)>;
     using TextColorer = std::function<void(UILabelBMFont*, const engine::Color3B&, const std::string& text)>;
@@ -27,7 +30,7 @@ public:
     void setFntFile(const std::string& file);
     const std::string& getFntFile() const { return fntFile_; }
     void setText(const std::string& text);
-    const std::string& getStringValue() const { return text_; }
+    std::string getStringValue() const;
 
     // Colour characters from..to-1 of the renderer, or the first run equal to text.
     virtual void setColorSegment(const engine::Color3B& color, int from, int to);

@@ -11,6 +11,10 @@ void UILabelBMFontRenderer::install() {
     hooks.setText = [](engine::Node* node, const std::string& text) {
         if (auto* label = dynamic_cast<CustomLabelBM*>(node)) label->setString(text);
     };
+    hooks.getText = [](const engine::Node* node) {
+        auto* label = dynamic_cast<const CustomLabelBM*>(node);
+        return label ? label->getString() : std::string();
+    };
     CustomExt::UILabelBMFont::setRendererHooks(std::move(hooks));
     CustomExt::UILabelBMFont::setColorSegmentHandlers(&UILabelBMFontRenderer::colorRange,
                                                       &UILabelBMFontRenderer::colorText);
@@ -42,7 +46,7 @@ void UILabelBMFontRenderer::colorRange(CustomExt::UILabelBMFont* label, const en
 void UILabelBMFontRenderer::colorText(CustomExt::UILabelBMFont* label, const engine::Color3B& color,
                                       const std::string& text) {
     if (!label) return;
-    const std::string& whole = label->getStringValue();
+    const std::string whole = label->getStringValue();
     size_t at = whole.find(text);
     int start = utf16Length(at == std::string::npos ? whole : whole.substr(0, at));
     int length = utf16Length(text);

@@ -4,6 +4,7 @@
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "support/LogCapture.h"
 #include "widgets/DictionaryHelper.h"
@@ -93,6 +94,11 @@ TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
     EXPECT_EQ(text("LABEL_OK"), "kept");
     EXPECT_EQ(text("L"), "bare key");
     EXPECT_EQ(text("L_MISSING"), "own text");
+    // A language switch re-texts a localised label where it is drawn; the widget shows the same.
+    writeFile("common/localization_en", "\"L_OK\" = \"Agree\";\n");
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    EXPECT_EQ(text("L_OK"), "Agree");
+    EXPECT_EQ(text("LABEL_OK"), "kept");
     auto* okLabel = dynamic_cast<CustomExt::UILabelBMFont*>(root->getChildByName("L_OK"));
     EXPECT_EQ(okLabel->getFntFile(), resDir() + "ui/font/f.fnt");
 

@@ -77,3 +77,19 @@ TEST_F(TextNotifyTest, CompositeNoticesCountAgainstTheLimitAndGrowFromFourFifths
 }
 
 } // namespace
+
+namespace {
+
+class TextNotifyBeforeTheGameScreenTest : public testing_support::AppFixture {};
+
+TEST_F(TextNotifyBeforeTheGameScreenTest, ANoticeAskedForBeforeTheGameScreenExistsJoinsItLater) {
+    TextNotify::getInstance()->popUpNotify("Log-in failed", engine::Color3B(255, 255, 255));
+    EXPECT_EQ(TextNotify::getInstance()->getParent(), nullptr);
+    fr::Screen* game = fr::Screen::create();
+    fr::GuiMgr::shared()->addScreen(game, 2);
+    TextNotify::getInstance()->popUpNotify("Connected", engine::Color3B(255, 255, 255));
+    EXPECT_EQ(TextNotify::getInstance()->getParent(), game);
+    EXPECT_EQ(TextNotify::getInstance()->getZOrder(), 100000);
+}
+
+} // namespace

@@ -29,8 +29,14 @@ bool TextNotify::init() {
     const engine::Size size = visibleSize();
     setAnchorPoint(engine::Vec2(0.5f, 1.f));
     setPosition(engine::Vec2(size.width / 2, size.height - 20.f * BORDER_SIZE));
-    if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen)) screen->addChild(this, kNoticeZOrder);
+    attachToGameScreen();
     return true;
+}
+
+void TextNotify::attachToGameScreen() {
+    // Made before the game screen (a server notice during the log-in): join it once it exists.
+    if (getParent()) return;
+    if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen)) screen->addChild(this, kNoticeZOrder);
 }
 
 engine::FiniteTimeAction* TextNotify::createAnimation() {
@@ -61,6 +67,7 @@ void TextNotify::popUpNotifyTextColor(const std::string& text, const engine::Col
 }
 
 void TextNotify::popUp(const std::string& text, const engine::Color3B& colour, const std::vector<Part>& parts) {
+    attachToGameScreen();
     if (static_cast<int>(activeNotices.size()) >= kMaxNotices) return; // dropped, not queued
     LabelBM* label = LabelBM::create(text, FONT_TYPE_2, visibleSize().width, engine::TextHAlignment::CENTER);
     if (!label) return;
@@ -96,6 +103,7 @@ void TextNotify::popUpBuyUranium(long paid, long gained) {
 
 void TextNotify::popUpFourPieces(const std::string& key1, long paid, const char* icon1, const std::string& key2,
                                  long gained, const char* icon2, const engine::Color3B& colour) {
+    attachToGameScreen();
     if (static_cast<int>(activeNotices.size()) >= kMaxNotices) return;
     const float wrap = visibleSize().width;
     auto* notice = engine::Sprite::create();

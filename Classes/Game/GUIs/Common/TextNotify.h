@@ -45,6 +45,7 @@ protected:
     void popUpFourPieces(const std::string& key1, long paid, const char* icon1, const std::string& key2, long gained,
                          const char* icon2, const engine::Color3B& colour);
     void removeTextNode(engine::Node* notice);
+    void attachToGameScreen();
 
     std::vector<engine::Node*> activeNotices; // one reference each
 };

@@ -62,6 +62,12 @@ template <class R> struct Reply {
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 CityMgr* city() { return CityMgr::getInstance(); }
 
+// A floating notice of a localised key, in white.
+void floatNotice(const char* key) {
+    if (TextNotify* notices = TextNotify::getInstance())
+        notices->popUpNotify(localizedText(key), engine::Color3B(255, 255, 255));
+}
+
 // A success reply whose body is one double: `use` gets it once it has been read whole.
 template <class F> void withDouble(CPacket* p, F use) {
     Reply<CmdReceiveErrorCode> x(p);
@@ -222,7 +228,7 @@ int upgrade(ServerCommunication&, CPacket* p) {
                     if (upgraded)
                         deco->doUpgrade();
                     else
-                        engine::log("notice: UPGRADE_FAIL");
+                        floatNotice("UPGRADE_FAIL");
                 }
             }
             o->updateStartTime(static_cast<int>(x.r.time));
@@ -319,8 +325,8 @@ int openJewelSlot(ServerCommunication&, CPacket* p) {
     if (x.ok()) {
         if (x.r.opened)
             engine::log("jewel slot %d opened", x.r.slot);
-        else if (TextNotify* notices = TextNotify::getInstance())
-            notices->popUpNotify(localizedText("NOTIFY_OPEN_SLOT_FAIL"), engine::Color3B(255, 255, 255));
+        else
+            floatNotice("NOTIFY_OPEN_SLOT_FAIL");
     }
     return x.code();
 }

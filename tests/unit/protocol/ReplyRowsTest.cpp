@@ -121,6 +121,11 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
         {"2003 decoration upgraded", 2003, Body().intv(13).dbl(5000).boolean(true), true, none,
          [](ReplyRows&) { return object<DecorationObject>(13)->level == 1 && object<MapObject>(13)->startTime == 5000; }},
+        {"2003 decoration refused", 2003, Body().intv(13).dbl(5000).boolean(false), true, none,
+         [](ReplyRows&) {
+             return object<DecorationObject>(13)->level == 0 && object<MapObject>(13)->startTime == 5000 &&
+                    TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1;
+         }},
         {"2004 collected", 2004, Body().intv(5).dbl(6000).intv(250), false, none,
          [](ReplyRows&) { return object<ResourcesObject>(5)->lastCollected == 250; }},
         {"2006 finished now", 2006, Body().intv(1).dbl(5000), true, none,

@@ -4,6 +4,8 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
@@ -114,6 +116,11 @@ TEST_F(LoadingGuiTest, ASwitchThatNeverOpensReachesTheDisconnectDialogAfterAMinu
     EXPECT_FALSE(disconnectShown());
     runFor(1.0, 0.25f);
     EXPECT_TRUE(disconnectShown());
+    // The session's disconnect box, whose close restarts the game.
+    CustomDialog* box = CustomDialog::getCurInstance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), screen);
+    EXPECT_EQ(box->getCloseCallBack(), static_cast<CloseCallBack*>(ServerCommunication::getInstance()));
     // Once only, and the curtain stays closed.
     log->clear();
     runFor(120, 0.5f);

@@ -9,46 +9,36 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/LumomeOAuth.h"
 #include "Game/Network/TokenMgr.h"
-#include "engine/Log.h"
+#include "engine/EditBox.h"
 #include "engine/UserDefault.h"
 
 #include <cstdlib>
 
 namespace {
-LoginGui* s_instance = nullptr;
 constexpr int kPreloadScreenId = 1;
-} // namespace
-
-LoginGui* LoginGui::create() { return engine::create<LoginGui>(); }
-
-LoginGui* LoginGui::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        s_instance->retain();
-    }
-    return s_instance;
-}
-
-LoginGui* LoginGui::getCurInstance() { return s_instance; }
-
-void LoginGui::destroyInstance() {
-    if (!s_instance) return;
-    LoginGui* d = s_instance;
-    s_instance = nullptr;
-    d->closeDialog();
-    d->release();
 }
 
 bool LoginGui::init() {
-    if (!LoginDialogBase::init()) return false;
+    if (!BasePopupDialog::init() || !buildLayout(kLayoutFile)) return false;
     setName("LoginGui");
+    setLabel("title", "LOGIN");
+    setLabel("title_buttonLogin", "LOGIN");
+    setLabel("title_username", "ACCOUNT");
+    setLabel("title_password", "PASSWORD");
+    setLabel("title_buttonRegister", "REGISTER");
+    wireButton("buttonClose", 0);
+    wireButton("buttonBack", 1);
+    wireButton("buttonLogin", 2);
+    wireButton("buttonRegister", 3);
+    accountBox = makeEditBox("bgTextUsername", 30, "INPUT_ACCOUNT", false, -1);
+    passwordBox = makeEditBox("bgTextPassword", 32, "INPUT_PASSWORD", true, -1);
     return true;
 }
 
 void LoginGui::startDialog() {
-    account = engine::UserDefault::getInstance()->getStringForKey("lvx_username", "");
-    password.clear();
-    LoginDialogBase::startDialog();
+    accountBox->setText(engine::UserDefault::getInstance()->getStringForKey("lvx_username", ""));
+    passwordBox->setText("");
+    BasePopupDialog::startDialog();
 }
 
 void LoginGui::onButtonClick(engine::Ref*, int tag) {
@@ -61,14 +51,14 @@ void LoginGui::onButtonClick(engine::Ref*, int tag) {
         break;
     case 1:
         closeDialog();
+        // In the game the settings dialog would come back; it belongs to the settings screens.
         if (onPreload) LoginErrorGui::getInstance()->startDialog();
-        // Elsewhere the settings dialog comes back; it is not built yet.
         break;
     case 2:
         if (AUTO_LOGIN)
-            loginLumoMe(account, password);
+            loginLumoMe(accountBox->getText(), passwordBox->getText());
         else
-            loginLocal(account);
+            loginLocal(accountBox->getText());
         break;
     case 3:
         closeDialog();

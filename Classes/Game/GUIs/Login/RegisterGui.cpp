@@ -3,34 +3,22 @@
 #include "Engine/Utility/PlatformGameHooks.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/Network/LumomeOAuth.h"
-
-namespace {
-RegisterGui* s_instance = nullptr;
-}
-
-RegisterGui* RegisterGui::create() { return engine::create<RegisterGui>(); }
-
-RegisterGui* RegisterGui::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        s_instance->retain();
-    }
-    return s_instance;
-}
-
-RegisterGui* RegisterGui::getCurInstance() { return s_instance; }
-
-void RegisterGui::destroyInstance() {
-    if (!s_instance) return;
-    RegisterGui* d = s_instance;
-    s_instance = nullptr;
-    d->closeDialog();
-    d->release();
-}
+#include "engine/EditBox.h"
 
 bool RegisterGui::init() {
-    if (!LoginDialogBase::init()) return false;
+    if (!BasePopupDialog::init() || !buildLayout(kLayoutFile)) return false;
     setName("RegisterGui");
+    setLabel("title", "REGISTER");
+    setLabel("title_buttonRegister", "REGISTER");
+    setLabel("title_username", "ACCOUNT");
+    setLabel("title_password", "PASSWORD");
+    setLabel("title_password_2", "PASSWORD2");
+    wireButton("buttonClose", 0);
+    wireButton("buttonBack", 1);
+    wireButton("buttonRegister", 2);
+    accountBox = makeEditBox("bgTextUsername", 30, "INPUT_ACCOUNT", false, 0);
+    passwordBox = makeEditBox("bgTextPassword", 32, "INPUT_PASSWORD", true, 0);
+    password2Box = makeEditBox("bgTextPassword_2", 32, "INPUT_PASSWORD2", true, 0);
     return true;
 }
 
@@ -52,6 +40,9 @@ bool RegisterGui::validateUsername(const std::string& name) {
 }
 
 void RegisterGui::registerAccount() {
+    const std::string& account = accountBox->getText();
+    const std::string& password = passwordBox->getText();
+    const std::string& password2 = password2Box->getText();
     int error = 0;
     if (account.size() < 6 || account.size() > 24)
         error = 1000;

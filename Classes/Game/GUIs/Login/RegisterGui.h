@@ -1,28 +1,31 @@
 #pragma once
 // Creates a portal account: user name, password and its confirmation, checked before anything
 // is sent.
+#include "Engine/GUI/CloseCallBack.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Login/LoginDialogBase.h"
 
-class RegisterGui : public LoginDialogBase {
+#include <string>
+
+class RegisterGui : public LoginDialogBase, public CloseCallBack, public DialogInstance<RegisterGui> {
 public:
-    static RegisterGui* getInstance();
-    static RegisterGui* getCurInstance();
-    static void destroyInstance();
-    static RegisterGui* create();
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/RegisterGui.json";
+
+    static RegisterGui* create() { return createDialog<RegisterGui>(); }
     bool init() override;
     // Tags: 0 close, 1 back, 2 register.
-    void onButtonClick(engine::Ref* sender, int tag);
+    void onButtonClick(engine::Ref* sender, int tag) override;
     void registerAccount();
     static bool validateUsername(const std::string& name);
     void displayErrorRegister(int code);
 
-    void setAccountText(const std::string& text) { account = text.substr(0, 30); }
-    void setPasswordText(const std::string& text) { password = text.substr(0, 32); }
-    void setPassword2Text(const std::string& text) { password2 = text.substr(0, 32); }
+    engine::EditBox* getAccountBox() const { return accountBox; }
+    engine::EditBox* getPasswordBox() const { return passwordBox; }
+    engine::EditBox* getPassword2Box() const { return password2Box; }
     std::string typeName() const override { return "RegisterGui"; }
 
 private:
-    std::string account;
-    std::string password;
-    std::string password2;
+    engine::EditBox* accountBox = nullptr; // children of the layout
+    engine::EditBox* passwordBox = nullptr;
+    engine::EditBox* password2Box = nullptr;
 };

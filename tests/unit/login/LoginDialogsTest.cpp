@@ -1,0 +1,136 @@
+// The log-in, registration and account-type dialogs: their layouts, the checks of the typed
+// account before anything is sent, where closing leads, and the regional account choice.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Login/LoginErrorGui.h"
+#include "Game/GUIs/Login/LoginGui.h"
+#include "Game/GUIs/Login/RegisterGui.h"
+#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/Screens/GameScreen.h"
+#include "Game/Screens/PreloadScreen.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/UserDefault.h"
+#include "support/AppFixture.h"
+#include "widgets/UIWidget.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoginDialogsTest : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 1);
+        fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+    }
+    std::string lastError() { return MessageBoxHooks::hasPending() ? MessageBoxHooks::pending().text : ""; }
+};
+
+TEST_F(LoginDialogsTest, RegistrationChecksTheTypedAccountFirst) {
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* confirmation;
+        int error; // 0: sent to the portal
+    };
+    const Case cases[] = {
+        {"abcde", "secret1", "secret1", 1000},
+        {"abcdefghijklmnopqrstuvwx", "secret1", "secret1", 0},  // 24
+        {"abcdefghijklmnopqrstuvwxy", "secret1", "secret1", 1000}, // 25, though the box takes 30
+        {"abc-de", "secret1", "secret1", 1003},
+        {"ab_c19", "secret1", "secret1", 0},
+        {"player", "12345", "12345", 1001},
+        {"player", "123456", "1234567", 1002},
+        {"player", "123456", "12345", 1001},
+    };
+    RegisterGui* dialog = RegisterGui::getInstance();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        MessageBoxHooks::clear();
+        dialog->getAccountBox()->setText(c.account);
+        dialog->getPasswordBox()->setText(c.password);
+        dialog->getPassword2Box()->setText(c.confirmation);
+        dialog->registerAccount();
+        if (c.error) {
+            EXPECT_EQ(lastError(), localizedText("REGISTER_ALERT_FAIL_" + std::to_string(c.error)));
+            EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText("BACK"));
+        } else {
+            EXPECT_EQ(lastError(), "");
+        }
+    }
+    EXPECT_EQ(dialog->getAccountBox()->getMaxLength(), 30);
+    EXPECT_EQ(dialog->getPassword2Box()->getMaxLength(), 32);
+}
+
+TEST_F(LoginDialogsTest, TheLogInDialogKeepsThePasswordToItself) {
+    engine::UserDefault::getInstance()->setStringForKey("lvx_username", "ada_b");
+    LoginGui* dialog = LoginGui::getInstance();
+    dialog->getPasswordBox()->setText("left over");
+    dialog->startDialog();
+    EXPECT_EQ(dialog->getAccountBox()->getText(), "ada_b");
+    EXPECT_EQ(dialog->getPasswordBox()->getText(), "") << "never filled in from stored data";
+    dialog->getPasswordBox()->setText("Tr0ub4dor&3");
+    const std::string dump = engine::Director::getInstance()->dumpScene();
+    EXPECT_NE(dump.find("LoginGui"), std::string::npos);
+    EXPECT_EQ(dump.find("Tr0ub4dor&3"), std::string::npos);
+
+    struct Case {
+        const char* account;
+        const char* password;
+        int error;
+    };
+    for (const Case& c : {Case{"", "x", 1}, Case{"ada_b", "", 2}}) {
+        MessageBoxHooks::clear();
+        dialog->loginLumoMe(c.account, c.password);
+        EXPECT_EQ(lastError(), localizedText("LOGIN_GUI_ERROR_" + std::to_string(c.error)));
+    }
+}
+
+TEST_F(LoginDialogsTest, ClosingTheLogInOnThePreloadScreenBringsBackTheAccountChoice) {
+    LoginGui* dialog = LoginGui::getInstance();
+    dialog->startDialog();
+    runFor(0.5);
+    dialog->onButtonClick(nullptr, 0);
+    runFor(0.5);
+    EXPECT_FALSE(dialog->isOpen());
+    ASSERT_NE(LoginErrorGui::getCurInstance(), nullptr);
+    EXPECT_TRUE(LoginErrorGui::getCurInstance()->isOpen());
+
+    // In the game it does not.
+    LoginErrorGui::destroyInstance();
+    GameScreen* game = GameScreen::create();
+    fr::GuiMgr::shared()->addScreen(game, 2);
+    fr::GuiMgr::shared()->viewScreenById(2, -1, false);
+    dialog->startDialog();
+    runFor(0.5);
+    dialog->onButtonClick(nullptr, 0);
+    runFor(0.5);
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(LoginErrorGui::getCurInstance(), nullptr);
+}
+
+TEST_F(LoginDialogsTest, TheAccountChoiceOffersOnlyGoogleAndFacebookInThaiAndIndonesian) {
+    struct Case {
+        int language;
+        bool all;
+    };
+    for (const Case& c : {Case{LanguageManager::VIETNAMESE, true}, Case{LanguageManager::ENGLISH, true},
+                          Case{LanguageManager::THAI, false}, Case{LanguageManager::INDONESIAN, false}}) {
+        SCOPED_TRACE(c.language);
+        LoginErrorGui::destroyInstance();
+        LanguageManager::getInstance()->setLanguage(c.language);
+        LoginErrorGui* dialog = LoginErrorGui::getInstance();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->getWidget("buttonGoogle")->isVisible());
+        EXPECT_TRUE(dialog->getWidget("buttonFacebook")->isVisible());
+        EXPECT_EQ(dialog->getWidget("buttonLumo")->isVisible(), c.all);
+        EXPECT_EQ(dialog->getWidget("buttonPontix")->isVisible(), c.all);
+        if (!c.all)
+            EXPECT_EQ(dialog->getWidget("buttonGoogle")->getPosition(), dialog->getWidget("buttonLumo")->getPosition());
+    }
+}
+
+} // namespace

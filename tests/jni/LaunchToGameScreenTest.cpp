@@ -8,6 +8,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Login/LoginGui.h"
@@ -60,6 +61,7 @@ protected:
         JavaSide::joinDeliveries();
         delete app;
         app = nullptr;
+        EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; }));
         AppFixture::TearDown();
         JavaSide::reset();
     }

@@ -2,6 +2,9 @@
 // table of launch values, the answer's variants and the screens they lead to, and the retry
 // that every failed HTTP step offers.
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/OrvoClient.h"
+#include "Game/Network/ServerChatCommunication.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/MessageBoxHooks.h"
@@ -29,6 +32,10 @@ class PreloadScreenLoopback : public testing_support::AppFixture {
 protected:
     void SetUp() override { AppFixture::SetUp(); }
     void TearDown() override {
+        // A started game leaves two socket clients, which end once their readers let go.
+        ServerCommunication::destroyInstance();
+        ServerChatCommunication::destroyInstance();
+        EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; }));
         server.reset();
         AppFixture::TearDown();
     }

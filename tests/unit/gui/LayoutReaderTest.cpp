@@ -381,6 +381,68 @@ TEST_F(LayoutReaderTest, SampleLayoutsOfTheGameLoadCompletely) {
     EXPECT_EQ(CustomExt::DictionaryHelper::shareHelper()->cachedCount(), 0u); // every record released
 }
 
+// A panel of 100 x 50 lays out children of 20 x 10 (anchored at their corner) by its layout type.
+TEST_F(LayoutReaderTest, PanelsPlaceTheirChildrenByLayoutType) {
+    struct Child {
+        const char* options;
+        engine::Vec2 at;
+    };
+    struct Case {
+        const char* what;
+        int layoutType;
+        std::vector<Child> children;
+    } cases[] = {
+        {"absolute keeps the positions", 0,
+         {{R"("x": 7, "y": 8, "layoutParameter": {"type": 1, "gravity": 3})", {7, 8}}}},
+        {"vertical stacks from the top", 1,
+         {{R"("x": 60)", {0, 40}}, {R"("layoutParameter": {"type": 1, "marginTop": 5})", {0, 25}}}},
+        {"vertical, right and centred gravity", 1,
+         {{R"("layoutParameter": {"type": 1, "gravity": 3, "marginRight": 4})", {76, 40}},
+          {R"("layoutParameter": {"type": 1, "gravity": 6})", {40, 30}}}},
+        {"horizontal runs from the left", 2,
+         {{R"("layoutParameter": {"type": 1, "marginLeft": 3})", {3, 40}}, {R"("y": 1)", {23, 40}}}},
+        {"horizontal, bottom and centred gravity", 2,
+         {{R"("layoutParameter": {"type": 1, "gravity": 4, "marginDown": 2})", {0, 2}},
+          {R"("layoutParameter": {"type": 1, "gravity": 5})", {20, 20}}}},
+        {"relative to the parent", 3,
+         {{R"("layoutParameter": {"type": 2, "align": 5})", {40, 20}},
+          {R"("layoutParameter": {"type": 2, "align": 9, "marginRight": 1, "marginDown": 2})", {79, 2}},
+          {R"("layoutParameter": {"type": 2, "align": 1, "marginLeft": 3, "marginTop": 4})", {3, 36}}}},
+        {"relative to a sibling keeps its own position", 3,
+         {{R"("x": 7, "y": 8, "layoutParameter": {"type": 2, "align": 1, "relativeToName": "c0"})", {7, 8}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string children;
+        for (size_t i = 0; i < c.children.size(); ++i) {
+            children += std::string(i ? "," : "") + R"({"classname": "Panel", "options": {"name": "c)" +
+                        std::to_string(i) + R"(", "width": 20, "height": 10, )" + c.children[i].options + "}}";
+        }
+        writeFile("ui/laid.json", R"({"version": "1.0.0.0", "designWidth": 100, "designHeight": 50, "widgetTree":
+            {"classname": "Panel", "options": {"name": "root", "width": 100, "height": 50, "layoutType": )" +
+                                      std::to_string(c.layoutType) + R"(}, "children": [)" + children + "]}}");
+        UIWidget* root = load("ui/laid.json");
+        ASSERT_NE(root, nullptr);
+        for (size_t i = 0; i < c.children.size(); ++i) {
+            UIWidget* child = root->getChildByName("c" + std::to_string(i));
+            ASSERT_NE(child, nullptr) << i;
+            EXPECT_EQ(child->getPosition(), c.children[i].at) << i;
+        }
+        root->removeFromParent();
+    }
+    // A size in percent of the parent.
+    writeFile("ui/percent.json", R"({"version": "1.0.0.0", "designWidth": 100, "designHeight": 50, "widgetTree":
+        {"classname": "Panel", "options": {"name": "root", "width": 100, "height": 50}, "children": [
+         {"classname": "Panel", "options": {"name": "half", "sizeType": 1, "sizePercentX": 0.5, "sizePercentY": 0.2,
+          "positionType": 1, "positionPercentX": 0.1, "positionPercentY": 1}}]}})");
+    UIWidget* root = load("ui/percent.json");
+    ASSERT_NE(root, nullptr);
+    UIWidget* half = root->getChildByName("half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->getContentSize(), engine::Size(50, 10));
+    EXPECT_EQ(half->getPosition(), engine::Vec2(10, 50));
+}
+
 TEST_F(LayoutReaderTest, BitmapFontLabelsDrawThroughTheGamesLabelAndColourRuns) {
     auto* label = CustomExt::UILabelBMFont::create();
     label->setFntFile(resourceRoot() + "tarn_gui/NewProject/font/soji_12.fnt");

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
+#include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/CDialog.h"
 #include "Engine/Utility/CNotification.h"
@@ -30,19 +31,37 @@
 #include "Game/Screens/GameScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/SystemClock.h"
 #include "engine/UserDefault.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace testing_support {
 
+namespace {
+void waitForSocketClients() {
+    if (OrvoClient::liveCount() == 0) return;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (OrvoClient::liveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        scheduler->runFunctionsFromOtherThreads();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+} // namespace
+
 void resetProcessState() {
     AppDelegate::destroySingletons();
+    // The sessions closed their socket clients; each client ends once its reader thread has
+    // handed it back on the main thread, which needs the director's scheduler.
+    waitForSocketClients();
     // Picture loaders and caches, before the director they schedule on.
     ImageAsyncLoader::purgeSharedTextureCache();
     CustomSpriteFrameCache::reset();

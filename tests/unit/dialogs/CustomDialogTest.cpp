@@ -4,7 +4,6 @@
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
-#include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "engine/Actions.h"
@@ -41,10 +40,6 @@ std::string labelText(engine::Node* node) {
 
 class CustomDialogTest : public dialog_testing::DialogStage {
 protected:
-    void SetUp() override {
-        DialogStage::SetUp();
-        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
-    }
     CustomDialog* box() { return CustomDialog::getInstance(); }
     // Opening animation done: text and extra nodes shown.
     void settle() { runFor(0.3); }

@@ -1,8 +1,9 @@
 #pragma once
 // The game screen on stage with a touch layer of the game below the dialogs, real touches
-// through the dispatcher, and frames through the director.
+// through the dispatcher, frames through the director, and the English texts.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Touch.h"
@@ -34,10 +35,17 @@ public:
 
 class DialogStage : public testing_support::AppFixture {
 protected:
+    // Screen 2 of the stage; a test may stand the game's own screen there instead.
+    virtual fr::Screen* makeScreen() { return fr::Screen::create(); }
+    // Runs once the screen is registered, before it is shown.
+    virtual void prepareScreen() {}
+
     void SetUp() override {
         AppFixture::SetUp();
-        screen = fr::Screen::create();
+        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+        screen = makeScreen();
         fr::GuiMgr::shared()->addScreen(screen, 2);
+        prepareScreen();
         fr::GuiMgr::shared()->viewScreenById(2, -1, true);
         game = CountingLayer::create(1);
         screen->addChild(game);

@@ -3,17 +3,12 @@
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
-#include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Loading/ForceUpdateGui.h"
 
 namespace {
 
 class ForceUpdateGuiTest : public dialog_testing::DialogStage {
 protected:
-    void SetUp() override {
-        DialogStage::SetUp();
-        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
-    }
     ForceUpdateGui* dialog() { return ForceUpdateGui::getInstance(); }
     fr::Button* button(const char* name) {
         auto* host = dynamic_cast<ORVOGUIObject*>(dialog()->getWidget(name));

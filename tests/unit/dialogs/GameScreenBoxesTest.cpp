@@ -1,46 +1,22 @@
 // The game screen's own message boxes: the back key's exit question and sharing without the app.
-#include "Engine/GUI/framework/GuiMgr.h"
+#include "DialogStage.h"
+
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
-#include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/Director.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
-#include "support/AppFixture.h"
 #include "widgets/UILabelBMFont.h"
 
 #include <vector>
 
 namespace {
 
-class GameScreenBoxesTest : public testing_support::AppFixture {
+class GameScreenBoxesTest : public dialog_testing::DialogStage {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
-        screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
-        step(1.f / 60);
-    }
-    void TearDown() override {
-        for (auto* t : touches) t->release();
-        AppFixture::TearDown();
-    }
-    void tapNode(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        auto* t = new engine::Touch(static_cast<int>(touches.size()));
-        touches.push_back(t);
-        t->setTouchInfo(p, p);
-        auto* d = engine::Director::getInstance()->getTouchDispatcher();
-        d->touchesBegan({t});
-        d->touchesEnded({t});
-    }
+    fr::Screen* makeScreen() override { return gameScreen = GameScreen::create(); }
     static std::string text(engine::Node* n) {
         auto* l = dynamic_cast<LabelBM*>(n);
         return l ? l->getString() : "<none>";
@@ -54,8 +30,7 @@ protected:
         return text(box()->getAcceptButton()->getChildByTag(CustomDialog::kAcceptLabelTag));
     }
 
-    GameScreen* screen = nullptr;
-    std::vector<engine::Touch*> touches;
+    GameScreen* gameScreen = nullptr;
 };
 
 class PlainDialog : public BasePopupDialog {
@@ -73,7 +48,7 @@ TEST_F(GameScreenBoxesTest, BackKeyClosesOpenDialogsAndAsksBeforeEndingTheGame) 
     shop->startDialog();
     ASSERT_EQ(shop->getParent(), screen);
 
-    screen->keyBackClicked();
+    gameScreen->keyBackClicked();
     EXPECT_EQ(shop->getParent(), nullptr);
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(box()->getParent(), screen);
@@ -88,7 +63,7 @@ TEST_F(GameScreenBoxesTest, BackKeyClosesOpenDialogsAndAsksBeforeEndingTheGame) 
     tapNode(box()->getCloseButton());
     runFor(0.3);
     EXPECT_FALSE(engine::Director::getInstance()->isEnded());
-    screen->keyBackClicked();
+    gameScreen->keyBackClicked();
     runFor(0.3);
     tapNode(box()->getAcceptButton());
     EXPECT_FALSE(engine::Director::getInstance()->isEnded()); // not before the box is gone
@@ -98,7 +73,7 @@ TEST_F(GameScreenBoxesTest, BackKeyClosesOpenDialogsAndAsksBeforeEndingTheGame) 
 
 TEST_F(GameScreenBoxesTest, SharingWithoutTheSharingAppExplainsWithOneButton) {
     // No Java side here: the sharing application counts as missing.
-    screen->shareScreen();
+    gameScreen->shareScreen();
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(box()->getParent(), screen);
     EXPECT_EQ(title(), "Notice");

@@ -1,12 +1,11 @@
-#include "Engine/GUI/framework/GuiMgr.h"
+#include "DialogStage.h"
+
 #include "Engine/GUI/framework/control/LabelBM.h"
-#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/Director.h"
-#include "support/AppFixture.h"
 
 #include <string>
 #include <vector>
@@ -14,16 +13,13 @@
 namespace {
 
 // The game screen running its per-frame update, which moves the synchronised clock on.
-class MaintainGuiTest : public testing_support::AppFixture {
+class MaintainGuiTest : public dialog_testing::DialogStage {
 protected:
+    fr::Screen* makeScreen() override { return gameScreen = GameScreen::create(); }
+    void prepareScreen() override { gameScreen->initGame(); }
     void SetUp() override {
-        AppFixture::SetUp();
-        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
-        screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        screen->initGame();
-        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
-        screen->startUpdate();
+        DialogStage::SetUp();
+        gameScreen->startUpdate();
         Utility::setCurTime(1767225600);
     }
     MaintainGui* banner() { return dynamic_cast<MaintainGui*>(screen->getChildByName("MaintainGui")); }
@@ -42,7 +38,7 @@ protected:
         return elapsed;
     }
 
-    GameScreen* screen = nullptr;
+    GameScreen* gameScreen = nullptr;
 };
 
 TEST_F(MaintainGuiTest, CountsDownOnTheWallClockAtThirtyAndSixtyFramesASecond) {

@@ -2,7 +2,6 @@
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
-#include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "widgets/UIWidget.h"
@@ -12,10 +11,6 @@ namespace {
 
 class WaitingGUITest : public dialog_testing::DialogStage {
 protected:
-    void SetUp() override {
-        DialogStage::SetUp();
-        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
-    }
     WaitingGUI* overlay() { return WaitingGUI::getinstance(); }
     int overlaysOnScreen() {
         int n = 0;

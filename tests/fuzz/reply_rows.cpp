@@ -13,7 +13,9 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/ServerErrorMessages.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -48,6 +50,11 @@ void city() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
+    // The messages that reported codes lead to are another target's; here they show nothing.
+    ServerErrorPresenter& p = ServerErrorMessages::presenter();
+    p.notice = [](const std::string&) {};
+    p.messageBox = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {};
+    p.genericFailure = [](int) {};
     return 0;
 }
 
@@ -61,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CPacket packet(payload.data(), static_cast<int>(payload.size()));
     packet.parseHeader();
     ServerCommunication::getInstance()->onReceived(&packet);
+    // What a frame's end releases.
+    engine::AutoreleasePool::getInstance().clear();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -517,7 +518,12 @@ void Utility::setCurTime(long t) {
     curClientTime = deviceSeconds();
 }
 
-long Utility::getCurTime() { return static_cast<long>(curTime); }
+long Utility::getCurTime() {
+    // A clock set from the largest long rounds up to 2^63 as a double, which no long holds.
+    if (curTime >= 9223372036854775807.0) return std::numeric_limits<long>::max();
+    if (curTime <= -9223372036854775808.0) return std::numeric_limits<long>::min();
+    return static_cast<long>(curTime);
+}
 
 void Utility::updateTime() {
     const long long now = deviceSeconds();

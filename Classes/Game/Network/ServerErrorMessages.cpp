@@ -52,9 +52,9 @@ ServerErrorPresenter defaultPresenter() {
         if (onClose) box->setCloseCallFunc(engine::CallFunc::create(std::move(onClose)));
     };
     p.genericFailure = [](int code) {
-        // The disconnect dialog, its text replaced by the code's number once the message box
-        // can take a text.
-        if (ServerCommunication* session = ServerCommunication::getCurInstance()) session->disconnectDialog(0);
+        // The disconnect dialog, showing the code's number instead of its reason.
+        ServerCommunication::getInstance()->disconnectDialog(0);
+        if (CustomDialog* box = CustomDialog::getCurInstance()) box->setText(std::to_string(code));
         engine::log("disconnect dialog text: %d", code);
     };
     p.autoLogin = [] { engine::log("automatic log-in requested"); };

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,10 @@ TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
     data()->myInfo.coin = 10;
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1010, 0, Body().dbl(-1))));
     EXPECT_EQ(data()->myInfo.coin, 10);
+
+    // A server time beyond any clock saturates.
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1015, 0, Body().dbl(1e300))));
+    EXPECT_EQ(Utility::getCurTime(), std::numeric_limits<long>::max());
 
     // A long attack shows a time of 0.
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1033, 0, Body().dbl(300))));

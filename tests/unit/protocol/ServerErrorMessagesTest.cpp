@@ -6,6 +6,7 @@
 #include "unit/dialogs/DialogStage.h"
 #include "widgets/UILabelBMFont.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "support/AppFixture.h"
 
@@ -188,6 +189,18 @@ TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel)
         EXPECT_EQ(label(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag)), localizedText(b.close));
         EXPECT_FALSE(box()->getAcceptButton()->isVisible());
     }
+
+    // A code without a message of its own: the disconnect dialog shows its number; closing it
+    // restarts the application.
+    ServerErrorMessages::handle(1, 5);
+    ASSERT_NE(box(), nullptr);
+    auto* title = dynamic_cast<CustomExt::UILabelBMFont*>(box()->getWidget("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getStringValue(), localizedText("NOTIFY_TITLE_DISCONNECT"));
+    runFor(0.3);
+    EXPECT_EQ(label(box()->getWidget("notify")->getChildByTag(CustomDialog::kTextTag)), "5");
+    EXPECT_EQ(label(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag)), localizedText("RECONNECT"));
+    EXPECT_EQ(box()->getCloseCallBack(), static_cast<CloseCallBack*>(ServerCommunication::getInstance()));
 
     // The challenge-limit box asks for the challenges once it is closed.
     int asked = 0;

@@ -26,6 +26,7 @@
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/GuiFactory.h"
+#include "Game/Screens/DownloadScreen.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
@@ -135,6 +136,7 @@ const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
         {"ForceUpdateGui", [] { ForceUpdateGui::destroyInstance(); }},
         {"CSound", [] { CSound::purge(); }},
         {"GuiFactory", [] { GuiFactory::purge(); }},
+        {"DownloadScreen", [] { DownloadScreen::destroyInstance(); }},
         {"DictionaryCache", [] { CustomExt::DictionaryHelper::purgeDictionaryHelper(); }},
         {"ORVOGUIReader", [] { ORVOGUIReader::destroyInstance(); }},
         {"TokenMgr", [] { TokenMgr::destroyInstance(); }},

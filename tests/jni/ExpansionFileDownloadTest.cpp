@@ -134,3 +134,42 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
 }
 
 } // namespace
+
+#include "Game/Screens/DownloadScreen.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+TEST_F(ExpansionFileDownload, TheThemePackComesOnlyWhileTheThemeIsSwitchedOn) {
+    const std::string storage2 = writablePath() + "storage2/";
+    std::filesystem::create_directories(storage2);
+    JavaSide::answer("Brakmoor.getExternalStorageDirectory2", {storage2});
+    server = std::make_unique<LoopbackServer>("info_server.py", R"({"files": {"theme.obb": 18994507}})");
+    ASSERT_TRUE(server->started());
+    AppSettings::getInstance()->setString(AppSettings::kContentServer,
+                                          "http://127.0.0.1:" + std::to_string(server->port()));
+    engine::UserDefault::getInstance()->setBoolForKey("USE_THEME", true);
+    // The settings dialog shows the overlay over the screen of the moment.
+    PreloadScreen* under = showPreload();
+    DownloadScreen* screen = DownloadScreen::getInstance();
+    under->addChild(screen, 100);
+
+    PreloadScreen::enableTheme = false; // as every information answer leaves it
+    screen->downloadTheme();
+    EXPECT_TRUE(DownloadScreen::themePaths.empty());
+    EXPECT_EQ(server->countLines("REQ GET /res/"), 0);
+
+    PreloadScreen::enableTheme = true;
+    screen->downloadTheme();
+    ASSERT_EQ(DownloadScreen::themePaths, std::vector<std::string>{storage2 + "theme.obb"});
+    ASSERT_TRUE(pumpUntil([] { return MessageBoxHooks::hasPending(); }, 60));
+    EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("RESET_TO_APPLY_THEME"));
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::file_size(storage2 + "theme.obb", ec), 18994507u);
+    EXPECT_EQ(screen->getTextUnderBar(), "18.11 MB / 18.11 MB");
+    EXPECT_FALSE(screen->isVisible());
+    MessageBoxHooks::acceptPending();
+    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
+}
+
+} // namespace

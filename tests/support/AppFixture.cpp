@@ -18,6 +18,7 @@
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/TokenMgr.h"
+#include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/ResMgr/ImageAsyncLoader.h"
@@ -97,6 +98,7 @@ void resetProcessState() {
     MessageBoxHooks::clear();
     resetLaunchConfig();
     PreloadScreen::resetStatics();
+    DownloadScreen::resetStatics();
     PaymentSeaGUI::resetStatics();
     TokenMgr::buildLocalize = 0;
     GameDataMgr::firstLaunchGame = true;

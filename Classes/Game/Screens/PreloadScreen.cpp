@@ -22,6 +22,7 @@
 #include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/TokenMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "Game/Screens/DownloadedFile.h"
 #include "Game/ResMgr/ResourceLoader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -80,11 +81,6 @@ bool flag(const rapidjson::Value& doc, const char* name) {
 }
 
 bool has(const rapidjson::Value& doc, const char* name) { return doc.HasMember(name); }
-
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 PreloadScreen* preloadScreen() {
     return dynamic_cast<PreloadScreen*>(fr::GuiMgr::shared()->getCurrentScreen());
@@ -533,41 +529,12 @@ void PreloadScreen::downloadResource(bool count) {
     CustomHttpClient::getInstance()->send(request);
 }
 
-namespace {
-// Writes the body beside the target and renames it into place only when it is whole.
-bool storeDownload(engine::HttpResponse* response, const std::string& path, int64_t expectedSize) {
-    const std::vector<char>& data = *response->getResponseData();
-    if (expectedSize > 0 && static_cast<int64_t>(data.size()) != expectedSize) {
-        engine::log("download of %s has %zu bytes, expected %lld", path.c_str(), data.size(),
-                    static_cast<long long>(expectedSize));
-        return false;
-    }
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        if (!out) {
-            engine::log("cannot write %s", temporary.c_str());
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        engine::log("cannot move the download into %s", path.c_str());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-} // namespace
 
 void PreloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
     auto* response = dynamic_cast<engine::HttpResponse*>(object);
     const bool ok = response && response->getResponseCode() == 200 && response->isSucceed() &&
                     downloadIndex < downloadPaths.size() &&
-                    storeDownload(response, downloadPaths[downloadIndex], downloadSizes[downloadIndex]);
+                    storeDownloadedFile(response, downloadPaths[downloadIndex], downloadSizes[downloadIndex]);
     if (!ok) {
         retryMessage(&PreloadScreen::startDownloadResource);
         return;

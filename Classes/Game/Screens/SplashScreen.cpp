@@ -1,6 +1,8 @@
 #include "Game/Screens/SplashScreen.h"
 
+#include "Engine/GUI/framework/FrameworkUtils.h"
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -16,9 +18,10 @@ bool SplashScreen::init() {
     setPosition(origin);
     auto* sequence = engine::Sequence::create({engine::DelayTime::create(0.8f), engine::FadeTo::create(0.5f, 50),
                                                engine::CallFunc::create(this, callfunc_selector(SplashScreen::fadeOutDone))});
-    engine::Sprite* picture = engine::Sprite::create("splash.jpg");
+    CScaleSprite* picture = CScaleSprite::create("splash.jpg");
     if (picture) {
         picture->setName("splash");
+        fr::setFullScreen(picture);
         picture->setPosition(visible.width / 2, visible.height / 2);
         addChild(picture);
         picture->runAction(sequence);

@@ -108,7 +108,7 @@ TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
         "GameDataMgr", "MapMgr", "JsonMgr", "HttpClient", "CustomHttpClient", "ScreenUtils", "GameConfig", "CityMgr", "ReplayMgr",
         "TutorialMgr", "GuiMgr", "ClanGUI", "BuyResDialog", "TrainDialogGUI", "TrainTroopGUI", "CustomDialog",
         "RankTab", "ClanMemberActionDialog", "StopMultiTouch", "BuildingInfoGUI", "ObjectDialog", "LoginErrorGui", "LoginGui", "RegisterGui", "TextNotify", "WaitingGUI", "ForceUpdateGui",
-        "CSound", "GuiFactory", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
+        "CSound", "GuiFactory", "DownloadScreen", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
         "ServerChatCommunication", "GALogSender"};
     size_t at = 0;
     for (const auto& step : AppDelegate::exitOrder()) {

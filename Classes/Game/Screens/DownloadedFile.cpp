@@ -1,0 +1,41 @@
+#include "Game/Screens/DownloadedFile.h"
+
+#include "engine/HttpResponse.h"
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool storeDownloadedFile(engine::HttpResponse* response, const std::string& path, int64_t expectedSize) {
+    const std::vector<char>& data = *response->getResponseData();
+    if (expectedSize > 0 && static_cast<int64_t>(data.size()) != expectedSize) {
+        engine::log("download of %s has %zu bytes, expected %lld", path.c_str(), data.size(),
+                    static_cast<long long>(expectedSize));
+        return false;
+    }
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        if (!out) {
+            engine::log("cannot write %s", temporary.c_str());
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        engine::log("cannot move the download into %s", path.c_str());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}

@@ -3,23 +3,27 @@
 # starts the loopback information, game and chat servers (host/servers) and starts the host on
 # the sample resource pack, pointed at them. Other servers can be named instead:
 #   scripts/run.sh --info http://host:port/info/ --chat host:port
+# A build already made can be run as it is: --no-build [--build-dir DIR].
 # Further arguments go to the host, e.g.
 #   scripts/run.sh --size 1280x720 --script my-commands.txt
 set -euo pipefail
 cd "$(dirname "$0")/.."
-info_endpoint="" chat_address="" host_args=()
+info_endpoint="" chat_address="" host_args=() build_it=1 build=build/default
 while [ $# -gt 0 ]; do
   case "$1" in
     --info) info_endpoint=$2; shift 2 ;;
     --chat) chat_address=$2; shift 2 ;;
+    --no-build) build_it=0; shift ;;
+    --build-dir) build=$2; shift 2 ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
-scripts/install-deps.sh
-export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
-cmake --preset default >/dev/null
-cmake --build --preset default --target brakmoor brakmoor_java brakmoor_host
-build=build/default
+if [ $build_it = 1 ]; then
+  scripts/install-deps.sh
+  export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target brakmoor brakmoor_java brakmoor_host
+fi
 java_home="${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}"
 java="$java_home/bin/java"
 [ -x "$java" ] || java=java

@@ -33,6 +33,7 @@ public final class Host {
             "  accept               accept the message box that is showing",
             "  status               print the start-up status line",
             "  wait <frames>        let that many frames pass (scripts; \"wait 2s\" for seconds)",
+            "  until <seconds> <text>  let frames pass until the status line holds the text",
             "  quit                 end the application and leave",
             "  help                 this text");
 
@@ -41,6 +42,9 @@ public final class Host {
     private volatile boolean stdinClosed = false;
     private boolean fast;
     private int waitFrames = 0;
+    private String untilText = null;
+    private int untilFrames = 0;
+    private String status = "";
     private boolean running = true;
     private int exitCode = 0;
 
@@ -113,9 +117,17 @@ public final class Host {
         long frameNanos = (long) (1e9 / 60);
         long next = System.nanoTime();
         long frames = 0;
-        String status = "";
         while (running) {
-            if (waitFrames > 0) {
+            if (untilText != null) {
+                if (status.contains(untilText)) {
+                    System.out.println("[host] reached \"" + untilText + "\"");
+                    untilText = null;
+                } else if (--untilFrames <= 0) {
+                    System.out.println("[host] not reached \"" + untilText + "\"");
+                    exitCode = 1;
+                    untilText = null;
+                }
+            } else if (waitFrames > 0) {
                 waitFrames--;
             } else {
                 String command = nextCommand(console);
@@ -193,6 +205,12 @@ public final class Host {
             case "foreground":
                 Native.nativeForeground();
                 break;
+            case "until": {
+                String[] st = rest.split("\\s+", 2);
+                untilFrames = Math.round(Float.parseFloat(st[0]) * 60);
+                untilText = st.length > 1 ? st[1] : "";
+                break;
+            }
             case "accept":
                 if (!Native.nativeAccept()) System.out.println("[host] no message box is showing");
                 break;

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The README's run command on a built tree: the loopback servers and the host, which must reach
+# the game screen with its logic running and both servers logged in, without a secret printed.
+# usage: check-startup.sh <source dir> <build dir> <writable> <script>
+set -uo pipefail
+src=$1 build=$2 writable=$3 script=$4
+rm -rf "$writable" && mkdir -p "$writable"
+out=$("$src/scripts/run.sh" --no-build --build-dir "$build" --writable "$writable" --script "$script" \
+  --no-console 2>&1)
+rc=$?
+echo "$out" | grep -v '^\[java\]'
+fail() { echo "check-startup: $1"; exit 1; }
+[ $rc -eq 0 ] || fail "host exited with $rc"
+grep -q '^\[host\] reached "screen 2 GameScreen"' <<<"$out" || fail "the game screen was not reached"
+grep -q '^\[host\] reached "logic running"' <<<"$out" || fail "the game logic does not run"
+grep -q '^\[host\] screen 1 PreloadScreen | progress 100% "CONNECTING"' <<<"$out" || fail "no progress shown"
+grep -q '| game logged-in | chat logged-in' <<<"$out" || fail "not logged in on both servers"
+! grep -q 'dev-session-key-0001\|desktop-access-token' <<<"$out" || fail "a secret was printed"
+echo "check-startup: ok"

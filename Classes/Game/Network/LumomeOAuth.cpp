@@ -12,9 +12,9 @@
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
+#include "engine/Md5.h"
 #include "engine/UserDefault.h"
 
-#include <openssl/evp.h>
 #include <rapidjson/document.h>
 
 namespace {
@@ -55,18 +55,7 @@ LumomeOAuth* LumomeOAuth::create() {
     return o;
 }
 
-std::string LumomeOAuth::md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
-}
+std::string LumomeOAuth::md5Hex(const std::string& text) { return engine::md5Hex(text); }
 
 std::string LumomeOAuth::formBody(const std::string& name, const std::string& digest) {
     return "username=" + Utility::UrlEncode(name) + "&password=" + Utility::UrlEncode(digest);
@@ -149,6 +138,10 @@ void LumomeOAuth::parseDataRegister(const char* text) {
     const bool parsed = parsePortal(text, doc);
     const int code = parsed ? status(doc) : 1;
     if (code == 3) {
+        // The new account logs in as a portal account, whatever type was chosen before.
+        TokenMgr::getInstance()->setSocial(1);
+        engine::UserDefault::getInstance()->setStringForKey("lvx_username", userName);
+        engine::UserDefault::getInstance()->flush();
         sid = sidOf(doc);
         MessageBoxRequest box;
         box.title = localizedText("thongbao");

@@ -1,0 +1,128 @@
+// The portal account's answers, and what the city controller does once the game server says yes.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GameHooks.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/LumomeOAuth.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/TokenMgr.h"
+#include "Game/Screens/PreloadScreen.h"
+#include "engine/UserDefault.h"
+#include "support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PortalAndCityLogin : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        installGameHooks();
+        // Messages stay pending here instead of opening the message box.
+        MessageBoxHooks::show = nullptr;
+        MessageBoxHooks::isRunning = nullptr;
+        AUTO_LOGIN = true;
+        sent.clear();
+        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 1);
+        fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
+    }
+    engine::UserDefault* defaults() { return engine::UserDefault::getInstance(); }
+    std::vector<int> sent;
+};
+
+TEST_F(PortalAndCityLogin, PortalLogInAnswers) {
+    struct Case {
+        const char* answer;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {R"(portal({"status": 3, "data": {"sid": "sid-77"}});)", true},
+        {R"({"status": 3, "data": {"sid": "sid-77"}})", true},
+        {R"(portal({"status": 1});)", false},
+        {R"({"data": {"sid": "sid-77"}})", false},
+        {"no object at all", false},
+        {"} reversed {", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TearDown();
+        SetUp();
+        LumomeOAuth* portal = LumomeOAuth::create();
+        portal->onLogin("ada_b", "Tr0ub4dor&3");
+        portal->parseDataLogin(c.answer);
+        EXPECT_EQ(defaults()->getStringForKey("lvx_username", ""), c.accepted ? "ada_b" : "");
+        // The session id is the portal account's access token: stored, and the log-in starts over.
+        EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""), c.accepted ? "sid-77" : "");
+        EXPECT_EQ(TokenMgr::getInstance()->getSocialType(), c.accepted ? 1 : -1);
+        if (!c.accepted) EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("LOGIN_GUI_ERROR_1"));
+        EXPECT_FALSE(log->contains("sid-77"));
+        EXPECT_FALSE(log->contains("Tr0ub4dor"));
+        EXPECT_FALSE(log->contains(LumomeOAuth::md5Hex("Tr0ub4dor&3")));
+    }
+}
+
+TEST_F(PortalAndCityLogin, TheFormCarriesTheEncodedNameAndTheDigestOnly) {
+    EXPECT_EQ(LumomeOAuth::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(LumomeOAuth::formBody("a&b=c d", LumomeOAuth::md5Hex("pw")),
+              "username=a%26b%3Dc%20d&password=" + LumomeOAuth::md5Hex("pw"));
+}
+
+TEST_F(PortalAndCityLogin, RegistrationAnswers) {
+    struct Case {
+        const char* answer;
+        const char* box; // localised key of the message shown
+    };
+    const Case cases[] = {
+        {R"(x({"status": 3, "data": {"sid": "sid-new"}}))", "REGISTER_ALERT_DONE"},
+        {R"({"status": 2})", "REGISTER_ALERT_FAIL_2"},
+        {R"({"status": 1005})", "REGISTER_ALERT_FAIL_1005"},
+        {"garbage", "REGISTER_ALERT_FAIL_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TearDown();
+        SetUp();
+        LumomeOAuth* portal = LumomeOAuth::create();
+        portal->onRegister("new_player", "secret1");
+        portal->parseDataRegister(c.answer);
+        ASSERT_TRUE(MessageBoxHooks::hasPending());
+        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText(c.box));
+        MessageBoxHooks::acceptPending();
+        // Accepting the done message logs the new account in with its session id.
+        EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""),
+                  std::string(c.box) == "REGISTER_ALERT_DONE" ? "sid-new" : "");
+    }
+}
+
+TEST_F(PortalAndCityLogin, AfterTheLogInTheCityAsksForItsDataAndTheTimeEvery150Seconds) {
+    defaults()->setStringForKey("session_key", "K");
+    ServerCommunication::getInstance()->onFinishConnect(true); // on the preload screen: no log-in of its own
+    CityMgr* city = CityMgr::getInstance();
+    city->startTimeOutForLogin();
+    city->onLoginSuccess();
+    EXPECT_EQ(GameDataMgr::gameState, 0);
+    EXPECT_FALSE(city->isLoginTimeOutPending()) << "a late time-out would open the account choice";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 1001), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 1002), sent.end());
+    EXPECT_TRUE(log->contains("send login chat request"));
+    sent.clear();
+    runFor(149, 0.5f);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1015), 0);
+    runFor(2, 0.5f);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1015), 1);
+    runFor(150, 0.5f);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1015), 2);
+}
+
+} // namespace

@@ -6,7 +6,8 @@ set -uo pipefail
 java=$1 hostjar=$2 javajar=$3 lib=$4 resources=$5 writable=$6 script=$7
 rm -rf "$writable" && mkdir -p "$writable"
 out=$("$java" -Xcheck:jni -cp "$hostjar:$javajar" com.brakmoor.host.Host --lib "$lib" \
-  --resources "$resources" --writable "$writable" --script "$script" --fast --no-console 2>&1)
+  --resources "$resources" --writable "$writable" --script "$script" --fast --no-console \
+  --setting infoEndpoint=http://127.0.0.1:9/info/ 2>&1)
 rc=$?
 echo "$out"
 fail() { echo "check-host: $1"; exit 1; }

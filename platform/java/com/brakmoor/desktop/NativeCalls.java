@@ -1,6 +1,7 @@
 package com.brakmoor.desktop;
 
 import com.platform.AndroidPlatform;
+import com.talvik.Downloader.SampleDownloaderActivity;
 import com.talvik.brakmoor.Brakmoor;
 
 /**
@@ -52,6 +53,15 @@ public final class NativeCalls {
                 break;
             case "Brakmoor.onPurchaseSuccess":
                 Brakmoor.onPurchaseSuccess(arg(args, 0), arg(args, 1));
+                break;
+            case "SampleDownloaderActivity.startLoadGame":
+                SampleDownloaderActivity.startLoadGame();
+                break;
+            case "SampleDownloaderActivity.setPercent":
+                SampleDownloaderActivity.setPercent(Integer.parseInt(arg(args, 0, "0")));
+                break;
+            case "SampleDownloaderActivity.setText":
+                SampleDownloaderActivity.setText(arg(args, 0));
                 break;
             default:
                 throw new IllegalArgumentException("no native entry point " + name);

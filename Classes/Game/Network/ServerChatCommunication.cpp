@@ -11,7 +11,9 @@
 #include "Game/Network/CmdSendLogin.h"
 #include "Game/Network/CndReceiveGlobalChat.h"
 #include "Game/Network/ServerSessionHooks.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -127,6 +129,11 @@ void ServerChatCommunication::addRequestInfo(int commandId) {
 
 void ServerChatCommunication::finishConnect(float) {
     engine::log("wait for connecting chat server");
+    if (connectState != 0) {
+        if (connectState == 2) disconnectDialog();
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(ServerChatCommunication::finishConnect), this);
+    }
     engine::log("finish check wait for connecting chat server");
 }
 

@@ -135,7 +135,8 @@ TEST_F(ServerErrorHandling, ClanIdClearedBeforeANoticeAndAfterABox) {
     ServerErrorMessages::handle(3005, 8);
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"notice NOTIFY_CANT_SEND_JOIN_CLAN",
-                                              "box NOTIFY_TITLE NOTIFY_CANT_JOIN_CLAN RECONNECT clan=31"}));
+                                              "box " + localizedText("NOTIFY_TITLE") + " NOTIFY_CANT_JOIN_CLAN " +
+                                                  localizedText("RECONNECT") + " clan=31"}));
 }
 
 TEST_F(ServerErrorHandling, ChallengeLimitBoxAsksTheChallengesWhenClosed) {

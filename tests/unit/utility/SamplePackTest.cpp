@@ -3,6 +3,9 @@
 #include "Game/Map/MapMgr.h"
 #include "engine/TextureCache.h"
 
+#include <regex>
+#include <sstream>
+
 namespace {
 
 class SamplePack : public UtilityFixture {
@@ -38,6 +41,25 @@ TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
 
     for (int language = 0; language < 4; ++language) {
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("common/" + LanguageManager::tableFileName(language)));
+    }
+}
+
+// A key missing from one language's table shows its raw key to those players.
+TEST_F(SamplePack, EveryLanguageHasEveryEnglishText) {
+    LanguageManager* languages = LanguageManager::getInstance();
+    languages->setLanguage(LanguageManager::ENGLISH);
+    std::istringstream english(engine::FileUtils::getInstance()->getStringFromFile(languages->getLanguageFile()));
+    const std::regex keyLine("^\"([^\"]+)\"\\s*=");
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(english, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, keyLine)) keys.push_back(m[1]);
+    }
+    ASSERT_GT(keys.size(), 10u);
+    for (int language : {LanguageManager::VIETNAMESE, LanguageManager::THAI, LanguageManager::INDONESIAN}) {
+        SCOPED_TRACE(LanguageManager::tableFileName(language));
+        languages->setLanguage(language);
+        for (const std::string& key : keys) EXPECT_NE(languages->lookUp(key), key) << key;
     }
 }
 

@@ -271,3 +271,37 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreloadScreenLoopback, APortOfZeroOrNoneFallsBackForThatServerOnly) {
+    struct Case {
+        const char* name;
+        const char* overrides;
+        bool gameFallback;
+        bool chatFallback;
+    };
+    const Case cases[] = {
+        {"game port 0", R"({"server_port": 0})", true, false},
+        {"chat port 0", R"({"chat_port": 0})", false, true},
+        {"no ports at all", R"({"server_port": null, "chat_port": null})", true, true},
+        {"both given", "{}", false, false},
+    };
+    AppSettings* settings = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        settings = AppSettings::getInstance();
+        serve(c.overrides);
+        PreloadScreen* screen = showPreload();
+        checkVersion(screen);
+        ASSERT_TRUE(screen->isConfigKnown());
+        EXPECT_EQ(SERVER_IP, c.gameFallback ? settings->getString(AppSettings::kFallbackGameServer) : "127.0.0.1");
+        EXPECT_EQ(SERVER_PORT, c.gameFallback ? 443 : 7001);
+        EXPECT_EQ(SERVER_IP_CHAT, c.chatFallback ? settings->getString(AppSettings::kFallbackChatServer) : "127.0.0.1");
+        EXPECT_EQ(SERVER_PORT_CHAT, c.chatFallback ? 465 : 7002);
+    }
+}
+
+} // namespace

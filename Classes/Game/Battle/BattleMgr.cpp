@@ -104,17 +104,11 @@ void BattleMgr::onGetBattleInfo(CmdReceiveBattleInfo* reply) {
     if (reply == nullptr) return;
     // Keep the description: move its lists into a copy owned here.
     auto* info = new CmdReceiveBattleInfo();
+    info->takeSidesAndBuildings(*reply);
     info->opponentId = reply->opponentId;
-    info->opponentName = reply->opponentName;
     info->trophiesWin = reply->trophiesWin;
     info->trophiesLose = reply->trophiesLose;
     info->noNext = reply->noNext;
-    info->attackerClanName = reply->attackerClanName;
-    info->attackerClanAvatar = reply->attackerClanAvatar;
-    info->defenderClanName = reply->defenderClanName;
-    info->defenderClanAvatar = reply->defenderClanAvatar;
-    info->buildings = std::move(reply->buildings);
-    reply->buildings.clear();
     info->army = std::move(reply->army);
     info->attackerClanTroops = std::move(reply->attackerClanTroops);
     info->defenderClanTroops = std::move(reply->defenderClanTroops);

@@ -22,24 +22,8 @@ void CmdReceiveBattleInfo::clearLists() {
 }
 
 bool CmdReceiveBattleInfo::readData() {
-    complete = false;
-    clearLists();
-    parseHeader();
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveBattleInfo", *this);
-        return false;
-    }
-    if (errorCode != 0) {
-        complete = true;
-        return true;
-    }
-    if (!readBody() || hasOverrun()) {
-        clearLists();
-        reply_reading::reportBadBody("CmdReceiveBattleInfo", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveBattleInfo", complete, [this] { clearLists(); },
+                                            [this] { return readBody(); });
 }
 
 bool CmdReceiveBattleInfo::readBody() {

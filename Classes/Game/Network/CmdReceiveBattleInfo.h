@@ -6,6 +6,7 @@
 #include "Game/GameData/TroopStruct.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class BuildingObject;
@@ -22,6 +23,17 @@ public:
     bool isComplete() const { return complete; }
     // Releases the buildings still held and empties every list.
     void clearLists();
+    // Copies the opponent's name and both clans from a reply that carries them under these names,
+    // and takes its buildings over (its list is left empty).
+    template <class Reply> void takeSidesAndBuildings(Reply& reply) {
+        opponentName = reply.opponentName;
+        attackerClanName = reply.attackerClanName;
+        attackerClanAvatar = reply.attackerClanAvatar;
+        defenderClanName = reply.defenderClanName;
+        defenderClanAvatar = reply.defenderClanAvatar;
+        buildings = std::move(reply.buildings);
+        reply.buildings.clear();
+    }
 
     int opponentId = 0;
     std::string opponentName;

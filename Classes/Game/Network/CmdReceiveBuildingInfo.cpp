@@ -38,6 +38,33 @@ template <class T, class F> bool readSection(CmdReceiveBuildingInfo& reply, int 
     return true;
 }
 
+// A short count, then that many (string type, byte level).
+bool readTypeLevels(MessageBuffer& in, std::vector<TroopStruct>& out) {
+    const int n = in.getShort();
+    if (in.hasOverrun() || !countFits(in, n, kStringMin + 1)) return false;
+    for (int i = 0; i < n; ++i) {
+        TroopStruct t;
+        t.type = in.getString();
+        t.level = in.getByte();
+        out.push_back(t);
+    }
+    return true;
+}
+
+// A job queue: a short count, then that many (string type, short count), each at the given level.
+bool readQueue(MessageBuffer& in, std::vector<TroopStruct>& out, int level) {
+    const int m = in.getShort();
+    if (in.hasOverrun() || !countFits(in, m, kStringMin + 2)) return false;
+    for (int j = 0; j < m; ++j) {
+        TroopStruct t;
+        t.type = in.getString();
+        t.count = in.getShort();
+        t.level = level;
+        out.push_back(t);
+    }
+    return true;
+}
+
 } // namespace
 
 CmdReceiveBuildingInfo::~CmdReceiveBuildingInfo() { clearLists(); }
@@ -56,24 +83,8 @@ void CmdReceiveBuildingInfo::clearLists() {
 }
 
 bool CmdReceiveBuildingInfo::readData() {
-    complete = false;
-    clearLists();
-    parseHeader();
-    if (hasOverrun()) {
-        reportBadBody("CmdReceiveBuildingInfo", *this);
-        return false;
-    }
-    if (errorCode != 0) {
-        complete = true;
-        return true;
-    }
-    if (!readBody() || hasOverrun()) {
-        clearLists();
-        reportBadBody("CmdReceiveBuildingInfo", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveBuildingInfo", complete, [this] { clearLists(); },
+                                            [this] { return readBody(); });
 }
 
 void CmdReceiveBuildingInfo::readHead(MapObject* o) {
@@ -102,38 +113,22 @@ bool CmdReceiveBuildingInfo::readBody() {
     readTail(townHall);
     if (hasOverrun()) return false;
 
+    auto headTail = [this](MapObject* o) {
+        readHead(o);
+        readTail(o);
+        return true;
+    };
+
     if (!readSection<BarrackObject>(*this, kHeadTail + 2, [&](BarrackObject* o) {
         readHead(o);
-        const int m = getShort();
-        if (hasOverrun() || !countFits(*this, m, kStringMin + 2)) return false;
-        for (int j = 0; j < m; ++j) {
-            TroopStruct t;
-            t.type = getString();
-            t.count = getShort();
-            o->trainQueue.push_back(t);
-        }
+        if (!readQueue(*this, o->trainQueue, 0)) return false;
         readTail(o);
         return true;
     }))
         return false;
 
-    if (!readSection<ArmyCampObject>(*this, kHeadTail, [&](ArmyCampObject* o) {
-        readHead(o);
-        readTail(o);
-        return true;
-    }))
-        return false;
-
-    {
-        const int n = getShort();
-        if (hasOverrun() || !countFits(*this, n, kStringMin + 1)) return false;
-        for (int i = 0; i < n; ++i) {
-            TroopStruct t;
-            t.type = getString();
-            t.level = getByte();
-            researchLevels.push_back(t);
-        }
-    }
+    if (!readSection<ArmyCampObject>(*this, kHeadTail, headTail)) return false;
+    if (!readTypeLevels(*this, researchLevels)) return false;
 
     if (getShort() != 0) {
         auto* lab = new LaboratoryObject();
@@ -147,24 +142,9 @@ bool CmdReceiveBuildingInfo::readBody() {
     }
     if (hasOverrun()) return false;
 
-    if (!readSection<ResourcesObject>(*this, kHeadTail, [&](ResourcesObject* o) {
-        readHead(o);
-        readTail(o);
-        return true;
-    }))
-        return false;
-    if (!readSection<StorageObject>(*this, kHeadTail, [&](StorageObject* o) {
-        readHead(o);
-        readTail(o);
-        return true;
-    }))
-        return false;
-    if (!readSection<DefenseObject>(*this, kHeadTail, [&](DefenseObject* o) {
-        readHead(o);
-        readTail(o);
-        return true;
-    }))
-        return false;
+    if (!readSection<ResourcesObject>(*this, kHeadTail, headTail)) return false;
+    if (!readSection<StorageObject>(*this, kHeadTail, headTail)) return false;
+    if (!readSection<DefenseObject>(*this, kHeadTail, headTail)) return false;
     if (!readSection<Wall>(*this, kShortFormMin + 3, [&](Wall* o) {
         o->id = getInt();
         o->type = getString();
@@ -210,12 +190,7 @@ bool CmdReceiveBuildingInfo::readBody() {
         return true;
     }))
         return false;
-    if (!readSection<TrapObject>(*this, kHeadTail, [&](TrapObject* o) {
-        readHead(o);
-        readTail(o);
-        return true;
-    }))
-        return false;
+    if (!readSection<TrapObject>(*this, kHeadTail, headTail)) return false;
 
     {
         const int n = getShort();
@@ -234,29 +209,12 @@ bool CmdReceiveBuildingInfo::readBody() {
         auto* factory = new SpellFactoryObject();
         objects.push_back(factory);
         readHead(factory);
-        const int m = getShort();
-        if (hasOverrun() || !countFits(*this, m, kStringMin + 2)) return false;
-        for (int j = 0; j < m; ++j) {
-            TroopStruct t;
-            t.type = getString();
-            t.count = getShort();
-            t.level = 1;
-            factory->spellQueue.push_back(t);
-        }
+        if (!readQueue(*this, factory->spellQueue, 1)) return false;
         readTail(factory);
     }
     if (hasOverrun()) return false;
 
-    {
-        const int n = getShort();
-        if (hasOverrun() || !countFits(*this, n, kStringMin + 1)) return false;
-        for (int i = 0; i < n; ++i) {
-            TroopStruct t;
-            t.type = getString();
-            t.level = getByte();
-            spellList.push_back(t);
-        }
-    }
+    if (!readTypeLevels(*this, spellList)) return false;
 
     if (!readSection<DecorationObject>(*this, kShortFormMin + 8 + 7, [&](DecorationObject* o) {
         o->id = getInt();
@@ -291,17 +249,10 @@ bool CmdReceiveBuildingInfo::readBody() {
         o->heroFlag = getBool();
         o->reductionItems = getShort();
         o->reductionSeconds = getInt();
+        return true;
     };
-    if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, [&](KQBarrack* o) {
-        heroAltar(o);
-        return true;
-    }))
-        return false;
-    if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, [&](KQBarrack* o) {
-        heroAltar(o);
-        return true;
-    }))
-        return false;
+    if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, heroAltar)) return false;
+    if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, heroAltar)) return false;
 
     if (!readSection<Rose>(*this, 4 + kStringMin + 8 + 8 + 4 + kObjectTailMin, [&](Rose* o) {
         o->id = getInt();
@@ -318,11 +269,7 @@ bool CmdReceiveBuildingInfo::readBody() {
     }))
         return false;
 
-    if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, [&](KQBarrack* o) {
-        heroAltar(o);
-        return true;
-    }))
-        return false;
+    if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, heroAltar)) return false;
 
     {
         const int n = getShort();

@@ -1,17 +1,8 @@
 #pragma once
 // Replies 2005 and 2006: an object's new job start time.
-#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/JobTimeReply.h"
 
-class CmdReceiveFinishBuilding : public CPacket {
+class CmdReceiveFinishBuilding : public JobTimeReply {
 public:
-    CmdReceiveFinishBuilding(const char* bytes, int count) : CPacket(bytes, count) {}
-    // Header, then the body when the error byte is 0. False (reported) when it is short.
-    bool readData();
-    bool isComplete() const { return complete; }
-
-    int objectId = 0;
-    long long time = 0;
-
-private:
-    bool complete = false;
+    CmdReceiveFinishBuilding(const char* bytes, int count) : JobTimeReply(bytes, count, "CmdReceiveFinishBuilding") {}
 };

@@ -23,24 +23,8 @@ void CmdReceiveReplayBattleInfo::clearLists() {
 }
 
 bool CmdReceiveReplayBattleInfo::readData() {
-    complete = false;
-    clearLists();
-    parseHeader();
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveReplayBattleInfo", *this);
-        return false;
-    }
-    if (errorCode != 0) {
-        complete = true;
-        return true;
-    }
-    if (!readBody() || hasOverrun()) {
-        clearLists();
-        reply_reading::reportBadBody("CmdReceiveReplayBattleInfo", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveReplayBattleInfo", complete, [this] { clearLists(); },
+                                            [this] { return readBody(); });
 }
 
 bool CmdReceiveReplayBattleInfo::readBody() {

@@ -16,6 +16,31 @@ inline bool countFits(const MessageBuffer& buffer, long long n, int minBytes) {
 // Logs that the reply of this class could not be read whole.
 void reportBadBody(const char* replyName, const CPacket& packet);
 
+// Header, then the body through readBody when the error byte is 0. A short header, or a body that
+// readBody refuses or reads past, is reported and leaves the lists emptied by clear; complete is
+// set only when the reply was read whole.
+template <class Clear, class ReadBody>
+bool readHeaderAndBody(CPacket& reply, const char* replyName, bool& complete, Clear clear, ReadBody readBody) {
+    complete = false;
+    clear();
+    reply.parseHeader();
+    if (reply.hasOverrun()) {
+        reportBadBody(replyName, reply);
+        return false;
+    }
+    if (reply.getErrorCode() != 0) {
+        complete = true;
+        return true;
+    }
+    if (!readBody() || reply.hasOverrun()) {
+        clear();
+        reportBadBody(replyName, reply);
+        return false;
+    }
+    complete = true;
+    return true;
+}
+
 // Minimum sizes of the repeated parts of the city and battle bodies.
 constexpr int kStringMin = 2;
 constexpr int kObjectHeadMin = 4 + kStringMin + 8 + 8 + 4;  // id, type, two times, 4 bytes

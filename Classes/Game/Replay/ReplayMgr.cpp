@@ -54,14 +54,8 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
 
 void ReplayMgr::onGetReplayBattleInfo(CmdReceiveReplayBattleInfo* reply) {
     auto* info = new CmdReceiveBattleInfo();
+    info->takeSidesAndBuildings(*reply);
     info->opponentId = reply->replayUserId;
-    info->opponentName = reply->opponentName;
-    info->attackerClanName = reply->attackerClanName;
-    info->attackerClanAvatar = reply->attackerClanAvatar;
-    info->defenderClanName = reply->defenderClanName;
-    info->defenderClanAvatar = reply->defenderClanAvatar;
-    info->buildings = std::move(reply->buildings);
-    reply->buildings.clear();
     for (const ReplayDropStruct& d : reply->drops) info->army.emplace_back(d.type, 1, d.level);
     info->attackerClanTroops = reply->attackerClanTroops;
     info->defenderClanTroops = reply->defenderClanTroops;

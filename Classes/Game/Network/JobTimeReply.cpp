@@ -1,8 +1,8 @@
-#include "Game/Network/CmdReceiverTrainTroop.h"
+#include "Game/Network/JobTimeReply.h"
 
 #include "Game/Network/ReplyReading.h"
 
-bool CmdReceiverTrainTroop::readData() {
+bool JobTimeReply::readData() {
     complete = false;
     parseHeader();
     if (!hasOverrun() && errorCode == 0) {
@@ -10,7 +10,7 @@ bool CmdReceiverTrainTroop::readData() {
         time = getDouble();
     }
     if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiverTrainTroop", *this);
+        reply_reading::reportBadBody(replyName, *this);
         return false;
     }
     complete = true;

@@ -31,7 +31,9 @@
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "engine/EditBox.h"
 #include "engine/Layer.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "Engine/GUI/framework/FrameworkUtils.h"
@@ -132,6 +134,8 @@ PreloadScreen::PreloadScreen() {
 
 PreloadScreen::~PreloadScreen() {
     if (resourceLoader) resourceLoader->release();
+    if (userIdBox) userIdBox->release();
+    if (loginButton) loginButton->release();
 }
 
 void PreloadScreen::resetStatics() {
@@ -246,7 +250,30 @@ bool PreloadScreen::init() {
         }
     }
 
-    userIdText = std::to_string(engine::UserDefault::getInstance()->getIntegerForKey("userLocalID", 6));
+    // The developer log-in: a user-id box and a button, on screen only without the automatic
+    // log-in. The box carries the stored user id to startGame either way.
+    userIdBox = engine::EditBox::create(engine::Size(138, 42), "g_background.png");
+    userIdBox->retain();
+    userIdBox->setName("userId");
+    userIdBox->setPosition(w * 0.5f, barHeight * 3);
+    userIdBox->setReturnType(engine::EditBox::ReturnType::Done);
+    userIdBox->setText(std::to_string(engine::UserDefault::getInstance()->getIntegerForKey("userLocalID", 6)));
+    loginButton = GuiFactory::createCommonButton("", "okbutton.png");
+    if (loginButton) {
+        loginButton->retain();
+        loginButton->setName("developerLogin");
+        loginButton->setPosition(w * 0.5f + userIdBox->getContentSize().width * 0.5f + 5, barHeight * 3);
+        loginButton->addTargetWithActionForControlEvents(this, control_selector(PreloadScreen::onButtonClick), 32);
+        if (LabelBM* label = LabelBM::create("LOG IN", FONT_TYPE_2)) {
+            label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            label->setPosition(loginButton->getContentSize().width * 0.5f, loginButton->getContentSize().height * 0.5f);
+            loginButton->addChild(label);
+        }
+    }
+    if (!AUTO_LOGIN) {
+        addChild(userIdBox);
+        if (loginButton) addChild(loginButton);
+    }
     resourceLoader = new ResourceLoader();
 
     connectingLabel = LabelBM::create(localizedText("CONNECTING"), FONT_TYPE_2);
@@ -547,6 +574,11 @@ void PreloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
 void PreloadScreen::beginLoadResource() {
     engine::log("preload: loading atlases");
     barShown = true;
+    if (loginButton) {
+        loginButton->setVisible(false);
+        loginButton->setEnabled(false);
+    }
+    userIdBox->setVisible(false);
     if (barBackground) barBackground->setVisible(true);
     resourceLoader->loadResources();
 }
@@ -606,7 +638,7 @@ void PreloadScreen::finishRequestConfig(engine::Ref*, engine::Ref* object) {
 }
 
 void PreloadScreen::startGame() {
-    const int userId = std::atoi(userIdText.c_str());
+    const int userId = std::atoi(userIdBox->getText().c_str());
     engine::UserDefault::getInstance()->setIntegerForKey("userLocalID", userId);
     engine::UserDefault::getInstance()->flush();
     GameDataMgr::uId = userId;
@@ -636,4 +668,4 @@ void PreloadScreen::reset() { PlatformUtil::resetApp(); }
 
 void PreloadScreen::exit() { engine::Director::getInstance()->end(); }
 
-void PreloadScreen::onButtonClick(engine::Ref*, int) { beginLoadResource(); }
+void PreloadScreen::onButtonClick(engine::Ref*, unsigned) { beginLoadResource(); }

@@ -9,10 +9,14 @@
 #include <vector>
 
 namespace engine {
+class EditBox;
 class ProgressTimer;
 class Sprite;
 }
 class CScaleSprite;
+namespace fr {
+class Button;
+}
 class LabelBM;
 class ResourceLoader;
 
@@ -46,7 +50,7 @@ public:
     void openUpdate();
     void reset();
     void exit();
-    void onButtonClick(engine::Ref* sender, int event);
+    void onButtonClick(engine::Ref* sender, unsigned event);
 
     // The information request of this launch configuration (values percent-encoded).
     static std::string infoRequestUrl();
@@ -81,7 +85,6 @@ private:
     void retryMessage(void (PreloadScreen::*step)());
     void setStatusText(const std::string& text);
 
-    std::string userIdText;
     std::string textUnderBar;
     std::string updateLink;
     std::string serverJsonVersion;
@@ -104,4 +107,6 @@ private:
     engine::ProgressTimer* progressTimer = nullptr;
     LabelBM* statusLabel = nullptr;
     LabelBM* connectingLabel = nullptr;
+    engine::EditBox* userIdBox = nullptr; // owned: off the screen while the log-in is automatic
+    fr::Button* loginButton = nullptr;    // owned, the same
 };

@@ -20,6 +20,24 @@ def _g(rec, key, default=0):
     return default if v is None else v
 
 
+def _each(count, items, write):
+    """The number of items through `count` (the body's byte, short or int), then write(item) for each."""
+    count(len(items))
+    for item in items:
+        write(item)
+
+
+def _rows(count, rows, write):
+    """As _each, for rows of fields: write(*row)."""
+    _each(count, rows, lambda row: write(*row))
+
+
+def _fixed(write, values, n):
+    """Exactly n values through `write`: missing ones are 0, extra ones are left out."""
+    for v in (list(values) + [0] * n)[:n]:
+        write(v)
+
+
 def _head(b, o):
     b.int(_g(o, "id")).string(_g(o, "type", "")).double(_g(o, "start")).double(_g(o, "second"))
     b.byte(_g(o, "state", 2)).byte(_g(o, "level", 1)).byte(_g(o, "x")).byte(_g(o, "y"))
@@ -46,14 +64,8 @@ def player_info(p):
     b.double(_g(p, "time_i")).short(_g(p, "name_changes")).int(_g(p, "uranium"))
     b.byte(_g(p, "source")).int(_g(p, "value_k")).int(_g(p, "value_l")).double(_g(p, "time_m"))
     b.double(_g(p, "grateful_start")).double(_g(p, "grateful_end")).byte(_g(p, "theme"))
-    small = _g(p, "small_numbers", [])
-    b.byte(len(small))
-    for v in small:
-        b.byte(v)
-    skills = _g(p, "clan_skills", [])
-    b.byte(len(skills))
-    for skill, level in skills:
-        b.byte(skill).byte(level)
+    _each(b.byte, _g(p, "small_numbers", []), b.byte)
+    _rows(b.byte, _g(p, "clan_skills", []), lambda skill, level: b.byte(skill).byte(level))
     b.int(_g(p, "uranium_this_week")).double(_g(p, "installed_time")).bool(_g(p, "special_charging", False))
     return b.bytes()
 
@@ -70,10 +82,13 @@ def city(c, shown_player_has_clan=None):
     _tail(b, th)
 
     def section(key, write):
-        items = _g(c, key, [])
-        b.short(len(items))
-        for o in items:
-            write(o)
+        _each(b.short, _g(c, key, []), write)
+
+    def queue(o):
+        _rows(b.short, _g(o, "queue", []), lambda t, n: b.string(t).short(n))
+
+    def type_levels(key):
+        _rows(b.short, _g(c, key, []), lambda t, lvl: b.string(t).byte(lvl))
 
     def head_tail(o):
         _head(b, o)
@@ -81,18 +96,12 @@ def city(c, shown_player_has_clan=None):
 
     def barrack(o):
         _head(b, o)
-        queue = _g(o, "queue", [])
-        b.short(len(queue))
-        for t, n in queue:
-            b.string(t).short(n)
+        queue(o)
         _tail(b, o)
 
     section("barracks", barrack)
     section("army_camps", head_tail)
-    research = _g(c, "research", [])
-    b.short(len(research))
-    for t, lvl in research:
-        b.string(t).byte(lvl)
+    type_levels("research")
     lab = c.get("laboratory")
     b.short(1 if lab else 0)
     if lab:
@@ -109,10 +118,7 @@ def city(c, shown_player_has_clan=None):
     if castle:
         head_tail(castle)
         b.double(_g(castle, "last_request")).byte(0)
-        troops = _g(castle, "troops", [])
-        b.short(len(troops))
-        for t, lvl, n in troops:
-            b.string(t).byte(lvl).short(n)
+        _rows(b.short, _g(castle, "troops", []), lambda t, lvl, n: b.string(t).byte(lvl).short(n))
         if shown_player_has_clan:
             b.byte(_g(castle, "clan_avatar")).string(_g(castle, "clan_name", ""))
     section("builder_huts", lambda o: b.int(_g(o, "id")).string(_g(o, "type", "BUH_1")).byte(_g(o, "x"))
@@ -123,24 +129,15 @@ def city(c, shown_player_has_clan=None):
     b.short(1 if factory else 0)
     if factory:
         _head(b, factory)
-        queue = _g(factory, "queue", [])
-        b.short(len(queue))
-        for t, n in queue:
-            b.string(t).short(n)
+        queue(factory)
         _tail(b, factory)
-    spells = _g(c, "spells", [])
-    b.short(len(spells))
-    for t, lvl in spells:
-        b.string(t).byte(lvl)
+    type_levels("spells")
 
     def decoration(o):
         b.int(_g(o, "id")).string(_g(o, "type", "DEC_1")).double(_g(o, "start"))
         b.byte(_g(o, "state", 2)).byte(_g(o, "level", 1)).byte(_g(o, "x")).byte(_g(o, "y"))
         b.byte(_g(o, "value_a")).byte(_g(o, "value_b"))
-        jewels = _g(o, "jewels", [])
-        b.byte(len(jewels))
-        for slot, jtype, lvl in jewels:
-            b.byte(slot).byte(jtype).byte(lvl)
+        _rows(b.byte, _g(o, "jewels", []), lambda slot, jtype, lvl: b.byte(slot).byte(jtype).byte(lvl))
 
     section("decorations", decoration)
 
@@ -159,51 +156,39 @@ def city(c, shown_player_has_clan=None):
 
     section("roses", rose)
     section("hero_altars_3", altar)
-    modes = _g(c, "defence_modes", [])
-    b.short(len(modes))
-    for oid, mode in modes:
-        b.int(oid).byte(mode)
+    _rows(b.short, _g(c, "defence_modes", []), lambda oid, mode: b.int(oid).byte(mode))
     return b.bytes()
 
 
 def troops(t):
     b = wire.Body()
     items = t if isinstance(t, list) else _g(t, "troops", [])
-    b.int(len(items))
-    for kind, n in items:
-        b.string(kind).short(n)
+    _rows(b.int, items, lambda kind, n: b.string(kind).short(n))
     return b.bytes()
 
 
 def _buildings(b, items):
-    b.int(len(items))
-    for o in items:
+    def building(o):
         b.int(_g(o, "id")).string(_g(o, "type", "")).int(_g(o, "cell")).int(_g(o, "level", 1))
         b.int(_g(o, "gold")).int(_g(o, "elixir")).int(_g(o, "dark_elixir")).int(_g(o, "state", 2))
 
+    _each(b.int, items, building)
+
 
 def _small_troops(b, items):
-    b.int(len(items))
-    for t, lvl, n in items:
-        b.string(t).byte(lvl).short(n)
+    _rows(b.int, items, lambda t, lvl, n: b.string(t).byte(lvl).short(n))
 
 
 def _int_troops(b, items):
-    b.int(len(items))
-    for t, lvl, n in items:
-        b.string(t).int(lvl).int(n)
+    _rows(b.int, items, lambda t, lvl, n: b.string(t).int(lvl).int(n))
 
 
 def _ints(b, items):
-    b.int(len(items))
-    for v in items:
-        b.int(v)
+    _each(b.int, items, b.int)
 
 
 def _modes(b, items):
-    b.int(len(items))
-    for oid, mode in items:
-        b.int(oid).byte(mode)
+    _rows(b.int, items, lambda oid, mode: b.int(oid).byte(mode))
 
 
 def battle(d):
@@ -217,18 +202,13 @@ def battle(d):
     _small_troops(b, _g(d, "attacker_clan_troops", []))
     _small_troops(b, _g(d, "defender_clan_troops", []))
     _ints(b, _g(d, "hero_values", []))
-    bonuses = list(_g(d, "bonuses", [])) + [0] * 7
-    for v in bonuses[:7]:
-        b.double(v)
+    _fixed(b.double, _g(d, "bonuses", []), 7)
     b.int(_g(d, "rock_maze_seeds")).int(_g(d, "uranium"))
     b.string(_g(d, "third_hero", "")).short(_g(d, "olympus", -1))
     _small_troops(b, _g(d, "olympus_troops", []))
     _modes(b, _g(d, "defence_modes", []))
     b.byte(_g(d, "theme"))
-    texts = _g(d, "texts", [])
-    b.int(len(texts))
-    for t in texts:
-        b.string(t)
+    _each(b.int, _g(d, "texts", []), b.string)
     b.byte(_g(d, "bonus_ticket")).double(_g(d, "speed_bonus")).double(_g(d, "building_hp_bonus"))
     return b.bytes()
 
@@ -240,24 +220,20 @@ def _log(b, e):
     b.int(_g(e, "trophies")).int(_g(e, "stars")).int(_g(e, "percentage"))
     b.double(_g(e, "first_time")).double(_g(e, "battle_time")).int(_g(e, "opponent_level"))
     b.bool(_g(e, "flag_f", False)).bool(_g(e, "revenge", False))
-    values = list(_g(e, "values", [])) + [0] * 7
-    for v in values[:7]:
-        b.double(v)
+    _fixed(b.double, _g(e, "values", []), 7)
     _int_troops(b, _g(e, "troops", []))
 
 
 def replay_list(r):
     b = wire.Body()
     for key in ("defence", "attack"):
-        logs = _g(r, key, [])
-        b.int(len(logs))
-        for e in logs:
-            _log(b, e)
-    islands = _g(r, "islands", [])
-    b.int(len(islands))
-    for e in islands:
+        _each(b.int, _g(r, key, []), lambda e: _log(b, e))
+
+    def island(e):
         b.string(_g(e, "opponent_name", "")).string(_g(e, "opponent_clan", "")).int(_g(e, "opponent_avatar"))
         b.double(_g(e, "time")).int(_g(e, "uranium"))
+
+    _each(b.int, _g(r, "islands", []), island)
     return b.bytes()
 
 
@@ -265,50 +241,34 @@ def replay(r):
     b = wire.Body()
     b.int(_g(r, "user_id")).string(_g(r, "opponent_name", "")).string(_g(r, "attacker_clan", ""))
     b.int(_g(r, "attacker_avatar")).string(_g(r, "defender_clan", "")).int(_g(r, "defender_avatar"))
-    values = list(_g(r, "values", [])) + [0] * 6
-    for v in values[:6]:
-        b.int(v)
+    _fixed(b.int, _g(r, "values", []), 6)
     b.int(_g(r, "percentage")).double(_g(r, "start_time")).double(_g(r, "end_time")).int(_g(r, "end_tick"))
     _buildings(b, _g(r, "buildings", []))
-    drops = _g(r, "drops", [])
-    b.int(len(drops))
-    for t, cell, lvl, tick in drops:
-        b.string(t).int(cell).int(lvl).int(tick)
+    _rows(b.int, _g(r, "drops", []), lambda t, cell, lvl, tick: b.string(t).int(cell).int(lvl).int(tick))
     _int_troops(b, _g(r, "attacker_clan_troops", []))
     _int_troops(b, _g(r, "defender_clan_troops", []))
     _ints(b, _g(r, "hero_values", []))
     bonuses = list(_g(r, "bonuses", [])) + [0] * 7
-    for v in bonuses[:4]:
-        b.double(v)
+    _fixed(b.double, bonuses[:4], 4)
     b.string(_g(r, "third_hero", ""))
-    for v in bonuses[4:7]:
-        b.double(v)
+    _fixed(b.double, bonuses[4:7], 3)
     _modes(b, _g(r, "defence_modes", []))
     b.byte(_g(r, "theme")).double(_g(r, "speed_bonus")).double(_g(r, "building_hp_bonus"))
-    summons = _g(r, "summon_levels", [])
-    b.int(len(summons))
-    for t, lvl in summons:
-        b.string(t).byte(lvl)
+    _rows(b.int, _g(r, "summon_levels", []), lambda t, lvl: b.string(t).byte(lvl))
     return b.bytes()
 
 
 def single_map(s):
     b = wire.Body()
     b.int(_g(s, "first_value"))
-    points = _g(s, "points", [])
-    b.int(len(points))
-    for p in points:
-        for v in (list(p) + [0] * 5)[:5]:
-            b.int(v)
+    _each(b.int, _g(s, "points", []), lambda p: _fixed(b.int, p, 5))
     return b.bytes()
 
 
 def items(i):
     b = wire.Body()
     entries = i if isinstance(i, list) else _g(i, "items", [])
-    b.short(len(entries))
-    for iid, itype, lvl, n in entries:
-        b.int(iid).byte(itype).byte(lvl).int(n)
+    _rows(b.short, entries, lambda iid, itype, lvl, n: b.int(iid).byte(itype).byte(lvl).int(n))
     return b.bytes()
 
 

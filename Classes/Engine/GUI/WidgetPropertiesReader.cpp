@@ -28,6 +28,50 @@ namespace CustomExt {
 
 using namespace layout_options;
 
+void WidgetPropertiesReader::readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options) {
+    using Read = void (WidgetPropertiesReader::*)(UIWidget*, JsonDictionary*);
+    static const std::map<std::string, Read> readers = {
+        {"Button", &WidgetPropertiesReader::setPropsForButtonFromJsonDictionary},
+        {"TextButton", &WidgetPropertiesReader::setPropsForButtonFromJsonDictionary},
+        {"CheckBox", &WidgetPropertiesReader::setPropsForCheckBoxFromJsonDictionary},
+        {"Label", &WidgetPropertiesReader::setPropsForLabelFromJsonDictionary},
+        {"TextArea", &WidgetPropertiesReader::setPropsForLabelFromJsonDictionary},
+        {"LabelAtlas", &WidgetPropertiesReader::setPropsForLabelAtlasFromJsonDictionary},
+        {"LoadingBar", &WidgetPropertiesReader::setPropsForLoadingBarFromJsonDictionary},
+        {"ScrollView", &WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary},
+        {"DragPanel", &WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary},
+        {"TextField", &WidgetPropertiesReader::setPropsForTextFieldFromJsonDictionary},
+        {"ImageView", &WidgetPropertiesReader::setPropsForImageViewFromJsonDictionary},
+        {"Panel", &WidgetPropertiesReader::setPropsForLayoutFromJsonDictionary},
+        {"Slider", &WidgetPropertiesReader::setPropsForSliderFromJsonDictionary},
+        {"LabelBMFont", &WidgetPropertiesReader::setPropsForLabelBMFontFromJsonDictionary},
+    };
+    auto it = readers.find(classname);
+    if (widget && it != readers.end()) (this->*it->second)(widget, options);
+}
+
+void WidgetPropertiesReader::setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
+    readColorProps(widget, options);
+}
+
+void WidgetPropertiesReader::setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
+    setPropsForWidgetFromJsonDictionary(widget, options);
+    readLabelProps(widget, options);
+    setColorPropsForWidgetFromJsonDictionary(widget, options);
+}
+
+void WidgetPropertiesReader::setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
+    setPropsForWidgetFromJsonDictionary(widget, options);
+    readTextFieldProps(widget, options);
+    setColorPropsForWidgetFromJsonDictionary(widget, options);
+}
+
+void WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
+    setPropsForLayoutFromJsonDictionary(widget, options);
+    readScrollViewProps(widget, options);
+    setColorPropsForWidgetFromJsonDictionary(widget, options);
+}
+
 std::string WidgetPropertiesReader::text(JsonDictionary* options, const char* key) {
     const char* s = DictionaryHelper::shareHelper()->getStringValue_json(options, key);
     return s ? s : "";

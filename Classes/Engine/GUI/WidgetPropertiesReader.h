@@ -14,9 +14,29 @@ public:
     virtual UIWidget* createWidget(JsonDictionary* dictionary, const char* fullPath, const char* fileName) = 0;
     virtual UIWidget* widgetFromJsonDictionary(JsonDictionary* dictionary) = 0;
 
+    // The option readers of the widget classes both formats know. Each reads the common options
+    // first and the colour options last (through these operations, so that overrides apply).
+    virtual void setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
+    virtual void setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
+    virtual void setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForLabelBMFontFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForSliderFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
+    virtual void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
+
     const std::string& getFilePath() const { return filePath; }
 
 protected:
+    // The reader of the class name's options among the classes both formats know (through the
+    // operations above, so that overrides apply); nothing for another name or no widget.
+    void readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options);
+
     // Sheets, design size, root widget, root size (the steps both formats share).
     UIWidget* buildFromDocument(JsonDictionary* dictionary, const char* fullPath, const char* fileName,
                                 bool skipEventSheet);

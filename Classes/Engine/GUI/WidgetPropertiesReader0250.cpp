@@ -13,8 +13,6 @@
 #include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
-#include <map>
-
 namespace CustomExt {
 
 using namespace layout_options;
@@ -22,28 +20,6 @@ using namespace layout_options;
 UIWidget* WidgetPropertiesReader0250::createWidget(JsonDictionary* dictionary, const char* fullPath,
                                                    const char* fileName) {
     return buildFromDocument(dictionary, fullPath, fileName, false);
-}
-
-void WidgetPropertiesReader0250::readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options) {
-    using Read = void (WidgetPropertiesReader0250::*)(UIWidget*, JsonDictionary*);
-    static const std::map<std::string, Read> readers = {
-        {"Button", &WidgetPropertiesReader0250::setPropsForButtonFromJsonDictionary},
-        {"TextButton", &WidgetPropertiesReader0250::setPropsForButtonFromJsonDictionary},
-        {"CheckBox", &WidgetPropertiesReader0250::setPropsForCheckBoxFromJsonDictionary},
-        {"Label", &WidgetPropertiesReader0250::setPropsForLabelFromJsonDictionary},
-        {"TextArea", &WidgetPropertiesReader0250::setPropsForLabelFromJsonDictionary},
-        {"LabelAtlas", &WidgetPropertiesReader0250::setPropsForLabelAtlasFromJsonDictionary},
-        {"LoadingBar", &WidgetPropertiesReader0250::setPropsForLoadingBarFromJsonDictionary},
-        {"ScrollView", &WidgetPropertiesReader0250::setPropsForScrollViewFromJsonDictionary},
-        {"DragPanel", &WidgetPropertiesReader0250::setPropsForScrollViewFromJsonDictionary},
-        {"TextField", &WidgetPropertiesReader0250::setPropsForTextFieldFromJsonDictionary},
-        {"ImageView", &WidgetPropertiesReader0250::setPropsForImageViewFromJsonDictionary},
-        {"Panel", &WidgetPropertiesReader0250::setPropsForLayoutFromJsonDictionary},
-        {"Slider", &WidgetPropertiesReader0250::setPropsForSliderFromJsonDictionary},
-        {"LabelBMFont", &WidgetPropertiesReader0250::setPropsForLabelBMFontFromJsonDictionary},
-    };
-    auto it = readers.find(classname);
-    if (widget && it != readers.end()) (this->*it->second)(widget, options);
 }
 
 UIWidget* WidgetPropertiesReader0250::widgetFromJsonDictionary(JsonDictionary* data) {
@@ -58,10 +34,6 @@ UIWidget* WidgetPropertiesReader0250::widgetFromJsonDictionary(JsonDictionary* d
 
 void WidgetPropertiesReader0250::setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     readCommonProps(widget, options, false);
-}
-
-void WidgetPropertiesReader0250::setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    readColorProps(widget, options);
 }
 
 void WidgetPropertiesReader0250::setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
@@ -105,12 +77,6 @@ void WidgetPropertiesReader0250::setPropsForImageViewFromJsonDictionary(UIWidget
             image->setCapInsets(capInsets(options));
         }
     }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
-void WidgetPropertiesReader0250::setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    readLabelProps(widget, options);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
@@ -167,12 +133,6 @@ void WidgetPropertiesReader0250::setPropsForSliderFromJsonDictionary(UIWidget* w
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
-void WidgetPropertiesReader0250::setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    readTextFieldProps(widget, options);
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
 void WidgetPropertiesReader0250::setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* layout = dynamic_cast<UILayout*>(widget)) {
@@ -182,12 +142,6 @@ void WidgetPropertiesReader0250::setPropsForLayoutFromJsonDictionary(UIWidget* w
         loadMergedPicture(options, "backGroundImage", [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
         if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
     }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
-void WidgetPropertiesReader0250::setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForLayoutFromJsonDictionary(widget, options);
-    readScrollViewProps(widget, options);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 

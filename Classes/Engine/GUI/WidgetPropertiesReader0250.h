@@ -10,24 +10,15 @@ public:
     UIWidget* createWidget(JsonDictionary* dictionary, const char* fullPath, const char* fileName) override;
     UIWidget* widgetFromJsonDictionary(JsonDictionary* dictionary) override;
 
-    virtual void setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForLabelBMFontFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForSliderFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-
-protected:
-    // The reader of the class name's options (through the operations above, so that overrides
-    // apply); nothing for a name of no class or no widget.
-    void readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options);
+    void setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForLabelBMFontFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForSliderFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+    void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
 };
 
 } // namespace CustomExt

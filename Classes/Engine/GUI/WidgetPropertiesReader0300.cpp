@@ -14,8 +14,6 @@
 #include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
-#include <map>
-
 namespace CustomExt {
 
 using namespace layout_options;
@@ -26,27 +24,13 @@ UIWidget* WidgetPropertiesReader0300::createWidget(JsonDictionary* dictionary, c
 }
 
 void WidgetPropertiesReader0300::readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options) {
-    using Read = void (WidgetPropertiesReader0300::*)(UIWidget*, JsonDictionary*);
-    static const std::map<std::string, Read> readers = {
-        {"Button", &WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary},
-        {"TextButton", &WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary},
-        {"CheckBox", &WidgetPropertiesReader0300::setPropsForCheckBoxFromJsonDictionary},
-        {"Label", &WidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary},
-        {"TextArea", &WidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary},
-        {"LabelAtlas", &WidgetPropertiesReader0300::setPropsForLabelAtlasFromJsonDictionary},
-        {"LoadingBar", &WidgetPropertiesReader0300::setPropsForLoadingBarFromJsonDictionary},
-        {"ScrollView", &WidgetPropertiesReader0300::setPropsForScrollViewFromJsonDictionary},
-        {"DragPanel", &WidgetPropertiesReader0300::setPropsForScrollViewFromJsonDictionary},
-        {"TextField", &WidgetPropertiesReader0300::setPropsForTextFieldFromJsonDictionary},
-        {"ImageView", &WidgetPropertiesReader0300::setPropsForImageViewFromJsonDictionary},
-        {"Panel", &WidgetPropertiesReader0300::setPropsForLayoutFromJsonDictionary},
-        {"Slider", &WidgetPropertiesReader0300::setPropsForSliderFromJsonDictionary},
-        {"LabelBMFont", &WidgetPropertiesReader0300::setPropsForLabelBMFontFromJsonDictionary},
-        {"ListView", &WidgetPropertiesReader0300::setPropsForListViewFromJsonDictionary},
-        {"PageView", &WidgetPropertiesReader0300::setPropsForPageViewFromJsonDictionary},
-    };
-    auto it = readers.find(classname);
-    if (widget && it != readers.end()) (this->*it->second)(widget, options);
+    if (!widget) return;
+    if (classname == "ListView")
+        setPropsForListViewFromJsonDictionary(widget, options);
+    else if (classname == "PageView")
+        setPropsForPageViewFromJsonDictionary(widget, options);
+    else
+        WidgetPropertiesReader::readOptions(classname, widget, options);
 }
 
 // The widget set's own builder: plain widgets only (the game builds hosts instead).
@@ -66,9 +50,6 @@ void WidgetPropertiesReader0300::setPropsForWidgetFromJsonDictionary(UIWidget* w
     readCommonProps(widget, options, true);
 }
 
-void WidgetPropertiesReader0300::setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    readColorProps(widget, options);
-}
 void WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* button = dynamic_cast<UIButton*>(widget);
@@ -114,12 +95,6 @@ void WidgetPropertiesReader0300::setPropsForImageViewFromJsonDictionary(UIWidget
             image->setCapInsets(capInsets(options));
         }
     }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
-void WidgetPropertiesReader0300::setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    readLabelProps(widget, options);
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
@@ -197,12 +172,6 @@ void WidgetPropertiesReader0300::setPropsForSliderFromJsonDictionary(UIWidget* w
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
-void WidgetPropertiesReader0300::setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    readTextFieldProps(widget, options);
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
 void WidgetPropertiesReader0300::readLayoutProps(UIWidget* widget, JsonDictionary* options, bool readClipping) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* layout = dynamic_cast<UILayout*>(widget)) {
@@ -220,12 +189,6 @@ void WidgetPropertiesReader0300::setPropsForLayoutFromJsonDictionary(UIWidget* w
 }
 
 void WidgetPropertiesReader0300::setPropsForPageViewFromJsonDictionary(UIWidget*, JsonDictionary*) {}
-
-void WidgetPropertiesReader0300::setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForLayoutFromJsonDictionary(widget, options);
-    readScrollViewProps(widget, options);
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
 
 void WidgetPropertiesReader0300::setPropsForListViewFromJsonDictionary(UIWidget*, JsonDictionary*) {}
 

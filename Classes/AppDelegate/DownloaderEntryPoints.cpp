@@ -20,7 +20,7 @@ namespace {
 
 void onPreloadScreen(std::function<void(PreloadScreen*)> task) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([task] {
-        if (auto* screen = dynamic_cast<PreloadScreen*>(fr::GuiMgr::shared()->getScreen(1))) task(screen);
+        if (auto* screen = PreloadScreen::getCurInstance()) task(screen);
     });
 }
 

@@ -85,7 +85,7 @@ void ResourceLoader::loadingCallBack(engine::Ref*) {
     ++loaded;
     if (total <= 0) return;
     int percent = static_cast<int>(static_cast<float>(loaded * 100) / static_cast<float>(total) + 100.0 / total);
-    auto* preload = dynamic_cast<PreloadScreen*>(fr::GuiMgr::shared()->getScreen(1));
+    auto* preload = PreloadScreen::getCurInstance();
     if (preload) preload->updatePercent(percent);
     engine::log("atlases %d/%d", loaded, total);
     if (loaded == total && preload) preload->finishLoad();

@@ -104,6 +104,12 @@ bool answered(engine::Ref* object, std::string* body) {
 
 PreloadScreen* PreloadScreen::create() { return engine::create<PreloadScreen>(); }
 
+PreloadScreen* PreloadScreen::getCurInstance() {
+    fr::GuiMgr* gui = fr::GuiMgr::shared();
+    // Asking for a missing id would make a new screen through the factory.
+    return gui->hasScreen(kScreenId) ? dynamic_cast<PreloadScreen*>(gui->getScreen(kScreenId)) : nullptr;
+}
+
 PreloadScreen::PreloadScreen() {
     readConfig();
     const std::string external = PlatformUtil::getExternalStorageDirectory();

@@ -23,6 +23,8 @@ class ResourceLoader;
 class PreloadScreen : public fr::Screen {
 public:
     static PreloadScreen* create();
+    // Screen 1 while the GUI manager holds it; never makes one.
+    static PreloadScreen* getCurInstance();
     PreloadScreen();
     ~PreloadScreen() override;
     bool init() override;

@@ -3,17 +3,9 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdHarvest::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdHarvest", complete, [this] {
         objectId = getInt();
         time = getDouble();
         amount = getInt();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdHarvest", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

@@ -1,14 +1,8 @@
 #pragma once
 // Reply 37: the server closes the connection; the error byte says why.
-#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/HeaderOnlyReply.h"
 
-class CmdReceiveConnectionLost : public CPacket {
+class CmdReceiveConnectionLost : public HeaderOnlyReply {
 public:
-    CmdReceiveConnectionLost(const char* bytes, int count) : CPacket(bytes, count) {}
-    // Header, then the body when the error byte is 0. False (reported) when it is short.
-    bool readData();
-    bool isComplete() const { return complete; }
-
-private:
-    bool complete = false;
+    CmdReceiveConnectionLost(const char* bytes, int count) : HeaderOnlyReply(bytes, count, "CmdReceiveConnectionLost") {}
 };

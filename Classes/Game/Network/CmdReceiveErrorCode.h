@@ -1,14 +1,8 @@
 #pragma once
 // A reply read by its header only; its handler reads the rest of the body itself.
-#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/HeaderOnlyReply.h"
 
-class CmdReceiveErrorCode : public CPacket {
+class CmdReceiveErrorCode : public HeaderOnlyReply {
 public:
-    CmdReceiveErrorCode(const char* bytes, int count) : CPacket(bytes, count) {}
-    // Header, then the body when the error byte is 0. False (reported) when it is short.
-    bool readData();
-    bool isComplete() const { return complete; }
-
-private:
-    bool complete = false;
+    CmdReceiveErrorCode(const char* bytes, int count) : HeaderOnlyReply(bytes, count, "CmdReceiveErrorCode") {}
 };

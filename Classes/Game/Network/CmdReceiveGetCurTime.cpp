@@ -3,15 +3,7 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveGetCurTime::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceiveGetCurTime", complete, [this] {
         serverTime = getDouble();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveGetCurTime", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

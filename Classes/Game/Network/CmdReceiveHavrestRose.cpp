@@ -3,17 +3,9 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveHavrestRose::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceiveHavrestRose", complete, [this] {
         objectId = getInt();
         value = getInt();
         chest = getBool();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveHavrestRose", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

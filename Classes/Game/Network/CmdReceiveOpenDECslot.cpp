@@ -3,16 +3,8 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveOpenDECslot::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceiveOpenDECslot", complete, [this] {
         opened = getBool();
         slot = getInt();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveOpenDECslot", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

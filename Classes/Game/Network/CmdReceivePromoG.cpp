@@ -3,16 +3,8 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceivePromoG::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceivePromoG", complete, [this] {
         firstValue = getInt();
         secondValue = getInt();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceivePromoG", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

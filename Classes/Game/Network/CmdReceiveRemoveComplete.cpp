@@ -3,17 +3,9 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveRemoveComplete::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceiveRemoveComplete", complete, [this] {
         objectId = getInt();
         coinReward = getByte();
         diceReward = getInt();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveRemoveComplete", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

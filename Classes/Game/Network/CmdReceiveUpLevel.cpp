@@ -3,16 +3,8 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveUpLevel::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceiveUpLevel", complete, [this] {
         newLevel = getInt();
         secondValue = getInt();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveUpLevel", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

@@ -1,14 +1,8 @@
 #pragma once
 // Reply 11014: header only; the player data reads the barrack records from the body itself.
-#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/HeaderOnlyReply.h"
 
-class CmdReceiveUpdateBarrack : public CPacket {
+class CmdReceiveUpdateBarrack : public HeaderOnlyReply {
 public:
-    CmdReceiveUpdateBarrack(const char* bytes, int count) : CPacket(bytes, count) {}
-    // Header, then the body when the error byte is 0. False (reported) when it is short.
-    bool readData();
-    bool isComplete() const { return complete; }
-
-private:
-    bool complete = false;
+    CmdReceiveUpdateBarrack(const char* bytes, int count) : HeaderOnlyReply(bytes, count, "CmdReceiveUpdateBarrack") {}
 };

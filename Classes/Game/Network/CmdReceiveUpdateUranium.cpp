@@ -3,15 +3,7 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveUpdateUranium::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, "CmdReceiveUpdateUranium", complete, [this] {
         amount = getInt();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody("CmdReceiveUpdateUranium", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

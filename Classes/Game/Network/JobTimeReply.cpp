@@ -3,16 +3,8 @@
 #include "Game/Network/ReplyReading.h"
 
 bool JobTimeReply::readData() {
-    complete = false;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    return reply_reading::readFixedBody(*this, replyName, complete, [this] {
         objectId = getInt();
         time = getDouble();
-    }
-    if (hasOverrun()) {
-        reply_reading::reportBadBody(replyName, *this);
-        return false;
-    }
-    complete = true;
-    return true;
+    });
 }

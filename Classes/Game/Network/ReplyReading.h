@@ -16,6 +16,21 @@ inline bool countFits(const MessageBuffer& buffer, long long n, int minBytes) {
 // Logs that the reply of this class could not be read whole.
 void reportBadBody(const char* replyName, const CPacket& packet);
 
+// Header, then the fixed fields through readFields when the error byte is 0. A reply that ends
+// early is reported; complete is set only when it was read whole.
+template <class ReadFields>
+bool readFixedBody(CPacket& reply, const char* replyName, bool& complete, ReadFields readFields) {
+    complete = false;
+    reply.parseHeader();
+    if (!reply.hasOverrun() && reply.getErrorCode() == 0) readFields();
+    if (reply.hasOverrun()) {
+        reportBadBody(replyName, reply);
+        return false;
+    }
+    complete = true;
+    return true;
+}
+
 // Header, then the body through readBody when the error byte is 0. A short header, or a body that
 // readBody refuses or reads past, is reported and leaves the lists emptied by clear; complete is
 // set only when the reply was read whole.

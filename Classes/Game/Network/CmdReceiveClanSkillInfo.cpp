@@ -3,28 +3,17 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveClanSkillInfo::readData() {
-    complete = false;
-    skills.clear();
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    auto clear = [this] { skills.clear(); };
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveClanSkillInfo", complete, clear, [this] {
         userId = getInt();
         const int n = getByte();
-        if (hasOverrun() || !reply_reading::countFits(*this, n, 2)) {
-            reply_reading::reportBadBody("CmdReceiveClanSkillInfo", *this);
-            return false;
-        }
+        if (hasOverrun() || !reply_reading::countFits(*this, n, 2)) return false;
         for (int i = 0; i < n; ++i) {
             ClanSkillStruct s;
             s.skill = getByte();
             s.level = getByte();
             skills.push_back(s);
         }
-    }
-    if (hasOverrun()) {
-        skills.clear();
-        reply_reading::reportBadBody("CmdReceiveClanSkillInfo", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+        return true;
+    });
 }

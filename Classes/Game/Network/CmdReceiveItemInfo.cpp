@@ -3,15 +3,10 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveItemInfo::readData() {
-    complete = false;
-    items.clear();
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    auto clear = [this] { items.clear(); };
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveItemInfo", complete, clear, [this] {
         const int n = getShort();
-        if (hasOverrun() || !reply_reading::countFits(*this, n, 4 + 1 + 1 + 4)) {
-            reply_reading::reportBadBody("CmdReceiveItemInfo", *this);
-            return false;
-        }
+        if (hasOverrun() || !reply_reading::countFits(*this, n, 4 + 1 + 1 + 4)) return false;
         items.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             DataInventoryItem item;
@@ -21,12 +16,6 @@ bool CmdReceiveItemInfo::readData() {
             item.count = getInt();
             items.push_back(item);
         }
-    }
-    if (hasOverrun()) {
-        items.clear();
-        reply_reading::reportBadBody("CmdReceiveItemInfo", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+        return true;
+    });
 }

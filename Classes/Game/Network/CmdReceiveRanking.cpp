@@ -3,17 +3,12 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveRanking::readData() {
-    complete = false;
-    list.clear();
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    auto clear = [this] { list.clear(); };
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveRanking", complete, clear, [this] {
         kind = getByte();
         const int n = getByte();
         constexpr int kEntryMin = 4 * 3 + 2 + 4 + 2 + 1 + 4 * 2 + 1;
-        if (hasOverrun() || !reply_reading::countFits(*this, n, kEntryMin)) {
-            reply_reading::reportBadBody("CmdReceiveRanking", *this);
-            return false;
-        }
+        if (hasOverrun() || !reply_reading::countFits(*this, n, kEntryMin)) return false;
         for (int i = 0; i < n && !hasOverrun(); ++i) {
             UserInfoStruct u;
             u.userId = getInt();
@@ -28,12 +23,6 @@ bool CmdReceiveRanking::readData() {
             u.rankChange = static_cast<signed char>(getByte());
             list.push_back(u);
         }
-    }
-    if (hasOverrun()) {
-        list.clear();
-        reply_reading::reportBadBody("CmdReceiveRanking", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+        return true;
+    });
 }

@@ -5,17 +5,14 @@
 #include <climits>
 
 bool CmdReceiveSingleMap::readData() {
-    complete = false;
-    points.clear();
-    starTotal = 0;
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    auto clear = [this] {
+        points.clear();
+        starTotal = 0;
+    };
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveSingleMap", complete, clear, [this] {
         firstValue = getInt();
         const int n = getInt();
-        if (hasOverrun() || !reply_reading::countFits(*this, n, 5 * 4)) {
-            reply_reading::reportBadBody("CmdReceiveSingleMap", *this);
-            return false;
-        }
+        if (hasOverrun() || !reply_reading::countFits(*this, n, 5 * 4)) return false;
         points.reserve(static_cast<size_t>(n));
         long long total = 0;
         for (int i = 0; i < n; ++i) {
@@ -26,13 +23,6 @@ bool CmdReceiveSingleMap::readData() {
         }
         // A server's figures may not sum within an int.
         starTotal = total > INT_MAX ? INT_MAX : total < INT_MIN ? INT_MIN : static_cast<int>(total);
-    }
-    if (hasOverrun()) {
-        points.clear();
-        starTotal = 0;
-        reply_reading::reportBadBody("CmdReceiveSingleMap", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+        return true;
+    });
 }

@@ -3,15 +3,10 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveTroopInfo::readData() {
-    complete = false;
-    troops.clear();
-    parseHeader();
-    if (!hasOverrun() && errorCode == 0) {
+    auto clear = [this] { troops.clear(); };
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveTroopInfo", complete, clear, [this] {
         const int n = getInt();
-        if (hasOverrun() || !reply_reading::countFits(*this, n, reply_reading::kStringMin + 2)) {
-            reply_reading::reportBadBody("CmdReceiveTroopInfo", *this);
-            return false;
-        }
+        if (hasOverrun() || !reply_reading::countFits(*this, n, reply_reading::kStringMin + 2)) return false;
         troops.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             TroopStruct t;
@@ -19,12 +14,6 @@ bool CmdReceiveTroopInfo::readData() {
             t.count = getShort();
             troops.push_back(t);
         }
-    }
-    if (hasOverrun()) {
-        troops.clear();
-        reply_reading::reportBadBody("CmdReceiveTroopInfo", *this);
-        return false;
-    }
-    complete = true;
-    return true;
+        return true;
+    });
 }

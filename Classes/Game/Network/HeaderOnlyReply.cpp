@@ -2,4 +2,6 @@
 
 #include "Game/Network/ReplyReading.h"
 
-bool HeaderOnlyReply::readData() { return reply_reading::readFixedBody(*this, replyName, complete, [] {}); }
+bool HeaderOnlyReply::readData() {
+    return reply_reading::readFixedBody(*this, replyName, complete, [] {});
+}

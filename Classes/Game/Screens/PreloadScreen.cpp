@@ -579,7 +579,6 @@ void PreloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
 
 void PreloadScreen::beginLoadResource() {
     engine::log("preload: loading atlases");
-    barShown = true;
     if (loginButton) {
         loginButton->setVisible(false);
         loginButton->setEnabled(false);
@@ -592,7 +591,6 @@ void PreloadScreen::beginLoadResource() {
 void PreloadScreen::finishLoad() {
     texturesLoaded = true;
     if (!configKnown && AUTO_LOGIN) return;
-    barShown = false;
     connectingShown = true;
     if (barBackground) barBackground->setVisible(false);
     if (connectingLabel) connectingLabel->setVisible(true);

@@ -101,7 +101,6 @@ private:
     bool restartAfterDownload = true;
     bool tester = false;
     bool connectingShown = false;
-    bool barShown = false;
     unsigned downloadIndex = 0;
     ResourceLoader* resourceLoader = nullptr;
     // Children of the screen (no reference of their own).

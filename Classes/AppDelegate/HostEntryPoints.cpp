@@ -8,7 +8,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/MessageBoxHooks.h"
-#include "Game/Network/ServerChatCommunication.h"
+#include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/Director.h"

@@ -6,10 +6,10 @@
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "engine/Actions.h"
 #include "Game/LaunchConfig.h"
-#include "Game/Network/CmdSendLogin.h"
+#include "Game/Network/Login/CmdSendLogin.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/ServerSessionHooks.h"
-#include "Game/Network/TokenMgr.h"
+#include "Game/Network/Login/TokenMgr.h"
 
 void installGameHooks() {
     PlatformGameHooks::needLog = [] { return NEED_LOG; };

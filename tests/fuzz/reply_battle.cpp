@@ -1,6 +1,6 @@
 // The CmdReceiveBattleInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

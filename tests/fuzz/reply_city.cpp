@@ -1,6 +1,6 @@
 // The CmdReceiveBuildingInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveBuildingInfo.h"
+#include "Game/Network/City/CmdReceiveBuildingInfo.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The CmdReceiveItemInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveItemInfo.h"
+#include "Game/Network/Player/CmdReceiveItemInfo.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The CmdReceiveGetPlayerInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveGetPlayerInfo.h"
+#include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

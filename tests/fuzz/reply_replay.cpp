@@ -1,6 +1,6 @@
 // The CmdReceiveReplayBattleInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveReplayBattleInfo.h"
+#include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

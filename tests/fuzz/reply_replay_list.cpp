@@ -1,6 +1,6 @@
 // The CmdReceiveReplayBattleList reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveReplayBattleList.h"
+#include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

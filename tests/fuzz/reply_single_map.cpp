@@ -1,6 +1,6 @@
 // The CmdReceiveSingleMap reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveSingleMap.h"
+#include "Game/Network/Battle/CmdReceiveSingleMap.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The CmdReceiveTroopInfo reader over arbitrary payloads: it must never read outside the payload, allocate from
 // an unchecked count, or take a short body as whole.
-#include "Game/Network/CmdReceiveTroopInfo.h"
+#include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "ReplyFuzz.h"
 
 #include <cstdlib>

@@ -17,7 +17,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/ServerSessionHooks.h"
-#include "Game/Network/TokenMgr.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"

@@ -1,10 +1,10 @@
 #include "Game/Battle/BattleMgr.h"
 
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/Network/CmdReceiveBattleInfo.h"
-#include "Game/Network/CmdSendAckBattle.h"
-#include "Game/Network/CmdSendAddTroop.h"
-#include "Game/Network/CmdSendEndBattle.h"
+#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
+#include "Game/Network/Battle/CmdSendAckBattle.h"
+#include "Game/Network/Training/CmdSendAddTroop.h"
+#include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/ServerCommunication.h"
 
 namespace {

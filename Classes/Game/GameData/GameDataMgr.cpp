@@ -4,8 +4,8 @@
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
-#include "Game/Network/CmdReceiveItemInfo.h"
-#include "Game/Network/CmdReceiveUpdateBarrack.h"
+#include "Game/Network/Player/CmdReceiveItemInfo.h"
+#include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 

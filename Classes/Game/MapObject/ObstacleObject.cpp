@@ -1,7 +1,7 @@
 #include "Game/MapObject/ObstacleObject.h"
 
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/Network/CmdReceiveRemoveComplete.h"
+#include "Game/Network/City/CmdReceiveRemoveComplete.h"
 
 void ObstacleObject::getReward(CmdReceiveRemoveComplete* reply) {
     GameDataMgr::getInstance()->myInfo.coin += reply->coinReward;

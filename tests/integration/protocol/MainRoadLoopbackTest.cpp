@@ -7,7 +7,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
-#include "Game/Network/CmdReceiveBattleInfo.h"
+#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "Game/Replay/ReplayMgr.h"

@@ -3,7 +3,7 @@
 // that every failed HTTP step offers.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Network/OrvoClient.h"
-#include "Game/Network/ServerChatCommunication.h"
+#include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -11,7 +11,7 @@
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
-#include "Game/Network/TokenMgr.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/Director.h"
 #include "engine/UserDefault.h"

@@ -9,7 +9,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/ServerSessionHooks.h"
-#include "Game/Network/TokenMgr.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/UserDefault.h"
 #include "support/AppFixture.h"

@@ -8,7 +8,7 @@
 #include "Game/MapObject/Rose.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/Wall.h"
-#include "Game/Network/CmdSendAddTroop.h"
+#include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"

@@ -1,13 +1,13 @@
 // The loopback server's scenario replies (written by its own encoder into the fuzz seeds) read
 // whole with the client's readers: the two codecs agree on every main-road message.
-#include "Game/Network/CmdReceiveBattleInfo.h"
-#include "Game/Network/CmdReceiveBuildingInfo.h"
-#include "Game/Network/CmdReceiveGetPlayerInfo.h"
-#include "Game/Network/CmdReceiveItemInfo.h"
-#include "Game/Network/CmdReceiveReplayBattleInfo.h"
-#include "Game/Network/CmdReceiveReplayBattleList.h"
-#include "Game/Network/CmdReceiveSingleMap.h"
-#include "Game/Network/CmdReceiveTroopInfo.h"
+#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
+#include "Game/Network/City/CmdReceiveBuildingInfo.h"
+#include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
+#include "Game/Network/Player/CmdReceiveItemInfo.h"
+#include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
+#include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
+#include "Game/Network/Battle/CmdReceiveSingleMap.h"
+#include "Game/Network/Training/CmdReceiveTroopInfo.h"
 
 #include <gtest/gtest.h>
 

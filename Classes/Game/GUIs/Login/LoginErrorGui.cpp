@@ -6,7 +6,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Login/LoginGui.h"
-#include "Game/Network/TokenMgr.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "engine/Log.h"
 #include "widgets/UIWidget.h"
 

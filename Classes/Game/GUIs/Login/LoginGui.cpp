@@ -7,8 +7,8 @@
 #include "Game/GUIs/Login/RegisterGui.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
-#include "Game/Network/LumomeOAuth.h"
-#include "Game/Network/TokenMgr.h"
+#include "Game/Network/Login/LumomeOAuth.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "engine/EditBox.h"
 #include "engine/UserDefault.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Utility/PlatformGameHooks.h"
 #include "Game/GUIs/Login/LoginGui.h"
-#include "Game/Network/LumomeOAuth.h"
+#include "Game/Network/Login/LumomeOAuth.h"
 #include "engine/EditBox.h"
 
 bool RegisterGui::init() {

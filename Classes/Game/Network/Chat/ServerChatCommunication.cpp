@@ -1,0 +1,178 @@
+#include "Game/Network/Chat/ServerChatCommunication.h"
+
+#include "Engine/Network/OrvoClient.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Network/packet/CmdReceiveHandshake.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/Chat/CmdSendGlobalChat.h"
+#include "Game/Network/Login/CmdSendLogin.h"
+#include "Game/Network/Chat/CndReceiveGlobalChat.h"
+#include "Game/Network/ServerSessionHooks.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+std::function<void(const CndReceiveGlobalChat&)> ServerChatCommunication::globalMessageReceiver;
+
+namespace {
+ServerChatCommunication* s_instance = nullptr;
+}
+
+ServerChatCommunication* ServerChatCommunication::getInstance() {
+    if (!s_instance) s_instance = new ServerChatCommunication();
+    return s_instance;
+}
+
+ServerChatCommunication* ServerChatCommunication::getCurInstance() { return s_instance; }
+
+void ServerChatCommunication::destroyInstance() {
+    if (!s_instance) return;
+    ServerChatCommunication* s = s_instance;
+    s_instance = nullptr;
+    s->release();
+}
+
+ServerChatCommunication::~ServerChatCommunication() {
+    forgetClient(true);
+    for (CPacket* p : sendQueue) delete p;
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void ServerChatCommunication::forgetClient(bool disconnect) {
+    if (!client) return;
+    OrvoClient* c = client;
+    client = nullptr;
+    if (disconnect) c->disconnect();
+    c->setListener(nullptr);
+    c->release();
+}
+
+void ServerChatCommunication::connectServer() {
+    forgetClient(true);
+    connectState = 0;
+    client = new OrvoClient();
+    client->initThread();
+    client->setListener(this);
+    if (ServerSessionHooks::analyticsSetStep) ServerSessionHooks::analyticsSetStep("connect server chat");
+    std::string ip = SERVER_IP_CHAT;
+    int port = SERVER_PORT_CHAT;
+    if (!NEED_LOG) {
+        AppSettings* settings = AppSettings::getInstance();
+        ip = settings->getString(AppSettings::kChatFixedAddress);
+        port = std::atoi(settings->getString(AppSettings::kChatFixedPort).c_str());
+    }
+    engine::log("connecting chat server %s:%d", ip.c_str(), port);
+    client->connect(ip.c_str(), port);
+}
+
+void ServerChatCommunication::onFinishConnect(bool success) {
+    if (success) {
+        connectState = 1;
+        connected = true;
+        engine::log("Ket noi server chat thanh cong");
+        return;
+    }
+    if (ServerSessionHooks::analyticsErrorEvent) ServerSessionHooks::analyticsErrorEvent("connect server chat fail", "error");
+    connectState = 2;
+    connected = false;
+    engine::log("Ket noi server chat that bai");
+}
+
+void ServerChatCommunication::onDisconnected() {
+    forgetClient(false);
+    senderRunning = false;
+    connected = false;
+    handshakeOk = false;
+    loggedIn = false;
+    disconnectDialog();
+}
+
+void ServerChatCommunication::doDisconnect() {
+    engine::log("do disconnect");
+    forgetClient(true);
+    for (CPacket* p : sendQueue) delete p;
+    sendQueue.clear();
+    senderRunning = false;
+    connected = false;
+    handshakeOk = false;
+    loggedIn = false;
+}
+
+void ServerChatCommunication::login(const std::string& sessionKey) {
+    engine::log("send login chat request.......");
+    auto* packet = new CmdSendLogin();
+    packet->putData(sessionKey, SOURCE_CLIENT, 0);
+    waitToSend(packet);
+}
+
+void ServerChatCommunication::sendChat(const char* text) {
+    auto* packet = new CmdSendGlobalChat();
+    packet->putData(text ? text : "");
+    waitToSend(packet);
+}
+
+void ServerChatCommunication::waitToSend(CPacket* packet) {
+    if (!packet) return;
+    if (client) client->send(packet);
+    delete packet;
+}
+
+void ServerChatCommunication::addRequestInfo(int commandId) {
+    pendingRequests.push_back({commandId, static_cast<int>(Utility::getCurTime())});
+}
+
+void ServerChatCommunication::finishConnect(float) {
+    engine::log("wait for connecting chat server");
+    if (connectState != 0) {
+        if (connectState == 2) disconnectDialog();
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(ServerChatCommunication::finishConnect), this);
+    }
+    engine::log("finish check wait for connecting chat server");
+}
+
+void ServerChatCommunication::onReceived(CPacket* packet) {
+    if (!packet) return;
+    const int command = packet->getCommandId();
+    pendingRequests.erase(std::remove_if(pendingRequests.begin(), pendingRequests.end(),
+                                         [command](const RequestInfo& r) { return r.commandId == command; }),
+                          pendingRequests.end());
+    switch (command) {
+    case 0: {
+        CmdReceiveHandshake reply(packet->getData(), packet->getCapacity());
+        reply.parseHeader();
+        if (reply.getRemaining() >= 1 && reply.getByte() == 0) handshakeOk = true;
+        break;
+    }
+    case 1: {
+        engine::log("========= server chat login respond=========");
+        loggedIn = true;
+        CPacket reply(packet->getData(), packet->getCapacity());
+        reply.parseHeader();
+        engine::log(reply.getErrorCode() != 0 ? "server chat login fail" : "server chat Login success");
+        break;
+    }
+    case 4005: {
+        CndReceiveGlobalChat reply(packet->getData(), packet->getCapacity());
+        if (!reply.readData()) {
+            engine::log("world-chat line too short; dropped");
+            break;
+        }
+        if (reply.getErrorCode() != 0) {
+            engine::log("=========Error code = %d=========", reply.getErrorCode());
+            break;
+        }
+        if ((GameDataMgr::gameState == 0 || GameDataMgr::gameState == 11) && globalMessageReceiver)
+            globalMessageReceiver(reply);
+        break;
+    }
+    default:
+        break;
+    }
+}

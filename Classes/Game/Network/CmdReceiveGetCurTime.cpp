@@ -1,8 +1,0 @@
-#include "Game/Network/CmdReceiveGetCurTime.h"
-
-#include "Game/Network/ReplyReading.h"
-
-bool CmdReceiveGetCurTime::readData() {
-    return reply_reading::readFixedBody(*this, "CmdReceiveGetCurTime", complete,
-                                        [this] { serverTime = getDouble(); });
-}

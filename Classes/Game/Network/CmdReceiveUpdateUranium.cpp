@@ -1,8 +1,0 @@
-#include "Game/Network/CmdReceiveUpdateUranium.h"
-
-#include "Game/Network/ReplyReading.h"
-
-bool CmdReceiveUpdateUranium::readData() {
-    return reply_reading::readFixedBody(*this, "CmdReceiveUpdateUranium", complete,
-                                        [this] { amount = getInt(); });
-}

@@ -8,7 +8,9 @@ bool CndReceiveGlobalChat::readData() {
     senderId = getInt();
     senderName = getString();
     message = getString();
-    time = static_cast<int>(getDouble());
+    // A time outside the whole-second range (or not a number) is no time at all.
+    const double sent = getDouble();
+    time = sent >= -2147483648.0 && sent <= 2147483647.0 ? static_cast<int>(sent) : 0;
     extra = getInt();
     senderLevel = getInt();
     return !hasOverrun();

@@ -1,5 +1,5 @@
 // The world-chat line as the chat server sends it, and what a bad one gives.
-#include "Game/Network/CndReceiveGlobalChat.h"
+#include "Game/Network/Chat/CndReceiveGlobalChat.h"
 
 #include <gtest/gtest.h>
 

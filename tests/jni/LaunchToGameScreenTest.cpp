@@ -11,6 +11,7 @@
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/Login/LumomeOAuth.h"
@@ -85,6 +86,8 @@ protected:
         testing_support::pumpFrames(10);
         EXPECT_GT(CityMgr::getInstance()->getTickCount(), ticks) << "the game screen's update runs";
         EXPECT_EQ(GameDataMgr::gameState, 0);
+        ASSERT_NE(CityMgr::getInstance()->getLoadingGui(), nullptr);
+        EXPECT_TRUE(CityMgr::getInstance()->getLoadingGui()->isOpen()) << "the curtain opens on the city";
         EXPECT_EQ(GameDataMgr::getInstance()->myInfo.userId, 4242);
 
         ServerChatCommunication* chat = ServerChatCommunication::getInstance();

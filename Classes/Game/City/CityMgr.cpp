@@ -212,6 +212,8 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
     gui->viewScreenById(2, -1, true);
     if (auto* screen = dynamic_cast<GameScreen*>(gui->getScreen(2))) screen->startUpdate();
+    // The curtain made closed over the new city opens on it.
+    if (loadingGui) loadingGui->openCloud();
 }
 
 void CityMgr::onCollect(CmdHarvest* reply) {

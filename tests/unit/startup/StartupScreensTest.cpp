@@ -65,3 +65,25 @@ TEST_F(StartupScreens, NothingToDownloadGoesStraightToTheAtlasesAndThePreloadScr
 }
 
 } // namespace
+
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/MessageBoxHooks.h"
+#include "engine/Director.h"
+
+namespace {
+
+TEST_F(StartupScreens, TheBackKeyOnThePreloadScreenAsksFirstAndEndsWhenAskedAgain) {
+    PreloadScreen* preload = PreloadScreen::create();
+    fr::GuiMgr::shared()->addScreen(preload, 1);
+    fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+    preload->keyBackClicked();
+    ASSERT_TRUE(MessageBoxHooks::hasPending());
+    EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE_EXIT"));
+    EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("NOTIFY_EXIT_GAME"));
+    EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText("LABEL_ACCEPT"));
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    preload->keyBackClicked(); // the box is up: the application ends
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+} // namespace

@@ -126,33 +126,13 @@ void DownloadScreen::startDownloadResource() {
 }
 
 void DownloadScreen::downloadResource(bool count) {
-    if (downloadIndex >= themePaths.size()) {
-        engine::log("[DOWNLOAD_RES]Reset app");
+    if (!sendNextDownload({themePaths, themeUrls, themeSizes}, downloadIndex, count, fileExists, "DOWNLOAD_THEME",
+                          this, httpresponse_selector(DownloadScreen::finishDownloadFile)))
         ready = true;
-        return;
-    }
-    const std::string& path = themePaths[downloadIndex];
-    if (fileExists(path)) {
-        engine::log("[DOWNLOAD_RES]exist file %s", path.c_str());
-        if (count) CustomHttpClient::getInstance()->addTotalRecv(themeSizes[downloadIndex]);
-        ++downloadIndex;
-        downloadResource(true);
-        return;
-    }
-    engine::log("[DOWNLOAD_RES]download file %s", path.c_str());
-    auto* request = engine::HttpRequest::create();
-    request->setUrl(themeUrls[downloadIndex]);
-    request->setRequestType(engine::HttpRequest::Type::GET);
-    request->setTag("DOWNLOAD_THEME");
-    request->setResponseCallback(this, httpresponse_selector(DownloadScreen::finishDownloadFile));
-    CustomHttpClient::getInstance()->send(request);
 }
 
 void DownloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
-    auto* response = dynamic_cast<engine::HttpResponse*>(object);
-    const bool ok = response && response->isSucceed() && response->getResponseCode() == 200 &&
-                    downloadIndex < themePaths.size() &&
-                    storeDownloadedFile(response, themePaths[downloadIndex], themeSizes[downloadIndex]);
+    const bool ok = storeCurrentDownload({themePaths, themeUrls, themeSizes}, downloadIndex, object);
     if (!ok) {
         MessageBoxRequest box;
         box.title = localizedText("NOTIFY_TITLE");

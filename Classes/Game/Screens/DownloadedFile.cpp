@@ -1,5 +1,7 @@
 #include "Game/Screens/DownloadedFile.h"
 
+#include "Game/Network/CustomHttpClient.h"
+#include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 
@@ -38,4 +40,37 @@ bool storeDownloadedFile(engine::HttpResponse* response, const std::string& path
         return false;
     }
     return true;
+}
+
+bool sendNextDownload(const DownloadList& list, unsigned& index, bool count,
+                      const std::function<bool(const std::string&)>& present, const char* tag,
+                      engine::Ref* target, engine::SEL_HttpResponse selector) {
+    for (;; count = true) {
+        if (index >= list.paths.size() || index >= list.urls.size() || index >= list.sizes.size()) {
+            engine::log("[DOWNLOAD_RES]Reset app");
+            return false;
+        }
+        const std::string& path = list.paths[index];
+        if (present(path)) {
+            engine::log("[DOWNLOAD_RES]exist file %s", path.c_str());
+            if (count) CustomHttpClient::getInstance()->addTotalRecv(list.sizes[index]);
+            ++index;
+            continue;
+        }
+        engine::log("[DOWNLOAD_RES]download file %s", path.c_str());
+        auto* request = engine::HttpRequest::create();
+        request->setUrl(list.urls[index]);
+        request->setRequestType(engine::HttpRequest::Type::GET);
+        request->setTag(tag);
+        request->setResponseCallback(target, selector);
+        CustomHttpClient::getInstance()->send(request);
+        return true;
+    }
+}
+
+bool storeCurrentDownload(const DownloadList& list, unsigned index, engine::Ref* answer) {
+    auto* response = dynamic_cast<engine::HttpResponse*>(answer);
+    return response && response->isSucceed() && response->getResponseCode() == 200 &&
+           index < list.paths.size() && index < list.sizes.size() &&
+           storeDownloadedFile(response, list.paths[index], list.sizes[index]);
 }

@@ -340,14 +340,8 @@ void PreloadScreen::keyBackClicked() {
         exit();
         return;
     }
-    MessageBoxRequest box;
-    box.title = localizedText("NOTIFY_TITLE_EXIT");
-    box.text = localizedText("NOTIFY_EXIT_GAME");
-    box.acceptLabel = localizedText("LABEL_ACCEPT");
-    box.onlyAccept = false;
-    engine::RefPtr<PreloadScreen> self(this);
-    box.accept = [self] { self->exit(); };
-    MessageBoxHooks::showMessageBox(box);
+    askWith(localizedText("NOTIFY_TITLE_EXIT"), localizedText("NOTIFY_EXIT_GAME"), localizedText("LABEL_ACCEPT"),
+            &PreloadScreen::exit, false);
 }
 
 void PreloadScreen::synUIDTester() {
@@ -414,14 +408,24 @@ void PreloadScreen::beginCheckVer() {
 }
 
 void PreloadScreen::retryMessage(void (PreloadScreen::*step)()) {
+    askWith(localizedText("NOTIFY_TITLE"), localizedText("NOTIFY_RETRY_CONNECT"), localizedText("YES"), step);
+}
+
+void PreloadScreen::askWith(const std::string& title, const std::string& text, const std::string& acceptLabel,
+                            void (PreloadScreen::*action)(), bool onlyAccept) {
     MessageBoxRequest box;
-    box.title = localizedText("NOTIFY_TITLE");
-    box.text = localizedText("NOTIFY_RETRY_CONNECT");
-    box.acceptLabel = localizedText("YES");
-    box.onlyAccept = true;
+    box.title = title;
+    box.text = text;
+    box.acceptLabel = acceptLabel;
+    box.onlyAccept = onlyAccept;
     engine::RefPtr<PreloadScreen> self(this);
-    box.accept = [self, step] { (self.get()->*step)(); };
+    box.accept = [self, action] { (self.get()->*action)(); };
     MessageBoxHooks::showMessageBox(box);
+}
+
+void PreloadScreen::showForcedUpdate() {
+    askWith(localizedText("NOTIFY_TITLE"), localizedText("FORCE_UPDATE_VER_NOTIFY"), localizedText("LABEL_UPDATE"),
+            &PreloadScreen::openUpdate);
 }
 
 void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
@@ -441,14 +445,8 @@ void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
     if (has(doc, "enableSMS")) enableSMS = flag(doc, "enableSMS");
 
     if (flag(doc, "maintain") && !tester) {
-        MessageBoxRequest box;
-        box.title = localizedText("NOTIFY_TITLE");
-        box.text = text(doc, "msg");
-        box.acceptLabel = localizedText("LABEL_QUIT");
-        engine::RefPtr<PreloadScreen> self(this);
-        box.accept = [self] { self->exit(); };
         engine::log("preload: maintenance");
-        MessageBoxHooks::showMessageBox(box);
+        askWith(localizedText("NOTIFY_TITLE"), text(doc, "msg"), localizedText("LABEL_QUIT"), &PreloadScreen::exit);
     } else {
         updateLink = text(doc, "link");
         engine::log("updateUrl %s ", updateLink.c_str());
@@ -457,14 +455,8 @@ void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
         const int lowest = Utility::versionToNumber(GameDataMgr::versionServer);
         engine::log("%d %d", mine, lowest);
         if (mine < lowest) {
-            MessageBoxRequest box;
-            box.title = localizedText("NOTIFY_TITLE");
-            box.text = localizedText("FORCE_UPDATE_VER_NOTIFY");
-            box.acceptLabel = localizedText("LABEL_UPDATE");
-            engine::RefPtr<PreloadScreen> self(this);
-            box.accept = [self] { self->openUpdate(); };
             engine::log("preload: forced update");
-            MessageBoxHooks::showMessageBox(box);
+            showForcedUpdate();
         } else {
             SERVER_IP = text(doc, "server_ip");
             SERVER_PORT = number(doc, "server_port");
@@ -538,36 +530,19 @@ void PreloadScreen::startDownloadResource() {
 }
 
 void PreloadScreen::downloadResource(bool count) {
-    if (downloadIndex >= downloadPaths.size()) {
-        engine::log("[DOWNLOAD_RES]Reset app");
-        if (restartAfterDownload) reset();
-        return;
-    }
-    const std::string& path = downloadPaths[downloadIndex];
-    bool present = fileExists(path);
-    if (present && path == PlatformUtil::getExternalStorageDirectory2() + "theme.obb") present = checkThemeVersion();
-    if (present) {
-        engine::log("[DOWNLOAD_RES]exist file %s", path.c_str());
-        if (count) CustomHttpClient::getInstance()->addTotalRecv(downloadSizes[downloadIndex]);
-        ++downloadIndex;
-        downloadResource(true);
-        return;
-    }
-    engine::log("[DOWNLOAD_RES]download file %s", path.c_str());
-    auto* request = engine::HttpRequest::create();
-    request->setUrl(downloadUrls[downloadIndex]);
-    request->setRequestType(engine::HttpRequest::Type::GET);
-    request->setTag("DOWNLOAD_RES");
-    request->setResponseCallback(this, httpresponse_selector(PreloadScreen::finishDownloadFile));
-    CustomHttpClient::getInstance()->send(request);
+    // A theme pack of an older version counts as missing.
+    auto present = [this](const std::string& path) {
+        return fileExists(path) &&
+               (path != PlatformUtil::getExternalStorageDirectory2() + "theme.obb" || checkThemeVersion());
+    };
+    if (!sendNextDownload({downloadPaths, downloadUrls, downloadSizes}, downloadIndex, count, present, "DOWNLOAD_RES",
+                          this, httpresponse_selector(PreloadScreen::finishDownloadFile)) &&
+        restartAfterDownload)
+        reset();
 }
 
-
 void PreloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
-    auto* response = dynamic_cast<engine::HttpResponse*>(object);
-    const bool ok = response && response->getResponseCode() == 200 && response->isSucceed() &&
-                    downloadIndex < downloadPaths.size() &&
-                    storeDownloadedFile(response, downloadPaths[downloadIndex], downloadSizes[downloadIndex]);
+    const bool ok = storeCurrentDownload({downloadPaths, downloadUrls, downloadSizes}, downloadIndex, object);
     if (!ok) {
         retryMessage(&PreloadScreen::startDownloadResource);
         return;
@@ -659,13 +634,7 @@ void PreloadScreen::startGame() {
 
 void PreloadScreen::openUpdate() {
     PlatformUtil::openURL(updateLink);
-    MessageBoxRequest box;
-    box.title = localizedText("NOTIFY_TITLE");
-    box.text = localizedText("FORCE_UPDATE_VER_NOTIFY");
-    box.acceptLabel = localizedText("LABEL_UPDATE");
-    engine::RefPtr<PreloadScreen> self(this);
-    box.accept = [self] { self->openUpdate(); };
-    MessageBoxHooks::showMessageBox(box);
+    showForcedUpdate();
 }
 
 void PreloadScreen::reset() { PlatformUtil::resetApp(); }

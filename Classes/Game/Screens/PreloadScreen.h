@@ -85,6 +85,11 @@ public:
 
 private:
     void retryMessage(void (PreloadScreen::*step)());
+    // The message box with one answer (or accept and close when !onlyAccept); accepting runs
+    // `action` on this screen, which the box keeps alive until then.
+    void askWith(const std::string& title, const std::string& text, const std::string& acceptLabel,
+                 void (PreloadScreen::*action)(), bool onlyAccept = true);
+    void showForcedUpdate();
     void setStatusText(const std::string& text);
 
     std::string textUnderBar;

@@ -99,8 +99,16 @@ def main():
     sheet("gui_common.plist", "gui_common.png",
           {"home.png": (0, 0, 40, 30), "accept.png": (40, 0, 24, 24), "cancel.png": (0, 30, 24, 24),
            "upgrade_icon.png": (24, 30, 20, 20), "train_icon.png": (44, 30, 20, 20)})
-    sheet("local_img_vn.plist", "local_img_vn.png", {"local_title.png": (0, 0, 30, 10)})
-    sheet("local_img_th.plist", "local_img_th.png", {"local_title.png": (0, 0, 50, 12)})
+    sheet("local_img_vn.plist", "local_img_vn.png", {"local_title.png": (0, 0, 30, 10), "logo.png": (0, 16, 48, 24)})
+    sheet("local_img_th.plist", "local_img_th.png", {"local_title.png": (0, 0, 50, 12), "logo.png": (0, 16, 48, 24)})
+    # The preload screen's sheet over the font page it shares its picture with.
+    sheet("font/fista_16_non.plist", "fista_16_non.png", {"fista_16_non/page.png": (0, 0, 128, 96)}, picture=False,
+          tw=128, th=96)
+    # One of the start-up atlases; it carries the loading curtain's spinner frames.
+    main_gui = {"main_gui_sample.png": (0, 0, 32, 32)}
+    for i in range(15):
+        main_gui["loading/%02d.png" % i] = ((i % 4) * 32, 32 + (i // 4) * 32, 32, 32)
+    sheet("main_gui.plist", "main_gui.png", main_gui, tw=128, th=160)
     sheet("olympus.plist", "olympus.png", {"olympus_icon.png": (0, 0, 16, 16)}, tw=16, th=16)
     sheet("event_tet.plist", "event_tet.png", {"tet_icon.png": (0, 0, 16, 16)}, tw=16, th=16)
     # Names a picture that is not there: the sheet is loaded from the DDS file beside it.

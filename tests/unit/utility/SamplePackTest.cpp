@@ -1,6 +1,8 @@
 #include "UtilityFixture.h"
 
 #include "Game/Map/MapMgr.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
 #include <regex>
@@ -61,6 +63,18 @@ TEST_F(SamplePack, EveryLanguageHasEveryEnglishText) {
         languages->setLanguage(language);
         for (const std::string& key : keys) EXPECT_NE(languages->lookUp(key), key) << key;
     }
+}
+
+// The preload screen's logo and the loading curtain's spinner come from sheets the start-up loads.
+TEST_F(SamplePack, StartUpFramesAreInTheirSheets) {
+    for (const char* sheet : {"tarn_gui/NewProject/local_img_vn.plist", "tarn_gui/NewProject/font/fista_16_non.plist",
+                              "tarn_gui/NewProject/main_gui.plist"})
+        CustomSpriteFrameCache::addSpriteFramesWithFile(sheet, true, true);
+    std::vector<std::string> frames = {"logo.png"};
+    for (int i = 0; i < 15; ++i) frames.push_back((i < 10 ? "loading/0" : "loading/") + std::to_string(i) + ".png");
+    for (const std::string& frame : frames)
+        EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame), nullptr) << frame;
+    CustomSpriteFrameCache::reset();
 }
 
 TEST_F(SamplePack, TexturesComeFromTheCache) {

@@ -36,7 +36,6 @@ Control lines on stdin:
 Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag".
 """
 
-import argparse
 import json
 import os
 import socket
@@ -46,15 +45,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import messages  # noqa: E402
+import serving  # noqa: E402
 import wire  # noqa: E402
 
-print_lock = threading.Lock()
-
-
-def emit(line):
-    with print_lock:
-        sys.stdout.write(line + "\n")
-        sys.stdout.flush()
+emit = serving.emit
 
 
 class Connection:
@@ -263,30 +257,15 @@ class Server:
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Loopback game server")
-    parser.add_argument("--scenario", help="JSON scenario file")
-    parser.add_argument("--port", type=int, default=0)
-    parser.add_argument("--port-file")
-    parser.add_argument("--idle-timeout", type=float, default=None)
-    parser.add_argument("--no-stdin", action="store_true", help="do not read control lines from stdin")
-    args = parser.parse_args()
-
-    scenario = {}
-    if args.scenario:
-        with open(args.scenario, encoding="utf-8") as f:
-            scenario = json.load(f)
-    idle = args.idle_timeout if args.idle_timeout is not None else float(scenario.get("idle_timeout", 30))
+    args = serving.arguments("Loopback game server").parse_args()
+    scenario, idle = serving.scenario_of(args)
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", args.port))
     listener.listen(16)
     port = listener.getsockname()[1]
-    if args.port_file:
-        with open(args.port_file + ".tmp", "w") as f:
-            f.write("%d\n" % port)
-        os.replace(args.port_file + ".tmp", args.port_file)
-    emit("PORT %d" % port)
+    serving.announce(port, args.port_file)
 
     server = Server(scenario, idle)
     if not args.no_stdin:

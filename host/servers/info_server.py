@@ -29,7 +29,6 @@ Output lines: "PORT n", "REQ <method> <path with query>", "FORM <path> <name>=<l
 (names and value lengths only: tokens and digests are not printed).
 """
 
-import argparse
 import hashlib
 import json
 import os
@@ -39,13 +38,10 @@ import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-print_lock = threading.Lock()
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import serving  # noqa: E402
 
-
-def emit(line):
-    with print_lock:
-        sys.stdout.write(line + "\n")
-        sys.stdout.flush()
+emit = serving.emit
 
 
 class State:
@@ -232,31 +228,18 @@ def watchdog(state, server, parent):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Loopback information and configuration server")
-    parser.add_argument("--scenario", help="JSON scenario file")
-    parser.add_argument("--port", type=int, default=0)
-    parser.add_argument("--port-file")
+    parser = serving.arguments("Loopback information and configuration server")
     parser.add_argument("--game-port", type=int)
     parser.add_argument("--chat-port", type=int)
-    parser.add_argument("--idle-timeout", type=float, default=None)
-    parser.add_argument("--no-stdin", action="store_true")
     args = parser.parse_args()
-    scenario = {}
-    if args.scenario:
-        with open(args.scenario, encoding="utf-8") as f:
-            scenario = json.load(f)
-    idle = args.idle_timeout if args.idle_timeout is not None else float(scenario.get("idle_timeout", 30))
+    scenario, idle = serving.scenario_of(args)
     state = State(scenario, idle, args.game_port, args.chat_port)
     Handler.state = state
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
     port = server.server_address[1]
     state.base = "http://127.0.0.1:%d" % port
-    if args.port_file:
-        with open(args.port_file + ".tmp", "w") as f:
-            f.write("%d\n" % port)
-        os.replace(args.port_file + ".tmp", args.port_file)
-    emit("PORT %d" % port)
+    serving.announce(port, args.port_file)
     if not args.no_stdin:
         threading.Thread(target=control, args=(state, server, sys.stdin), daemon=True).start()
     threading.Thread(target=watchdog, args=(state, server, os.getppid()), daemon=True).start()

@@ -120,6 +120,7 @@ TEST_F(LoadingGuiTest, ASwitchThatNeverOpensReachesTheDisconnectDialogAfterAMinu
     CustomDialog* box = CustomDialog::getCurInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getParent(), screen);
+    EXPECT_GT(box->getZOrder(), curtain->getZOrder()) << "drawn over the closed clouds";
     EXPECT_EQ(box->getCloseCallBack(), static_cast<CloseCallBack*>(ServerCommunication::getInstance()));
     // Once only, and the curtain stays closed.
     log->clear();

@@ -107,7 +107,7 @@ void LoopbackServer::readOutput() {
     }
 }
 
-void LoopbackServer::control(const std::string& jsonLine) {
+void LoopbackServer::control(const std::string& jsonLine) const {
     if (toServer_ < 0) return;
     const std::string line = jsonLine + "\n";
     size_t done = 0;
@@ -131,7 +131,15 @@ std::vector<std::string> LoopbackServer::lines() const {
     return lines_;
 }
 
+void LoopbackServer::sync() const {
+    if (toServer_ < 0 || pid_ < 0) return;
+    const std::string tag = "s" + std::to_string(++tagCounter_);
+    control("{\"actions\": [], \"tag\": \"" + tag + "\"}");
+    waitForLines("ACK " + tag, 1, 5);
+}
+
 int LoopbackServer::countLines(const std::string& prefix) const {
+    sync();
     std::lock_guard<std::mutex> lock(mutex_);
     int n = 0;
     for (const auto& l : lines_)

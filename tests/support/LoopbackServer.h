@@ -1,6 +1,7 @@
 #pragma once
 // Starts one of the loopback development servers (host/servers/*.py) on an ephemeral port for
 // the lifetime of the object, steers it through its control lines and collects what it prints.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -22,12 +23,16 @@ public:
     int port() const { return port_; }
 
     // Sends one control line (a JSON object) to the server.
-    void control(const std::string& jsonLine);
+    void control(const std::string& jsonLine) const;
     // Runs actions on connection `to` ("all" or a number) and waits until the server has done them.
     bool run(const std::string& to, const std::string& actionsJson, double timeoutSeconds = 10);
 
     std::vector<std::string> lines() const;
+    // Counts after a sync(), so a line the server printed before answering the client is in.
     int countLines(const std::string& prefix) const;
+    // Returns once every line the server printed so far has been read: the server answers a
+    // tagged no-op control line after them.
+    void sync() const;
     // Waits until at least `count` lines start with prefix.
     bool waitForLines(const std::string& prefix, int count, double timeoutSeconds = 10) const;
 
@@ -41,7 +46,7 @@ private:
     int toServer_ = -1;
     int fromServer_ = -1;
     int port_ = 0;
-    int tagCounter_ = 0;
+    mutable std::atomic<int> tagCounter_{0};
     std::string scenarioPath_;
     std::thread reader_;
     mutable std::mutex mutex_;

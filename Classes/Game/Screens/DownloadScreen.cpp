@@ -113,16 +113,11 @@ void DownloadScreen::startDownloadResource() {
     schedule(schedule_selector(DownloadScreen::updateTips), 0.f);
     downloading = true;
     ready = false;
-    const std::string themePath = PlatformUtil::getExternalStorageDirectory2() + kThemeFile;
-    for (const std::string& path : themePaths) {
-        if (fileExists(path) && path != themePath) continue;
-        downloadIndex = 0;
-        PlatformUtil::createResFolder();
-        CustomHttpClient::getInstance()->resetTotalRecv();
-        downloadResource(true);
+    if (!anyToFetch(themePaths, PlatformUtil::getExternalStorageDirectory2() + kThemeFile)) {
+        ready = true;
         return;
     }
-    ready = true;
+    beginDownloads(downloadIndex, [this] { downloadResource(true); });
 }
 
 void DownloadScreen::downloadResource(bool count) {

@@ -1,5 +1,6 @@
 #include "Game/Screens/DownloadedFile.h"
 
+#include "Engine/Utility/PlatformUtil.h"
 #include "Game/Network/CustomHttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
@@ -40,6 +41,19 @@ bool storeDownloadedFile(engine::HttpResponse* response, const std::string& path
         return false;
     }
     return true;
+}
+
+bool anyToFetch(const std::vector<std::string>& paths, const std::string& refetched) {
+    for (const std::string& path : paths)
+        if (!fileExists(path) || path == refetched) return true;
+    return false;
+}
+
+void beginDownloads(unsigned& index, const std::function<void()>& first) {
+    index = 0;
+    PlatformUtil::createResFolder();
+    CustomHttpClient::getInstance()->resetTotalRecv();
+    first();
 }
 
 bool sendNextDownload(const DownloadList& list, unsigned& index, bool count,

@@ -17,6 +17,13 @@ bool fileExists(const std::string& path);
 // (when one is given) or cannot be written.
 bool storeDownloadedFile(engine::HttpResponse* response, const std::string& path, int64_t expectedSize);
 
+// True when a file of `paths` is missing, or is `refetched` (a file fetched again every time).
+bool anyToFetch(const std::vector<std::string>& paths, const std::string& refetched);
+
+// Starts a download list from its first file: the resource folder made, the received bytes
+// counted from zero; `first` sends the first request.
+void beginDownloads(unsigned& index, const std::function<void()>& first);
+
 // A screen's list of files to fetch in order, with their addresses and expected sizes.
 struct DownloadList {
     const std::vector<std::string>& paths;

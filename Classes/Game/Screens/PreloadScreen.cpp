@@ -517,16 +517,11 @@ void PreloadScreen::startDownloadResource() {
     schedule(schedule_selector(PreloadScreen::updateTips), 0.f);
     downloading = true;
     ready = false;
-    const std::string configPath = PlatformUtil::getExternalStorageDirectory() + "config";
-    for (const std::string& path : downloadPaths) {
-        if (fileExists(path) && path != configPath) continue;
-        downloadIndex = 0;
-        PlatformUtil::createResFolder();
-        CustomHttpClient::getInstance()->resetTotalRecv();
-        downloadResource(true);
+    if (!anyToFetch(downloadPaths, PlatformUtil::getExternalStorageDirectory() + "config")) {
+        ready = true;
         return;
     }
-    ready = true;
+    beginDownloads(downloadIndex, [this] { downloadResource(true); });
 }
 
 void PreloadScreen::downloadResource(bool count) {

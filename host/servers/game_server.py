@@ -31,6 +31,9 @@ An action is a frame unless it names another action:
 
 Control lines on stdin:
     {"to": "all"|<connection number>, "actions": [<action>...], "tag": t}   prints "ACK t"
+    {"op": "next", "command": c, "actions": [<action>...], "tag": t}
+                                            the next request c (on any connection) gets these
+                                            actions instead of its scenario reply, once
     {"op": "stop"}
 
 Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag".
@@ -174,7 +177,9 @@ class Connection:
 
     def answer(self, request):
         scenario = self.server.scenario
-        actions = scenario.get("replies", {}).get(str(request[1]))
+        actions = self.server.take_next(request[1])
+        if actions is None:
+            actions = scenario.get("replies", {}).get(str(request[1]))
         if actions is not None:
             self.run(actions, request)
             return
@@ -194,6 +199,11 @@ class Server:
         self.count = 0
         self.last_activity = time.monotonic()
         self.stopping = False
+        self.next_replies = {}
+
+    def take_next(self, command):
+        with self.lock:
+            return self.next_replies.pop(command, None)
 
     def touch(self):
         self.last_activity = time.monotonic()
@@ -223,8 +233,12 @@ class Server:
                 continue
             if order.get("op") == "stop":
                 break
-            for conn in self.targets(order.get("to", "all")):
-                conn.run(order.get("actions", []))
+            if order.get("op") == "next":
+                with self.lock:
+                    self.next_replies[int(order["command"])] = order.get("actions", [])
+            else:
+                for conn in self.targets(order.get("to", "all")):
+                    conn.run(order.get("actions", []))
             if "tag" in order:
                 emit("ACK %s" % order["tag"])
         self.stopping = True

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using jni_testing::JavaSide;
 using jni_testing::Jvm;
 using testing_support::pumpUntil;
@@ -144,6 +146,24 @@ TEST_F(LaunchToGameScreen, WithoutAStoredKeyTheAccessTokenBuysAFreshOne) {
               1);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("key_last_social", -1), 0);
     expectNoSecretLogged({kFreshKey, kAccessToken});
+}
+
+// A stored key the server no longer takes (code 39): the stored keys are dropped, a fresh key is
+// bought with the access token and the log-in goes on to the game screen.
+TEST_F(LaunchToGameScreen, AnExpiredStoredKeyIsReplacedAndTheLogInGoesOn) {
+    StartupServers servers;
+    ASSERT_TRUE(servers.started());
+    servers.game->control(R"({"op": "next", "command": 1, "actions": [{"command": 1, "error": 39}], "tag": "expire"})");
+    ASSERT_TRUE(servers.game->waitForLines("ACK expire", 1));
+    engine::UserDefault::getInstance()->setStringForKey("session_key", kStoredKey);
+    engine::UserDefault::getInstance()->setIntegerForKey("key_last_social", 0);
+    launch(servers);
+    expectGameScreenReached(servers, kFreshKey);
+    const std::string storedField = hex(std::string(1, '\0') + static_cast<char>(std::strlen(kStoredKey)) + kStoredKey);
+    EXPECT_EQ(servers.game->countLines("RECV 1 1 " + storedField), 1) << "the expired key was tried once";
+    EXPECT_EQ(JavaSide::count("AndroidPlatform.getAccessToken"), 1);
+    EXPECT_EQ(servers.info->countLines("REQ POST /session/"), 1);
+    expectNoSecretLogged({kStoredKey, kFreshKey, kAccessToken});
 }
 
 TEST_F(LaunchToGameScreen, ThePortalAccountLogsInWithItsPasswordDigest) {

@@ -73,7 +73,10 @@ std::string statusLine() {
     ServerChatCommunication* chat = ServerChatCommunication::getCurInstance();
     line += " | chat ";
     line += chat ? sessionState(true, chat->getConnectState(), chat->isHandshakeOk(), chat->isLoggedIn()) : "none";
-    if (MessageBoxHooks::isMessageBoxRunning()) line += " | message \"" + MessageBoxHooks::last().text + "\"";
+    if (CustomDialog* box = CustomDialog::getCurInstance(); box && box->isRunning())
+        line += " | message \"" + box->getText() + "\"";
+    else if (MessageBoxHooks::isMessageBoxRunning())
+        line += " | message \"" + MessageBoxHooks::last().text + "\"";
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }

@@ -2,6 +2,9 @@
 // that node, through the same window coordinates the host uses.
 #include "support/Jvm.h"
 
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Screens/GameScreen.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/JniHelper.h"
@@ -22,6 +25,7 @@ void Java_com_brakmoor_host_Native_nativeTouchBegin(JNIEnv*, jclass, jint, jfloa
 void Java_com_brakmoor_host_Native_nativeTouchEnd(JNIEnv*, jclass, jint, jfloat, jfloat);
 jboolean Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat);
 jstring Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv*, jclass);
+jstring Java_com_brakmoor_host_Native_nativeStatus(JNIEnv*, jclass);
 }
 
 using jni_testing::Jvm;
@@ -117,4 +121,22 @@ TEST_F(HostEntryPoints, TheFrameReportsTheEndOfTheApplication) {
     engine::Director::getInstance()->end();
     EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
     EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+}
+
+// The status line names the text of the box that is showing, whoever opened it.
+TEST_F(HostEntryPoints, TheStatusShowsTheOpenMessageBoxText) {
+    auto* screen = GameScreen::create();
+    fr::GuiMgr::shared()->addScreen(screen, 2);
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+    step(1.0f / 60);
+    auto status = [this] {
+        jstring s = Java_com_brakmoor_host_Native_nativeStatus(env, nullptr);
+        std::string line = engine::JniHelper::jstring2string(env, s);
+        env->DeleteLocalRef(s);
+        return line;
+    };
+    EXPECT_EQ(status().find("message"), std::string::npos);
+    screen->keyBackClicked();
+    step(1.0f / 60);
+    EXPECT_NE(status().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos) << status();
 }

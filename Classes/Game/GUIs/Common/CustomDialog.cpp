@@ -141,6 +141,7 @@ float CustomDialog::getPictureWidth() const {
 
 void CustomDialog::replaceText(const std::string& text, float wrap, engine::TextHAlignment alignment) {
     if (!notifyWidget) return;
+    shownText = text;
     notifyWidget->removeChildByTag(kTextTag, true);
     LabelBM* label = LabelBM::create(text, FONT_TYPE_9, wrap > 0 ? wrap : -1.f, alignment);
     if (!label) return;

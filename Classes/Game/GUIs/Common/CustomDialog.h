@@ -53,6 +53,8 @@ public:
                             const std::string& text, bool showAccept);
 
     virtual void setText(const std::string& text);
+    // The text the box shows now.
+    const std::string& getText() const { return shownText; }
     virtual void setTitle(const std::string& text);
     virtual void setAcceptLabel(const std::string& text);
     // Not owned; may be null.
@@ -123,4 +125,5 @@ protected:
 
     bool removing = false;    // inside remove(): its own exit keeps what it is about to run
     bool reattaching = false; // show() moving the box to another screen
+    std::string shownText;
 };

@@ -24,20 +24,27 @@ def png(path, w, h, pixel):
         f.write(data)
 
 
+# The letters of the sample tables beyond ASCII: Latin-1, Latin Extended-A, the Vietnamese horned
+# letters and tone marks, and Thai.
+EXTRA_LETTERS = (list(range(160, 384)) + [416, 417, 431, 432] + list(range(0x1EA0, 0x1EFA)) +
+                 list(range(0x0E01, 0x0E5C)))
+LETTERS = list(range(32, 127)) + EXTRA_LETTERS
+
+
 def font(name, size):
-    """Monospaced ASCII bitmap font: glyphs size/2 wide and size high, 16 to a row."""
+    """Monospaced bitmap font of LETTERS: glyphs size/2 wide and size high, 16 to a row.
+    Returns the page's size."""
     gw, gh = max(1, size // 2), size
-    cols, rows = 16, 6
+    cols, rows = 16, (len(LETTERS) + 15) // 16
     page = name + ".png"
     png(os.path.join(ROOT, "font", page), cols * gw, rows * gh, lambda x, y: (255, 255, 255, 255 if (x % gw) else 0))
     lines = [
         'info face="%s" size=%d bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1' % (name, size),
         "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0" % (size + size // 4, size, cols * gw, rows * gh),
         'page id=0 file="%s"' % page,
-        "chars count=95",
+        "chars count=%d" % len(LETTERS),
     ]
-    for c in range(32, 127):
-        i = c - 32
+    for i, c in enumerate(LETTERS):
         x, y = (i % cols) * gw, (i // cols) * gh
         w, h = (0, 0) if c == 32 else (gw, gh)
         adv = size // 3 if c == 32 else gw + 1
@@ -47,6 +54,7 @@ def font(name, size):
     lines.append("kerning first=65 second=86 amount=-1")
     with open(os.path.join(ROOT, "font", name + ".fnt"), "w") as f:
         f.write("\n".join(lines) + "\n")
+    return cols * gw, rows * gh
 
 
 def sheet(name, texture, frames, picture=True, fmt=2, tw=64, th=64):
@@ -93,17 +101,19 @@ def dds_dxt1(path, w, h, levels):
 
 
 def main():
+    pages = {}
     for name, size in [("soji_12", 12), ("soji_16", 16), ("soji_20", 20), ("soji_24", 24),
                        ("fista_16_non", 16), ("fista_20_non", 20), ("fista_24_non", 24)]:
-        font(name, size)
+        pages[name] = font(name, size)
     sheet("gui_common.plist", "gui_common.png",
           {"home.png": (0, 0, 40, 30), "accept.png": (40, 0, 24, 24), "cancel.png": (0, 30, 24, 24),
            "upgrade_icon.png": (24, 30, 20, 20), "train_icon.png": (44, 30, 20, 20)})
     sheet("local_img_vn.plist", "local_img_vn.png", {"local_title.png": (0, 0, 30, 10), "logo.png": (0, 16, 48, 24)})
     sheet("local_img_th.plist", "local_img_th.png", {"local_title.png": (0, 0, 50, 12), "logo.png": (0, 16, 48, 24)})
     # The preload screen's sheet over the font page it shares its picture with.
-    sheet("font/fista_16_non.plist", "fista_16_non.png", {"fista_16_non/page.png": (0, 0, 128, 96)}, picture=False,
-          tw=128, th=96)
+    pw, ph = pages["fista_16_non"]
+    sheet("font/fista_16_non.plist", "fista_16_non.png", {"fista_16_non/page.png": (0, 0, pw, ph)}, picture=False,
+          tw=pw, th=ph)
     # One of the start-up atlases; it carries the loading curtain's spinner frames.
     main_gui = {"main_gui_sample.png": (0, 0, 32, 32)}
     for i in range(15):

@@ -4,8 +4,10 @@
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/Utf16.h"
 
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -62,6 +64,24 @@ TEST_F(SamplePack, EveryLanguageHasEveryEnglishText) {
         SCOPED_TRACE(LanguageManager::tableFileName(language));
         languages->setLanguage(language);
         for (const std::string& key : keys) EXPECT_NE(languages->lookUp(key), key) << key;
+    }
+}
+
+// A letter of a table that its fonts lack is drawn as a gap.
+TEST_F(SamplePack, TheFontsHoldEveryLetterOfTheTables) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::set<int> letters;
+    std::istringstream font(files->getStringFromFile("tarn_gui/NewProject/font/soji_16.fnt"));
+    const std::regex charLine("^char id=(\\d+)");
+    for (std::string line; std::getline(font, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, charLine)) letters.insert(std::stoi(m[1]));
+    }
+    ASSERT_GT(letters.size(), 95u);
+    for (int language = 0; language < 4; ++language) {
+        const std::string table = LanguageManager::tableFileName(language);
+        for (char16_t c : engine::utf8ToUtf16(files->getStringFromFile("common/" + table)))
+            if (c >= 32) EXPECT_TRUE(letters.count(static_cast<int>(c))) << table << " U+" << std::hex << int(c);
     }
 }
 

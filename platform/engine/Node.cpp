@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -127,6 +128,12 @@ void Node::reorderChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->arrival_ = ++s_arrival;
     sortChildren();
+}
+
+void Node::bringChildToFront(Node* child) {
+    if (!child || child->parent_ != this || children_.back() == child) return;
+    const int top = children_.back()->zOrder_;
+    reorderChild(child, top == std::numeric_limits<int>::max() ? top : top + 1);
 }
 
 void Node::setZOrder(int z) {

@@ -32,6 +32,8 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void reorderChild(Node* child, int zOrder);
+    // Draws the child above all its siblings: one z-order above the highest.
+    void bringChildToFront(Node* child);
     Node* getChildByTag(int tag) const;
     // Depth-first search by name.
     Node* getChildByName(const std::string& name, bool recursive = false) const;

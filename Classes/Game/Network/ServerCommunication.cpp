@@ -168,7 +168,11 @@ void ServerCommunication::disconnectDialog(int kind) {
     engine::log("disconnect dialog %s: %s [%s]", title, message, closeLabel);
     // No accept button; the close button restarts the application (callBack).
     CustomDialog::startDialog(this, title, message, false);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText(closeLabel));
+    CustomDialog* box = CustomDialog::getCurInstance();
+    if (!box) return;
+    box->setCloseLabel(localizedText(closeLabel));
+    // Seen whatever covers the screen: the loading curtain stays closed over a lost connection.
+    if (engine::Node* screen = box->getParent()) screen->bringChildToFront(box);
 }
 
 void ServerCommunication::callBack() { PlatformUtil::resetApp(); }

@@ -117,7 +117,8 @@ void DownloadScreen::startDownloadResource() {
         ready = true;
         return;
     }
-    beginDownloads(downloadIndex, [this] { downloadResource(true); });
+    beginDownloads(downloadIndex);
+    downloadResource(true);
 }
 
 void DownloadScreen::downloadResource(bool count) {

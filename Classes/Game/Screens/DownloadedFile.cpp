@@ -49,11 +49,10 @@ bool anyToFetch(const std::vector<std::string>& paths, const std::string& refetc
     return false;
 }
 
-void beginDownloads(unsigned& index, const std::function<void()>& first) {
+void beginDownloads(unsigned& index) {
     index = 0;
     PlatformUtil::createResFolder();
     CustomHttpClient::getInstance()->resetTotalRecv();
-    first();
 }
 
 bool sendNextDownload(const DownloadList& list, unsigned& index, bool count,

@@ -20,9 +20,9 @@ bool storeDownloadedFile(engine::HttpResponse* response, const std::string& path
 // True when a file of `paths` is missing, or is `refetched` (a file fetched again every time).
 bool anyToFetch(const std::vector<std::string>& paths, const std::string& refetched);
 
-// Starts a download list from its first file: the resource folder made, the received bytes
-// counted from zero; `first` sends the first request.
-void beginDownloads(unsigned& index, const std::function<void()>& first);
+// Readies a download list to start from its first file: the resource folder made, the received
+// bytes counted from zero.
+void beginDownloads(unsigned& index);
 
 // A screen's list of files to fetch in order, with their addresses and expected sizes.
 struct DownloadList {

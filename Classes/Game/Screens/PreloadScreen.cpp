@@ -84,10 +84,6 @@ bool flag(const rapidjson::Value& doc, const char* name) {
 
 bool has(const rapidjson::Value& doc, const char* name) { return doc.HasMember(name); }
 
-PreloadScreen* preloadScreen() {
-    return dynamic_cast<PreloadScreen*>(fr::GuiMgr::shared()->getCurrentScreen());
-}
-
 bool answered(engine::Ref* object, std::string* body) {
     auto* response = dynamic_cast<engine::HttpResponse*>(object);
     if (!response || !response->isSucceed() || response->getResponseCode() != 200) {
@@ -521,7 +517,8 @@ void PreloadScreen::startDownloadResource() {
         ready = true;
         return;
     }
-    beginDownloads(downloadIndex, [this] { downloadResource(true); });
+    beginDownloads(downloadIndex);
+    downloadResource(true);
 }
 
 void PreloadScreen::downloadResource(bool count) {

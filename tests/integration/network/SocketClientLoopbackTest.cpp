@@ -240,7 +240,6 @@ TEST_F(SocketClientLoopback, FramesQueuedBeforeTheConnectionAreWrittenOnceItIsUp
     ASSERT_TRUE(pumpUntil([&] { return l.packets.size() >= 2; }));
     EXPECT_EQ(l.packets[1].command, 1015);
     EXPECT_EQ(c->pendingSendCount(), 0u);
-    EXPECT_TRUE(server.waitForLines("RECV 1 1015", 1)); // its line may come after the reply
     EXPECT_EQ(server.countLines("RECV 1 1015"), 1);
 }
 

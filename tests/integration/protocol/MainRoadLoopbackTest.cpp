@@ -77,7 +77,7 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(data->singleMapStars, 4);
     EXPECT_GE(server.countLines("RECV 1 1001 "), 1);
     EXPECT_GE(server.countLines("RECV 1 1002 "), 1);
-    EXPECT_TRUE(server.waitForLines("RECV 1 9009 ", 1)); // its line may come after the reply
+    EXPECT_GE(server.countLines("RECV 1 9009 "), 1);
     EXPECT_FALSE(log->contains("short or malformed body"));
 
     // A match and the battle logs.

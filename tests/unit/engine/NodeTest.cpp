@@ -24,6 +24,11 @@ TEST_F(NodeTest, ChildrenOrderByZOrderThenArrival) {
     parent->reorderChild(a, 5); // re-arrives after c
     EXPECT_EQ(parent->getChildren()[2], a);
     EXPECT_EQ(parent->getChildByTag(3), c);
+    parent->bringChildToFront(b);
+    EXPECT_EQ(parent->getChildren()[2], b);
+    EXPECT_EQ(b->getZOrder(), 6);
+    parent->bringChildToFront(b); // already in front: stays as it is
+    EXPECT_EQ(b->getZOrder(), 6);
     parent->removeChildByTag(3);
     EXPECT_EQ(parent->getChildByTag(3), nullptr);
 }

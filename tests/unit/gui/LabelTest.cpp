@@ -72,7 +72,9 @@ TEST_F(LabelTest, ColorSegments) {
     label->setColorSegment(red, "100");
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        if (auto* l = label->getChildByTag(i)) EXPECT_EQ(l->getColor(), i >= 5 ? red : white);
+        if (auto* l = label->getChildByTag(i)) {
+            EXPECT_EQ(l->getColor(), i >= 5 ? red : white);
+        }
     }
     label->setColorSegment(engine::Color3B(0, 0, 255), "xyz");
     EXPECT_EQ(label->getChildByTag(0)->getColor(), white);

@@ -128,8 +128,9 @@ TEST_F(LoginDialogsTest, TheAccountChoiceOffersOnlyGoogleAndFacebookInThaiAndInd
         EXPECT_TRUE(dialog->getWidget("buttonFacebook")->isVisible());
         EXPECT_EQ(dialog->getWidget("buttonLumo")->isVisible(), c.all);
         EXPECT_EQ(dialog->getWidget("buttonPontix")->isVisible(), c.all);
-        if (!c.all)
+        if (!c.all) {
             EXPECT_EQ(dialog->getWidget("buttonGoogle")->getPosition(), dialog->getWidget("buttonLumo")->getPosition());
+        }
     }
 }
 

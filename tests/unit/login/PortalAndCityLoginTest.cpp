@@ -65,7 +65,9 @@ TEST_F(PortalAndCityLogin, PortalLogInAnswers) {
         // The session id is the portal account's access token: stored, and the log-in starts over.
         EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""), c.accepted ? "sid-77" : "");
         EXPECT_EQ(TokenMgr::getInstance()->getSocialType(), c.accepted ? 1 : -1);
-        if (!c.accepted) EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("LOGIN_GUI_ERROR_1"));
+        if (!c.accepted) {
+            EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("LOGIN_GUI_ERROR_1"));
+        }
         EXPECT_FALSE(log->contains("sid-77"));
         EXPECT_FALSE(log->contains("Tr0ub4dor"));
         EXPECT_FALSE(log->contains(LumomeOAuth::md5Hex("Tr0ub4dor&3")));

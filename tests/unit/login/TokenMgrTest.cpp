@@ -86,7 +86,9 @@ TEST_F(TokenMgrTest, TheAutomaticLogInRoads) {
         defaultLogin = c.defaultType;
         TokenMgr::getInstance()->autoLogin();
         EXPECT_EQ(static_cast<int>(sentKeys.size()), c.sent);
-        if (c.sent) EXPECT_EQ(sentKeys[0], c.storedKey);
+        if (c.sent) {
+            EXPECT_EQ(sentKeys[0], c.storedKey);
+        }
         EXPECT_EQ(LoginGui::getCurInstance() != nullptr && LoginGui::getCurInstance()->isOpen(), c.loginDialog);
         EXPECT_EQ(CityMgr::getInstance()->isLoginTimeOutPending(), !c.loginDialog);
         EXPECT_EQ(TokenMgr::getInstance()->getSocialType(), c.expectedType);

@@ -265,7 +265,9 @@ bool decodeReplayList(const Payload& p, bool check) {
         EXPECT_TRUE(d[1].troops.empty()); // complete after its count of 0
     }
     EXPECT_EQ(r.reply.attackLogs.size(), 1u);
-    if (!r.reply.attackLogs.empty()) EXPECT_EQ(r.reply.attackLogs[0].troops.size(), 2u);
+    if (!r.reply.attackLogs.empty()) {
+        EXPECT_EQ(r.reply.attackLogs[0].troops.size(), 2u);
+    }
     // Only the report later than the last online time stays.
     EXPECT_EQ(r.reply.islandReports.size(), 1u);
     if (!r.reply.islandReports.empty()) {

@@ -69,7 +69,9 @@ TEST_F(ResourceLoaderTest, AllAtlasesPresentMoveTheBarFromAThirdToTheEnd) {
     EXPECT_EQ(callbacks(), 0) << "nothing is answered before the pictures are decoded";
     EXPECT_EQ(screen->getPercent(), 0);
     ASSERT_TRUE(testing_support::pumpUntil([&] { return callbacks() >= 1; }));
-    if (callbacks() == 1) EXPECT_EQ(screen->getPercent(), 33); // 8 * 100 / 27 + 100 / 27
+    if (callbacks() == 1) {
+        EXPECT_EQ(screen->getPercent(), 33); // 8 * 100 / 27 + 100 / 27
+    }
     ASSERT_TRUE(testing_support::pumpUntil([&] { return screen->isTexturesLoaded(); }));
     EXPECT_EQ(callbacks(), 20);
     EXPECT_EQ(screen->getPercent(), 100);

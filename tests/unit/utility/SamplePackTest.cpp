@@ -81,7 +81,9 @@ TEST_F(SamplePack, TheFontsHoldEveryLetterOfTheTables) {
     for (int language = 0; language < 4; ++language) {
         const std::string table = LanguageManager::tableFileName(language);
         for (char16_t c : engine::utf8ToUtf16(files->getStringFromFile("common/" + table)))
-            if (c >= 32) EXPECT_TRUE(letters.count(static_cast<int>(c))) << table << " U+" << std::hex << int(c);
+            if (c >= 32) {
+                EXPECT_TRUE(letters.count(static_cast<int>(c))) << table << " U+" << std::hex << int(c);
+            }
     }
 }
 

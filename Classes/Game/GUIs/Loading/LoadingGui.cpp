@@ -1,7 +1,5 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 
-#include "Game/GUIs/Common/CustomDialog.h"
-
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
@@ -182,10 +180,6 @@ void LoadingGui::loadingTimeOut(float) {
     engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(LoadingGui::loadingTimeOut), this);
     engine::log("loading time out");
     ServerCommunication::getInstance()->disconnectDialog(0);
-    // The clouds stay closed: the box goes above them, or nobody could read it.
-    CustomDialog* box = CustomDialog::getCurInstance();
-    if (box && getParent() && box->getParent() == getParent() && box->getZOrder() <= getZOrder())
-        getParent()->reorderChild(box, getZOrder() + 1);
 }
 
 bool LoadingGui::ccTouchBegan(engine::Touch*, engine::Event*) { return closed; }

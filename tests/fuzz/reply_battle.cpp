@@ -3,11 +3,7 @@
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "ReplyFuzz.h"
 
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CmdReceiveBattleInfo>(data, size, [](CmdReceiveBattleInfo&) {}, [](CmdReceiveBattleInfo& r) {
-        if (r.modeIds.size() != r.modes.size()) std::abort();
-    });
+    fuzzReply<CmdReceiveBattleInfo>(data, size, [](CmdReceiveBattleInfo&) {}, [](CmdReceiveBattleInfo&) {});
     return 0;
 }

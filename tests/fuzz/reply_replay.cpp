@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzReply<CmdReceiveReplayBattleInfo>(data, size, [](CmdReceiveReplayBattleInfo&) {}, [](CmdReceiveReplayBattleInfo& r) {
-        if (r.drops.size() != r.dropCells.size()) std::abort();
+        // Whatever was read whole can be played: one army entry per drop.
+        if (describeReplay(r.record).army.size() != r.record.drops.size()) std::abort();
     });
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "Game/Battle/BattleMgr.h"
 
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Network/Battle/CmdSendEndBattle.h"
@@ -25,7 +24,6 @@ void BattleMgr::destroyInstance() {
 
 BattleMgr::~BattleMgr() {
     clearPending();
-    delete battleInfo;
 }
 
 void BattleMgr::clearPending() {
@@ -100,35 +98,8 @@ void BattleMgr::sendCmdEndBattle(int) {
     ServerCommunication::getInstance()->waitToSend(end);
 }
 
-void BattleMgr::onGetBattleInfo(CmdReceiveBattleInfo* reply) {
-    if (reply == nullptr) return;
-    // Keep the description: move its lists into a copy owned here.
-    auto* info = new CmdReceiveBattleInfo();
-    info->takeSidesAndBuildings(*reply);
-    info->opponentId = reply->opponentId;
-    info->trophiesWin = reply->trophiesWin;
-    info->trophiesLose = reply->trophiesLose;
-    info->noNext = reply->noNext;
-    info->army = std::move(reply->army);
-    info->attackerClanTroops = std::move(reply->attackerClanTroops);
-    info->defenderClanTroops = std::move(reply->defenderClanTroops);
-    info->heroValues = std::move(reply->heroValues);
-    for (int i = 0; i < CmdReceiveBattleInfo::BonusCount; ++i) info->bonuses[i] = reply->bonuses[i];
-    info->rockMazeSeeds = reply->rockMazeSeeds;
-    info->uranium = reply->uranium;
-    info->thirdHeroType = reply->thirdHeroType;
-    info->olympusValue = reply->olympusValue;
-    info->olympusTroops = std::move(reply->olympusTroops);
-    info->modeIds = std::move(reply->modeIds);
-    info->modes = std::move(reply->modes);
-    info->theme = reply->theme;
-    info->texts = std::move(reply->texts);
-    info->bonusTicket = reply->bonusTicket;
-    info->speedBonus = reply->speedBonus;
-    info->buildingHpBonus = reply->buildingHpBonus;
-    reply->clearLists();
-    delete battleInfo;
-    battleInfo = info;
+void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
+    description = battle;
     clearPending();
     deployments = 0;
     tick = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The battle manager: the battle tick and what it reports to the server.
+#include "Game/Battle/BattleDescription.h"
+
 #include <string>
 #include <vector>
 
-class CmdReceiveBattleInfo;
 class CmdSendAddTroop;
 
 class BattleMgr {
@@ -26,8 +27,8 @@ public:
     // A text summarising the battle's objects, sent in the end report.
     virtual std::string getCheckSum();
 
-    // Starts a battle from a description; takes its lists over.
-    virtual void onGetBattleInfo(CmdReceiveBattleInfo* reply);
+    // Starts a battle from a description; keeps a copy of it.
+    virtual void onGetBattleInfo(const BattleDescription& battle);
     // The answer to the first deployment (9002).
     virtual void onGetAddTroopMsg(bool accepted);
     // The answer to the end report.
@@ -45,8 +46,8 @@ public:
     void setTick(int value) { tick = value; }
     const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
     int getDeploymentCount() const { return deployments; }
-    // The last battle description started (owned), or null.
-    CmdReceiveBattleInfo* getBattleInfo() const { return battleInfo; }
+    // The description of the last battle started.
+    const BattleDescription& getDescription() const { return description; }
 
     // The battle's results behind the end report.
     int stars = 0;
@@ -70,5 +71,5 @@ protected:
     int deployments = 0;
     std::vector<CmdSendAddTroop*> pendingTroops; // owned
     std::vector<CmdSendAddTroop*> replayCopies;  // owned; kept while a replay is written
-    CmdReceiveBattleInfo* battleInfo = nullptr;
+    BattleDescription description;
 };

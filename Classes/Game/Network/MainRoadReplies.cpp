@@ -354,7 +354,7 @@ int repairTraps(ServerCommunication&, CPacket* p) {
 
 int battleInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveBattleInfo> x(p);
-    if (x.ok()) BattleMgr::getInstance()->onGetBattleInfo(&x.r);
+    if (x.ok()) BattleMgr::getInstance()->onGetBattleInfo(x.r.description);
     engine::log("=========CMD_REQUEST_BATTLE_INFO respond=========");
     return x.code();
 }
@@ -389,18 +389,13 @@ int replayList(ServerCommunication&, CPacket* p) {
 
 int replayInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveReplayBattleInfo> x(p);
-    if (x.ok()) ReplayMgr::getInstance()->onGetReplayBattleInfo(&x.r);
+    if (x.ok()) ReplayMgr::getInstance()->onGetReplayBattleInfo(x.r.record);
     return 0;
 }
 
 int revenge(ServerCommunication&, CPacket* p) {
-    // The replay manager keeps this reply.
-    auto* r = new CmdReceiveBattleInfo(p->getData(), p->getCapacity());
-    if (!r->readData()) {
-        delete r;
-        return 0;
-    }
-    ReplayMgr::getInstance()->onGetBattleRevenge(r);
+    Reply<CmdReceiveBattleInfo> x(p);
+    if (x.whole) ReplayMgr::getInstance()->onGetBattleRevenge(x.r.getErrorCode(), x.r.description);
     return 0;
 }
 

@@ -3,10 +3,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/Battle/BuildingObject.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
-#include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "Game/Network/Battle/CmdSendGetReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdSendRevenge.h"
@@ -31,7 +28,7 @@ void ReplayMgr::destroyInstance() {
     s_instance = nullptr;
 }
 
-ReplayMgr::~ReplayMgr() { delete revengeInfo; }
+ReplayMgr::~ReplayMgr() {}
 
 void ReplayMgr::loop() {}
 
@@ -52,40 +49,25 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
     lastSeenTime = Utility::getCurTime();
 }
 
-void ReplayMgr::onGetReplayBattleInfo(CmdReceiveReplayBattleInfo* reply) {
-    auto* info = new CmdReceiveBattleInfo();
-    info->takeSidesAndBuildings(*reply);
-    info->opponentId = reply->replayUserId;
-    for (const ReplayDropStruct& d : reply->drops) info->army.emplace_back(d.type, 1, d.level);
-    info->attackerClanTroops = reply->attackerClanTroops;
-    info->defenderClanTroops = reply->defenderClanTroops;
-    info->heroValues = reply->heroValues;
-    for (int i = 0; i < CmdReceiveBattleInfo::BonusCount; ++i) info->bonuses[i] = reply->bonuses[i];
-    info->thirdHeroType = reply->thirdHeroType;
-    info->olympusValue = -1;
-    info->modeIds = reply->modeIds;
-    info->modes = reply->modes;
-    info->theme = reply->theme;
-    info->speedBonus = reply->speedBonus;
-    info->buildingHpBonus = reply->buildingHpBonus;
-    drops = reply->drops;
-    dropCells = reply->dropCells;
-    startTick = drops.empty() ? 0 : drops.front().tick - 90;
-    endTick = reply->endTick;
-    recordedPercentage = reply->percentage;
-    BattleMgr::getInstance()->onGetBattleInfo(info);
-    delete info;
+namespace {
+constexpr int kLeadInTicks = 90; // playback starts 3 s before the first drop
 }
 
-void ReplayMgr::onGetBattleRevenge(CmdReceiveBattleInfo* reply) {
-    if (reply->getErrorCode() != 0) {
-        engine::log("revenge refused: %d", reply->getErrorCode());
-        delete reply;
+void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
+    drops = record.drops;
+    startTick = drops.empty() ? 0 : drops.front().tick - kLeadInTicks;
+    endTick = record.endTick;
+    recordedPercentage = record.percentage;
+    BattleMgr::getInstance()->onGetBattleInfo(describeReplay(record));
+}
+
+void ReplayMgr::onGetBattleRevenge(int errorCode, const BattleDescription& battle) {
+    if (errorCode != 0) {
+        engine::log("revenge refused: %d", errorCode);
         return;
     }
-    delete revengeInfo;
-    revengeInfo = reply;
-    BattleMgr::getInstance()->onGetBattleInfo(reply);
+    revenge = battle;
+    BattleMgr::getInstance()->onGetBattleInfo(battle);
 }
 
 namespace {

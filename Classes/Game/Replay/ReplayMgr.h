@@ -1,12 +1,12 @@
 #pragma once
 // Plays recorded battles back, tick by tick, and keeps the player's battle logs.
+#include "Game/Battle/BattleDescription.h"
 #include "Game/Battle/LogBattleData.h"
-#include "Game/Replay/ReplayDropStruct.h"
+#include "Game/Replay/ReplayRecord.h"
 
+#include <optional>
 #include <vector>
 
-class CmdReceiveBattleInfo;
-class CmdReceiveReplayBattleInfo;
 class CmdReceiveReplayBattleList;
 
 class ReplayMgr {
@@ -22,10 +22,10 @@ public:
     // Takes the defence and attack logs over (sorted by log id, lowest first) and collects the
     // defence logs and island reports that are new since it last looked.
     virtual void onGetReplayBattleList(CmdReceiveReplayBattleList* reply);
-    // Turns the replay record into a battle description, starts it and keeps the drops to play.
-    virtual void onGetReplayBattleInfo(CmdReceiveReplayBattleInfo* reply);
-    // A revenge battle: keeps the description (it becomes the replay manager's).
-    virtual void onGetBattleRevenge(CmdReceiveBattleInfo* reply);
+    // Starts the battle the replay record describes and keeps the drops to play.
+    virtual void onGetReplayBattleInfo(const ReplayRecord& record);
+    // A revenge battle: unless the server refused it, keeps the description and starts it.
+    virtual void onGetBattleRevenge(int errorCode, const BattleDescription& battle);
 
     // Requests: the battle log (9010), a recorded battle (9011), the first log's replay, a
     // revenge on the attacker of a defence-log entry (9013; nothing when no entry has that id) and a
@@ -42,11 +42,10 @@ public:
     std::vector<LogBattleData> newIslandReports;
     long long lastSeenTime = -1; // -1: the player's last online time
     std::vector<ReplayDropStruct> drops;
-    std::vector<int> dropCells;
     int startTick = 0;
     int endTick = 0;
     int recordedPercentage = 0;
-    CmdReceiveBattleInfo* revengeInfo = nullptr; // owned
+    std::optional<BattleDescription> revenge; // the last revenge battle started
 
 protected:
     ReplayMgr() = default;

@@ -7,7 +7,6 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
-#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "Game/Replay/ReplayMgr.h"
@@ -82,10 +81,10 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
 
     // A match and the battle logs.
     s->sendFindMatch(0, 0);
-    ASSERT_TRUE(pumpUntil([] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->getBattleInfo(); }));
-    const CmdReceiveBattleInfo* battle = BattleMgr::getInstance()->getBattleInfo();
-    EXPECT_EQ(battle->opponentName, "Bob");
-    EXPECT_EQ(battle->buildings.size(), 3u);
+    ASSERT_TRUE(pumpUntil([] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->isRunning(); }));
+    const BattleDescription& battle = BattleMgr::getInstance()->getDescription();
+    EXPECT_EQ(battle.opponentName, "Bob");
+    EXPECT_EQ(battle.buildings.size(), 3u);
     s->sendCustomMessage(9010);
     ASSERT_TRUE(pumpUntil([] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }));
     EXPECT_EQ(ReplayMgr::getInstance()->newDefenceLogs.size(), 1u);

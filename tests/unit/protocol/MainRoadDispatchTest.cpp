@@ -2,7 +2,6 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
-#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "ReplyFixtures.h"
@@ -31,18 +30,23 @@ struct DispatchCase {
     std::function<bool()> handled; // whether the owning handler took the reply
 };
 
+// Whether the battle manager runs a battle against this opponent.
+bool battleAgainst(const std::string& name, int id) {
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    return battle && battle->isRunning() && battle->getDescription().opponentName == name &&
+           battle->getDescription().opponentId == id;
+}
+
 const std::vector<DispatchCase>& cases() {
     static const std::vector<DispatchCase> c = {
         {"1001", [] { return player1001(true); },
          [] { return GameDataMgr::getInstance()->shownInfo.userId != 0; }},
         {"1002", city1002Full, [] { return !GameDataMgr::getInstance()->getBuildingList().empty(); }},
         {"1003", troops1003, [] { return !GameDataMgr::getInstance()->troopList.empty(); }},
-        {"9001", battle9001,
-         [] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->getBattleInfo() != nullptr; }},
+        {"9001", battle9001, [] { return battleAgainst("Bob", 5151); }},
         {"9010", replayList9010,
          [] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }},
-        {"9011", replay9011,
-         [] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->getBattleInfo() != nullptr; }},
+        {"9011", replay9011, [] { return battleAgainst("Bob", 4242); }},
     };
     return c;
 }
@@ -127,15 +131,17 @@ TEST_F(MainRoadDispatch, DeploymentAnswerAndRevengeKeepTheirReplies) {
     revenge[1] = static_cast<char>(9013 >> 8);
     revenge[2] = static_cast<char>(9013 & 0xFF);
     ASSERT_TRUE(deliver(revenge));
-    ASSERT_NE(ReplayMgr::getInstance()->revengeInfo, nullptr);
-    EXPECT_EQ(ReplayMgr::getInstance()->revengeInfo->opponentName, "Bob");
+    ASSERT_TRUE(ReplayMgr::getInstance()->revenge.has_value());
+    EXPECT_EQ(ReplayMgr::getInstance()->revenge->opponentName, "Bob");
+    EXPECT_EQ(ReplayMgr::getInstance()->revenge->buildings.size(), 2u);
+    EXPECT_TRUE(battleAgainst("Bob", 5151));
     EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
 }
 
 TEST_F(MainRoadDispatch, RefusedRevengeStartsNoBattle) {
     ASSERT_TRUE(deliver(wire_bytes::reply(9013, 4, wire_bytes::Body())));
-    EXPECT_EQ(ReplayMgr::getInstance()->revengeInfo, nullptr);
-    EXPECT_TRUE(BattleMgr::getCurInstance() == nullptr || BattleMgr::getCurInstance()->getBattleInfo() == nullptr);
+    EXPECT_FALSE(ReplayMgr::getInstance()->revenge.has_value());
+    EXPECT_TRUE(BattleMgr::getCurInstance() == nullptr || !BattleMgr::getCurInstance()->isRunning());
     EXPECT_TRUE(log->contains("revenge refused: 4"));
     EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
 }

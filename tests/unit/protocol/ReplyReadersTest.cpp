@@ -1,4 +1,4 @@
-#include "Game/Battle/BuildingObject.h"
+#include "Game/Battle/BattleDescription.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/ClanCastleObject.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -201,7 +202,7 @@ bool decodeTroops(const Payload& p, bool check) {
 bool decodeBattle(const Payload& p, bool check) {
     Read<CmdReceiveBattleInfo> r(p);
     if (!check || !r.ok) return r.ok;
-    const CmdReceiveBattleInfo& b = r.reply;
+    const BattleDescription& b = r.reply.description;
     EXPECT_EQ(b.opponentId, 5151);
     EXPECT_EQ(b.opponentName, "Bob");
     EXPECT_EQ(b.trophiesWin, 30);
@@ -211,33 +212,29 @@ bool decodeBattle(const Payload& p, bool check) {
     EXPECT_EQ(b.attackerClanAvatar, 0);
     EXPECT_EQ(b.defenderClanName, "Owls");
     EXPECT_EQ(b.defenderClanAvatar, 4);
-    EXPECT_EQ(b.buildings.size(), 2u);
-    if (b.buildings.size() == 2) {
-        EXPECT_EQ(b.buildings[1]->type, "STO_3");
-        EXPECT_EQ(b.buildings[1]->cell, 30 + 30 * 44);
-        EXPECT_EQ(b.buildings[1]->darkElixir, 300);
-        EXPECT_EQ(b.buildings[1]->state, 1);
-        EXPECT_EQ(b.buildings[0]->gold, 1000);
-    }
+    EXPECT_EQ(b.buildings, (std::vector<BattleBuilding>{{1, "TOW_1", 20 + 20 * 44, 5, 1000, 2000, 50, 2},
+                                                        {2, "STO_3", 30 + 30 * 44, 2, 0, 0, 300, 1}}));
     EXPECT_EQ(b.army, (std::vector<TroopStruct>{{"ARM_1", 20, 3}}));
     EXPECT_EQ(b.attackerClanTroops, (std::vector<TroopStruct>{{"ARM_2", 3, 2}}));
     EXPECT_TRUE(b.defenderClanTroops.empty());
     EXPECT_EQ(b.heroValues, (std::vector<int>{0, 0, 5}));
-    EXPECT_DOUBLE_EQ(b.bonuses[CmdReceiveBattleInfo::TroopDamage], 10.0);
-    EXPECT_DOUBLE_EQ(b.bonuses[CmdReceiveBattleInfo::DefenceDamage], 25.0);
-    EXPECT_DOUBLE_EQ(b.bonuses[CmdReceiveBattleInfo::DarkElixirBonus], 3.5);
+    EXPECT_EQ(b.bonuses, (std::array<double, BattleDescription::BonusCount>{10.0, 20.0, 25.0, 5.0, 1.5, 2.5, 3.5}));
+    EXPECT_DOUBLE_EQ(b.bonuses[BattleDescription::TroopDamage], 10.0);
+    EXPECT_DOUBLE_EQ(b.bonuses[BattleDescription::DefenceDamage], 25.0);
+    EXPECT_DOUBLE_EQ(b.bonuses[BattleDescription::DarkElixirBonus], 3.5);
     EXPECT_EQ(b.rockMazeSeeds, 9);
     EXPECT_EQ(b.uranium, 44);
     EXPECT_EQ(b.thirdHeroType, "ARM_20");
     EXPECT_EQ(b.olympusValue, -1);
     EXPECT_EQ(b.olympusTroops, (std::vector<TroopStruct>{{"ARM_5", 2, 1}}));
-    EXPECT_EQ(b.modeIds, (std::vector<int>{2}));
+    EXPECT_EQ(b.defenceModes, (std::vector<DefenceMode>{{2, 1}}));
     EXPECT_EQ(b.theme, 3);
     EXPECT_EQ(b.texts, (std::vector<std::string>{"sword", "x"}));
     EXPECT_EQ(b.bonusTicket, 51);
     EXPECT_DOUBLE_EQ(b.speedBonus, 0.25);
     EXPECT_DOUBLE_EQ(b.buildingHpBonus, 10.0);
-    EXPECT_EQ(b.getRemaining(), 0);
+    EXPECT_TRUE(b.summonLevels.empty()); // a live battle has none
+    EXPECT_EQ(r.reply.getRemaining(), 0);
     return true;
 }
 
@@ -281,36 +278,47 @@ bool decodeReplayList(const Payload& p, bool check) {
 bool decodeReplay(const Payload& p, bool check) {
     Read<CmdReceiveReplayBattleInfo> r(p);
     if (!check || !r.ok) return r.ok;
-    const CmdReceiveReplayBattleInfo& b = r.reply;
-    EXPECT_EQ(b.replayUserId, 4242);
+    const ReplayRecord& rec = r.reply.record;
+    const BattleDescription& b = rec.description;
+    EXPECT_EQ(b.opponentId, 4242); // the replay's user id
     EXPECT_EQ(b.opponentName, "Bob");
+    EXPECT_EQ(b.attackerClanName, "Ravens");
     EXPECT_EQ(b.attackerClanAvatar, 1);
     EXPECT_EQ(b.defenderClanName, "Owls");
-    EXPECT_EQ(b.replayValues[5], 6);
-    EXPECT_EQ(b.percentage, 87);
-    EXPECT_EQ(b.endTime, 1700000180);
-    EXPECT_EQ(b.endTick, 5400);
-    EXPECT_EQ(b.buildings.size(), 1u);
-    EXPECT_EQ(b.drops.size(), 2u);
-    if (b.drops.size() == 2) {
-        EXPECT_EQ(b.drops[0].type, "ARM_1");
-        EXPECT_EQ(b.drops[0].level, 3);
-        EXPECT_EQ(b.drops[0].tick, 600);
-        EXPECT_EQ(b.drops[1].tick, 630);
+    EXPECT_EQ(b.defenderClanAvatar, 4);
+    EXPECT_EQ(rec.replayValues, (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(rec.percentage, 87);
+    EXPECT_EQ(rec.startTime, 1700000000);
+    EXPECT_EQ(rec.endTime, 1700000180);
+    EXPECT_EQ(rec.endTick, 5400);
+    EXPECT_EQ(b.buildings, (std::vector<BattleBuilding>{{1, "TOW_1", 900, 5, 1000, 2000, 0, 2}}));
+    EXPECT_EQ(rec.drops.size(), 2u);
+    if (rec.drops.size() == 2) {
+        EXPECT_EQ(rec.drops[0].type, "ARM_1");
+        EXPECT_EQ(rec.drops[0].cell, 100);
+        EXPECT_EQ(rec.drops[0].level, 3);
+        EXPECT_EQ(rec.drops[0].tick, 600);
+        EXPECT_EQ(rec.drops[1].type, "ARM_2");
+        EXPECT_EQ(rec.drops[1].cell, 101);
+        EXPECT_EQ(rec.drops[1].level, 2);
+        EXPECT_EQ(rec.drops[1].tick, 630);
     }
-    EXPECT_EQ(b.dropCells, (std::vector<int>{100, 101}));
     EXPECT_EQ(b.attackerClanTroops, (std::vector<TroopStruct>{{"ARM_3", 4, 2}}));
+    EXPECT_TRUE(b.defenderClanTroops.empty());
     EXPECT_EQ(b.heroValues, (std::vector<int>{1, 0, 0}));
-    EXPECT_DOUBLE_EQ(b.bonuses[3], 4.0);
+    EXPECT_EQ(b.bonuses, (std::array<double, BattleDescription::BonusCount>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(b.thirdHeroType, "ARM_21");
-    EXPECT_DOUBLE_EQ(b.bonuses[6], 7.0);
-    EXPECT_EQ(b.modeIds, (std::vector<int>{1}));
-    EXPECT_EQ(b.modes, (std::vector<int>{2}));
+    EXPECT_EQ(b.defenceModes, (std::vector<DefenceMode>{{1, 2}}));
     EXPECT_EQ(b.theme, 1);
     EXPECT_DOUBLE_EQ(b.speedBonus, 0.5);
     EXPECT_DOUBLE_EQ(b.buildingHpBonus, 12.0);
     EXPECT_EQ(b.summonLevels, (std::vector<TroopStruct>{{"ARM_9", 1, 4}}));
-    EXPECT_EQ(b.getRemaining(), 0);
+    // Not in a record at all.
+    EXPECT_TRUE(b.army.empty());
+    EXPECT_EQ(b.trophiesWin, 0);
+    EXPECT_EQ(b.trophiesLose, 0);
+    EXPECT_EQ(b.olympusValue, BattleDescription::kNoOlympus);
+    EXPECT_EQ(r.reply.getRemaining(), 0);
     return true;
 }
 
@@ -418,7 +426,7 @@ TEST(ReplyReaders, ErrorByteStopsAfterTheHeader) {
     // Header only: an error reply needs no body at all.
     Read<CmdReceiveBattleInfo> battle(wire_bytes::reply(9001, 7, wire_bytes::Body()));
     EXPECT_TRUE(battle.ok);
-    EXPECT_TRUE(battle.reply.buildings.empty());
+    EXPECT_TRUE(battle.reply.description.buildings.empty());
 }
 
 TEST(ReplyReaders, AccountSource14GetsItsLabel) {

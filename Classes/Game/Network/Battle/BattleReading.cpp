@@ -1,28 +1,30 @@
 #include "Game/Network/Battle/BattleReading.h"
 
-#include "Game/Battle/BuildingObject.h"
 #include "Game/Network/ReplyReading.h"
+
+#include <utility>
 
 using reply_reading::countFits;
 using reply_reading::kStringMin;
 
 namespace battle_reading {
 
-bool readBuildings(MessageBuffer& in, std::vector<BuildingObject*>& out) {
+bool readBuildings(MessageBuffer& in, std::vector<BattleBuilding>& out) {
     const int n = in.getInt();
     if (in.hasOverrun() || !countFits(in, n, 4 + kStringMin + 4 * 6)) return false;
+    out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        auto* b = new BuildingObject();
-        out.push_back(b);
-        b->buildingId = in.getInt();
-        b->type = in.getString();
-        b->cell = in.getInt();
-        b->level = in.getInt();
-        b->gold = in.getInt();
-        b->elixir = in.getInt();
-        b->darkElixir = in.getInt();
-        b->state = in.getInt();
+        BattleBuilding b;
+        b.buildingId = in.getInt();
+        b.type = in.getString();
+        b.cell = in.getInt();
+        b.level = in.getInt();
+        b.gold = in.getInt();
+        b.elixir = in.getInt();
+        b.darkElixir = in.getInt();
+        b.state = in.getInt();
         if (in.hasOverrun()) return false;
+        out.push_back(std::move(b));
     }
     return true;
 }
@@ -61,19 +63,16 @@ bool readInts(MessageBuffer& in, std::vector<int>& out) {
     return !in.hasOverrun();
 }
 
-bool readModes(MessageBuffer& in, std::vector<int>& ids, std::vector<int>& modes) {
+bool readModes(MessageBuffer& in, std::vector<DefenceMode>& out) {
     const int n = in.getInt();
     if (in.hasOverrun() || !countFits(in, n, 5)) return false;
     for (int i = 0; i < n; ++i) {
-        ids.push_back(in.getInt());
-        modes.push_back(in.getByte());
+        DefenceMode m;
+        m.buildingId = in.getInt();
+        m.mode = in.getByte();
+        out.push_back(m);
     }
     return !in.hasOverrun();
-}
-
-void releaseBuildings(std::vector<BuildingObject*>& list) {
-    for (BuildingObject* b : list) b->release();
-    list.clear();
 }
 
 } // namespace battle_reading

@@ -1,17 +1,15 @@
 #pragma once
 // Parts shared by the battle description and the replay record readers.
 #include "Engine/Network/packet/MessageBuffer.h"
+#include "Game/Battle/BattleDescription.h"
 #include "Game/GameData/TroopStruct.h"
 
 #include <vector>
 
-class BuildingObject;
-
 namespace battle_reading {
 
-// int n; n battle building records. False on an impossible count or a short body; what was made
-// stays in `out` for the caller to release.
-bool readBuildings(MessageBuffer& in, std::vector<BuildingObject*>& out);
+// int n; n battle building records. False on an impossible count or a short body.
+bool readBuildings(MessageBuffer& in, std::vector<BattleBuilding>& out);
 // int n; n x (string type, byte level, short count).
 bool readSmallTroops(MessageBuffer& in, std::vector<TroopStruct>& out);
 // int n; n x (string type, int level, int count).
@@ -19,8 +17,6 @@ bool readTroops(MessageBuffer& in, std::vector<TroopStruct>& out);
 // int n; n x int.
 bool readInts(MessageBuffer& in, std::vector<int>& out);
 // int n; n x (int building id, byte mode).
-bool readModes(MessageBuffer& in, std::vector<int>& ids, std::vector<int>& modes);
-// Releases the buildings and empties the list.
-void releaseBuildings(std::vector<BuildingObject*>& list);
+bool readModes(MessageBuffer& in, std::vector<DefenceMode>& out);
 
 } // namespace battle_reading

@@ -3,8 +3,8 @@
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
@@ -104,8 +104,8 @@ TEST_F(ServerSessionLoopback, AFailedConnectShowsTheDialog) {
         ASSERT_TRUE(gone.started());
         port = gone.port();
     }
-    ServerSessionHooks::launchServerIp = [] { return std::string("127.0.0.1"); };
-    ServerSessionHooks::launchServerPort = [port] { return port; };
+    SERVER_IP = "127.0.0.1";
+    SERVER_PORT = port;
     ServerCommunication* s = ServerCommunication::getInstance();
     s->connectServer();
     ASSERT_TRUE(pumpUntil([&] { return s->getConnectState() != 0; }));

@@ -9,7 +9,6 @@
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
@@ -39,11 +38,6 @@ class MainRoadLoopback : public testing_support::SessionLoopback {
 protected:
     void SetUp() override {
         SessionLoopback::SetUp();
-        ServerSessionHooks::makeLoginRequest = [](const std::string& key) {
-            auto* p = new CmdSendCustomMessage(1);
-            p->putString(key);
-            return static_cast<CPacket*>(p);
-        };
         BattleMgr::destroyInstance();
     }
     void TearDown() override {

@@ -9,7 +9,6 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/UserDefault.h"

@@ -5,10 +5,11 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/SessionCommands.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -30,13 +31,12 @@ class ServerCommunicationTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerSessionHooks::clear();
         ServerCommunication::errorReportObserver = [this](int command, int code) { reports.emplace_back(command, code); };
     }
 
     void TearDown() override {
         ServerCommunication::errorReportObserver = nullptr;
-        ServerSessionHooks::clear();
+        ServerCommunication::sendObserver = nullptr;
         ServerCommunication::destroyInstance();
         EXPECT_TRUE(testing_support::pumpUntil([] { return OrvoClient::liveCount() == 0; }));
         AppFixture::TearDown();
@@ -149,10 +149,15 @@ TEST_F(ServerCommunicationTest, ARequestWithoutAConnectionIsDroppedWithALogLine)
 }
 
 TEST_F(ServerCommunicationTest, ConnectResults) {
-    int autoLogins = 0;
+    // The token manager's automatic log-in: on the preload screen it picks the social account.
+    const auto autoLogins = [&] {
+        int n = 0;
+        for (const auto& l : log->lines())
+            if (l.find("auto login with ") != std::string::npos) ++n;
+        return n;
+    };
     std::vector<std::string> errors;
-    ServerSessionHooks::tokenAutoLogin = [&] { ++autoLogins; };
-    ServerSessionHooks::analyticsErrorEvent = [&](const std::string& text, const std::string& severity) {
+    AnalyticsHooks::errorEvent = [&](const std::string& text, const std::string& severity) {
         errors.push_back(text + "/" + severity);
     };
     ServerCommunication* s = ServerCommunication::getInstance();
@@ -163,12 +168,12 @@ TEST_F(ServerCommunicationTest, ConnectResults) {
     s->onFinishConnect(true);
     EXPECT_EQ(s->getConnectState(), 1);
     EXPECT_TRUE(s->isConnected());
-    EXPECT_EQ(autoLogins, 0) << "the preload screen logs in itself";
+    EXPECT_EQ(autoLogins(), 0) << "the preload screen logs in itself";
 
     fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 0); // any screen but the preload one
     fr::GuiMgr::shared()->viewScreenById(0, 0, false);
     s->onFinishConnect(true);
-    EXPECT_EQ(autoLogins, 1);
+    EXPECT_EQ(autoLogins(), 1);
     EXPECT_TRUE(log->contains("auto login from finish connect"));
 
     s->onFinishConnect(false);
@@ -192,12 +197,12 @@ TEST_F(ServerCommunicationTest, FinishConnectWaitsForTheResultThenUnschedulesIts
 }
 
 TEST_F(ServerCommunicationTest, ResetCurtimeAsksForTheServerTimeAndEndsTheConnectWait) {
+    ServerCommunication* s = ServerCommunication::getInstance();
+    s->onFinishConnect(true); // sends its own log-in
     std::vector<std::pair<int, std::string>> sent;
     ServerCommunication::sendObserver = [&](const CPacket& p) {
         sent.emplace_back(p.getCommandId(), std::string(p.getData(), static_cast<size_t>(p.getSize())));
     };
-    ServerCommunication* s = ServerCommunication::getInstance();
-    s->onFinishConnect(true);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->schedule(schedule_selector(ServerCommunication::finishConnect), s, 0.f, false);
     s->resetCurtime(0.f);
@@ -247,9 +252,10 @@ TEST_F(ServerCommunicationTest, LoginClearsThePendingFlags) {
     s->setClanRequestPending(true);
     s->setObstacleFinishPending(true);
     std::string sentKey;
-    ServerSessionHooks::makeLoginRequest = [&](const std::string& key) -> CPacket* {
-        sentKey = key;
-        return new CmdSendCustomMessage(1);
+    ServerCommunication::sendObserver = [&](const CPacket& p) {
+        ASSERT_EQ(p.getCommandId(), session_cmd::LOGIN);
+        MessageBuffer body(p.getData(), p.getSize());
+        sentKey = body.getString();
     };
     s->login("secret-session-key");
     EXPECT_FALSE(s->isBuyResPending());

@@ -222,6 +222,7 @@ TEST_F(Requests, GuardsHoldBackSecondAndForbiddenRequests) {
 
 TEST_F(Requests, ClockOnceConnectedAndNewNameAtOnce) {
     session->onFinishConnect(true);
+    sent.clear(); // the connect's own log-in
     session->sendGetCurTime();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, 1015);

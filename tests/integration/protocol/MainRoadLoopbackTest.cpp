@@ -7,6 +7,9 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
@@ -69,9 +72,8 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(data->getGraveStones().size(), 1u);
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 0}, {"ARM_2", 5, 0}}));
     EXPECT_EQ(data->singleMapStars, 4);
-    EXPECT_GE(server.countLines("RECV 1 1001 "), 1);
-    EXPECT_GE(server.countLines("RECV 1 1002 "), 1);
-    EXPECT_GE(server.countLines("RECV 1 9009 "), 1);
+    for (int command : {player_cmd::GET_PLAYER_INFO, city_cmd::GET_BUILDING_INFO, battle_cmd::GET_SINGLE_MAP_INFO})
+        EXPECT_GE(server.countLines("RECV 1 " + std::to_string(command) + " "), 1) << command;
     EXPECT_FALSE(log->contains("short or malformed body"));
 
     // A match and the battle logs.
@@ -80,7 +82,7 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     const CmdReceiveBattleInfo* battle = BattleMgr::getInstance()->getBattleInfo();
     EXPECT_EQ(battle->opponentName, "Bob");
     EXPECT_EQ(battle->buildings.size(), 3u);
-    s->sendCustomMessage(9010);
+    s->sendCustomMessage(battle_cmd::REPLAY_BATTLE_LIST);
     ASSERT_TRUE(pumpUntil([] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }));
     EXPECT_EQ(ReplayMgr::getInstance()->newDefenceLogs.size(), 1u);
     EXPECT_EQ(ReplayMgr::getInstance()->newIslandReports.size(), 1u);

@@ -178,10 +178,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
     // The reader's stores into the player data, made once the whole body is known good.
     data->spellList = std::move(reply->spellList);
-    if (reply->shownPlayerHasClan) {
-        data->shownInfo.clan.avatar = reply->shownClanAvatar;
-        data->shownInfo.clan.name = reply->shownClanName;
-    }
+    if (reply->shownPlayerHasClan) data->setShownClan(reply->shownClanAvatar, reply->shownClanName);
     data->clearCity();
     const bool away = GameDataMgr::gameState == 2 || GameDataMgr::gameState == 12;
     std::vector<MapObject*> kept;

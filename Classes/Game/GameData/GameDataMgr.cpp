@@ -130,6 +130,11 @@ void GameDataMgr::setPlayerName(const std::string& name) {
 
 void GameDataMgr::setClanId(int clanId) { myInfo.clan.id = clanId; }
 
+void GameDataMgr::setShownClan(int avatar, const std::string& name) {
+    shownInfo.clan.avatar = avatar;
+    shownInfo.clan.name = name;
+}
+
 void GameDataMgr::setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills) {
     if (userId == shownInfo.userId) shownInfo.clanSkills = skills;
 }

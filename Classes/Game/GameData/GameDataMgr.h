@@ -81,6 +81,8 @@ public:
     // The own player's new name, which the shown profile carries too.
     void setPlayerName(const std::string& name);
     void setClanId(int clanId);
+    // The shown player's clan, as the city reply describes it.
+    void setShownClan(int avatar, const std::string& name);
     // A player's clan skills, kept when that player is the one shown.
     void setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills);
 

@@ -12,8 +12,12 @@
 #include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
+#include "Game/Network/Training/TrainingCommands.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 
@@ -25,11 +29,25 @@ namespace {
 
 // Rows whose cases read a body or act on the city; rows that quit or restart the application are
 // left out.
-const int kCommands[] = {1001,  1002,  1003,  1008,  1009,  1010,  1013,  1015,  1016,  1018,  1019, 1025,
-                         1033,  1038,  1040,  1044,  1045,  2001,  2002,  2003,  2004,  2005,  2006, 2011,
-                         2012,  2013,  2014,  2016,  2018,  2019,  2020,  2021,  2027,  2030,  9001, 9002,
-                         9009,  9010,  9011,  9013,  9014,  10001, 11001, 11002, 11003, 11004, 11005,
-                         11008, 11009, 11010, 11014};
+const int kCommands[] = {
+    player_cmd::GET_PLAYER_INFO,      city_cmd::GET_BUILDING_INFO,    training_cmd::GET_TROOP_INFO,
+    player_cmd::BUY_RES,              player_cmd::UPDATE_TUT,         player_cmd::UPDATE_COIN,
+    player_cmd::UP_LEVEL,             player_cmd::GET_CUR_TIME,       player_cmd::GET_RANK,
+    player_cmd::BUY_SHIELD,           player_cmd::COIN_AND_DARK_ELIXIR, player_cmd::PROMO_G,
+    player_cmd::BEING_ATTACKED,       player_cmd::CRAZY_GIFT,         player_cmd::UPDATE_URANIUM,
+    player_cmd::BUY_URANIUM,          player_cmd::CLAN_SKILL_INFO,    city_cmd::PLACE_BUILDING,
+    city_cmd::MOVE_OBJ,               city_cmd::UPGRADE,              city_cmd::COLLECT,
+    city_cmd::FINISH,                 city_cmd::QUICK_FINISH,         city_cmd::FINISH_REMOVE_OBSTACLE,
+    city_cmd::REBUILD_CLAN_CASTLE,    city_cmd::CLEAN_GRAVE_STONES,   city_cmd::RESET_DECORATION,
+    city_cmd::HARVEST_ROSE,           city_cmd::UPDATE_ROSE_TYPE,     city_cmd::FINISH_REMOVE_ROSE,
+    city_cmd::OPEN_JEWEL_SLOT,        city_cmd::INSERT_JEWELS,        city_cmd::REPAIR_TRAP,
+    city_cmd::CHANGE_THEME,           battle_cmd::GET_BATTLE_INFO,    battle_cmd::ADD_TROOP,
+    battle_cmd::GET_SINGLE_MAP_INFO,  battle_cmd::REPLAY_BATTLE_LIST, battle_cmd::REPLAY_BATTLE_INFO,
+    battle_cmd::REVENGE,              battle_cmd::BATTLE_UPDATE,      player_cmd::GET_ITEM_INFO,
+    training_cmd::TRAIN_TROOP,        training_cmd::CANCEL_TRAIN_TROOP, training_cmd::FINISH_TRAIN_TROOP,
+    training_cmd::QUICK_TRAINING,     training_cmd::RESEARCH,         training_cmd::CREATE_SPELL,
+    training_cmd::CANCEL_SPELL,       training_cmd::FINISH_SPELL,     training_cmd::UPDATE_BARRACK,
+};
 
 template <class T> T* make(int id, const std::string& type) {
     auto* o = new T();

@@ -46,6 +46,7 @@ TEST_F(AppRestart, OnlyMoreThanSixtySecondsAwayRestarts) {
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/FileUtils.h"
@@ -113,7 +114,7 @@ TEST_F(ScreenShare, ASucceededShareIsReportedToTheGameServer) {
         step(1.0f / 30, 3);
         ASSERT_EQ(sent.size(), c.reports);
         if (c.reports) {
-            EXPECT_EQ(sent[0].command, 7009);
+            EXPECT_EQ(sent[0].command, event_cmd::SHARE_PHOTO_FB);
             EXPECT_EQ(sent[0].size, 0);
             EXPECT_FALSE(sent[0].wait);
             EXPECT_TRUE(log->contains("send sendSharePhotoFBEvent"));

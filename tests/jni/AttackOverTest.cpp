@@ -1,6 +1,8 @@
 // The server's word that an attack on the player's city is over restarts the application only
 // while the being-attacked warning is up.
 #include "support/Jvm.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "support/JavaFixture.h"
 
 #include "support/AppFixture.h"
@@ -14,11 +16,11 @@ class AttackOver : public jni_testing::JavaFixture {};
 
 TEST_F(AttackOver, RestartsOnlyWithTheWarningUp) {
     using wire_bytes::Body;
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(9007, 0, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(battle_cmd::ATTACK_OVER, 0, Body())));
     EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 0);
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1033, 0, Body().dbl(30))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BEING_ATTACKED, 0, Body().dbl(30))));
     EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 0);
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(9007, 0, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(battle_cmd::ATTACK_OVER, 0, Body())));
     EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
 }
 

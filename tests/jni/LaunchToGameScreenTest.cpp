@@ -16,7 +16,10 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/SessionCommands.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/UserDefault.h"
 #include "support/AppFixture.h"
@@ -99,10 +102,11 @@ protected:
 
         // Both log-ins carry the key as their first field.
         const std::string keyField = hex(std::string(1, '\0') + static_cast<char>(key.size()) + key);
-        EXPECT_EQ(servers.game->countLines("RECV 1 1 " + keyField), 1);
-        EXPECT_EQ(servers.chat->countLines("RECV 1 1 " + keyField), 1);
-        EXPECT_GE(servers.game->countLines("RECV 1 1001 "), 1);
-        EXPECT_GE(servers.game->countLines("RECV 1 1002 "), 1);
+        const auto received = [](int command) { return "RECV 1 " + std::to_string(command) + " "; };
+        EXPECT_EQ(servers.game->countLines(received(session_cmd::LOGIN) + keyField), 1);
+        EXPECT_EQ(servers.chat->countLines(received(session_cmd::LOGIN) + keyField), 1);
+        EXPECT_GE(servers.game->countLines(received(player_cmd::GET_PLAYER_INFO)), 1);
+        EXPECT_GE(servers.game->countLines(received(city_cmd::GET_BUILDING_INFO)), 1);
         EXPECT_EQ(servers.info->countLines("REQ GET /info/?platform=android&package_name=com.talvik.brakmoor&source=0"
                                            "&version_code=1.0.0&login_version=1&ref_code=&isHD=1"),
                   1);

@@ -10,13 +10,13 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerErrorMessages.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -93,7 +93,7 @@ void resetProcessState() {
     engine::SystemClock::reset();
     PlatformUtil::resetProcessState();
     PlatformGameHooks::clear();
-    ServerSessionHooks::clear();
+    AnalyticsHooks::clear();
     ServerErrorMessages::resetPresenter();
     MessageBoxHooks::clear();
     resetLaunchConfig();

@@ -1,11 +1,14 @@
 #pragma once
-// A clean process whose game-server session connects to a loopback server: the session hooks are
-// cleared and server logging is on; afterwards the session is gone and no socket client outlives
-// it.
+// A clean process whose game-server session connects to a loopback server: server logging is
+// on, and the connection is made on the preload screen, as the game makes it (the screen logs in
+// itself, so the session's connect does not); afterwards the session is gone and no socket
+// client outlives it.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
@@ -16,14 +19,16 @@ namespace testing_support {
 
 class SessionLoopback : public AppFixture {
 protected:
+    static constexpr int kPreloadScreenId = 1;
+
     void SetUp() override {
         AppFixture::SetUp();
-        ServerSessionHooks::clear();
         PlatformGameHooks::needLog = [] { return true; };
+        fr::GuiMgr::shared()->addScreen(fr::Screen::create(), kPreloadScreenId);
+        fr::GuiMgr::shared()->viewScreenById(kPreloadScreenId, -1, false);
     }
 
     void TearDown() override {
-        ServerSessionHooks::clear();
         PlatformGameHooks::needLog = nullptr;
         ServerCommunication::destroyInstance();
         EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; })) << "no client outlives the session";
@@ -32,9 +37,8 @@ protected:
 
     // Points the launch configuration at the server and connects.
     ServerCommunication* connectTo(const LoopbackServer& server) {
-        const int port = server.port();
-        ServerSessionHooks::launchServerIp = [] { return std::string("127.0.0.1"); };
-        ServerSessionHooks::launchServerPort = [port] { return port; };
+        SERVER_IP = "127.0.0.1";
+        SERVER_PORT = server.port();
         ServerCommunication* s = ServerCommunication::getInstance();
         s->connectServer();
         return s;

@@ -9,6 +9,7 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/DefenseObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/MapObject/ResourcesObject.h"
@@ -25,7 +26,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
+#include "Game/AnalyticsHooks.h"
 #include "engine/UserDefault.h"
 #include <cstdlib>
 #include <iterator>
@@ -134,8 +135,7 @@ void CityMgr::loopGetTime(float) { ServerCommunication::getInstance()->sendGetCu
 
 void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
-    data->shownInfo = reply->info;
-    if (GameDataMgr::gameState == 0) data->myInfo = reply->info;
+    data->onPlayerInfo(reply->info);
     Utility::setCurTime(static_cast<long>(reply->serverTime));
     GameDataMgr::installedTime = reply->installedTime;
     GameDataMgr::specialShowCharging = reply->specialShowCharging;
@@ -176,6 +176,9 @@ void CityMgr::hideAllPopup(engine::Ref* except) {
 
 void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
+    // The reader's stores into the player data, made once the whole body is known good.
+    data->spellList = std::move(reply->spellList);
+    if (reply->shownPlayerHasClan) data->setShownClan(reply->shownClanAvatar, reply->shownClanName);
     data->clearCity();
     const bool away = GameDataMgr::gameState == 2 || GameDataMgr::gameState == 12;
     std::vector<MapObject*> kept;
@@ -225,7 +228,7 @@ void CityMgr::showLevelUpEffect(int level) { engine::log("level up: %d", level);
 
 void CityMgr::onGetPromoG(int a, int amount) {
     (void)a;
-    GameDataMgr::getInstance()->myInfo.coin = amount;
+    GameDataMgr::getInstance()->setMoney("coin", amount);
 }
 
 // ---- log-in time-out and tester ids ----
@@ -248,7 +251,7 @@ bool CityMgr::isLoginTimeOutPending() const {
 void CityMgr::onLoginTimeOut(float) {
     stopTimeOutForLogin();
     engine::log("log-in timed out");
-    if (ServerSessionHooks::analyticsErrorEvent) ServerSessionHooks::analyticsErrorEvent("login time out", "critical");
+    if (AnalyticsHooks::errorEvent) AnalyticsHooks::errorEvent("login time out", "critical");
     LoginErrorGui::getInstance()->startDialog();
 }
 
@@ -270,7 +273,7 @@ const int* CityMgr::UID_TESTER_ARR() {
 
 void CityMgr::onGetUpdateCoin(int balance) {
     if (balance < 0) return;
-    GameDataMgr::getInstance()->myInfo.coin = balance;
+    GameDataMgr::getInstance()->setMoney("coin", balance);
     engine::log("CHARGE_CARD_SUCCESS %d G", balance);
 }
 
@@ -290,10 +293,35 @@ void CityMgr::openClanWarFeature(float) {
 
 void CityMgr::onGetCleanGraveStone() {
     GameDataMgr* data = GameDataMgr::getInstance();
-    data->myInfo.elixir += 20 * static_cast<int>(data->getGraveStones().size());
+    data->addMoney("elixir", 20 * static_cast<int>(data->getGraveStones().size()));
 }
 
 void CityMgr::onReceiveBuyTheme() {
     GameDataMgr* data = GameDataMgr::getInstance();
     ServerCommunication::getInstance()->sendVisitFriend(data->myInfo.userId);
+}
+
+void CityMgr::onClanWarOpened() {
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CityMgr::openClanWarFeature), this,
+                                                              2.f, false);
+}
+
+void CityMgr::onTrapsRepaired(const std::vector<int>& trapIds) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (int id : trapIds)
+        if (auto* trap = dynamic_cast<TrapObject*>(data->getBuilding(id))) trap->finishRepair();
+}
+
+void CityMgr::onFinishTroopAnswer(bool accepted, int barrackId, long long time) {
+    auto* barrack = dynamic_cast<BarrackObject*>(GameDataMgr::getInstance()->getBuilding(barrackId));
+    if (accepted) {
+        if (barrack) {
+            barrack->finishTroop(true);
+            barrack->startTime = time;
+        }
+        return;
+    }
+    BarrackObject::sentFinishTroop = false;
+    if (barrack) barrack->startTime = time;
+    ServerCommunication::getInstance()->sendUpdateBarrack();
 }

@@ -81,6 +81,14 @@ public:
     virtual void onGetCleanGraveStone();
     // A theme was granted: the own city is loaded again with it.
     virtual void onReceiveBuyTheme();
+    // The clan war opens two seconds from now (openClanWarFeature).
+    void onClanWarOpened();
+    // The traps of these ids are rearmed; ids of no trap are skipped.
+    void onTrapsRepaired(const std::vector<int>& trapIds);
+    // The server's answer to a barrack's finished troop: accepted, the troop leaves the queue;
+    // refused, the barracks may ask again and their state is asked for. Either way the barrack
+    // (if it exists) takes the start time.
+    void onFinishTroopAnswer(bool accepted, int barrackId, long long time);
     // Set by the log-in; the troop reply that follows it shows the game screen.
     bool waitingFirstTroops = false;
 

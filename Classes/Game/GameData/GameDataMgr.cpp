@@ -9,11 +9,37 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 GameDataMgr* s_instance = nullptr;
+
+// The own profile's resources by key; the premium currency is the one wide amount.
+struct MoneyField {
+    const char* key;
+    int UserInfoStruct::*amount;
+    long long UserInfoStruct::*wideAmount;
+};
+const MoneyField kMoneyFields[] = {
+    {"gold", &UserInfoStruct::gold, nullptr},
+    {"elixir", &UserInfoStruct::elixir, nullptr},
+    {"darkElixir", &UserInfoStruct::darkElixir, nullptr},
+    {"coin", nullptr, &UserInfoStruct::coin},
+    {"uranium", &UserInfoStruct::uranium, nullptr},
+    {"exp", &UserInfoStruct::exp, nullptr},
+};
+
+const MoneyField* moneyField(const std::string& key) {
+    for (const MoneyField& f : kMoneyFields)
+        if (key == f.key) return &f;
+    return nullptr;
 }
+
+long long amountOf(const UserInfoStruct& info, const MoneyField& f) {
+    return f.wideAmount ? info.*f.wideAmount : info.*f.amount;
+}
+} // namespace
 
 int GameDataMgr::gameState = -2;
 int GameDataMgr::uId = 0;
@@ -49,13 +75,84 @@ GameDataMgr::~GameDataMgr() { clearCity(); }
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }
 
 long long GameDataMgr::getMoney(const std::string& resourceKey) const {
-    if (resourceKey == "gold") return myInfo.gold;
-    if (resourceKey == "elixir") return myInfo.elixir;
-    if (resourceKey == "darkElixir") return myInfo.darkElixir;
-    if (resourceKey == "coin") return myInfo.coin;
-    if (resourceKey == "uranium") return myInfo.uranium;
-    if (resourceKey == "exp") return myInfo.exp;
-    return 0;
+    const MoneyField* f = moneyField(resourceKey);
+    return f ? amountOf(myInfo, *f) : 0;
+}
+
+bool GameDataMgr::storeMoney(const std::string& resourceKey, long long value) {
+    const MoneyField* f = moneyField(resourceKey);
+    if (f == nullptr) {
+        engine::log("GameDataMgr: no resource \"%s\"", resourceKey.c_str());
+        return false;
+    }
+    if (f->wideAmount) {
+        if (myInfo.*f->wideAmount == value) return false;
+        myInfo.*f->wideAmount = value;
+        return true;
+    }
+    const int narrow = static_cast<int>(value);
+    if (myInfo.*f->amount == narrow) return false;
+    myInfo.*f->amount = narrow;
+    return true;
+}
+
+void GameDataMgr::addMoney(const std::string& resourceKey, long long delta) {
+    if (moneyField(resourceKey) == nullptr) {
+        engine::log("GameDataMgr: no resource \"%s\"", resourceKey.c_str());
+        return;
+    }
+    if (storeMoney(resourceKey, getMoney(resourceKey) + delta)) notifyMoneyChanged();
+}
+
+void GameDataMgr::setMoney(const std::string& resourceKey, long long value) {
+    if (storeMoney(resourceKey, value)) notifyMoneyChanged();
+}
+
+void GameDataMgr::setMoney(std::initializer_list<MoneyAmount> amounts) {
+    bool changed = false;
+    for (const MoneyAmount& a : amounts) changed = storeMoney(a.resourceKey, a.value) || changed;
+    if (changed) notifyMoneyChanged();
+}
+
+void GameDataMgr::onPlayerInfo(const UserInfoStruct& info) {
+    shownInfo = info;
+    if (gameState != 0) return;
+    bool changed = false;
+    for (const MoneyField& f : kMoneyFields) changed = changed || amountOf(myInfo, f) != amountOf(info, f);
+    myInfo = info;
+    if (changed) notifyMoneyChanged();
+}
+
+void GameDataMgr::setPlayerName(const std::string& name) {
+    myInfo.name = name;
+    shownInfo.name = name;
+}
+
+void GameDataMgr::setClanId(int clanId) { myInfo.clan.id = clanId; }
+
+void GameDataMgr::setShownClan(int avatar, const std::string& name) {
+    shownInfo.clan.avatar = avatar;
+    shownInfo.clan.name = name;
+}
+
+void GameDataMgr::setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills) {
+    if (userId == shownInfo.userId) shownInfo.clanSkills = skills;
+}
+
+void GameDataMgr::addListener(GameDataListener* listener) {
+    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
+
+void GameDataMgr::removeListener(GameDataListener* listener) {
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+void GameDataMgr::notifyMoneyChanged() {
+    // A listener may remove another one while it hears: only those still registered are told.
+    const std::vector<GameDataListener*> now = listeners;
+    for (GameDataListener* l : now)
+        if (std::find(listeners.begin(), listeners.end(), l) != listeners.end()) l->onMoneyChanged();
 }
 
 void GameDataMgr::getChatFilter() {

@@ -1,10 +1,12 @@
 #pragma once
 // The player's state for the whole run: the game state, the profiles and the map objects.
+#include "Game/GameData/GameDataListener.h"
 #include "Game/GameData/PointMapStruct.h"
 #include "Game/GameData/TroopStruct.h"
 #include "Game/GameData/UserInfoStruct.h"
 #include "Game/Items/DataInventoryItem.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,31 @@ public:
     // The own profile's amount of a resource ("gold", "elixir", "darkElixir", "coin", "uranium",
     // "exp"); 0 for any other key.
     long long getMoney(const std::string& resourceKey) const;
+
+    // The one writer of the own profile's money and numbers. An operation that changes an amount
+    // tells the listeners once, however many amounts it changes; one that changes nothing tells
+    // nobody. A key that is no resource changes nothing.
+    struct MoneyAmount {
+        const char* resourceKey;
+        long long value;
+    };
+    void addMoney(const std::string& resourceKey, long long delta);
+    void setMoney(const std::string& resourceKey, long long value);
+    void setMoney(std::initializer_list<MoneyAmount> amounts);
+    // The profile of a player-information reply: the shown player's, and at home (state 0) the
+    // own one's too.
+    void onPlayerInfo(const UserInfoStruct& info);
+    // The own player's new name, which the shown profile carries too.
+    void setPlayerName(const std::string& name);
+    void setClanId(int clanId);
+    // The shown player's clan, as the city reply describes it.
+    void setShownClan(int avatar, const std::string& name);
+    // A player's clan skills, kept when that player is the one shown.
+    void setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills);
+
+    // Who hears of money changes; no ownership: a listener removes itself before it goes.
+    void addListener(GameDataListener* listener);
+    void removeListener(GameDataListener* listener);
 
     // Appends the words of "json/chat_filter.json" (each line split at commas) to the word list.
     void getChatFilter();
@@ -124,4 +151,10 @@ protected:
     int currentHousingSpace = 0;
     std::vector<std::string> chatFilter;
     bool chatFilterRead = false;
+
+private:
+    // Sets the amount; true when it changed.
+    bool storeMoney(const std::string& resourceKey, long long value);
+    void notifyMoneyChanged();
+    std::vector<GameDataListener*> listeners;
 };

@@ -10,6 +10,13 @@ public:
     // Training results from the server.
     virtual void cancelRealTroop(bool accepted) { lastCancelAccepted = accepted; }
     virtual void finishTroop(bool accepted) { lastFinishAccepted = accepted; }
+    // The server took the training: its new job start time.
+    void onTrainingStarted(long long time);
+    // The server's answer to a cancelled training: the start time moves only when accepted.
+    void onTrainingCancelAnswer(bool accepted, long long time) {
+        cancelRealTroop(accepted);
+        if (accepted) startTime = time;
+    }
     static bool sentFinishTroop;
     bool lastCancelAccepted = false;
     bool lastFinishAccepted = false;

@@ -14,6 +14,16 @@ public:
 
     // The job start time (and with it the builder's busy-until time).
     virtual void updateStartTime(int time) { startTime = time; }
+    // The job start time the server answered, whole.
+    void setStartTime(long long time) { startTime = time; }
+    // The server's answer to the finish of a job whose time ran out: its start time when
+    // accepted; when refused, the finish may be asked again.
+    void onFinishAnswer(bool accepted, long long time) {
+        if (accepted)
+            startTime = time;
+        else
+            finishRequested = false;
+    }
     // Rebuilds the level caption in the current language (after a language switch).
     virtual void updateToolTipLV() {}
 

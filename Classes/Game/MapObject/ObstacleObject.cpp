@@ -4,5 +4,5 @@
 #include "Game/Network/City/CmdReceiveRemoveComplete.h"
 
 void ObstacleObject::getReward(CmdReceiveRemoveComplete* reply) {
-    GameDataMgr::getInstance()->myInfo.coin += reply->coinReward;
+    GameDataMgr::getInstance()->addMoney("coin", reply->coinReward);
 }

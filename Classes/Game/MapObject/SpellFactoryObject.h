@@ -9,6 +9,16 @@ public:
     std::string typeName() const override { return "SpellFactoryObject"; }
     virtual void cancelRealTroop(bool accepted) { lastCancelAccepted = accepted; }
     virtual void finishTroop(bool accepted) { lastFinishAccepted = accepted; }
+    // The server's answer to a cancelled spell: the start time moves only when accepted.
+    void onSpellCancelAnswer(bool accepted, long long time) {
+        cancelRealTroop(accepted);
+        if (accepted) startTime = time;
+    }
+    // The first spell is brewed: the next one's start time.
+    void onSpellFinished(long long time) {
+        finishTroop(true);
+        startTime = time;
+    }
     bool lastCancelAccepted = false;
     bool lastFinishAccepted = false;
 

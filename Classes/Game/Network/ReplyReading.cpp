@@ -1,5 +1,9 @@
 #include "Game/Network/ReplyReading.h"
 
+#include "Engine/Network/packet/CmdReceiveHandshake.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GameData/GameDataMgr.h"
 #include "engine/Log.h"
 
 namespace reply_reading {
@@ -7,6 +11,25 @@ namespace reply_reading {
 void reportBadBody(const char* replyName, const CPacket& packet) {
     engine::log("%s: reply %d has a short or malformed body (%d of %d bytes read), dropped", replyName,
                 packet.getCommandId(), packet.getPosition(), packet.getLimit());
+}
+
+bool handshakeAccepted(CPacket* packet) {
+    CmdReceiveHandshake reply(packet->getData(), packet->getCapacity());
+    reply.parseHeader();
+    return reply.getRemaining() >= 1 && reply.getByte() == 0;
+}
+
+void floatNotice(const char* key) {
+    if (TextNotify* notices = TextNotify::getInstance())
+        notices->popUpNotify(localizedText(key), engine::Color3B(255, 255, 255));
+}
+
+MapObject* buildingById(int id) { return GameDataMgr::getInstance()->getBuilding(id); }
+
+int nothingButCode(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d", x.r.getCommandId(), x.code());
+    return x.code();
 }
 
 } // namespace reply_reading

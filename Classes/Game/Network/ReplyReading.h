@@ -1,8 +1,12 @@
 #pragma once
 // Checks shared by the reply readers. A server's counts are checked against the bytes left
 // before anything is made, and a body that ends early or lies about a count is reported once and
-// not handed on half-read.
+// not handed on half-read. The second half serves the reply cases of every area.
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
+
+class MapObject;
+class ServerCommunication;
 
 namespace reply_reading {
 
@@ -61,5 +65,45 @@ constexpr int kStringMin = 2;
 constexpr int kObjectHeadMin = 4 + kStringMin + 8 + 8 + 4;  // id, type, two times, 4 bytes
 constexpr int kObjectTailMin = 8 + 2 + 4;                   // reduction time, items, seconds
 constexpr int kShortFormMin = 4 + kStringMin;               // id, type
+
+// ---- for the reply cases --------------------------------------------------------------------
+
+// The reply of class R read from the packet's bytes (its header again from byte 0). ok(): read
+// whole with error byte 0; code(): the error byte of a whole reply, 0 for a short one.
+template <class R> struct Reply {
+    explicit Reply(CPacket* p) : r(p->getData(), p->getCapacity()) { whole = r.readData(); }
+    bool ok() const { return whole && r.getErrorCode() == 0; }
+    int code() const { return whole ? r.getErrorCode() : 0; }
+    R r;
+    bool whole;
+};
+
+// A success reply whose body is one double: `use` gets it once it has been read whole.
+template <class F> void withDouble(CPacket* p, F use) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return;
+    const long long value = x.r.getDouble();
+    if (x.r.hasOverrun()) {
+        reportBadBody("CmdReceiveErrorCode", x.r);
+        return;
+    }
+    use(value);
+}
+
+// The server's greeting, on either connection: its body is one byte, 0 when the server accepts;
+// a greeting without it is no acceptance.
+bool handshakeAccepted(CPacket* packet);
+
+// A floating notice of a localised key, in white.
+void floatNotice(const char* key);
+
+// The player's map object of that id (and class), or null.
+MapObject* buildingById(int id);
+template <class T> T* building(int id) { return dynamic_cast<T*>(buildingById(id)); }
+
+// The case of the rows that only report their code. Also the rows whose owners (the
+// spending-gift manager and dialog 1035, 1036, the layout list 2024, the rock maze 9015) are not
+// part of the game yet: their codes still reach the messages.
+int nothingButCode(ServerCommunication& session, CPacket* packet);
 
 } // namespace reply_reading

@@ -9,12 +9,17 @@
 #include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/Login/CmdSendLogin.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerErrorMessages.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -27,8 +32,8 @@ constexpr int kPreloadScreenId = 1;
 constexpr int kFallbackGamePort = 443;
 
 void setAnalyticsStep(const char* step) {
-    if (ServerSessionHooks::analyticsSetStep)
-        ServerSessionHooks::analyticsSetStep(step);
+    if (AnalyticsHooks::setStep)
+        AnalyticsHooks::setStep(step);
     else
         engine::log("analytics step \"%s\" has no sender", step);
 }
@@ -83,8 +88,8 @@ void ServerCommunication::connectServer() {
     client->setListener(this);
     setAnalyticsStep("connect server");
 
-    std::string ip = ServerSessionHooks::launchServerIp ? ServerSessionHooks::launchServerIp() : std::string();
-    int port = ServerSessionHooks::launchServerPort ? ServerSessionHooks::launchServerPort() : 0;
+    std::string ip = SERVER_IP;
+    int port = SERVER_PORT;
     const bool needLog = PlatformGameHooks::needLog ? PlatformGameHooks::needLog() : false;
     if (ip.empty() && !needLog) {
         ip = AppSettings::getInstance()->getString(AppSettings::kFallbackGameServer);
@@ -102,11 +107,9 @@ void ServerCommunication::login(const std::string& sessionKey) {
     obstacleFinishPending = false;
     setAnalyticsStep("send login");
     engine::log("send login request.......");
-    if (!ServerSessionHooks::makeLoginRequest) {
-        engine::log("log-in request cannot be built yet; not sent");
-        return;
-    }
-    waitToSend(ServerSessionHooks::makeLoginRequest(sessionKey));
+    auto* request = new CmdSendLogin();
+    request->putData(sessionKey, SOURCE_CLIENT, 0);
+    waitToSend(request);
     engine::log("finish send login request.......");
 }
 
@@ -128,13 +131,10 @@ void ServerCommunication::onFinishConnect(bool success) {
         engine::log("Ket noi thanh cong");
         if (fr::GuiMgr::shared()->getCurrentScreenId() == kPreloadScreenId) return;
         engine::log("auto login from finish connect");
-        if (ServerSessionHooks::tokenAutoLogin)
-            ServerSessionHooks::tokenAutoLogin();
-        else
-            engine::log("automatic log-in has no receiver");
+        TokenMgr::getInstance()->autoLogin();
         return;
     }
-    if (ServerSessionHooks::analyticsErrorEvent) ServerSessionHooks::analyticsErrorEvent("connect fail", "error");
+    if (AnalyticsHooks::errorEvent) AnalyticsHooks::errorEvent("connect fail", "error");
     connectState = 2;
     connected = false;
     disconnectDialog(0);
@@ -195,7 +195,7 @@ void ServerCommunication::resetCurtime(float) {
 }
 
 void ServerCommunication::sendReplayOfFriendAttack(int replayId) {
-    auto* packet = new CmdSendCustomMessage(16017);
+    auto* packet = new CmdSendCustomMessage(friend_cmd::REPLAY_OF_FRIEND_ATTACK);
     packet->putInt(replayId);
     packet->pack();
     waitToSend(packet);
@@ -277,6 +277,34 @@ void ServerCommunication::sendStoredClanMapRequests() {
         *slot = nullptr;
         if (packet) waitToSend(packet);
     }
+}
+
+void ServerCommunication::onLoginAnswer(int errorCode) {
+    loginAnswered = true;
+    if (errorCode == 0) {
+        engine::log("Login success");
+        CityMgr::getInstance()->onLoginSuccess();
+    } else {
+        engine::log("login fail");
+    }
+}
+
+void ServerCommunication::onConnectionLost(int reason) {
+    disconnectDialog(reason);
+    doDisconnect();
+}
+
+void ServerCommunication::onBuyResAnswer(bool accepted) {
+    buyResPending = false;
+    if (accepted && buyResCallBack) {
+        buyResCallBack->acceptBuy();
+        clearBuyResCallBack();
+    }
+}
+
+void ServerCommunication::onObstacleFinishAnswered() {
+    obstacleFinishPending = false;
+    stopWaitRespond();
 }
 
 void ServerCommunication::clearBuyResCallBack() {

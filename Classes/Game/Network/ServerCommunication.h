@@ -94,6 +94,16 @@ public:
     BuyResCallBack* getBuyResCallBack() const { return buyResCallBack; }
     void clearBuyResCallBack();
 
+    // ---- the session's side of its replies ---------------------------------------------------
+    // The log-in was answered: the answered mark, then on success the city's start-up.
+    void onLoginAnswer(int errorCode);
+    // The server closes the connection (reply 37): the dialog of its reason, then the close.
+    void onConnectionLost(int reason);
+    // The purchase was answered; an accepted one runs its callback, which is then released.
+    void onBuyResAnswer(bool accepted);
+    // The obstacle's quick finish was answered: another may be asked, and the queue goes on.
+    void onObstacleFinishAnswered();
+
     // ---- requests: player, city, items, training and research ------------------------------
     // (ServerCommunicationRequests.cpp; every one ends in waitToSend)
     void sendCustomMessage(int commandId);

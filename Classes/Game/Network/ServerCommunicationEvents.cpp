@@ -1,9 +1,10 @@
 // Requests of the events: generic packets, controller 1.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 
 void ServerCommunication::sendSharePhotoFBEvent() {
     engine::log("send sendSharePhotoFBEvent");
-    sendCustomMessage(7009);
+    sendCustomMessage(event_cmd::SHARE_PHOTO_FB);
 }

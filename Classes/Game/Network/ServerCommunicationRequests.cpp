@@ -35,6 +35,10 @@
 #include "Game/Network/City/CmdSendUpgradeWall.h"
 #include "Game/Network/Player/CmdSendUseTimeItem.h"
 #include "Game/Network/Player/CmdSendVisitFriend.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
+#include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 
@@ -70,13 +74,13 @@ void ServerCommunication::sendCustomMessage(int commandId) { sendGeneric(this, c
 
 void ServerCommunication::getUserInfo() {
     engine::log("get player info");
-    sendAs<CmdSendGetPlayerInfo>(this, 1001, none);
+    sendAs<CmdSendGetPlayerInfo>(this, player_cmd::GET_PLAYER_INFO, none);
 }
 
-void ServerCommunication::getBuildingInfo() { sendAs<CmdSendGetBuildingInfo>(this, 1002, none); }
+void ServerCommunication::getBuildingInfo() { sendAs<CmdSendGetBuildingInfo>(this, city_cmd::GET_BUILDING_INFO, none); }
 
 void ServerCommunication::sendVisitFriend(int userId) {
-    sendAs<CmdSendVisitFriend>(this, 1006, [&](CPacket& p) { p.putInt(userId); });
+    sendAs<CmdSendVisitFriend>(this, player_cmd::VISIT_FRIEND, [&](CPacket& p) { p.putInt(userId); });
 }
 
 void ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir) {
@@ -90,7 +94,7 @@ void ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int eli
         callback->darkElixir = darkElixir;
     }
     buyResPending = true;
-    sendAs<CmdSendBuyRes>(this, 1008, [&](CPacket& p) {
+    sendAs<CmdSendBuyRes>(this, player_cmd::BUY_RES, [&](CPacket& p) {
         p.putInt(gold);
         p.putInt(elixir);
         p.putInt(darkElixir);
@@ -98,46 +102,44 @@ void ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int eli
 }
 
 void ServerCommunication::sendUpdateTut() {
-    auto* packet = new CmdSendCustomMessage(1009);
+    auto* packet = new CmdSendCustomMessage(player_cmd::UPDATE_TUT);
     packet->setWaitForReply(true);
     packet->pack();
     waitToSend(packet);
 }
 
 void ServerCommunication::sendChangeName(const std::string& name) {
-    sendGeneric(this, 1011, [&](CPacket& p) { p.putString(name); });
-    GameDataMgr* data = GameDataMgr::getInstance();
-    data->myInfo.name = name;
-    data->shownInfo.name = name;
+    sendGeneric(this, player_cmd::CHANGE_NAME, [&](CPacket& p) { p.putString(name); });
+    GameDataMgr::getInstance()->setPlayerName(name);
 }
 
 void ServerCommunication::sendGetCurTime() {
     if (!connected) return;
-    sendAs<CmdSendGetCurTime>(this, 1015, none);
+    sendAs<CmdSendGetCurTime>(this, player_cmd::GET_CUR_TIME, none);
 }
 
 void ServerCommunication::sendGetRank(int kind) {
-    sendGeneric(this, 1016, [&](CPacket& p) { p.putByte(kind); });
+    sendGeneric(this, player_cmd::GET_RANK, [&](CPacket& p) { p.putByte(kind); });
 }
 
 void ServerCommunication::sendBuySheild(int offer) {
-    sendGeneric(this, 1018, [&](CPacket& p) { p.putByte(offer); });
+    sendGeneric(this, player_cmd::BUY_SHIELD, [&](CPacket& p) { p.putByte(offer); });
 }
 
-void ServerCommunication::sendDisconect() { sendGeneric(this, 1032, none); }
+void ServerCommunication::sendDisconect() { sendGeneric(this, player_cmd::DISCONNECT, none); }
 
 void ServerCommunication::sendBuyUranium(int amount) {
-    sendGeneric(this, 1044, [&](CPacket& p) { p.putInt(amount); });
+    sendGeneric(this, player_cmd::BUY_URANIUM, [&](CPacket& p) { p.putInt(amount); });
 }
 
 void ServerCommunication::sendGetClanKillInfo(int clanId) {
-    sendGeneric(this, 1045, [&](CPacket& p) { p.putInt(clanId); });
+    sendGeneric(this, player_cmd::CLAN_SKILL_INFO, [&](CPacket& p) { p.putInt(clanId); });
 }
 
 // ---- city -----------------------------------------------------------------------------------
 
 void ServerCommunication::sendPlaceBuilding(const std::string& type, int x, int y, int builderId) {
-    sendAs<CmdSendPlaceBuilding>(this, 2001, [&](CPacket& p) {
+    sendAs<CmdSendPlaceBuilding>(this, city_cmd::PLACE_BUILDING, [&](CPacket& p) {
         p.putString(type);
         p.putByte(x);
         p.putByte(y);
@@ -146,7 +148,7 @@ void ServerCommunication::sendPlaceBuilding(const std::string& type, int x, int 
 }
 
 void ServerCommunication::sendMoveObj(const std::string& type, int objectId, int x, int y) {
-    sendAs<CmdSendMoveObj>(this, 2002, [&](CPacket& p) {
+    sendAs<CmdSendMoveObj>(this, city_cmd::MOVE_OBJ, [&](CPacket& p) {
         p.putString(type);
         p.putInt(objectId);
         p.putByte(x);
@@ -155,7 +157,7 @@ void ServerCommunication::sendMoveObj(const std::string& type, int objectId, int
 }
 
 void ServerCommunication::sendUpgradeBuilding(int objectId, const std::string& type, int builderId) {
-    sendAs<CmdSendUpgrade>(this, 2003, [&](CPacket& p) {
+    sendAs<CmdSendUpgrade>(this, city_cmd::UPGRADE, [&](CPacket& p) {
         p.putString(type);
         p.putInt(objectId);
         p.putInt(builderId);
@@ -163,12 +165,12 @@ void ServerCommunication::sendUpgradeBuilding(int objectId, const std::string& t
 }
 
 void ServerCommunication::sendCollect(int objectId, const std::string&) {
-    sendAs<CmdSendCollect>(this, 2004, [&](CPacket& p) { p.putInt(objectId); });
+    sendAs<CmdSendCollect>(this, city_cmd::COLLECT, [&](CPacket& p) { p.putInt(objectId); });
 }
 
 void ServerCommunication::sendFinish(int objectId, const std::string& type) {
     auto* packet = new CmdSendQuickFinish();
-    packet->setCommandId(2005);
+    packet->setCommandId(city_cmd::FINISH);
     packet->putData(objectId, type);
     packet->pack();
     waitToSend(packet);
@@ -226,7 +228,7 @@ void ServerCommunication::sendUpgradeWall(ListWall* row, int builderId, bool opt
 }
 
 void ServerCommunication::cancelPlace(int objectId, const std::string& type) {
-    sendAs<CmdSendCancelPlacing>(this, 2009, [&](CPacket& p) {
+    sendAs<CmdSendCancelPlacing>(this, city_cmd::CANCEL_PLACING, [&](CPacket& p) {
         p.putString(type);
         p.putInt(objectId);
     });
@@ -242,47 +244,49 @@ void ServerCommunication::sendRemoveOBS(int objectId, const std::string& type, i
 
 void ServerCommunication::sendFinishRemoveOBS(int objectId, const std::string& type, int builderId) {
     auto* packet = new CmdSendRemoveOBS();
-    packet->setCommandId(2011);
+    packet->setCommandId(city_cmd::FINISH_REMOVE_OBSTACLE);
     packet->putData(objectId, type, builderId);
     packet->pack();
     waitToSend(packet);
 }
 
-void ServerCommunication::sendRebuildClanCastle() { sendAs<CmdSendRebuildClanCastle>(this, 2012, none); }
+void ServerCommunication::sendRebuildClanCastle() {
+    sendAs<CmdSendRebuildClanCastle>(this, city_cmd::REBUILD_CLAN_CASTLE, none);
+}
 
 void ServerCommunication::sendResetDecoration(int decorationId) {
-    sendGeneric(this, 2014, [&](CPacket& p) { p.putInt(decorationId); });
+    sendGeneric(this, city_cmd::RESET_DECORATION, [&](CPacket& p) { p.putInt(decorationId); });
 }
 
 void ServerCommunication::sendHarvestRose(int roseId) {
-    sendGeneric(this, 2016, [&](CPacket& p) { p.putInt(roseId); });
+    sendGeneric(this, city_cmd::HARVEST_ROSE, [&](CPacket& p) { p.putInt(roseId); });
 }
 
 void ServerCommunication::sendRemoveRose(int roseId, const std::string& type, int builderId) {
     engine::log("sendRemoveRose.............");
     auto* packet = new CmdSendRemoveOBS();
-    packet->setCommandId(2017);
+    packet->setCommandId(city_cmd::REMOVE_ROSE);
     packet->putData(roseId, type, builderId);
     packet->pack();
     waitToSend(packet);
 }
 
 void ServerCommunication::sendFinishRemoveRose(int objectId, bool flag) {
-    sendGeneric(this, 2019, [&](CPacket& p) {
+    sendGeneric(this, city_cmd::FINISH_REMOVE_ROSE, [&](CPacket& p) {
         p.putInt(objectId);
         p.putByte(flag ? 1 : 0);
     });
 }
 
 void ServerCommunication::sendOpenSlotDEC(int decorationId, int slot) {
-    sendGeneric(this, 2020, [&](CPacket& p) {
+    sendGeneric(this, city_cmd::OPEN_JEWEL_SLOT, [&](CPacket& p) {
         p.putInt(decorationId);
         p.putByte(slot);
     });
 }
 
 void ServerCommunication::sendUpgradeJewel(int jewelId, int count) {
-    sendGeneric(this, 2022, [&](CPacket& p) {
+    sendGeneric(this, city_cmd::UPGRADE_JEWEL, [&](CPacket& p) {
         p.putInt(jewelId);
         p.putShort(count);
     });
@@ -299,7 +303,7 @@ void ServerCommunication::sendEditMap(int mode) {
         const std::string prefix = Utility::getObjectType(o->type);
         return prefix != "OBS" && prefix != "ROS";
     };
-    auto* packet = new CmdSendCustomMessage(2024);
+    auto* packet = new CmdSendCustomMessage(city_cmd::EDIT_MAP);
     int n = 0;
     for (const MapObject* o : list)
         if (counted(o)) ++n;
@@ -317,7 +321,7 @@ void ServerCommunication::sendEditMap(int mode) {
 }
 
 void ServerCommunication::sendSaveMap(int slotRemainder, const std::string& layout, int slotQuotient) {
-    sendGeneric(this, 2025, [&](CPacket& p) {
+    sendGeneric(this, city_cmd::SAVE_MAP, [&](CPacket& p) {
         p.putInt(slotRemainder);
         p.putString(layout);
         p.putByte(slotQuotient);
@@ -325,34 +329,34 @@ void ServerCommunication::sendSaveMap(int slotRemainder, const std::string& layo
 }
 
 void ServerCommunication::sendRepairTrap(int trapId) {
-    sendGeneric(this, 2027, [&](CPacket& p) { p.putInt(trapId); });
+    sendGeneric(this, city_cmd::REPAIR_TRAP, [&](CPacket& p) { p.putInt(trapId); });
 }
 
 void ServerCommunication::sendChangeMode(int defenceId) {
-    sendGeneric(this, 2028, [&](CPacket& p) { p.putInt(defenceId); });
+    sendGeneric(this, city_cmd::CHANGE_MODE, [&](CPacket& p) { p.putInt(defenceId); });
 }
 
 void ServerCommunication::sendChangeDirection(int defenceId, int direction) {
-    sendGeneric(this, 2029, [&](CPacket& p) {
+    sendGeneric(this, city_cmd::CHANGE_DIRECTION, [&](CPacket& p) {
         p.putInt(defenceId);
         p.putByte(direction);
     });
 }
 
 void ServerCommunication::sendChangeTheme(int theme) {
-    sendGeneric(this, 2030, [&](CPacket& p) { p.putByte(theme); });
+    sendGeneric(this, city_cmd::CHANGE_THEME, [&](CPacket& p) { p.putByte(theme); });
 }
 
 void ServerCommunication::sendBuyTheme(int theme) {
-    sendGeneric(this, 2031, [&](CPacket& p) { p.putByte(theme); });
+    sendGeneric(this, city_cmd::BUY_THEME, [&](CPacket& p) { p.putByte(theme); });
 }
 
 // ---- items ----------------------------------------------------------------------------------
 
-void ServerCommunication::sendGetItemInfo() { sendGeneric(this, 10001, none); }
+void ServerCommunication::sendGetItemInfo() { sendGeneric(this, player_cmd::GET_ITEM_INFO, none); }
 
 void ServerCommunication::sendUseItemItem(int itemId, int count, int targetId, const std::string& target) {
-    sendAs<CmdSendUseTimeItem>(this, 10003, [&](CPacket& p) {
+    sendAs<CmdSendUseTimeItem>(this, player_cmd::USE_TIME_ITEM, [&](CPacket& p) {
         p.putInt(itemId);
         p.putShort(count);
         p.putInt(targetId);
@@ -361,7 +365,7 @@ void ServerCommunication::sendUseItemItem(int itemId, int count, int targetId, c
 }
 
 void ServerCommunication::sendUseItemRes(int itemId, int count) {
-    sendGeneric(this, 10005, [&](CPacket& p) {
+    sendGeneric(this, player_cmd::USE_RES_ITEM, [&](CPacket& p) {
         p.putInt(itemId);
         p.putShort(count);
     });
@@ -370,7 +374,7 @@ void ServerCommunication::sendUseItemRes(int itemId, int count) {
 void ServerCommunication::sendUseHolyWater(int roseId) {
     const DataInventoryItem* water = GameDataMgr::getInstance()->getDataItem(10, 0);
     const int waterId = water ? water->id : 0;
-    sendGeneric(this, 10006, [&](CPacket& p) {
+    sendGeneric(this, player_cmd::USE_HOLY_WATER, [&](CPacket& p) {
         p.putInt(waterId);
         p.putInt(roseId);
     });
@@ -380,7 +384,7 @@ void ServerCommunication::sendUseHolyWater(int roseId) {
 
 void ServerCommunication::sendTrainTroop(int barrackId, const std::string& troop, int count) {
     auto* packet = new CmdSendTrainTroop();
-    packet->setCommandId(11001);
+    packet->setCommandId(training_cmd::TRAIN_TROOP);
     packet->setWaitForReply(true);
     packet->putData(barrackId, troop, count);
     packet->pack();
@@ -389,14 +393,14 @@ void ServerCommunication::sendTrainTroop(int barrackId, const std::string& troop
 
 void ServerCommunication::sendCancelTrainTroop(int barrackId, const std::string& troop, int count) {
     auto* packet = new CmdSendTrainTroop();
-    packet->setCommandId(11002);
+    packet->setCommandId(training_cmd::CANCEL_TRAIN_TROOP);
     packet->putData(barrackId, troop, count);
     packet->pack();
     waitToSend(packet);
 }
 
 void ServerCommunication::sendFinishTrainTroop(const std::string& troop, int barrackId) {
-    sendAs<CmdSendFinishTrainTroop>(this, 11003, [&](CPacket& p) {
+    sendAs<CmdSendFinishTrainTroop>(this, training_cmd::FINISH_TRAIN_TROOP, [&](CPacket& p) {
         p.putString(troop);
         p.putInt(barrackId);
     });
@@ -404,49 +408,51 @@ void ServerCommunication::sendFinishTrainTroop(const std::string& troop, int bar
 
 void ServerCommunication::sendQuickTraining(int barrackId) {
     engine::log("SEND QUICK TRAIN>>>>>>>>>>>>");
-    sendAs<CmdSendQuickTraining>(this, 11004, [&](CPacket& p) { p.putInt(barrackId); });
+    sendAs<CmdSendQuickTraining>(this, training_cmd::QUICK_TRAINING, [&](CPacket& p) { p.putInt(barrackId); });
 }
 
 void ServerCommunication::sendResearch(const std::string& code) {
-    sendAs<CmdSendResearch>(this, 11005, [&](CPacket& p) { p.putString(code); });
+    sendAs<CmdSendResearch>(this, training_cmd::RESEARCH, [&](CPacket& p) { p.putString(code); });
 }
 
-void ServerCommunication::sendQuickResearch() { sendAs<CmdSendQuickResearch>(this, 11007, none); }
+void ServerCommunication::sendQuickResearch() {
+    sendAs<CmdSendQuickResearch>(this, training_cmd::QUICK_RESEARCH, none);
+}
 
 void ServerCommunication::sendCreateSpell(const std::string& spell, int count) {
-    sendGeneric(this, 11008, [&](CPacket& p) {
+    sendGeneric(this, training_cmd::CREATE_SPELL, [&](CPacket& p) {
         p.putString(spell);
         p.putByte(count);
     });
 }
 
 void ServerCommunication::sendCancelSpell(const std::string& spell, int count) {
-    sendGeneric(this, 11009, [&](CPacket& p) {
+    sendGeneric(this, training_cmd::CANCEL_SPELL, [&](CPacket& p) {
         p.putString(spell);
         p.putByte(count);
     });
 }
 
 void ServerCommunication::sendFinishSpell(const std::string& spell) {
-    sendGeneric(this, 11010, [&](CPacket& p) { p.putString(spell); });
+    sendGeneric(this, training_cmd::FINISH_SPELL, [&](CPacket& p) { p.putString(spell); });
 }
 
-void ServerCommunication::sendQuickCreateSpell(int) { sendGeneric(this, 11011, none); }
+void ServerCommunication::sendQuickCreateSpell(int) { sendGeneric(this, training_cmd::QUICK_CREATE_SPELL, none); }
 
 void ServerCommunication::sendHealKQ(int altar) {
-    sendGeneric(this, 11012, [&](CPacket& p) { p.putByte(altar); });
+    sendGeneric(this, training_cmd::HEAL_KQ, [&](CPacket& p) { p.putByte(altar); });
 }
 
 void ServerCommunication::sendUpdateKQ(int altar) {
-    sendGeneric(this, 11013, [&](CPacket& p) { p.putByte(altar); });
+    sendGeneric(this, training_cmd::UPDATE_KQ, [&](CPacket& p) { p.putByte(altar); });
 }
 
-void ServerCommunication::sendUpdateBarrack() { sendGeneric(this, 11014, none); }
+void ServerCommunication::sendUpdateBarrack() { sendGeneric(this, training_cmd::UPDATE_BARRACK, none); }
 
 void ServerCommunication::sendRemoveTroop(int, int count, std::vector<TroopStruct>* troops) {
     // The count comes from the caller; never more entries than the list holds.
     const int n = troops == nullptr ? 0 : std::max(0, std::min(count, static_cast<int>(troops->size())));
-    sendAs<CmdSendRemoveTroop>(this, 11015, [&](CPacket& p) {
+    sendAs<CmdSendRemoveTroop>(this, training_cmd::REMOVE_TROOP, [&](CPacket& p) {
         p.putByte(n);
         for (int i = 0; i < n; ++i) {
             p.putString((*troops)[i].type);
@@ -457,7 +463,7 @@ void ServerCommunication::sendRemoveTroop(int, int count, std::vector<TroopStruc
 
 void ServerCommunication::sendRemoveSpell(std::vector<TroopStruct>* spells) {
     const int n = spells == nullptr ? 0 : static_cast<int>(spells->size());
-    sendAs<CmdSendRemoveSpell>(this, 11016, [&](CPacket& p) {
+    sendAs<CmdSendRemoveSpell>(this, training_cmd::REMOVE_SPELL, [&](CPacket& p) {
         p.putByte(n);
         for (int i = 0; i < n; ++i) {
             p.putString((*spells)[i].type);
@@ -471,17 +477,19 @@ void ServerCommunication::sendRemoveSpell(std::vector<TroopStruct>* spells) {
 int ServerCommunication::scaleFlag() { return MapMgr::scale > 0.6 ? 1 : 2; }
 
 void ServerCommunication::sendFindMatch(int singleMap, int island) {
-    sendAs<CmdSendGetBattleInfo>(this, 9001, [&](CPacket& p) {
+    sendAs<CmdSendGetBattleInfo>(this, battle_cmd::GET_BATTLE_INFO, [&](CPacket& p) {
         p.putInt(singleMap);
         p.putInt(scaleFlag());
         p.putInt(island);
     });
 }
 
-void ServerCommunication::sendGetSingleMapInfo() { sendAs<CmdSendGetSingleMapInfo>(this, 9009, none); }
+void ServerCommunication::sendGetSingleMapInfo() {
+    sendAs<CmdSendGetSingleMapInfo>(this, battle_cmd::GET_SINGLE_MAP_INFO, none);
+}
 
 void ServerCommunication::sendAttackOccupy(int first, int second) {
-    sendGeneric(this, 9017, [&](CPacket& p) {
+    sendGeneric(this, battle_cmd::ATTACK_OCCUPY, [&](CPacket& p) {
         p.putInt(first);
         p.putInt(second);
         p.putInt(scaleFlag());
@@ -489,18 +497,18 @@ void ServerCommunication::sendAttackOccupy(int first, int second) {
 }
 
 void ServerCommunication::sendOlympusAttack(int target) {
-    sendAs<CmdSendOlympusAttack>(this, 9018, [&](CPacket& p) {
+    sendAs<CmdSendOlympusAttack>(this, battle_cmd::OLYMPUS_ATTACK, [&](CPacket& p) {
         p.putInt(target);
         p.putInt(scaleFlag());
     });
 }
 
 void ServerCommunication::sendViewSharedReplay(int replayId) {
-    sendGeneric(this, 9019, [&](CPacket& p) { p.putInt(replayId); });
+    sendGeneric(this, battle_cmd::VIEW_SHARED_REPLAY, [&](CPacket& p) { p.putInt(replayId); });
 }
 
 void ServerCommunication::sendAttackFriend(int userId) {
-    sendGeneric(this, 9036, [&](CPacket& p) {
+    sendGeneric(this, battle_cmd::ATTACK_FRIEND, [&](CPacket& p) {
         p.putInt(userId);
         p.putInt(scaleFlag());
     });

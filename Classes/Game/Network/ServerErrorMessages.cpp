@@ -5,6 +5,12 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "engine/Actions.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Payment/PaymentCommands.h"
+#include "Game/Network/SessionCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -60,7 +66,7 @@ ServerErrorPresenter defaultPresenter() {
     p.autoLogin = [] { engine::log("automatic log-in requested"); };
     p.askChallenges = [] {};
     p.setClanId = [](int clanId) {
-        if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->myInfo.clan.id = clanId;
+        if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->setClanId(clanId);
     };
     return p;
 }
@@ -79,29 +85,30 @@ void ServerErrorMessages::resetPresenter() { current() = defaultPresenter(); }
 ServerErrorEffect ServerErrorMessages::effectFor(int command, int code) {
     using K = ServerErrorEffect;
     if (code == 18) return notice("NOTIFY_CLAN_NOT_FOUND");
-    if (command == 3005 && (code == 8 || code == 17 || code == 20)) {
+    if (command == clan_cmd::JOIN_CLAN && (code == 8 || code == 17 || code == 20)) {
         ServerErrorEffect e = box("NOTIFY_CANT_JOIN_CLAN", "RECONNECT");
         e.clearClanIdAfter = true;
         return e;
     }
-    if (command == 7033 && code != 0) return notice("NOTIFY_CANT_SEND_GOAT", true);
+    if (command == event_cmd::DROP_GOAT && code != 0) return notice("NOTIFY_CANT_SEND_GOAT", true);
     if (code == 20) {
-        if (command == 3006) return box("L_CAN_NOT_LEAVE_CLAN", "RECONNECT");
-        if (command == 3031) return notice("NOTIFY_CLAN_PERMISSION");
-        if (command == 3019) return box("CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM");
-        if (command == 3008) return box("CAN_NOT_KICK_IN_CLAN_WAR", "CONFIRM");
+        if (command == clan_cmd::LEAVE_CLAN) return box("L_CAN_NOT_LEAVE_CLAN", "RECONNECT");
+        if (command == clan_cmd::ANSWER_JOIN_REQUEST) return notice("NOTIFY_CLAN_PERMISSION");
+        if (command == clan_cmd::MEMBER_LEFT) return box("CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM");
+        if (command == clan_cmd::KICK_MEMBER) return box("CAN_NOT_KICK_IN_CLAN_WAR", "CONFIRM");
     }
-    if (command == 3005 && code != 0)
+    if (command == clan_cmd::JOIN_CLAN && code != 0)
         return notice(code == 3 ? "NOTIFY_CANT_SEND_JOIN_CLAN" : "NOTIFY_CANT_JOIN_CLAN", true);
-    if (code == 39 && command == 1) return of(K::RetryLogin);
-    if (code == 16 && command == 3031) return notice("NOTIFY_MEMBER_JOIN_OTHER_CLAN");
-    if (code == 33 && (command == 15006 || command == 2024)) return box("NOT_ENOUGH_TIME_TO_SORT", "CONFIRM");
-    if (code == 46) return (command == 15031 || command == 15028) ? box("CHALLENGE_FAILED", "CONFIRM") : of(K::GenericFailure);
-    if (code == 255 && (command == 12006 || command == 12007)) return box("CHARGE_CARD_FAIL", "CONFIRM");
-    if (code == 1)
-        return (command == 15031 || command == 15028) ? of(K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE")
-                                                      : of(K::GenericFailure);
-    if (command == 15031 && (code == 3 || code == 29)) {
+    if (code == 39 && command == session_cmd::LOGIN) return of(K::RetryLogin);
+    if (code == 16 && command == clan_cmd::ANSWER_JOIN_REQUEST) return notice("NOTIFY_MEMBER_JOIN_OTHER_CLAN");
+    const bool challenge = command == clan_war_cmd::CHALLENGE_RESPONSE || command == clan_war_cmd::CHALLENGE;
+    if (code == 33 && (command == clan_war_cmd::EDIT_MAP || command == city_cmd::EDIT_MAP))
+        return box("NOT_ENOUGH_TIME_TO_SORT", "CONFIRM");
+    if (code == 46) return challenge ? box("CHALLENGE_FAILED", "CONFIRM") : of(K::GenericFailure);
+    if (code == 255 && (command == payment_cmd::CARD_PAYMENT || command == payment_cmd::SMS_PAYMENT))
+        return box("CHARGE_CARD_FAIL", "CONFIRM");
+    if (code == 1) return challenge ? of(K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE") : of(K::GenericFailure);
+    if (command == clan_war_cmd::CHALLENGE_RESPONSE && (code == 3 || code == 29)) {
         ServerErrorEffect e =
             box(code == 3 ? "L_CHALLENGE_RESPONE_LIMIT_MESSAGE" : "L_INVALID_RESPONE_CHALLENGE", "CONFIRM");
         e.closeAsksChallenges = true;

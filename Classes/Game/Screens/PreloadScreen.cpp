@@ -7,6 +7,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
@@ -14,12 +15,12 @@
 #include "Game/GuiFactory.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/LaunchConfig.h"
+#include "Game/LaunchConfigReader.h"
 #include "Game/LoadTimeTables.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/CustomHttpClient.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/Screens/DownloadedFile.h"
@@ -48,6 +49,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 bool PreloadScreen::enableTheme = true;
 std::vector<std::string> PreloadScreen::downloadPaths;
@@ -61,28 +63,9 @@ constexpr int kScreenId = 1;
 constexpr int kFallbackChatPort = 465;
 constexpr int kFallbackGamePort = 443;
 
-std::string text(const rapidjson::Value& doc, const char* name) {
-    auto it = doc.FindMember(name);
-    if (it == doc.MemberEnd() || !it->value.IsString()) return std::string();
-    return std::string(it->value.GetString(), it->value.GetStringLength());
-}
-
-// A missing (or non-integer) number reads as 0.
-int number(const rapidjson::Value& doc, const char* name) {
-    auto it = doc.FindMember(name);
-    if (it == doc.MemberEnd()) return 0;
-    if (it->value.IsInt()) return it->value.GetInt();
-    if (it->value.IsNumber()) return static_cast<int>(it->value.GetDouble());
-    return 0;
-}
-
-// A flag counts only as the literal true.
-bool flag(const rapidjson::Value& doc, const char* name) {
-    auto it = doc.FindMember(name);
-    return it != doc.MemberEnd() && it->value.IsTrue();
-}
-
-bool has(const rapidjson::Value& doc, const char* name) { return doc.HasMember(name); }
+// A missing text reads as "", a missing (or non-integer) number as 0.
+const auto text = launch_config::textField;
+const auto number = launch_config::numberField;
 
 bool answered(engine::Ref* object, std::string* body) {
     auto* response = dynamic_cast<engine::HttpResponse*>(object);
@@ -431,22 +414,22 @@ void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
         return;
     }
     engine::log("PreloadScreen::checkVersion");
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    const std::optional<launch_config::InfoAnswer> read = launch_config::readInfoAnswer(body);
+    if (!read) {
         engine::log("information answer is not a JSON object");
         retryMessage(&PreloadScreen::beginCheckVer);
         return;
     }
-    if (has(doc, "enableSMS")) enableSMS = flag(doc, "enableSMS");
+    const launch_config::InfoAnswer& answer = *read;
+    if (answer.enableSMS) enableSMS = *answer.enableSMS;
 
-    if (flag(doc, "maintain") && !tester) {
+    if (answer.maintain && !tester) {
         engine::log("preload: maintenance");
-        askWith(localizedText("NOTIFY_TITLE"), text(doc, "msg"), localizedText("LABEL_QUIT"), &PreloadScreen::exit);
+        askWith(localizedText("NOTIFY_TITLE"), answer.maintainText, localizedText("LABEL_QUIT"), &PreloadScreen::exit);
     } else {
-        updateLink = text(doc, "link");
+        updateLink = answer.updateLink;
         engine::log("updateUrl %s ", updateLink.c_str());
-        GameDataMgr::versionServer = text(doc, "version");
+        GameDataMgr::versionServer = answer.lowestVersion;
         const int mine = Utility::versionToNumber(CUR_VERSION);
         const int lowest = Utility::versionToNumber(GameDataMgr::versionServer);
         engine::log("%d %d", mine, lowest);
@@ -454,11 +437,11 @@ void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
             engine::log("preload: forced update");
             showForcedUpdate();
         } else {
-            SERVER_IP = text(doc, "server_ip");
-            SERVER_PORT = number(doc, "server_port");
-            SERVER_IP_CHAT = text(doc, "chat_ip");
-            SERVER_PORT_CHAT = number(doc, "chat_port");
-            URL_GET_MESSAGE = text(doc, "mail_api");
+            SERVER_IP = answer.serverIp;
+            SERVER_PORT = answer.serverPort;
+            SERVER_IP_CHAT = answer.chatIp;
+            SERVER_PORT_CHAT = answer.chatPort;
+            URL_GET_MESSAGE = answer.mailApi;
             AppSettings* settings = AppSettings::getInstance();
             if (SERVER_PORT_CHAT == 0) {
                 SERVER_IP_CHAT = settings->getString(AppSettings::kFallbackChatServer);
@@ -468,26 +451,26 @@ void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
                 SERVER_IP = settings->getString(AppSettings::kFallbackGameServer);
                 SERVER_PORT = kFallbackGamePort;
             }
-            PlatformUtil::setPaymentLiveStatus(text(doc, "payment") == "live");
+            PlatformUtil::setPaymentLiveStatus(answer.paymentLive);
             TokenMgr* tokens = TokenMgr::getInstance();
-            if (has(doc, "getSessionKeyURL")) tokens->setSessionKeyUrl(text(doc, "getSessionKeyURL"));
-            if (has(doc, "loginURL")) tokens->setLoginUrl(text(doc, "loginURL"));
-            if (has(doc, "registerURL")) tokens->setRegisterUrl(text(doc, "registerURL"));
-            serverJsonVersion = text(doc, "json_version");
-            jsonUrl = text(doc, "json_url");
+            if (answer.sessionKeyUrl) tokens->setSessionKeyUrl(*answer.sessionKeyUrl);
+            if (answer.loginUrl) tokens->setLoginUrl(*answer.loginUrl);
+            if (answer.registerUrl) tokens->setRegisterUrl(*answer.registerUrl);
+            serverJsonVersion = answer.jsonVersion;
+            jsonUrl = answer.jsonUrl;
             configKnown = true;
-            smsType = number(doc, "sms_type");
+            smsType = answer.smsType;
             cardType = 1;
-            defaultLogin = number(doc, "default_login");
-            enableTrackingSource = flag(doc, "enableTrackingSource");
+            defaultLogin = answer.defaultLogin;
+            enableTrackingSource = answer.enableTrackingSource;
             PlatformUtil::setEnableORVOTrackingSource(enableTrackingSource);
             enableTheme = false;
             engine::log("servers: game %s:%d chat %s:%d", SERVER_IP.c_str(), SERVER_PORT, SERVER_IP_CHAT.c_str(),
                         SERVER_PORT_CHAT);
             startDownloadResource();
         }
-        if (has(doc, "country")) {
-            const std::string country = text(doc, "country");
+        if (answer.country) {
+            const std::string& country = *answer.country;
             PaymentSeaGUI::country = country == "th" ? 520 : country == "id" ? 510 : country == "my" ? 502 : 452;
             PlatformUtil::initOrvoTracker(country);
             if (engine::UserDefault::getInstance()->getIntegerForKey("CUR_LA", -1) == -1)
@@ -496,15 +479,15 @@ void PreloadScreen::checkVersion(engine::Ref*, engine::Ref* object) {
         } else {
             PlatformUtil::initOrvoTracker("");
         }
-        if (has(doc, "sea_payment")) PaymentSeaGUI::partner = number(doc, "sea_payment");
-        if (has(doc, "writeReplay")) GameDataMgr::writeReplayUrl = text(doc, "writeReplay");
-        if (has(doc, "new_version")) {
-            GameDataMgr::newUpdate = mine < Utility::versionToNumber(text(doc, "new_version"));
+        if (answer.seaPayment) PaymentSeaGUI::partner = *answer.seaPayment;
+        if (answer.writeReplayUrl) GameDataMgr::writeReplayUrl = *answer.writeReplayUrl;
+        if (answer.newVersion) {
+            GameDataMgr::newUpdate = mine < Utility::versionToNumber(*answer.newVersion);
             if (GameDataMgr::newUpdate) GameDataMgr::updateUrl = updateLink;
         }
-        if (has(doc, "isOver")) GameDataMgr::isOver = number(doc, "isOver") == 1;
+        if (answer.isOver) GameDataMgr::isOver = *answer.isOver;
     }
-    GameDataMgr::paymentOn = text(doc, "payment_off") == "1";
+    GameDataMgr::paymentOn = answer.paymentOn;
 }
 
 void PreloadScreen::startDownloadResource() {
@@ -619,7 +602,7 @@ void PreloadScreen::startGame() {
     }
     ServerCommunication::getInstance()->connectServer();
     ServerChatCommunication::getInstance()->connectServer();
-    if (ServerSessionHooks::analyticsSetStep) ServerSessionHooks::analyticsSetStep("send get token");
+    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("send get token");
     TokenMgr::getInstance()->autoLogin();
     engine::log("finishLoad");
 }

@@ -3,8 +3,10 @@
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
@@ -22,6 +24,8 @@ namespace {
 
 class ServerSessionLoopback : public testing_support::SessionLoopback {
 protected:
+    // The server's line of a request it received.
+    static std::string received(int command) { return "RECV 1 " + std::to_string(command) + " "; }
     int dialogs(const std::string& messageKey) const {
         int n = 0;
         for (const auto& l : log->lines())
@@ -45,30 +49,32 @@ TEST_F(ServerSessionLoopback, HoldUntilReplyQueueStopsAfterAWaitingRequestUntilI
     ASSERT_TRUE(server.started());
     ServerCommunication* s = connectTo(server);
     ASSERT_TRUE(pumpUntil([&] { return s->isConnected(); }));
-    auto* first = new CmdSendCustomMessage(2001);
-    auto* waiting = new CmdSendCustomMessage(1009); // its reply resumes the queue
+    auto* first = new CmdSendCustomMessage(city_cmd::PLACE_BUILDING);
+    auto* waiting = new CmdSendCustomMessage(player_cmd::UPDATE_TUT); // its reply resumes the queue
     waiting->setWaitForReply(true);
-    auto* held = new CmdSendCustomMessage(2003);
+    auto* held = new CmdSendCustomMessage(city_cmd::UPGRADE);
     s->queueRequest(first);
     s->queueRequest(waiting);
     s->queueRequest(held);
     EXPECT_TRUE(s->isWaitingForReply());
     EXPECT_EQ(s->waitQueueSize(), 1u);
-    s->queueRequest(new CmdSendCustomMessage(2004));
+    s->queueRequest(new CmdSendCustomMessage(city_cmd::COLLECT));
     EXPECT_TRUE(log->contains("WAITTING>>>>>>>>>>>>>>>>>"));
-    ASSERT_TRUE(server.waitForLines("RECV 1 1009", 1));
+    ASSERT_TRUE(server.waitForLines(received(player_cmd::UPDATE_TUT), 1));
     pumpFrames(20);
-    EXPECT_EQ(server.countLines("RECV 1 2003"), 0) << "held until the reply";
+    EXPECT_EQ(server.countLines(received(city_cmd::UPGRADE)), 0) << "held until the reply";
     EXPECT_TRUE(s->isWaitingForReply());
 
-    ASSERT_TRUE(server.run("1", R"([{"command": 1009, "error": 0}])"));
+    ASSERT_TRUE(server.run("1", R"([{"command": )" + std::to_string(player_cmd::UPDATE_TUT) + R"(, "error": 0}])"));
     ASSERT_TRUE(pumpUntil([&] { return !s->isWaitingForReply(); }));
-    ASSERT_TRUE(server.waitForLines("RECV 1 2004", 1));
+    ASSERT_TRUE(server.waitForLines(received(city_cmd::COLLECT), 1));
     EXPECT_EQ(s->waitQueueSize(), 0u);
-    std::vector<std::string> order;
+    std::vector<int> order;
     for (const auto& l : server.lines())
-        if (l.rfind("RECV 1 ", 0) == 0) order.push_back(l.substr(7, 4));
-    EXPECT_EQ(order, (std::vector<std::string>{"2001", "1009", "2003", "2004"}));
+        if (l.rfind("RECV 1 ", 0) == 0) order.push_back(std::stoi(l.substr(7)));
+    EXPECT_EQ(order,
+              (std::vector<int>{city_cmd::PLACE_BUILDING, player_cmd::UPDATE_TUT, city_cmd::UPGRADE,
+                  city_cmd::COLLECT}));
 }
 
 TEST_F(ServerSessionLoopback, ServerClosingWithCommand37ShowsItsReasonAndClosesOnce) {
@@ -104,8 +110,8 @@ TEST_F(ServerSessionLoopback, AFailedConnectShowsTheDialog) {
         ASSERT_TRUE(gone.started());
         port = gone.port();
     }
-    ServerSessionHooks::launchServerIp = [] { return std::string("127.0.0.1"); };
-    ServerSessionHooks::launchServerPort = [port] { return port; };
+    SERVER_IP = "127.0.0.1";
+    SERVER_PORT = port;
     ServerCommunication* s = ServerCommunication::getInstance();
     s->connectServer();
     ASSERT_TRUE(pumpUntil([&] { return s->getConnectState() != 0; }));

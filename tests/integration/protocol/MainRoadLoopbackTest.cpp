@@ -7,8 +7,10 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
@@ -38,11 +40,6 @@ class MainRoadLoopback : public testing_support::SessionLoopback {
 protected:
     void SetUp() override {
         SessionLoopback::SetUp();
-        ServerSessionHooks::makeLoginRequest = [](const std::string& key) {
-            auto* p = new CmdSendCustomMessage(1);
-            p->putString(key);
-            return static_cast<CPacket*>(p);
-        };
         BattleMgr::destroyInstance();
     }
     void TearDown() override {
@@ -74,9 +71,8 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(data->getGraveStones().size(), 1u);
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 0}, {"ARM_2", 5, 0}}));
     EXPECT_EQ(data->singleMapStars, 4);
-    EXPECT_GE(server.countLines("RECV 1 1001 "), 1);
-    EXPECT_GE(server.countLines("RECV 1 1002 "), 1);
-    EXPECT_GE(server.countLines("RECV 1 9009 "), 1);
+    for (int command : {player_cmd::GET_PLAYER_INFO, city_cmd::GET_BUILDING_INFO, battle_cmd::GET_SINGLE_MAP_INFO})
+        EXPECT_GE(server.countLines("RECV 1 " + std::to_string(command) + " "), 1) << command;
     EXPECT_FALSE(log->contains("short or malformed body"));
 
     // A match and the battle logs.
@@ -85,7 +81,7 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     const BattleDescription& battle = BattleMgr::getInstance()->getDescription();
     EXPECT_EQ(battle.opponentName, "Bob");
     EXPECT_EQ(battle.buildings.size(), 3u);
-    s->sendCustomMessage(9010);
+    s->sendCustomMessage(battle_cmd::REPLAY_BATTLE_LIST);
     ASSERT_TRUE(pumpUntil([] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }));
     EXPECT_EQ(ReplayMgr::getInstance()->newDefenceLogs.size(), 1u);
     EXPECT_EQ(ReplayMgr::getInstance()->newIslandReports.size(), 1u);

@@ -5,6 +5,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
+#include "Game/Network/Chat/ChatCommands.h"
 #include "Game/Network/Chat/CndReceiveGlobalChat.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "support/AppFixture.h"
@@ -84,7 +85,7 @@ TEST_F(ChatServerLoopback, LogsInAndShowsWorldChatOnlyInTheOwnCityAndTheClanWarM
         const size_t before = lines.size();
         chat->sendChat(("line " + std::to_string(c.state)).c_str());
         ++sent;
-        ASSERT_TRUE(server->waitForLines("RECV 1 4005 ", sent));
+        ASSERT_TRUE(server->waitForLines("RECV 1 " + std::to_string(chat_cmd::GLOBAL_CHAT) + " ", sent));
         // Shown states come first, so a dropped line arriving late cannot count for one.
         if (c.shown)
             ASSERT_TRUE(pumpUntil([&] { return lines.size() == before + 1; }));

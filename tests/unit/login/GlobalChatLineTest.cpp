@@ -1,4 +1,5 @@
 // The world-chat line as the chat server sends it, and what a bad one gives.
+#include "Game/Network/Chat/ChatCommands.h"
 #include "Game/Network/Chat/CndReceiveGlobalChat.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::string number(double d) {
     return be(bits, 8);
 }
 std::string line(int error, double time, bool whole = true) {
-    std::string p = std::string("\x01", 1) + be(4005, 2) + static_cast<char>(error);
+    std::string p = std::string("\x01", 1) + be(chat_cmd::GLOBAL_CHAT, 2) + static_cast<char>(error);
     if (error) return p;
     p += be(7, 4) + text("player7") + text("hello") + number(time) + be(0, 4);
     if (whole) p += be(12, 4);

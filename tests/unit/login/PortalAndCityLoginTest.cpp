@@ -7,9 +7,10 @@
 #include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GameHooks.h"
 #include "Game/LaunchConfig.h"
+#include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Login/LumomeOAuth.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/UserDefault.h"
@@ -115,16 +116,16 @@ TEST_F(PortalAndCityLogin, AfterTheLogInTheCityAsksForItsDataAndTheTimeEvery150S
     city->onLoginSuccess();
     EXPECT_EQ(GameDataMgr::gameState, 0);
     EXPECT_FALSE(city->isLoginTimeOutPending()) << "a late time-out would open the account choice";
-    EXPECT_NE(std::find(sent.begin(), sent.end(), 1001), sent.end());
-    EXPECT_NE(std::find(sent.begin(), sent.end(), 1002), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), player_cmd::GET_PLAYER_INFO), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), city_cmd::GET_BUILDING_INFO), sent.end());
     EXPECT_TRUE(log->contains("send login chat request"));
     sent.clear();
     runFor(149, 0.5f);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1015), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), player_cmd::GET_CUR_TIME), 0);
     runFor(2, 0.5f);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1015), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), player_cmd::GET_CUR_TIME), 1);
     runFor(150, 0.5f);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1015), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), player_cmd::GET_CUR_TIME), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The token manager's decisions: which social type logs in, the session-key service's answers,
 // the stored keys, and the expired-key retry of the log-in reply.
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/packet/CPacket.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
@@ -8,7 +9,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
-#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/SessionCommands.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/UserDefault.h"
@@ -25,12 +26,18 @@ protected:
         installGameHooks();
         sentKeys.clear();
         AUTO_LOGIN = true;
-        ServerSessionHooks::makeLoginRequest = [this](const std::string& key) -> CPacket* {
-            sentKeys.push_back(key);
-            return nullptr;
+        // The session key is the first text of the log-in request's body.
+        ServerCommunication::sendObserver = [this](const CPacket& p) {
+            if (p.getCommandId() != session_cmd::LOGIN) return;
+            MessageBuffer body(p.getData(), p.getSize());
+            sentKeys.push_back(body.getString());
         };
         fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 1);
         fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
     }
     engine::UserDefault* defaults() { return engine::UserDefault::getInstance(); }
     std::vector<std::string> sentKeys;

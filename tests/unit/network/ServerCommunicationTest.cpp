@@ -5,10 +5,14 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Network/Chat/ChatCommands.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
+#include "Game/Network/SessionCommands.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -30,13 +34,12 @@ class ServerCommunicationTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerSessionHooks::clear();
         ServerCommunication::errorReportObserver = [this](int command, int code) { reports.emplace_back(command, code); };
     }
 
     void TearDown() override {
         ServerCommunication::errorReportObserver = nullptr;
-        ServerSessionHooks::clear();
+        ServerCommunication::sendObserver = nullptr;
         ServerCommunication::destroyInstance();
         EXPECT_TRUE(testing_support::pumpUntil([] { return OrvoClient::liveCount() == 0; }));
         AppFixture::TearDown();
@@ -80,12 +83,12 @@ TEST_F(ServerCommunicationTest, HandshakeFlagFollowsTheBodyByte) {
         {"a later refusal leaves it set", std::string(1, '\1'), true},
     };
     for (const auto& step : steps) {
-        deliver(0, 0, step.body);
+        deliver(session_cmd::HANDSHAKE, 0, step.body);
         EXPECT_EQ(s->isHandshakeDone(), step.expected) << step.name;
     }
     s->login("key");
     EXPECT_FALSE(s->isHandshakeDone()) << "cleared by the log-in";
-    deliver(0, 0, std::string(1, '\0'));
+    deliver(session_cmd::HANDSHAKE, 0, std::string(1, '\0'));
     s->onDisconnected();
     EXPECT_FALSE(s->isHandshakeDone()) << "cleared by a disconnection";
 }
@@ -98,11 +101,11 @@ TEST_F(ServerCommunicationTest, EveryPacketEndsInOneReportWithTheRowsCode) {
         const char* logged;
     };
     const std::vector<Case> cases = {
-        {"log-in accepted", 1, 0, 0, "Login success"},
-        {"log-in refused reports its code", 1, 39, 39, "login fail"},
-        {"handshake reports 0 whatever its byte", 0, 7, 0, "On Received packet 0"},
+        {"log-in accepted", session_cmd::LOGIN, 0, 0, "Login success"},
+        {"log-in refused reports its code", session_cmd::LOGIN, 39, 39, "login fail"},
+        {"handshake reports 0 whatever its byte", session_cmd::HANDSHAKE, 7, 0, "On Received packet 0"},
         {"an id without a row builds nothing and reports 0", 2015, 5, 0, "On Received packet 2015"},
-        {"a chat-server id reports 0", 4005, 3, 0, "On Received packet 4005"},
+        {"a chat-server id reports 0", chat_cmd::GLOBAL_CHAT, 3, 0, "On Received packet 4005"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,26 +123,26 @@ TEST_F(ServerCommunicationTest, ConnectionLostShowsTheReasonOnceAndCloses) {
         {2, "DISCONNECT_2"}, {3, "DISCONNECT_3"}, {0, "DISCONNECT_4"}, {9, "DISCONNECT_4"}};
     for (const auto& r : reasons) {
         log->clear();
-        deliver(37, r.first);
+        deliver(session_cmd::CONNECTION_LOST, r.first);
         EXPECT_EQ(dialogs(r.second), 1) << r.first;
         EXPECT_EQ(allDialogs(), 1) << "no second dialog after the close";
         EXPECT_TRUE(log->contains("do disconnect"));
         EXPECT_FALSE(ServerCommunication::getInstance()->isConnected());
     }
-    EXPECT_EQ(reports.back(), (Report{37, 0}));
+    EXPECT_EQ(reports.back(), (Report{session_cmd::CONNECTION_LOST, 0}));
 }
 
 TEST_F(ServerCommunicationTest, ARepliedCommandDropsItsRequestRecords) {
     Utility::setCurTime(1767225600);
     ServerCommunication* s = ServerCommunication::getInstance();
-    s->addRequestInfo(1015);
-    s->addRequestInfo(1016);
-    s->addRequestInfo(1015);
+    s->addRequestInfo(player_cmd::GET_CUR_TIME);
+    s->addRequestInfo(player_cmd::GET_RANK);
+    s->addRequestInfo(player_cmd::GET_CUR_TIME);
     ASSERT_EQ(s->getRequestInfos().size(), 3u);
     EXPECT_EQ(s->getRequestInfos()[0].sentAt, 1767225600);
-    deliver(1015, 0);
+    deliver(player_cmd::GET_CUR_TIME, 0);
     ASSERT_EQ(s->getRequestInfos().size(), 1u);
-    EXPECT_EQ(s->getRequestInfos()[0].commandId, 1016);
+    EXPECT_EQ(s->getRequestInfos()[0].commandId, player_cmd::GET_RANK);
 }
 
 TEST_F(ServerCommunicationTest, ARequestWithoutAConnectionIsDroppedWithALogLine) {
@@ -149,10 +152,15 @@ TEST_F(ServerCommunicationTest, ARequestWithoutAConnectionIsDroppedWithALogLine)
 }
 
 TEST_F(ServerCommunicationTest, ConnectResults) {
-    int autoLogins = 0;
+    // The token manager's automatic log-in: on the preload screen it picks the social account.
+    const auto autoLogins = [&] {
+        int n = 0;
+        for (const auto& l : log->lines())
+            if (l.find("auto login with ") != std::string::npos) ++n;
+        return n;
+    };
     std::vector<std::string> errors;
-    ServerSessionHooks::tokenAutoLogin = [&] { ++autoLogins; };
-    ServerSessionHooks::analyticsErrorEvent = [&](const std::string& text, const std::string& severity) {
+    AnalyticsHooks::errorEvent = [&](const std::string& text, const std::string& severity) {
         errors.push_back(text + "/" + severity);
     };
     ServerCommunication* s = ServerCommunication::getInstance();
@@ -163,12 +171,12 @@ TEST_F(ServerCommunicationTest, ConnectResults) {
     s->onFinishConnect(true);
     EXPECT_EQ(s->getConnectState(), 1);
     EXPECT_TRUE(s->isConnected());
-    EXPECT_EQ(autoLogins, 0) << "the preload screen logs in itself";
+    EXPECT_EQ(autoLogins(), 0) << "the preload screen logs in itself";
 
     fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 0); // any screen but the preload one
     fr::GuiMgr::shared()->viewScreenById(0, 0, false);
     s->onFinishConnect(true);
-    EXPECT_EQ(autoLogins, 1);
+    EXPECT_EQ(autoLogins(), 1);
     EXPECT_TRUE(log->contains("auto login from finish connect"));
 
     s->onFinishConnect(false);
@@ -192,12 +200,12 @@ TEST_F(ServerCommunicationTest, FinishConnectWaitsForTheResultThenUnschedulesIts
 }
 
 TEST_F(ServerCommunicationTest, ResetCurtimeAsksForTheServerTimeAndEndsTheConnectWait) {
+    ServerCommunication* s = ServerCommunication::getInstance();
+    s->onFinishConnect(true); // sends its own log-in
     std::vector<std::pair<int, std::string>> sent;
     ServerCommunication::sendObserver = [&](const CPacket& p) {
         sent.emplace_back(p.getCommandId(), std::string(p.getData(), static_cast<size_t>(p.getSize())));
     };
-    ServerCommunication* s = ServerCommunication::getInstance();
-    s->onFinishConnect(true);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->schedule(schedule_selector(ServerCommunication::finishConnect), s, 0.f, false);
     s->resetCurtime(0.f);
@@ -212,26 +220,28 @@ TEST_F(ServerCommunicationTest, TheClanMapAnswerSendsTheStoredRequestsOnceWhatev
     std::vector<int> sent;
     ServerCommunication::sendObserver = [&](const CPacket& p) { sent.push_back(p.getCommandId()); };
     ServerCommunication* s = ServerCommunication::getInstance();
-    s->storeClanMapRequests(new CmdSendCustomMessage(15006), new CmdSendCustomMessage(15020),
-                            new CmdSendCustomMessage(15027));
-    deliver(15016, 5);
-    EXPECT_EQ(sent, (std::vector<int>{15006, 15020, 15027}));
-    EXPECT_EQ(reports, (std::vector<Report>{{15016, 5}}));
+    s->storeClanMapRequests(new CmdSendCustomMessage(clan_war_cmd::EDIT_MAP),
+                            new CmdSendCustomMessage(clan_war_cmd::MODE_DEF_MAP),
+                            new CmdSendCustomMessage(clan_war_cmd::DIRECTION_MAP));
+    deliver(clan_war_cmd::MAP_READY, 5);
+    EXPECT_EQ(sent, (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP,
+        clan_war_cmd::DIRECTION_MAP}));
+    EXPECT_EQ(reports, (std::vector<Report>{{clan_war_cmd::MAP_READY, 5}}));
     sent.clear();
-    deliver(15016, 0);
+    deliver(clan_war_cmd::MAP_READY, 0);
     EXPECT_TRUE(sent.empty()) << "each stored request goes out once";
-    s->storeClanMapRequests(nullptr, new CmdSendCustomMessage(15020), nullptr);
-    deliver(15016, 0);
+    s->storeClanMapRequests(nullptr, new CmdSendCustomMessage(clan_war_cmd::MODE_DEF_MAP), nullptr);
+    deliver(clan_war_cmd::MAP_READY, 0);
     ServerCommunication::sendObserver = nullptr;
-    EXPECT_EQ(sent, (std::vector<int>{15020}));
+    EXPECT_EQ(sent, (std::vector<int>{clan_war_cmd::MODE_DEF_MAP}));
 }
 
 TEST_F(ServerCommunicationTest, ALostConnectionClearsTheSessionAndShowsTheDialog) {
     BattleMgr::getInstance()->setAckAllowed(true);
     ServerCommunication* s = ServerCommunication::getInstance();
     s->onFinishConnect(true);
-    deliver(0, 0, std::string(1, '\0'));
-    deliver(1, 0);
+    deliver(session_cmd::HANDSHAKE, 0, std::string(1, '\0'));
+    deliver(session_cmd::LOGIN, 0);
     s->onDisconnected();
     EXPECT_FALSE(BattleMgr::getInstance()->isAckAllowed());
     EXPECT_FALSE(s->isConnected());
@@ -247,9 +257,10 @@ TEST_F(ServerCommunicationTest, LoginClearsThePendingFlags) {
     s->setClanRequestPending(true);
     s->setObstacleFinishPending(true);
     std::string sentKey;
-    ServerSessionHooks::makeLoginRequest = [&](const std::string& key) -> CPacket* {
-        sentKey = key;
-        return new CmdSendCustomMessage(1);
+    ServerCommunication::sendObserver = [&](const CPacket& p) {
+        ASSERT_EQ(p.getCommandId(), session_cmd::LOGIN);
+        MessageBuffer body(p.getData(), p.getSize());
+        sentKey = body.getString();
     };
     s->login("secret-session-key");
     EXPECT_FALSE(s->isBuyResPending());
@@ -261,10 +272,10 @@ TEST_F(ServerCommunicationTest, LoginClearsThePendingFlags) {
 }
 
 TEST(ReplyDispatchTable, RowsAreFoundByCommandId) {
-    EXPECT_NE(ReplyDispatchTable::find(0), nullptr);
-    EXPECT_NE(ReplyDispatchTable::find(1), nullptr);
-    EXPECT_NE(ReplyDispatchTable::find(37), nullptr);
-    EXPECT_NE(ReplyDispatchTable::find(15016), nullptr);
+    EXPECT_NE(ReplyDispatchTable::find(session_cmd::HANDSHAKE), nullptr);
+    EXPECT_NE(ReplyDispatchTable::find(session_cmd::LOGIN), nullptr);
+    EXPECT_NE(ReplyDispatchTable::find(session_cmd::CONNECTION_LOST), nullptr);
+    EXPECT_NE(ReplyDispatchTable::find(clan_war_cmd::MAP_READY), nullptr);
     EXPECT_EQ(ReplyDispatchTable::find(2), nullptr);
     EXPECT_EQ(ReplyDispatchTable::find(-1), nullptr);
     EXPECT_EQ(ReplyDispatchTable::find(99999), nullptr);

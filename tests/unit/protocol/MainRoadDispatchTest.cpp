@@ -2,7 +2,12 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/Battle/CmdReceiveBattleInfo.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/SessionCommands.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "ReplyFixtures.h"
 #include "SessionCapture.h"
@@ -92,7 +97,7 @@ TEST_F(MainRoadDispatch, PlayerInfoErrorReplyIsReportedWithoutTouchingTheProfile
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.gold, 1234);
     EXPECT_EQ(GameDataMgr::getInstance()->shownInfo.userId, 0);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], std::make_pair(1001, 5));
+    EXPECT_EQ(reports[0], std::make_pair(player_cmd::GET_PLAYER_INFO, 5));
 }
 
 TEST_F(MainRoadDispatch, CityReplyStoresSpellsAndTheShownClanAndDropsTrapsWhileVisiting) {
@@ -109,41 +114,41 @@ TEST_F(MainRoadDispatch, CityReplyStoresSpellsAndTheShownClanAndDropsTrapsWhileV
 }
 
 TEST_F(MainRoadDispatch, LogInAsksForThePlayerAndTheCity) {
-    Payload login = wire_bytes::reply(1, 0, wire_bytes::Body());
+    Payload login = wire_bytes::reply(session_cmd::LOGIN, 0, wire_bytes::Body());
     ASSERT_TRUE(deliver(login));
-    EXPECT_EQ(requests, (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(requests, (std::vector<int>{player_cmd::GET_PLAYER_INFO, city_cmd::GET_BUILDING_INFO}));
     EXPECT_EQ(GameDataMgr::gameState, 0);
     // The own player's information asks for the single-player map once.
     requests.clear();
     ASSERT_TRUE(deliver(player1001(false)));
-    EXPECT_EQ(requests, (std::vector<int>{9009}));
+    EXPECT_EQ(requests, (std::vector<int>{battle_cmd::GET_SINGLE_MAP_INFO}));
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.userId, 4242);
     ASSERT_TRUE(deliver(singleMap9009()));
     EXPECT_EQ(GameDataMgr::getInstance()->singleMapStars, 5);
 }
 
 TEST_F(MainRoadDispatch, DeploymentAnswerAndRevengeKeepTheirReplies) {
-    ASSERT_TRUE(deliver(wire_bytes::reply(9002, 3, wire_bytes::Body())));
+    ASSERT_TRUE(deliver(wire_bytes::reply(battle_cmd::ADD_TROOP, 3, wire_bytes::Body())));
     EXPECT_FALSE(BattleMgr::getInstance()->lastAddTroopAccepted);
-    ASSERT_TRUE(deliver(wire_bytes::reply(9002, 0, wire_bytes::Body())));
+    ASSERT_TRUE(deliver(wire_bytes::reply(battle_cmd::ADD_TROOP, 0, wire_bytes::Body())));
     EXPECT_TRUE(BattleMgr::getInstance()->lastAddTroopAccepted);
     Payload revenge = battle9001();
-    revenge[1] = static_cast<char>(9013 >> 8);
-    revenge[2] = static_cast<char>(9013 & 0xFF);
+    revenge[1] = static_cast<char>(battle_cmd::REVENGE >> 8);
+    revenge[2] = static_cast<char>(battle_cmd::REVENGE & 0xFF);
     ASSERT_TRUE(deliver(revenge));
     ASSERT_TRUE(ReplayMgr::getInstance()->revenge.has_value());
     EXPECT_EQ(ReplayMgr::getInstance()->revenge->opponentName, "Bob");
     EXPECT_EQ(ReplayMgr::getInstance()->revenge->buildings.size(), 2u);
     EXPECT_TRUE(battleAgainst("Bob", 5151));
-    EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
+    EXPECT_EQ(reports.back(), std::make_pair(battle_cmd::REVENGE, 0));
 }
 
 TEST_F(MainRoadDispatch, RefusedRevengeStartsNoBattle) {
-    ASSERT_TRUE(deliver(wire_bytes::reply(9013, 4, wire_bytes::Body())));
+    ASSERT_TRUE(deliver(wire_bytes::reply(battle_cmd::REVENGE, 4, wire_bytes::Body())));
     EXPECT_FALSE(ReplayMgr::getInstance()->revenge.has_value());
     EXPECT_TRUE(BattleMgr::getCurInstance() == nullptr || !BattleMgr::getCurInstance()->isRunning());
     EXPECT_TRUE(log->contains("revenge refused: 4"));
-    EXPECT_EQ(reports.back(), std::make_pair(9013, 0));
+    EXPECT_EQ(reports.back(), std::make_pair(battle_cmd::REVENGE, 0));
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // Reply payloads of the main road, as a server sends them.
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Training/TrainingCommands.h"
 #include "WireBytes.h"
 
 namespace reply_fixtures {
@@ -35,7 +39,7 @@ inline std::vector<char> player1001(bool withBlockP, int source = 3) {
     b.byte(3).byte(4).byte(5).byte(6);          // three small numbers
     b.byte(2).byte(1).byte(3).byte(2).byte(1);  // two clan skills
     b.intv(120).dbl(1600000000.0).boolean(true);
-    return wire_bytes::reply(1001, 0, b);
+    return wire_bytes::reply(player_cmd::GET_PLAYER_INFO, 0, b);
 }
 
 inline Body cityMinimalBody() {
@@ -57,7 +61,8 @@ inline Body cityMinimalBody() {
     return b;
 }
 
-inline std::vector<char> city1002Minimal() { return wire_bytes::reply(1002, 0, cityMinimalBody()); }
+inline std::vector<char> city1002Minimal() { return wire_bytes::reply(city_cmd::GET_BUILDING_INFO, 0,
+    cityMinimalBody()); }
 
 // One object of every kind; the castle ends with the shown player's clan (avatar 7, "Owls").
 inline std::vector<char> city1002Full() {
@@ -116,13 +121,13 @@ inline std::vector<char> city1002Full() {
     tail(b, 0, 0, 0);
     b.shortv(0);
     b.shortv(1).intv(7).byte(1);
-    return wire_bytes::reply(1002, 0, b);
+    return wire_bytes::reply(city_cmd::GET_BUILDING_INFO, 0, b);
 }
 
 inline std::vector<char> troops1003() {
     Body b;
     b.intv(2).str("ARM_1").shortv(20).str("ARM_4").shortv(3);
-    return wire_bytes::reply(1003, 0, b);
+    return wire_bytes::reply(training_cmd::GET_TROOP_INFO, 0, b);
 }
 
 inline Body buildingRecord(Body& b, int id, const std::string& type, int cell, int level, int gold, int elixir,
@@ -149,7 +154,7 @@ inline std::vector<char> battle9001() {
     b.byte(3);
     b.intv(2).str("sword").str("x");
     b.byte(51).dbl(0.25).dbl(10.0);
-    return wire_bytes::reply(9001, 0, b);
+    return wire_bytes::reply(battle_cmd::GET_BATTLE_INFO, 0, b);
 }
 
 inline Body logEntry(Body& b, int id, int opponent, const std::string& name, int stars, double battleTime,
@@ -174,7 +179,7 @@ inline std::vector<char> replayList9010() {
     b.str("Fay").str("Isle").intv(1).dbl(1699999999.0).intv(10);
     b.str("Gus").str("Isle").intv(1).dbl(1700000000.0).intv(11);
     b.str("Hal").str("Isle").intv(1).dbl(1700000001.0).intv(12);
-    return wire_bytes::reply(9010, 0, b);
+    return wire_bytes::reply(battle_cmd::REPLAY_BATTLE_LIST, 0, b);
 }
 
 inline std::vector<char> replay9011() {
@@ -192,7 +197,7 @@ inline std::vector<char> replay9011() {
     b.intv(1).intv(1).byte(2);
     b.byte(1).dbl(0.5).dbl(12.0);
     b.intv(1).str("ARM_9").byte(4);
-    return wire_bytes::reply(9011, 0, b);
+    return wire_bytes::reply(battle_cmd::REPLAY_BATTLE_INFO, 0, b);
 }
 
 inline std::vector<char> singleMap9009() {
@@ -200,13 +205,13 @@ inline std::vector<char> singleMap9009() {
     b.intv(6).intv(2);
     for (int v : {1, 3, 0, 0, 0}) b.intv(v);
     for (int v : {2, 2, 0, 0, 0}) b.intv(v);
-    return wire_bytes::reply(9009, 0, b);
+    return wire_bytes::reply(battle_cmd::GET_SINGLE_MAP_INFO, 0, b);
 }
 
 inline std::vector<char> items10001() {
     Body b;
     b.shortv(2).intv(501).byte(10).byte(0).intv(3).intv(502).byte(12).byte(2).intv(1);
-    return wire_bytes::reply(10001, 0, b);
+    return wire_bytes::reply(player_cmd::GET_ITEM_INFO, 0, b);
 }
 
 // A level ranking of two players, the second one down three places.
@@ -215,7 +220,7 @@ inline std::vector<char> ranking1016() {
     b.byte(1).byte(2);
     b.intv(4242).intv(12).intv(830).str("Ada").intv(31).str("Owls").byte(7).intv(40).intv(9).byte(2);
     b.intv(5151).intv(11).intv(700).str("Bob").intv(0).str("").byte(0).intv(3).intv(1).byte(0xFD);
-    return wire_bytes::reply(1016, 0, b);
+    return wire_bytes::reply(player_cmd::GET_RANK, 0, b);
 }
 
 } // namespace reply_fixtures

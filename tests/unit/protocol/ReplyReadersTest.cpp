@@ -10,6 +10,7 @@
 #include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/Wall.h"
+#include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/City/CmdReceiveBuildingInfo.h"
 #include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
@@ -18,7 +19,9 @@
 #include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "Game/Network/Battle/CmdReceiveSingleMap.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
+#include "Game/Network/Training/TrainingCommands.h"
 #include "ReplyFixtures.h"
 #include "support/LogCapture.h"
 
@@ -424,7 +427,7 @@ TEST(ReplyReaders, ErrorByteStopsAfterTheHeader) {
     EXPECT_TRUE(c.reply.objects.empty());
 
     // Header only: an error reply needs no body at all.
-    Read<CmdReceiveBattleInfo> battle(wire_bytes::reply(9001, 7, wire_bytes::Body()));
+    Read<CmdReceiveBattleInfo> battle(wire_bytes::reply(battle_cmd::GET_BATTLE_INFO, 7, wire_bytes::Body()));
     EXPECT_TRUE(battle.ok);
     EXPECT_TRUE(battle.reply.description.buildings.empty());
 }
@@ -449,14 +452,14 @@ TEST(ReplyReaders, ImpossibleCountsAndSlotsAreRefusedBeforeAllocating) {
     // 1003 claiming 2^31-1 troops in an 8-byte body.
     Body lying;
     lying.intv(0x7FFFFFFF).str("A").shortv(1);
-    Read<CmdReceiveTroopInfo> troops(wire_bytes::reply(1003, 0, lying));
+    Read<CmdReceiveTroopInfo> troops(wire_bytes::reply(training_cmd::GET_TROOP_INFO, 0, lying));
     EXPECT_FALSE(troops.ok);
     EXPECT_TRUE(troops.reply.troops.empty());
 
     // A negative count.
     Body negative;
     negative.intv(-1);
-    Read<CmdReceiveTroopInfo> neg(wire_bytes::reply(1003, 0, negative));
+    Read<CmdReceiveTroopInfo> neg(wire_bytes::reply(training_cmd::GET_TROOP_INFO, 0, negative));
     EXPECT_FALSE(neg.ok);
 
     // A decoration jewel in slot 10 (slots are 1 to 9); and in slot 0.
@@ -477,7 +480,7 @@ TEST(ReplyReaders, ImpossibleCountsAndSlotsAreRefusedBeforeAllocating) {
     Payload ranking = ranking1016();
     ranking[5] = static_cast<char>(200);
     EXPECT_FALSE(Read<CmdReceiveRanking>(ranking).ok);
-    Read<CmdReceiveRanking> empty(wire_bytes::reply(1016, 0, Body().byte(0).byte(0)));
+    Read<CmdReceiveRanking> empty(wire_bytes::reply(player_cmd::GET_RANK, 0, Body().byte(0).byte(0)));
     EXPECT_TRUE(empty.ok);
     EXPECT_EQ(empty.reply.kind, 0);
     EXPECT_TRUE(empty.reply.list.empty());

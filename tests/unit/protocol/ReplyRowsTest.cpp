@@ -16,6 +16,10 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
+#include "Game/Network/Training/TrainingCommands.h"
 #include "ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "engine/Director.h"
@@ -92,84 +96,93 @@ struct RowCase {
 std::vector<RowCase> rowCases() {
     auto none = [](ReplyRows&) {};
     return {
-        {"1008 bought", 1008, Body(), true,
+        {"1008 bought", player_cmd::BUY_RES, Body(), true,
          [](ReplyRows&) {
              auto* cb = new CountingCallBack();
              ServerCommunication::getInstance()->sendBuyRes(cb, 1, 2, 3);
              cb->release();
          },
          [](ReplyRows&) { return accepted == 1 && ServerCommunication::getInstance()->getBuyResCallBack() == nullptr; }},
-        {"1010 card balance", 1010, Body().dbl(900), false, none, [](ReplyRows&) { return data()->myInfo.coin == 900; }},
-        {"1013 level up", 1013, Body().intv(13).intv(0), false, none,
+        {"1010 card balance", player_cmd::UPDATE_COIN, Body().dbl(900), false, none,
+         [](ReplyRows&) { return data()->myInfo.coin == 900; }},
+        {"1013 level up", player_cmd::UP_LEVEL, Body().intv(13).intv(0), false, none,
          [](ReplyRows& t) { return t.logged("level up: 13"); }},
-        {"1015 clock", 1015, Body().dbl(1800000000.0), true, none,
+        {"1015 clock", player_cmd::GET_CUR_TIME, Body().dbl(1800000000.0), true, none,
          [](ReplyRows&) { return Utility::getCurTime() == 1800000000L; }},
-        {"1019 coin and dark elixir", 1019, Body().dbl(77).intv(66), false, none,
+        {"1019 coin and dark elixir", player_cmd::COIN_AND_DARK_ELIXIR, Body().dbl(77).intv(66), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 77 && data()->myInfo.darkElixir == 66; }},
-        {"1025 promotion", 1025, Body().intv(1).intv(555), false, none,
+        {"1025 promotion", player_cmd::PROMO_G, Body().intv(1).intv(555), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 555; }},
-        {"1033 being attacked", 1033, Body().dbl(100), false, none,
+        {"1033 being attacked", player_cmd::BEING_ATTACKED, Body().dbl(100), false, none,
          [](ReplyRows&) {
              return CityMgr::getInstance()->isBeingAttackedShown() && CityMgr::getInstance()->getBeingAttackedTime() == 100;
          }},
-        {"1038 crazy gift", 1038, Body(), false, none,
+        {"1038 crazy gift", player_cmd::CRAZY_GIFT, Body(), false, none,
          [](ReplyRows& t) { return t.logged("crazy deal gift received"); }},
-        {"1040 uranium", 1040, Body().intv(640), false, none, [](ReplyRows&) { return data()->myInfo.uranium == 640; }},
-        {"1045 clan skills of the shown player", 1045, Body().intv(4242).byte(1).byte(3).byte(2), true,
+        {"1040 uranium", player_cmd::UPDATE_URANIUM, Body().intv(640), false, none,
+         [](ReplyRows&) { return data()->myInfo.uranium == 640; }},
+        {"1045 clan skills of the shown player", player_cmd::CLAN_SKILL_INFO,
+         Body().intv(4242).byte(1).byte(3).byte(2), true,
          [](ReplyRows&) { data()->shownInfo.userId = 4242; },
          [](ReplyRows&) { return data()->shownInfo.clanSkills == std::vector<ClanSkillStruct>{{3, 2}}; }},
-        {"2001 placed", 2001, Body().intv(1).dbl(5000), true, none,
+        {"2001 placed", city_cmd::PLACE_BUILDING, Body().intv(1).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
-        {"2003 decoration upgraded", 2003, Body().intv(13).dbl(5000).boolean(true), true, none,
+        {"2003 decoration upgraded", city_cmd::UPGRADE, Body().intv(13).dbl(5000).boolean(true), true, none,
          [](ReplyRows&) { return object<DecorationObject>(13)->level == 1 && object<MapObject>(13)->startTime == 5000; }},
-        {"2003 decoration refused", 2003, Body().intv(13).dbl(5000).boolean(false), true, none,
+        {"2003 decoration refused", city_cmd::UPGRADE, Body().intv(13).dbl(5000).boolean(false), true, none,
          [](ReplyRows&) {
              return object<DecorationObject>(13)->level == 0 && object<MapObject>(13)->startTime == 5000 &&
                     TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1;
          }},
-        {"2004 collected", 2004, Body().intv(5).dbl(6000).intv(250), false, none,
+        {"2004 collected", city_cmd::COLLECT, Body().intv(5).dbl(6000).intv(250), false, none,
          [](ReplyRows&) { return object<ResourcesObject>(5)->lastCollected == 250; }},
-        {"2006 finished now", 2006, Body().intv(1).dbl(5000), true, none,
+        {"2006 finished now", city_cmd::QUICK_FINISH, Body().intv(1).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
-        {"2011 obstacle removed", 2011, Body().intv(20).byte(3).intv(0), false, none,
+        {"2011 obstacle removed", city_cmd::FINISH_REMOVE_OBSTACLE, Body().intv(20).byte(3).intv(0), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 3; }},
-        {"2012 clan war opens", 2012, Body(), true, none,
+        {"2012 clan war opens", city_cmd::REBUILD_CLAN_CASTLE, Body(), true, none,
          [](ReplyRows&) {
              return engine::Director::getInstance()->getScheduler()->isScheduled(
                  schedule_selector(CityMgr::openClanWarFeature), CityMgr::getInstance());
          }},
-        {"2013 grave stones cleared", 2013, Body(), false, none, [](ReplyRows&) { return data()->myInfo.elixir == 40; }},
-        {"2014 decoration reset", 2014, Body().intv(13).dbl(5000), true, none,
+        {"2013 grave stones cleared", city_cmd::CLEAN_GRAVE_STONES, Body(), false, none,
+         [](ReplyRows&) { return data()->myInfo.elixir == 40; }},
+        {"2014 decoration reset", city_cmd::RESET_DECORATION, Body().intv(13).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(13)->startTime == 5000; }},
-        {"2016 rose harvested", 2016, Body().intv(15).intv(3).boolean(true), false, none,
+        {"2016 rose harvested", city_cmd::HARVEST_ROSE, Body().intv(15).intv(3).boolean(true), false, none,
          [](ReplyRows&) { return object<Rose>(15)->harvested && object<Rose>(15)->chestShown; }},
-        {"2018 rose type", 2018, Body().intv(15).str("ROS_2"), false, none,
+        {"2018 rose type", city_cmd::UPDATE_ROSE_TYPE, Body().intv(15).str("ROS_2"), false, none,
          [](ReplyRows&) { return object<Rose>(15)->type == "ROS_2"; }},
-        {"2019 rose removed", 2019, Body().intv(20).byte(4).intv(0), false, none,
+        {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 4; }},
-        {"2020 jewel slot not opened", 2020, Body().boolean(false).intv(3), true, none,
+        {"2020 jewel slot not opened", city_cmd::OPEN_JEWEL_SLOT, Body().boolean(false).intv(3), true, none,
          [](ReplyRows&) { return TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1; }},
-        {"2021 jewels inserted", 2021, Body(), true, none, [](ReplyRows& t) { return t.requested(10001); }},
-        {"2022 jewel upgraded", 2022, Body(), true, none, [](ReplyRows& t) { return t.requested(10001); }},
-        {"2027 traps repaired", 2027, Body().byte(1).intv(12), false, none,
+        {"2021 jewels inserted", city_cmd::INSERT_JEWELS, Body(), true, none,
+         [](ReplyRows& t) { return t.requested(player_cmd::GET_ITEM_INFO); }},
+        {"2022 jewel upgraded", city_cmd::UPGRADE_JEWEL, Body(), true, none,
+         [](ReplyRows& t) { return t.requested(player_cmd::GET_ITEM_INFO); }},
+        {"2027 traps repaired", city_cmd::REPAIR_TRAP, Body().byte(1).intv(12), false, none,
          [](ReplyRows&) { return object<TrapObject>(12)->state == 2; }},
-        {"2030 theme changed", 2030, Body(), true, none, [](ReplyRows& t) { return t.requested(1006); }},
-        {"2031 theme bought", 2031, Body(), true, none, [](ReplyRows& t) { return t.requested(1006); }},
-        {"9014 battle update", 9014, Body().boolean(true), false, none,
+        {"2030 theme changed", city_cmd::CHANGE_THEME, Body(), true, none,
+         [](ReplyRows& t) { return t.requested(player_cmd::VISIT_FRIEND); }},
+        {"2031 theme bought", city_cmd::BUY_THEME, Body(), true, none,
+         [](ReplyRows& t) { return t.requested(player_cmd::VISIT_FRIEND); }},
+        {"9014 battle update", battle_cmd::BATTLE_UPDATE, Body().boolean(true), false, none,
          [](ReplyRows&) { return BattleMgr::getInstance()->lastBattleUpdate; }},
-        {"11001 training", 11001, Body().intv(2).dbl(7000), true, none,
+        {"11001 training", training_cmd::TRAIN_TROOP, Body().intv(2).dbl(7000), true, none,
          [](ReplyRows&) { return object<MapObject>(2)->startTime == 7000; }},
-        {"11002 training cancelled", 11002, Body().intv(2).dbl(7000), false, none,
+        {"11002 training cancelled", training_cmd::CANCEL_TRAIN_TROOP, Body().intv(2).dbl(7000), false, none,
          [](ReplyRows&) { return object<BarrackObject>(2)->lastCancelAccepted && object<MapObject>(2)->startTime == 7000; }},
-        {"11003 troop finished", 11003, Body().intv(2).dbl(7000), false, none,
+        {"11003 troop finished", training_cmd::FINISH_TRAIN_TROOP, Body().intv(2).dbl(7000), false, none,
          [](ReplyRows&) { return object<BarrackObject>(2)->lastFinishAccepted && object<MapObject>(2)->startTime == 7000; }},
-        {"11008 spell brewing", 11008, Body().dbl(8000), true, none,
+        {"11008 spell brewing", training_cmd::CREATE_SPELL, Body().dbl(8000), true, none,
          [](ReplyRows&) { return object<MapObject>(30)->startTime == 8000; }},
-        {"11009 spell cancelled", 11009, Body().dbl(8000), false, none,
+        {"11009 spell cancelled", training_cmd::CANCEL_SPELL, Body().dbl(8000), false, none,
          [](ReplyRows&) { return object<SpellFactoryObject>(30)->lastCancelAccepted && object<MapObject>(30)->startTime == 8000; }},
-        {"11010 spell finished", 11010, Body().dbl(8000), true, none,
+        {"11010 spell finished", training_cmd::FINISH_SPELL, Body().dbl(8000), true, none,
          [](ReplyRows&) { return object<SpellFactoryObject>(30)->lastFinishAccepted && object<MapObject>(30)->startTime == 8000; }},
-        {"11014 barracks updated", 11014, Body(), false, [](ReplyRows&) { BarrackObject::sentFinishTroop = true; },
+        {"11014 barracks updated", training_cmd::UPDATE_BARRACK, Body(), false,
+         [](ReplyRows&) { BarrackObject::sentFinishTroop = true; },
          [](ReplyRows&) { return !BarrackObject::sentFinishTroop; }},
     };
 }
@@ -205,8 +218,14 @@ TEST_F(ReplyRows, ShortSuccessBodyDoesNoWork) {
 }
 
 TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
-    for (int command : {1016, 1018, 1035, 1036, 1044, 2002, 2007, 2008, 2009, 2010, 2017, 2020, 2023, 2024, 9015, 9018, 10005, 10006, 11004, 11005,
-                        11007, 11015}) {
+    for (int command : {player_cmd::GET_RANK, player_cmd::BUY_SHIELD, player_cmd::SPENDING_GIFT_INFO,
+                        player_cmd::ROLL_GIFT_DICE, player_cmd::BUY_URANIUM, city_cmd::MOVE_OBJ,
+                        city_cmd::MOVE_LIST_WALL, city_cmd::UPGRADE_WALL, city_cmd::CANCEL_PLACING,
+                        city_cmd::REMOVE_OBSTACLE, city_cmd::REMOVE_ROSE, city_cmd::OPEN_JEWEL_SLOT,
+                        city_cmd::UPGRADE_INSERTED_JEWEL, city_cmd::EDIT_MAP, battle_cmd::ROCK_MAZE_ATTACK,
+                        battle_cmd::OLYMPUS_ATTACK, player_cmd::USE_RES_ITEM, player_cmd::USE_HOLY_WATER,
+                        training_cmd::QUICK_TRAINING, training_cmd::RESEARCH, training_cmd::QUICK_RESEARCH,
+                        training_cmd::REMOVE_TROOP}) {
         SCOPED_TRACE(command);
         reports.clear();
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, 9, Body())));
@@ -221,7 +240,7 @@ TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
     ServerCommunication* session = ServerCommunication::getInstance();
     auto* cb = new CountingCallBack();
     session->sendBuyRes(cb, 1, 2, 3);
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1008, 4, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BUY_RES, 4, Body())));
     EXPECT_FALSE(session->isBuyResPending());
     EXPECT_EQ(session->getBuyResCallBack(), cb);
     EXPECT_EQ(accepted, 0);
@@ -229,33 +248,33 @@ TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
 
     // A refused obstacle finish clears its pending mark too.
     session->setObstacleFinishPending(true);
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(2011, 4, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 4, Body())));
     EXPECT_FALSE(session->isObstacleFinishPending());
 
     // A refused troop finish asks for the barracks again.
     BarrackObject::sentFinishTroop = true;
     requests.clear();
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(11003, 4, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::FINISH_TRAIN_TROOP, 4, Body())));
     EXPECT_FALSE(BarrackObject::sentFinishTroop);
-    EXPECT_EQ(requests, std::vector<int>{11014});
+    EXPECT_EQ(requests, std::vector<int>{training_cmd::UPDATE_BARRACK});
 
     // A finish for an object that is gone reports nothing; one that exists asks again.
     reports.clear();
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(2005, 0, Body().intv(99).dbl(1))));
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(2005, 6, Body())));
-    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{2005, 0}, {2005, 0}}));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH, 0, Body().intv(99).dbl(1))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH, 6, Body())));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{city_cmd::FINISH, 0}, {city_cmd::FINISH, 0}}));
 
     // A balance below zero changes nothing.
     data()->myInfo.coin = 10;
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1010, 0, Body().dbl(-1))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::UPDATE_COIN, 0, Body().dbl(-1))));
     EXPECT_EQ(data()->myInfo.coin, 10);
 
     // A server time beyond any clock saturates.
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1015, 0, Body().dbl(1e300))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::GET_CUR_TIME, 0, Body().dbl(1e300))));
     EXPECT_EQ(Utility::getCurTime(), std::numeric_limits<long>::max());
 
     // A long attack shows a time of 0.
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(1033, 0, Body().dbl(300))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BEING_ATTACKED, 0, Body().dbl(300))));
     EXPECT_EQ(CityMgr::getInstance()->getBeingAttackedTime(), 0);
 }
 

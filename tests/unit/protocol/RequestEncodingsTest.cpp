@@ -8,8 +8,12 @@
 #include "Game/MapObject/Rose.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/Wall.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
 #include "WireBytes.h"
@@ -81,64 +85,85 @@ TEST_F(Requests, EveryRequestEncodesItsBody) {
     row->autorelease();
     row->walls = {wall(40, 1, 2, true), wall(41, 2, 2, false), wall(42, 3, 2, true)};
     const std::vector<Encoding> table = {
-        {"1001", [](ServerCommunication* s) { s->getUserInfo(); }, 1001, 1000, false, Body()},
-        {"1002", [](ServerCommunication* s) { s->getBuildingInfo(); }, 1002, 1000, false, Body()},
-        {"1006", [](ServerCommunication* s) { s->sendVisitFriend(77); }, 1006, 1000, false, Body().intv(77)},
-        {"1009", [](ServerCommunication* s) { s->sendUpdateTut(); }, 1009, 10000, true, Body()},
-        {"1011", [](ServerCommunication* s) { s->sendChangeName("Zoë"); }, 1011, 10000, false, Body().str("Zoë")},
-        {"1016", [](ServerCommunication* s) { s->sendGetRank(0); }, 1016, 10000, false, Body().byte(0)},
-        {"1018", [](ServerCommunication* s) { s->sendBuySheild(2); }, 1018, 10000, false, Body().byte(2)},
-        {"1032", [](ServerCommunication* s) { s->sendDisconect(); }, 1032, 10000, false, Body()},
-        {"1044", [](ServerCommunication* s) { s->sendBuyUranium(500); }, 1044, 10000, false, Body().intv(500)},
-        {"1045", [](ServerCommunication* s) { s->sendGetClanKillInfo(31); }, 1045, 10000, false, Body().intv(31)},
-        {"2001", [](ServerCommunication* s) { s->sendPlaceBuilding("BAR_1", 300, 4, 11); }, 2001, 1000, false,
+        {"1001", [](ServerCommunication* s) { s->getUserInfo(); }, player_cmd::GET_PLAYER_INFO, 1000, false, Body()},
+        {"1002", [](ServerCommunication* s) { s->getBuildingInfo(); }, city_cmd::GET_BUILDING_INFO, 1000, false,
+         Body()},
+        {"1006", [](ServerCommunication* s) { s->sendVisitFriend(77); }, player_cmd::VISIT_FRIEND, 1000, false,
+         Body().intv(77)},
+        {"1009", [](ServerCommunication* s) { s->sendUpdateTut(); }, player_cmd::UPDATE_TUT, 10000, true, Body()},
+        {"1011", [](ServerCommunication* s) { s->sendChangeName("Zoë"); }, player_cmd::CHANGE_NAME, 10000, false,
+         Body().str("Zoë")},
+        {"1016", [](ServerCommunication* s) { s->sendGetRank(0); }, player_cmd::GET_RANK, 10000, false, Body().byte(0)},
+        {"1018", [](ServerCommunication* s) { s->sendBuySheild(2); }, player_cmd::BUY_SHIELD, 10000, false,
+         Body().byte(2)},
+        {"1032", [](ServerCommunication* s) { s->sendDisconect(); }, player_cmd::DISCONNECT, 10000, false, Body()},
+        {"1044", [](ServerCommunication* s) { s->sendBuyUranium(500); }, player_cmd::BUY_URANIUM, 10000, false,
+         Body().intv(500)},
+        {"1045", [](ServerCommunication* s) { s->sendGetClanKillInfo(31); }, player_cmd::CLAN_SKILL_INFO, 10000,
+         false, Body().intv(31)},
+        {"2001", [](ServerCommunication* s) { s->sendPlaceBuilding("BAR_1", 300, 4, 11); }, city_cmd::PLACE_BUILDING,
+         1000, false,
          Body().str("BAR_1").byte(300 & 0xFF).byte(4).intv(11)},
-        {"2002", [](ServerCommunication* s) { s->sendMoveObj("BAR_1", 2, 5, 6); }, 2002, 1000, false,
+        {"2002", [](ServerCommunication* s) { s->sendMoveObj("BAR_1", 2, 5, 6); }, city_cmd::MOVE_OBJ, 1000, false,
          Body().str("BAR_1").intv(2).byte(5).byte(6)},
-        {"2003", [](ServerCommunication* s) { s->sendUpgradeBuilding(2, "BAR_1", 11); }, 2003, 1000, false,
+        {"2003", [](ServerCommunication* s) { s->sendUpgradeBuilding(2, "BAR_1", 11); }, city_cmd::UPGRADE, 1000, false,
          Body().str("BAR_1").intv(2).intv(11)},
-        {"2004", [](ServerCommunication* s) { s->sendCollect(5, "RES_1"); }, 2004, 1000, false, Body().intv(5)},
-        {"2005", [](ServerCommunication* s) { s->sendFinish(5, "RES_1"); }, 2005, 1000, true,
+        {"2004", [](ServerCommunication* s) { s->sendCollect(5, "RES_1"); }, city_cmd::COLLECT, 1000, false,
+         Body().intv(5)},
+        {"2005", [](ServerCommunication* s) { s->sendFinish(5, "RES_1"); }, city_cmd::FINISH, 1000, true,
          Body().str("RES_1").intv(5)},
-        {"2006", [](ServerCommunication* s) { s->sendQuickFinish(5, "RES_1"); }, 2006, 1000, true,
+        {"2006", [](ServerCommunication* s) { s->sendQuickFinish(5, "RES_1"); }, city_cmd::QUICK_FINISH, 1000, true,
          Body().str("RES_1").intv(5)},
-        {"2007 one wall", [](ServerCommunication* s) { s->sendMoveListWall(wall(40, 7, 8, true)); }, 2007, 1000,
+        {"2007 one wall", [](ServerCommunication* s) { s->sendMoveListWall(wall(40, 7, 8, true)); },
+         city_cmd::MOVE_LIST_WALL, 1000,
          false, Body().shortv(1).intv(40).byte(7).byte(8)},
-        {"2007 row", [row](ServerCommunication* s) { s->sendMoveListWall(row); }, 2007, 1000, false,
+        {"2007 row", [row](ServerCommunication* s) { s->sendMoveListWall(row); }, city_cmd::MOVE_LIST_WALL, 1000, false,
          Body().shortv(3).intv(40).byte(1).byte(2).intv(41).byte(2).byte(2).intv(42).byte(3).byte(2)},
         {"2008 one wall", [](ServerCommunication* s) { s->sendUpgradeWall(wall(40, 7, 8, true), 11, true); }, 2008,
          1000, false, Body().intv(11).shortv(1).intv(40).byte(1)},
-        {"2008 row", [row](ServerCommunication* s) { s->sendUpgradeWall(row, 11, false); }, 2008, 1000, false,
+        {"2008 row", [row](ServerCommunication* s) { s->sendUpgradeWall(row, 11, false); }, city_cmd::UPGRADE_WALL,
+         1000, false,
          Body().intv(11).shortv(2).intv(40).intv(42).byte(0)},
-        {"2009", [](ServerCommunication* s) { s->cancelPlace(12, "TRA_1"); }, 2009, 1000, false,
+        {"2009", [](ServerCommunication* s) { s->cancelPlace(12, "TRA_1"); }, city_cmd::CANCEL_PLACING, 1000, false,
          Body().str("TRA_1").intv(12)},
-        {"2010", [](ServerCommunication* s) { s->sendRemoveOBS(20, "OBS_1", 11); }, 2010, 1000, false,
+        {"2010", [](ServerCommunication* s) { s->sendRemoveOBS(20, "OBS_1", 11); }, city_cmd::REMOVE_OBSTACLE, 1000,
+         false,
          Body().str("OBS_1").intv(20).intv(11)},
-        {"2011", [](ServerCommunication* s) { s->sendFinishRemoveOBS(20, "OBS_1", 11); }, 2011, 1000, false,
+        {"2011", [](ServerCommunication* s) { s->sendFinishRemoveOBS(20, "OBS_1", 11); },
+         city_cmd::FINISH_REMOVE_OBSTACLE, 1000, false,
          Body().str("OBS_1").intv(20).intv(11)},
-        {"2012", [](ServerCommunication* s) { s->sendRebuildClanCastle(); }, 2012, 1000, false, Body()},
-        {"2014", [](ServerCommunication* s) { s->sendResetDecoration(13); }, 2014, 10000, false, Body().intv(13)},
-        {"2016", [](ServerCommunication* s) { s->sendHarvestRose(15); }, 2016, 10000, false, Body().intv(15)},
-        {"2017", [](ServerCommunication* s) { s->sendRemoveRose(15, "ROS_1", 0); }, 2017, 1000, false,
+        {"2012", [](ServerCommunication* s) { s->sendRebuildClanCastle(); }, city_cmd::REBUILD_CLAN_CASTLE, 1000,
+         false, Body()},
+        {"2014", [](ServerCommunication* s) { s->sendResetDecoration(13); }, city_cmd::RESET_DECORATION, 10000, false,
+         Body().intv(13)},
+        {"2016", [](ServerCommunication* s) { s->sendHarvestRose(15); }, city_cmd::HARVEST_ROSE, 10000, false,
+         Body().intv(15)},
+        {"2017", [](ServerCommunication* s) { s->sendRemoveRose(15, "ROS_1", 0); }, city_cmd::REMOVE_ROSE, 1000, false,
          Body().str("ROS_1").intv(15).intv(0)},
-        {"2019", [](ServerCommunication* s) { s->sendFinishRemoveRose(20, false); }, 2019, 10000, false,
+        {"2019", [](ServerCommunication* s) { s->sendFinishRemoveRose(20, false); }, city_cmd::FINISH_REMOVE_ROSE,
+         10000, false,
          Body().intv(20).byte(0)},
-        {"2020", [](ServerCommunication* s) { s->sendOpenSlotDEC(13, 3); }, 2020, 10000, false,
+        {"2020", [](ServerCommunication* s) { s->sendOpenSlotDEC(13, 3); }, city_cmd::OPEN_JEWEL_SLOT, 10000, false,
          Body().intv(13).byte(3)},
-        {"2022", [](ServerCommunication* s) { s->sendUpgradeJewel(88, 4); }, 2022, 10000, false,
+        {"2022", [](ServerCommunication* s) { s->sendUpgradeJewel(88, 4); }, city_cmd::UPGRADE_JEWEL, 10000, false,
          Body().intv(88).shortv(4)},
-        {"2025", [](ServerCommunication* s) { s->sendSaveMap(1, "layout", 2); }, 2025, 10000, false,
+        {"2025", [](ServerCommunication* s) { s->sendSaveMap(1, "layout", 2); }, city_cmd::SAVE_MAP, 10000, false,
          Body().intv(1).str("layout").byte(2)},
-        {"2027", [](ServerCommunication* s) { s->sendRepairTrap(12); }, 2027, 10000, false, Body().intv(12)},
-        {"2028", [](ServerCommunication* s) { s->sendChangeMode(7); }, 2028, 10000, false, Body().intv(7)},
-        {"2029", [](ServerCommunication* s) { s->sendChangeDirection(7, 3); }, 2029, 10000, false,
+        {"2027", [](ServerCommunication* s) { s->sendRepairTrap(12); }, city_cmd::REPAIR_TRAP, 10000, false,
+         Body().intv(12)},
+        {"2028", [](ServerCommunication* s) { s->sendChangeMode(7); }, city_cmd::CHANGE_MODE, 10000, false,
+         Body().intv(7)},
+        {"2029", [](ServerCommunication* s) { s->sendChangeDirection(7, 3); }, city_cmd::CHANGE_DIRECTION, 10000, false,
          Body().intv(7).byte(3)},
-        {"2030", [](ServerCommunication* s) { s->sendChangeTheme(2); }, 2030, 10000, false, Body().byte(2)},
-        {"2031", [](ServerCommunication* s) { s->sendBuyTheme(2); }, 2031, 10000, false, Body().byte(2)},
-        {"10001", [](ServerCommunication* s) { s->sendGetItemInfo(); }, 10001, 10000, false, Body()},
-        {"10003", [](ServerCommunication* s) { s->sendUseItemItem(501, 2, 4, "R&D"); }, 10003, 1000, true,
+        {"2030", [](ServerCommunication* s) { s->sendChangeTheme(2); }, city_cmd::CHANGE_THEME, 10000, false,
+         Body().byte(2)},
+        {"2031", [](ServerCommunication* s) { s->sendBuyTheme(2); }, city_cmd::BUY_THEME, 10000, false, Body().byte(2)},
+        {"10001", [](ServerCommunication* s) { s->sendGetItemInfo(); }, player_cmd::GET_ITEM_INFO, 10000, false,
+         Body()},
+        {"10003", [](ServerCommunication* s) { s->sendUseItemItem(501, 2, 4, "R&D"); }, player_cmd::USE_TIME_ITEM,
+         1000, true,
          Body().intv(501).shortv(2).intv(4).str("R&D")},
-        {"10005", [](ServerCommunication* s) { s->sendUseItemRes(502, 1); }, 10005, 10000, false,
+        {"10005", [](ServerCommunication* s) { s->sendUseItemRes(502, 1); }, player_cmd::USE_RES_ITEM, 10000, false,
          Body().intv(502).shortv(1)},
         {"10006 names the holy-water item", [](ServerCommunication* s) {
              DataInventoryItem water;
@@ -146,38 +171,55 @@ TEST_F(Requests, EveryRequestEncodesItsBody) {
              water.type = 10;
              GameDataMgr::getInstance()->itemList = {water};
              s->sendUseHolyWater(15);
-         }, 10006, 10000, false, Body().intv(503).intv(15)},
-        {"11001", [](ServerCommunication* s) { s->sendTrainTroop(2, "ARM_1", 1); }, 11001, 1000, true,
+         }, player_cmd::USE_HOLY_WATER, 10000, false, Body().intv(503).intv(15)},
+        {"11001", [](ServerCommunication* s) { s->sendTrainTroop(2, "ARM_1", 1); }, training_cmd::TRAIN_TROOP, 1000,
+         true,
          Body().intv(2).str("ARM_1").shortv(1)},
-        {"11002", [](ServerCommunication* s) { s->sendCancelTrainTroop(2, "ARM_1", 1); }, 11002, 1000, false,
+        {"11002", [](ServerCommunication* s) { s->sendCancelTrainTroop(2, "ARM_1", 1); },
+         training_cmd::CANCEL_TRAIN_TROOP, 1000, false,
          Body().intv(2).str("ARM_1").shortv(1)},
-        {"11003", [](ServerCommunication* s) { s->sendFinishTrainTroop("ARM_1", 2); }, 11003, 1000, false,
+        {"11003", [](ServerCommunication* s) { s->sendFinishTrainTroop("ARM_1", 2); },
+         training_cmd::FINISH_TRAIN_TROOP, 1000, false,
          Body().str("ARM_1").intv(2)},
-        {"11004", [](ServerCommunication* s) { s->sendQuickTraining(2); }, 11004, 1000, true, Body().intv(2)},
-        {"11005", [](ServerCommunication* s) { s->sendResearch("SPE_1"); }, 11005, 1000, false, Body().str("SPE_1")},
-        {"11007", [](ServerCommunication* s) { s->sendQuickResearch(); }, 11007, 1000, false, Body()},
-        {"11008", [](ServerCommunication* s) { s->sendCreateSpell("SPE_1", 1); }, 11008, 10000, false,
-         Body().str("SPE_1").byte(1)},
-        {"11009", [](ServerCommunication* s) { s->sendCancelSpell("SPE_1", 1); }, 11009, 10000, false,
-         Body().str("SPE_1").byte(1)},
-        {"11010", [](ServerCommunication* s) { s->sendFinishSpell("SPE_1"); }, 11010, 10000, false,
+        {"11004", [](ServerCommunication* s) { s->sendQuickTraining(2); }, training_cmd::QUICK_TRAINING, 1000, true,
+         Body().intv(2)},
+        {"11005", [](ServerCommunication* s) { s->sendResearch("SPE_1"); }, training_cmd::RESEARCH, 1000, false,
          Body().str("SPE_1")},
-        {"11011", [](ServerCommunication* s) { s->sendQuickCreateSpell(9); }, 11011, 10000, false, Body()},
-        {"11012", [](ServerCommunication* s) { s->sendHealKQ(2); }, 11012, 10000, false, Body().byte(2)},
-        {"11013", [](ServerCommunication* s) { s->sendUpdateKQ(1); }, 11013, 10000, false, Body().byte(1)},
-        {"11014", [](ServerCommunication* s) { s->sendUpdateBarrack(); }, 11014, 10000, false, Body()},
-        {"11015", [&troops](ServerCommunication* s) { s->sendRemoveTroop(11015, 2, &troops); }, 11015, 1000, false,
+        {"11007", [](ServerCommunication* s) { s->sendQuickResearch(); }, training_cmd::QUICK_RESEARCH, 1000, false,
+         Body()},
+        {"11008", [](ServerCommunication* s) { s->sendCreateSpell("SPE_1", 1); }, training_cmd::CREATE_SPELL, 10000,
+         false,
+         Body().str("SPE_1").byte(1)},
+        {"11009", [](ServerCommunication* s) { s->sendCancelSpell("SPE_1", 1); }, training_cmd::CANCEL_SPELL, 10000,
+         false,
+         Body().str("SPE_1").byte(1)},
+        {"11010", [](ServerCommunication* s) { s->sendFinishSpell("SPE_1"); }, training_cmd::FINISH_SPELL, 10000, false,
+         Body().str("SPE_1")},
+        {"11011", [](ServerCommunication* s) { s->sendQuickCreateSpell(9); }, training_cmd::QUICK_CREATE_SPELL, 10000,
+         false, Body()},
+        {"11012", [](ServerCommunication* s) { s->sendHealKQ(2); }, training_cmd::HEAL_KQ, 10000, false,
+         Body().byte(2)},
+        {"11013", [](ServerCommunication* s) { s->sendUpdateKQ(1); }, training_cmd::UPDATE_KQ, 10000, false,
+         Body().byte(1)},
+        {"11014", [](ServerCommunication* s) { s->sendUpdateBarrack(); }, training_cmd::UPDATE_BARRACK, 10000, false,
+         Body()},
+        {"11015", [&troops](ServerCommunication* s) { s->sendRemoveTroop(training_cmd::REMOVE_TROOP, 2, &troops); },
+         training_cmd::REMOVE_TROOP, 1000, false,
          Body().byte(2).str("ARM_1").shortv(3).str("ARM_2").shortv(300)},
-        {"11016", [&troops](ServerCommunication* s) { s->sendRemoveSpell(&troops); }, 11016, 1000, false,
+        {"11016", [&troops](ServerCommunication* s) { s->sendRemoveSpell(&troops); }, training_cmd::REMOVE_SPELL,
+         1000, false,
          Body().byte(2).str("ARM_1").byte(3).str("ARM_2").byte(300 & 0xFF)},
-        {"9001 match", [](ServerCommunication* s) { s->sendFindMatch(0, 0); }, 9001, 1000, false,
+        {"9001 match", [](ServerCommunication* s) { s->sendFindMatch(0, 0); }, battle_cmd::GET_BATTLE_INFO, 1000, false,
          Body().intv(0).intv(1).intv(0)},
-        {"9009", [](ServerCommunication* s) { s->sendGetSingleMapInfo(); }, 9009, 1000, false, Body()},
-        {"9017", [](ServerCommunication* s) { s->sendAttackOccupy(3, 4); }, 9017, 10000, false,
+        {"9009", [](ServerCommunication* s) { s->sendGetSingleMapInfo(); }, battle_cmd::GET_SINGLE_MAP_INFO, 1000,
+         false, Body()},
+        {"9017", [](ServerCommunication* s) { s->sendAttackOccupy(3, 4); }, battle_cmd::ATTACK_OCCUPY, 10000, false,
          Body().intv(3).intv(4).intv(1)},
-        {"9018", [](ServerCommunication* s) { s->sendOlympusAttack(6); }, 9018, 1000, false, Body().intv(6).intv(1)},
-        {"9019", [](ServerCommunication* s) { s->sendViewSharedReplay(99); }, 9019, 10000, false, Body().intv(99)},
-        {"9036", [](ServerCommunication* s) { s->sendAttackFriend(55); }, 9036, 10000, false,
+        {"9018", [](ServerCommunication* s) { s->sendOlympusAttack(6); }, battle_cmd::OLYMPUS_ATTACK, 1000, false,
+         Body().intv(6).intv(1)},
+        {"9019", [](ServerCommunication* s) { s->sendViewSharedReplay(99); }, battle_cmd::VIEW_SHARED_REPLAY, 10000,
+         false, Body().intv(99)},
+        {"9036", [](ServerCommunication* s) { s->sendAttackFriend(55); }, battle_cmd::ATTACK_FRIEND, 10000, false,
          Body().intv(55).intv(1)},
     };
     MapMgr::scale = 1.0;
@@ -213,18 +255,19 @@ TEST_F(Requests, GuardsHoldBackSecondAndForbiddenRequests) {
     GameDataMgr::isEditMode = false;
     session->sendGetCurTime(); // not connected
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].command, 1008);
+    EXPECT_EQ(sent[0].command, player_cmd::BUY_RES);
     EXPECT_EQ(sent[0].body, Body().intv(10).intv(20).intv(30).bytes());
-    EXPECT_EQ(sent[1].command, 2006);
+    EXPECT_EQ(sent[1].command, city_cmd::QUICK_FINISH);
     first->release();
     second->release();
 }
 
 TEST_F(Requests, ClockOnceConnectedAndNewNameAtOnce) {
     session->onFinishConnect(true);
+    sent.clear(); // the connect's own log-in
     session->sendGetCurTime();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].command, 1015);
+    EXPECT_EQ(sent[0].command, player_cmd::GET_CUR_TIME);
     EXPECT_EQ(sent[0].capacity, 20);
     EXPECT_TRUE(sent[0].body.empty());
 
@@ -257,7 +300,7 @@ TEST_F(Requests, RowWithoutUpgradeableWallsAndLayoutWithoutCountedObjects) {
 
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].body, Body().intv(5).shortv(0).byte(1).bytes());
-    EXPECT_EQ(sent[1].command, 2024);
+    EXPECT_EQ(sent[1].command, city_cmd::EDIT_MAP);
     EXPECT_EQ(sent[1].body, Body().intv(0).bytes());
     EXPECT_EQ(sent[2].body, Body().intv(1).intv(1).str("TOW_1").byte(20).byte(21).bytes());
 }
@@ -287,13 +330,13 @@ TEST_F(Requests, FirstDeploymentGoesAloneAndAHundredsMoreStayWholeInOneAcknowled
     battle->setReported(true);
     deploy(battle, 401);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].command, 9002);
+    EXPECT_EQ(sent[0].command, battle_cmd::ADD_TROOP);
     EXPECT_EQ(sent[0].body, Body().str("ARM_120").intv(1000).intv(10).intv(0).bytes());
 
     battle->setTick(600);
     battle->sendCmdAck();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].command, 9012);
+    EXPECT_EQ(sent[1].command, battle_cmd::ACK_BATTLE);
     EXPECT_GT(sent[1].body.size(), 3000u);
     EXPECT_EQ(sent[1].body, Body().intv(600).raw(reportRecords(1, 401)).bytes());
     EXPECT_TRUE(battle->getPendingTroops().empty());
@@ -317,7 +360,7 @@ TEST_F(Requests, EndReportCarriesHundredsOfDeploymentsWhole) {
     battle->battleState = 1;
     battle->sendCmdEndBattle(0);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].command, 9003);
+    EXPECT_EQ(sent[1].command, battle_cmd::END_BATTLE);
     const std::string check = battle->getCheckSum();
     Body want;
     want.intv(900).intv(2).intv(100).intv(200).intv(3).intv(20).intv(75).str(check).intv(301);
@@ -384,11 +427,11 @@ TEST_F(Requests, PendingListBeyondOneFrameIsSplitNeverCut) {
     // Acknowledgements first, the end report last; every sequence number exactly once, in order.
     std::vector<int> sequences;
     for (size_t i = 0; i < sent.size(); ++i) {
-        EXPECT_EQ(sent[i].command, i + 1 < sent.size() ? 9012 : 9003);
+        EXPECT_EQ(sent[i].command, i + 1 < sent.size() ? battle_cmd::ACK_BATTLE : battle_cmd::END_BATTLE);
         EXPECT_LE(sent[i].body.size(), 0xFFFFu - 3);
         CPacket in(sent[i].body.data(), static_cast<int>(sent[i].body.size()));
         in.getInt();
-        if (sent[i].command == 9003) {
+        if (sent[i].command == battle_cmd::END_BATTLE) {
             for (int k = 0; k < 6; ++k) in.getInt();
             in.getString();
             in.getInt();
@@ -429,15 +472,15 @@ TEST_F(Requests, ReplayRequestsNameTheLogEntry) {
     replays->sendRevenge(42); // one's own attack is no revenge target
     replays->sendDebugBattle(31, 7);
     ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(sent[0].command, 9010);
+    EXPECT_EQ(sent[0].command, battle_cmd::REPLAY_BATTLE_LIST);
     EXPECT_TRUE(sent[0].body.empty());
-    EXPECT_EQ(sent[1].command, 9011);
+    EXPECT_EQ(sent[1].command, battle_cmd::REPLAY_BATTLE_INFO);
     EXPECT_EQ(sent[1].capacity, 1000);
     EXPECT_EQ(sent[1].body, Body().intv(31).intv(7).bytes());
     EXPECT_EQ(sent[2].body, Body().intv(31).intv(0).bytes());
-    EXPECT_EQ(sent[3].command, 9013);
+    EXPECT_EQ(sent[3].command, battle_cmd::REVENGE);
     EXPECT_EQ(sent[3].body, Body().intv(5151).intv(1).bytes());
-    EXPECT_EQ(sent[4].command, 9038);
+    EXPECT_EQ(sent[4].command, battle_cmd::DEBUG_REPLAY_BATTLE_INFO);
     EXPECT_EQ(sent[4].body, Body().intv(31).intv(7).bytes());
 }
 

@@ -8,6 +8,14 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Payment/PaymentCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
+#include "Game/Network/SessionCommands.h"
 #include "support/AppFixture.h"
 
 #include "engine/UserDefault.h"
@@ -35,41 +43,43 @@ struct Row {
 // The whole rule order, with the pairs that fall through to the generic failure.
 const std::vector<Row>& rows() {
     static const std::vector<Row> r = {
-        {3005, 18, K::Notice, "NOTIFY_CLAN_NOT_FOUND", "", false, false, false},
-        {1001, 18, K::Notice, "NOTIFY_CLAN_NOT_FOUND", "", false, false, false},
-        {3005, 8, K::MessageBox, "NOTIFY_CANT_JOIN_CLAN", "RECONNECT", false, true, false},
-        {3005, 17, K::MessageBox, "NOTIFY_CANT_JOIN_CLAN", "RECONNECT", false, true, false},
-        {3005, 20, K::MessageBox, "NOTIFY_CANT_JOIN_CLAN", "RECONNECT", false, true, false},
-        {7033, 5, K::Notice, "NOTIFY_CANT_SEND_GOAT", "", true, false, false},
-        {7033, 20, K::Notice, "NOTIFY_CANT_SEND_GOAT", "", true, false, false},
-        {7033, 0, K::Nothing, "", "", false, false, false},
-        {3006, 20, K::MessageBox, "L_CAN_NOT_LEAVE_CLAN", "RECONNECT", false, false, false},
-        {3031, 20, K::Notice, "NOTIFY_CLAN_PERMISSION", "", false, false, false},
-        {3019, 20, K::MessageBox, "CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM", false, false, false},
-        {3008, 20, K::MessageBox, "CAN_NOT_KICK_IN_CLAN_WAR", "CONFIRM", false, false, false},
-        {3005, 3, K::Notice, "NOTIFY_CANT_SEND_JOIN_CLAN", "", true, false, false},
-        {3005, 9, K::Notice, "NOTIFY_CANT_JOIN_CLAN", "", true, false, false},
-        {1, 39, K::RetryLogin, "", "", false, false, false},
-        {3031, 16, K::Notice, "NOTIFY_MEMBER_JOIN_OTHER_CLAN", "", false, false, false},
-        {3031, 17, K::GenericFailure, "", "", false, false, false},
-        {15006, 33, K::MessageBox, "NOT_ENOUGH_TIME_TO_SORT", "CONFIRM", false, false, false},
-        {2024, 33, K::MessageBox, "NOT_ENOUGH_TIME_TO_SORT", "CONFIRM", false, false, false},
-        {15031, 46, K::MessageBox, "CHALLENGE_FAILED", "CONFIRM", false, false, false},
-        {15028, 46, K::MessageBox, "CHALLENGE_FAILED", "CONFIRM", false, false, false},
-        {1002, 46, K::GenericFailure, "", "", false, false, false},
-        {12006, 255, K::MessageBox, "CHARGE_CARD_FAIL", "CONFIRM", false, false, false},
-        {12007, 255, K::MessageBox, "CHARGE_CARD_FAIL", "CONFIRM", false, false, false},
-        {12006, 7, K::GenericFailure, "", "", false, false, false},
-        {15031, 1, K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE", "", false, false, false},
-        {15028, 1, K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE", "", false, false, false},
-        {9001, 1, K::GenericFailure, "", "", false, false, false},
-        {15031, 3, K::MessageBox, "L_CHALLENGE_RESPONE_LIMIT_MESSAGE", "CONFIRM", false, false, true},
-        {15031, 29, K::MessageBox, "L_INVALID_RESPONE_CHALLENGE", "CONFIRM", false, false, true},
-        {1001, 0, K::Nothing, "", "", false, false, false},
-        {1, 5, K::GenericFailure, "", "", false, false, false},
-        {1, 16, K::GenericFailure, "", "", false, false, false},
-        {2001, 33, K::GenericFailure, "", "", false, false, false},
-        {9003, 39, K::GenericFailure, "", "", false, false, false},
+        {clan_cmd::JOIN_CLAN, 18, K::Notice, "NOTIFY_CLAN_NOT_FOUND", "", false, false, false},
+        {player_cmd::GET_PLAYER_INFO, 18, K::Notice, "NOTIFY_CLAN_NOT_FOUND", "", false, false, false},
+        {clan_cmd::JOIN_CLAN, 8, K::MessageBox, "NOTIFY_CANT_JOIN_CLAN", "RECONNECT", false, true, false},
+        {clan_cmd::JOIN_CLAN, 17, K::MessageBox, "NOTIFY_CANT_JOIN_CLAN", "RECONNECT", false, true, false},
+        {clan_cmd::JOIN_CLAN, 20, K::MessageBox, "NOTIFY_CANT_JOIN_CLAN", "RECONNECT", false, true, false},
+        {event_cmd::DROP_GOAT, 5, K::Notice, "NOTIFY_CANT_SEND_GOAT", "", true, false, false},
+        {event_cmd::DROP_GOAT, 20, K::Notice, "NOTIFY_CANT_SEND_GOAT", "", true, false, false},
+        {event_cmd::DROP_GOAT, 0, K::Nothing, "", "", false, false, false},
+        {clan_cmd::LEAVE_CLAN, 20, K::MessageBox, "L_CAN_NOT_LEAVE_CLAN", "RECONNECT", false, false, false},
+        {clan_cmd::ANSWER_JOIN_REQUEST, 20, K::Notice, "NOTIFY_CLAN_PERMISSION", "", false, false, false},
+        {clan_cmd::MEMBER_LEFT, 20, K::MessageBox, "CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM", false, false, false},
+        {clan_cmd::KICK_MEMBER, 20, K::MessageBox, "CAN_NOT_KICK_IN_CLAN_WAR", "CONFIRM", false, false, false},
+        {clan_cmd::JOIN_CLAN, 3, K::Notice, "NOTIFY_CANT_SEND_JOIN_CLAN", "", true, false, false},
+        {clan_cmd::JOIN_CLAN, 9, K::Notice, "NOTIFY_CANT_JOIN_CLAN", "", true, false, false},
+        {session_cmd::LOGIN, 39, K::RetryLogin, "", "", false, false, false},
+        {clan_cmd::ANSWER_JOIN_REQUEST, 16, K::Notice, "NOTIFY_MEMBER_JOIN_OTHER_CLAN", "", false, false, false},
+        {clan_cmd::ANSWER_JOIN_REQUEST, 17, K::GenericFailure, "", "", false, false, false},
+        {clan_war_cmd::EDIT_MAP, 33, K::MessageBox, "NOT_ENOUGH_TIME_TO_SORT", "CONFIRM", false, false, false},
+        {city_cmd::EDIT_MAP, 33, K::MessageBox, "NOT_ENOUGH_TIME_TO_SORT", "CONFIRM", false, false, false},
+        {clan_war_cmd::CHALLENGE_RESPONSE, 46, K::MessageBox, "CHALLENGE_FAILED", "CONFIRM", false, false, false},
+        {clan_war_cmd::CHALLENGE, 46, K::MessageBox, "CHALLENGE_FAILED", "CONFIRM", false, false, false},
+        {city_cmd::GET_BUILDING_INFO, 46, K::GenericFailure, "", "", false, false, false},
+        {payment_cmd::CARD_PAYMENT, 255, K::MessageBox, "CHARGE_CARD_FAIL", "CONFIRM", false, false, false},
+        {payment_cmd::SMS_PAYMENT, 255, K::MessageBox, "CHARGE_CARD_FAIL", "CONFIRM", false, false, false},
+        {payment_cmd::CARD_PAYMENT, 7, K::GenericFailure, "", "", false, false, false},
+        {clan_war_cmd::CHALLENGE_RESPONSE, 1, K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE", "", false, false, false},
+        {clan_war_cmd::CHALLENGE, 1, K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE", "", false, false, false},
+        {battle_cmd::GET_BATTLE_INFO, 1, K::GenericFailure, "", "", false, false, false},
+        {clan_war_cmd::CHALLENGE_RESPONSE, 3, K::MessageBox, "L_CHALLENGE_RESPONE_LIMIT_MESSAGE", "CONFIRM", false,
+         false, true},
+        {clan_war_cmd::CHALLENGE_RESPONSE, 29, K::MessageBox, "L_INVALID_RESPONE_CHALLENGE", "CONFIRM", false, false,
+         true},
+        {player_cmd::GET_PLAYER_INFO, 0, K::Nothing, "", "", false, false, false},
+        {session_cmd::LOGIN, 5, K::GenericFailure, "", "", false, false, false},
+        {session_cmd::LOGIN, 16, K::GenericFailure, "", "", false, false, false},
+        {city_cmd::PLACE_BUILDING, 33, K::GenericFailure, "", "", false, false, false},
+        {battle_cmd::END_BATTLE, 39, K::GenericFailure, "", "", false, false, false},
     };
     return r;
 }
@@ -116,23 +126,23 @@ protected:
 TEST_F(ServerErrorHandling, ExpiredLogInEmptiesBothKeysAndLogsInAgain) {
     engine::UserDefault::getInstance()->setStringForKey("session_key", "k");
     engine::UserDefault::getInstance()->setStringForKey("key_accesstoken", "t");
-    ServerErrorMessages::handle(1, 39);
+    ServerErrorMessages::handle(session_cmd::LOGIN, 39);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("session_key", "x"), "");
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("key_accesstoken", "x"), "");
     EXPECT_EQ(seen, (std::vector<std::string>{"auto login"}));
 }
 
 TEST_F(ServerErrorHandling, GenericFailureShowsTheCode) {
-    ServerErrorMessages::handle(1, 5);
+    ServerErrorMessages::handle(session_cmd::LOGIN, 5);
     EXPECT_EQ(seen, (std::vector<std::string>{"disconnect 5"}));
     EXPECT_TRUE(log->contains("id: 1 error code: 5"));
 }
 
 TEST_F(ServerErrorHandling, ClanIdClearedBeforeANoticeAndAfterABox) {
-    ServerErrorMessages::handle(3005, 3);
+    ServerErrorMessages::handle(clan_cmd::JOIN_CLAN, 3);
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 0);
     GameDataMgr::getInstance()->myInfo.clan.id = 31;
-    ServerErrorMessages::handle(3005, 8);
+    ServerErrorMessages::handle(clan_cmd::JOIN_CLAN, 8);
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"notice NOTIFY_CANT_SEND_JOIN_CLAN",
                                               "box " + localizedText("NOTIFY_TITLE") + " NOTIFY_CANT_JOIN_CLAN " +
@@ -140,14 +150,14 @@ TEST_F(ServerErrorHandling, ClanIdClearedBeforeANoticeAndAfterABox) {
 }
 
 TEST_F(ServerErrorHandling, ChallengeLimitBoxAsksTheChallengesWhenClosed) {
-    ServerErrorMessages::handle(15031, 3);
+    ServerErrorMessages::handle(clan_war_cmd::CHALLENGE_RESPONSE, 3);
     ASSERT_TRUE(static_cast<bool>(closeAction));
     closeAction();
     EXPECT_EQ(seen.back(), "challenges");
 }
 
 TEST_F(ServerErrorHandling, ZeroShowsNothing) {
-    ServerErrorMessages::handle(3005, 0);
+    ServerErrorMessages::handle(clan_cmd::JOIN_CLAN, 0);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 31);
 }
@@ -168,7 +178,7 @@ protected:
 };
 
 TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel) {
-    ServerErrorMessages::handle(3031, 20);
+    ServerErrorMessages::handle(clan_cmd::ANSWER_JOIN_REQUEST, 20);
     ASSERT_NE(TextNotify::getCurInstance(), nullptr);
     EXPECT_EQ(TextNotify::getCurInstance()->getActiveNotices().size(), 1u);
 
@@ -177,8 +187,9 @@ TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel)
         const char* text;
         const char* close;
     };
-    for (const Box& b : {Box{3019, 20, "CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM"}, Box{3006, 20, "L_CAN_NOT_LEAVE_CLAN", "RECONNECT"},
-                         Box{15028, 1, "L_INVALID_MEMBER_CHALLENGE", "CLOSE"}}) {
+    for (const Box& b : {Box{clan_cmd::MEMBER_LEFT, 20, "CLANWAR_DO_NOT_LEAVE_CLAN", "CONFIRM"},
+                         Box{clan_cmd::LEAVE_CLAN, 20, "L_CAN_NOT_LEAVE_CLAN", "RECONNECT"},
+                         Box{clan_war_cmd::CHALLENGE, 1, "L_INVALID_MEMBER_CHALLENGE", "CLOSE"}}) {
         SCOPED_TRACE(b.text);
         ServerErrorMessages::handle(b.command, b.code);
         ASSERT_NE(box(), nullptr);
@@ -193,7 +204,7 @@ TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel)
 
     // A code without a message of its own: the disconnect dialog shows its number; closing it
     // restarts the application.
-    ServerErrorMessages::handle(1, 5);
+    ServerErrorMessages::handle(session_cmd::LOGIN, 5);
     ASSERT_NE(box(), nullptr);
     auto* title = dynamic_cast<CustomExt::UILabelBMFont*>(box()->getWidget("title"));
     ASSERT_NE(title, nullptr);
@@ -206,7 +217,7 @@ TEST_F(DefaultServerErrorPresenter, NoticesFloatAndBoxesOpenWithTheirCloseLabel)
     // The challenge-limit box asks for the challenges once it is closed.
     int asked = 0;
     ServerErrorMessages::presenter().askChallenges = [&asked] { ++asked; };
-    ServerErrorMessages::handle(15031, 3);
+    ServerErrorMessages::handle(clan_war_cmd::CHALLENGE_RESPONSE, 3);
     runFor(0.3);
     tapNode(box()->getCloseButton());
     runFor(1.0);

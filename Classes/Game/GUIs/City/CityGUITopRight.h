@@ -1,13 +1,21 @@
 #pragma once
-// The top-right resource panel of the city screen (gold, elixir, dark elixir and G).
+// The top-right resource panel of the city screen (gold, elixir, dark elixir and G). It hears of
+// the player's money from GameDataMgr while both exist.
+#include "Game/GameData/GameDataListener.h"
 #include "engine/Layer.h"
 
-class CityGUITopRight : public engine::Layer {
+class CityGUITopRight : public engine::Layer, public GameDataListener {
 public:
     static CityGUITopRight* create() { return engine::create<CityGUITopRight>(); }
+    ~CityGUITopRight() override;
+    bool init() override;
     std::string typeName() const override { return "CityGUITopRight"; }
+
+    // The money changed: the next update rewrites the amounts.
+    void onMoneyChanged() override { refreshMoney = true; }
 
     // Raised after a language switch: the next update rewrites the capacity texts even when
     // the values did not change.
     bool refreshCapacity = false;
+    bool refreshMoney = false;
 };

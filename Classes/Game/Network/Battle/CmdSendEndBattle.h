@@ -1,6 +1,7 @@
 #pragma once
 // Request 9003: the end-of-battle report with the deployments still pending.
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/Battle/BattleCommands.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ class CmdSendAddTroop;
 class CmdSendEndBattle : public CPacket {
 public:
     static constexpr int kCapacity = 3000;
-    CmdSendEndBattle() : CPacket(kCapacity) { setCommandId(9003); }
+    CmdSendEndBattle() : CPacket(kCapacity) { setCommandId(battle_cmd::END_BATTLE); }
 
     // Tick, stars, gold, elixir, dark elixir, trophy change, percentage, checksum text,
     // deployment count, then the pending deployments (destroyed and removed from the list). The

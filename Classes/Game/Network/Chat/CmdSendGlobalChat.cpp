@@ -1,7 +1,9 @@
 #include "Game/Network/Chat/CmdSendGlobalChat.h"
 
+#include "Game/Network/Chat/ChatCommands.h"
+
 CmdSendGlobalChat::CmdSendGlobalChat() : CPacket(kCapacity) {
-    setCommandId(4005);
+    setCommandId(chat_cmd::GLOBAL_CHAT);
     setControllerId(1);
 }
 

@@ -2,15 +2,15 @@
 
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CPacket.h"
-#include "Engine/Network/packet/CmdReceiveHandshake.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
+#include "Game/Network/Chat/ChatReplies.h"
 #include "Game/Network/Chat/CmdSendGlobalChat.h"
 #include "Game/Network/Login/CmdSendLogin.h"
 #include "Game/Network/Chat/CndReceiveGlobalChat.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -59,7 +59,7 @@ void ServerChatCommunication::connectServer() {
     client = new OrvoClient();
     client->initThread();
     client->setListener(this);
-    if (ServerSessionHooks::analyticsSetStep) ServerSessionHooks::analyticsSetStep("connect server chat");
+    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("connect server chat");
     std::string ip = SERVER_IP_CHAT;
     int port = SERVER_PORT_CHAT;
     if (!NEED_LOG) {
@@ -78,7 +78,7 @@ void ServerChatCommunication::onFinishConnect(bool success) {
         engine::log("Ket noi server chat thanh cong");
         return;
     }
-    if (ServerSessionHooks::analyticsErrorEvent) ServerSessionHooks::analyticsErrorEvent("connect server chat fail", "error");
+    if (AnalyticsHooks::errorEvent) AnalyticsHooks::errorEvent("connect server chat fail", "error");
     connectState = 2;
     connected = false;
     engine::log("Ket noi server chat that bai");
@@ -143,36 +143,15 @@ void ServerChatCommunication::onReceived(CPacket* packet) {
     pendingRequests.erase(std::remove_if(pendingRequests.begin(), pendingRequests.end(),
                                          [command](const RequestInfo& r) { return r.commandId == command; }),
                           pendingRequests.end());
-    switch (command) {
-    case 0: {
-        CmdReceiveHandshake reply(packet->getData(), packet->getCapacity());
-        reply.parseHeader();
-        if (reply.getRemaining() >= 1 && reply.getByte() == 0) handshakeOk = true;
-        break;
-    }
-    case 1: {
-        engine::log("========= server chat login respond=========");
-        loggedIn = true;
-        CPacket reply(packet->getData(), packet->getCapacity());
-        reply.parseHeader();
-        engine::log(reply.getErrorCode() != 0 ? "server chat login fail" : "server chat Login success");
-        break;
-    }
-    case 4005: {
-        CndReceiveGlobalChat reply(packet->getData(), packet->getCapacity());
-        if (!reply.readData()) {
-            engine::log("world-chat line too short; dropped");
-            break;
-        }
-        if (reply.getErrorCode() != 0) {
-            engine::log("=========Error code = %d=========", reply.getErrorCode());
-            break;
-        }
-        if ((GameDataMgr::gameState == 0 || GameDataMgr::gameState == 11) && globalMessageReceiver)
-            globalMessageReceiver(reply);
-        break;
-    }
-    default:
-        break;
-    }
+    if (const ChatReplyTable::Row* row = chat_replies::table().find(command)) row->handle(*this, packet);
+}
+
+void ServerChatCommunication::onLoginAnswer(int errorCode) {
+    loggedIn = true;
+    engine::log(errorCode != 0 ? "server chat login fail" : "server chat Login success");
+}
+
+void ServerChatCommunication::onGlobalChatLine(const CndReceiveGlobalChat& line) {
+    if ((GameDataMgr::gameState == 0 || GameDataMgr::gameState == 11) && globalMessageReceiver)
+        globalMessageReceiver(line);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The world chat's own server connection: handshake, the same log-in as the game server, and
-// world-chat lines. Every other command on this connection is ignored. Main thread only.
+// world-chat lines (the rows of ChatReplies.h). Every other command on this connection is
+// ignored. Main thread only.
 #include "Engine/Network/ClientListener.h"
 #include "engine/Ref.h"
 
@@ -42,7 +43,12 @@ public:
 
     bool isConnected() const { return connected; }
     bool isHandshakeOk() const { return handshakeOk; }
+    void setHandshakeOk(bool ok) { handshakeOk = ok; }
     bool isLoggedIn() const { return loggedIn; }
+    // The log-in was answered (the connection counts as logged in either way).
+    void onLoginAnswer(int errorCode);
+    // A whole world-chat line: to the receiver, in the own city (state 0) or state 11 only.
+    void onGlobalChatLine(const CndReceiveGlobalChat& line);
     int getConnectState() const { return connectState; }
     OrvoClient* getClient() const { return client; }
     const std::vector<RequestInfo>& getPendingRequests() const { return pendingRequests; }

@@ -1,13 +1,14 @@
 #pragma once
 // Request 2008: walls upgraded (one wall or the upgradeable walls of a row).
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/City/CityCommands.h"
 
 class ListWall;
 
 class CmdSendUpgradeWall : public CPacket {
 public:
     static constexpr int kCapacity = 1000;
-    CmdSendUpgradeWall() : CPacket(kCapacity) { setCommandId(2008); }
+    CmdSendUpgradeWall() : CPacket(kCapacity) { setCommandId(city_cmd::UPGRADE_WALL); }
     // Builder-hut id, short count of the walls that can be upgraded, their ids in row order, the
     // option byte.
     void putData(ListWall* row, int builderId, bool option);

@@ -4,11 +4,12 @@
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"
+#include "Game/Network/SessionCommands.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 
 CmdSendLogin::CmdSendLogin() : CPacket(kCapacity) {
-    setCommandId(1);
+    setCommandId(session_cmd::LOGIN);
     setControllerId(1);
 }
 

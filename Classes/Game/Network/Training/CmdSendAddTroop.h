@@ -2,13 +2,14 @@
 // A deployment of a battle. It is itself the 9002 packet of the battle's first deployment; the
 // later ones travel inside acknowledgements and the end report.
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/Battle/BattleCommands.h"
 
 #include <string>
 
 class CmdSendAddTroop : public CPacket {
 public:
     static constexpr int kCapacity = 1000;
-    CmdSendAddTroop() : CPacket(kCapacity) { setCommandId(9002); }
+    CmdSendAddTroop() : CPacket(kCapacity) { setCommandId(battle_cmd::ADD_TROOP); }
 
     // Code, cell, tick, sequence: the body of request 9002.
     void putData() {

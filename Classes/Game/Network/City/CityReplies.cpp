@@ -1,0 +1,218 @@
+#include "Game/Network/City/CityReplies.h"
+
+#include "Game/City/CityMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/DecorationObject.h"
+#include "Game/MapObject/ObstacleObject.h"
+#include "Game/MapObject/Rose.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/City/CmdHarvest.h"
+#include "Game/Network/City/CmdReceiveBuildingInfo.h"
+#include "Game/Network/City/CmdReceiveFinishBuilding.h"
+#include "Game/Network/City/CmdReceiveHavrestRose.h"
+#include "Game/Network/City/CmdReceiveOpenDECslot.h"
+#include "Game/Network/City/CmdReceiveRemoveComplete.h"
+#include "Game/Network/City/CmdReceiveUpgrade.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Network/ReplyReading.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/Log.h"
+
+#include <vector>
+
+namespace {
+
+using reply_reading::building;
+using reply_reading::Reply;
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+CityMgr* city() { return CityMgr::getInstance(); }
+
+int buildingInfo(ServerCommunication&, CPacket* p) {
+    CmdReceiveBuildingInfo r(p->getData(), p->getCapacity());
+    r.shownPlayerHasClan = data()->shownInfo.clan.id > 0;
+    if (!r.readData()) return 0;
+    if (r.getErrorCode() != 0) return r.getErrorCode();
+    city()->onGetBuildingInfo(&r);
+    return 0;
+}
+
+// 2001, 2003, 2014: the object's new job start time; a decoration's upgrade also says whether it
+// was granted (a byte after the time).
+int upgrade(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveUpgrade> x(p);
+    const int command = x.r.getCommandId();
+    if (x.ok()) {
+        MapObject* o = data()->getBuilding(x.r.objectId);
+        auto* decoration = command == city_cmd::UPGRADE ? dynamic_cast<DecorationObject*>(o) : nullptr;
+        if (decoration) {
+            const bool upgraded = x.r.getBool();
+            if (x.r.hasOverrun()) {
+                reply_reading::reportBadBody("CmdReceiveUpgrade", x.r);
+                return 0;
+            }
+            if (!upgraded) reply_reading::floatNotice("UPGRADE_FAIL");
+            decoration->onUpgradeAnswer(upgraded, static_cast<int>(x.r.time));
+        } else if (o) {
+            o->updateStartTime(static_cast<int>(x.r.time));
+        }
+    } else if (x.whole && command == city_cmd::PLACE_BUILDING) {
+        engine::log("error place building respond %d", x.code());
+    } else if (x.whole && command == city_cmd::UPGRADE) {
+        engine::log("upgrade fail........... %d", x.code());
+    }
+    return x.code();
+}
+
+int harvest(ServerCommunication&, CPacket* p) {
+    Reply<CmdHarvest> x(p);
+    if (x.ok())
+        city()->onCollect(&x.r);
+    else if (x.whole)
+        engine::log("error collect res respond %d", x.code());
+    return 0;
+}
+
+// The job's time ran out: the server says when it ends, or refuses.
+int finishJob(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveFinishBuilding> x(p);
+    s.stopWaitRespond();
+    if (!x.whole) return 0;
+    MapObject* o = data()->getBuilding(x.r.objectId);
+    if (o == nullptr) return 0; // the object is gone: nothing to tell the player
+    o->onFinishAnswer(x.ok(), x.r.time);
+    return x.code();
+}
+
+int quickFinish(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveFinishBuilding> x(p);
+    s.stopWaitRespond();
+    if (!x.whole) return 0;
+    MapObject* o = data()->getBuilding(x.r.objectId);
+    if (x.ok() && o) o->setStartTime(x.r.time);
+    return x.code();
+}
+
+int removeComplete(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveRemoveComplete> x(p);
+    s.onObstacleFinishAnswered();
+    if (x.ok())
+        if (auto* obstacle = building<ObstacleObject>(x.r.objectId)) obstacle->getReward(&x.r);
+    engine::log("FINISH_OBSTACLE.......code %d", x.code());
+    return 0;
+}
+
+int harvestRose(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveHavrestRose> x(p);
+    if (x.ok())
+        if (auto* rose = building<Rose>(x.r.objectId)) rose->finishHavrest(x.r.chest);
+    engine::log("HARVEST_ROSE.......code %d", x.code());
+    return 0;
+}
+
+int roseType(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) {
+        const int id = x.r.getInt();
+        const std::string type = x.r.getString();
+        if (x.r.hasOverrun())
+            reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        else if (auto* rose = building<Rose>(id))
+            rose->setType(type);
+    }
+    engine::log("UPDATE_ROSE_TYPE.......code %d", x.code());
+    return 0;
+}
+
+// The answer to the clan castle's rebuilding: the clan war opens.
+int clanWarOpened(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onClanWarOpened();
+    return x.code();
+}
+
+int graveStonesCleared(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onGetCleanGraveStone();
+    return 0;
+}
+
+int theme(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onReceiveBuyTheme();
+    engine::log("==============RECEIVE_BUY_THEME==============");
+    return x.code();
+}
+
+int openJewelSlot(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveOpenDECslot> x(p);
+    if (x.ok()) {
+        if (x.r.opened)
+            engine::log("jewel slot %d opened", x.r.slot);
+        else
+            reply_reading::floatNotice("NOTIFY_OPEN_SLOT_FAIL");
+    }
+    return x.code();
+}
+
+int itemsAgain(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) s.sendGetItemInfo();
+    return x.code();
+}
+
+// A count byte, then the ids of the repaired traps.
+int repairTraps(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return 0;
+    const int n = x.r.getByte();
+    if (x.r.hasOverrun() || !reply_reading::countFits(x.r, n, 4)) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    std::vector<int> trapIds;
+    for (int i = 0; i < n; ++i) trapIds.push_back(x.r.getInt());
+    city()->onTrapsRepaired(trapIds);
+    return 0;
+}
+
+} // namespace
+
+namespace city_replies {
+
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
+    using namespace city_cmd;
+    using reply_reading::nothingButCode;
+    const std::vector<ReplyDispatchTable::Row> mine = {
+        {GET_BUILDING_INFO, buildingInfo},
+        {PLACE_BUILDING, upgrade},
+        {MOVE_OBJ, nothingButCode},
+        {UPGRADE, upgrade},
+        {COLLECT, harvest},
+        {FINISH, finishJob},
+        {QUICK_FINISH, quickFinish},
+        {MOVE_LIST_WALL, nothingButCode},
+        {UPGRADE_WALL, nothingButCode},
+        {CANCEL_PLACING, nothingButCode},
+        {REMOVE_OBSTACLE, nothingButCode},
+        {FINISH_REMOVE_OBSTACLE, removeComplete},
+        {REBUILD_CLAN_CASTLE, clanWarOpened},
+        {CLEAN_GRAVE_STONES, graveStonesCleared},
+        {RESET_DECORATION, upgrade},
+        {HARVEST_ROSE, harvestRose},
+        {REMOVE_ROSE, nothingButCode},
+        {UPDATE_ROSE_TYPE, roseType},
+        {FINISH_REMOVE_ROSE, removeComplete},
+        {OPEN_JEWEL_SLOT, openJewelSlot},
+        {INSERT_JEWELS, itemsAgain},
+        {UPGRADE_JEWEL, itemsAgain},
+        {UPGRADE_INSERTED_JEWEL, nothingButCode},
+        {EDIT_MAP, nothingButCode},
+        {REPAIR_TRAP, repairTraps},
+        {CHANGE_THEME, theme},
+        {BUY_THEME, theme},
+    };
+    rows.insert(rows.end(), mine.begin(), mine.end());
+}
+
+} // namespace city_replies

@@ -1,0 +1,162 @@
+#include "Game/Network/Player/PlayerReplies.h"
+
+#include "Engine/Utility/PlatformUtil.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/AnalyticsHooks.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/City/CmdReceiveUpdateUranium.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Network/Player/CmdReceiveClanSkillInfo.h"
+#include "Game/Network/Player/CmdReceiveGetCurTime.h"
+#include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
+#include "Game/Network/Player/CmdReceiveItemInfo.h"
+#include "Game/Network/Player/CmdReceivePromoG.h"
+#include "Game/Network/Player/CmdReceiveRanking.h"
+#include "Game/Network/Player/CmdReceiveUpLevel.h"
+#include "Game/Network/Player/PlayerCommands.h"
+#include "Game/Network/ReplyReading.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/Log.h"
+
+namespace {
+
+using reply_reading::Reply;
+using reply_reading::withDouble;
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+CityMgr* city() { return CityMgr::getInstance(); }
+
+int playerInfo(ServerCommunication&, CPacket* p) {
+    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("received player info");
+    Reply<CmdReceiveGetPlayerInfo> x(p);
+    // An error reply carries no profile: the handler runs only for a whole success body.
+    if (x.ok()) city()->onGetPlayerInfo(&x.r);
+    return x.code();
+}
+
+int buyRes(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    s.onBuyResAnswer(x.ok());
+    return x.code();
+}
+
+int updateTut(ServerCommunication& s, CPacket*) {
+    s.stopWaitRespond();
+    return 0;
+}
+
+int updateCoin(ServerCommunication&, CPacket* p) {
+    withDouble(p, [](long long amount) { city()->onGetUpdateCoin(static_cast<int>(amount)); });
+    return 0;
+}
+
+int upLevel(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveUpLevel> x(p);
+    if (x.ok()) city()->showLevelUpEffect(x.r.newLevel);
+    return 0;
+}
+
+int curTime(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveGetCurTime> x(p);
+    if (x.ok())
+        Utility::setCurTime(static_cast<long>(x.r.serverTime));
+    else if (x.whole)
+        engine::log("error........... %d", x.r.getErrorCode());
+    return x.code();
+}
+
+// The rankings: no rank tab shows them yet, so the list is read and dropped.
+int ranking(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveRanking> x(p);
+    return x.code();
+}
+
+int coinAndDarkElixir(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return 0;
+    const long long coin = x.r.getDouble();
+    const int dark = x.r.getInt();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    data()->setMoney({{"coin", coin}, {"darkElixir", dark}});
+    return 0;
+}
+
+int promoG(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivePromoG> x(p);
+    if (x.ok()) city()->onGetPromoG(x.r.firstValue, x.r.secondValue);
+    return 0;
+}
+
+int beingAttacked(ServerCommunication&, CPacket* p) {
+    withDouble(p, [](long long seconds) { city()->showBeingAttacking(seconds); });
+    return 0;
+}
+
+int crazyGift(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) city()->onReceiveCrazyGift();
+    return 0;
+}
+
+// The server's answer to the settings dialog's quit request.
+int quit(ServerCommunication&, CPacket*) {
+    PlatformUtil::quitGame();
+    return 0;
+}
+
+int updateUranium(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveUpdateUranium> x(p);
+    if (x.ok()) data()->setMoney("uranium", x.r.amount);
+    return 0;
+}
+
+int clanSkills(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClanSkillInfo> x(p);
+    if (x.ok()) data()->setShownClanSkills(x.r.userId, x.r.skills);
+    return x.code();
+}
+
+int itemInfo(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveItemInfo> x(p);
+    if (x.ok()) data()->onItemInfoReceived(&x.r);
+    return 0;
+}
+
+} // namespace
+
+namespace player_replies {
+
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
+    using namespace player_cmd;
+    using reply_reading::nothingButCode;
+    const std::vector<ReplyDispatchTable::Row> mine = {
+        {GET_PLAYER_INFO, playerInfo},
+        {BUY_RES, buyRes},
+        {UPDATE_TUT, updateTut},
+        {UPDATE_COIN, updateCoin},
+        {UP_LEVEL, upLevel},
+        {GET_CUR_TIME, curTime},
+        {GET_RANK, ranking},
+        {BUY_SHIELD, nothingButCode},
+        {COIN_AND_DARK_ELIXIR, coinAndDarkElixir},
+        {PROMO_G, promoG},
+        {BEING_ATTACKED, beingAttacked},
+        {SPENDING_GIFT_INFO, nothingButCode},
+        {ROLL_GIFT_DICE, nothingButCode},
+        {CRAZY_GIFT, crazyGift},
+        {QUIT, quit},
+        {UPDATE_URANIUM, updateUranium},
+        {BUY_URANIUM, nothingButCode},
+        {CLAN_SKILL_INFO, clanSkills},
+        {GET_ITEM_INFO, itemInfo},
+        {USE_RES_ITEM, nothingButCode},
+        {USE_HOLY_WATER, nothingButCode},
+    };
+    rows.insert(rows.end(), mine.begin(), mine.end());
+}
+
+} // namespace player_replies

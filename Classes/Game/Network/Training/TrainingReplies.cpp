@@ -1,0 +1,129 @@
+#include "Game/Network/Training/TrainingReplies.h"
+
+#include "Game/City/CityMgr.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/SpellFactoryObject.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Network/ReplyReading.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Training/CmdReceiveResearch.h"
+#include "Game/Network/Training/CmdReceiveTroopInfo.h"
+#include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
+#include "Game/Network/Training/CmdReceiverTrainTroop.h"
+#include "Game/Network/Training/TrainingCommands.h"
+#include "engine/Log.h"
+
+#include <string>
+
+namespace {
+
+using reply_reading::building;
+using reply_reading::Reply;
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+
+int troopInfo(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveTroopInfo> x(p);
+    if (x.ok()) CityMgr::getInstance()->onGetTroopInfo(&x.r);
+    return x.code();
+}
+
+int trainTroop(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiverTrainTroop> x(p);
+    s.stopWaitRespond();
+    if (!x.whole) return 0;
+    auto* barrack = building<BarrackObject>(x.r.objectId);
+    if (x.ok() && barrack)
+        barrack->onTrainingStarted(x.r.time);
+    else if (!x.ok())
+        engine::log("fail........... %d", x.code());
+    return x.code();
+}
+
+int cancelTraining(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiverTrainTroop> x(p);
+    if (!x.whole) return 0;
+    if (auto* barrack = building<BarrackObject>(x.r.objectId)) barrack->onTrainingCancelAnswer(x.ok(), x.r.time);
+    return 0;
+}
+
+int finishTroop(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiverTrainTroop> x(p);
+    if (!x.whole) return 0;
+    CityMgr::getInstance()->onFinishTroopAnswer(x.ok(), x.r.objectId, x.r.time);
+    return 0;
+}
+
+int updateBarrack(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveUpdateBarrack> x(p);
+    if (x.ok()) data()->updateDataBarracks(&x.r);
+    return 0;
+}
+
+int quickTraining(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    s.stopWaitRespond();
+    engine::log("=========QUICK_TRAIN_TROOP finish=========");
+    return x.code();
+}
+
+int research(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveResearch> x(p);
+    if (x.code() != 0) engine::log("research failed with %d", x.code());
+    return x.code();
+}
+
+// 11008 - 11010: the spell factory's new job start time (a double after the header). The
+// cancel's code is never reported.
+int spell(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    const int command = x.r.getCommandId();
+    const int reported = command == training_cmd::CANCEL_SPELL ? 0 : x.code();
+    auto* factory = dynamic_cast<SpellFactoryObject*>(data()->getBuilding(std::string("SPF_1")));
+    if (!x.whole) return 0;
+    if (!x.ok()) {
+        if (command == training_cmd::CANCEL_SPELL && factory) factory->onSpellCancelAnswer(false, 0);
+        return reported;
+    }
+    const long long time = x.r.getDouble();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    if (factory) {
+        if (command == training_cmd::CANCEL_SPELL)
+            factory->onSpellCancelAnswer(true, time);
+        else if (command == training_cmd::FINISH_SPELL)
+            factory->onSpellFinished(time);
+        else
+            factory->setStartTime(time);
+    }
+    return reported;
+}
+
+} // namespace
+
+namespace training_replies {
+
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
+    using namespace training_cmd;
+    using reply_reading::nothingButCode;
+    const std::vector<ReplyDispatchTable::Row> mine = {
+        {GET_TROOP_INFO, troopInfo},
+        {TRAIN_TROOP, trainTroop},
+        {CANCEL_TRAIN_TROOP, cancelTraining},
+        {FINISH_TRAIN_TROOP, finishTroop},
+        {QUICK_TRAINING, quickTraining},
+        {RESEARCH, research},
+        {QUICK_RESEARCH, nothingButCode},
+        {CREATE_SPELL, spell},
+        {CANCEL_SPELL, spell},
+        {FINISH_SPELL, spell},
+        {UPDATE_BARRACK, updateBarrack},
+        {REMOVE_TROOP, nothingButCode},
+    };
+    rows.insert(rows.end(), mine.begin(), mine.end());
+}
+
+} // namespace training_replies

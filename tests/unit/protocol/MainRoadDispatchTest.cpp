@@ -5,7 +5,7 @@
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "support/AppFixture.h"
 

@@ -19,7 +19,7 @@
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "Game/Network/Battle/CmdReceiveSingleMap.h"
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/GUIs/Common/TextNotify.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"

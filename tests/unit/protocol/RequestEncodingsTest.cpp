@@ -12,7 +12,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
-#include "WireBytes.h"
+#include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
 

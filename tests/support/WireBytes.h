@@ -1,6 +1,8 @@
 #pragma once
-// Builds reply payloads byte by byte for the protocol tests, independently of the client's
-// buffer classes (big-endian numbers, strings with a 16-bit length).
+// Builds payloads and whole frames byte by byte for the tests, independently of the client's
+// buffer classes and frame codec (big-endian numbers, strings with a 16-bit length).
+#include <zlib.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -39,11 +41,62 @@ private:
     std::vector<char> bytes_;
 };
 
-// A reply payload: controller 1, command, error byte, body.
+// The controller id every reply of the game and chat servers carries.
+constexpr int kReplyController = 1;
+// Frame header: bits 7 and 4 set, no compression, two-byte length. Bit 5 marks a deflated
+// payload, bit 3 a four-byte length.
+constexpr unsigned char kPlainHeader = 0x90;
+constexpr unsigned char kWideLengthBit = 0x08;
+// deflate window bits: a zlib wrapper, or a gzip one.
+constexpr int kZlibWindow = 15;
+constexpr int kGzipWindow = 15 + 16;
+
+// The same bytes in another container (std::string, std::vector<char> or <unsigned char>).
+template <class Bytes> Bytes as(const std::vector<char>& bytes) {
+    Bytes out;
+    for (char c : bytes) out.push_back(static_cast<typename Bytes::value_type>(c));
+    return out;
+}
+
+// A reply payload: controller, command, error byte, body.
+template <class Bytes> Bytes replyPayload(int command, int error, const Bytes& body) {
+    Body head;
+    head.byte(kReplyController).shortv(command).byte(error);
+    Bytes p = as<Bytes>(head.bytes());
+    p.insert(p.end(), body.begin(), body.end());
+    return p;
+}
 inline std::vector<char> reply(int command, int error, const Body& body) {
-    Body p;
-    p.byte(1).shortv(command).byte(error).raw(body);
-    return p.bytes();
+    return replyPayload(command, error, body.bytes());
+}
+
+// A frame: the header byte, the big-endian length of what follows (four bytes when the header
+// has the wide bit, else two), then the bytes as given: deflated already if the header says so,
+// or not, for a frame that must fail to inflate.
+template <class Bytes> Bytes framed(unsigned char header, const Bytes& wire) {
+    Body head;
+    head.byte(header);
+    const int length = static_cast<int>(wire.size());
+    if (header & kWideLengthBit) head.intv(length);
+    else head.shortv(length);
+    Bytes f = as<Bytes>(head.bytes());
+    f.insert(f.end(), wire.begin(), wire.end());
+    return f;
+}
+
+// The bytes deflated as the servers send them, at the fastest level.
+template <class Bytes> Bytes deflated(const Bytes& payload, int windowBits = kZlibWindow) {
+    z_stream s{};
+    deflateInit2(&s, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&s, payload.size()) + 32, 0);
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<typename Bytes::value_type*>(payload.data()));
+    s.avail_in = static_cast<uInt>(payload.size());
+    s.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    s.avail_out = static_cast<uInt>(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
 }
 
 // Map-object head and tail of the city reply.

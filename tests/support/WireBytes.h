@@ -77,8 +77,10 @@ template <class Bytes> Bytes framed(unsigned char header, const Bytes& wire) {
     Body head;
     head.byte(header);
     const int length = static_cast<int>(wire.size());
-    if (header & kWideLengthBit) head.intv(length);
-    else head.shortv(length);
+    if (header & kWideLengthBit)
+        head.intv(length);
+    else
+        head.shortv(length);
     Bytes f = as<Bytes>(head.bytes());
     f.insert(f.end(), wire.begin(), wire.end());
     return f;

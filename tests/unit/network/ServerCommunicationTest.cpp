@@ -46,8 +46,8 @@ protected:
     // Delivers a reply as the socket client does: decoded from its frame, header read up to the
     // command.
     void deliver(int command, int error, const std::string& body = std::string()) {
-        const std::string frame =
-            wire_bytes::framed(wire_bytes::kPlainHeader, wire_bytes::replyPayload(command, error, body));
+        const std::string frame = wire_bytes::framed(wire_bytes::kPlainHeader,
+                                                     wire_bytes::replyPayload(command, error, body));
         std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(frame.data(), static_cast<int>(frame.size())));
         ASSERT_NE(packet, nullptr);
         ServerCommunication::getInstance()->onReceived(packet.get());

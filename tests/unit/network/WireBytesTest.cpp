@@ -49,7 +49,7 @@ TEST(WireBytes, DeflatedBytesInflateBackUnderTheirWrapper) {
     struct Case {
         const char* name;
         int windowBits;
-        unsigned char first;  // 0x78 starts a zlib stream, 0x1F a gzip one
+        unsigned char first; // 0x78 starts a zlib stream, 0x1F a gzip one
     };
     Bytes payload{1, 0x03, 0xEA, 0};
     for (int i = 0; i < 5000; ++i) payload.push_back(static_cast<unsigned char>(i % 13));

@@ -6,7 +6,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev zlib1g-dev rapidjson-dev libjsoncpp-dev
   libpng-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   openjdk-17-jdk-headless python3
 )
 missing=()

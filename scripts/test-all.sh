@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The formatting of every C++ file first. Off until the tree has been formatted once;
+# BRAKMOOR_FORMAT_CHECK=1 runs it already.
+export BRAKMOOR_FORMAT_CHECK="${BRAKMOOR_FORMAT_CHECK:-0}"
+scripts/check-format.sh
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
 presets=(default asan tsan fuzz)
 if [ $# -gt 0 ]; then presets=("$@"); fi

@@ -20,6 +20,7 @@
 #include "Game/Network/Training/TrainingCommands.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "support/WireBytes.h"
 
 #include <cstdint>
 #include <string>
@@ -80,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const int command = kCommands[data[0] % (sizeof(kCommands) / sizeof(kCommands[0]))];
     // Controller, command, then the fuzzer's error byte and body.
-    std::vector<char> payload = {1, static_cast<char>(command >> 8), static_cast<char>(command & 0xFF)};
-    payload.insert(payload.end(), data + 1, data + size);
+    const std::vector<char> payload = wire_bytes::replyPayload(command, data[1],
+                                                               std::vector<char>(data + 2, data + size));
     if (GameDataMgr::getInstance()->getBuildingList().empty()) city();
     CPacket packet(payload.data(), static_cast<int>(payload.size()));
     packet.parseHeader();

@@ -6,7 +6,7 @@
 #include "support/JavaFixture.h"
 
 #include "support/AppFixture.h"
-#include "unit/protocol/ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 
 using jni_testing::JavaSide;
 

@@ -3,7 +3,7 @@
 #include "Game/Battle/BattleDescription.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
 #include "Game/Replay/ReplayRecord.h"
-#include "unit/protocol/ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DialogStage.h"
+#include "support/DialogStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/City/CityMgr.h"

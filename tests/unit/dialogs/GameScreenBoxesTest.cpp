@@ -1,5 +1,5 @@
 // The game screen's own message boxes: the back key's exit question and sharing without the app.
-#include "DialogStage.h"
+#include "support/DialogStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"

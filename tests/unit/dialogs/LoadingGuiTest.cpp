@@ -1,4 +1,4 @@
-#include "DialogStage.h"
+#include "support/DialogStage.h"
 
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/CScaleSprite.h"

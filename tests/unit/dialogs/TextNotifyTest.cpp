@@ -1,4 +1,4 @@
-#include "DialogStage.h"
+#include "support/DialogStage.h"
 
 #include "Game/GUIs/Common/TextNotify.h"
 

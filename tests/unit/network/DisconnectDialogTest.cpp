@@ -1,5 +1,5 @@
 // The session's disconnect dialog in the message box, on a screen with real touches.
-#include "unit/dialogs/DialogStage.h"
+#include "support/DialogStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"

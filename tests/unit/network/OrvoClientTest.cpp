@@ -4,6 +4,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "engine/Director.h"
 #include "support/ClientProbe.h"
+#include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,9 @@ std::string bytes(std::initializer_list<int> b) {
     return s;
 }
 
-// Reply frame: 0x90, length, controller 1, command, error 0, body.
+// A reply frame with error 0.
 std::string reply(int command, const std::string& body) {
-    const int length = 4 + static_cast<int>(body.size());
-    return bytes({0x90, length >> 8, length & 0xFF, 1, (command >> 8) & 0xFF, command & 0xFF, 0}) + body;
+    return wire_bytes::framed(wire_bytes::kPlainHeader, wire_bytes::replyPayload(command, 0, body));
 }
 
 class OrvoClientScripted : public ::testing::Test {

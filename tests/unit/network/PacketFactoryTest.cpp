@@ -2,9 +2,9 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "support/LogCapture.h"
+#include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <memory>
 #include <string>
@@ -23,31 +23,11 @@ Bytes frameOf(CPacket& p) {
     return Bytes(reinterpret_cast<unsigned char*>(f.get()), reinterpret_cast<unsigned char*>(f.get()) + n);
 }
 
-Bytes compress(const Bytes& payload, int windowBits = 15) {
-    z_stream s{};
-    deflateInit2(&s, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&s, payload.size()) + 32);
-    s.next_in = const_cast<unsigned char*>(payload.data());
-    s.avail_in = static_cast<uInt>(payload.size());
-    s.next_out = out.data();
-    s.avail_out = static_cast<uInt>(out.size());
-    deflate(&s, Z_FINISH);
-    out.resize(s.total_out);
-    deflateEnd(&s);
-    return out;
+// Frames built apart from the codec under test; the rows below pass their bytes in braces.
+Bytes compress(const Bytes& payload, int windowBits = wire_bytes::kZlibWindow) {
+    return wire_bytes::deflated(payload, windowBits);
 }
-
-Bytes frame(unsigned char header, const Bytes& wire) {
-    Bytes f{header};
-    if (header & 0x08) {
-        for (int shift = 24; shift >= 0; shift -= 8) f.push_back(static_cast<unsigned char>(wire.size() >> shift));
-    } else {
-        f.push_back(static_cast<unsigned char>(wire.size() >> 8));
-        f.push_back(static_cast<unsigned char>(wire.size()));
-    }
-    f.insert(f.end(), wire.begin(), wire.end());
-    return f;
-}
+Bytes frame(unsigned char header, const Bytes& wire) { return wire_bytes::framed(header, wire); }
 
 TEST(PacketFactory, RefusesABodyThatDoesNotFitTheLengthField) {
     testing_support::LogCapture log;
@@ -95,7 +75,7 @@ TEST(PacketFactory, DecodesOneFrame) {
         {"bit 7 clear", {0x10, 0x00, 0x04, 0x01, 0x00, 0x25, 0x03}, 1, 37, 3, 0},
         {"wide length", frame(0x98, body), 1, 3004, 7, 2},
         {"compressed", frame(0xB0, compress(body)), 1, 3004, 7, 2},
-        {"compressed with a gzip wrapper", frame(0xB0, compress(body, 15 + 16)), 1, 3004, 7, 2},
+        {"compressed with a gzip wrapper", frame(0xB0, compress(body, wire_bytes::kGzipWindow)), 1, 3004, 7, 2},
         {"wide and compressed", frame(0xB8, compress(body)), 1, 3004, 7, 2},
         {"negative command id", {0x90, 0x00, 0x04, 0x02, 0xFF, 0xFE, 0x00}, 2, -2, 0, 0},
     };

@@ -18,6 +18,7 @@
 #include "engine/Scheduler.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
+#include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,8 @@ protected:
     // Delivers a reply as the socket client does: decoded from its frame, header read up to the
     // command.
     void deliver(int command, int error, const std::string& body = std::string()) {
-        std::string frame;
-        const int length = 4 + static_cast<int>(body.size());
-        for (int b : {0x90, length >> 8, length & 0xFF, 1, (command >> 8) & 0xFF, command & 0xFF, error})
-            frame.push_back(static_cast<char>(b));
-        frame += body;
+        const std::string frame = wire_bytes::framed(wire_bytes::kPlainHeader,
+                                                     wire_bytes::replyPayload(command, error, body));
         std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(frame.data(), static_cast<int>(frame.size())));
         ASSERT_NE(packet, nullptr);
         ServerCommunication::getInstance()->onReceived(packet.get());

@@ -9,7 +9,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/SessionCommands.h"
 #include "Game/Replay/ReplayMgr.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "support/AppFixture.h"
 

@@ -6,7 +6,7 @@
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Network/Training/TrainingCommands.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/TrainingCommands.h"
-#include "ReplyFixtures.h"
+#include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"

@@ -16,7 +16,7 @@
 #include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
-#include "WireBytes.h"
+#include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "unit/dialogs/DialogStage.h"
+#include "support/DialogStage.h"
 #include "widgets/UILabelBMFont.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"

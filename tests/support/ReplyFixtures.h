@@ -16,9 +16,7 @@ using wire_bytes::Body;
 // Hands the payload to the session as the socket client does: one decoded frame. False when the
 // frame does not decode.
 inline bool deliver(const std::vector<char>& payload) {
-    std::vector<char> frame = {static_cast<char>(0x90), static_cast<char>((payload.size() >> 8) & 0xFF),
-                               static_cast<char>(payload.size() & 0xFF)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    const std::vector<char> frame = wire_bytes::framed(wire_bytes::kPlainHeader, payload);
     CPacket* packet = PacketFactory::analyzeData(frame.data(), static_cast<int>(frame.size()));
     if (packet == nullptr) return false;
     ServerCommunication::getInstance()->onReceived(packet);

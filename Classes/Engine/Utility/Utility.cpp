@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/TextRules.h"
@@ -314,7 +315,7 @@ const std::map<std::string, long long>& loadFeatureSwitches() {
     if (switches && switches->storedCopy == stored) return switches->values;
     switches.reset(new FeatureSwitches());
     switches->storedCopy = stored;
-    std::unique_ptr<rapidjson::Document> doc = JsonMgr::getInstance()->loadJsonFile(kOpeningConfig);
+    std::unique_ptr<rapidjson::Document> doc = jsonfile::load(kOpeningConfig);
     if (!doc || !doc->IsObject()) {
         engine::log("Utility: %s missing or not a JSON object, every feature is off", kOpeningConfig);
         return switches->values;

@@ -12,7 +12,7 @@
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GuiFactory.h"
-#include "Game/Json/JsonMgr.h"
+#include "Engine/Utility/JsonFile.h"
 #include "Game/LaunchConfig.h"
 #include "Game/LoadTimeTables.h"
 #include "Game/Map/MapMgr.h"
@@ -167,7 +167,7 @@ bool PreloadScreen::needDownload() {
 
 void PreloadScreen::readConfig() {
     ScreenUtils::share();
-    auto doc = JsonMgr::getInstance()->loadJsonFile("Config.json");
+    auto doc = jsonfile::load("Config.json");
     rapidjson::Document empty;
     empty.SetObject();
     const rapidjson::Value& config = doc && doc->IsObject() ? static_cast<const rapidjson::Value&>(*doc) : empty;

@@ -260,7 +260,7 @@ bool PreloadScreen::init() {
     userIdBox->setPosition(w * 0.5f, barHeight * 3);
     userIdBox->setReturnType(engine::EditBox::ReturnType::Done);
     userIdBox->setText(std::to_string(engine::UserDefault::getInstance()->getIntegerForKey("userLocalID", 6)));
-    loginButton = GuiFactory::createCommonButton("", "okbutton.png");
+    loginButton = fr::Button::createWithPicture("", "okbutton.png");
     if (loginButton) {
         loginButton->retain();
         loginButton->setName("developerLogin");

@@ -6,7 +6,9 @@
 #include "Engine/Utility/CDialog.h"
 #include "Engine/Utility/CNotification.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/GUI/SpriteSheetSource.h"
+#include "Engine/Utility/GameFacts.h"
+#include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
@@ -92,7 +94,9 @@ void resetProcessState() {
     engine::AutoreleasePool::getInstance().clear();
     engine::SystemClock::reset();
     PlatformUtil::resetProcessState();
-    PlatformGameHooks::clear();
+    GameFacts::install(nullptr);
+    PlatformReceiver::install(nullptr);
+    SpriteSheetSource::install(nullptr);
     ServerSessionHooks::clear();
     ServerErrorMessages::resetPresenter();
     MessageBoxHooks::clear();

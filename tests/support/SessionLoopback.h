@@ -3,7 +3,7 @@
 // cleared and server logging is on; afterwards the session is gone and no socket client outlives
 // it.
 #include "Engine/Network/OrvoClient.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "support/AppFixture.h"
@@ -19,12 +19,12 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ServerSessionHooks::clear();
-        PlatformGameHooks::needLog = [] { return true; };
+        NEED_LOG = true;
     }
 
     void TearDown() override {
         ServerSessionHooks::clear();
-        PlatformGameHooks::needLog = nullptr;
+        NEED_LOG = false;
         ServerCommunication::destroyInstance();
         EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; })) << "no client outlives the session";
         AppFixture::TearDown();

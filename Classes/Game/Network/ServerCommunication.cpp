@@ -6,7 +6,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
@@ -85,7 +85,7 @@ void ServerCommunication::connectServer() {
 
     std::string ip = ServerSessionHooks::launchServerIp ? ServerSessionHooks::launchServerIp() : std::string();
     int port = ServerSessionHooks::launchServerPort ? ServerSessionHooks::launchServerPort() : 0;
-    const bool needLog = PlatformGameHooks::needLog ? PlatformGameHooks::needLog() : false;
+    const bool needLog = NEED_LOG;
     if (ip.empty() && !needLog) {
         ip = AppSettings::getInstance()->getString(AppSettings::kFallbackGameServer);
         port = kFallbackGamePort;

@@ -3,7 +3,6 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"

@@ -2,7 +2,7 @@
 // configuration, the greeting, the hold-until-reply queue and both ways a connection ends.
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerSessionHooks.h"
 #include "support/AppFixture.h"
@@ -114,7 +114,7 @@ TEST_F(ServerSessionLoopback, AFailedConnectShowsTheDialog) {
 }
 
 TEST_F(ServerSessionLoopback, WithoutAnAddressAndWithoutLoggingTheFallbackIsUsed) {
-    PlatformGameHooks::needLog = [] { return false; };
+    NEED_LOG = false;
     ServerCommunication* s = ServerCommunication::getInstance();
     s->connectServer();
     EXPECT_TRUE(log->contains("************************* SERVER IP: 127.0.0.1 PORT: 443"));

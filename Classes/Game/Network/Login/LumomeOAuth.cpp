@@ -1,9 +1,9 @@
 #include "Game/Network/Login/LumomeOAuth.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
 #include "Game/GUIs/MessageBoxHooks.h"
@@ -22,7 +22,7 @@ constexpr int kConnectSeconds = 10;
 constexpr int kReadSeconds = 5;
 
 void hideWaiting() {
-    if (PlatformGameHooks::hideWaitingGui) PlatformGameHooks::hideWaitingGui();
+    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
 }
 
 // The JSON object between the first "{" and the last "}" of the portal's answer.

@@ -14,7 +14,6 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -99,7 +98,6 @@ void resetProcessState() {
     SpriteSheetSource::install(nullptr);
     ServerSessionHooks::clear();
     ServerErrorMessages::resetPresenter();
-    MessageBoxHooks::clear();
     resetLaunchConfig();
     PreloadScreen::resetStatics();
     DownloadScreen::resetStatics();
@@ -177,6 +175,14 @@ void AppFixture::writeResource(const std::string& relative, const std::string& b
     std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+void AppFixture::copySampleResource(const std::string& relative) {
+    const std::filesystem::path to = std::filesystem::path(writable_ + "res/") / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(to.parent_path(), ec);
+    std::filesystem::copy(resourceRoot() + relative, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 void AppFixture::useSampleResources() {

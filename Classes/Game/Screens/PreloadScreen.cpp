@@ -7,7 +7,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GuiFactory.h"
@@ -331,7 +331,7 @@ void PreloadScreen::onExit() {
 }
 
 void PreloadScreen::keyBackClicked() {
-    if (MessageBoxHooks::isMessageBoxRunning()) {
+    if (CustomDialog::isShowing()) {
         exit();
         return;
     }
@@ -408,14 +408,8 @@ void PreloadScreen::retryMessage(void (PreloadScreen::*step)()) {
 
 void PreloadScreen::askWith(const std::string& title, const std::string& text, const std::string& acceptLabel,
                             void (PreloadScreen::*action)(), bool onlyAccept) {
-    MessageBoxRequest box;
-    box.title = title;
-    box.text = text;
-    box.acceptLabel = acceptLabel;
-    box.onlyAccept = onlyAccept;
     engine::RefPtr<PreloadScreen> self(this);
-    box.accept = [self, action] { (self.get()->*action)(); };
-    MessageBoxHooks::showMessageBox(box);
+    CustomDialog::showMessage(title, text, acceptLabel, [self, action] { (self.get()->*action)(); }, onlyAccept);
 }
 
 void PreloadScreen::showForcedUpdate() {

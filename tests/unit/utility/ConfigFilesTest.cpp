@@ -64,7 +64,9 @@ TEST_F(ConfigFiles, JsonFilesPreferTheStoredCopyUnderTheirBareName) {
             ASSERT_NE(doc, nullptr);
             EXPECT_EQ((*doc)["v"].GetInt(), c.expected);
         }
-        if (c.logged) EXPECT_TRUE(log->contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log->contains(c.logged));
+        }
     }
     EXPECT_EQ(jsonfile::load(nullptr), nullptr);
 }

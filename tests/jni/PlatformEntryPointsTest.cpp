@@ -36,7 +36,9 @@ protected:
         bool pontixGetTokenPontixNative() override { return test.got("pontixGetTokenPontixNative", {}); }
         bool pontixOnGetFriend(const std::string& j) override { return test.got("pontixOnGetFriend", {j}); }
         bool pontixOnGetProfile(const std::string& j) override { return test.got("pontixOnGetProfile", {j}); }
-        bool facebookOnGetFriend(const std::string& j) override { return test.got("facebookOnGetFriend", {j}); }
+        bool facebookOnGetFriend(const std::string& j) override {
+            return test.got("facebookOnGetFriend", {j});
+        }
         bool facebookOnGetFriendComplete() override { return test.got("facebookOnGetFriendComplete", {}); }
         bool facebookOnGetFriendFail() override { return test.got("facebookOnGetFriendFail", {}); }
         bool facebookSendInviteSuccess() override { return test.got("facebookSendInviteSuccess", {}); }

@@ -181,8 +181,9 @@ void AppFixture::copySampleResource(const std::string& relative) {
     const std::filesystem::path to = std::filesystem::path(writable_ + "res/") / relative;
     std::error_code ec;
     std::filesystem::create_directories(to.parent_path(), ec);
-    std::filesystem::copy(resourceRoot() + relative, to,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    const auto options =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(resourceRoot() + relative, to, options, ec);
 }
 
 void AppFixture::useSampleResources() {

@@ -134,7 +134,8 @@ std::string LanguageManager::getPrefixLanguage() const { return ""; }
 
 void LanguageManager::addListener(LanguageListener* listener) {
     auto& list = listeners();
-    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
+    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end())
+        list.push_back(listener);
 }
 
 void LanguageManager::removeListener(LanguageListener* listener) {

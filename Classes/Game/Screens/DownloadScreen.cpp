@@ -131,8 +131,8 @@ void DownloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
     const bool ok = storeCurrentDownload({themePaths, themeUrls, themeSizes}, downloadIndex, object);
     if (!ok) {
         engine::RefPtr<DownloadScreen> self(this);
-        CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("NOTIFY_RETRY_CONNECT"), localizedText("YES"),
-                                  [self] { self->startDownloadResource(); });
+        CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("NOTIFY_RETRY_CONNECT"),
+                                  localizedText("YES"), [self] { self->startDownloadResource(); });
         return;
     }
     downloadResource(false);
@@ -153,8 +153,8 @@ void DownloadScreen::updateTips(float) {
     unschedule(schedule_selector(DownloadScreen::updateTips));
     if (engine::UserDefault::getInstance()->getBoolForKey("USE_THEME", false)) {
         engine::RefPtr<DownloadScreen> self(this);
-        CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("RESET_TO_APPLY_THEME"), localizedText("YES"),
-                                  [self] { self->reset(); });
+        CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("RESET_TO_APPLY_THEME"),
+                                  localizedText("YES"), [self] { self->reset(); });
     }
     setVisible(false);
 }

@@ -409,7 +409,8 @@ void PreloadScreen::retryMessage(void (PreloadScreen::*step)()) {
 void PreloadScreen::askWith(const std::string& title, const std::string& text, const std::string& acceptLabel,
                             void (PreloadScreen::*action)(), bool onlyAccept) {
     engine::RefPtr<PreloadScreen> self(this);
-    CustomDialog::showMessage(title, text, acceptLabel, [self, action] { (self.get()->*action)(); }, onlyAccept);
+    CustomDialog::showMessage(
+        title, text, acceptLabel, [self, action] { (self.get()->*action)(); }, onlyAccept);
 }
 
 void PreloadScreen::showForcedUpdate() {

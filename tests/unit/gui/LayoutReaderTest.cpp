@@ -16,7 +16,6 @@
 #include "widgets/UIListView.h"
 #include "widgets/UIScrollView.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,11 +189,14 @@ public:
 // order; without a source none is loaded and that is said once.
 TEST_F(LayoutReaderTest, TheLayoutsSheetsGoToTheRegisteredSource) {
     writeFile("ui/screen.json", kCurrentLayout);
-    for (const char* sheet : {"ui/ui_a.plist", "ui/event_tet.plist..", "ui/event_tet.plist"}) writeSheet(sheet);
+    for (const char* sheet : {"ui/ui_a.plist", "ui/event_tet.plist..", "ui/event_tet.plist"})
+        writeSheet(sheet);
     NotingSheets noting;
     SpriteSheetSource::install(&noting);
     ASSERT_NE(load("ui/screen.json"), nullptr);
-    EXPECT_EQ(noting.handed, (std::vector<std::string>{resDir() + "ui/ui_a.plist keep", resDir() + "ui/event_tet.plist keep"}));
+    const std::vector<std::string> handed = {resDir() + "ui/ui_a.plist keep",
+                                             resDir() + "ui/event_tet.plist keep"};
+    EXPECT_EQ(noting.handed, handed);
     EXPECT_FALSE(sheetLoaded("ui/ui_a.plist"));
 
     SpriteSheetSource::install(nullptr);
@@ -202,10 +204,7 @@ TEST_F(LayoutReaderTest, TheLayoutsSheetsGoToTheRegisteredSource) {
     ASSERT_NE(load("ui/screen.json"), nullptr);
     ASSERT_NE(load("ui/screen.json"), nullptr);
     EXPECT_FALSE(sheetLoaded("ui/ui_a.plist"));
-    const auto lines = said.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("SpriteSheetSource: the layout's sprite sheets: no game registered") != std::string::npos; }),
-              1);
+    EXPECT_EQ(said.count("SpriteSheetSource: the layout's sprite sheets: no game registered"), 1);
 }
 
 const char* kOlderLayout = R"({

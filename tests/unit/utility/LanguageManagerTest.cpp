@@ -176,7 +176,8 @@ TEST_F(Localisation, ListenersHearEachSwitchInTheirOrderOnceTheLabelsShowIt) {
     writeTables();
     FakeLabel hello(localizedText("HELLO"));
     std::vector<std::string> heard;
-    HearingListener first(heard, "first", hello), second(heard, "second", hello), third(heard, "third", hello);
+    HearingListener first(heard, "first", hello), second(heard, "second", hello),
+        third(heard, "third", hello);
     LanguageManager::addListener(&first);
     LanguageManager::addListener(&second);
     LanguageManager::addListener(&first); // listed once

@@ -4,7 +4,6 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GameProviders.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -19,14 +18,7 @@ protected:
     }
 };
 
-class UtilityWithoutAGame : public UtilityFixture {
-protected:
-    int linesWith(const std::string& text) const {
-        const auto lines = log->lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-    }
-};
+class UtilityWithoutAGame : public UtilityFixture {};
 
 // Without a game the look-ups give their neutral answers, make no game object, and each question
 // is said once in the log.
@@ -37,11 +29,18 @@ TEST_F(UtilityWithoutAGame, TheLookUpsGiveNeutralAnswers) {
         std::function<bool()> neutral;
         const char* said;
     } cases[] = {
-        {"an empty purse", [&] { return Utility::getColorMoney("gold", 1) == red && Utility::getColorMoney("gold", 0) == white; },
+        {"an empty purse",
+         [&] {
+             return Utility::getColorMoney("gold", 1) == red && Utility::getColorMoney("gold", 0) == white;
+         },
          "GameFacts: the purse: no game registered"},
         {"no filter words", [] { return Utility::runFilterString("you fool") == "you fool"; },
          "GameFacts: the chat filter words: no game registered"},
-        {"plain picture keys", [] { return Utility::getContentName("TOW_1", 1) == "TOW_1" && Utility::getContentShadow("TOW_1", 1) == "TOW_1"; },
+        {"plain picture keys",
+         [] {
+             return Utility::getContentName("TOW_1", 1) == "TOW_1" &&
+                    Utility::getContentShadow("TOW_1", 1) == "TOW_1";
+         },
          "GameFacts: the picture numbers: no game registered"},
         {"user id 0", [] { return Utility::getKeySaveGiftCode("WELCOME") == "giftcode_0WELCOME"; },
          "GameFacts: the user id: no game registered"},
@@ -51,7 +50,7 @@ TEST_F(UtilityWithoutAGame, TheLookUpsGiveNeutralAnswers) {
         log->clear();
         EXPECT_TRUE(c.neutral());
         EXPECT_TRUE(c.neutral());
-        EXPECT_EQ(linesWith(c.said), 1);
+        EXPECT_EQ(log->count(c.said), 1);
     }
     EXPECT_EQ(GameDataMgr::getCurInstance(), nullptr);
     EXPECT_EQ(JsonMgr::getCurInstance(), nullptr);

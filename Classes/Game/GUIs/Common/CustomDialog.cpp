@@ -130,8 +130,9 @@ void CustomDialog::startDialog(CloseCallBack* callBack, engine::CallFunc* onAcce
     if (onAccept) box->setAcceptCallBack(onAccept);
 }
 
-void CustomDialog::showMessage(const std::string& title, const std::string& text, const std::string& acceptLabel,
-                               std::function<void()> onAccept, bool onlyAccept) {
+void CustomDialog::showMessage(const std::string& title, const std::string& text,
+                               const std::string& acceptLabel, std::function<void()> onAccept,
+                               bool onlyAccept) {
     // Texts that are no keys pass through the box unchanged.
     engine::CallFunc* accept = onAccept ? engine::CallFunc::create(std::move(onAccept)) : nullptr;
     startDialog(nullptr, accept, title, text, true);

@@ -3,7 +3,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/LocalizationTable.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/Json/JsonMgr.h"
+#include "Engine/Utility/JsonFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -103,7 +103,6 @@ void withPack(const std::function<void()>& body) {
     engine::FileUtils::getInstance()->setWritablePath(dir);
     body();
     Utility::resetFeatureSwitches();
-    JsonMgr::destroyInstance();
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     const std::string command = "rm -rf '" + dir + "'";
@@ -122,7 +121,7 @@ BENCHMARK(BM_IsOpenFeatureKept);
 void BM_IsOpenFeatureParsedEachTime(benchmark::State& state) {
     withPack([&] {
         for (auto _ : state) {
-            auto doc = JsonMgr::getInstance()->loadJsonFile("json/OpeningConfig.json");
+            auto doc = jsonfile::load("json/OpeningConfig.json");
             benchmark::DoNotOptimize(doc->HasMember("buyUranium"));
         }
     });

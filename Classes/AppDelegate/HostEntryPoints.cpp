@@ -7,7 +7,6 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -75,8 +74,6 @@ std::string statusLine() {
     line += chat ? sessionState(true, chat->getConnectState(), chat->isHandshakeOk(), chat->isLoggedIn()) : "none";
     if (CustomDialog* box = CustomDialog::getCurInstance(); box && box->isRunning())
         line += " | message \"" + box->getText() + "\"";
-    else if (MessageBoxHooks::isMessageBoxRunning())
-        line += " | message \"" + MessageBoxHooks::last().text + "\"";
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
@@ -97,10 +94,6 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatus(JNIEnv* env
 }
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {
-    if (MessageBoxHooks::hasPending()) {
-        MessageBoxHooks::acceptPending();
-        return JNI_TRUE;
-    }
     CustomDialog* box = CustomDialog::getCurInstance();
     if (!box || !box->isRunning()) return JNI_FALSE;
     box->accept(nullptr, 0);

@@ -2,12 +2,9 @@
 
 #include "Engine/GUI/PopupEndGame.h"
 #include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/control/Button.h"
-#include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Screens/SplashScreen.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -71,24 +68,3 @@ void GuiFactory::createPopups() {
 engine::Sprite* GuiFactory::createCommonSprite(const std::string& fileName) { return engine::Sprite::create(fileName); }
 
 engine::Sprite* GuiFactory::createGameBackground() { return engine::Sprite::create("bg/play.png"); }
-
-namespace {
-// A missing background is reported by the button, which is then not made.
-fr::Button* buttonOver(const std::string& title, engine::Node* background) {
-    auto* label = engine::LabelTTF::create(title, "Marker Felt", 68);
-    label->setColor(engine::Color3B(255, 255, 255));
-    fr::Button* button = fr::Button::create(label, background);
-    if (button) button->setTitleColorForState(engine::Color3B(255, 255, 255), engine::CONTROL_STATE_HIGHLIGHTED);
-    return button;
-}
-} // namespace
-
-fr::Button* GuiFactory::createButtonWithFrameName(const std::string& title, const std::string& frameName) {
-    fr::Button* button = buttonOver(title, engine::Sprite::createWithSpriteFrameName(frameName));
-    if (button) button->setFrameName(frameName);
-    return button;
-}
-
-fr::Button* GuiFactory::createCommonButton(const std::string& title, const std::string& fileName) {
-    return buttonOver(title, CScaleSprite::create(fileName));
-}

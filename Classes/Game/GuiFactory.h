@@ -6,9 +6,6 @@
 namespace engine {
 class Sprite;
 }
-namespace fr {
-class Button;
-}
 
 // The game's screens and popups by id: screen 0 splash, 1 preload, 2 game; popup 2001 end game.
 class GuiFactory : public fr::GuiDataSource {
@@ -28,11 +25,6 @@ public:
     static void createPopups();
 
     static engine::Sprite* createCommonSprite(const std::string& fileName);
-    // A button over the cached sprite frame, remembering the frame's name; its title a white
-    // "Marker Felt" 68 label, white also when highlighted. nullptr without the frame.
-    static fr::Button* createButtonWithFrameName(const std::string& title, const std::string& frameName);
-    // The same over a scaled sprite of a picture file, without a frame name.
-    static fr::Button* createCommonButton(const std::string& title, const std::string& fileName);
     static engine::Sprite* createGameBackground();
     static engine::Sprite* createGameBottom() { return nullptr; }
 

@@ -1,6 +1,7 @@
 // Layout files of any content: the reader must log and carry on, never crash or leak.
 #include "Engine/GUI/GUIReader.h"
 #include "Engine/GUI/ORVOGUIReader.h"
+#include "Game/GameProviders.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -26,6 +27,7 @@ void setUp() {
     engine::setLogSink([](const std::string&) {});
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
     engine::FileUtils::getInstance()->setResourceRoot(root);
+    installGameProviders(); // a layout's sheets load through the game's cache, as in the application
     engine::Sprite::setFrameLoader([](const std::string& name) -> engine::SpriteFrame* {
         if (name.empty() || name[0] == 'm') return nullptr;
         return engine::SpriteFrame::create(engine::Texture2D::create(name, 8, 8), engine::Rect(0, 0, 8, 8), false,

@@ -7,11 +7,12 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GameProviders.h"
 #include "Game/Network/CustomHttpClient.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
+#include "support/MessageBoxProbe.h"
 #include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ using jni_testing::JavaSide;
 using jni_testing::Jvm;
 using testing_support::LoopbackServer;
 using testing_support::pumpUntil;
+using testing_support::shownMessageBox;
+using testing_support::tapMessageBoxAccept;
 
 namespace {
 
@@ -40,7 +43,13 @@ protected:
         storage = writablePath() + "storage/";
         std::filesystem::create_directories(storage);
         JavaSide::answer("Brakmoor.getExternalStorageDirectory", {storage});
+        installGameProviders();
         useOwnResources();
+        // The message box, for the retries.
+        copySampleResource("tarn_gui/NewProject/pop_up.json");
+        copySampleResource("tarn_gui/NewProject/pop_up.plist");
+        copySampleResource("tarn_gui/NewProject/pop_up.png");
+        copySampleResource("tarn_gui/NewProject/font");
         writeResource("Config.json", R"({"buildType": 1, "clientVersion": "1.0.0", "jsonVersion": "1.0.0",
                                          "storeType": 14, "refCode": "not-the-partner"})");
         ScreenUtils::screenRatio = 1; // the high-resolution pair
@@ -119,13 +128,13 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
         serve(std::string(R"({"/res/patch.1227.com.talvik.brakmoor.obb": )") + failure + "}");
         PreloadScreen* screen = showPreload();
         screen->startDownloadResource();
-        ASSERT_TRUE(pumpUntil([] { return MessageBoxHooks::hasPending(); }, 60));
-        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("NOTIFY_RETRY_CONNECT"));
+        ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }, 60));
+        EXPECT_EQ(shownMessageBox().text, localizedText("NOTIFY_RETRY_CONNECT"));
         EXPECT_EQ(sizeOf(kMain), kMainSize);
         EXPECT_EQ(sizeOf(kPatch), -1) << "no partial file under the real name";
         EXPECT_FALSE(leftovers());
         EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 0);
-        MessageBoxHooks::acceptPending();
+        ASSERT_TRUE(tapMessageBoxAccept());
         ASSERT_TRUE(pumpUntil([] { return JavaSide::count("Brakmoor.doReset") == 1; }, 60));
         EXPECT_EQ(sizeOf(kPatch), kPatchSize);
         EXPECT_EQ(server->countLines("REQ GET /res/main"), 1) << "a file on disk is not fetched again";
@@ -162,14 +171,14 @@ TEST_F(ExpansionFileDownload, TheThemePackComesOnlyWhileTheThemeIsSwitchedOn) {
     PreloadScreen::enableTheme = true;
     screen->downloadTheme();
     ASSERT_EQ(DownloadScreen::themePaths, std::vector<std::string>{storage2 + "theme.obb"});
-    ASSERT_TRUE(pumpUntil([] { return MessageBoxHooks::hasPending(); }, 60));
-    EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("RESET_TO_APPLY_THEME"));
+    ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }, 60));
+    EXPECT_EQ(shownMessageBox().text, localizedText("RESET_TO_APPLY_THEME"));
     std::error_code ec;
     EXPECT_EQ(std::filesystem::file_size(storage2 + "theme.obb", ec), 18994507u);
     EXPECT_EQ(screen->getTextUnderBar(), "18.11 MB / 18.11 MB");
     EXPECT_FALSE(screen->isVisible());
-    MessageBoxHooks::acceptPending();
-    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
+    ASSERT_TRUE(tapMessageBoxAccept());
+    EXPECT_TRUE(pumpUntil([] { return JavaSide::count("Brakmoor.doReset") == 1; }, 10));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/GameProviders.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -47,6 +48,7 @@ class HostEntryPoints : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        installGameProviders();
         env = Jvm::env();
         engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
             400, 240, engine::ResolutionPolicy::SHOW_ALL);

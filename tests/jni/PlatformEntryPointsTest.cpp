@@ -2,7 +2,7 @@
 // only on the main thread during a frame, whichever Java thread delivered it.
 #include "support/Jvm.h"
 
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -24,6 +24,31 @@ using Args = std::vector<std::string>;
 
 class EntryPoints : public testing_support::AppFixture {
 protected:
+    // Takes every answer the entry points hand to the game, noting it.
+    class Receiver : public PlatformReceiver {
+    public:
+        explicit Receiver(EntryPoints& test) : test(test) {}
+        bool tokenResponseAccessToken(const std::string& t, int e) override {
+            return test.got("token", {t, std::to_string(e)});
+        }
+        bool tokenSetAccountName(const std::string& n) override { return test.got("accountName", {n}); }
+        bool tokenSetReferrer(const std::string& r) override { return test.got("referrer", {r}); }
+        bool pontixGetTokenPontixNative() override { return test.got("pontixGetTokenPontixNative", {}); }
+        bool pontixOnGetFriend(const std::string& j) override { return test.got("pontixOnGetFriend", {j}); }
+        bool pontixOnGetProfile(const std::string& j) override { return test.got("pontixOnGetProfile", {j}); }
+        bool facebookOnGetFriend(const std::string& j) override {
+            return test.got("facebookOnGetFriend", {j});
+        }
+        bool facebookOnGetFriendComplete() override { return test.got("facebookOnGetFriendComplete", {}); }
+        bool facebookOnGetFriendFail() override { return test.got("facebookOnGetFriendFail", {}); }
+        bool facebookSendInviteSuccess() override { return test.got("facebookSendInviteSuccess", {}); }
+        bool facebookSendInviteFail() override { return test.got("facebookSendInviteFail", {}); }
+        bool cityValidateGoogleIap(const std::string& d, const std::string& s) override {
+            return test.got("cityValidateGoogleIap", {d, s});
+        }
+        EntryPoints& test;
+    };
+
     void SetUp() override {
         AppFixture::SetUp();
         Jvm::env();
@@ -31,24 +56,7 @@ protected:
         main_ = std::this_thread::get_id();
         // The director is made on the main thread, before any Java thread hands anything over.
         engine::Director::getInstance();
-
-        using H = PlatformGameHooks;
-        H::tokenResponseAccessToken = [this](const std::string& t, int e) {
-            got("token", {t, std::to_string(e)});
-        };
-        H::tokenSetAccountName = [this](const std::string& n) { got("accountName", {n}); };
-        H::tokenSetReferrer = [this](const std::string& r) { got("referrer", {r}); };
-        H::pontixGetTokenPontixNative = [this] { got("pontixGetTokenPontixNative", {}); };
-        H::pontixOnGetFriend = [this](const std::string& j) { got("pontixOnGetFriend", {j}); };
-        H::pontixOnGetProfile = [this](const std::string& j) { got("pontixOnGetProfile", {j}); };
-        H::facebookOnGetFriend = [this](const std::string& j) { got("facebookOnGetFriend", {j}); };
-        H::facebookOnGetFriendComplete = [this] { got("facebookOnGetFriendComplete", {}); };
-        H::facebookOnGetFriendFail = [this] { got("facebookOnGetFriendFail", {}); };
-        H::facebookSendInviteSuccess = [this] { got("facebookSendInviteSuccess", {}); };
-        H::facebookSendInviteFail = [this] { got("facebookSendInviteFail", {}); };
-        H::cityValidateGoogleIap = [this](const std::string& d, const std::string& s) {
-            got("cityValidateGoogleIap", {d, s});
-        };
+        PlatformReceiver::install(&receiver_);
     }
 
     void TearDown() override { AppFixture::TearDown(); }
@@ -59,14 +67,16 @@ protected:
         bool onMainThread;
     };
 
-    void got(const std::string& what, const Args& args) {
+    bool got(const std::string& what, const Args& args) {
         arrivals_.push_back({what, args, std::this_thread::get_id() == main_});
+        return true;
     }
 
     void frame() { step(1.0f / 60); }
 
     std::vector<Arrival> arrivals_;
     std::thread::id main_;
+    Receiver receiver_{*this};
 };
 
 TEST_F(EntryPoints, EachAnswerReachesItsReceiverDuringTheNextFrame) {
@@ -169,7 +179,7 @@ TEST_F(EntryPoints, TheReferrerIsStoredInTheUserDefaults) {
 }
 
 TEST_F(EntryPoints, AnAnswerWithoutAReceiverIsLoggedAndDropped) {
-    PlatformGameHooks::clear();
+    PlatformReceiver::install(nullptr);
     testing_support::LogCapture log;
     JavaSide::callNative("AndroidPlatform.responseAccessToken", {"t", "0"});
     JavaSide::callNative("AndroidPlatform.sendInviteFail", {});

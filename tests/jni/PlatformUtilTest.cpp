@@ -4,7 +4,7 @@
 #include "support/Jvm.h"
 
 #include "Engine/Utility/CheckShared.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -44,6 +44,11 @@ std::string keysOf(const std::vector<JavaCall>& calls) {
 
 class PlatformBridge : public testing_support::AppFixture {
 protected:
+    // The launch configuration with logging on.
+    struct LoggingOn : GameFacts {
+        bool needLog() const override { return true; }
+    };
+
     void SetUp() override {
         AppFixture::SetUp();
         Jvm::env();
@@ -52,13 +57,16 @@ protected:
 
     void TearDown() override { AppFixture::TearDown(); }
 
+    void loggingOn() { GameFacts::install(&loggingOn_); }
+    LoggingOn loggingOn_;
+
     void frame(float dt = 1.0f / 60) { step(dt); }
 };
 
 // ---- calls into Java ----
 
 TEST_F(PlatformBridge, EachCallReachesItsJavaMethodWithItsArguments) {
-    PlatformGameHooks::needLog = [] { return true; };
+    loggingOn();
     struct Row {
         const char* what;
         std::function<void()> call;
@@ -195,7 +203,7 @@ TEST_F(PlatformBridge, TrackersWaitForTheLoggingFlagAndTheTrackingSwitch) {
     PlatformUtil::sendORVOTrackerLogin("a", "b", "c", "d");
     EXPECT_EQ(JavaSide::calls().size(), 0u) << "NEED_LOG is off at start";
 
-    PlatformGameHooks::needLog = [] { return true; };
+    loggingOn();
     PlatformUtil::setEnableORVOTrackingSource(false);
     PlatformUtil::sendORVOTrackerLogin("a", "b", "c", "d");
     EXPECT_EQ(JavaSide::count("Brakmoor.sendORVOTrackerLogin"), 0);
@@ -298,7 +306,7 @@ TEST_F(PlatformBridge, AJavaErrorGivesTheFailureResult) {
 // ---- a Java side without the methods ----
 
 TEST_F(PlatformBridge, WithTheMethodsMissingNothingIsCalledAndGettersGiveTheFailureResults) {
-    PlatformGameHooks::needLog = [] { return true; };
+    loggingOn();
     testing_support::LogCapture log;
     JavaSide::runInBareWorld([] {
         EXPECT_EQ(PlatformUtil::getOSver(), "");

@@ -6,14 +6,15 @@
 #include "Engine/Utility/CDialog.h"
 #include "Engine/Utility/CNotification.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/GUI/SpriteSheetSource.h"
+#include "Engine/Utility/GameFacts.h"
+#include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/AnalyticsHooks.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -92,10 +93,11 @@ void resetProcessState() {
     engine::AutoreleasePool::getInstance().clear();
     engine::SystemClock::reset();
     PlatformUtil::resetProcessState();
-    PlatformGameHooks::clear();
+    GameFacts::install(nullptr);
+    PlatformReceiver::install(nullptr);
+    SpriteSheetSource::install(nullptr);
     AnalyticsHooks::clear();
     ServerErrorMessages::resetPresenter();
-    MessageBoxHooks::clear();
     resetLaunchConfig();
     PreloadScreen::resetStatics();
     DownloadScreen::resetStatics();
@@ -173,6 +175,15 @@ void AppFixture::writeResource(const std::string& relative, const std::string& b
     std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+void AppFixture::copySampleResource(const std::string& relative) {
+    const std::filesystem::path to = std::filesystem::path(writable_ + "res/") / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(to.parent_path(), ec);
+    const auto options =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(resourceRoot() + relative, to, options, ec);
 }
 
 void AppFixture::useSampleResources() {

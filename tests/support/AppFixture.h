@@ -28,6 +28,8 @@ protected:
     std::string useOwnResources();
     // Writes a file below the own resource folder, making its folders.
     void writeResource(const std::string& relative, const std::string& bytes);
+    // Copies a file or a folder of the sample resource pack into the own resource folder.
+    void copySampleResource(const std::string& relative);
     // Back to the sample resource pack, with no search paths.
     void useSampleResources();
 

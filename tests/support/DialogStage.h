@@ -1,6 +1,7 @@
 #pragma once
-// The game screen on stage with a touch layer of the game below the dialogs, real touches
-// through the dispatcher, frames through the director, and the English texts.
+// The game screen on stage with the game registered, a touch layer of the game below the
+// dialogs, real touches through the dispatcher, frames through the director, and the English
+// texts.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -8,6 +9,7 @@
 #include "engine/Layer.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "Game/GameProviders.h"
 #include "support/AppFixture.h"
 
 #include <vector>
@@ -42,6 +44,7 @@ protected:
 
     void SetUp() override {
         AppFixture::SetUp();
+        installGameProviders();
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         screen = makeScreen();
         fr::GuiMgr::shared()->addScreen(screen, 2);

@@ -23,6 +23,14 @@ bool LogCapture::contains(const std::string& fragment) const {
     return false;
 }
 
+int LogCapture::count(const std::string& fragment) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int n = 0;
+    for (const auto& l : lines_)
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
 void LogCapture::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     lines_.clear();

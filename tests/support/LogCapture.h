@@ -14,6 +14,8 @@ public:
     ~LogCapture();
     std::vector<std::string> lines() const;
     bool contains(const std::string& fragment) const;
+    // How many lines hold the fragment.
+    int count(const std::string& fragment) const;
     void clear();
 
 private:

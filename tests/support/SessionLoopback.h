@@ -6,7 +6,6 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Network/OrvoClient.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/AppFixture.h"
@@ -23,13 +22,13 @@ protected:
 
     void SetUp() override {
         AppFixture::SetUp();
-        PlatformGameHooks::needLog = [] { return true; };
+        NEED_LOG = true;
         fr::GuiMgr::shared()->addScreen(fr::Screen::create(), kPreloadScreenId);
         fr::GuiMgr::shared()->viewScreenById(kPreloadScreenId, -1, false);
     }
 
     void TearDown() override {
-        PlatformGameHooks::needLog = nullptr;
+        NEED_LOG = false;
         ServerCommunication::destroyInstance();
         EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; })) << "no client outlives the session";
         AppFixture::TearDown();

@@ -2,7 +2,6 @@
 
 #include "Engine/GUI/ORVOGUIButton.h"
 #include "Engine/GUI/framework/control/Button.h"
-#include "Game/GuiFactory.h"
 #include "widgets/DictionaryHelper.h"
 
 using namespace CustomExt;
@@ -21,7 +20,7 @@ UIWidget* ORVOWidgetReader0250::widgetFromJsonDictionary(JsonDictionary* data) {
 void ORVOWidgetReader0250::setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* object = dynamic_cast<ORVOGUIObject*>(widget);
-    fr::Button* button = GuiFactory::createButtonWithFrameName("", text(options, "normal"));
+    fr::Button* button = fr::Button::createWithFrameName("", text(options, "normal"));
     if (object && button) {
         object->setHostedNode(button);
         object->getRenderer()->addChild(button);

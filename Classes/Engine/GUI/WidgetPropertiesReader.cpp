@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/GUIReader.h"
 #include "Engine/GUI/LayoutOptions.h"
-#include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "Engine/GUI/SpriteSheetSource.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "widgets/DictionaryHelper.h"
@@ -87,7 +87,7 @@ UIWidget* WidgetPropertiesReader::buildFromDocument(JsonDictionary* dictionary, 
         if (!entry) continue;
         if (skipEventSheet && std::string(entry) == "event_tet.plist..") continue;
         // Kept for good and never reloaded: layout sheets outlive the sweep of unused textures.
-        CustomSpriteFrameCache::addSpriteFramesWithFile(filePath + entry, true, false);
+        SpriteSheetSource::get().addSpriteFramesWithFile(filePath + entry, true, false);
     }
     float designWidth = helper->getFloatValue_json(dictionary, "designWidth");
     float designHeight = helper->getFloatValue_json(dictionary, "designHeight");

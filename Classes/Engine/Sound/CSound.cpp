@@ -2,7 +2,8 @@
 
 #include "Engine/Sound/CDefaultSound.h"
 #include "Engine/Utility/ACSVParser.h"
-#include "Game/Json/JsonMgr.h"
+#include "Engine/Utility/JsonFile.h"
+#include "Engine/Utility/Utility.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -63,13 +64,36 @@ void CSound::setMusic(bool on) {
 
 unsigned CSound::playEffect(const std::string& name, bool loop) {
     if (!soundOn) return kNoEffect;
-    JsonMgr* json = JsonMgr::getInstance();
-    if (!json->isSoundLoaded()) return sound->playEffect(name, loop);
-    std::string file = json->getSoundName(name).first;
+    if (!isSoundLoaded()) return sound->playEffect(name, loop);
+    std::string file = getSoundName(name).first;
     if (file.empty()) return kNoEffect;
     std::string path = "sound/sfx/" + file;
     if (!engine::FileUtils::getInstance()->isFileExist(path)) return 0;
     return sound->playEffect(path, loop);
+}
+
+bool CSound::loadSoundConfig() {
+    soundConfig = jsonfile::load("json/Sound.json");
+    if (soundConfig && !soundConfig->IsObject()) soundConfig.reset();
+    return soundConfig != nullptr;
+}
+
+std::pair<std::string, int> CSound::getSoundName(const std::string& name) const {
+    if (!soundConfig) return {std::string(), 0};
+    auto it = soundConfig->FindMember(name.c_str());
+    if (it == soundConfig->MemberEnd() || !it->value.IsArray() || it->value.Empty())
+        return {std::string(), 0};
+    const auto& list = it->value;
+    const auto& entry =
+        list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, static_cast<int>(list.Size())))];
+    if (!entry.IsObject()) return {std::string(), 0};
+    std::string file;
+    int volume = 0;
+    auto n = entry.FindMember("Name");
+    if (n != entry.MemberEnd() && n->value.IsString()) file = n->value.GetString();
+    auto v = entry.FindMember("Volume");
+    if (v != entry.MemberEnd() && v->value.IsInt()) volume = v->value.GetInt();
+    return {file, volume};
 }
 
 void CSound::playMusic(const std::string& file, bool loop) {

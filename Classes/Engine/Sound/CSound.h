@@ -3,7 +3,10 @@
 #include "engine/Types.h"
 
 #include <map>
+#include <memory>
+#include <rapidjson/document.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSoundInterface;
@@ -35,6 +38,13 @@ public:
     void onEnterBackground();
     void onResumeFromBackground();
 
+    // The effects' table "json/Sound.json" (the game loads it at start).
+    bool loadSoundConfig();
+    bool isSoundLoaded() const { return soundConfig != nullptr; }
+    // One entry of the effect's list, chosen at random: (file name, volume); ("", 0) when the
+    // effect is missing or its list is empty.
+    std::pair<std::string, int> getSoundName(const std::string& name) const;
+
     // The effect list of "sound/list.csv" (not loaded in normal play).
     void loadListEffect();
     void preloadAll();
@@ -46,6 +56,7 @@ protected:
     CSound();
 
     std::map<std::string, std::vector<std::string>> listEffect;
+    std::unique_ptr<rapidjson::Document> soundConfig;
     CSoundInterface* sound = nullptr;
     bool soundOn = true;
     bool musicOn = true;

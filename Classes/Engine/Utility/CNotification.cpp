@@ -1,11 +1,9 @@
 #include "Engine/Utility/CNotification.h"
 
 #include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GameData/GameDataMgr.h"
-#include "Game/MapObject/BarrackObject.h"
-#include "Game/MapObject/MapObject.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
@@ -101,36 +99,35 @@ void CNotification::startNotification() {
     started = true;
     if (!engine::UserDefault::getInstance()->getBoolForKey("SETTING_NOTIFY", true)) return;
 
-    GameDataMgr* data = GameDataMgr::getInstance();
-    for (MapObject* object : data->getBuildingList()) {
-        if (object->state != 1 && object->state != 3) continue;
-        const std::string prefix = Utility::getObjectType(object->type);
-        if (prefix == "OBS" || prefix == "ROS" || object->jobDuration == 0) continue;
+    const GameFacts& facts = GameFacts::get();
+    for (const GameFacts::BuildingJob& job : facts.buildingJobs()) {
+        const std::string prefix = Utility::getObjectType(job.type);
+        if (prefix == "OBS" || prefix == "ROS" || job.duration == 0) continue;
         std::string message;
-        if (object->state == 3) {
+        if (job.upgrading) {
             message = fill(localizedText("SYSTEM_NOTIFY_FINISH_UPGRADE"),
-                           {text(localizedText(object->type)), number(object->level + 1)});
+                           {text(localizedText(job.type)), number(job.level + 1)});
         } else {
-            message = fill(localizedText("SYSTEM_NOTIFY_FINISH_BUILDING"), {text(localizedText(object->type))});
+            message = fill(localizedText("SYSTEM_NOTIFY_FINISH_BUILDING"), {text(localizedText(job.type))});
         }
-        addNotify(message, serverToDevice(object->startTime + object->jobDuration));
+        addNotify(message, serverToDevice(job.startTime + job.duration));
     }
 
-    const auto& barracks = data->getBarrackList();
-    if (!barracks.empty() && data->getTotalTroopCapacity() - data->getCurrentHousingSpace() > 0) {
+    const std::vector<long long> barracks = facts.barrackTrainTimes();
+    if (!barracks.empty() && facts.freeTroopSpace() > 0) {
         long long longest = 0;
-        for (BarrackObject* b : barracks) longest = std::max(longest, b->totalTrainTime());
+        for (long long left : barracks) longest = std::max(longest, left);
         if (longest > 0) addNotify(localizedText("SYSTEM_NOTIFY_FINISH_TROOP"), getCurrentTime() + longest);
     }
 
-    addNotify(localizedText("SYSTEM_NOTIFY_OUT_OF_SHEILD"), serverToDevice(data->myInfo.shieldEndTime));
+    addNotify(localizedText("SYSTEM_NOTIFY_OUT_OF_SHEILD"), serverToDevice(facts.shieldEndTime()));
     addNotify(localizedText("SYSTEM_NOTIFY_RELOGIN"), getCurrentTime() + kReLoginReminder);
     showNotify();
     engine::log("runing notify................");
 }
 
 void CNotification::addNotifyHavertIsland() {
-    const std::string key = GameDataMgr::getInstance()->getKeyForUser("OWNER_ISLAND");
+    const std::string key = GameFacts::get().keyForUser("OWNER_ISLAND");
     double island = engine::UserDefault::getInstance()->getDoubleForKey(key.c_str(), 0);
     if (island <= 0) return;
     addNotify(localizedText("NOTIFY_HAVERT_ISLAND"), serverToDevice(static_cast<long long>(island) + kIslandHarvest));

@@ -1,7 +1,7 @@
 #include "Engine/Utility/GameConfig.h"
 
 #include "Engine/Utility/AppSettings.h"
-#include "Game/Json/JsonMgr.h"
+#include "Engine/Utility/JsonFile.h"
 #include "engine/Log.h"
 
 #include <rapidjson/document.h>
@@ -34,7 +34,7 @@ void GameConfig::destroyShare() {
 }
 
 void GameConfig::load() {
-    std::unique_ptr<rapidjson::Document> file = JsonMgr::getInstance()->loadJsonFile("Config.json");
+    std::unique_ptr<rapidjson::Document> file = jsonfile::load("Config.json");
     if (!file || !file->IsObject()) {
         engine::log("GameConfig: %s missing or not a JSON object, nothing is scrambled", "Config.json");
         return;

@@ -3,10 +3,6 @@
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/City/CityMgr.h"
-#include "Game/GUIs/City/CityGUITopRight.h"
-#include "Game/GameData/GameDataMgr.h"
-#include "Game/MapObject/MapObject.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -20,6 +16,11 @@ namespace {
 LanguageManager* gInstance = nullptr;
 
 const char* const kLanguageKey = "CUR_LA";
+
+std::vector<LanguageListener*>& listeners() {
+    static std::vector<LanguageListener*> list;
+    return list;
+}
 
 } // namespace
 
@@ -102,12 +103,11 @@ void LanguageManager::setLanguage(int language) {
     }
     table_ = std::move(fresh);
 
-    // Texts the city screen builds itself: resource captions and the buildings' level captions.
-    if (CityMgr* city = CityMgr::getCurInstance()) {
-        if (CityGUITopRight* panel = city->getCityGUITopRight()) panel->refreshCapacity = true;
-    }
-    if (GameDataMgr* data = GameDataMgr::getCurInstance()) {
-        for (MapObject* building : data->getBuildingList()) building->updateToolTipLV();
+    // A listener may remove itself or another while being told: only those still listed hear it.
+    const std::vector<LanguageListener*> told = listeners();
+    for (LanguageListener* listener : told) {
+        const auto& now = listeners();
+        if (std::find(now.begin(), now.end(), listener) != now.end()) listener->onLanguageChanged(language);
     }
 }
 
@@ -131,6 +131,17 @@ std::string LanguageManager::getCountryId() const {
 }
 
 std::string LanguageManager::getPrefixLanguage() const { return ""; }
+
+void LanguageManager::addListener(LanguageListener* listener) {
+    auto& list = listeners();
+    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end())
+        list.push_back(listener);
+}
+
+void LanguageManager::removeListener(LanguageListener* listener) {
+    auto& list = listeners();
+    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+}
 
 void LanguageManager::addLabelBM(LocalizedLabel* label) {
     if (label != nullptr) labels_.push_back(label);

@@ -1,6 +1,7 @@
 #pragma once
 // The current language (user default "CUR_LA"), its text table, and the live labels that are
 // re-texted when the language changes at run time.
+#include "Engine/Utility/LanguageListener.h"
 #include "Engine/Utility/LocalizationTable.h"
 #include "Engine/Utility/LocalizedLabel.h"
 #include "engine/Ref.h"
@@ -38,6 +39,12 @@ public:
     void addLabelBM(LocalizedLabel* label);
     void removeLabelBM(LocalizedLabel* label);
     const std::vector<LocalizedLabel*>& getLabels() const { return labels_; }
+
+    // Told of every switch, in the order they were added (a second add changes nothing). The
+    // list outlives any one manager: an owner may add itself before the manager exists and
+    // remove itself after it is gone.
+    static void addListener(LanguageListener* listener);
+    static void removeListener(LanguageListener* listener);
 
     // Look-up behind localizedText; loads the table on first use (and retries while it is empty).
     std::string lookUp(const std::string& key);

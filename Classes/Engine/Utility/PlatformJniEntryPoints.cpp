@@ -1,6 +1,6 @@
 #include "Engine/Utility/PlatformJniEntryPoints.h"
 
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
@@ -20,21 +20,9 @@ void onMainThread(std::function<void()> task) {
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(task));
 }
 
-void toGame(const std::function<void()>& hook, const char* what) {
-    if (hook) {
-        hook();
-    } else {
-        engine::log("PlatformUtil: no receiver yet for %s", what);
-    }
-}
-
-void toGame(const std::function<void(const std::string&)>& hook, const std::string& text,
-            const char* what) {
-    if (hook) {
-        hook(text);
-    } else {
-        engine::log("PlatformUtil: no receiver yet for %s", what);
-    }
+// `taken` is false when no receiver in the game took the answer.
+void toGame(bool taken, const char* what) {
+    if (!taken) engine::log("PlatformUtil: no receiver yet for %s", what);
 }
 
 } // namespace
@@ -54,7 +42,7 @@ JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixFriend
                                                                                  jstring friends) {
     std::string json = JniHelper::jstring2string(env, friends);
     onMainThread([json] {
-        toGame(PlatformGameHooks::pontixOnGetFriend, json, "the messenger friends");
+        toGame(PlatformReceiver::get().pontixOnGetFriend(json), "the messenger friends");
     });
 }
 
@@ -63,14 +51,14 @@ JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixProfil
                                                                                  jstring profile) {
     std::string json = JniHelper::jstring2string(env, profile);
     onMainThread([json] {
-        toGame(PlatformGameHooks::pontixOnGetProfile, json, "the messenger profile");
+        toGame(PlatformReceiver::get().pontixOnGetProfile(json), "the messenger profile");
     });
 }
 
 JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseFriendPontixNative(JNIEnv*,
                                                                                    jclass) {
     onMainThread([] {
-        toGame(PlatformGameHooks::pontixGetTokenPontixNative, "the messenger friends road");
+        toGame(PlatformReceiver::get().pontixGetTokenPontixNative(), "the messenger friends road");
     });
 }
 
@@ -80,33 +68,33 @@ JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFrie
     std::string json = JniHelper::jstring2string(env, friends);
     engine::log("responeGetFacebookFriend");
     onMainThread([json] {
-        toGame(PlatformGameHooks::facebookOnGetFriend, json, "the Facebook friends");
+        toGame(PlatformReceiver::get().facebookOnGetFriend(json), "the Facebook friends");
     });
 }
 
 JNIEXPORT void JNICALL
 Java_com_platform_AndroidPlatform_responseGetFacebookFriendsComplete(JNIEnv*, jclass) {
     onMainThread([] {
-        toGame(PlatformGameHooks::facebookOnGetFriendComplete, "the end of the Facebook friends");
+        toGame(PlatformReceiver::get().facebookOnGetFriendComplete(), "the end of the Facebook friends");
     });
 }
 
 JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriendsFail(JNIEnv*,
                                                                                        jclass) {
     onMainThread([] {
-        toGame(PlatformGameHooks::facebookOnGetFriendFail, "the Facebook friends failure");
+        toGame(PlatformReceiver::get().facebookOnGetFriendFail(), "the Facebook friends failure");
     });
 }
 
 JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_sendInviteSuccess(JNIEnv*, jclass) {
     onMainThread([] {
-        toGame(PlatformGameHooks::facebookSendInviteSuccess, "the sent invitation");
+        toGame(PlatformReceiver::get().facebookSendInviteSuccess(), "the sent invitation");
     });
 }
 
 JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_sendInviteFail(JNIEnv*, jclass) {
     onMainThread([] {
-        toGame(PlatformGameHooks::facebookSendInviteFail, "the failed invitation");
+        toGame(PlatformReceiver::get().facebookSendInviteFail(), "the failed invitation");
     });
 }
 
@@ -117,11 +105,7 @@ JNIEXPORT void JNICALL Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess(JNIEn
     std::string data = JniHelper::jstring2string(env, purchaseData);
     std::string sig = JniHelper::jstring2string(env, signature);
     onMainThread([data, sig] {
-        if (PlatformGameHooks::cityValidateGoogleIap) {
-            PlatformGameHooks::cityValidateGoogleIap(data, sig);
-        } else {
-            engine::log("PlatformUtil: no receiver yet for %s", "the store purchase");
-        }
+        toGame(PlatformReceiver::get().cityValidateGoogleIap(data, sig), "the store purchase");
     });
 }
 

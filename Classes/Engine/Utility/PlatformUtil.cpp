@@ -1,7 +1,8 @@
 #include "Engine/Utility/PlatformUtil.h"
 
 #include "Engine/Utility/CheckShared.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Engine/Utility/GameFacts.h"
+#include "Engine/Utility/PlatformReceiver.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -33,7 +34,7 @@ const char* const A = PlatformUtil::ACTIVITY_CLASS;
 const char* const P = PlatformUtil::PLATFORM_CLASS;
 const char* const R = PlatformUtil::REFERRER_CLASS;
 
-bool needLog() { return PlatformGameHooks::needLog && PlatformGameHooks::needLog(); }
+bool needLog() { return GameFacts::get().needLog(); }
 
 void noReceiver(const char* what) { engine::log("PlatformUtil: no receiver yet for %s", what); }
 
@@ -136,11 +137,7 @@ void PlatformUtil::restoreCompletedTransactions() {}
 void PlatformUtil::setTransactionObserver() {}
 
 void PlatformUtil::responseIAPReceipt(const std::string& receipt, int n) {
-    if (PlatformGameHooks::cityResponseIAPReceipt) {
-        PlatformGameHooks::cityResponseIAPReceipt(receipt, n);
-    } else {
-        noReceiver("the purchase receipt");
-    }
+    if (!PlatformReceiver::get().cityResponseIAPReceipt(receipt, n)) noReceiver("the purchase receipt");
 }
 
 // ---- the application ----
@@ -164,11 +161,11 @@ void PlatformUtil::addResourceToFirst(const std::string& path) { addResourcePath
 void PlatformUtil::deleteResource() {}
 
 void PlatformUtil::showWaitingGui() {
-    if (PlatformGameHooks::showWaitingGui) PlatformGameHooks::showWaitingGui();
+    PlatformReceiver::get().showWaitingGui();
 }
 
 void PlatformUtil::hideWaitingGui() {
-    if (PlatformGameHooks::hideWaitingGui) PlatformGameHooks::hideWaitingGui();
+    PlatformReceiver::get().hideWaitingGui();
 }
 
 bool PlatformUtil::checkIpadDevice() { return false; }
@@ -355,18 +352,13 @@ void PlatformUtil::logoutPontix() {
 }
 
 void PlatformUtil::responseLoginPontix() {
-    if (PlatformGameHooks::pontixGetTokenPontixNative) {
-        PlatformGameHooks::pontixGetTokenPontixNative();
-    } else {
-        noReceiver("the messenger log-in");
-    }
+    if (!PlatformReceiver::get().pontixGetTokenPontixNative()) noReceiver("the messenger log-in");
 }
 
 // ---- Facebook friends ----
 
 void PlatformUtil::getFacebookFriend() {
-    if (PlatformGameHooks::facebookClearFriendDataReceived)
-        PlatformGameHooks::facebookClearFriendDataReceived();
+    PlatformReceiver::get().facebookClearFriendDataReceived();
     JniHelper::callStaticVoidMethod(P, "getFacebookFriend", "()V");
 }
 
@@ -393,30 +385,18 @@ void PlatformUtil::responseSendInviteFailed() {}
 // ---- answers of the Java side ----
 
 void PlatformUtil::responseAccessToken(const std::string& token, int type) {
-    if (PlatformGameHooks::tokenResponseAccessToken) {
-        PlatformGameHooks::tokenResponseAccessToken(token, type);
-    } else {
-        noReceiver("the access token");
-    }
+    if (!PlatformReceiver::get().tokenResponseAccessToken(token, type)) noReceiver("the access token");
 }
 
 void PlatformUtil::responseGetAccountName(const std::string& name) {
     engine::log("PlatformUtil::responseGetAccountName %s", name.c_str());
     std::string account = name.substr(0, name.find('@'));
-    if (PlatformGameHooks::tokenSetAccountName) {
-        PlatformGameHooks::tokenSetAccountName(account);
-    } else {
-        noReceiver("the account name");
-    }
+    if (!PlatformReceiver::get().tokenSetAccountName(account)) noReceiver("the account name");
 }
 
 void PlatformUtil::responseReferrerDownloadSource(const std::string& source) {
     engine::UserDefault::getInstance()->setStringForKey("referrer", source);
-    if (PlatformGameHooks::tokenSetReferrer) {
-        PlatformGameHooks::tokenSetReferrer(source);
-    } else {
-        noReceiver("the referrer");
-    }
+    if (!PlatformReceiver::get().tokenSetReferrer(source)) noReceiver("the referrer");
 }
 
 void PlatformUtil::resetProcessState() {

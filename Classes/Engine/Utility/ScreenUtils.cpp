@@ -1,8 +1,8 @@
 #include "Engine/Utility/ScreenUtils.h"
 
 #include "Engine/Utility/GameConfig.h"
+#include "Engine/Utility/JsonFile.h"
 #include "engine/Director.h"
-#include "Game/Json/JsonMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
@@ -67,7 +67,7 @@ int ScreenUtils::chooseResolution(const std::vector<ResolutionSet>& sets, float 
 }
 
 void ScreenUtils::init() {
-    std::unique_ptr<rapidjson::Document> file = JsonMgr::getInstance()->loadJsonFile("Screen.json");
+    std::unique_ptr<rapidjson::Document> file = jsonfile::load("Screen.json");
     if (!file || !file->IsObject()) {
         engine::log("ScreenUtils: %s missing or not a JSON object", "Screen.json");
         file.reset(new rapidjson::Document());

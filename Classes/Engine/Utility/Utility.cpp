@@ -2,11 +2,11 @@
 
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/GameFacts.h"
+#include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/TextRules.h"
-#include "Game/GameData/GameDataMgr.h"
-#include "Game/Json/JsonMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/SystemClock.h"
 #include "engine/TextureCache.h"
@@ -120,14 +120,14 @@ engine::Color3B Utility::getColor(int index) {
 }
 
 engine::Color3B Utility::getColorMoney(const std::string& resourceKey, int price) {
-    return getColor(GameDataMgr::getInstance()->getMoney(resourceKey) >= price ? 1 : 2);
+    return getColor(GameFacts::get().money(resourceKey) >= price ? 1 : 2);
 }
 
 // ---- texts
 
 std::string Utility::runFilterString(const std::string& text) {
     std::string out = text;
-    for (const std::string& word : GameDataMgr::getInstance()->getChatFilterWords()) {
+    for (const std::string& word : GameFacts::get().chatFilterWords()) {
         CStringUtils::replaceAll(out, word, "(^_^)");
     }
     return out;
@@ -274,19 +274,19 @@ int Utility::getObjectTypeNumber(const std::string& key) {
 
 std::string Utility::getContentName(const std::string& key, int level) {
     if (key == "TRA") return key;
-    const int n = JsonMgr::getInstance()->getContentName(key, level);
+    const int n = GameFacts::get().contentNumber(key, level);
     return n != 0 ? key + "_" + std::to_string(n) : key;
 }
 
 std::string Utility::getContentShadow(const std::string& key, int level) {
-    const int n = JsonMgr::getInstance()->getContentShadow(key, level);
+    const int n = GameFacts::get().shadowNumber(key, level);
     return n != 0 ? key + "_" + std::to_string(n) + "_Shadow.png" : key;
 }
 
 std::string Utility::getNameImageByTypeItem(const std::string& type) { return type + ".png"; }
 
 std::string Utility::getKeySaveGiftCode(const std::string& code) {
-    return "giftcode_" + std::to_string(GameDataMgr::uId) + code;
+    return "giftcode_" + std::to_string(GameFacts::get().userId()) + code;
 }
 
 // ---- feature switches
@@ -314,7 +314,7 @@ const std::map<std::string, long long>& loadFeatureSwitches() {
     if (switches && switches->storedCopy == stored) return switches->values;
     switches.reset(new FeatureSwitches());
     switches->storedCopy = stored;
-    std::unique_ptr<rapidjson::Document> doc = JsonMgr::getInstance()->loadJsonFile(kOpeningConfig);
+    std::unique_ptr<rapidjson::Document> doc = jsonfile::load(kOpeningConfig);
     if (!doc || !doc->IsObject()) {
         engine::log("Utility: %s missing or not a JSON object, every feature is off", kOpeningConfig);
         return switches->values;

@@ -2,6 +2,7 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
@@ -52,7 +53,10 @@ void CityMgr::destroyInstance() {
     c->release();
 }
 
+CityMgr::CityMgr() { LanguageManager::addListener(this); }
+
 CityMgr::~CityMgr() {
+    LanguageManager::removeListener(this);
     // The scheduler keeps no reference to its targets.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     if (loadingGui) {
@@ -60,6 +64,13 @@ CityMgr::~CityMgr() {
         loadingGui->release();
     }
     setCityGUITopRight(nullptr);
+}
+
+void CityMgr::onLanguageChanged(int) {
+    if (cityGUITopRight) cityGUITopRight->refreshCapacity = true;
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) {
+        for (MapObject* building : data->getBuildingList()) building->updateToolTipLV();
+    }
 }
 
 void CityMgr::setCityGUITopRight(CityGUITopRight* panel) {

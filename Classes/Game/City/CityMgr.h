@@ -1,6 +1,7 @@
 #pragma once
 // The city controller: switches the game state, owns the city GUIs and the loading curtain,
 // and runs the city's logic tick.
+#include "Engine/Utility/LanguageListener.h"
 #include "engine/Ref.h"
 
 #include <string>
@@ -13,7 +14,7 @@ class CmdReceiveTroopInfo;
 class LoadingGui;
 class CityGUITopRight;
 
-class CityMgr : public engine::Ref {
+class CityMgr : public engine::Ref, public LanguageListener {
 public:
     static CityMgr* getInstance();
     // The controller if it exists; never makes it.
@@ -110,8 +111,12 @@ public:
     static constexpr int numOfUID = 9;
     static const int* UID_TESTER_ARR();
 
+    // Texts the city screen builds itself: the resource captions, then the buildings' level
+    // captions.
+    void onLanguageChanged(int language) override;
+
 protected:
-    CityMgr() = default;
+    CityMgr();
     // The sweep of textures no node uses, asked for by closed dialogs and the opened curtain.
     void removeUnusedTextures();
 

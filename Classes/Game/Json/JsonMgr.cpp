@@ -1,10 +1,8 @@
 #include "Game/Json/JsonMgr.h"
 
-#include "Engine/Utility/Utility.h"
-
-#include "engine/FileUtils.h"
+#include "Engine/Sound/CSound.h"
+#include "Engine/Utility/JsonFile.h"
 #include "engine/Log.h"
-#include "engine/UserDefault.h"
 
 #include <cstdlib>
 #include <string>
@@ -25,49 +23,7 @@ void JsonMgr::destroyInstance() {
     s_instance = nullptr;
 }
 
-void JsonMgr::init() { loadSoundConfig(); }
-
-bool JsonMgr::loadSoundConfig() {
-    soundConfig = loadJsonFile("json/Sound.json");
-    if (soundConfig && !soundConfig->IsObject()) soundConfig.reset();
-    return soundConfig != nullptr;
-}
-
-std::pair<std::string, int> JsonMgr::getSoundName(const std::string& name) const {
-    if (!soundConfig) return {std::string(), 0};
-    auto it = soundConfig->FindMember(name.c_str());
-    if (it == soundConfig->MemberEnd() || !it->value.IsArray() || it->value.Empty()) return {std::string(), 0};
-    const auto& list = it->value;
-    const auto& entry = list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, static_cast<int>(list.Size())))];
-    if (!entry.IsObject()) return {std::string(), 0};
-    std::string file;
-    int volume = 0;
-    auto n = entry.FindMember("Name");
-    if (n != entry.MemberEnd() && n->value.IsString()) file = n->value.GetString();
-    auto v = entry.FindMember("Volume");
-    if (v != entry.MemberEnd() && v->value.IsInt()) volume = v->value.GetInt();
-    return {file, volume};
-}
-
-std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* path) {
-    if (!path || !*path) return nullptr;
-    std::string name(path);
-    auto slash = name.rfind('/');
-    std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
-    std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
-    bool stored = !text.empty();
-    if (!stored) {
-        if (!engine::FileUtils::getInstance()->isFileExist(name)) return nullptr;
-        text = engine::FileUtils::getInstance()->getStringFromFile(name);
-    }
-    auto doc = std::make_unique<rapidjson::Document>();
-    doc->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc->HasParseError()) {
-        engine::log("JsonMgr: %s%s is not valid JSON", name.c_str(), stored ? " (stored copy)" : "");
-        return nullptr;
-    }
-    return doc;
-}
+void JsonMgr::init() { CSound::shared()->loadSoundConfig(); }
 
 int JsonMgr::getContentName(const std::string& key, int level) { return contentNumber(key, level, "Content"); }
 
@@ -76,7 +32,7 @@ int JsonMgr::getContentShadow(const std::string& key, int level) { return conten
 int JsonMgr::contentNumber(const std::string& key, int level, const char* member) {
     if (!contentNamesRead) {
         contentNamesRead = true;
-        contentNames = loadJsonFile("json/ContentName.json");
+        contentNames = jsonfile::load("json/ContentName.json");
         if (contentNames && !contentNames->IsObject()) contentNames.reset();
         if (!contentNames) engine::log("JsonMgr: %s missing or not an object, objects keep their plain keys", "json/ContentName.json");
     }

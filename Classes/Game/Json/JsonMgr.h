@@ -3,7 +3,6 @@
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
-#include <utility>
 
 class JsonMgr {
 public:
@@ -12,19 +11,8 @@ public:
     static void destroyInstance();
     virtual ~JsonMgr() = default;
 
-    // Loads the configuration files.
+    // Loads the configuration files: the sound effects' table into CSound.
     virtual void init();
-
-    // Parses the named file; nullptr when missing or not JSON. For a configuration file the copy
-    // stored in the user defaults under its name without folders wins over the packaged file.
-    std::unique_ptr<rapidjson::Document> loadJsonFile(const char* path);
-
-    // The sound configuration "json/Sound.json" (loaded by init).
-    bool loadSoundConfig();
-    bool isSoundLoaded() const { return soundConfig != nullptr; }
-    // One entry of the effect's list, chosen at random: (file name, volume); ("", 0) when the
-    // effect is missing or its list is empty.
-    std::pair<std::string, int> getSoundName(const std::string& name) const;
 
     // "Content" and "Shadow" numbers of the entry for the key and level (decimal text) in
     // "json/ContentName.json"; 0 when the entry or the member is missing.
@@ -35,7 +23,6 @@ protected:
     JsonMgr() = default;
     int contentNumber(const std::string& key, int level, const char* member);
 
-    std::unique_ptr<rapidjson::Document> soundConfig;
     std::unique_ptr<rapidjson::Document> contentNames;
     bool contentNamesRead = false;
 };

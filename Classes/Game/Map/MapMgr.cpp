@@ -1,6 +1,6 @@
 #include "Game/Map/MapMgr.h"
 
-#include "Game/Json/JsonMgr.h"
+#include "Engine/Utility/JsonFile.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -41,7 +41,7 @@ void MapMgr::setMapToCenter() {
 }
 
 void MapMgr::getMapConfig() {
-    auto doc = JsonMgr::getInstance()->loadJsonFile("Map.json");
+    auto doc = jsonfile::load("Map.json");
     if (!doc || !doc->IsObject()) {
         engine::log("MapMgr: Map.json missing or not an object");
         return;

@@ -6,7 +6,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/LaunchConfig.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/AnalyticsHooks.h"
@@ -90,7 +90,7 @@ void ServerCommunication::connectServer() {
 
     std::string ip = SERVER_IP;
     int port = SERVER_PORT;
-    const bool needLog = PlatformGameHooks::needLog ? PlatformGameHooks::needLog() : false;
+    const bool needLog = NEED_LOG;
     if (ip.empty() && !needLog) {
         ip = AppSettings::getInstance()->getString(AppSettings::kFallbackGameServer);
         port = kFallbackGamePort;

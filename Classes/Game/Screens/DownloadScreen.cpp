@@ -5,7 +5,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/CustomHttpClient.h"
 #include "Game/Screens/DownloadedFile.h"
@@ -130,13 +130,9 @@ void DownloadScreen::downloadResource(bool count) {
 void DownloadScreen::finishDownloadFile(engine::Ref*, engine::Ref* object) {
     const bool ok = storeCurrentDownload({themePaths, themeUrls, themeSizes}, downloadIndex, object);
     if (!ok) {
-        MessageBoxRequest box;
-        box.title = localizedText("NOTIFY_TITLE");
-        box.text = localizedText("NOTIFY_RETRY_CONNECT");
-        box.acceptLabel = localizedText("YES");
         engine::RefPtr<DownloadScreen> self(this);
-        box.accept = [self] { self->startDownloadResource(); };
-        MessageBoxHooks::showMessageBox(box);
+        CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("NOTIFY_RETRY_CONNECT"),
+                                  localizedText("YES"), [self] { self->startDownloadResource(); });
         return;
     }
     downloadResource(false);
@@ -156,13 +152,9 @@ void DownloadScreen::updateTips(float) {
     if (!ready) return;
     unschedule(schedule_selector(DownloadScreen::updateTips));
     if (engine::UserDefault::getInstance()->getBoolForKey("USE_THEME", false)) {
-        MessageBoxRequest box;
-        box.title = localizedText("NOTIFY_TITLE");
-        box.text = localizedText("RESET_TO_APPLY_THEME");
-        box.acceptLabel = localizedText("YES");
         engine::RefPtr<DownloadScreen> self(this);
-        box.accept = [self] { self->reset(); };
-        MessageBoxHooks::showMessageBox(box);
+        CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("RESET_TO_APPLY_THEME"),
+                                  localizedText("YES"), [self] { self->reset(); });
     }
     setVisible(false);
 }

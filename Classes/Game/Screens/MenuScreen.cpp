@@ -4,7 +4,6 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/CScaleSprite.h"
-#include "Game/GuiFactory.h"
 #include "engine/Director.h"
 
 namespace {
@@ -21,13 +20,13 @@ bool MenuScreen::init() {
         background->setPosition(visible.width / 2, visible.height / 2);
         addChild(background);
     }
-    if (fr::Button* play = GuiFactory::createCommonButton("", "btn_play.png")) {
+    if (fr::Button* play = fr::Button::createWithPicture("", "btn_play.png")) {
         play->setName("play");
         play->setPosition(visible.width / 2, visible.height / 2);
         play->addTargetWithActionForControlEvents(this, control_selector(MenuScreen::onPlay), kTouchUpInside);
         addChild(play);
     }
-    if (fr::Button* highScore = GuiFactory::createCommonButton("", "btn_highscore.png")) {
+    if (fr::Button* highScore = fr::Button::createWithPicture("", "btn_highscore.png")) {
         highScore->setName("highscore");
         highScore->setPosition(visible.width / 2, visible.height / 3);
         highScore->addTargetWithActionForControlEvents(this, control_selector(MenuScreen::onHighScore),

@@ -3,17 +3,16 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/AnalyticsHooks.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GuiFactory.h"
-#include "Game/Json/JsonMgr.h"
+#include "Engine/Utility/JsonFile.h"
 #include "Game/LaunchConfig.h"
 #include "Game/LaunchConfigReader.h"
 #include "Game/LoadTimeTables.h"
@@ -150,7 +149,7 @@ bool PreloadScreen::needDownload() {
 
 void PreloadScreen::readConfig() {
     ScreenUtils::share();
-    auto doc = JsonMgr::getInstance()->loadJsonFile("Config.json");
+    auto doc = jsonfile::load("Config.json");
     rapidjson::Document empty;
     empty.SetObject();
     const rapidjson::Value& config = doc && doc->IsObject() ? static_cast<const rapidjson::Value&>(*doc) : empty;
@@ -243,7 +242,7 @@ bool PreloadScreen::init() {
     userIdBox->setPosition(w * 0.5f, barHeight * 3);
     userIdBox->setReturnType(engine::EditBox::ReturnType::Done);
     userIdBox->setText(std::to_string(engine::UserDefault::getInstance()->getIntegerForKey("userLocalID", 6)));
-    loginButton = GuiFactory::createCommonButton("", "okbutton.png");
+    loginButton = fr::Button::createWithPicture("", "okbutton.png");
     if (loginButton) {
         loginButton->retain();
         loginButton->setName("developerLogin");
@@ -315,7 +314,7 @@ void PreloadScreen::onExit() {
 }
 
 void PreloadScreen::keyBackClicked() {
-    if (MessageBoxHooks::isMessageBoxRunning()) {
+    if (CustomDialog::isShowing()) {
         exit();
         return;
     }
@@ -392,14 +391,9 @@ void PreloadScreen::retryMessage(void (PreloadScreen::*step)()) {
 
 void PreloadScreen::askWith(const std::string& title, const std::string& text, const std::string& acceptLabel,
                             void (PreloadScreen::*action)(), bool onlyAccept) {
-    MessageBoxRequest box;
-    box.title = title;
-    box.text = text;
-    box.acceptLabel = acceptLabel;
-    box.onlyAccept = onlyAccept;
     engine::RefPtr<PreloadScreen> self(this);
-    box.accept = [self, action] { (self.get()->*action)(); };
-    MessageBoxHooks::showMessageBox(box);
+    CustomDialog::showMessage(
+        title, text, acceptLabel, [self, action] { (self.get()->*action)(); }, onlyAccept);
 }
 
 void PreloadScreen::showForcedUpdate() {

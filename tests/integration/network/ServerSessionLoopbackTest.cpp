@@ -2,7 +2,6 @@
 // configuration, the greeting, the hold-until-reply queue and both ways a connection ends.
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
@@ -120,7 +119,7 @@ TEST_F(ServerSessionLoopback, AFailedConnectShowsTheDialog) {
 }
 
 TEST_F(ServerSessionLoopback, WithoutAnAddressAndWithoutLoggingTheFallbackIsUsed) {
-    PlatformGameHooks::needLog = [] { return false; };
+    NEED_LOG = false;
     ServerCommunication* s = ServerCommunication::getInstance();
     s->connectServer();
     EXPECT_TRUE(log->contains("************************* SERVER IP: 127.0.0.1 PORT: 443"));

@@ -3,7 +3,6 @@
 // battle logs, all through the real socket client and the session's dispatcher.
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"

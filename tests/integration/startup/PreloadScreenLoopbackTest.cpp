@@ -7,9 +7,9 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GameProviders.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -17,6 +17,7 @@
 #include "engine/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
+#include "support/MessageBoxProbe.h"
 #include "support/StartupServers.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,19 @@
 #include <memory>
 
 using testing_support::LoopbackServer;
+using testing_support::pumpFrames;
 using testing_support::pumpUntil;
+using testing_support::shownMessageBox;
+using testing_support::tapMessageBoxAccept;
 
 namespace {
 
 class PreloadScreenLoopback : public testing_support::AppFixture {
 protected:
-    void SetUp() override { AppFixture::SetUp(); }
+    void SetUp() override {
+        AppFixture::SetUp();
+        installGameProviders();
+    }
     void TearDown() override {
         // A started game leaves two socket clients, which end once their readers let go.
         ServerCommunication::destroyInstance();
@@ -59,7 +66,7 @@ protected:
     // Sends the information request and waits for its answer to be applied or refused.
     void checkVersion(PreloadScreen* screen) {
         screen->beginCheckVer();
-        ASSERT_TRUE(pumpUntil([&] { return screen->isConfigKnown() || MessageBoxHooks::hasPending(); }));
+        ASSERT_TRUE(pumpUntil([&] { return screen->isConfigKnown() || shownMessageBox().showing; }));
     }
 
     std::unique_ptr<LoopbackServer> server;
@@ -110,7 +117,7 @@ TEST_F(PreloadScreenLoopback, ANormalAnswerSetsTheLaunchConfiguration) {
     PreloadScreen* screen = showPreload();
     checkVersion(screen);
     ASSERT_TRUE(screen->isConfigKnown());
-    EXPECT_FALSE(MessageBoxHooks::hasPending());
+    EXPECT_FALSE(shownMessageBox().showing);
     const std::string self = "http://127.0.0.1:" + std::to_string(server->port());
     EXPECT_EQ(SERVER_IP, "127.0.0.1");
     EXPECT_EQ(SERVER_PORT, 7001);
@@ -164,20 +171,22 @@ TEST_F(PreloadScreenLoopback, MaintenanceAndForcedUpdateStopTheStartUp) {
         checkVersion(screen);
         EXPECT_EQ(screen->isConfigKnown(), c.proceeds);
         EXPECT_EQ(screen->isDownloading(), c.proceeds);
-        ASSERT_EQ(MessageBoxHooks::hasPending(), !c.proceeds);
+        const testing_support::ShownMessageBox box = shownMessageBox();
+        ASSERT_EQ(box.showing, !c.proceeds);
         if (c.proceeds) continue;
-        EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE"));
-        EXPECT_EQ(MessageBoxHooks::pending().text, c.localised ? localizedText(c.boxText) : c.boxText);
-        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText(c.acceptLabel));
-        EXPECT_TRUE(MessageBoxHooks::pending().onlyAccept);
+        EXPECT_EQ(box.title, localizedText("NOTIFY_TITLE"));
+        EXPECT_EQ(box.text, c.localised ? localizedText(c.boxText) : c.boxText);
+        EXPECT_EQ(box.acceptLabel, localizedText(c.acceptLabel));
+        EXPECT_TRUE(box.onlyAccept);
         EXPECT_TRUE(SERVER_IP.empty()) << "nothing of the normal path is applied";
-        MessageBoxHooks::acceptPending();
+        ASSERT_TRUE(tapMessageBoxAccept());
+        pumpFrames(30); // the box closes, then its action runs
         if (std::string(c.acceptLabel) == "LABEL_QUIT") {
             EXPECT_TRUE(engine::Director::getInstance()->isEnded());
         } else {
             // The store opens and the same message comes back: there is no way past it.
-            ASSERT_TRUE(MessageBoxHooks::hasPending());
-            EXPECT_EQ(MessageBoxHooks::pending().text, c.localised ? localizedText(c.boxText) : c.boxText);
+            ASSERT_TRUE(shownMessageBox().showing);
+            EXPECT_EQ(shownMessageBox().text, c.localised ? localizedText(c.boxText) : c.boxText);
         }
     }
 }
@@ -248,25 +257,26 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
         PreloadScreen* screen = showPreload();
         screen->setReady(true); // the Java side's check is done
         screen->onEnterTransitionDidFinish();
-        ASSERT_TRUE(pumpUntil([] { return MessageBoxHooks::hasPending(); }));
-        EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE"));
-        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("NOTIFY_RETRY_CONNECT"));
-        EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText("YES"));
-        EXPECT_TRUE(MessageBoxHooks::pending().onlyAccept);
+        ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }));
+        const testing_support::ShownMessageBox box = shownMessageBox();
+        EXPECT_EQ(box.title, localizedText("NOTIFY_TITLE"));
+        EXPECT_EQ(box.text, localizedText("NOTIFY_RETRY_CONNECT"));
+        EXPECT_EQ(box.acceptLabel, localizedText("YES"));
+        EXPECT_TRUE(box.onlyAccept);
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "")
             << "a refused set stores nothing";
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("DecoDiscount.json", ""), "");
         // The server's line of the failed request may come after the client saw the failure.
         ASSERT_TRUE(server->waitForLines(std::string("REQ GET ") + c.path, 1));
         const int asked = server->countLines(std::string("REQ GET ") + c.path);
-        MessageBoxHooks::acceptPending();
+        ASSERT_TRUE(tapMessageBoxAccept());
         // The same step again, now answered: on to the game.
         ASSERT_TRUE(pumpUntil([&] { return server->countLines(std::string("REQ GET ") + c.path) > asked; }));
         ASSERT_TRUE(pumpUntil([] { return engine::UserDefault::getInstance()->getStringForKey("jsonVersion", "") != ""; }));
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "1.0.1");
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("DecoDiscount.json", ""), R"({"discounts": []})");
         EXPECT_TRUE(screen->isConnectingShown());
-        EXPECT_FALSE(MessageBoxHooks::hasPending());
+        EXPECT_FALSE(shownMessageBox().showing);
     }
 }
 

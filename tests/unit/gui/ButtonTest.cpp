@@ -1,7 +1,6 @@
 #include "support/AppFixture.h"
 
 #include "Engine/GUI/framework/control/Button.h"
-#include "Game/GuiFactory.h"
 #include "engine/LabelProtocol.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -184,7 +183,7 @@ TEST_F(ButtonTest, RemoveAllActionStopsTheClicks) {
 }
 
 TEST_F(ButtonTest, FactoryButtons) {
-    fr::Button* b = GuiFactory::createButtonWithFrameName("", "home.png");
+    fr::Button* b = fr::Button::createWithFrameName("", "home.png");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getFrameName(), "home.png");
     EXPECT_EQ(b->getCurrentTitle(), "");
@@ -197,9 +196,9 @@ TEST_F(ButtonTest, FactoryButtons) {
     EXPECT_EQ(b->getTitleColorForState(engine::CONTROL_STATE_HIGHLIGHTED), engine::Color3B(255, 255, 255));
     EXPECT_EQ(b->getTitleTTFForState(engine::CONTROL_STATE_NORMAL), "Marker Felt");
     EXPECT_EQ(b->getTitleTTFSizeForState(engine::CONTROL_STATE_NORMAL), 68.f);
-    EXPECT_EQ(GuiFactory::createButtonWithFrameName("", "nothing.png"), nullptr);
+    EXPECT_EQ(fr::Button::createWithFrameName("", "nothing.png"), nullptr);
     EXPECT_TRUE(log->contains("Background sprite must not be nil."));
-    fr::Button* common = GuiFactory::createCommonButton("Go", "tarn_gui/NewProject/img/btn_common.png");
+    fr::Button* common = fr::Button::createWithPicture("Go", "tarn_gui/NewProject/img/btn_common.png");
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(common->getFrameName(), "");
     EXPECT_EQ(dynamic_cast<engine::LabelProtocol*>(common->getTitleLabel())->getString(), "Go");

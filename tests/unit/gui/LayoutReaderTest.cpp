@@ -3,6 +3,7 @@
 #include "Engine/GUI/ORVOGUIButton.h"
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
+#include "Engine/GUI/SpriteSheetSource.h"
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
@@ -14,6 +15,9 @@
 #include "widgets/UILayer.h"
 #include "widgets/UIListView.h"
 #include "widgets/UIScrollView.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +174,37 @@ TEST_F(LayoutReaderTest, CurrentFormatBuildsHostsAndPassesNestedNodes) {
     EXPECT_NE(dump.find("ORVOGUIObject name=\"buy\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("UILabelBMFont name=\"L_OK\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("ORVOGUIScollView"), std::string::npos) << dump;
+}
+
+// Notes each sheet a layout hands over, and how.
+class NotingSheets : public SpriteSheetSource {
+public:
+    void addSpriteFramesWithFile(const std::string& plist, bool keep, bool reload) override {
+        handed.push_back(plist + (keep ? " keep" : "") + (reload ? " reload" : ""));
+    }
+    std::vector<std::string> handed;
+};
+
+// The layout's sheets go to the registered source, kept for good and loaded once, in the file's
+// order; without a source none is loaded and that is said once.
+TEST_F(LayoutReaderTest, TheLayoutsSheetsGoToTheRegisteredSource) {
+    writeFile("ui/screen.json", kCurrentLayout);
+    for (const char* sheet : {"ui/ui_a.plist", "ui/event_tet.plist..", "ui/event_tet.plist"})
+        writeSheet(sheet);
+    NotingSheets noting;
+    SpriteSheetSource::install(&noting);
+    ASSERT_NE(load("ui/screen.json"), nullptr);
+    const std::vector<std::string> handed = {resDir() + "ui/ui_a.plist keep",
+                                             resDir() + "ui/event_tet.plist keep"};
+    EXPECT_EQ(noting.handed, handed);
+    EXPECT_FALSE(sheetLoaded("ui/ui_a.plist"));
+
+    SpriteSheetSource::install(nullptr);
+    testing_support::LogCapture said;
+    ASSERT_NE(load("ui/screen.json"), nullptr);
+    ASSERT_NE(load("ui/screen.json"), nullptr);
+    EXPECT_FALSE(sheetLoaded("ui/ui_a.plist"));
+    EXPECT_EQ(said.count("SpriteSheetSource: the layout's sprite sheets: no game registered"), 1);
 }
 
 const char* kOlderLayout = R"({

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
+#include "Game/GameProviders.h"
 #include "support/AppFixture.h"
 #include "support/Fingers.h"
 
@@ -39,6 +40,7 @@ class LayoutStage : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        installGameProviders();
         res_ = writablePath() + "res/";
         std::filesystem::create_directories(res_ + "common");
         std::filesystem::create_directories(res_ + "ui");

@@ -5,13 +5,15 @@
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GameProviders.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/UserDefault.h"
 #include "support/AppFixture.h"
+#include "support/MessageBoxProbe.h"
 #include "widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +24,15 @@ class LoginDialogsTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        installGameProviders();
         fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 1);
         fr::GuiMgr::shared()->viewScreenById(1, -1, false);
     }
-    std::string lastError() { return MessageBoxHooks::hasPending() ? MessageBoxHooks::pending().text : ""; }
+    // The text of the message box up on the screen, "" with none.
+    std::string lastError() {
+        const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+        return box.showing ? box.text : "";
+    }
 };
 
 TEST_F(LoginDialogsTest, RegistrationChecksTheTypedAccountFirst) {
@@ -49,14 +56,15 @@ TEST_F(LoginDialogsTest, RegistrationChecksTheTypedAccountFirst) {
     ASSERT_NE(dialog, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.account);
-        MessageBoxHooks::clear();
+        CustomDialog::destroyInstance();
         dialog->getAccountBox()->setText(c.account);
         dialog->getPasswordBox()->setText(c.password);
         dialog->getPassword2Box()->setText(c.confirmation);
         dialog->registerAccount();
         if (c.error) {
             EXPECT_EQ(lastError(), localizedText("REGISTER_ALERT_FAIL_" + std::to_string(c.error)));
-            EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText("BACK"));
+            EXPECT_EQ(testing_support::shownMessageBox().acceptLabel, localizedText("BACK"));
+            EXPECT_TRUE(testing_support::shownMessageBox().onlyAccept);
         } else {
             EXPECT_EQ(lastError(), "");
         }
@@ -83,7 +91,7 @@ TEST_F(LoginDialogsTest, TheLogInDialogKeepsThePasswordToItself) {
         int error;
     };
     for (const Case& c : {Case{"", "x", 1}, Case{"ada_b", "", 2}}) {
-        MessageBoxHooks::clear();
+        CustomDialog::destroyInstance();
         dialog->loginLumoMe(c.account, c.password);
         EXPECT_EQ(lastError(), localizedText("LOGIN_GUI_ERROR_" + std::to_string(c.error)));
     }

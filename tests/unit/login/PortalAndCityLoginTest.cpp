@@ -4,7 +4,6 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/GameHooks.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/City/CityCommands.h"
@@ -13,8 +12,10 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
+#include "engine/HttpClient.h"
 #include "engine/UserDefault.h"
 #include "support/AppFixture.h"
+#include "support/MessageBoxProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         installGameHooks();
-        // Messages stay pending here instead of opening the message box.
-        MessageBoxHooks::show = nullptr;
-        MessageBoxHooks::isRunning = nullptr;
         AUTO_LOGIN = true;
         sent.clear();
         ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
@@ -67,7 +65,8 @@ TEST_F(PortalAndCityLogin, PortalLogInAnswers) {
         EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""), c.accepted ? "sid-77" : "");
         EXPECT_EQ(TokenMgr::getInstance()->getSocialType(), c.accepted ? 1 : -1);
         if (!c.accepted) {
-            EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("LOGIN_GUI_ERROR_1"));
+            EXPECT_TRUE(testing_support::shownMessageBox().showing);
+            EXPECT_EQ(testing_support::shownMessageBox().text, localizedText("LOGIN_GUI_ERROR_1"));
         }
         EXPECT_FALSE(log->contains("sid-77"));
         EXPECT_FALSE(log->contains("Tr0ub4dor"));
@@ -98,10 +97,15 @@ TEST_F(PortalAndCityLogin, RegistrationAnswers) {
         SetUp();
         LumomeOAuth* portal = LumomeOAuth::create();
         portal->onRegister("new_player", "secret1");
+        // The portal's answer is the one handed over below: the request sent goes unanswered.
+        engine::HttpClient::destroyInstance();
         portal->parseDataRegister(c.answer);
-        ASSERT_TRUE(MessageBoxHooks::hasPending());
-        EXPECT_EQ(MessageBoxHooks::pending().text, localizedText(c.box));
-        MessageBoxHooks::acceptPending();
+        runFor(0.3); // the box opens
+        ASSERT_TRUE(testing_support::shownMessageBox().showing);
+        EXPECT_EQ(testing_support::shownMessageBox().text, localizedText(c.box));
+        ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+        runFor(0.5); // the box closes, then its action runs
+        EXPECT_FALSE(testing_support::shownMessageBox().showing);
         // Accepting the done message logs the new account in with its session id.
         EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""),
                   std::string(c.box) == "REGISTER_ALERT_DONE" ? "sid-new" : "");

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,10 +110,9 @@ TEST_F(SoundTest, PlayEffectResolvesNamesThroughTheSoundConfiguration) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CSound::purge();
-        JsonMgr::destroyInstance();
         engine::AudioEngine::destroyInstance();
         if (c.configLoaded) {
-            ASSERT_TRUE(JsonMgr::getInstance()->loadSoundConfig());
+            ASSERT_TRUE(CSound::shared()->loadSoundConfig());
         }
         CSound::shared()->setSound(c.soundOn);
         unsigned id = CSound::shared()->playEffect(c.effect, false);
@@ -129,8 +129,16 @@ TEST_F(SoundTest, PlayEffectResolvesNamesThroughTheSoundConfiguration) {
     }
 }
 
+TEST_F(SoundTest, TheGameConfigurationLoadsTheEffectsTable) {
+    EXPECT_FALSE(CSound::shared()->isSoundLoaded());
+    JsonMgr::getInstance()->init();
+    ASSERT_TRUE(CSound::shared()->isSoundLoaded());
+    EXPECT_EQ(CSound::shared()->getSoundName("btn_click"), std::make_pair(std::string("click.ogg"), 100));
+    EXPECT_EQ(CSound::shared()->getSoundName("silent"), std::make_pair(std::string(), 0));
+}
+
 TEST_F(SoundTest, EffectsStopByIdOrAllAndLoopAsAsked) {
-    ASSERT_TRUE(JsonMgr::getInstance()->loadSoundConfig());
+    ASSERT_TRUE(CSound::shared()->loadSoundConfig());
     unsigned a = CSound::shared()->playEffect("collect_gold", true);
     unsigned b = CSound::shared()->playEffect("btn_click", false);
     ASSERT_NE(a, b);

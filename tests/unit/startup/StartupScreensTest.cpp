@@ -67,20 +67,24 @@ TEST_F(StartupScreens, NothingToDownloadGoesStraightToTheAtlasesAndThePreloadScr
 } // namespace
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GameProviders.h"
 #include "engine/Director.h"
+#include "support/MessageBoxProbe.h"
 
 namespace {
 
 TEST_F(StartupScreens, TheBackKeyOnThePreloadScreenAsksFirstAndEndsWhenAskedAgain) {
+    installGameProviders();
     PreloadScreen* preload = PreloadScreen::create();
     fr::GuiMgr::shared()->addScreen(preload, 1);
     fr::GuiMgr::shared()->viewScreenById(1, -1, false);
     preload->keyBackClicked();
-    ASSERT_TRUE(MessageBoxHooks::hasPending());
-    EXPECT_EQ(MessageBoxHooks::pending().title, localizedText("NOTIFY_TITLE_EXIT"));
-    EXPECT_EQ(MessageBoxHooks::pending().text, localizedText("NOTIFY_EXIT_GAME"));
-    EXPECT_EQ(MessageBoxHooks::pending().acceptLabel, localizedText("LABEL_ACCEPT"));
+    const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+    ASSERT_TRUE(box.showing);
+    EXPECT_EQ(box.title, localizedText("NOTIFY_TITLE_EXIT"));
+    EXPECT_EQ(box.text, localizedText("NOTIFY_EXIT_GAME"));
+    EXPECT_EQ(box.acceptLabel, localizedText("LABEL_ACCEPT"));
+    EXPECT_FALSE(box.onlyAccept); // the player may also stay
     EXPECT_FALSE(engine::Director::getInstance()->isEnded());
     preload->keyBackClicked(); // the box is up: the application ends
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());

@@ -2,6 +2,9 @@
 
 #include "Engine/Utility/Config.h"
 #include "Engine/Utility/Configuration.h"
+#include "Engine/Utility/JsonFile.h"
+
+#include <cstdio>
 
 using acsvparser::ACSVParser;
 
@@ -26,6 +29,47 @@ TEST_F(ConfigFiles, GameConfigFromTheSamplePack) {
     GameConfig::destroyShare();
     EXPECT_EQ(GameConfig::shared()->getLinkDownLoad(), ""); // a new one after destruction
     EXPECT_FALSE(Configuration::getInstance()->supportsS3TC());
+}
+
+// Which text a JSON file is read from: the copy stored under the name without folders, else the
+// packaged file; neither parsing gives nothing.
+TEST_F(ConfigFiles, JsonFilesPreferTheStoredCopyUnderTheirBareName) {
+    const struct {
+        const char* name;
+        const char* packaged; // nullptr: not in the pack
+        const char* stored;   // "" : no stored copy
+        const char* path;     // what is asked for
+        int expected;         // member "v"; -1 for no document
+        const char* logged;
+    } cases[] = {
+        {"packaged file", "{\"v\": 1}", "", "json/A.json", 1, nullptr},
+        {"stored copy wins", "{\"v\": 1}", "{\"v\": 2}", "json/A.json", 2, nullptr},
+        {"stored copy without the file", nullptr, "{\"v\": 3}", "json/A.json", 3, nullptr},
+        {"missing", nullptr, "", "json/A.json", -1, nullptr},
+        {"packaged file not JSON", "{\"v\": ", "", "json/A.json", -1, "json/A.json is not valid JSON"},
+        {"stored copy not JSON", "{\"v\": 1}", "[", "json/A.json", -1,
+         "json/A.json (stored copy) is not valid JSON"},
+        {"no path", "{\"v\": 1}", "", "", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = ownRoot();
+        std::remove((root + "json/A.json").c_str());
+        if (c.packaged) writeFile("json/A.json", c.packaged);
+        engine::UserDefault::getInstance()->setStringForKey("A.json", c.stored);
+        log->clear();
+        auto doc = jsonfile::load(c.path);
+        if (c.expected < 0) {
+            EXPECT_EQ(doc, nullptr);
+        } else {
+            ASSERT_NE(doc, nullptr);
+            EXPECT_EQ((*doc)["v"].GetInt(), c.expected);
+        }
+        if (c.logged) {
+            EXPECT_TRUE(log->contains(c.logged));
+        }
+    }
+    EXPECT_EQ(jsonfile::load(nullptr), nullptr);
 }
 
 TEST_F(ConfigFiles, GameConfigSwitchesAndSettings) {

@@ -6,6 +6,9 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
 
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,50 @@ TEST_F(Localisation, BitmapFontLabelsFollowTheSwitchWhileTheyLive) {
     EXPECT_EQ(kept->getString(), "Goodbye");
     kept->release();
     EXPECT_TRUE(LanguageManager::getInstance()->getLabels().empty());
+}
+
+// Hears a switch: its name, the language, and what a label showed by then.
+class HearingListener : public LanguageListener {
+public:
+    HearingListener(std::vector<std::string>& heard, const char* name, const FakeLabel& label)
+        : heard(heard), name(name), label(label) {}
+    void onLanguageChanged(int language) override {
+        heard.push_back(name + ":" + std::to_string(language) + ":" + label.getLabelText());
+        if (then) then();
+    }
+    std::vector<std::string>& heard;
+    std::string name;
+    const FakeLabel& label;
+    std::function<void()> then;
+};
+
+TEST_F(Localisation, ListenersHearEachSwitchInTheirOrderOnceTheLabelsShowIt) {
+    writeTables();
+    FakeLabel hello(localizedText("HELLO"));
+    std::vector<std::string> heard;
+    HearingListener first(heard, "first", hello), second(heard, "second", hello),
+        third(heard, "third", hello);
+    LanguageManager::addListener(&first);
+    LanguageManager::addListener(&second);
+    LanguageManager::addListener(&first); // listed once
+    LanguageManager::addListener(&third);
+    second.then = [&] { LanguageManager::removeListener(&third); }; // taken off while the others hear
+
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:3:Hello", "second:3:Hello"}));
+
+    heard.clear();
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH); // the same one: nobody hears
+    EXPECT_TRUE(heard.empty());
+
+    // The list outlives the manager.
+    LanguageManager::removeListener(&first);
+    second.then = nullptr;
+    LanguageManager::destroyInstance();
+    LanguageManager::getInstance()->setLanguage(LanguageManager::THAI);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].substr(0, 9), "second:1:");
+    LanguageManager::removeListener(&second);
 }
 
 class CaptionedBuilding : public MapObject {

@@ -1,5 +1,6 @@
 #include "UtilityFixture.h"
 
+#include "Engine/Utility/JsonFile.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/SpriteFrameCache.h"
@@ -15,7 +16,7 @@ namespace {
 class SamplePack : public UtilityFixture {
 protected:
     std::unique_ptr<rapidjson::Document> load(const char* name) {
-        auto doc = JsonMgr::getInstance()->loadJsonFile(name);
+        auto doc = jsonfile::load(name);
         EXPECT_TRUE(doc && doc->IsObject()) << name;
         return doc;
     }

@@ -1,12 +1,61 @@
 #include "UtilityFixture.h"
 
+#include "Engine/Utility/GameFacts.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GameProviders.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-class UtilityLookUp : public UtilityFixture {};
+// The look-ups with the game's answers registered, as at launch.
+class UtilityLookUp : public UtilityFixture {
+protected:
+    void SetUp() override {
+        UtilityFixture::SetUp();
+        installGameProviders();
+    }
+};
+
+class UtilityWithoutAGame : public UtilityFixture {};
+
+// Without a game the look-ups give their neutral answers, make no game object, and each question
+// is said once in the log.
+TEST_F(UtilityWithoutAGame, TheLookUpsGiveNeutralAnswers) {
+    const engine::Color3B white{255, 255, 255}, red{255, 64, 64};
+    const struct {
+        const char* name;
+        std::function<bool()> neutral;
+        const char* said;
+    } cases[] = {
+        {"an empty purse",
+         [&] {
+             return Utility::getColorMoney("gold", 1) == red && Utility::getColorMoney("gold", 0) == white;
+         },
+         "GameFacts: the purse: no game registered"},
+        {"no filter words", [] { return Utility::runFilterString("you fool") == "you fool"; },
+         "GameFacts: the chat filter words: no game registered"},
+        {"plain picture keys",
+         [] {
+             return Utility::getContentName("TOW_1", 1) == "TOW_1" &&
+                    Utility::getContentShadow("TOW_1", 1) == "TOW_1";
+         },
+         "GameFacts: the picture numbers: no game registered"},
+        {"user id 0", [] { return Utility::getKeySaveGiftCode("WELCOME") == "giftcode_0WELCOME"; },
+         "GameFacts: the user id: no game registered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->clear();
+        EXPECT_TRUE(c.neutral());
+        EXPECT_TRUE(c.neutral());
+        EXPECT_EQ(log->count(c.said), 1);
+    }
+    EXPECT_EQ(GameDataMgr::getCurInstance(), nullptr);
+    EXPECT_EQ(JsonMgr::getCurInstance(), nullptr);
+    EXPECT_FALSE(GameFacts::get().needLog());
+}
 
 TEST_F(UtilityLookUp, ObjectPicturesFromTheContentNames) {
     const struct {

@@ -233,15 +233,19 @@ TEST(UtilityTrace, NothingIsWrittenWithoutTheStorageFolder) {
 
 } // namespace
 
+#include "Engine/Utility/GameFacts.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GameProviders.h"
 
 namespace {
 
 TEST(UtilityKeys, GiftCodeKeyHoldsTheUserId) {
+    installGameProviders();
     const int saved = GameDataMgr::uId;
     GameDataMgr::uId = 4711;
     EXPECT_EQ(Utility::getKeySaveGiftCode("WELCOME"), "giftcode_4711WELCOME");
     GameDataMgr::uId = saved;
+    GameFacts::install(nullptr);
 }
 
 } // namespace

@@ -130,6 +130,23 @@ void CustomDialog::startDialog(CloseCallBack* callBack, engine::CallFunc* onAcce
     if (onAccept) box->setAcceptCallBack(onAccept);
 }
 
+void CustomDialog::showMessage(const std::string& title, const std::string& text,
+                               const std::string& acceptLabel, std::function<void()> onAccept,
+                               bool onlyAccept) {
+    // Texts that are no keys pass through the box unchanged.
+    engine::CallFunc* accept = onAccept ? engine::CallFunc::create(std::move(onAccept)) : nullptr;
+    startDialog(nullptr, accept, title, text, true);
+    CustomDialog* box = getCurInstance();
+    if (!box) return;
+    if (onlyAccept) box->showOnlyAcceptButton();
+    if (!acceptLabel.empty()) box->setAcceptLabel(acceptLabel);
+}
+
+bool CustomDialog::isShowing() {
+    CustomDialog* box = getCurInstance();
+    return box && box->isRunning();
+}
+
 CustomExt::UIWidget* CustomDialog::getWidget(const std::string& name) const {
     return rootWidget ? rootWidget->getChildByName(name) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "engine/TextAlignment.h"
 
+#include <functional>
 #include <string>
 
 class CloseCallBack;
@@ -51,6 +52,13 @@ public:
                             bool showAccept);
     static void startDialog(CloseCallBack* callBack, engine::CallFunc* onAccept, const std::string& title,
                             const std::string& text, bool showAccept);
+    // The message of the start-up and log-in screens: ready texts, the accept button alone (both
+    // buttons when `onlyAccept` is false) under `acceptLabel` ("" keeps its label), and
+    // `onAccept` run once the box is accepted.
+    static void showMessage(const std::string& title, const std::string& text, const std::string& acceptLabel,
+                            std::function<void()> onAccept = nullptr, bool onlyAccept = true);
+    // The box is up on the running scene.
+    static bool isShowing();
 
     virtual void setText(const std::string& text);
     // The text the box shows now.

@@ -4,7 +4,7 @@
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/MessageBoxHooks.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -89,9 +89,6 @@ void LoginDialogBase::onButton(engine::Ref* sender, unsigned) {
 
 void LoginDialogBase::showError(const std::string& textKey, int code) {
     if (code == 0) return;
-    MessageBoxRequest box;
-    box.title = localizedText("thongbao");
-    box.text = localizedText(textKey + std::to_string(code));
-    box.acceptLabel = localizedText("BACK");
-    MessageBoxHooks::showMessageBox(box);
+    CustomDialog::showMessage(localizedText("thongbao"), localizedText(textKey + std::to_string(code)),
+                              localizedText("BACK"));
 }

@@ -1,8 +1,8 @@
 #include "Game/GUIs/Login/LoginGui.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
 #include "Game/GameData/GameDataMgr.h"
@@ -78,7 +78,7 @@ void LoginGui::loginLumoMe(const std::string& userName, const std::string& secre
         displayErrorRegister(2);
         return;
     }
-    if (PlatformGameHooks::showWaitingGui) PlatformGameHooks::showWaitingGui();
+    if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
     LumomeOAuth::create()->onLogin(userName.c_str(), secret.c_str());
 }
 

@@ -1,6 +1,6 @@
 #include "Game/GUIs/Login/RegisterGui.h"
 
-#include "Engine/Utility/PlatformGameHooks.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/Network/Login/LumomeOAuth.h"
 #include "engine/EditBox.h"
@@ -57,7 +57,7 @@ void RegisterGui::registerAccount() {
         return;
     }
     LumomeOAuth::create()->onRegister(account.c_str(), password.c_str());
-    if (PlatformGameHooks::showWaitingGui) PlatformGameHooks::showWaitingGui();
+    if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
 }
 
 void RegisterGui::displayErrorRegister(int code) { showError("REGISTER_ALERT_FAIL_", code); }

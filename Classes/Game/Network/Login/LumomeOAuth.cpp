@@ -1,12 +1,12 @@
 #include "Game/Network/Login/LumomeOAuth.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
-#include "Game/GUIs/MessageBoxHooks.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
@@ -22,7 +22,7 @@ constexpr int kConnectSeconds = 10;
 constexpr int kReadSeconds = 5;
 
 void hideWaiting() {
-    if (PlatformGameHooks::hideWaitingGui) PlatformGameHooks::hideWaitingGui();
+    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
 }
 
 // The JSON object between the first "{" and the last "}" of the portal's answer.
@@ -95,13 +95,9 @@ void LumomeOAuth::responeLogin(engine::Ref*, engine::Ref* object) {
         parseDataLogin(response->getResponseDataString().c_str());
         return;
     }
-    MessageBoxRequest box;
-    box.title = localizedText("thongbao");
-    box.text = localizedText("LOGIN_LUMOME_FAIL");
-    box.acceptLabel = localizedText("BACK");
     engine::RefPtr<LumomeOAuth> self(this);
-    box.accept = [self] { self->onLoginLumomeError(); };
-    MessageBoxHooks::showMessageBox(box);
+    CustomDialog::showMessage(localizedText("thongbao"), localizedText("LOGIN_LUMOME_FAIL"),
+                              localizedText("BACK"), [self] { self->onLoginLumomeError(); });
 }
 
 void LumomeOAuth::parseDataLogin(const char* text) {
@@ -143,13 +139,9 @@ void LumomeOAuth::parseDataRegister(const char* text) {
         engine::UserDefault::getInstance()->setStringForKey("lvx_username", userName);
         engine::UserDefault::getInstance()->flush();
         sid = sidOf(doc);
-        MessageBoxRequest box;
-        box.title = localizedText("thongbao");
-        box.text = localizedText("REGISTER_ALERT_DONE");
-        box.acceptLabel = localizedText("YES");
         engine::RefPtr<LumomeOAuth> self(this);
-        box.accept = [self] { self->responeAccessToken(); };
-        MessageBoxHooks::showMessageBox(box);
+        CustomDialog::showMessage(localizedText("thongbao"), localizedText("REGISTER_ALERT_DONE"),
+                                  localizedText("YES"), [self] { self->responeAccessToken(); });
         return;
     }
     RegisterGui::getInstance()->displayErrorRegister(code);

@@ -2,7 +2,6 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/AppSettings.h"
-#include "Engine/Utility/PlatformGameHooks.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"

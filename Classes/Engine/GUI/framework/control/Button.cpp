@@ -1,5 +1,6 @@
 #include "Engine/GUI/framework/control/Button.h"
 
+#include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "engine/Actions.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelProtocol.h"
@@ -30,6 +31,15 @@ template <class T> void swapRef(T*& field, T* value) {
     if (field) field->release();
     field = value;
 }
+
+// A missing background is reported by the button, which is then not made.
+Button* buttonOver(const std::string& title, Node* background) {
+    auto* label = LabelTTF::create(title, "Marker Felt", 68);
+    label->setColor(Color3B(255, 255, 255));
+    Button* button = Button::create(label, background);
+    if (button) button->setTitleColorForState(Color3B(255, 255, 255), CONTROL_STATE_HIGHLIGHTED);
+    return button;
+}
 } // namespace
 
 Button* Button::create() { return make([](Button* b) { return b->init(); }); }
@@ -39,6 +49,16 @@ Button* Button::create(const std::string& title, const std::string& font, float 
 }
 Button* Button::create(Node* label, Node* background) {
     return make([&](Button* b) { return b->initWithLabelAndBackgroundSprite(label, background); });
+}
+
+Button* Button::createWithFrameName(const std::string& title, const std::string& frameName) {
+    Button* button = buttonOver(title, Sprite::createWithSpriteFrameName(frameName));
+    if (button) button->setFrameName(frameName);
+    return button;
+}
+
+Button* Button::createWithPicture(const std::string& title, const std::string& fileName) {
+    return buttonOver(title, CScaleSprite::create(fileName));
 }
 
 Button::Button() = default;

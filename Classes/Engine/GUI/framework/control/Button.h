@@ -29,6 +29,11 @@ public:
     static Button* create(engine::Node* background);
     static Button* create(const std::string& title, const std::string& fontName, float fontSize);
     static Button* create(engine::Node* label, engine::Node* background);
+    // A button over the cached sprite frame, remembering the frame's name; its title a white
+    // "Marker Felt" 68 label, white also when highlighted. nullptr without the frame.
+    static Button* createWithFrameName(const std::string& title, const std::string& frameName);
+    // The same over a scaled sprite of a picture file, without a frame name.
+    static Button* createWithPicture(const std::string& title, const std::string& fileName);
 
     Button();
     ~Button() override;

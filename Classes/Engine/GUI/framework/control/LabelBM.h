@@ -1,8 +1,8 @@
 #pragma once
 // The game's label: a text in one of the FontType styles. Letters can be coloured by range.
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
+#include "Engine/GUI/framework/control/Emoticon.h"
 #include "Engine/GUI/framework/control/FontType.h"
-#include "Game/Chat/Emoticon.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Game/Chat/Emoticon.h"
+#include "Engine/GUI/framework/control/Emoticon.h"
 
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

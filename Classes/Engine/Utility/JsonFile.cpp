@@ -1,0 +1,31 @@
+#include "Engine/Utility/JsonFile.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+#include <string>
+
+namespace jsonfile {
+
+std::unique_ptr<rapidjson::Document> load(const char* path) {
+    if (!path || !*path) return nullptr;
+    std::string name(path);
+    auto slash = name.rfind('/');
+    std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    bool stored = !text.empty();
+    if (!stored) {
+        if (!engine::FileUtils::getInstance()->isFileExist(name)) return nullptr;
+        text = engine::FileUtils::getInstance()->getStringFromFile(name);
+    }
+    auto doc = std::make_unique<rapidjson::Document>();
+    doc->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (doc->HasParseError()) {
+        engine::log("JsonFile: %s%s is not valid JSON", name.c_str(), stored ? " (stored copy)" : "");
+        return nullptr;
+    }
+    return doc;
+}
+
+} // namespace jsonfile

@@ -1,0 +1,103 @@
+#include "Game/GameProviders.h"
+
+#include "Engine/GUI/SpriteSheetSource.h"
+#include "Engine/Utility/GameFacts.h"
+#include "Engine/Utility/PlatformReceiver.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Json/JsonMgr.h"
+#include "Game/LaunchConfig.h"
+#include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/Network/Login/TokenMgr.h"
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
+
+namespace {
+
+constexpr int kStateBuilding = 1;
+constexpr int kStateUpgrading = 3;
+
+class CityFacts : public GameFacts {
+public:
+    std::vector<BuildingJob> buildingJobs() const override {
+        std::vector<BuildingJob> jobs;
+        for (MapObject* object : GameDataMgr::getInstance()->getBuildingList()) {
+            if (object->state != kStateBuilding && object->state != kStateUpgrading) continue;
+            jobs.push_back({object->type, object->level, object->state == kStateUpgrading, object->startTime,
+                            object->jobDuration});
+        }
+        return jobs;
+    }
+    std::vector<long long> barrackTrainTimes() const override {
+        std::vector<long long> times;
+        for (BarrackObject* barrack : GameDataMgr::getInstance()->getBarrackList())
+            times.push_back(barrack->totalTrainTime());
+        return times;
+    }
+    long long freeTroopSpace() const override {
+        const GameDataMgr* data = GameDataMgr::getInstance();
+        return data->getTotalTroopCapacity() - data->getCurrentHousingSpace();
+    }
+    long long shieldEndTime() const override { return GameDataMgr::getInstance()->myInfo.shieldEndTime; }
+    long long money(const std::string& resourceKey) const override {
+        return GameDataMgr::getInstance()->getMoney(resourceKey);
+    }
+    const std::vector<std::string>& chatFilterWords() const override {
+        return GameDataMgr::getInstance()->getChatFilterWords();
+    }
+    int userId() const override { return GameDataMgr::uId; }
+    std::string keyForUser(const std::string& key) const override {
+        return GameDataMgr::getInstance()->getKeyForUser(key);
+    }
+    int contentNumber(const std::string& key, int level) const override {
+        return JsonMgr::getInstance()->getContentName(key, level);
+    }
+    int shadowNumber(const std::string& key, int level) const override {
+        return JsonMgr::getInstance()->getContentShadow(key, level);
+    }
+    bool needLog() const override { return NEED_LOG; }
+};
+
+// The managers of the messenger, Facebook and the store are not built yet: their answers are
+// left to the base class, which takes none.
+class GameReceiver : public PlatformReceiver {
+public:
+    bool tokenResponseAccessToken(const std::string& token, int error) override {
+        TokenMgr::getInstance()->responseAccessToken(token, error);
+        return true;
+    }
+    bool tokenSetAccountName(const std::string& name) override {
+        TokenMgr::getInstance()->setAccountName(name);
+        return true;
+    }
+    bool tokenSetReferrer(const std::string& referrer) override {
+        TokenMgr::getInstance()->setReferrer(referrer);
+        return true;
+    }
+    bool showWaitingGui() override {
+        if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
+        return true;
+    }
+    bool hideWaitingGui() override {
+        if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
+        return true;
+    }
+};
+
+class GameSpriteSheets : public SpriteSheetSource {
+public:
+    void addSpriteFramesWithFile(const std::string& plist, bool keep, bool reload) override {
+        CustomSpriteFrameCache::addSpriteFramesWithFile(plist, keep, reload);
+    }
+};
+
+} // namespace
+
+void installGameProviders() {
+    static CityFacts facts;
+    static GameReceiver receiver;
+    static GameSpriteSheets sheets;
+    GameFacts::install(&facts);
+    PlatformReceiver::install(&receiver);
+    SpriteSheetSource::install(&sheets);
+}

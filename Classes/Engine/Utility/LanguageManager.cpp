@@ -9,6 +9,7 @@
 #include "Game/MapObject/MapObject.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/UserDefault.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ int globalLabelBMID = 0;
 
 namespace {
 
-LanguageManager* gInstance = nullptr;
+ENGINE_RESETS_TO_START(globalLabelBMID);
 
 const char* const kLanguageKey = "CUR_LA";
 
@@ -26,17 +27,6 @@ const char* const kLanguageKey = "CUR_LA";
 std::string localizedText(const std::string& key, const std::string& comment) {
     (void)comment;
     return LanguageManager::getInstance()->lookUp(key);
-}
-
-LanguageManager* LanguageManager::getInstance() {
-    if (gInstance == nullptr) gInstance = new LanguageManager();
-    return gInstance;
-}
-
-void LanguageManager::destroyInstance() {
-    if (gInstance == nullptr) return;
-    gInstance->release();
-    gInstance = nullptr;
 }
 
 LanguageManager::LanguageManager() {

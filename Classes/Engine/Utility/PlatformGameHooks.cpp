@@ -1,5 +1,7 @@
 #include "Engine/Utility/PlatformGameHooks.h"
 
+#include "engine/InstanceRegistry.h"
+
 std::function<void(const std::string&, int)> PlatformGameHooks::tokenResponseAccessToken;
 std::function<void(const std::string&)> PlatformGameHooks::tokenSetAccountName;
 std::function<void(const std::string&)> PlatformGameHooks::tokenSetReferrer;
@@ -17,6 +19,7 @@ std::function<void(const std::string&, int)> PlatformGameHooks::cityResponseIAPR
 std::function<void()> PlatformGameHooks::showWaitingGui;
 std::function<void()> PlatformGameHooks::hideWaitingGui;
 std::function<bool()> PlatformGameHooks::needLog;
+static const engine::ResetStep resetHooks("PlatformGameHooks", [] { PlatformGameHooks::clear(); });
 
 void PlatformGameHooks::clear() {
     tokenResponseAccessToken = nullptr;

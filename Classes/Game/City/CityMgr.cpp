@@ -33,24 +33,6 @@
 
 #include <algorithm>
 
-namespace {
-CityMgr* s_instance = nullptr;
-}
-
-CityMgr* CityMgr::getInstance() {
-    if (!s_instance) s_instance = new CityMgr();
-    return s_instance;
-}
-
-CityMgr* CityMgr::getCurInstance() { return s_instance; }
-
-void CityMgr::destroyInstance() {
-    if (!s_instance) return;
-    CityMgr* c = s_instance;
-    s_instance = nullptr;
-    c->release();
-}
-
 CityMgr::~CityMgr() {
     // The scheduler keeps no reference to its targets.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);

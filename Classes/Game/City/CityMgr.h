@@ -1,6 +1,7 @@
 #pragma once
 // The city controller: switches the game state, owns the city GUIs and the loading curtain,
 // and runs the city's logic tick.
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 
 #include <string>
@@ -13,12 +14,8 @@ class CmdReceiveTroopInfo;
 class LoadingGui;
 class CityGUITopRight;
 
-class CityMgr : public engine::Ref {
+class CityMgr : public engine::Ref, public ManagerInstance<CityMgr> {
 public:
-    static CityMgr* getInstance();
-    // The controller if it exists; never makes it.
-    static CityMgr* getCurInstance();
-    static void destroyInstance();
     ~CityMgr() override;
 
     // Sets up the controller and its GUIs (the loading curtain among them).
@@ -103,6 +100,7 @@ public:
     static const int* UID_TESTER_ARR();
 
 protected:
+    friend class ManagerInstance<CityMgr>;
     CityMgr() = default;
     // The sweep of textures no node uses, asked for by closed dialogs and the opened curtain.
     void removeUnusedTextures();

@@ -1,5 +1,6 @@
 #include "Game/GUIs/MessageBoxHooks.h"
 
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 std::function<void(const MessageBoxRequest&)> MessageBoxHooks::show;
@@ -9,6 +10,7 @@ namespace {
 MessageBoxRequest g_last;
 MessageBoxRequest g_pending;
 bool g_hasPending = false;
+const engine::ResetStep resetHooks("MessageBoxHooks", [] { MessageBoxHooks::clear(); });
 } // namespace
 
 void MessageBoxHooks::showMessageBox(const MessageBoxRequest& request) {

@@ -3,6 +3,7 @@
 #include "Engine/Utility/Utility.h"
 
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -14,7 +15,10 @@ JsonMgr* s_instance = nullptr;
 }
 
 JsonMgr* JsonMgr::getInstance() {
-    if (!s_instance) s_instance = new JsonMgr();
+    if (!s_instance) {
+        s_instance = new JsonMgr();
+        engine::InstanceRegistry::add("JsonMgr", &JsonMgr::destroyInstance);
+    }
     return s_instance;
 }
 

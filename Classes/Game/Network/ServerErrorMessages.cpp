@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -69,6 +70,8 @@ ServerErrorPresenter& current() {
     static ServerErrorPresenter presenter = defaultPresenter();
     return presenter;
 }
+const engine::ResetStep resetPresenter("ServerErrorMessages presenter",
+                                      [] { ServerErrorMessages::resetPresenter(); });
 
 } // namespace
 

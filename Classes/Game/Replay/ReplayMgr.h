@@ -2,6 +2,7 @@
 // Plays recorded battles back, tick by tick, and keeps the player's battle logs.
 #include "Game/Battle/LogBattleData.h"
 #include "Game/Replay/ReplayDropStruct.h"
+#include "Engine/Utility/ManagerInstance.h"
 
 #include <vector>
 
@@ -9,11 +10,8 @@ class CmdReceiveBattleInfo;
 class CmdReceiveReplayBattleInfo;
 class CmdReceiveReplayBattleList;
 
-class ReplayMgr {
+class ReplayMgr : public ManagerInstance<ReplayMgr> {
 public:
-    static ReplayMgr* getInstance();
-    static ReplayMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~ReplayMgr();
 
     // One logic run of the replay being played, if any.
@@ -49,5 +47,6 @@ public:
     CmdReceiveBattleInfo* revengeInfo = nullptr; // owned
 
 protected:
+    friend class ManagerInstance<ReplayMgr>;
     ReplayMgr() = default;
 };

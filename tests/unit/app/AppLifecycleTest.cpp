@@ -111,9 +111,9 @@ TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
         "CSound", "GuiFactory", "DownloadScreen", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
         "ServerChatCommunication", "GALogSender"};
     size_t at = 0;
-    for (const auto& step : AppDelegate::exitOrder()) {
-        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), step.name);
-        ASSERT_NE(it, order.end()) << step.name << " is out of order or unknown";
+    for (const std::string& name : AppDelegate::exitOrder()) {
+        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
+        ASSERT_NE(it, order.end()) << name << " is out of order or unknown";
         at = static_cast<size_t>(it - order.begin()) + 1;
     }
     {

@@ -140,7 +140,8 @@ std::string InstanceRegistry::shortTypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const auto colons = name.rfind("::");
+    // The namespaces before the class's own name, not those inside its template arguments.
+    const auto colons = name.rfind("::", name.find('<'));
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 

@@ -18,7 +18,6 @@ class SessionLoopback : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerSessionHooks::clear();
         PlatformGameHooks::needLog = [] { return true; };
     }
 

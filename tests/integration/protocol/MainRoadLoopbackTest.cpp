@@ -44,12 +44,6 @@ protected:
             p->putString(key);
             return static_cast<CPacket*>(p);
         };
-        BattleMgr::destroyInstance();
-    }
-    void TearDown() override {
-        // The exit order leaves the battle manager alone.
-        BattleMgr::destroyInstance();
-        SessionLoopback::TearDown();
     }
 };
 

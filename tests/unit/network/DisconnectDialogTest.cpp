@@ -7,7 +7,6 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerSessionHooks.h"
 #include "support/ClientProbe.h"
 #include "widgets/UILabelBMFont.h"
 
@@ -27,7 +26,6 @@ class DisconnectDialogTest : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        ServerSessionHooks::clear();
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     }
     void TearDown() override {

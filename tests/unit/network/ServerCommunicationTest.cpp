@@ -30,7 +30,6 @@ class ServerCommunicationTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerSessionHooks::clear();
         ServerCommunication::errorReportObserver = [this](int command, int code) { reports.emplace_back(command, code); };
     }
 

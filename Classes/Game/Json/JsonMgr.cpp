@@ -3,31 +3,11 @@
 #include "Engine/Utility/Utility.h"
 
 #include "engine/FileUtils.h"
-#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
 #include <cstdlib>
 #include <string>
-
-namespace {
-JsonMgr* s_instance = nullptr;
-}
-
-JsonMgr* JsonMgr::getInstance() {
-    if (!s_instance) {
-        s_instance = new JsonMgr();
-        engine::InstanceRegistry::add("JsonMgr", &JsonMgr::destroyInstance);
-    }
-    return s_instance;
-}
-
-JsonMgr* JsonMgr::getCurInstance() { return s_instance; }
-
-void JsonMgr::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
 
 void JsonMgr::init() { loadSoundConfig(); }
 

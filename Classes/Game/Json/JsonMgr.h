@@ -1,15 +1,14 @@
 #pragma once
 // The JSON configuration of the game.
+#include "Engine/Utility/ManagerInstance.h"
+
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
 #include <utility>
 
-class JsonMgr {
+class JsonMgr : public ManagerInstance<JsonMgr> {
 public:
-    static JsonMgr* getInstance();
-    static JsonMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~JsonMgr() = default;
 
     // Loads the configuration files.
@@ -32,6 +31,7 @@ public:
     int getContentShadow(const std::string& key, int level);
 
 protected:
+    friend class ManagerInstance<JsonMgr>;
     JsonMgr() = default;
     int contentNumber(const std::string& key, int level, const char* member);
 

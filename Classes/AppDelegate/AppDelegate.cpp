@@ -1,49 +1,20 @@
 #include "AppDelegate/AppDelegate.h"
 
-#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/Sound/CSound.h"
 #include "Engine/Utility/CNotification.h"
-#include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GameClient.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GameHooks.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/ObjectDialog.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/StopMultiTouch.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Common/WaitingGUI.h"
-#include "Game/GUIs/Clan/ClanGUI.h"
-#include "Game/GUIs/Clan/ClanMemberActionDialog.h"
-#include "Game/GUIs/Loading/ForceUpdateGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
-#include "Game/GUIs/Shop/BuyResDialog.h"
-#include "Game/GUIs/Shop/RankTab.h"
-#include "Game/GUIs/Train/TrainDialogGUI.h"
-#include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/GuiFactory.h"
-#include "Game/Screens/DownloadScreen.h"
-#include "Game/Json/JsonMgr.h"
-#include "Game/Map/MapMgr.h"
-#include "Game/GUIs/Login/LoginErrorGui.h"
-#include "Game/GUIs/Login/LoginGui.h"
-#include "Game/GUIs/Login/RegisterGui.h"
-#include "Game/Network/CustomHttpClient.h"
-#include "Game/Network/Chat/ServerChatCommunication.h"
-#include "Game/Network/ServerCommunication.h"
-#include "Game/Network/Login/TokenMgr.h"
-#include "Game/Replay/ReplayMgr.h"
-#include "Game/Tutorial/TutorialMgr.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
-#include "engine/HttpClient.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
-#include "widgets/DictionaryHelper.h"
 
 #include <cmath>
 
@@ -104,48 +75,47 @@ void AppDelegate::applicationWillEnterForeground() {
     data->lastBackgroundTime = now;
 }
 
-const std::vector<AppDelegate::ExitStep>& AppDelegate::exitOrder() {
-    // Each subsystem adds its singletons here, at their place in this order.
-    static const std::vector<ExitStep> steps = {
-        {"GameDataMgr", [] { GameDataMgr::destroyInstance(); }},
-        {"MapMgr", [] { MapMgr::destroyInstance(); }},
-        {"JsonMgr", [] { JsonMgr::destroyInstance(); }},
-        {"HttpClient", [] { engine::HttpClient::destroyInstance(); }},
-        {"CustomHttpClient", [] { CustomHttpClient::destroyInstance(); }},
-        {"ScreenUtils", [] { ScreenUtils::destroyShare(); }},
-        {"GameConfig", [] { GameConfig::destroyShare(); }},
-        {"CityMgr", [] { CityMgr::destroyInstance(); }},
-        {"ReplayMgr", [] { ReplayMgr::destroyInstance(); }},
-        {"TutorialMgr", [] { TutorialMgr::destroyInstance(); }},
-        {"GuiMgr", [] { fr::GuiMgr::purge(); }},
-        {"ClanGUI", [] { ClanGUI::destroyInstance(); }},
-        {"BuyResDialog", [] { BuyResDialog::destroyInstance(); }},
-        {"TrainDialogGUI", [] { TrainDialogGUI::destroyInstance(); }},
-        {"TrainTroopGUI", [] { TrainTroopGUI::destroyInstance(); }},
-        {"CustomDialog", [] { CustomDialog::destroyInstance(); }},
-        {"RankTab", [] { RankTab::destroyInstance(); }},
-        {"ClanMemberActionDialog", [] { ClanMemberActionDialog::destroyInstance(); }},
-        {"StopMultiTouch", [] { StopMultiTouch::destroyInstance(); }},
-        {"BuildingInfoGUI", [] { BuildingInfoGUI::destroyInstance(); }},
-        {"ObjectDialog", [] { ObjectDialog::destroyInstance(); }},
-        {"LoginErrorGui", [] { LoginErrorGui::destroyInstance(); }},
-        {"LoginGui", [] { LoginGui::destroyInstance(); }},
-        {"RegisterGui", [] { RegisterGui::destroyInstance(); }},
-        {"TextNotify", [] { TextNotify::destroyInstance(); }},
-        {"WaitingGUI", [] { WaitingGUI::destroyInstance(); }},
-        {"ForceUpdateGui", [] { ForceUpdateGui::destroyInstance(); }},
-        {"CSound", [] { CSound::purge(); }},
-        {"GuiFactory", [] { GuiFactory::purge(); }},
-        {"DownloadScreen", [] { DownloadScreen::destroyInstance(); }},
-        {"DictionaryCache", [] { CustomExt::DictionaryHelper::purgeDictionaryHelper(); }},
-        {"ORVOGUIReader", [] { ORVOGUIReader::destroyInstance(); }},
-        {"TokenMgr", [] { TokenMgr::destroyInstance(); }},
-        {"ServerCommunication", [] { ServerCommunication::destroyInstance(); }},
-        {"ServerChatCommunication", [] { ServerChatCommunication::destroyInstance(); }},
+const std::vector<std::string>& AppDelegate::exitOrder() {
+    // The one place that orders the singletons: each registers itself under its class's name
+    // when it is made, and is destroyed here in its place.
+    static const std::vector<std::string> names = {
+        "GameDataMgr",
+        "MapMgr",
+        "JsonMgr",
+        "HttpClient",
+        "CustomHttpClient",
+        "ScreenUtils",
+        "GameConfig",
+        "CityMgr",
+        "ReplayMgr",
+        "TutorialMgr",
+        "GuiMgr",
+        "ClanGUI",
+        "BuyResDialog",
+        "TrainDialogGUI",
+        "TrainTroopGUI",
+        "CustomDialog",
+        "RankTab",
+        "ClanMemberActionDialog",
+        "StopMultiTouch",
+        "BuildingInfoGUI",
+        "ObjectDialog",
+        "LoginErrorGui",
+        "LoginGui",
+        "RegisterGui",
+        "TextNotify",
+        "WaitingGUI",
+        "ForceUpdateGui",
+        "CSound",
+        "GuiFactory",
+        "DownloadScreen",
+        "DictionaryCache",
+        "ORVOGUIReader",
+        "TokenMgr",
+        "ServerCommunication",
+        "ServerChatCommunication",
     };
-    return steps;
+    return names;
 }
 
-void AppDelegate::destroySingletons() {
-    for (const auto& step : exitOrder()) step.destroy();
-}
+void AppDelegate::destroySingletons() { engine::InstanceRegistry::destroyListed(exitOrder()); }

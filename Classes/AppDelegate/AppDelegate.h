@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/Application.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,8 @@ public:
     // The application object, made at launch; null before.
     static GameClient* game;
 
-    // The process-wide singletons in the order the application destroys them at exit.
-    struct ExitStep {
-        const char* name;
-        std::function<void()> destroy;
-    };
-    static const std::vector<ExitStep>& exitOrder();
+    // The names (engine::InstanceRegistry) of the process-wide singletons the application
+    // destroys at exit, in that order.
+    static const std::vector<std::string>& exitOrder();
     static void destroySingletons();
 };

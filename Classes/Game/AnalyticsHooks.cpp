@@ -1,7 +1,10 @@
 #include "Game/AnalyticsHooks.h"
 
+#include "engine/InstanceRegistry.h"
+
 std::function<void(const std::string&)> AnalyticsHooks::setStep;
 std::function<void(const std::string&, const std::string&)> AnalyticsHooks::errorEvent;
+static const engine::ResetStep resetHooks("AnalyticsHooks", [] { AnalyticsHooks::clear(); });
 
 void AnalyticsHooks::clear() {
     setStep = nullptr;

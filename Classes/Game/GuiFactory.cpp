@@ -7,24 +7,15 @@
 #include "Game/Screens/SplashScreen.h"
 #include "engine/Sprite.h"
 
-namespace {
-GuiFactory* s_factory = nullptr;
-}
+GuiFactory* GuiFactory::shared() { return getInstance(); }
 
-GuiFactory* GuiFactory::shared() {
-    if (!s_factory) {
-        s_factory = new GuiFactory();
-        fr::GuiMgr::shared()->setDataSource(s_factory);
-    }
-    return s_factory;
-}
+void GuiFactory::purge() { destroyInstance(); }
 
-void GuiFactory::purge() {
-    if (!s_factory) return;
+void GuiFactory::instanceMade() { fr::GuiMgr::shared()->setDataSource(this); }
+
+void GuiFactory::instanceEnding() {
     // The manager outlives the factory only at exit; never leave it a dangling source.
-    if (fr::GuiMgr::shared()->getDataSource() == s_factory) fr::GuiMgr::shared()->setDataSource(nullptr);
-    delete s_factory;
-    s_factory = nullptr;
+    if (fr::GuiMgr::shared()->getDataSource() == this) fr::GuiMgr::shared()->setDataSource(nullptr);
 }
 
 fr::Screen* GuiFactory::createScreenById(fr::GuiMgr*, int id) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/GUI/framework/GuiDataSource.h"
+#include "Engine/Utility/ManagerInstance.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@ class Sprite;
 }
 
 // The game's screens and popups by id: screen 0 splash, 1 preload, 2 game; popup 2001 end game.
-class GuiFactory : public fr::GuiDataSource {
+class GuiFactory : public fr::GuiDataSource, public ManagerInstance<GuiFactory> {
 public:
     // Creating the factory makes it the GUI manager's data source.
     static GuiFactory* shared();
@@ -29,5 +30,8 @@ public:
     static engine::Sprite* createGameBottom() { return nullptr; }
 
 private:
+    friend class ManagerInstance<GuiFactory>;
     GuiFactory() = default;
+    void instanceMade();
+    void instanceEnding();
 };

@@ -1,5 +1,7 @@
 #include "Game/LaunchConfig.h"
 
+#include "engine/InstanceRegistry.h"
+
 int DEVELOPER_MODE = 1;
 std::string CUR_VERSION;
 std::string JSON_VERSION;
@@ -17,6 +19,7 @@ int smsType = 0;
 int cardType = 0;
 int defaultLogin = 0;
 bool enableTrackingSource = false;
+static const engine::ResetStep resetLaunch("launch configuration", [] { resetLaunchConfig(); });
 
 void resetLaunchConfig() {
     DEVELOPER_MODE = 1;

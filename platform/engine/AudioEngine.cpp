@@ -1,5 +1,7 @@
 #include "engine/AudioEngine.h"
 
+#include "engine/InstanceRegistry.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,7 +20,10 @@ float clampVolume(float v) { return std::min(1.f, std::max(0.f, v)); }
 } // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    if (!s_instance) s_instance = new AudioEngine();
+    if (!s_instance) {
+        s_instance = new AudioEngine();
+        InstanceRegistry::add("AudioEngine", &AudioEngine::destroyInstance);
+    }
     return s_instance;
 }
 

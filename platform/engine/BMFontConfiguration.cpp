@@ -1,6 +1,7 @@
 #include "engine/BMFontConfiguration.h"
 
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -14,6 +15,7 @@ std::map<std::string, std::shared_ptr<BMFontConfiguration>>& cache() {
     static std::map<std::string, std::shared_ptr<BMFontConfiguration>> c;
     return c;
 }
+const ResetStep resetCache("BMFontConfiguration cache", [] { BMFontConfiguration::purgeCachedData(); });
 
 // key=value pairs of one line; values may be quoted.
 std::map<std::string, std::string> pairs(const std::string& line) {

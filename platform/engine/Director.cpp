@@ -2,6 +2,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/GLView.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -21,7 +22,10 @@ void forgetDeadObject(Ref* object) {
 } // namespace
 
 Director* Director::getInstance() {
-    if (!s_director) s_director = new Director();
+    if (!s_director) {
+        s_director = new Director();
+        InstanceRegistry::add("Director", &Director::destroyInstance);
+    }
     return s_director;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 #include <cerrno>
@@ -39,7 +40,10 @@ bool makeDirs(const std::string& path) {
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
-    if (!s_instance) s_instance = new FileUtils();
+    if (!s_instance) {
+        s_instance = new FileUtils();
+        InstanceRegistry::add("FileUtils", &FileUtils::destroyInstance);
+    }
     return s_instance;
 }
 

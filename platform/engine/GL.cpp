@@ -1,5 +1,7 @@
 #include "engine/GL.h"
 
+#include "engine/InstanceRegistry.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -8,6 +10,8 @@ GLCallLog& GLCallLog::getInstance() {
     static GLCallLog log;
     return log;
 }
+
+static const ResetStep resetGLCallLog("GLCallLog", [] { GLCallLog::getInstance().clear(); });
 
 std::vector<GLCall> GLCallLog::calls() const {
     std::lock_guard<std::mutex> lock(mutex_);

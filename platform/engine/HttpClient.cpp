@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
@@ -46,7 +47,10 @@ struct HttpClient::Result {
 HttpClient* HttpClient::instance_ = nullptr;
 
 HttpClient* HttpClient::getInstance() {
-    if (!instance_) instance_ = new HttpClient(30, 60);
+    if (!instance_) {
+        instance_ = new HttpClient(30, 60);
+        InstanceRegistry::add("HttpClient", &HttpClient::destroyInstance);
+    }
     return instance_;
 }
 

@@ -1,11 +1,13 @@
 #include "engine/MessageBox.h"
 
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
 std::string s_text, s_title;
 int s_count = 0;
+const ResetStep resetShown("MessageBox", [] { MessageBox::reset(); });
 } // namespace
 
 void MessageBox::show(const std::string& text, const std::string& title) {

@@ -1,5 +1,7 @@
 #include "engine/ShaderCache.h"
 
+#include "engine/InstanceRegistry.h"
+
 namespace engine {
 namespace {
 ShaderCache* s_shaders = nullptr;
@@ -11,7 +13,10 @@ const char* kFragment = "varying vec4 v_color; varying vec2 v_texCoord;\n"
 } // namespace
 
 ShaderCache* ShaderCache::getInstance() {
-    if (!s_shaders) s_shaders = new ShaderCache();
+    if (!s_shaders) {
+        s_shaders = new ShaderCache();
+        InstanceRegistry::add("ShaderCache", &ShaderCache::destroyInstance);
+    }
     return s_shaders;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/PList.h"
 #include "engine/Sprite.h"
@@ -32,6 +33,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
         Sprite::setFrameLoader([](const std::string& name) {
             return s_frames && s_frames->hasSpriteFrame(name) ? s_frames->spriteFrameByName(name) : nullptr;
         });
+        InstanceRegistry::add("SpriteFrameCache", &SpriteFrameCache::destroyInstance);
     }
     return s_frames;
 }

@@ -1,5 +1,7 @@
 #include "engine/SystemClock.h"
 
+#include "engine/InstanceRegistry.h"
+
 #include <chrono>
 #include <mutex>
 
@@ -18,6 +20,7 @@ ClockState& state() {
     static ClockState s;
     return s;
 }
+const ResetStep resetClock("SystemClock", [] { SystemClock::reset(); });
 double realWall() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();

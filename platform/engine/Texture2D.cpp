@@ -1,6 +1,7 @@
 #include "engine/Texture2D.h"
 
 #include "engine/Image.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 #include <atomic>
@@ -9,6 +10,8 @@
 namespace engine {
 namespace {
 std::atomic<Texture2D::PixelFormat> s_defaultFormat{Texture2D::PixelFormat::RGBA8888};
+const ResetStep resetDefaultFormat("Texture2D default alpha format",
+                                   [] { s_defaultFormat = Texture2D::PixelFormat::RGBA8888; });
 
 // Converts 8-bit RGBA to a 16-bit or narrower format; returns the bytes.
 std::vector<unsigned char> convert(const unsigned char* rgba, size_t pixels, Texture2D::PixelFormat f) {

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
@@ -20,6 +21,7 @@ TextureCache* TextureCache::getInstance() {
     if (!s_cache) {
         s_cache = new TextureCache();
         Sprite::setTextureLoader([](const std::string& f) { return s_cache ? s_cache->addImage(f) : nullptr; });
+        InstanceRegistry::add("TextureCache", &TextureCache::destroyInstance);
     }
     return s_cache;
 }

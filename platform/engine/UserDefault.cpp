@@ -1,6 +1,7 @@
 #include "engine/UserDefault.h"
 
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 #include <cstdio>
@@ -16,7 +17,10 @@ UserDefault* s_instance = nullptr;
 }
 
 UserDefault* UserDefault::getInstance() {
-    if (!s_instance) s_instance = new UserDefault();
+    if (!s_instance) {
+        s_instance = new UserDefault();
+        InstanceRegistry::add("UserDefault", &UserDefault::destroyInstance);
+    }
     return s_instance;
 }
 

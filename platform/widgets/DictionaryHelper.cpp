@@ -1,12 +1,17 @@
 #include "widgets/DictionaryHelper.h"
 
+#include "engine/InstanceRegistry.h"
+
 namespace CustomExt {
 namespace {
 DictionaryHelper* sharedHelper = nullptr;
 }
 
 DictionaryHelper* DictionaryHelper::shareHelper() {
-    if (!sharedHelper) sharedHelper = new DictionaryHelper();
+    if (!sharedHelper) {
+        sharedHelper = new DictionaryHelper();
+        engine::InstanceRegistry::add("DictionaryCache", &DictionaryHelper::purgeDictionaryHelper);
+    }
     return sharedHelper;
 }
 

@@ -2,42 +2,12 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Network/OrvoClient.h"
-#include "Engine/Utility/AppSettings.h"
-#include "Engine/Utility/CDialog.h"
-#include "Engine/Utility/CNotification.h"
-#include "Engine/Utility/LanguageManager.h"
-#include "Engine/GUI/SpriteSheetSource.h"
-#include "Engine/Utility/GameFacts.h"
-#include "Engine/Utility/PlatformReceiver.h"
-#include "Engine/Utility/PlatformUtil.h"
-#include "Engine/Utility/ScreenUtils.h"
-#include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
-#include "Game/GUIs/Common/BasePopupDialog.h"
-#include "Game/GameData/GameDataMgr.h"
-#include "Game/GUIs/Payment/PaymentSeaGUI.h"
-#include "Game/LaunchConfig.h"
-#include "Game/Network/ServerErrorMessages.h"
-#include "Game/Network/Login/TokenMgr.h"
-#include "Game/Screens/DownloadScreen.h"
-#include "Game/Screens/PreloadScreen.h"
-#include "Game/ResMgr/CustomSpriteFrameCache.h"
-#include "Game/ResMgr/ImageAsyncLoader.h"
-#include "engine/BMFontConfiguration.h"
-#include "engine/GL.h"
-#include "engine/MessageBox.h"
-#include "engine/ShaderCache.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "Game/Map/MapMgr.h"
-#include "Game/Screens/GameScreen.h"
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/Scheduler.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/InstanceRegistry.h"
+#include "engine/Scheduler.h"
 #include "engine/SystemClock.h"
-#include "engine/UserDefault.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -64,60 +34,9 @@ void resetProcessState() {
     // The sessions closed their socket clients; each client ends once its reader thread has
     // handed it back on the main thread, which needs the director's scheduler.
     waitForSocketClients();
-    // Picture loaders and caches, before the director they schedule on.
-    ImageAsyncLoader::purgeSharedTextureCache();
-    CustomSpriteFrameCache::reset();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::ShaderCache::destroyInstance();
-    engine::BMFontConfiguration::purgeCachedData();
-    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
-    engine::MessageBox::reset();
-    engine::GLCallLog::getInstance().clear();
-    // Singletons the application leaves to the process end.
-    CNotification::purge();
-    CDialog::purge();
-    LanguageManager::destroyInstance();
-    AppSettings::destroyInstance();
-    Utility::resetFeatureSwitches();
-    Utility::curTime = 0;
-    Utility::curClientTime = 0;
-    BORDER_SIZE = 5;
-    ScreenUtils::screenRatio = 1;
-    defauleSpriteSize = engine::Size();
-    globalLabelBMID = 0;
-    engine::Director::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
-    engine::AutoreleasePool::getInstance().clear();
-    engine::SystemClock::reset();
-    PlatformUtil::resetProcessState();
-    GameFacts::install(nullptr);
-    PlatformReceiver::install(nullptr);
-    SpriteSheetSource::install(nullptr);
-    AnalyticsHooks::clear();
-    ServerErrorMessages::resetPresenter();
-    resetLaunchConfig();
-    PreloadScreen::resetStatics();
-    DownloadScreen::resetStatics();
-    PaymentSeaGUI::resetStatics();
-    TokenMgr::buildLocalize = 0;
-    GameDataMgr::firstLaunchGame = true;
-    GameDataMgr::uId = 0;
-    GameDataMgr::versionServer.clear();
-    GameDataMgr::updateUrl.clear();
-    GameDataMgr::writeReplayUrl.clear();
-    GameDataMgr::newUpdate = false;
-    GameDataMgr::isOver = false;
-    GameDataMgr::paymentOn = true;
-    GameDataMgr::gameState = -2;
-    BasePopupDialog::clearCache = false;
-    MapMgr::speed = 1;
-    MapMgr::scale = 1.0;
-    m_uFrames = 0;
-    m_fAccumDt = 0.f;
-    loopCount = 0;
+    // Every other instance (the engine's last, the director among them), then every static.
+    engine::InstanceRegistry::destroyAll(AppDelegate::exitOrder());
+    engine::InstanceRegistry::resetStatics();
 }
 
 void AppFixture::SetUp() {

@@ -1,7 +1,7 @@
 #pragma once
 // A clean process for each test: its own writable folder, the sample resource pack, a fixed
-// clock, a captured log, exact frame stepping, and every singleton destroyed afterwards in the
-// application's exit order.
+// clock, a captured log, exact frame stepping, and afterwards every registered instance destroyed
+// (the application's exit order first) and every registered static put back.
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,6 @@
 
 namespace CustomExt {
 namespace {
-GUIReader* sharedReader = nullptr;
-
 // The leading integer of a text as atoi reads it, saturated instead of overflowing.
 long long leadingInteger(const std::string& s) {
     size_t i = 0;
@@ -37,15 +35,9 @@ std::string cut(std::string& text) {
 }
 } // namespace
 
-GUIReader* GUIReader::shareReader() {
-    if (!sharedReader) sharedReader = new GUIReader();
-    return sharedReader;
-}
+GUIReader* GUIReader::shareReader() { return getInstance(); }
 
-void GUIReader::purgeGUIReader() {
-    if (sharedReader) sharedReader->release();
-    sharedReader = nullptr;
-}
+void GUIReader::purgeGUIReader() { destroyInstance(); }
 
 GUIReader::GUIReader() : fileDesignSizes(new std::map<std::string, std::string>()) {}
 

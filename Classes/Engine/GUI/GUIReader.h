@@ -1,6 +1,7 @@
 #pragma once
 // The widget set's layout reader: version numbers, the folder of the file being read and the
 // design size of every layout file read (kept by the shared reader).
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 #include "widgets/UIWidget.h"
@@ -12,7 +13,7 @@ namespace CustomExt {
 
 class WidgetPropertiesReader;
 
-class GUIReader : public engine::Ref {
+class GUIReader : public engine::Ref, public ManagerInstance<GUIReader> {
 public:
     static GUIReader* shareReader();
     static void purgeGUIReader();
@@ -27,6 +28,7 @@ public:
     UIWidget* widgetFromJsonFile(const char* fileName);
 
 protected:
+    friend class ManagerInstance<GUIReader>;
     GUIReader();
     ~GUIReader() override;
 

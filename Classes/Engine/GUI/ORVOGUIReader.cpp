@@ -5,23 +5,11 @@
 #include "Engine/GUI/UILabelBMFontRenderer.h"
 
 namespace {
-ORVOGUIReader* instance = nullptr;
 // Bitmap-font label widgets made before the first layout is read draw through the game's label too.
 const bool labelRendererInstalled = (UILabelBMFontRenderer::install(), true);
 } // namespace
 
-ORVOGUIReader* ORVOGUIReader::getInstance() {
-    if (!instance) {
-        instance = new ORVOGUIReader();
-        UILabelBMFontRenderer::install();
-    }
-    return instance;
-}
-
-void ORVOGUIReader::destroyInstance() {
-    if (instance) instance->release();
-    instance = nullptr;
-}
+void ORVOGUIReader::instanceMade() { UILabelBMFontRenderer::install(); }
 
 CustomExt::UIWidget* ORVOGUIReader::ORVOwidgetFromJsonFile(const char* path) {
     return readLayoutFile(

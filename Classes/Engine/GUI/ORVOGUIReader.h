@@ -2,14 +2,19 @@
 // The game's layout reader: ORVOwidgetFromJsonFile(path) reads a layout file into a widget tree.
 #include "Engine/GUI/GUIReader.h"
 
-class ORVOGUIReader : public CustomExt::GUIReader {
+class ORVOGUIReader : public CustomExt::GUIReader, public ManagerInstance<ORVOGUIReader> {
 public:
-    static ORVOGUIReader* getInstance();
-    static void destroyInstance();
+    // Its own instance, apart from the widget set's shared reader.
+    using ManagerInstance<ORVOGUIReader>::getInstance;
+    using ManagerInstance<ORVOGUIReader>::getCurInstance;
+    using ManagerInstance<ORVOGUIReader>::destroyInstance;
 
     // The root widget, autoreleased and not added anywhere; nullptr when the file cannot be read.
     CustomExt::UIWidget* ORVOwidgetFromJsonFile(const char* path);
 
 private:
+    friend class ManagerInstance<ORVOGUIReader>;
+    using ManagerInstance<ORVOGUIReader>::instanceEnding;
     ORVOGUIReader() = default;
+    void instanceMade();
 };

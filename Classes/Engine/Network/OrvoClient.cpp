@@ -5,6 +5,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "engine/Director.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
@@ -270,6 +271,7 @@ OrvoClient* OrvoClient::getInstance() {
         client->initThread();
         s_instance = client;
         s_instanceOwned = true;
+        engine::InstanceRegistry::add("OrvoClient", &OrvoClient::destroyInstance);
     }
     return s_instance;
 }

@@ -11,24 +11,14 @@
 #include <cstdlib>
 
 namespace {
-CSound* s_instance = nullptr;
 constexpr unsigned kNoEffect = ~0u;
 const char* const kSoundKey = "sound_effect";
 const char* const kMusicKey = "sound_music";
 } // namespace
 
-CSound* CSound::shared() {
-    if (!s_instance) {
-        s_instance = new CSound();
-        s_instance->loadSetting();
-    }
-    return s_instance;
-}
+CSound* CSound::shared() { return getInstance(); }
 
-void CSound::purge() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+void CSound::purge() { destroyInstance(); }
 
 CSound::CSound() : sound(new CDefaultSound()) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 // The game's sound: music and effects with the player's two switches, kept in the user defaults.
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Types.h"
 
 #include <map>
@@ -11,7 +12,7 @@
 
 class CSoundInterface;
 
-class CSound {
+class CSound : public ManagerInstance<CSound> {
 public:
     static CSound* shared();
     static void purge();
@@ -53,7 +54,9 @@ public:
     const std::map<std::string, std::vector<std::string>>& getListEffect() const { return listEffect; }
 
 protected:
+    friend class ManagerInstance<CSound>;
     CSound();
+    void instanceMade() { loadSetting(); }
 
     std::map<std::string, std::vector<std::string>> listEffect;
     std::unique_ptr<rapidjson::Document> soundConfig;

@@ -43,20 +43,17 @@ const std::map<std::string, std::string>& defaults() {
 }
 
 std::mutex gInstanceMutex;
-AppSettings* gInstance = nullptr;
 
 } // namespace
 
 AppSettings* AppSettings::getInstance() {
     std::lock_guard<std::mutex> lock(gInstanceMutex);
-    if (gInstance == nullptr) gInstance = new AppSettings();
-    return gInstance;
+    return ManagerInstance::getInstance();
 }
 
 void AppSettings::destroyInstance() {
     std::lock_guard<std::mutex> lock(gInstanceMutex);
-    delete gInstance;
-    gInstance = nullptr;
+    ManagerInstance::destroyInstance();
 }
 
 std::string AppSettings::getString(const std::string& name) const {

@@ -2,11 +2,13 @@
 // The one place for the build's deployment values (keys of the resource scramblers and the
 // like). Each has a built-in default; the launch configuration may override it when it is read.
 // Values are never logged. Safe to read from any thread.
+#include "Engine/Utility/ManagerInstance.h"
+
 #include <map>
 #include <mutex>
 #include <string>
 
-class AppSettings {
+class AppSettings : public ManagerInstance<AppSettings> {
 public:
     // Key of the data scrambler used on resources stored scrambled (15 characters).
     static const char* const kDataScramblerKey;
@@ -39,6 +41,7 @@ public:
     // The nine tester user ids, comma-separated.
     static const char* const kTesterIds;
 
+    // Locked: any thread may ask first.
     static AppSettings* getInstance();
     static void destroyInstance();
 
@@ -51,6 +54,7 @@ public:
     void reset();
 
 private:
+    friend class ManagerInstance<AppSettings>;
     AppSettings() = default;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> overrides_;

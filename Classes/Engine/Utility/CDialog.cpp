@@ -10,22 +10,15 @@
 using engine::JniHelper;
 
 namespace {
-CDialog* s_instance = nullptr;
 const char* const kClass = "com/orvo/zorlap/UtilityHelper";
 #define JSTR "Ljava/lang/String;"
 
 void quit() { engine::Director::getInstance()->end(); }
 } // namespace
 
-CDialog* CDialog::shared() {
-    if (!s_instance) s_instance = new CDialog();
-    return s_instance;
-}
+CDialog* CDialog::shared() { return getInstance(); }
 
-void CDialog::purge() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+void CDialog::purge() { destroyInstance(); }
 
 void CDialog::showOKDialog(int id, const std::string& title, const std::string& text, const std::string& button) {
     jlong callback = openDialogs.add(id);

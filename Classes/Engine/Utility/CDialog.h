@@ -2,11 +2,12 @@
 // Platform dialogs and toasts on the Java side, and the answer of the button the player pressed.
 // A shown dialog is known to the Java side only by a callback id from a table of live dialogs:
 // an answer with an id that is not live (unknown, repeated, late) is ignored.
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/JniCallbackTable.h"
 
 #include <string>
 
-class CDialog {
+class CDialog : public ManagerInstance<CDialog> {
 public:
     // The dialogs this game shows, and the button numbers of an answer.
     enum DialogId { kConnectionError = 0, kExitGame = 1, kNewVersion = 2, kMaintain = 3 };
@@ -36,6 +37,7 @@ public:
     size_t openDialogCount() const { return openDialogs.size(); }
 
 private:
+    friend class ManagerInstance<CDialog>;
     CDialog() = default;
     engine::JniCallbackTable<int> openDialogs;
 };

@@ -16,7 +16,6 @@
 using engine::JniHelper;
 
 namespace {
-CNotification* s_instance = nullptr;
 const char* const kClass = "com/orvo/quenby/UtilityHelper";
 constexpr long long kReLoginReminder = 172800;
 constexpr long long kIslandHarvest = 13500;
@@ -63,15 +62,9 @@ FormatArg text(const std::string& t) { return {true, t, 0}; }
 FormatArg number(long long n) { return {false, std::string(), n}; }
 } // namespace
 
-CNotification* CNotification::shared() {
-    if (!s_instance) s_instance = new CNotification();
-    return s_instance;
-}
+CNotification* CNotification::shared() { return getInstance(); }
 
-void CNotification::purge() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+void CNotification::purge() { destroyInstance(); }
 
 long long CNotification::getCurrentTime() {
     return static_cast<long long>(std::floor(engine::SystemClock::wallSeconds()));

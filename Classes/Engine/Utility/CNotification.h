@@ -2,11 +2,13 @@
 // Local notifications: scheduled on the device when the game leaves the foreground from the
 // player's own city (finished constructions and upgrades, trained troops, the end of the shield,
 // a re-login reminder).
+#include "Engine/Utility/ManagerInstance.h"
+
 #include <map>
 #include <string>
 #include <utility>
 
-class CNotification {
+class CNotification : public ManagerInstance<CNotification> {
 public:
     static CNotification* shared();
     static void purge();
@@ -35,6 +37,7 @@ public:
     }
 
 protected:
+    friend class ManagerInstance<CNotification>;
     CNotification() = default;
     bool started = false;
     std::map<std::string, std::pair<std::string, long long>> pendingBuildingTexts;

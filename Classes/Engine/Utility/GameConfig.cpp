@@ -8,8 +8,6 @@
 
 namespace {
 
-GameConfig* gInstance = nullptr;
-
 bool flagOf(const rapidjson::Value& root, const char* name) {
     auto it = root.FindMember(name);
     if (it == root.MemberEnd()) return false;
@@ -20,18 +18,9 @@ bool flagOf(const rapidjson::Value& root, const char* name) {
 
 } // namespace
 
-GameConfig* GameConfig::shared() {
-    if (gInstance == nullptr) {
-        gInstance = new GameConfig();
-        gInstance->load();
-    }
-    return gInstance;
-}
+GameConfig* GameConfig::shared() { return getInstance(); }
 
-void GameConfig::destroyShare() {
-    delete gInstance;
-    gInstance = nullptr;
-}
+void GameConfig::destroyShare() { destroyInstance(); }
 
 void GameConfig::load() {
     std::unique_ptr<rapidjson::Document> file = jsonfile::load("Config.json");

@@ -1,9 +1,11 @@
 #pragma once
 // The resource-scrambling switches of "Config.json", and a few values older code paths carry.
+#include "Engine/Utility/ManagerInstance.h"
+
 #include <string>
 #include <vector>
 
-class GameConfig {
+class GameConfig : public ManagerInstance<GameConfig> {
 public:
     // Created and loaded on first use; destroyed with the application object.
     static GameConfig* shared();
@@ -24,7 +26,9 @@ public:
     void updateMoneyRubyCard(const std::vector<std::string>& cards) { moneyCards_ = cards; }
 
 private:
+    friend class ManagerInstance<GameConfig>;
     GameConfig() = default;
+    void instanceMade() { load(); }
     void load();
 
     bool encryptImage_ = false;

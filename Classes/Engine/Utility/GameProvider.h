@@ -3,6 +3,7 @@
 // implements and registers at launch (installGameProviders) and tests replace with their own.
 // While nothing is registered the interface's own base class answers, each operation with its
 // neutral answer; one that is a misuse says so once in the log.
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 #include <set>
@@ -18,6 +19,9 @@ public:
     }
     // Not owned, and must outlive its registration; nullptr goes back to the neutral answers.
     static void install(Interface* provider) {
+        // Tests install their own; a reset puts the neutral answers back.
+        static const engine::ResetStep reset(engine::InstanceRegistry::nameOf<Interface>() + " provider",
+                                             [] { install(nullptr); });
         slot() = provider;
         said().clear();
     }

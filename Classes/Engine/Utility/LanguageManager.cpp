@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/UserDefault.h"
 
 #include <algorithm>
@@ -13,12 +14,13 @@ int globalLabelBMID = 0;
 
 namespace {
 
-LanguageManager* gInstance = nullptr;
+ENGINE_RESETS_TO_START(globalLabelBMID);
 
 const char* const kLanguageKey = "CUR_LA";
 
 std::vector<LanguageListener*>& listeners() {
     static std::vector<LanguageListener*> list;
+    static const engine::ResetStep reset("LanguageManager listeners", [] { list.clear(); });
     return list;
 }
 
@@ -27,17 +29,6 @@ std::vector<LanguageListener*>& listeners() {
 std::string localizedText(const std::string& key, const std::string& comment) {
     (void)comment;
     return LanguageManager::getInstance()->lookUp(key);
-}
-
-LanguageManager* LanguageManager::getInstance() {
-    if (gInstance == nullptr) gInstance = new LanguageManager();
-    return gInstance;
-}
-
-void LanguageManager::destroyInstance() {
-    if (gInstance == nullptr) return;
-    gInstance->release();
-    gInstance = nullptr;
 }
 
 LanguageManager::LanguageManager() {

@@ -4,6 +4,7 @@
 #include "Engine/Utility/LanguageListener.h"
 #include "Engine/Utility/LocalizationTable.h"
 #include "Engine/Utility/LocalizedLabel.h"
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 
 #include <string>
@@ -16,13 +17,11 @@ extern int globalLabelBMID;
 // The second argument is accepted for the callers' sake and not used.
 std::string localizedText(const std::string& key, const std::string& comment = std::string());
 
-class LanguageManager : public engine::Ref {
+// destroyInstance() only for tests and shutdown: the application keeps the manager for the whole
+// process.
+class LanguageManager : public engine::Ref, public ManagerInstance<LanguageManager> {
 public:
     enum Language { VIETNAMESE = 0, THAI = 1, INDONESIAN = 2, ENGLISH = 3 };
-
-    static LanguageManager* getInstance();
-    // Only for tests and shutdown: the application keeps the manager for the whole process.
-    static void destroyInstance();
 
     // Table file name of a language ("localization_vn", ...); others use the Vietnamese file.
     static std::string tableFileName(int language);
@@ -50,6 +49,7 @@ public:
     std::string lookUp(const std::string& key);
 
 private:
+    friend class ManagerInstance<LanguageManager>;
     LanguageManager();
     bool loadTable(LocalizationTable& table);
 

@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -25,6 +26,7 @@ std::string PlatformUtil::resPath2;
 bool PlatformUtil::initDir = false;
 bool PlatformUtil::initDir2 = false;
 bool PlatformUtil::enableORVOTrackingSource = true;
+static const engine::ResetStep resetPlatformUtil("PlatformUtil", [] { PlatformUtil::resetProcessState(); });
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -19,7 +20,9 @@ float ScreenUtils::screenRatio = 1;
 
 namespace {
 
-ScreenUtils* gInstance = nullptr;
+ENGINE_RESETS_TO_START(BORDER_SIZE);
+ENGINE_RESETS_TO_START(defauleSpriteSize);
+ENGINE_RESETS_TO_START(ScreenUtils::screenRatio);
 
 float numberOf(const rapidjson::Value& object, const char* name) {
     if (!object.IsObject()) return 0;
@@ -29,19 +32,9 @@ float numberOf(const rapidjson::Value& object, const char* name) {
 
 } // namespace
 
-ScreenUtils* ScreenUtils::share() {
-    if (gInstance == nullptr) {
-        gInstance = new ScreenUtils();
-        gInstance->init();
-    }
-    return gInstance;
-}
+ScreenUtils* ScreenUtils::share() { return getInstance(); }
 
-void ScreenUtils::destroyShare() {
-    if (gInstance == nullptr) return;
-    gInstance->release();
-    gInstance = nullptr;
-}
+void ScreenUtils::destroyShare() { destroyInstance(); }
 
 int ScreenUtils::chooseResolution(const std::vector<ResolutionSet>& sets, float selectScale, float width, float height,
                                   float* fit) {

@@ -2,6 +2,7 @@
 // Chooses the picture resolution set for the device's screen from "Screen.json", points the
 // file search at it and at the common folder, sets the design resolution, and offers the
 // scales and file-name rules that place and size sprites.
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -17,7 +18,7 @@ extern int BORDER_SIZE;
 // The default sprite size of "Screen.json" (pictures drawn at scale 1 for it).
 extern engine::Size defauleSpriteSize;
 
-class ScreenUtils : public engine::Ref {
+class ScreenUtils : public engine::Ref, public ManagerInstance<ScreenUtils> {
 public:
     struct ResolutionSet {
         float width = 0, height = 0;               // pixel size; the folder is width_height
@@ -62,7 +63,9 @@ public:
     engine::Size getResourceSize() const { return resourceSize_; }
 
 private:
+    friend class ManagerInstance<ScreenUtils>;
     ScreenUtils() = default;
+    void instanceMade() { init(); }
     void init();
 
     float scale_ = 1;

@@ -8,6 +8,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/TextRules.h"
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/SystemClock.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
@@ -305,6 +306,7 @@ std::unique_ptr<FeatureSwitches>& featureSwitches() {
     static std::unique_ptr<FeatureSwitches> switches;
     return switches;
 }
+const engine::ResetStep resetSwitches("Utility feature switches", [] { Utility::resetFeatureSwitches(); });
 
 // Parsed on the first question only (the button bar asks on every selection), and again when a
 // configuration refresh has stored a different copy of the file.
@@ -490,6 +492,8 @@ std::string Utility::convertToStringTime2(int secs) {
 
 double Utility::curTime = 0;
 long long Utility::curClientTime = 0;
+ENGINE_RESETS_TO_START(Utility::curTime);
+ENGINE_RESETS_TO_START(Utility::curClientTime);
 
 namespace {
 

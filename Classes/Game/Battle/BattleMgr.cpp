@@ -6,22 +6,6 @@
 #include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/ServerCommunication.h"
 
-namespace {
-BattleMgr* s_instance = nullptr;
-}
-
-BattleMgr* BattleMgr::getInstance() {
-    if (!s_instance) s_instance = new BattleMgr();
-    return s_instance;
-}
-
-BattleMgr* BattleMgr::getCurInstance() { return s_instance; }
-
-void BattleMgr::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
-
 BattleMgr::~BattleMgr() {
     clearPending();
 }

@@ -1,17 +1,15 @@
 #pragma once
 // The battle manager: the battle tick and what it reports to the server.
 #include "Game/Battle/BattleDescription.h"
+#include "Engine/Utility/ManagerInstance.h"
 
 #include <string>
 #include <vector>
 
 class CmdSendAddTroop;
 
-class BattleMgr {
+class BattleMgr : public ManagerInstance<BattleMgr> {
 public:
-    static BattleMgr* getInstance();
-    static BattleMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~BattleMgr();
 
     virtual void init();
@@ -61,6 +59,7 @@ public:
     bool lastBattleUpdate = false;
 
 protected:
+    friend class ManagerInstance<BattleMgr>;
     BattleMgr() = default;
     void clearPending();
 

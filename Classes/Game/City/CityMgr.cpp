@@ -35,24 +35,6 @@
 
 #include <algorithm>
 
-namespace {
-CityMgr* s_instance = nullptr;
-}
-
-CityMgr* CityMgr::getInstance() {
-    if (!s_instance) s_instance = new CityMgr();
-    return s_instance;
-}
-
-CityMgr* CityMgr::getCurInstance() { return s_instance; }
-
-void CityMgr::destroyInstance() {
-    if (!s_instance) return;
-    CityMgr* c = s_instance;
-    s_instance = nullptr;
-    c->release();
-}
-
 CityMgr::CityMgr() { LanguageManager::addListener(this); }
 
 CityMgr::~CityMgr() {

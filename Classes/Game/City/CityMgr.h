@@ -2,6 +2,7 @@
 // The city controller: switches the game state, owns the city GUIs and the loading curtain,
 // and runs the city's logic tick.
 #include "Engine/Utility/LanguageListener.h"
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 
 #include <string>
@@ -14,12 +15,8 @@ class CmdReceiveTroopInfo;
 class LoadingGui;
 class CityGUITopRight;
 
-class CityMgr : public engine::Ref, public LanguageListener {
+class CityMgr : public engine::Ref, public LanguageListener, public ManagerInstance<CityMgr> {
 public:
-    static CityMgr* getInstance();
-    // The controller if it exists; never makes it.
-    static CityMgr* getCurInstance();
-    static void destroyInstance();
     ~CityMgr() override;
 
     // Sets up the controller and its GUIs (the loading curtain among them).
@@ -116,6 +113,7 @@ public:
     void onLanguageChanged(int language) override;
 
 protected:
+    friend class ManagerInstance<CityMgr>;
     CityMgr();
     // The sweep of textures no node uses, asked for by closed dialogs and the opened curtain.
     void removeUnusedTextures();

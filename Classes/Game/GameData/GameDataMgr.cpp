@@ -7,14 +7,13 @@
 #include "Game/Network/Player/CmdReceiveItemInfo.h"
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-GameDataMgr* s_instance = nullptr;
-
 // The own profile's resources by key; the premium currency is the one wide amount.
 struct MoneyField {
     const char* key;
@@ -56,17 +55,15 @@ int GameDataMgr::currentTheme = 0;
 long long GameDataMgr::installedTime = 0;
 bool GameDataMgr::specialShowCharging = false;
 
-GameDataMgr* GameDataMgr::getInstance() {
-    if (!s_instance) s_instance = new GameDataMgr();
-    return s_instance;
-}
-
-GameDataMgr* GameDataMgr::getCurInstance() { return s_instance; }
-
-void GameDataMgr::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+ENGINE_RESETS_TO_START(GameDataMgr::gameState);
+ENGINE_RESETS_TO_START(GameDataMgr::uId);
+ENGINE_RESETS_TO_START(GameDataMgr::firstLaunchGame);
+ENGINE_RESETS_TO_START(GameDataMgr::versionServer);
+ENGINE_RESETS_TO_START(GameDataMgr::updateUrl);
+ENGINE_RESETS_TO_START(GameDataMgr::writeReplayUrl);
+ENGINE_RESETS_TO_START(GameDataMgr::newUpdate);
+ENGINE_RESETS_TO_START(GameDataMgr::isOver);
+ENGINE_RESETS_TO_START(GameDataMgr::paymentOn);
 
 GameDataMgr::GameDataMgr() { gameState = -1; }
 

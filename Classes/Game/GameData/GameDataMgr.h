@@ -5,6 +5,7 @@
 #include "Game/GameData/TroopStruct.h"
 #include "Game/GameData/UserInfoStruct.h"
 #include "Game/Items/DataInventoryItem.h"
+#include "Engine/Utility/ManagerInstance.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,12 +17,8 @@ class BarrackObject;
 class MapObject;
 class RIPStoneObject;
 
-class GameDataMgr {
+class GameDataMgr : public ManagerInstance<GameDataMgr> {
 public:
-    static GameDataMgr* getInstance();
-    // The instance if it has been made, else nullptr.
-    static GameDataMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~GameDataMgr();
 
     // Process-wide game state: -2 before the player state exists, then set by the city
@@ -143,6 +140,7 @@ public:
     bool singleMapLoaded = false;
 
 protected:
+    friend class ManagerInstance<GameDataMgr>;
     GameDataMgr();
     std::vector<MapObject*> buildings;        // owned references
     std::vector<RIPStoneObject*> graveStones; // owned references

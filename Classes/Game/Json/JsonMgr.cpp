@@ -7,22 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-JsonMgr* s_instance = nullptr;
-}
-
-JsonMgr* JsonMgr::getInstance() {
-    if (!s_instance) s_instance = new JsonMgr();
-    return s_instance;
-}
-
-JsonMgr* JsonMgr::getCurInstance() { return s_instance; }
-
-void JsonMgr::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
-
 void JsonMgr::init() { CSound::shared()->loadSoundConfig(); }
 
 int JsonMgr::getContentName(const std::string& key, int level) { return contentNumber(key, level, "Content"); }

@@ -1,14 +1,13 @@
 #pragma once
 // The JSON configuration of the game.
+#include "Engine/Utility/ManagerInstance.h"
+
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
 
-class JsonMgr {
+class JsonMgr : public ManagerInstance<JsonMgr> {
 public:
-    static JsonMgr* getInstance();
-    static JsonMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~JsonMgr() = default;
 
     // Loads the configuration files: the sound effects' table into CSound.
@@ -20,6 +19,7 @@ public:
     int getContentShadow(const std::string& key, int level);
 
 protected:
+    friend class ManagerInstance<JsonMgr>;
     JsonMgr() = default;
     int contentNumber(const std::string& key, int level, const char* member);
 

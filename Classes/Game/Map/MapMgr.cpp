@@ -2,14 +2,13 @@
 
 #include "Engine/Utility/JsonFile.h"
 #include "engine/Director.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
 #include <rapidjson/document.h>
 
 namespace {
-MapMgr* s_instance = nullptr;
-
 double number(const rapidjson::Value& obj, const char* key, double fallback) {
     auto it = obj.FindMember(key);
     if (it == obj.MemberEnd() || !it->value.IsNumber()) return fallback;
@@ -19,18 +18,8 @@ double number(const rapidjson::Value& obj, const char* key, double fallback) {
 
 int MapMgr::speed = 1;
 double MapMgr::scale = 1.0;
-
-MapMgr* MapMgr::getInstance() {
-    if (!s_instance) s_instance = new MapMgr();
-    return s_instance;
-}
-
-MapMgr* MapMgr::getCurInstance() { return s_instance; }
-
-void MapMgr::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+ENGINE_RESETS_TO_START(MapMgr::speed);
+ENGINE_RESETS_TO_START(MapMgr::scale);
 
 void MapMgr::init() {}
 

@@ -1,14 +1,13 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
+
 namespace engine {
 class Node;
 }
 // The map manager: the city map and the battle map, their sizes and the replay speed.
 
-class MapMgr {
+class MapMgr : public ManagerInstance<MapMgr> {
 public:
-    static MapMgr* getInstance();
-    static MapMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~MapMgr() = default;
 
     virtual void init();
@@ -30,5 +29,6 @@ public:
     float maxHalfWidth = 0, maxHalfHeight = 0;
 
 protected:
+    friend class ManagerInstance<MapMgr>;
     MapMgr() = default;
 };

@@ -2,6 +2,7 @@
 // The threaded HTTP client of the large start-up downloads: the engine client's worker and
 // main-thread answers, a transfer allowed to run as long as it needs, and a count of the body
 // bytes received for the progress display.
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/HttpClient.h"
 
 #include <atomic>
@@ -10,11 +11,11 @@ namespace engine {
 class CallFunc;
 }
 
-class CustomHttpClient : public engine::HttpClient {
+class CustomHttpClient : public engine::HttpClient, public ManagerInstance<CustomHttpClient> {
 public:
-    static CustomHttpClient* getInstance();
-    static CustomHttpClient* getCurInstance();
-    static void destroyInstance();
+    // Its own instance, apart from the engine's client.
+    using ManagerInstance<CustomHttpClient>::getInstance;
+    using ManagerInstance<CustomHttpClient>::destroyInstance;
 
     void addTotalRecv(int count) { totalRecv += count; }
     void resetTotalRecv() { totalRecv = 0; }
@@ -25,7 +26,9 @@ public:
     ~CustomHttpClient() override;
 
 protected:
+    friend class ManagerInstance<CustomHttpClient>;
     CustomHttpClient();
+    void instanceEnding() { shutdown(); }
     void onBodyBytes(size_t count) override { totalRecv += static_cast<int>(count); }
 
 private:

@@ -27,7 +27,6 @@
 #include <algorithm>
 
 namespace {
-ServerCommunication* s_instance = nullptr;
 constexpr int kPreloadScreenId = 1;
 constexpr int kFallbackGamePort = 443;
 
@@ -41,20 +40,6 @@ void setAnalyticsStep(const char* step) {
 
 std::function<void(int, int)> ServerCommunication::errorReportObserver;
 
-ServerCommunication* ServerCommunication::getInstance() {
-    if (s_instance == nullptr) s_instance = new ServerCommunication();
-    return s_instance;
-}
-
-ServerCommunication* ServerCommunication::getCurInstance() { return s_instance; }
-
-void ServerCommunication::destroyInstance() {
-    if (s_instance == nullptr) return;
-    ServerCommunication* s = s_instance;
-    s_instance = nullptr;
-    s->release();
-}
-
 ServerCommunication::~ServerCommunication() {
     // A disconnect dialog still open must not call back into a session that is gone.
     if (CustomDialog* box = CustomDialog::getCurInstance())
@@ -67,7 +52,6 @@ ServerCommunication::~ServerCommunication() {
     delete modeDefMapClanMsg;
     delete directionMapClanMsg;
     clearBuyResCallBack();
-    if (s_instance == this) s_instance = nullptr;
 }
 
 void ServerCommunication::forgetClient(bool disconnect) {

@@ -8,6 +8,7 @@
 // matched by command id only.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Network/ClientListener.h"
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 
 #include <deque>
@@ -29,12 +30,11 @@ struct RequestInfo {
 
 // The engine object comes first so that its scheduler selectors need no this-adjustment. The
 // close callback is that of the disconnect dialog; its accept action stays empty.
-class ServerCommunication : public engine::Ref, public ClientListener, public CloseCallBack {
+class ServerCommunication : public engine::Ref,
+                            public ClientListener,
+                            public CloseCallBack,
+                            public ManagerInstance<ServerCommunication> {
 public:
-    static ServerCommunication* getInstance();
-    static ServerCommunication* getCurInstance(); // never makes it
-    static void destroyInstance();
-
     void onFinishConnect(bool success) override;
     void onDisconnected() override;
     void onReceived(CPacket* packet) override;
@@ -191,6 +191,7 @@ public:
     static std::function<void(const CPacket& packet)> sendObserver;
 
 private:
+    friend class ManagerInstance<ServerCommunication>;
     ServerCommunication() = default;
     void forgetClient(bool disconnect);
 

@@ -12,6 +12,7 @@
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/SessionCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -75,6 +76,8 @@ ServerErrorPresenter& current() {
     static ServerErrorPresenter presenter = defaultPresenter();
     return presenter;
 }
+const engine::ResetStep resetPresenter("ServerErrorMessages presenter",
+                                      [] { ServerErrorMessages::resetPresenter(); });
 
 } // namespace
 

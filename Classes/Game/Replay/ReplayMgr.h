@@ -3,17 +3,15 @@
 #include "Game/Battle/BattleDescription.h"
 #include "Game/Battle/LogBattleData.h"
 #include "Game/Replay/ReplayRecord.h"
+#include "Engine/Utility/ManagerInstance.h"
 
 #include <optional>
 #include <vector>
 
 class CmdReceiveReplayBattleList;
 
-class ReplayMgr {
+class ReplayMgr : public ManagerInstance<ReplayMgr> {
 public:
-    static ReplayMgr* getInstance();
-    static ReplayMgr* getCurInstance();
-    static void destroyInstance();
     virtual ~ReplayMgr();
 
     // One logic run of the replay being played, if any.
@@ -48,5 +46,6 @@ public:
     std::optional<BattleDescription> revenge; // the last revenge battle started
 
 protected:
+    friend class ManagerInstance<ReplayMgr>;
     ReplayMgr() = default;
 };

@@ -4,6 +4,7 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/CustomImage.h"
 #include "engine/FileUtils.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/PList.h"
 #include "engine/SpriteFrameCache.h"
@@ -21,6 +22,7 @@ using engine::TextureCache;
 std::set<std::string> CustomSpriteFrameCache::ignoreList;
 std::map<std::string, int> CustomSpriteFrameCache::frameRefCounts_;
 std::vector<engine::RefPtr<Texture2D>> CustomSpriteFrameCache::pinned_;
+static const engine::ResetStep resetCache("CustomSpriteFrameCache", [] { CustomSpriteFrameCache::reset(); });
 
 namespace {
 std::string lower(std::string s) {

@@ -14,8 +14,6 @@
 #include <cstdio>
 
 namespace {
-ImageAsyncLoader* s_loader = nullptr;
-
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -33,22 +31,14 @@ std::string readAll(const std::string& path) {
 }
 } // namespace
 
-ImageAsyncLoader* ImageAsyncLoader::shared() {
-    if (!s_loader) s_loader = new ImageAsyncLoader(); // the singleton's own reference
-    return s_loader;
-}
+ImageAsyncLoader* ImageAsyncLoader::shared() { return getInstance(); }
 
 void ImageAsyncLoader::destroy() {
     engine::log("image asyuncLoader");
     purgeSharedTextureCache();
 }
 
-void ImageAsyncLoader::purgeSharedTextureCache() {
-    if (!s_loader) return;
-    ImageAsyncLoader* l = s_loader;
-    s_loader = nullptr;
-    l->release();
-}
+void ImageAsyncLoader::purgeSharedTextureCache() { destroyInstance(); }
 
 ImageAsyncLoader::~ImageAsyncLoader() {
     if (worker.joinable()) {

@@ -2,6 +2,7 @@
 // Decodes pictures on a worker thread and makes their textures on the main thread, one per
 // frame, then calls back. A picture that cannot be had is logged, its request dropped with its
 // target released, and the callback still runs (the texture cache then has no texture for it).
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 class Image;
 }
 
-class ImageAsyncLoader : public engine::Ref {
+class ImageAsyncLoader : public engine::Ref, public ManagerInstance<ImageAsyncLoader> {
 public:
     static ImageAsyncLoader* shared();
     static void destroy();
@@ -44,6 +45,7 @@ private:
         int format = 1;                 // 0 JPEG, 1 PNG
     };
 
+    friend class ManagerInstance<ImageAsyncLoader>;
     ImageAsyncLoader() = default;
     void workerLoop();
 

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/UserDefault.h"
@@ -25,29 +26,11 @@ std::vector<int32_t> DownloadScreen::themeSizes;
 int64_t DownloadScreen::themeTotal = 0;
 
 namespace {
-DownloadScreen* s_instance = nullptr;
+const engine::ResetStep resetStatics("DownloadScreen statics", [] { DownloadScreen::resetStatics(); });
 constexpr const char* kThemeFile = "theme.obb";
 } // namespace
 
 DownloadScreen* DownloadScreen::create() { return engine::create<DownloadScreen>(); }
-
-DownloadScreen* DownloadScreen::getInstance() {
-    if (!s_instance) {
-        s_instance = create();
-        if (s_instance) s_instance->retain();
-    }
-    return s_instance;
-}
-
-DownloadScreen* DownloadScreen::getCurInstance() { return s_instance; }
-
-void DownloadScreen::destroyInstance() {
-    if (!s_instance) return;
-    DownloadScreen* screen = s_instance;
-    s_instance = nullptr;
-    screen->removeFromParentAndCleanup(true);
-    screen->release();
-}
 
 void DownloadScreen::resetStatics() {
     themePaths.clear();

@@ -3,6 +3,7 @@
 // shown over the game screen by the settings dialog. The information answer switches the theme
 // off, so in this system it never has anything to fetch.
 #include "Engine/GUI/framework/Screen.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 
 #include <cstdint>
 #include <string>
@@ -14,13 +15,10 @@ class ProgressTimer;
 class CScaleSprite;
 class LabelBM;
 
-class DownloadScreen : public fr::Screen {
+// Made on first use (getInstance()) and kept for the life of the process.
+class DownloadScreen : public fr::Screen, public DialogInstance<DownloadScreen> {
 public:
     static DownloadScreen* create();
-    // Made on first use and kept for the life of the process.
-    static DownloadScreen* getInstance();
-    static DownloadScreen* getCurInstance();
-    static void destroyInstance();
     bool init() override;
 
     void downloadTheme();

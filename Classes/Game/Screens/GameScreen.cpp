@@ -18,6 +18,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
@@ -27,6 +28,9 @@
 int m_uFrames = 0;
 float m_fAccumDt = 0.f;
 int loopCount = 0;
+ENGINE_RESETS_TO_START(m_uFrames);
+ENGINE_RESETS_TO_START(m_fAccumDt);
+ENGINE_RESETS_TO_START(loopCount);
 
 GameScreen* GameScreen::create() { return engine::create<GameScreen>(); }
 

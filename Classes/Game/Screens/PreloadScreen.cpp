@@ -29,6 +29,7 @@
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/EditBox.h"
@@ -57,6 +58,7 @@ std::vector<int32_t> PreloadScreen::downloadSizes;
 int64_t PreloadScreen::downloadTotal = 0;
 
 namespace {
+const engine::ResetStep resetStatics("PreloadScreen statics", [] { PreloadScreen::resetStatics(); });
 
 constexpr int kScreenId = 1;
 constexpr int kFallbackChatPort = 465;

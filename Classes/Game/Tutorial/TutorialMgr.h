@@ -1,11 +1,10 @@
 #pragma once
 // Drives the guided tutorial for new players.
+#include "Engine/Utility/ManagerInstance.h"
 
-class TutorialMgr {
+class TutorialMgr : public ManagerInstance<TutorialMgr> {
 public:
-    static TutorialMgr* getinstance();
-    static TutorialMgr* getCurInstance();
-    static void destroyInstance();
+    static TutorialMgr* getinstance() { return getInstance(); }
     virtual ~TutorialMgr() = default;
 
     // True while a step of the guided tutorial runs.
@@ -14,6 +13,7 @@ public:
     virtual void changeMap() {}
 
 protected:
+    friend class ManagerInstance<TutorialMgr>;
     TutorialMgr() = default;
     bool doing = false;
 };

@@ -39,12 +39,6 @@ class MainRoadLoopback : public testing_support::SessionLoopback {
 protected:
     void SetUp() override {
         SessionLoopback::SetUp();
-        BattleMgr::destroyInstance();
-    }
-    void TearDown() override {
-        // The exit order leaves the battle manager alone.
-        BattleMgr::destroyInstance();
-        SessionLoopback::TearDown();
     }
 };
 

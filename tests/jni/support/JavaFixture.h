@@ -1,7 +1,6 @@
 #pragma once
 // A clean process on the real Java side: the VM is up, the Java side's records are empty and the
 // platform bridge starts afresh.
-#include "Engine/Utility/PlatformUtil.h"
 #include "support/AppFixture.h"
 #include "Jvm.h"
 
@@ -12,7 +11,6 @@ protected:
     void SetUp() override {
         Jvm::env();
         JavaSide::reset();
-        PlatformUtil::resetProcessState();
         AppFixture::SetUp();
     }
 };

@@ -1,18 +1,51 @@
 #include "AppDelegate/AppDelegate.h"
+#include "Game/GameProviders.h"
+#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/CNotification.h"
+#include "Engine/Utility/GameConfig.h"
+#include "Engine/Utility/ScreenUtils.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/ClanMemberActionDialog.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/StopMultiTouch.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
+#include "Game/GUIs/Loading/ForceUpdateGui.h"
+#include "Game/GUIs/Login/LoginErrorGui.h"
+#include "Game/GUIs/Login/LoginGui.h"
+#include "Game/GUIs/Login/RegisterGui.h"
+#include "Game/GUIs/Shop/BuyResDialog.h"
+#include "Game/GUIs/Shop/RankTab.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
+#include "Game/GUIs/Train/TrainTroopGUI.h"
+#include "Game/GuiFactory.h"
+#include "Game/Json/JsonMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Network/Chat/ServerChatCommunication.h"
+#include "Game/Network/CustomHttpClient.h"
+#include "Game/Network/Login/TokenMgr.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Screens/SplashScreen.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/SystemClock.h"
 #include "support/AppFixture.h"
+#include "widgets/DictionaryHelper.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -111,9 +144,9 @@ TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
         "CSound", "GuiFactory", "DownloadScreen", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
         "ServerChatCommunication", "GALogSender"};
     size_t at = 0;
-    for (const auto& step : AppDelegate::exitOrder()) {
-        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), step.name);
-        ASSERT_NE(it, order.end()) << step.name << " is out of order or unknown";
+    for (const std::string& name : AppDelegate::exitOrder()) {
+        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
+        ASSERT_NE(it, order.end()) << name << " is out of order or unknown";
         at = static_cast<size_t>(it - order.begin()) + 1;
     }
     {
@@ -126,6 +159,81 @@ TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
     EXPECT_EQ(CityMgr::getCurInstance(), nullptr);
     EXPECT_EQ(TrainDialogGUI::getCurInstance(), nullptr);
     EXPECT_EQ(AppDelegate::game, nullptr);
+}
+
+struct Singleton {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> alive; // empty: not asked after the exit
+};
+
+template <class T> Singleton managed(const char* name) {
+    return {name, [] { T::getInstance(); }, [] { return T::getCurInstance() != nullptr; }};
+}
+
+// A name in the order that no class registers under would leave that singleton to the end of
+// the process.
+TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTheExitDestroysIt) {
+    const std::vector<Singleton> singletons = {
+        managed<GameDataMgr>("GameDataMgr"),
+        managed<MapMgr>("MapMgr"),
+        managed<JsonMgr>("JsonMgr"),
+        {"HttpClient", [] { engine::HttpClient::getInstance(); }, nullptr},
+        managed<CustomHttpClient>("CustomHttpClient"),
+        managed<ScreenUtils>("ScreenUtils"),
+        managed<GameConfig>("GameConfig"),
+        managed<CityMgr>("CityMgr"),
+        managed<ReplayMgr>("ReplayMgr"),
+        managed<TutorialMgr>("TutorialMgr"),
+        // The factory, destroyed after it, asks for a manager again at its end.
+        {"GuiMgr", [] { fr::GuiMgr::shared(); }, nullptr},
+        managed<ClanGUI>("ClanGUI"),
+        managed<BuyResDialog>("BuyResDialog"),
+        managed<TrainDialogGUI>("TrainDialogGUI"),
+        managed<TrainTroopGUI>("TrainTroopGUI"),
+        managed<CustomDialog>("CustomDialog"),
+        managed<RankTab>("RankTab"),
+        managed<ClanMemberActionDialog>("ClanMemberActionDialog"),
+        managed<StopMultiTouch>("StopMultiTouch"),
+        managed<BuildingInfoGUI>("BuildingInfoGUI"),
+        managed<ObjectDialog>("ObjectDialog"),
+        managed<LoginErrorGui>("LoginErrorGui"),
+        managed<LoginGui>("LoginGui"),
+        managed<RegisterGui>("RegisterGui"),
+        managed<TextNotify>("TextNotify"),
+        managed<WaitingGUI>("WaitingGUI"),
+        managed<ForceUpdateGui>("ForceUpdateGui"),
+        managed<CSound>("CSound"),
+        managed<GuiFactory>("GuiFactory"),
+        managed<DownloadScreen>("DownloadScreen"),
+        {"DictionaryCache", [] { CustomExt::DictionaryHelper::shareHelper(); }, nullptr},
+        managed<ORVOGUIReader>("ORVOGUIReader"),
+        managed<TokenMgr>("TokenMgr"),
+        managed<ServerCommunication>("ServerCommunication"),
+        managed<ServerChatCommunication>("ServerChatCommunication"),
+    };
+    // The message box's layout finds its sheets through the game, as in the application.
+    installGameProviders();
+    std::vector<std::string> names;
+    for (const Singleton& s : singletons) {
+        names.push_back(s.name);
+        s.make();
+        if (s.alive) {
+            ASSERT_TRUE(s.alive()) << s.name;
+        }
+    }
+    ASSERT_EQ(AppDelegate::exitOrder(), names);
+
+    const std::vector<std::string> walk = engine::InstanceRegistry::walkOrder(AppDelegate::exitOrder());
+    ASSERT_GE(walk.size(), names.size());
+    EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + static_cast<long>(names.size())), names);
+
+    AppDelegate::destroySingletons();
+    for (const Singleton& s : singletons) {
+        if (s.alive) {
+            EXPECT_FALSE(s.alive()) << s.name;
+        }
+    }
 }
 
 } // namespace

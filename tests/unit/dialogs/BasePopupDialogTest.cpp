@@ -39,11 +39,6 @@ public:
 
 class BasePopupDialogTest : public dialog_testing::DialogStage {
 protected:
-    void TearDown() override {
-        SampleDialog::destroyInstance();
-        BareDialog::destroyInstance();
-        DialogStage::TearDown();
-    }
     bool listed(engine::Ref* d) {
         const auto& list = CityMgr::getInstance()->getPopupDialogs();
         return std::find(list.begin(), list.end(), d) != list.end();
@@ -253,13 +248,7 @@ public:
     std::vector<int> tags;
 };
 
-class LayoutDialogTest : public dialog_testing::DialogStage {
-protected:
-    void TearDown() override {
-        LayoutDialog::destroyInstance();
-        DialogStage::TearDown();
-    }
-};
+class LayoutDialogTest : public dialog_testing::DialogStage {};
 
 TEST_F(LayoutDialogTest, ItsButtonsComeBeforeTheDialogThatTakesEveryOtherTouch) {
     LayoutDialog* d = LayoutDialog::getInstance();

@@ -66,7 +66,6 @@ TEST_F(MainRoadDispatch, WholeRepliesReachTheirHandlers) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].second, 0);
         testing_support::resetProcessState();
-        BattleMgr::destroyInstance();
     }
 }
 
@@ -85,7 +84,6 @@ TEST_F(MainRoadDispatch, TruncatedRepliesAreReportedAndReachNoHandler) {
             EXPECT_EQ(reports[0].second, 0);
         }
         testing_support::resetProcessState();
-        BattleMgr::destroyInstance();
     }
 }
 

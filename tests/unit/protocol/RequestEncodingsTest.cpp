@@ -48,11 +48,8 @@ protected:
             sent.push_back(s);
         };
         session = ServerCommunication::getInstance();
-        BattleMgr::destroyInstance();
     }
     void TearDown() override {
-        // The exit order leaves the battle manager alone; each test starts a fresh battle.
-        BattleMgr::destroyInstance();
         ServerCommunication::sendObserver = nullptr;
         AppFixture::TearDown();
     }

@@ -2,7 +2,6 @@
 // A clean process whose session records what it reports to the error messages and which
 // requests it sends; each test starts without a battle.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/Battle/BattleMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/AppFixture.h"
 
@@ -23,11 +22,8 @@ protected:
             reports.emplace_back(command, code);
         };
         ServerCommunication::sendObserver = [this](const CPacket& p) { requests.push_back(p.getCommandId()); };
-        BattleMgr::destroyInstance();
     }
     void TearDown() override {
-        // The exit order leaves the battle manager alone.
-        BattleMgr::destroyInstance();
         ServerCommunication::errorReportObserver = nullptr;
         ServerCommunication::sendObserver = nullptr;
         AppFixture::TearDown();

@@ -97,7 +97,6 @@ TEST_F(SamplePack, StartUpFramesAreInTheirSheets) {
     for (int i = 0; i < 15; ++i) frames.push_back((i < 10 ? "loading/0" : "loading/") + std::to_string(i) + ".png");
     for (const std::string& frame : frames)
         EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame), nullptr) << frame;
-    CustomSpriteFrameCache::reset();
 }
 
 TEST_F(SamplePack, TexturesComeFromTheCache) {

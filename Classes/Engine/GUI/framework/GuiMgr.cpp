@@ -10,21 +10,14 @@
 
 namespace fr {
 namespace {
-GuiMgr* s_mgr = nullptr;
 const char* kDuplicateId = "Da ton tai screen ung voi id nay";
 const char* kMissingId = "Khong ton tai screen ung voi id nay";
 constexpr int kPopupZOrder = 10000;
 } // namespace
 
-GuiMgr* GuiMgr::shared() {
-    if (!s_mgr) s_mgr = new GuiMgr();
-    return s_mgr;
-}
+GuiMgr* GuiMgr::shared() { return getInstance(); }
 
-void GuiMgr::purge() {
-    delete s_mgr;
-    s_mgr = nullptr;
-}
+void GuiMgr::purge() { destroyInstance(); }
 
 GuiMgr::~GuiMgr() {
     // Screens leaving the stage may call back into the manager; let them find empty maps.

@@ -1,4 +1,6 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
+
 #include <map>
 
 namespace fr {
@@ -9,7 +11,7 @@ class Screen;
 class ScreenTransitionCreator;
 
 // Every screen and popup under an integer id; switches screens, shows and hides popups.
-class GuiMgr {
+class GuiMgr : public ManagerInstance<GuiMgr> {
 public:
     static GuiMgr* shared();
     static void purge();
@@ -37,6 +39,7 @@ public:
     void hidePopupById(int id, bool keepInParent);
 
 private:
+    friend class ManagerInstance<GuiMgr>;
     GuiMgr() = default;
     ~GuiMgr();
 

@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The building information window. One per process.
-class BuildingInfoGUI {
+class BuildingInfoGUI : public ManagerInstance<BuildingInfoGUI> {
 public:
-    static BuildingInfoGUI* getInstance();
-    // The instance if it has been made, else nullptr.
-    static BuildingInfoGUI* getCurInstance();
-    static void destroyInstance();
     virtual ~BuildingInfoGUI() = default;
 
 protected:
+    friend class ManagerInstance<BuildingInfoGUI>;
     BuildingInfoGUI() = default;
 };

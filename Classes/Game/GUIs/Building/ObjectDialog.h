@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The selected-object button bar. One per process.
-class ObjectDialog {
+class ObjectDialog : public ManagerInstance<ObjectDialog> {
 public:
-    static ObjectDialog* getInstance();
-    // The instance if it has been made, else nullptr.
-    static ObjectDialog* getCurInstance();
-    static void destroyInstance();
     virtual ~ObjectDialog() = default;
 
 protected:
+    friend class ManagerInstance<ObjectDialog>;
     ObjectDialog() = default;
 };

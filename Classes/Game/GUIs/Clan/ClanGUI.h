@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The common tabbed window. One per process.
-class ClanGUI {
+class ClanGUI : public ManagerInstance<ClanGUI> {
 public:
-    static ClanGUI* getInstance();
-    // The instance if it has been made, else nullptr.
-    static ClanGUI* getCurInstance();
-    static void destroyInstance();
     virtual ~ClanGUI() = default;
 
 protected:
+    friend class ManagerInstance<ClanGUI>;
     ClanGUI() = default;
 };

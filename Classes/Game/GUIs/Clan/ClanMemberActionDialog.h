@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The clan member action dialog. One per process.
-class ClanMemberActionDialog {
+class ClanMemberActionDialog : public ManagerInstance<ClanMemberActionDialog> {
 public:
-    static ClanMemberActionDialog* getInstance();
-    // The instance if it has been made, else nullptr.
-    static ClanMemberActionDialog* getCurInstance();
-    static void destroyInstance();
     virtual ~ClanMemberActionDialog() = default;
 
 protected:
+    friend class ManagerInstance<ClanMemberActionDialog>;
     ClanMemberActionDialog() = default;
 };

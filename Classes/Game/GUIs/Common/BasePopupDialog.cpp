@@ -9,11 +9,13 @@
 #include "Game/GUIs/Common/StopMultiTouch.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "widgets/UILayer.h"
 
 bool BasePopupDialog::clearCache = false;
+ENGINE_RESETS_TO_START(BasePopupDialog::clearCache);
 
 BasePopupDialog::~BasePopupDialog() {
     if (acceptCallFunc) acceptCallFunc->release();

@@ -7,9 +7,11 @@
 //       ...
 //   };
 //
-// getInstance() makes the dialog on first use (through T::create(), so null when init fails) and
-// keeps one reference; destroyInstance() takes it off the stage and drops that reference; the
-// application runs it at exit.
+// getInstance() makes the dialog on first use (through T::create(), so null when init fails),
+// keeps one reference and registers destroyInstance() with engine::InstanceRegistry under the
+// class's name, where the application's exit order finds it; destroyInstance() takes it off the
+// stage and drops that reference.
+#include "engine/InstanceRegistry.h"
 #include "engine/Node.h"
 
 template <class T> T* createDialog() {
@@ -27,7 +29,10 @@ public:
     static T* getInstance() {
         if (!instance_) {
             instance_ = T::create();
-            if (instance_) instance_->retain();
+            if (instance_) {
+                instance_->retain();
+                engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<T>(), &destroyInstance);
+            }
         }
         return instance_;
     }

@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The buy-resources dialog. One per process.
-class BuyResDialog {
+class BuyResDialog : public ManagerInstance<BuyResDialog> {
 public:
-    static BuyResDialog* getInstance();
-    // The instance if it has been made, else nullptr.
-    static BuyResDialog* getCurInstance();
-    static void destroyInstance();
     virtual ~BuyResDialog() = default;
 
 protected:
+    friend class ManagerInstance<BuyResDialog>;
     BuyResDialog() = default;
 };

@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The rankings tab. One per process.
-class RankTab {
+class RankTab : public ManagerInstance<RankTab> {
 public:
-    static RankTab* getInstance();
-    // The instance if it has been made, else nullptr.
-    static RankTab* getCurInstance();
-    static void destroyInstance();
     virtual ~RankTab() = default;
 
 protected:
+    friend class ManagerInstance<RankTab>;
     RankTab() = default;
 };

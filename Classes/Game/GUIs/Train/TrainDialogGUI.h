@@ -1,11 +1,9 @@
 #pragma once
 // The training window. Keeps the troop-training changes the player made until they are sent.
+#include "Engine/Utility/ManagerInstance.h"
 
-class TrainDialogGUI {
+class TrainDialogGUI : public ManagerInstance<TrainDialogGUI> {
 public:
-    static TrainDialogGUI* getInstance();
-    static TrainDialogGUI* getCurInstance();
-    static void destroyInstance();
     virtual ~TrainDialogGUI() = default;
 
     // Sends the training changes not yet sent to the game server.
@@ -14,6 +12,7 @@ public:
     int sentCount() const { return sent; }
 
 protected:
+    friend class ManagerInstance<TrainDialogGUI>;
     TrainDialogGUI() = default;
     int sent = 0;
 };

@@ -1,14 +1,12 @@
 #pragma once
+#include "Engine/Utility/ManagerInstance.h"
 
 // The troop-training window. One per process.
-class TrainTroopGUI {
+class TrainTroopGUI : public ManagerInstance<TrainTroopGUI> {
 public:
-    static TrainTroopGUI* getInstance();
-    // The instance if it has been made, else nullptr.
-    static TrainTroopGUI* getCurInstance();
-    static void destroyInstance();
     virtual ~TrainTroopGUI() = default;
 
 protected:
+    friend class ManagerInstance<TrainTroopGUI>;
     TrainTroopGUI() = default;
 };

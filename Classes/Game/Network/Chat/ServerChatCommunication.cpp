@@ -20,28 +20,9 @@
 
 std::function<void(const CndReceiveGlobalChat&)> ServerChatCommunication::globalMessageReceiver;
 
-namespace {
-ServerChatCommunication* s_instance = nullptr;
-}
-
-ServerChatCommunication* ServerChatCommunication::getInstance() {
-    if (!s_instance) s_instance = new ServerChatCommunication();
-    return s_instance;
-}
-
-ServerChatCommunication* ServerChatCommunication::getCurInstance() { return s_instance; }
-
-void ServerChatCommunication::destroyInstance() {
-    if (!s_instance) return;
-    ServerChatCommunication* s = s_instance;
-    s_instance = nullptr;
-    s->release();
-}
-
 ServerChatCommunication::~ServerChatCommunication() {
     forgetClient(true);
     for (CPacket* p : sendQueue) delete p;
-    if (s_instance == this) s_instance = nullptr;
 }
 
 void ServerChatCommunication::forgetClient(bool disconnect) {

@@ -3,6 +3,7 @@
 // world-chat lines (the rows of ChatReplies.h). Every other command on this connection is
 // ignored. Main thread only.
 #include "Engine/Network/ClientListener.h"
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 
 #include <deque>
@@ -14,16 +15,15 @@ class CPacket;
 class CndReceiveGlobalChat;
 class OrvoClient;
 
-class ServerChatCommunication : public ClientListener, public engine::Ref {
+class ServerChatCommunication : public ClientListener,
+                                public engine::Ref,
+                                public ManagerInstance<ServerChatCommunication> {
 public:
     struct RequestInfo {
         int commandId = 0;
         int sentAt = 0;
     };
 
-    static ServerChatCommunication* getInstance();
-    static ServerChatCommunication* getCurInstance();
-    static void destroyInstance();
     ~ServerChatCommunication() override;
 
     void onFinishConnect(bool success) override;
@@ -57,6 +57,7 @@ public:
     static std::function<void(const CndReceiveGlobalChat&)> globalMessageReceiver;
 
 private:
+    friend class ManagerInstance<ServerChatCommunication>;
     ServerChatCommunication() = default;
     void forgetClient(bool disconnect);
 

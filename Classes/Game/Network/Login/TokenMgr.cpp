@@ -13,42 +13,27 @@
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
 #include <rapidjson/document.h>
 
 int TokenMgr::buildLocalize = 0;
+ENGINE_RESETS_TO_START(TokenMgr::buildLocalize);
 
 namespace {
-TokenMgr* s_instance = nullptr;
 constexpr int kPreloadScreenId = 1;
 constexpr int kConnectSeconds = 10;
 constexpr int kReadSeconds = 5;
 } // namespace
-
-TokenMgr* TokenMgr::getInstance() {
-    if (!s_instance) s_instance = new TokenMgr();
-    return s_instance;
-}
-
-TokenMgr* TokenMgr::getCurInstance() { return s_instance; }
-
-void TokenMgr::destroyInstance() {
-    if (!s_instance) return;
-    TokenMgr* t = s_instance;
-    s_instance = nullptr;
-    t->release();
-}
 
 TokenMgr::TokenMgr() {
     sessionKeyUrl = AppSettings::getInstance()->getString(AppSettings::kSessionKeyUrl);
     referrer = engine::UserDefault::getInstance()->getStringForKey("referrer", "");
 }
 
-TokenMgr::~TokenMgr() {
-    if (s_instance == this) s_instance = nullptr;
-}
+TokenMgr::~TokenMgr() = default;
 
 void TokenMgr::setAccountName(const std::string& value) {
     const auto at = value.find('@');

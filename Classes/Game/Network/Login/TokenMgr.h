@@ -2,15 +2,13 @@
 // Finds a session key for the log-in: the stored one, or a fresh one from the session-key
 // service in exchange for an access token of the player's social account; then sends the
 // log-in request. Keys, tokens and digests never reach the log.
+#include "Engine/Utility/ManagerInstance.h"
 #include "engine/Ref.h"
 
 #include <string>
 
-class TokenMgr : public engine::Ref {
+class TokenMgr : public engine::Ref, public ManagerInstance<TokenMgr> {
 public:
-    static TokenMgr* getInstance();
-    static TokenMgr* getCurInstance();
-    static void destroyInstance();
     ~TokenMgr() override;
 
     virtual void autoLogin();
@@ -49,6 +47,7 @@ public:
     static int buildLocalize;
 
 private:
+    friend class ManagerInstance<TokenMgr>;
     TokenMgr();
     void sendSessionKeyRequest(engine::Ref* request);
 

@@ -10,11 +10,11 @@
 #include "Game/GameHooks.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GuiFactory.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/SystemClock.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SystemClock.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Application.h"
+#include "engine/base/Application.h"
 
 #include <string>
 #include <vector>

@@ -7,9 +7,9 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/Director.h"
-#include "engine/JniHelper.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/base/Scheduler.h"
 
 #include <jni.h>
 

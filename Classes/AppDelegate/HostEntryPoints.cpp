@@ -10,14 +10,14 @@
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/JniHelper.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/GLView.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "engine/files/UserDefault.h"
 
 #include <jni.h>
 

@@ -1,5 +1,5 @@
 // The Java side loads libbrakmoor.so; the VM it runs in is kept for every later Java call.
-#include "engine/JniHelper.h"
+#include "engine/jni/JniHelper.h"
 
 #include <jni.h>
 

@@ -1,6 +1,6 @@
 #include "Game/AnalyticsHooks.h"
 
-#include "engine/InstanceRegistry.h"
+#include "engine/base/InstanceRegistry.h"
 
 std::function<void(const std::string&)> AnalyticsHooks::setStep;
 std::function<void(const std::string&, const std::string&)> AnalyticsHooks::errorEvent;

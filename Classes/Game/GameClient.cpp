@@ -7,7 +7,7 @@
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Json/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 
 bool GameClient::start() { return true; }
 

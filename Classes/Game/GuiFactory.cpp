@@ -5,7 +5,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Screens/SplashScreen.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 GuiFactory* GuiFactory::shared() { return getInstance(); }
 

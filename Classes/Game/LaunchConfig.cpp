@@ -1,6 +1,6 @@
 #include "Game/LaunchConfig.h"
 
-#include "engine/InstanceRegistry.h"
+#include "engine/base/InstanceRegistry.h"
 
 int DEVELOPER_MODE = 1;
 std::string CUR_VERSION;

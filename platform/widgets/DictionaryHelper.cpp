@@ -1,6 +1,6 @@
 #include "widgets/DictionaryHelper.h"
 
-#include "engine/InstanceRegistry.h"
+#include "engine/base/InstanceRegistry.h"
 
 namespace CustomExt {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // How a layout places one child: margins, and for the linear and relative kinds their rules.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 

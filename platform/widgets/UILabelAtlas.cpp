@@ -1,7 +1,7 @@
 #include "widgets/UILabelAtlas.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 
 namespace CustomExt {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The widget layer: an engine layer that holds widget trees and finds widgets by name.
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 #include "widgets/UIWidget.h"
 
 namespace CustomExt {

@@ -1,6 +1,6 @@
 #include "widgets/UIWidget.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace CustomExt {
 namespace {

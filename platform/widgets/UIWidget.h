@@ -1,8 +1,8 @@
 #pragma once
 // The widget set's base: an engine node with the properties a layout file sets, a render node
 // that draws it (and carries whatever a host adds), and child widgets found by name.
-#include "engine/Node.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 #include "widgets/LayoutParameter.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // read its header and body as a reply class would.
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,12 +2,12 @@
 #include "Engine/GUI/GUIReader.h"
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Game/GameProviders.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/MessageBox.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "widgets/DictionaryHelper.h"
 
 #include <cstdio>

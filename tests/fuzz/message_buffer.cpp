@@ -2,7 +2,7 @@
 // stay inside the buffer whatever the counts and lengths say.
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/MessageBuffer.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdint>
 #include <string>

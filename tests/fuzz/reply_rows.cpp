@@ -18,8 +18,8 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/Training/TrainingCommands.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "support/WireBytes.h"
 
 #include <cstdint>

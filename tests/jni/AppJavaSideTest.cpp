@@ -5,7 +5,7 @@
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "engine/SystemClock.h"
+#include "engine/base/SystemClock.h"
 #include "support/AppFixture.h"
 
 using jni_testing::JavaSide;
@@ -49,7 +49,7 @@ TEST_F(AppRestart, OnlyMoreThanSixtySecondsAwayRestarts) {
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace {
 

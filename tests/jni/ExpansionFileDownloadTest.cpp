@@ -145,7 +145,7 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
 } // namespace
 
 #include "Game/Screens/DownloadScreen.h"
-#include "engine/UserDefault.h"
+#include "engine/files/UserDefault.h"
 
 namespace {
 

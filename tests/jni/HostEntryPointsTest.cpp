@@ -6,12 +6,12 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameProviders.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/JniHelper.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Scene.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>

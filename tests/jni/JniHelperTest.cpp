@@ -1,7 +1,7 @@
 // engine::JniHelper against a real JVM: look-ups, text conversion, Java errors, threads.
 #include "support/Jvm.h"
 
-#include "engine/JniHelper.h"
+#include "engine/jni/JniHelper.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/SessionCommands.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/UserDefault.h"
+#include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/StartupServers.h"

@@ -16,10 +16,10 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
-#include "engine/Director.h"
-#include "engine/JniHelper.h"
-#include "engine/Md5.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Director.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/base/Md5.h"
+#include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 
 #include <memory>

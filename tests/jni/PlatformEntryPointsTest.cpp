@@ -4,9 +4,9 @@
 
 #include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
 

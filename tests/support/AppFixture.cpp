@@ -2,12 +2,12 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Network/OrvoClient.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Scheduler.h"
-#include "engine/SystemClock.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/GLView.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/SystemClock.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "ClientProbe.h"
 
 #include "Engine/Network/packet/CPacket.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Fingers on the engine's real touch dispatcher, in GL space; each touch lives as long as the
 // helper (or until clear()).
-#include "engine/Director.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/base/Director.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchDispatcher.h"
 
 #include <vector>
 

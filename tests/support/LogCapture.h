@@ -1,6 +1,6 @@
 #pragma once
 // Captures every engine log line for the lifetime of the object.
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <mutex>
 #include <string>

@@ -1,8 +1,8 @@
 #include "Engine/GUI/FramesEffect.h"
 
 #include "Engine/GUI/framework/control/CScaleSprite.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A frame-by-frame animation of the sprite frames "<directory>/00.png", "<directory>/01.png", ...
 // advanced by the game's logic ticks (one frame every frameDelay x 4 ticks), not by the frame clock.
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "Engine/GUI/WidgetPropertiesReader0250.h"
 #include "Engine/GUI/WidgetPropertiesReader0300.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 #include "widgets/DictionaryHelper.h"
 
 #include <cctype>

@@ -2,8 +2,8 @@
 // The widget set's layout reader: version numbers, the folder of the file being read and the
 // design size of every layout file read (kept by the shared reader).
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
-#include "engine/Types.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 #include "widgets/UIWidget.h"
 
 #include <map>

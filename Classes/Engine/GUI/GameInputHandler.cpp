@@ -1,6 +1,6 @@
 #include "Engine/GUI/GameInputHandler.h"
 
-#include "engine/Touch.h"
+#include "engine/touch/Touch.h"
 
 void GameInputHandler::touchesBegan(const std::vector<engine::Touch*>& touches) {
     if (touches.empty() || !touches.front()) return;

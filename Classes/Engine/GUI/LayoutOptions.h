@@ -1,7 +1,7 @@
 #pragma once
 // Short typed reads of a layout node's options, with the defaults layouts rely on: a missing
 // number reads as 0, a missing flag as false.
-#include "engine/Types.h"
+#include "engine/base/Types.h"
 #include "widgets/DictionaryHelper.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Engine/GUI/ORVOGUIButton.h"
 
 #include "Engine/GUI/framework/control/Button.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 ORVOGUIButton* ORVOGUIButton::create() {
     auto* w = new ORVOGUIButton();

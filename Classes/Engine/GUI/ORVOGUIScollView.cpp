@@ -2,8 +2,8 @@
 
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/framework/control/Button.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The game's scroll view: holds widgets (in a widget layer) and engine nodes, scrolls by dragging,
 // and hands taps to the buttons inside it after a press delay, so that a drag over a button
 // scrolls instead of pressing it.
-#include "engine/ScrollView.h"
+#include "engine/nodes/ScrollView.h"
 #include "widgets/UILayer.h"
 
 #include <set>

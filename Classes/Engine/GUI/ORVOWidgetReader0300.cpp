@@ -7,8 +7,8 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "widgets/UILabelBMFont.h"
 #include "widgets/UIListView.h"
 

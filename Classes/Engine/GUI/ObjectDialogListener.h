@@ -1,7 +1,7 @@
 #pragma once
 // Receives the taps of the selected-object button bar; every handler does nothing unless the
 // object's class overrides it.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 class ObjectDialogListener : public engine::Ref {
 public:

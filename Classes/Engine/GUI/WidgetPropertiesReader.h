@@ -1,6 +1,6 @@
 #pragma once
 // A property reader for one layout file: builds its widget tree and reads each node's options.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "widgets/JsonDictionary.h"
 #include "widgets/UIWidget.h"
 

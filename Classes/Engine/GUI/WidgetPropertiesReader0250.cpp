@@ -1,7 +1,7 @@
 #include "Engine/GUI/WidgetPropertiesReader0250.h"
 
 #include "Engine/GUI/LayoutOptions.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICheckBox.h"
 #include "widgets/UIImageView.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/LayoutOptions.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICheckBox.h"
 #include "widgets/UIImageView.h"

@@ -1,6 +1,6 @@
 #include "Engine/Network/DefaultSocket.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "Engine/Network/GameClientListener.h"
 
 #include "Engine/Network/packet/CmdReceiveHandshake.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 void GameClientListener::onFinishConnect(bool) {}
 

@@ -4,10 +4,10 @@
 #include "Engine/Network/DefaultSocket.h"
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
-#include "engine/Director.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 #include <chrono>
 #include <cstring>

@@ -8,7 +8,7 @@
 // client. The owner holds its own reference and releases it after disconnect(); after
 // disconnect() (or once the loss has been reported) the listener hears nothing more.
 #include "Engine/Network/sPackage.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <atomic>
 #include <deque>

@@ -4,9 +4,9 @@
 #include "Engine/Utility/ACSVParser.h"
 #include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
 
 #include <cstdlib>
 

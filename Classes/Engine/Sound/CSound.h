@@ -1,7 +1,7 @@
 #pragma once
 // The game's sound: music and effects with the player's two switches, kept in the user defaults.
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Types.h"
+#include "engine/base/Types.h"
 
 #include <map>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cctype>

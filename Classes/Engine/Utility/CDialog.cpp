@@ -2,10 +2,10 @@
 
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "engine/Director.h"
-#include "engine/JniHelper.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 using engine::JniHelper;
 

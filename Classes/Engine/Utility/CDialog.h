@@ -3,7 +3,7 @@
 // A shown dialog is known to the Java side only by a callback id from a table of live dialogs:
 // an answer with an id that is not live (unknown, repeated, late) is ignored.
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/JniCallbackTable.h"
+#include "engine/jni/JniCallbackTable.h"
 
 #include <string>
 

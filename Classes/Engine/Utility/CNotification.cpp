@@ -4,10 +4,10 @@
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/JniHelper.h"
-#include "engine/Log.h"
-#include "engine/SystemClock.h"
-#include "engine/UserDefault.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/base/Log.h"
+#include "engine/base/SystemClock.h"
+#include "engine/files/UserDefault.h"
 
 #include <algorithm>
 #include <cmath>

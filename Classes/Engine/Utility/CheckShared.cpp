@@ -1,10 +1,10 @@
 #include "Engine/Utility/CheckShared.h"
 
 #include "Engine/Utility/PlatformUtil.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 CheckShared* CheckShared::create() { return create(nullptr); }
 

@@ -3,7 +3,7 @@
 // Lives outside any scene: whoever starts it gives it one extra reference, which it drops
 // itself after the first final result, or when no result came within the time-out (a share
 // that never ends must not keep it polling for the life of the process).
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace engine {
 class CallFunc;

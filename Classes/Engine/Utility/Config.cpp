@@ -1,8 +1,8 @@
 #include "Engine/Utility/Config.h"
 
 #include "Engine/Utility/ScreenUtils.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 
 std::unique_ptr<acsvparser::ACSVParser> Config::readFileCSV(const std::string& name) {
     const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(ScreenUtils::fileCommon(name));

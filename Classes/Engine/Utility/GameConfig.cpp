@@ -2,7 +2,7 @@
 
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/JsonFile.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <rapidjson/document.h>
 

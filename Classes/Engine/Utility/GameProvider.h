@@ -3,8 +3,8 @@
 // implements and registers at launch (installGameProviders) and tests replace with their own.
 // While nothing is registered the interface's own base class answers, each operation with its
 // neutral answer; one that is a misuse says so once in the log.
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
 
 #include <set>
 #include <string>

@@ -1,8 +1,8 @@
 #include "Engine/Utility/JsonFile.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/UserDefault.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/files/UserDefault.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Engine/Utility/LocalizationTable.h"
 #include "Engine/Utility/LocalizedLabel.h"
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 #include <vector>

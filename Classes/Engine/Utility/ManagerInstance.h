@@ -14,8 +14,8 @@
 // instance's reference when the manager is counted (engine::Ref). A counted manager released
 // elsewhere to its end is forgotten too. A class may hide getInstance()/destroyInstance() with its
 // own, calling these: the registry then runs its destroyInstance().
-#include "engine/InstanceRegistry.h"
-#include "engine/Ref.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Ref.h"
 
 #include <type_traits>
 

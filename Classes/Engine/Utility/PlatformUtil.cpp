@@ -3,13 +3,13 @@
 #include "Engine/Utility/CheckShared.h"
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/PlatformReceiver.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/JniHelper.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,12 +2,12 @@
 
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/JsonFile.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/GLView.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Node.h"
 
 #include <rapidjson/document.h>
 

@@ -3,8 +3,8 @@
 // file search at it and at the common folder, sets the design resolution, and offers the
 // scales and file-name rules that place and size sprites.
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
-#include "engine/Types.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 
 #include <string>
 #include <vector>

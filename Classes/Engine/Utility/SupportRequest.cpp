@@ -4,8 +4,8 @@
 #include "Engine/Utility/Base64.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Log.h"
-#include "engine/Md5.h"
+#include "engine/base/Log.h"
+#include "engine/base/Md5.h"
 
 namespace {
 const char* const kProductId = "283";

@@ -7,14 +7,14 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/TextRules.h"
-#include "engine/FileUtils.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/SystemClock.h"
-#include "engine/TextureCache.h"
-#include "engine/UserDefault.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/SystemClock.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/files/UserDefault.h"
 
 #include <rapidjson/document.h>
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // Small operations shared by every screen and manager: number formats, the price curve, text
 // clean-up, URL encoding, object keys, feature switches, the data scrambler, the synchronised
 // clock and the time formats.
-#include "engine/Types.h"
+#include "engine/base/Types.h"
 
 #include <cstddef>
 #include <ctime>

@@ -1,6 +1,6 @@
 #pragma once
 // A building of the defender's city in a battle, as the battle description gives it.
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <string>
 

@@ -21,17 +21,17 @@
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/AnalyticsHooks.h"
-#include "engine/UserDefault.h"
+#include "engine/files/UserDefault.h"
 #include <cstdlib>
 #include <iterator>
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <algorithm>
 

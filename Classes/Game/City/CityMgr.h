@@ -3,7 +3,7 @@
 // and runs the city's logic tick.
 #include "Engine/Utility/LanguageListener.h"
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "Engine/Utility/Configuration.h"
 #include "Game/ResMgr/S3TCSupport/s3tc_decode.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 
 #include <climits>
 #include <cstring>

@@ -3,7 +3,7 @@
 // decodes DDS files with S3TC (DXT1, DXT3, DXT5) blocks. The header and every level are checked
 // against the bytes read: a short or lying file is refused with a log line.
 #include "Game/ResMgr/S3TCSupport/S3TCTexture.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 

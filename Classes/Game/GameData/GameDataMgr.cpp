@@ -6,9 +6,9 @@
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/Player/CmdReceiveItemInfo.h"
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
-#include "engine/FileUtils.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/JsonFile.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,10 +1,10 @@
 #include "Game/Map/MapMgr.h"
 
 #include "Engine/Utility/JsonFile.h"
-#include "engine/Director.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Director.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Node.h"
 
 #include <rapidjson/document.h>
 

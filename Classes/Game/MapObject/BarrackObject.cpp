@@ -1,6 +1,6 @@
 #include "Game/MapObject/BarrackObject.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 bool BarrackObject::sentFinishTroop = false;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A building or other object of a city map. The city reply fills these fields; the city
 // controller places the object and drives it.
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <string>
 

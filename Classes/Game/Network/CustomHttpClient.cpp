@@ -1,6 +1,6 @@
 #include "Game/Network/CustomHttpClient.h"
 
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 constexpr int kConnectSeconds = 30;

@@ -3,7 +3,7 @@
 // main-thread answers, a transfer allowed to run as long as it needs, and a count of the body
 // bytes received for the progress display.
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/HttpClient.h"
+#include "engine/http/HttpClient.h"
 
 #include <atomic>
 

@@ -4,7 +4,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace reply_reading {
 

@@ -2,7 +2,7 @@
 // A table from a reply's command id to its case, for one kind of connection. The areas add
 // their rows; the table sorts them once and finds a row by binary search. An id listed twice is
 // logged: only one of its rows could ever run.
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <utility>

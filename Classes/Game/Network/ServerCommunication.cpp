@@ -20,9 +20,9 @@
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerErrorMessages.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 #include <algorithm>
 

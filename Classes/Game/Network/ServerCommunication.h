@@ -9,7 +9,7 @@
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Network/ClientListener.h"
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 void ServerCommunication::sendSharePhotoFBEvent() {
     engine::log("send sendSharePhotoFBEvent");

@@ -40,7 +40,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

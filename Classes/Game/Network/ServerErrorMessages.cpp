@@ -3,7 +3,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
@@ -12,9 +12,9 @@
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/SessionCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Game/Network/Battle/CmdSendGetReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdSendRevenge.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

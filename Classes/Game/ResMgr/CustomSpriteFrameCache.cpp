@@ -3,12 +3,12 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/CustomImage.h"
-#include "engine/FileUtils.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/PList.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/textures/PList.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include <algorithm>
 #include <cctype>

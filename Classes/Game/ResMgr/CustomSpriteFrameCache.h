@@ -2,7 +2,7 @@
 // Sprite sheets in front of the engine's caches: sheets of events not running are skipped, the
 // localised sheet follows the language, DDS sheets load through S3TCTexture, a sheet's texture
 // can be pinned, and a sweep frees textures that only their own frames still hold.
-#include "engine/Texture2D.h"
+#include "engine/textures/Texture2D.h"
 
 #include <map>
 #include <set>

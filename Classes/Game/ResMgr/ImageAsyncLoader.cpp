@@ -2,12 +2,12 @@
 
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
-#include "engine/TextureCache.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/textures/Image.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/textures/TextureCache.h"
 
 #include <algorithm>
 #include <cctype>

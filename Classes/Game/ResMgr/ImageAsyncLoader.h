@@ -3,8 +3,8 @@
 // frame, then calls back. A picture that cannot be had is logged, its request dropped with its
 // target released, and the callback still runs (the texture cache then has no texture for it).
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
-#include "engine/Texture2D.h"
+#include "engine/base/Ref.h"
+#include "engine/textures/Texture2D.h"
 
 #include <condition_variable>
 #include <deque>

@@ -2,14 +2,14 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/Log.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
-#include "engine/GLProgram.h"
-#include "engine/ShaderCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/textures/GLProgram.h"
+#include "engine/textures/ShaderCache.h"
+#include "engine/textures/Texture2D.h"
+#include "engine/textures/TextureCache.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Compiles the game's shader programs and loads the texture atlases asynchronously, reporting
 // progress to the preload screen; afterwards registers the atlases' sprite frames.
-#include "engine/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <string>
 #include <vector>

@@ -10,13 +10,13 @@
 #include "Game/Network/CustomHttpClient.h"
 #include "Game/Screens/DownloadedFile.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/Director.h"
-#include "engine/HttpRequest.h"
-#include "engine/HttpResponse.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/ProgressTimer.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Director.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/files/UserDefault.h"
 
 #include <cstdio>
 

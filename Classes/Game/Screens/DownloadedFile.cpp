@@ -2,9 +2,9 @@
 
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/Network/CustomHttpClient.h"
-#include "engine/HttpRequest.h"
-#include "engine/HttpResponse.h"
-#include "engine/Log.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <filesystem>

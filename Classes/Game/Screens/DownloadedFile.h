@@ -1,7 +1,7 @@
 #pragma once
 // Files the start-up downloads (expansion files, the theme pack): a downloaded body goes to a
 // temporary file beside its place and is renamed into place only when whole.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <functional>

@@ -15,13 +15,13 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/RenderTexture.h"
-#include "engine/Scene.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scene.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/CScaleSprite.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 
 namespace {
 constexpr unsigned kTouchUpInside = 32;

@@ -3,10 +3,10 @@
 #include "Engine/GUI/framework/FrameworkUtils.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/CScaleSprite.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
 
 SplashScreen* SplashScreen::create() { return engine::create<SplashScreen>(); }
 

@@ -1,9 +1,9 @@
 // The engine's HTTP client against the loopback information server: answers on the main
 // thread in the order sent, one per frame; failures carry their status; targets are kept
 // until answered.
-#include "engine/HttpClient.h"
-#include "engine/HttpRequest.h"
-#include "engine/HttpResponse.h"
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
 #include "support/AppFixture.h"
 #include "support/LoopbackServer.h"
 

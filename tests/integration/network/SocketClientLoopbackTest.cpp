@@ -2,7 +2,7 @@
 // compressed frames, broken lengths, lost connections and two clients side by side.
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 #include "support/ClientProbe.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"

@@ -1,6 +1,6 @@
 #include "Jvm.h"
 
-#include "engine/JniHelper.h"
+#include "engine/jni/JniHelper.h"
 
 #include <gtest/gtest.h>
 

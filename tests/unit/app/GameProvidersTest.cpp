@@ -11,7 +11,7 @@
 #include "Game/GameProviders.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 #include <functional>
 

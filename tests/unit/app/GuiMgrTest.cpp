@@ -4,9 +4,9 @@
 #include "Engine/GUI/framework/Screen.h"
 #include "Game/GuiFactory.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Scene.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/nodes/Scene.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 #include "support/AppFixture.h"
 
 #include <string>

@@ -24,10 +24,10 @@
 #include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/GL.h"
-#include "engine/MessageBox.h"
-#include "engine/SystemClock.h"
-#include "engine/Texture2D.h"
+#include "engine/textures/GL.h"
+#include "engine/base/MessageBox.h"
+#include "engine/base/SystemClock.h"
+#include "engine/textures/Texture2D.h"
 #include "support/AppFixture.h"
 
 #include <functional>

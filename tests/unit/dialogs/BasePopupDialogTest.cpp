@@ -5,8 +5,8 @@
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
 
 #include <algorithm>
 

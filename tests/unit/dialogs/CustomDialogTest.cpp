@@ -6,9 +6,9 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "engine/Actions.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/actions/Actions.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
 #include "widgets/UILabelBMFont.h"
 
 #include <string>

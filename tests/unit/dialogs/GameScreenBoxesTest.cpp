@@ -7,7 +7,7 @@
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 #include "widgets/UILabelBMFont.h"
 
 #include <vector>

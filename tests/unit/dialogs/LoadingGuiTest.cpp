@@ -9,9 +9,9 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
 #include "Game/Screens/GameScreen.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "widgets/UIWidget.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 

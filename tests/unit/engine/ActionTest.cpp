@@ -1,7 +1,7 @@
-#include "engine/ActionManager.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // A running scene for engine tests: touches go through the real dispatcher, frames through the
 // director. Tears the director down afterwards.
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "support/Fingers.h"
 
 #include <gtest/gtest.h>

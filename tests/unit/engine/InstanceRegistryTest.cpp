@@ -1,6 +1,6 @@
-#include "engine/Director.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Ref.h"
+#include "engine/base/Director.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Ref.h"
 #include "support/AppFixture.h"
 
 #include <string>

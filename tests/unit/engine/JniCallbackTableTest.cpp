@@ -1,4 +1,4 @@
-#include "engine/JniCallbackTable.h"
+#include "engine/jni/JniCallbackTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "support/AppFixture.h"
 
 #include "Game/ResMgr/ImageAsyncLoader.h"
-#include "engine/Animate.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/Image.h"
-#include "engine/PList.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/PList.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include <chrono>
 #include <cstdio>

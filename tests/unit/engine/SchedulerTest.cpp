@@ -1,6 +1,6 @@
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/base/Scheduler.h"
 #include "support/AppFixture.h"
 
 #include <thread>

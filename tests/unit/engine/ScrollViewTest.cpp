@@ -1,7 +1,7 @@
 #include "EngineStage.h"
 
-#include "engine/ScrollView.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/ScrollView.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 

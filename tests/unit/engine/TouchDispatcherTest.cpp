@@ -1,7 +1,7 @@
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Layer.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/nodes/Layer.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "support/AppFixture.h"
 
 #include <string>

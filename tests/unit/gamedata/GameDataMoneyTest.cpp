@@ -3,7 +3,7 @@
 #include "Game/GameData/GameDataListener.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "support/AppFixture.h"
 
 #include "Engine/GUI/framework/control/Button.h"
-#include "engine/LabelProtocol.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/ShaderCache.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/labels/LabelProtocol.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/textures/ShaderCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/touch/TouchDispatcher.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 #include "Engine/GUI/framework/StringUtils.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Node.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/nodes/Node.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/GUI/framework/control/Progressbar.h"
-#include "engine/MessageBox.h"
+#include "engine/base/MessageBox.h"
 
 namespace {
 

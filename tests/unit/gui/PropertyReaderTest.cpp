@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "support/LogCapture.h"
 #include "widgets/LinearLayoutParameter.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
-#include "engine/GLView.h"
+#include "engine/base/GLView.h"
 
 namespace {
 

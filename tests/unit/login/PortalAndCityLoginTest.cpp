@@ -12,8 +12,8 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/HttpClient.h"
-#include "engine/UserDefault.h"
+#include "engine/http/HttpClient.h"
+#include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/MessageBoxProbe.h"
 

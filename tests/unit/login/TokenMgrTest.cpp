@@ -12,7 +12,7 @@
 #include "Game/Network/SessionCommands.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Screens/PreloadScreen.h"
-#include "engine/UserDefault.h"
+#include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>

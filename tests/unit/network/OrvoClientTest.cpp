@@ -2,7 +2,7 @@
 #include "Engine/Network/CommonSocket.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 #include "support/ClientProbe.h"
 #include "support/WireBytes.h"
 

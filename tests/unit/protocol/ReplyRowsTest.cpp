@@ -22,8 +22,8 @@
 #include "Game/Network/Training/TrainingCommands.h"
 #include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>

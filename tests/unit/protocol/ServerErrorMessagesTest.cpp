@@ -18,7 +18,7 @@
 #include "Game/Network/SessionCommands.h"
 #include "support/AppFixture.h"
 
-#include "engine/UserDefault.h"
+#include "engine/files/UserDefault.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Game/GUIs/CustomImage.h"
 #include "Game/ResMgr/S3TCSupport/S3TCTexture.h"
 #include "Game/ResMgr/S3TCSupport/s3tc_decode.h"
-#include "engine/GL.h"
+#include "engine/textures/GL.h"
 
 #include <cstring>
 #include <vector>

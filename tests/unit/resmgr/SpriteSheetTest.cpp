@@ -3,10 +3,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
-#include "engine/FileUtils.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
 
 namespace {
 

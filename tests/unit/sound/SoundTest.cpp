@@ -1,7 +1,7 @@
 #include "Engine/Sound/CSound.h"
 #include "Game/Json/JsonMgr.h"
-#include "engine/AudioEngine.h"
-#include "engine/UserDefault.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 
 #include <map>

@@ -68,7 +68,7 @@ TEST_F(StartupScreens, NothingToDownloadGoesStraightToTheAtlasesAndThePreloadScr
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameProviders.h"
-#include "engine/Director.h"
+#include "engine/base/Director.h"
 #include "support/MessageBoxProbe.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "Engine/Utility/CheckShared.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "support/AppFixture.h"
 
 namespace {

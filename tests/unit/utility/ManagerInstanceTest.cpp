@@ -1,5 +1,5 @@
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/InstanceRegistry.h"
+#include "engine/base/InstanceRegistry.h"
 #include "support/AppFixture.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "Engine/Utility/JsonFile.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "engine/Utf16.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/base/Utf16.h"
 
 #include <regex>
 #include <set>

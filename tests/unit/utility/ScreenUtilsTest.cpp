@@ -1,7 +1,7 @@
 #include "UtilityFixture.h"
 
-#include "engine/GLView.h"
-#include "engine/Node.h"
+#include "engine/base/GLView.h"
+#include "engine/nodes/Node.h"
 
 namespace {
 

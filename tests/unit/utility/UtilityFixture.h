@@ -9,10 +9,10 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Json/JsonMgr.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/SystemClock.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/base/SystemClock.h"
+#include "engine/files/UserDefault.h"
 
 #include <string>
 

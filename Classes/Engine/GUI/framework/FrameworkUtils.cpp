@@ -1,9 +1,9 @@
 #include "Engine/GUI/framework/FrameworkUtils.h"
 
 #include "Engine/Utility/TextRules.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Node.h"
 
 #include <algorithm>
 

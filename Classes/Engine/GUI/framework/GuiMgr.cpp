@@ -4,9 +4,9 @@
 #include "Engine/GUI/framework/Popup.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/GUI/framework/ScreenTransitionCreator.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Scene.h"
 
 namespace fr {
 namespace {

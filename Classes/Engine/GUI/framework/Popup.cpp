@@ -2,8 +2,8 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/PopupTouchControls.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Layer.h"
 
 #include <algorithm>
 #include <vector>

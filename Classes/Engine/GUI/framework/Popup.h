@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Node.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/nodes/Node.h"
+#include "engine/touch/TouchDispatcher.h"
 
 namespace engine {
 class Layer;

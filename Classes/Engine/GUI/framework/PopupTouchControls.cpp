@@ -1,7 +1,7 @@
 #include "Engine/GUI/framework/PopupTouchControls.h"
 
 #include "Engine/GUI/framework/control/Button.h"
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace fr {
 

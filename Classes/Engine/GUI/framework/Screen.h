@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "Engine/Network/packet/MessageBuffer.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cmath>
 #include <cstdint>

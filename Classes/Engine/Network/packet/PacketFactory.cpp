@@ -1,8 +1,8 @@
 #include "Engine/Network/packet/PacketFactory.h"
 
 #include "Engine/Network/packet/CPacket.h"
-#include "engine/Log.h"
-#include "engine/ZipUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/ZipUtils.h"
 
 #include <cstdint>
 #include <cstring>

@@ -7,11 +7,11 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
 
 bool BasePopupDialog::clearCache = false;

@@ -10,7 +10,7 @@
 // screen torn down) are forgotten, so they never run on a later use.
 #include "Engine/GUI/framework/Popup.h"
 #include "Game/GUIs/Common/DialogInstance.h"
-#include "engine/TextAlignment.h"
+#include "engine/labels/TextAlignment.h"
 
 #include <functional>
 #include <string>

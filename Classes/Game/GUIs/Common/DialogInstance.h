@@ -11,8 +11,8 @@
 // keeps one reference and registers destroyInstance() with engine::InstanceRegistry under the
 // class's name, where the application's exit order finds it; destroyInstance() takes it off the
 // stage and drops that reference.
-#include "engine/InstanceRegistry.h"
-#include "engine/Node.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/nodes/Node.h"
 
 template <class T> T* createDialog() {
     T* dialog = new T();

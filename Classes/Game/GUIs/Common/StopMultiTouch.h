@@ -3,7 +3,7 @@
 // that reaches it, so a second finger cannot start another action (a dialog shrinking away, a
 // hold-to-repeat button).
 #include "Game/GUIs/Common/DialogInstance.h"
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 class StopMultiTouch : public engine::Layer, public DialogInstance<StopMultiTouch> {
 public:

@@ -6,10 +6,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/Log.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Layer.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Short floating notices near the top of the game screen: at most four at a time, the newest
 // on top, each fading out after a second.
 #include "Game/GUIs/Common/DialogInstance.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace engine {
 class FiniteTimeAction;

@@ -3,7 +3,7 @@
 // the message-box buttons leave. It never blocks for good: when nothing hides it within the
 // time-out it hides itself and says the server did not answer.
 #include "Game/GUIs/Common/DialogInstance.h"
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace CustomExt {
 class UIWidget;

@@ -7,8 +7,8 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "widgets/UILabelBMFont.h"
 
 bool ForceUpdateGui::init() {

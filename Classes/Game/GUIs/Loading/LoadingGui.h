@@ -3,7 +3,7 @@
 // the sides and meet, a spinner turns while the next map is asked for and built, and the clouds
 // slide apart when it is ready. A switch that takes more than 60 seconds counts as a lost
 // connection.
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 class CScaleSprite;
 class FramesEffect;

@@ -4,8 +4,8 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 
 MaintainGui* MaintainGui::create() { return engine::create<MaintainGui>(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The banner counting down to a server maintenance. The time left is read from the synchronised
 // clock, so the count-down keeps to the wall clock whatever the frame rate.
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 #include <string>
 

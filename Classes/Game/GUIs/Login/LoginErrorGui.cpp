@@ -7,7 +7,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/Network/Login/TokenMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "widgets/UIWidget.h"
 
 bool LoginErrorGui::init() {

@@ -9,8 +9,8 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/Login/TokenMgr.h"
-#include "engine/EditBox.h"
-#include "engine/UserDefault.h"
+#include "engine/nodes/EditBox.h"
+#include "engine/files/UserDefault.h"
 
 #include <cstdlib>
 

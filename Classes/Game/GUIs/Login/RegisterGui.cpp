@@ -3,7 +3,7 @@
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/Network/Login/LumomeOAuth.h"
-#include "engine/EditBox.h"
+#include "engine/nodes/EditBox.h"
 
 bool RegisterGui::init() {
     if (!BasePopupDialog::init() || !buildLayout(kLayoutFile)) return false;

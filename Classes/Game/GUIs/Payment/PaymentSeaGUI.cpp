@@ -1,6 +1,6 @@
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 
-#include "engine/InstanceRegistry.h"
+#include "engine/base/InstanceRegistry.h"
 
 int PaymentSeaGUI::country = 510;
 int PaymentSeaGUI::partner = 1;

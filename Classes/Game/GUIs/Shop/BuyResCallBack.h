@@ -1,7 +1,7 @@
 #pragma once
 // Carries a resource purchase through the server's confirmation: the amounts bought and what
 // runs after the purchase.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 class BuyResCallBack : public engine::Ref {
 public:

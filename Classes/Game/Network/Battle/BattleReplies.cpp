@@ -14,7 +14,7 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Game/Network/Battle/DeploymentReport.h"
 
 #include "Game/Network/Training/CmdSendAddTroop.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace deployment_report {
 

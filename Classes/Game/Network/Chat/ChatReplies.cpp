@@ -6,7 +6,7 @@
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/SessionCommands.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

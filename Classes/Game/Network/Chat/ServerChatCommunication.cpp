@@ -11,9 +11,9 @@
 #include "Game/Network/Chat/CmdSendGlobalChat.h"
 #include "Game/Network/Login/CmdSendLogin.h"
 #include "Game/Network/Chat/CndReceiveGlobalChat.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // ignored. Main thread only.
 #include "Engine/Network/ClientListener.h"
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <deque>
 #include <functional>

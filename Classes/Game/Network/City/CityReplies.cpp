@@ -16,7 +16,7 @@
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <vector>
 

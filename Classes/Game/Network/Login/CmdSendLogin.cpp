@@ -5,8 +5,8 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/SessionCommands.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 
 CmdSendLogin::CmdSendLogin() : CPacket(kCapacity) {
     setCommandId(session_cmd::LOGIN);

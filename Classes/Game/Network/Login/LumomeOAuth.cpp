@@ -8,12 +8,12 @@
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
 #include "Game/Network/Login/TokenMgr.h"
-#include "engine/HttpClient.h"
-#include "engine/HttpRequest.h"
-#include "engine/HttpResponse.h"
-#include "engine/Log.h"
-#include "engine/Md5.h"
-#include "engine/UserDefault.h"
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
+#include "engine/base/Log.h"
+#include "engine/base/Md5.h"
+#include "engine/files/UserDefault.h"
 
 #include <rapidjson/document.h>
 

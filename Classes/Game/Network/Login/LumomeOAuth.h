@@ -1,7 +1,7 @@
 #pragma once
 // One log-in or registration attempt of a portal account ("lacc") by user name and password.
 // Only the MD5 digest of the password is sent; neither is logged or stored.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 

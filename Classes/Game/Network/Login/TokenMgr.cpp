@@ -10,12 +10,12 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/HttpClient.h"
-#include "engine/HttpRequest.h"
-#include "engine/HttpResponse.h"
-#include "engine/InstanceRegistry.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
 
 #include <rapidjson/document.h>
 

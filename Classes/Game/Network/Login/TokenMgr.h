@@ -3,7 +3,7 @@
 // service in exchange for an access token of the player's social account; then sends the
 // log-in request. Keys, tokens and digests never reach the log.
 #include "Engine/Utility/ManagerInstance.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
 
 #include "Game/Network/ReplyReading.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 using reply_reading::countFits;
 

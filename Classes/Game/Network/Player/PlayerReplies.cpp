@@ -17,7 +17,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

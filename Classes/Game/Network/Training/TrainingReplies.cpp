@@ -12,7 +12,7 @@
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
 #include "Game/Network/Training/CmdReceiverTrainTroop.h"
 #include "Game/Network/Training/TrainingCommands.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "Game/ResMgr/S3TCSupport/S3TCTexture.h"
 
 #include "Game/GUIs/CustomImage.h"
-#include "engine/GL.h"
-#include "engine/Log.h"
+#include "engine/textures/GL.h"
+#include "engine/base/Log.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A texture made from a DDS picture object: compressed levels when the device draws S3TC,
 // else the picture's decoded RGBA pixels.
-#include "engine/Texture2D.h"
+#include "engine/textures/Texture2D.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "Engine/GUI/framework/control/Button.h"
 
 #include "Engine/GUI/framework/control/CScaleSprite.h"
-#include "engine/Actions.h"
-#include "engine/LabelBMFont.h"
-#include "engine/LabelProtocol.h"
-#include "engine/LabelTTF.h"
-#include "engine/Log.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/labels/LabelBMFont.h"
+#include "engine/labels/LabelProtocol.h"
+#include "engine/labels/LabelTTF.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 #include <algorithm>
 

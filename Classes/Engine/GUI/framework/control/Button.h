@@ -2,7 +2,7 @@
 // The game's push button: a control showing a title node over a background node, both chosen
 // per control state. Zooms to 110 % while pressed and draws its background grey while disabled.
 #include "Engine/GUI/framework/control/StateDictionary.h"
-#include "engine/Control.h"
+#include "engine/nodes/Control.h"
 
 #include <string>
 

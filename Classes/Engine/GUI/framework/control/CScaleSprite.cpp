@@ -2,9 +2,9 @@
 
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
-#include "engine/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/base/MessageBox.h"
+#include "engine/textures/TextureCache.h"
 
 void CScaleSprite::complain(const std::string& name) {
     engine::MessageBox::show("khong co anh?" + name, "Thong bao");

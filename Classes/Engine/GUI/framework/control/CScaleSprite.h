@@ -1,6 +1,6 @@
 #pragma once
 // The game's sprite from a picture file, with a visible complaint when the picture is missing.
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 #include <string>
 

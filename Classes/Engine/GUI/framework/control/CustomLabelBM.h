@@ -2,7 +2,7 @@
 // A bitmap-font label known to the language manager for its whole life, so that it can be
 // re-texted when the language changes.
 #include "Engine/Utility/LocalizedLabel.h"
-#include "engine/LabelBMFont.h"
+#include "engine/labels/LabelBMFont.h"
 
 class CustomLabelBM : public engine::LabelBMFont, public LocalizedLabel {
 public:

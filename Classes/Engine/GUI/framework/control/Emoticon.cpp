@@ -1,7 +1,7 @@
 #include "Engine/GUI/framework/control/Emoticon.h"
 
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 #include <cstdio>
 

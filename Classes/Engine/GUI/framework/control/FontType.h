@@ -1,6 +1,6 @@
 #pragma once
 // The label styles of the game: each a bitmap font and a colour.
-#include "engine/Types.h"
+#include "engine/base/Types.h"
 
 #include <string>
 

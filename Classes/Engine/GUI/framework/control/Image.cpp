@@ -1,9 +1,9 @@
 #include "Engine/GUI/framework/control/Image.h"
 
 #include "Engine/GUI/framework/control/CScaleSprite.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 using engine::Action; using engine::CallFuncN; using engine::Color3B; using engine::DelayTime;
 using engine::Director; using engine::EaseSineOut; using engine::FadeIn; using engine::FiniteTimeAction;

@@ -1,9 +1,9 @@
 #pragma once
 // A picture node with canned animations. Made with new: the form with a parent and an empty
 // file name hands itself to the deferred release; the others belong to their maker.
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/touch/TouchDispatcher.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Utf16.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/base/Utf16.h"
 
 namespace {
 bool s_condenseWhitespace = false;

@@ -2,7 +2,7 @@
 // A bar showing a percentage: the bar picture is clipped by a window over the background.
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/GUI/framework/control/Image.h"
-#include "engine/ScrollView.h"
+#include "engine/nodes/ScrollView.h"
 
 class Progressbar : public Image {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // A reference-counted table keyed by control state, as buttons keep their per-state looks.
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <map>
 

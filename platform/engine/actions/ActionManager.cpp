@@ -1,0 +1,191 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::~ActionManager() {
+    ++walking_; // a release that frees a node comes back through forgetTarget: no sweep now
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element* e = elements_[i];
+        e->dead = true;
+        for (auto*& slot : e->actions) {
+            Action* a = slot;
+            slot = nullptr;
+            if (a) a->release();
+        }
+    }
+    for (auto* e : elements_) delete e;
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    for (auto* e : elements_)
+        if (!e->dead && e->target == target) return e;
+    return nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    Element* e = find(target);
+    if (!e) {
+        e = new Element();
+        e->target = target;
+        e->paused = paused;
+        elements_.push_back(e);
+    }
+    if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) {
+        logAssert("action already running", __FUNCTION__, __LINE__);
+        return;
+    }
+    action->retain();
+    e->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+    // Releasing an action can free nodes whose own actions are removed meanwhile; the list is
+    // swept only once the walk is over.
+    ++walking_;
+    for (size_t i = 0; i < elements_.size(); ++i)
+        if (!elements_[i]->dead) removeAllActionsFromTarget(elements_[i]->target);
+    --walking_;
+    if (!updating_ && walking_ == 0) sweep();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    // Dead and emptied before any release, which may free the target and come back here.
+    e->dead = true;
+    ++walking_;
+    for (auto*& slot : e->actions) {
+        Action* a = slot;
+        slot = nullptr;
+        if (!a) continue;
+        if (a == current_) {
+            currentSalvaged_ = true; // released after its step returns
+        } else {
+            a->release();
+        }
+    }
+    --walking_;
+    if (!updating_ && walking_ == 0) sweep();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (auto* e : elements_) {
+        if (e->dead) continue;
+        for (auto*& a : e->actions) {
+            if (a == action) {
+                a = nullptr;
+                if (action == current_)
+                    currentSalvaged_ = true;
+                else
+                    action->release();
+                if (!updating_ && walking_ == 0) sweep();
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (auto* a : e->actions) {
+        if (a && a->getTag() == tag) {
+            removeAction(a);
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    Element* e = find(target);
+    if (!e) return nullptr;
+    for (auto* a : e->actions)
+        if (a && a->getTag() == tag) return a;
+    return nullptr;
+}
+
+unsigned ActionManager::numberOfRunningActionsInTarget(Node* target) const {
+    Element* e = find(target);
+    if (!e) return 0;
+    unsigned n = 0;
+    for (auto* a : e->actions)
+        if (a) ++n;
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = false;
+}
+
+void ActionManager::forgetTarget(void* target) {
+    ++walking_;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element* e = elements_[i];
+        if (e->dead || e->target != target) continue;
+        removeAllActionsFromTarget(e->target);
+    }
+    --walking_;
+    if (!updating_ && walking_ == 0) sweep();
+}
+
+void ActionManager::sweep() {
+    for (auto* e : elements_) {
+        e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+        if (e->actions.empty()) e->dead = true;
+    }
+    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
+                                   [](Element* e) {
+                                       if (!e->dead) return false;
+                                       delete e;
+                                       return true;
+                                   }),
+                    elements_.end());
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    // Actions started during this pass first step in the next frame.
+    size_t count = elements_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Element* e = elements_[i];
+        if (e->dead || e->paused) continue;
+        size_t n = e->actions.size();
+        for (size_t j = 0; j < n && !e->dead; ++j) {
+            Action* a = e->actions[j];
+            if (!a) continue;
+            current_ = a;
+            currentSalvaged_ = false;
+            a->step(dt);
+            if (currentSalvaged_) {
+                a->release(); // removed while stepping
+            } else if (a->isDone()) {
+                a->stop();
+                // stop() can run callbacks that remove it
+                for (auto*& slot : e->actions)
+                    if (slot == a) {
+                        slot = nullptr;
+                        a->release();
+                        break;
+                    }
+            }
+            current_ = nullptr;
+        }
+    }
+    updating_ = false;
+    sweep();
+}
+
+} // namespace engine

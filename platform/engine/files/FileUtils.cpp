@@ -1,0 +1,160 @@
+#include "engine/files/FileUtils.h"
+
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+FileUtils* s_instance = nullptr;
+
+bool regularFileExists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string withSlash(std::string d) {
+    if (!d.empty() && d.back() != '/') d.push_back('/');
+    return d;
+}
+
+bool makeDirs(const std::string& path) {
+    if (path.empty()) return false;
+    std::string cur;
+    for (size_t i = 0; i < path.size(); ++i) {
+        cur.push_back(path[i]);
+        if (path[i] == '/' || i + 1 == path.size()) {
+            if (cur == "/") continue;
+            if (::mkdir(cur.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!s_instance) {
+        s_instance = new FileUtils();
+        InstanceRegistry::add("FileUtils", &FileUtils::destroyInstance);
+    }
+    return s_instance;
+}
+
+void FileUtils::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+FileUtils::FileUtils() {
+    const char* tmp = std::getenv("TMPDIR");
+    writable_ = withSlash(tmp && *tmp ? tmp : "/tmp") + "brakmoor-" + std::to_string(::getuid()) + "/";
+}
+
+void FileUtils::setResourceRoot(const std::string& dir) {
+    root_ = withSlash(dir);
+    cache_.clear();
+}
+
+std::string FileUtils::resolveDir(const std::string& dir) const {
+    std::string d = withSlash(dir);
+    if (isAbsolutePath(d)) return d;
+    return root_ + d;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    cache_.clear();
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), path);
+    else
+        searchPaths_.push_back(path);
+    cache_.clear();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return regularFileExists(filename) ? filename : "";
+    auto it = cache_.find(filename);
+    if (it != cache_.end()) return it->second;
+    std::string found;
+    for (const auto& sp : searchPaths_) {
+        std::string candidate = resolveDir(sp) + filename;
+        if (regularFileExists(candidate)) {
+            found = candidate;
+            break;
+        }
+    }
+    if (found.empty() && regularFileExists(root_ + filename)) found = root_ + filename;
+    if (!found.empty()) cache_[filename] = found;
+    return found;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) { return !fullPathForFilename(filename).empty(); }
+
+std::string FileUtils::getDataFromFile(const std::string& filename) {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) return "";
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "";
+    std::string data;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    std::fclose(f);
+    return data;
+}
+
+std::string FileUtils::getWritablePath() const { return writable_; }
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writable_ = withSlash(dir);
+    makeDirs(writable_);
+}
+
+bool FileUtils::createDirectory(const std::string& fullPath) { return makeDirs(withSlash(fullPath)); }
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath, int mode) {
+    auto slash = fullPath.rfind('/');
+    if (slash != std::string::npos) makeDirs(fullPath.substr(0, slash + 1));
+    std::string tmp = fullPath + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) {
+        engine::log("FileUtils: cannot write %s (%s)", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, static_cast<mode_t>(mode));
+    size_t off = 0;
+    while (off < data.size()) {
+        ssize_t w = ::write(fd, data.data() + off, data.size() - off);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        off += static_cast<size_t>(w);
+    }
+    if (::close(fd) != 0 || ::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    cache_.clear();
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) {
+    cache_.clear();
+    return ::unlink(fullPath.c_str()) == 0;
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The engine's HTTP client: one worker thread performs the transfers (libcurl) one after
+// another in the order sent; the answers come back on the main thread, one per frame, in the
+// same order. The client keeps a reference on every request until its answer has been
+// delivered (and the request keeps its target). TLS peers and host names are always verified.
+#include "engine/base/Ref.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class HttpRequest;
+class HttpResponse;
+
+class HttpClient : public Ref {
+public:
+    // Bodies larger than this end the transfer with an error.
+    static constexpr size_t kMaxBodyBytes = 256u * 1024 * 1024;
+
+    static HttpClient* getInstance();
+    static void destroyInstance();
+
+    // Queues the request (nullptr is ignored). The time-outs in force now apply to it.
+    void send(HttpRequest* request);
+
+    // Seconds to wait for the connection, and for the whole transfer.
+    void setTimeoutForConnect(int seconds) { timeoutForConnect_ = seconds; }
+    int getTimeoutForConnect() const { return timeoutForConnect_; }
+    void setTimeoutForRead(int seconds) { timeoutForRead_ = seconds; }
+    int getTimeoutForRead() const { return timeoutForRead_; }
+
+    // Requests sent and not yet answered.
+    size_t pendingCount() const { return pending_; }
+
+    ~HttpClient() override;
+
+protected:
+    HttpClient(int connectTimeout, int readTimeout);
+    // Worker thread: one more chunk of a body arrived (download progress).
+    virtual void onBodyBytes(size_t /*count*/) {}
+    // Ends the worker and drops every unanswered request without calling it.
+    void shutdown();
+
+private:
+    struct Job;
+    struct Result;
+
+    void ensureWorker();
+    void workerLoop();
+    Result perform(const Job& job);
+    void dispatchResponse(float dt);
+
+    int timeoutForConnect_;
+    int timeoutForRead_;
+    size_t pending_ = 0;
+
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job*> jobs_;
+    std::deque<Result*> results_;
+    bool quit_ = false;
+
+    static HttpClient* instance_;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// A one-line text box over a scale-nine background. The phone's keyboard is the platform's:
+// here the text is set by the host or a test. A password box keeps its text out of the scene
+// dump (only its length shows).
+#include "engine/nodes/Node.h"
+
+#include <string>
+
+namespace engine {
+
+class EditBox : public Node {
+public:
+    enum class InputFlag { Text, Password };
+    enum class ReturnType { Default, Done, Send, Search, Go };
+
+    static EditBox* create(const Size& size, const std::string& backgroundFile = "");
+
+    // Cut to the maximum length in characters.
+    void setText(const std::string& text);
+    const std::string& getText() const { return text_; }
+    void setMaxLength(int length);
+    int getMaxLength() const { return maxLength_; }
+    void setPlaceHolder(const std::string& text) { placeHolder_ = text; }
+    const std::string& getPlaceHolder() const { return placeHolder_; }
+    void setInputFlag(InputFlag flag) { inputFlag_ = flag; }
+    InputFlag getInputFlag() const { return inputFlag_; }
+    void setReturnType(ReturnType type) { returnType_ = type; }
+    ReturnType getReturnType() const { return returnType_; }
+    void setFont(const std::string& name, float size) {
+        fontName_ = name;
+        fontSize_ = size;
+    }
+    const std::string& getFontName() const { return fontName_; }
+    float getFontSize() const { return fontSize_; }
+    void setTouchPriority(int priority) { touchPriority_ = priority; }
+    int getTouchPriority() const { return touchPriority_; }
+
+    std::string typeName() const override { return "EditBox"; }
+    void describe(std::string& out) const override;
+
+protected:
+    EditBox() = default;
+
+private:
+    std::string text_;
+    std::string placeHolder_;
+    std::string fontName_;
+    float fontSize_ = 0.f;
+    int maxLength_ = -1;
+    int touchPriority_ = 0;
+    InputFlag inputFlag_ = InputFlag::Text;
+    ReturnType returnType_ = ReturnType::Default;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// A decoded picture: PNG or JPEG from a file or from memory, always as 8-bit RGBA rows, top row
+// first. Pictures larger than kMaxSide in either direction are refused.
+#include "engine/base/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image : public Ref {
+public:
+    enum class Format { JPG = 0, PNG = 1, UNKNOWN = 10 };
+    static constexpr int kMaxSide = 8192;
+
+    static Image* create();
+    // Reads the file at the full path of `path`.
+    bool initWithImageFile(const std::string& path);
+    bool initWithImageData(const unsigned char* data, size_t length);
+    // 8-bit RGBA pixels, copied.
+    bool initWithRawData(const unsigned char* rgba, size_t length, int width, int height);
+
+    static Format detectFormat(const unsigned char* data, size_t length);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Format getFileType() const { return fileType_; }
+    // Whether the source had an alpha channel (or transparency).
+    bool hasAlpha() const { return hasAlpha_; }
+    int getBitsPerComponent() const { return 8; }
+    const unsigned char* getData() const { return pixels_.data(); }
+    size_t getDataLen() const { return pixels_.size(); }
+    const std::string& getFilePath() const { return filePath_; }
+
+private:
+    bool decodePNG(const unsigned char* data, size_t length);
+    bool decodeJPEG(const unsigned char* data, size_t length);
+
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = false;
+    Format fileType_ = Format::UNKNOWN;
+    std::vector<unsigned char> pixels_;
+    std::string filePath_;
+};
+
+} // namespace engine

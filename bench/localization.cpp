@@ -79,7 +79,8 @@ void BM_LanguageSwitch(benchmark::State& state) {
     engine::FileUtils::getInstance()->setWritablePath(dir + "/writable");
     {
         std::vector<std::unique_ptr<Label>> labels;
-        for (int i = 0; i < state.range(0); ++i) labels.emplace_back(new Label(localizedText("KEY_" + std::to_string(i))));
+        for (int i = 0; i < state.range(0); ++i)
+            labels.emplace_back(new Label(localizedText("KEY_" + std::to_string(i))));
         int language = LanguageManager::ENGLISH;
         for (auto _ : state) {
             LanguageManager::getInstance()->setLanguage(language);

@@ -37,14 +37,12 @@ JNIEXPORT void JNICALL Java_com_talvik_Downloader_SampleDownloaderActivity_start
     onPreloadScreen([](PreloadScreen* screen) { screen->setReady(true); });
 }
 
-JNIEXPORT void JNICALL Java_com_talvik_Downloader_SampleDownloaderActivity_setPercent(JNIEnv*, jclass,
-                                                                                       jint percent) {
+JNIEXPORT void JNICALL Java_com_talvik_Downloader_SampleDownloaderActivity_setPercent(JNIEnv*, jclass, jint percent) {
     const int value = static_cast<int>(percent);
     onPreloadScreen([value](PreloadScreen* screen) { screen->updatePercent(value < 99 ? value : 99); });
 }
 
-JNIEXPORT void JNICALL Java_com_talvik_Downloader_SampleDownloaderActivity_setText(JNIEnv* env, jclass,
-                                                                                    jstring text) {
+JNIEXPORT void JNICALL Java_com_talvik_Downloader_SampleDownloaderActivity_setText(JNIEnv* env, jclass, jstring text) {
     const std::string value = engine::JniHelper::jstring2string(env, text);
     onPreloadScreen([value](PreloadScreen* screen) { screen->setTextUnderBar(value); });
 }

@@ -84,8 +84,7 @@ std::string statusLine() {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeSetting(JNIEnv* env, jclass, jstring name,
-                                                                   jstring value) {
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeSetting(JNIEnv* env, jclass, jstring name, jstring value) {
     AppSettings::getInstance()->setString(JniHelper::jstring2string(env, name), JniHelper::jstring2string(env, value));
 }
 
@@ -100,9 +99,8 @@ JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, j
     return JNI_TRUE;
 }
 
-JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width,
-                                                                 jint height, jstring resourceDir,
-                                                                 jstring writableDir) {
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width, jint height,
+                                                                 jstring resourceDir, jstring writableDir) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(JniHelper::jstring2string(env, resourceDir));
     files->setWritablePath(JniHelper::jstring2string(env, writableDir));
@@ -127,23 +125,19 @@ JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jc
     return director->isEnded() ? JNI_FALSE : JNI_TRUE;
 }
 
-JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchBegin(JNIEnv*, jclass, jint id,
-                                                                      jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchBegin(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
     touch(&engine::GLView::handleTouchesBegin, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchMove(JNIEnv*, jclass, jint id,
-                                                                     jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
     touch(&engine::GLView::handleTouchesMove, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchEnd(JNIEnv*, jclass, jint id,
-                                                                    jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchEnd(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
     touch(&engine::GLView::handleTouchesEnd, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchCancel(JNIEnv*, jclass, jint id,
-                                                                       jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeTouchCancel(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
     touch(&engine::GLView::handleTouchesCancel, id, x, y);
 }
 
@@ -159,12 +153,10 @@ JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeForeground(JNIEnv*, j
     if (g_app) g_app->applicationWillEnterForeground();
 }
 
-JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNIEnv* env, jclass,
-                                                                             jstring name) {
+JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNIEnv* env, jclass, jstring name) {
     engine::Director* director = engine::Director::getInstance();
     engine::GLView* view = director->getOpenGLView();
-    engine::Node* node =
-        findVisible(director->getRunningScene(), JniHelper::jstring2string(env, name));
+    engine::Node* node = findVisible(director->getRunningScene(), JniHelper::jstring2string(env, name));
     if (!node || !view) return nullptr;
     const engine::Size& size = node->getContentSize();
     engine::Vec2 world = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));

@@ -20,14 +20,10 @@ void GuiFactory::instanceEnding() {
 
 fr::Screen* GuiFactory::createScreenById(fr::GuiMgr*, int id) {
     switch (id) {
-    case 0:
-        return SplashScreen::create();
-    case 1:
-        return PreloadScreen::create();
-    case 2:
-        return GameScreen::create();
-    default:
-        return nullptr;
+    case 0: return SplashScreen::create();
+    case 1: return PreloadScreen::create();
+    case 2: return GameScreen::create();
+    default: return nullptr;
     }
 }
 

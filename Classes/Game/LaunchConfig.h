@@ -6,8 +6,8 @@
 extern int DEVELOPER_MODE;      // "buildType"
 extern std::string CUR_VERSION; // "clientVersion"
 extern std::string JSON_VERSION;
-extern int SOURCE_CLIENT;       // "storeType"
-extern std::string SOURCE_REF;  // "refCode"
+extern int SOURCE_CLIENT;      // "storeType"
+extern std::string SOURCE_REF; // "refCode"
 extern bool NEED_LOG;
 extern bool AUTO_LOGIN;
 extern std::string SERVER_IP;

@@ -33,8 +33,7 @@ JsonDictionary* DictionaryHelper::getSubDictionary_json(const JsonDictionary* ro
     return root ? keep(root->getSubDictionary(key)) : nullptr;
 }
 
-JsonDictionary* DictionaryHelper::getDictionaryFromArray_json(const JsonDictionary* root, const char* key,
-                                                              int index) {
+JsonDictionary* DictionaryHelper::getDictionaryFromArray_json(const JsonDictionary* root, const char* key, int index) {
     return root ? keep(root->getSubItemFromArray(key, index)) : nullptr;
 }
 

@@ -59,8 +59,7 @@ const Json::Value* JsonDictionary::member(const char* key) const {
 
 const Json::Value* JsonDictionary::element(const char* key, int index) const {
     const Json::Value* arr = member(key);
-    if (!arr || !arr->isArray() || index < 0 || static_cast<Json::ArrayIndex>(index) >= arr->size())
-        return nullptr;
+    if (!arr || !arr->isArray() || index < 0 || static_cast<Json::ArrayIndex>(index) >= arr->size()) return nullptr;
     return &(*arr)[static_cast<Json::ArrayIndex>(index)];
 }
 

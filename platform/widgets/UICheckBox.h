@@ -8,9 +8,9 @@ class UICheckBox : public UIWidget {
 public:
     static UICheckBox* create();
     bool init() override;
-    void loadTextures(const std::string& backGround, const std::string& backGroundSelected,
-                      const std::string& cross, const std::string& backGroundDisabled,
-                      const std::string& frontCrossDisabled, TextureResType type = UI_TEX_TYPE_LOCAL);
+    void loadTextures(const std::string& backGround, const std::string& backGroundSelected, const std::string& cross,
+                      const std::string& backGroundDisabled, const std::string& frontCrossDisabled,
+                      TextureResType type = UI_TEX_TYPE_LOCAL);
     void loadTextureBackGround(const std::string& file, TextureResType type = UI_TEX_TYPE_LOCAL);
     void loadTextureBackGroundSelected(const std::string& file, TextureResType type = UI_TEX_TYPE_LOCAL);
     void loadTextureFrontCross(const std::string& file, TextureResType type = UI_TEX_TYPE_LOCAL);

@@ -8,8 +8,8 @@ class UILabelAtlas : public UIWidget {
 public:
     static UILabelAtlas* create();
     bool init() override;
-    void setProperty(const std::string& stringValue, const std::string& charMapFile, int itemWidth,
-                     int itemHeight, const std::string& startCharMap);
+    void setProperty(const std::string& stringValue, const std::string& charMapFile, int itemWidth, int itemHeight,
+                     const std::string& startCharMap);
     void setStringValue(const std::string& value);
     const std::string& getStringValue() const { return stringValue_; }
     const std::string& getCharMapFile() const { return charMapFile_; }

@@ -60,8 +60,10 @@ void UILabelBMFont::setFntFile(const std::string& file) {
 
 void UILabelBMFont::setText(const std::string& text) {
     text_ = text;
-    if (hooked_) hooks().setText(renderer_, text);
-    else plainSetText();
+    if (hooked_)
+        hooks().setText(renderer_, text);
+    else
+        plainSetText();
     updateContentSize();
 }
 

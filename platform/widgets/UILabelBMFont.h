@@ -11,7 +11,7 @@ namespace CustomExt {
 class UILabelBMFont : public UIWidget {
 public:
     struct RendererHooks {
-        std::function<engine::Node*()> create;  // an empty label, autoreleased
+        std::function<engine::Node*()> create; // an empty label, autoreleased
         std::function<void(engine::Node*, const std::string& fntFile)> setFntFile;
         std::function<void(engine::Node*, const std::string& text)> setText;
         // What the renderer shows now (it may be re-texted without the widget, as on a

@@ -22,8 +22,7 @@ void UILayout::setBackGroundImage(const std::string& file, TextureResType type) 
 
 void UILayout::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (bgImage_.sprite)
-        bgImage_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    if (bgImage_.sprite) bgImage_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
 }
 
 void UILayout::doLayout() {

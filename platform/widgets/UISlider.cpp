@@ -29,8 +29,8 @@ void UISlider::loadBarTexture(const std::string& file, TextureResType type) {
     updateContentSize();
 }
 
-void UISlider::loadSlidBallTextures(const std::string& normal, const std::string& pressed,
-                                    const std::string& disabled, TextureResType type) {
+void UISlider::loadSlidBallTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                                    TextureResType type) {
     loadSlidBallTextureNormal(normal, type);
     loadSlidBallTexturePressed(pressed, type);
     loadSlidBallTextureDisabled(disabled, type);

@@ -91,8 +91,7 @@ void UIWidget::updateSizeAndPosition() {
     UIWidget* parent = getWidgetParent();
     if (!parent) return;
     const engine::Size& ps = parent->getContentSize();
-    if (sizeType_ == SIZE_PERCENT)
-        setSize(engine::Size(ps.width * sizePercent_.x, ps.height * sizePercent_.y));
+    if (sizeType_ == SIZE_PERCENT) setSize(engine::Size(ps.width * sizePercent_.x, ps.height * sizePercent_.y));
     if (positionType_ == POSITION_PERCENT)
         setPosition(engine::Vec2(ps.width * positionPercent_.x, ps.height * positionPercent_.y));
 }
@@ -142,14 +141,15 @@ void UIWidget::setOpacity(uint8_t opacity) {
 engine::Sprite* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {
     if (name.empty()) return nullptr;
     engine::Sprite* s = nullptr;
-    if (type == UI_TEX_TYPE_LOCAL) s = engine::Sprite::create(name);
-    else if (type == UI_TEX_TYPE_PLIST) s = engine::Sprite::createWithSpriteFrameName(name);
+    if (type == UI_TEX_TYPE_LOCAL)
+        s = engine::Sprite::create(name);
+    else if (type == UI_TEX_TYPE_PLIST)
+        s = engine::Sprite::createWithSpriteFrameName(name);
     if (!s) engine::log("%s: cannot load picture %s", who, name.c_str());
     return s;
 }
 
-void UIWidget::loadPicture(PictureSlot& slot, const std::string& name, TextureResType type, int z,
-                           const char* who) {
+void UIWidget::loadPicture(PictureSlot& slot, const std::string& name, TextureResType type, int z, const char* who) {
     if (slot.sprite) {
         slot.sprite->removeFromParent();
         slot.sprite = nullptr;

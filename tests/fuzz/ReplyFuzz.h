@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-template <class Reply, class SetUp, class Use>
-void fuzzReply(const uint8_t* data, size_t size, SetUp setUp, Use use) {
+template <class Reply, class SetUp, class Use> void fuzzReply(const uint8_t* data, size_t size, SetUp setUp, Use use) {
     Reply reply(reinterpret_cast<const char*>(data), static_cast<int>(size));
     setUp(reply);
     if (reply.readData()) use(reply);

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> opCodes;
     for (size_t i = 0; i < ops && at < size; ++i) opCodes.push_back(data[at++]);
     const int capacity = at < size ? data[at++] : 0;
-    const std::vector<char> payload(reinterpret_cast<const char*>(data) + at, reinterpret_cast<const char*>(data) + size);
+    const std::vector<char> payload(reinterpret_cast<const char*>(data) + at,
+                                    reinterpret_cast<const char*>(data) + size);
 
     CPacket read(payload.data(), static_cast<int>(payload.size()));
     CPacket write(capacity);
@@ -47,8 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 13: write.putShort(arg * 1000); break;
         case 14: write.putInt(arg); break;
         case 15: write.putLong(static_cast<long long>(arg) << 40); break;
-        case 16: write.putBytes(payload.data(), payload.empty() ? 0 : arg % static_cast<int>(payload.size() + 1)); break;
-        case 17: write.putByteArray(payload.data(), payload.empty() ? 0 : arg % static_cast<int>(payload.size() + 1)); break;
+        case 16:
+            write.putBytes(payload.data(), payload.empty() ? 0 : arg % static_cast<int>(payload.size() + 1));
+            break;
+        case 17:
+            write.putByteArray(payload.data(), payload.empty() ? 0 : arg % static_cast<int>(payload.size() + 1));
+            break;
         case 18: write.putString(std::string(payload.begin(), payload.end())); break;
         case 19: read.reload(write.getData(), write.getSize()); break;
         }

@@ -7,9 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (bool clan : {false, true})
-        fuzzReply<CmdReceiveBuildingInfo>(data, size, [clan](CmdReceiveBuildingInfo& r) { r.shownPlayerHasClan = clan; },
-                                          [](CmdReceiveBuildingInfo& r) {
-                                              if (r.modeIds.size() != r.modes.size()) std::abort();
-                                          });
+        fuzzReply<CmdReceiveBuildingInfo>(
+            data, size, [clan](CmdReceiveBuildingInfo& r) { r.shownPlayerHasClan = clan; },
+            [](CmdReceiveBuildingInfo& r) {
+                if (r.modeIds.size() != r.modes.size()) std::abort();
+            });
     return 0;
 }

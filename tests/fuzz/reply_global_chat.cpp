@@ -4,9 +4,11 @@
 #include "ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CndReceiveGlobalChat>(data, size, [](CndReceiveGlobalChat&) {}, [](CndReceiveGlobalChat& line) {
-        volatile size_t n = line.senderName.size() + line.message.size();
-        (void)n;
-    });
+    fuzzReply<CndReceiveGlobalChat>(
+        data, size, [](CndReceiveGlobalChat&) {},
+        [](CndReceiveGlobalChat& line) {
+            volatile size_t n = line.senderName.size() + line.message.size();
+            (void)n;
+        });
     return 0;
 }

@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CmdReceiveGetPlayerInfo>(data, size, [](CmdReceiveGetPlayerInfo&) {}, [](CmdReceiveGetPlayerInfo& r) {
-        if (!r.isComplete()) std::abort();
-    });
+    fuzzReply<CmdReceiveGetPlayerInfo>(
+        data, size, [](CmdReceiveGetPlayerInfo&) {},
+        [](CmdReceiveGetPlayerInfo& r) {
+            if (!r.isComplete()) std::abort();
+        });
     return 0;
 }

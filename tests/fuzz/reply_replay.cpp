@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CmdReceiveReplayBattleInfo>(data, size, [](CmdReceiveReplayBattleInfo&) {}, [](CmdReceiveReplayBattleInfo& r) {
-        // Whatever was read whole can be played: one army entry per drop.
-        if (describeReplay(r.record).army.size() != r.record.drops.size()) std::abort();
-    });
+    fuzzReply<CmdReceiveReplayBattleInfo>(
+        data, size, [](CmdReceiveReplayBattleInfo&) {},
+        [](CmdReceiveReplayBattleInfo& r) {
+            // Whatever was read whole can be played: one army entry per drop.
+            if (describeReplay(r.record).army.size() != r.record.drops.size()) std::abort();
+        });
     return 0;
 }

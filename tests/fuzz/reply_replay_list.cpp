@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CmdReceiveReplayBattleList>(data, size, [](CmdReceiveReplayBattleList& r) { r.lastOnlineTime = 1700000000; },
-                                          [](CmdReceiveReplayBattleList&) {});
+    fuzzReply<CmdReceiveReplayBattleList>(
+        data, size, [](CmdReceiveReplayBattleList& r) { r.lastOnlineTime = 1700000000; },
+        [](CmdReceiveReplayBattleList&) {});
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CmdReceiveSingleMap>(data, size, [](CmdReceiveSingleMap&) {}, [](CmdReceiveSingleMap&) {});
+    fuzzReply<CmdReceiveSingleMap>(
+        data, size, [](CmdReceiveSingleMap&) {}, [](CmdReceiveSingleMap&) {});
     return 0;
 }

@@ -21,7 +21,8 @@
 #include "ReplyFuzz.h"
 
 template <class R> void one(const uint8_t* data, size_t size) {
-    fuzzReply<R>(data, size, [](R&) {}, [](R&) {});
+    fuzzReply<R>(
+        data, size, [](R&) {}, [](R&) {});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

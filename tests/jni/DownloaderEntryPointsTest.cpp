@@ -70,8 +70,8 @@ TEST_F(DownloaderEntryPoints, WhoFetchesTheExpansionFiles) {
         std::string ref;
         int javaSide;
     };
-    const Case cases[] = {{13, "", 1},       {14, partner, 1}, {14, "other", 0}, {10, "", 1}, {18, "", 1},
-                          {21, "", 1},       {101, "", 1},     {0, "", 0},       {22, "", 0}};
+    const Case cases[] = {{13, "", 1}, {14, partner, 1}, {14, "other", 0}, {10, "", 1}, {18, "", 1},
+                          {21, "", 1}, {101, "", 1},     {0, "", 0},       {22, "", 0}};
     for (const Case& c : cases) {
         SOURCE_CLIENT = c.store;
         SOURCE_REF = c.ref;

@@ -50,8 +50,8 @@ protected:
         AppFixture::SetUp();
         installGameProviders();
         env = Jvm::env();
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
-            400, 240, engine::ResolutionPolicy::SHOW_ALL);
+        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(400, 240,
+                                                                                  engine::ResolutionPolicy::SHOW_ALL);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
     }

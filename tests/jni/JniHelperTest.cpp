@@ -22,8 +22,7 @@ int javaHash(const std::u16string& units) {
 }
 
 int hashInJava(const std::string& utf8) {
-    return JniHelper::callStaticIntMethod("java/util/Objects", "hashCode", "(Ljava/lang/Object;)I",
-                                          utf8);
+    return JniHelper::callStaticIntMethod("java/util/Objects", "hashCode", "(Ljava/lang/Object;)I", utf8);
 }
 
 } // namespace
@@ -52,8 +51,8 @@ TEST_F(JniHelperTest, TextReachesJavaAsRealUtf8AndComesBackWhole) {
     for (const auto& c : cases) {
         EXPECT_EQ(hashInJava(c.utf8), javaHash(c.units)) << c.utf8;
         if (c.utf8 != "x\xFFy") {
-            std::string back = JniHelper::callStaticStringMethod(
-                "java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;", c.utf8);
+            std::string back = JniHelper::callStaticStringMethod("java/lang/String", "valueOf",
+                                                                 "(Ljava/lang/Object;)Ljava/lang/String;", c.utf8);
             EXPECT_EQ(back, c.utf8);
         }
     }
@@ -75,31 +74,20 @@ TEST_F(JniHelperTest, FailedLookUpsGiveTheFailureResultAndLeaveNothingPending) {
 TEST_F(JniHelperTest, AJavaExceptionIsClearedAndGivesTheFailureResult) {
     testing_support::LogCapture log;
     JNIEnv* env = Jvm::env();
-    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt",
-                                             "(Ljava/lang/String;)I", "12x"),
-              0);
+    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I", "12x"), 0);
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_TRUE(log.contains("NumberFormatException"));
-    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt",
-                                             "(Ljava/lang/String;)I", "-12"),
-              -12);
+    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I", "-12"), -12);
 }
 
 TEST_F(JniHelperTest, ArgumentsOfEachKindPass) {
-    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/String", "valueOf",
-                                                "(Z)Ljava/lang/String;", true),
-              "true");
-    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/Long", "toString",
-                                                "(J)Ljava/lang/String;", 1234567890123LL),
+    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/String", "valueOf", "(Z)Ljava/lang/String;", true), "true");
+    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/Long", "toString", "(J)Ljava/lang/String;", 1234567890123LL),
               "1234567890123");
-    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/Double", "toString",
-                                                "(D)Ljava/lang/String;", 0.5),
-              "0.5");
-    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/Float", "toString",
-                                                "(F)Ljava/lang/String;", 0.25f),
-              "0.25");
-    EXPECT_TRUE(JniHelper::callStaticBooleanMethod("java/lang/Boolean", "parseBoolean",
-                                                   "(Ljava/lang/String;)Z", "TRUE"));
+    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/Double", "toString", "(D)Ljava/lang/String;", 0.5), "0.5");
+    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/Float", "toString", "(F)Ljava/lang/String;", 0.25f), "0.25");
+    EXPECT_TRUE(
+        JniHelper::callStaticBooleanMethod("java/lang/Boolean", "parseBoolean", "(Ljava/lang/String;)Z", "TRUE"));
 }
 
 TEST_F(JniHelperTest, WithoutAVmEveryCallFails) {
@@ -107,29 +95,20 @@ TEST_F(JniHelperTest, WithoutAVmEveryCallFails) {
     JniHelper::setJavaVM(nullptr);
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
     EXPECT_FALSE(JniHelper::callStaticVoidMethod("java/lang/System", "gc", "()V"));
-    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt",
-                                             "(Ljava/lang/String;)I", "5"),
-              0);
-    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/String", "valueOf",
-                                                "(I)Ljava/lang/String;", 5),
-              "");
+    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I", "5"), 0);
+    EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/String", "valueOf", "(I)Ljava/lang/String;", 5), "");
     JniHelper::setJavaVM(vm);
-    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt",
-                                             "(Ljava/lang/String;)I", "5"),
-              5);
+    EXPECT_EQ(JniHelper::callStaticIntMethod("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I", "5"), 5);
 }
 
 TEST_F(JniHelperTest, ANativeThreadIsAttachedForItsCallsAndDetachedWhenItEnds) {
-    auto liveThreads = [] {
-        return JniHelper::callStaticIntMethod("java/lang/Thread", "activeCount", "()I");
-    };
+    auto liveThreads = [] { return JniHelper::callStaticIntMethod("java/lang/Thread", "activeCount", "()I"); };
     int before = liveThreads();
     int during = 0;
     std::string text;
     std::thread worker([&] {
         during = liveThreads();
-        text = JniHelper::callStaticStringMethod("java/lang/Integer", "toString",
-                                                 "(I)Ljava/lang/String;", 42);
+        text = JniHelper::callStaticStringMethod("java/lang/Integer", "toString", "(I)Ljava/lang/String;", 42);
     });
     worker.join();
     EXPECT_EQ(text, "42");

@@ -85,8 +85,8 @@ protected:
 
     // What every road ends with: screen 2 running its logic, both servers logged in.
     void expectGameScreenReached(const StartupServers& servers, const std::string& key) {
-        ASSERT_TRUE(pumpUntil(onGameScreenWithLogic, 30)) << "stuck on screen "
-                                                          << fr::GuiMgr::shared()->getCurrentScreenId();
+        ASSERT_TRUE(pumpUntil(onGameScreenWithLogic, 30))
+            << "stuck on screen " << fr::GuiMgr::shared()->getCurrentScreenId();
         const int ticks = CityMgr::getInstance()->getTickCount();
         testing_support::pumpFrames(10);
         EXPECT_GT(CityMgr::getInstance()->getTickCount(), ticks) << "the game screen's update runs";

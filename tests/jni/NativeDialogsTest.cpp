@@ -91,13 +91,13 @@ protected:
         Utility::curTime = static_cast<double>(kServerNow);
         GameDataMgr* data = GameDataMgr::getInstance();
         std::vector<MapObject*> city;
-        city.push_back(object("TOW_1", 3, 4, kServerNow - 600, 3600));  // upgrade to 5, 3000 s left
-        city.push_back(object("GOL_1", 1, 0, kServerNow - 10, 70));     // construction, 60 s left
-        city.push_back(object("OBS_2", 1, 0, kServerNow, 500));         // obstacle being removed
-        city.push_back(object("ROS_1", 3, 1, kServerNow, 500));         // rose
-        city.push_back(object("BAR_1", 3, 2, kServerNow - 900, 800));   // ended on the server clock
-        city.push_back(object("GOL_1", 3, 2, kServerNow, 0));           // no job duration
-        city.push_back(object("TOW_1", 2, 5, kServerNow - 5, 500));     // normal state
+        city.push_back(object("TOW_1", 3, 4, kServerNow - 600, 3600)); // upgrade to 5, 3000 s left
+        city.push_back(object("GOL_1", 1, 0, kServerNow - 10, 70));    // construction, 60 s left
+        city.push_back(object("OBS_2", 1, 0, kServerNow, 500));        // obstacle being removed
+        city.push_back(object("ROS_1", 3, 1, kServerNow, 500));        // rose
+        city.push_back(object("BAR_1", 3, 2, kServerNow - 900, 800));  // ended on the server clock
+        city.push_back(object("GOL_1", 3, 2, kServerNow, 0));          // no job duration
+        city.push_back(object("TOW_1", 2, 5, kServerNow - 5, 500));    // normal state
         auto* barrack = new BarrackObject();
         barrack->type = "BAR_1";
         barrack->trainTimeLeft = 240;
@@ -129,9 +129,12 @@ TEST_F(LocalNotifications, TheOwnCityGoingToTheBackgroundSchedulesItsRunningJobs
 
     std::vector<std::string> keys;
     for (const auto& c : callsOf("UtilityHelper.")) keys.push_back(c.key);
-    const std::vector<std::string> order = {"UtilityHelper.cancelAllNotification", "UtilityHelper.addNotify",
-                                            "UtilityHelper.addNotify",             "UtilityHelper.addNotify",
-                                            "UtilityHelper.addNotify",             "UtilityHelper.addNotify",
+    const std::vector<std::string> order = {"UtilityHelper.cancelAllNotification",
+                                            "UtilityHelper.addNotify",
+                                            "UtilityHelper.addNotify",
+                                            "UtilityHelper.addNotify",
+                                            "UtilityHelper.addNotify",
+                                            "UtilityHelper.addNotify",
                                             "UtilityHelper.showNotify"};
     EXPECT_EQ(keys, order);
     const std::vector<std::string> expected = {
@@ -186,8 +189,8 @@ protected:
         return calls.back().args.back();
     }
     void press(const std::string& callbackId, int dialog, int button) {
-        JavaSide::callNative("UtilityHelper.nativeOnFinishDialog", {callbackId, std::to_string(dialog),
-                                                                    std::to_string(button)});
+        JavaSide::callNative("UtilityHelper.nativeOnFinishDialog",
+                             {callbackId, std::to_string(dialog), std::to_string(button)});
         engine::Director::getInstance()->mainLoop(1.f / 60);
     }
     bool quit() { return engine::Director::getInstance()->isEnded(); }
@@ -272,7 +275,8 @@ TEST_F(NativeDialogs, WithoutTheJavaMethodNoDialogIsWaitedFor) {
 
 TEST_F(NativeDialogs, TheSupportRequestIsSignedWithTheSaltSettingAndOpenedInTheWebView) {
     AppSettings::getInstance()->setString(AppSettings::kSupportSigningSalt, "0123456789abcdef");
-    AppSettings::getInstance()->setString(AppSettings::kSupportRequestPage, "https://help.example/gui-yeu-cau-trong-game.html");
+    AppSettings::getInstance()->setString(AppSettings::kSupportRequestPage,
+                                          "https://help.example/gui-yeu-cau-trong-game.html");
     callNewSupport(42, "my gold is gone");
     auto links = callsOf("AndroidPlatform.openLink");
     ASSERT_EQ(links.size(), 1u);

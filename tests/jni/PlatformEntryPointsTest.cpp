@@ -36,9 +36,7 @@ protected:
         bool pontixGetTokenPontixNative() override { return test.got("pontixGetTokenPontixNative", {}); }
         bool pontixOnGetFriend(const std::string& j) override { return test.got("pontixOnGetFriend", {j}); }
         bool pontixOnGetProfile(const std::string& j) override { return test.got("pontixOnGetProfile", {j}); }
-        bool facebookOnGetFriend(const std::string& j) override {
-            return test.got("facebookOnGetFriend", {j});
-        }
+        bool facebookOnGetFriend(const std::string& j) override { return test.got("facebookOnGetFriend", {j}); }
         bool facebookOnGetFriendComplete() override { return test.got("facebookOnGetFriendComplete", {}); }
         bool facebookOnGetFriendFail() override { return test.got("facebookOnGetFriendFail", {}); }
         bool facebookSendInviteSuccess() override { return test.got("facebookSendInviteSuccess", {}); }
@@ -91,21 +89,19 @@ TEST_F(EntryPoints, EachAnswerReachesItsReceiverDuringTheNextFrame) {
         {"AndroidPlatform.responseAccessToken", {"tok-1", "0"}, "token", {"tok-1", "0"}},
         {"AndroidPlatform.responseAccessToken", {"", "1"}, "token", {"", "1"}},
         {"AndroidPlatform.responseGetPontixFriends", {"[1,2]"}, "pontixOnGetFriend", {"[1,2]"}},
-        {"AndroidPlatform.responseGetPontixProfile", {"{\"userId\":5}"}, "pontixOnGetProfile",
-         {"{\"userId\":5}"}},
+        {"AndroidPlatform.responseGetPontixProfile", {"{\"userId\":5}"}, "pontixOnGetProfile", {"{\"userId\":5}"}},
         {"AndroidPlatform.responseFriendPontixNative", {}, "pontixGetTokenPontixNative", {}},
         {"AndroidPlatform.responseGetFacebookFriends", {json}, "facebookOnGetFriend", {json}},
-        {"AndroidPlatform.responseGetFacebookFriendsComplete", {}, "facebookOnGetFriendComplete",
-         {}},
+        {"AndroidPlatform.responseGetFacebookFriendsComplete", {}, "facebookOnGetFriendComplete", {}},
         {"AndroidPlatform.responseGetFacebookFriendsFail", {}, "facebookOnGetFriendFail", {}},
         {"AndroidPlatform.sendInviteSuccess", {}, "facebookSendInviteSuccess", {}},
         {"AndroidPlatform.sendInviteFail", {}, "facebookSendInviteFail", {}},
-        {"Brakmoor.onPurchaseSuccess", {"{\"orderId\":\"GPA.1\"}", "c2ln"},
-         "cityValidateGoogleIap", {"{\"orderId\":\"GPA.1\"}", "c2ln"}},
-        {"AndroidPlatform.responseGetAccountName", {"player@example.com"}, "accountName",
-         {"player"}},
-        {"AndroidPlatform.responseReferrerDownloadSource", {"utm_source=portal"}, "referrer",
-         {"utm_source=portal"}},
+        {"Brakmoor.onPurchaseSuccess",
+         {"{\"orderId\":\"GPA.1\"}", "c2ln"},
+         "cityValidateGoogleIap",
+         {"{\"orderId\":\"GPA.1\"}", "c2ln"}},
+        {"AndroidPlatform.responseGetAccountName", {"player@example.com"}, "accountName", {"player"}},
+        {"AndroidPlatform.responseReferrerDownloadSource", {"utm_source=portal"}, "referrer", {"utm_source=portal"}},
     };
     for (const auto& row : rows) {
         arrivals_.clear();
@@ -133,8 +129,7 @@ TEST_F(EntryPoints, TheEntryPointsLogWhatTheyReceived) {
 }
 
 TEST_F(EntryPoints, AnAnswerFromAnotherJavaThreadReachesTheGameOnlyOnTheMainThread) {
-    std::string javaThread =
-        JavaSide::callNativeOnThread("Brakmoor.onPurchaseSuccess", {"purchase", "signature"});
+    std::string javaThread = JavaSide::callNativeOnThread("Brakmoor.onPurchaseSuccess", {"purchase", "signature"});
     EXPECT_EQ(javaThread, "java-side Brakmoor.onPurchaseSuccess");
     // The Java thread has finished; the game has not seen the purchase yet.
     EXPECT_TRUE(arrivals_.empty());
@@ -160,8 +155,7 @@ TEST_F(EntryPoints, AStorePurchaseRoundTripsThroughAJavaThread) {
 
 TEST_F(EntryPoints, AccountNamesAreCutAtTheFirstAt) {
     const std::pair<const char*, const char*> rows[] = {
-        {"player@example.com", "player"}, {"@example.com", ""}, {"plain", "plain"},
-        {"a@b@c", "a"},                   {"", ""},
+        {"player@example.com", "player"}, {"@example.com", ""}, {"plain", "plain"}, {"a@b@c", "a"}, {"", ""},
     };
     for (const auto& row : rows) {
         arrivals_.clear();

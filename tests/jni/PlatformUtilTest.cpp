@@ -74,59 +74,73 @@ TEST_F(PlatformBridge, EachCallReachesItsJavaMethodWithItsArguments) {
     };
     const std::string utf8 = "gr\xC3\xBC\xC3\x9F \xF0\x9F\x98\x80";
     const Row rows[] = {
-        {"getAccessToken", [] { PlatformUtil::getAccessToken(3); },
-         {{"AndroidPlatform.getAccessToken", {"3"}, ""}}},
-        {"sendSms", [] { PlatformUtil::sendSms("8079", "PAY 12"); },
+        {"getAccessToken", [] { PlatformUtil::getAccessToken(3); }, {{"AndroidPlatform.getAccessToken", {"3"}, ""}}},
+        {"sendSms",
+         [] { PlatformUtil::sendSms("8079", "PAY 12"); },
          {{"AndroidPlatform.sendSMS", {"8079:PAY 12"}, ""}}},
         {"call", [&] { PlatformUtil::call(utf8); }, {{"AndroidPlatform.call", {utf8}, ""}}},
-        {"makeToast", [] { PlatformUtil::makeToast("hello"); },
-         {{"AndroidPlatform.makeToast", {"hello"}, ""}}},
-        {"showRequestBilling", [] { PlatformUtil::showRequestBilling("9", "4521", "app", "x"); },
+        {"makeToast", [] { PlatformUtil::makeToast("hello"); }, {{"AndroidPlatform.makeToast", {"hello"}, ""}}},
+        {"showRequestBilling",
+         [] { PlatformUtil::showRequestBilling("9", "4521", "app", "x"); },
          {{"AndroidPlatform.showDirectBillingGui", {"9", "4521", "app", "x"}, ""}}},
         {"resetApp", [] { PlatformUtil::resetApp(); }, {{"Brakmoor.doReset", {}, ""}}},
-        {"openURL", [&] { PlatformUtil::openURL("https://example.com/" + utf8); },
+        {"openURL",
+         [&] { PlatformUtil::openURL("https://example.com/" + utf8); },
          {{"Brakmoor.openURL", {"https://example.com/" + utf8}, ""}}},
-        {"openFB", [] { PlatformUtil::openFB("brakmoor", "1234567890"); },
+        {"openFB",
+         [] { PlatformUtil::openFB("brakmoor", "1234567890"); },
          {{"Brakmoor.openFB", {"brakmoor", "1234567890"}, ""}}},
-        {"checkDownloadResource", [] { PlatformUtil::checkDownloadResource(); },
-         {{"Brakmoor.checkResource", {}, ""}}},
-        {"checkDownloadResourceNative", [] { PlatformUtil::checkDownloadResourceNative(); },
+        {"checkDownloadResource", [] { PlatformUtil::checkDownloadResource(); }, {{"Brakmoor.checkResource", {}, ""}}},
+        {"checkDownloadResourceNative",
+         [] { PlatformUtil::checkDownloadResourceNative(); },
          {{"Brakmoor.checkDownloadResourceNative", {}, ""}}},
-        {"setPaymentLiveStatus(false)", [] { PlatformUtil::setPaymentLiveStatus(false); },
+        {"setPaymentLiveStatus(false)",
+         [] { PlatformUtil::setPaymentLiveStatus(false); },
          {{"Brakmoor.turnOnPmDev", {}, ""}}},
         {"setPaymentLiveStatus(true)", [] { PlatformUtil::setPaymentLiveStatus(true); }, {}},
-        {"initOrvoTracker", [] { PlatformUtil::initOrvoTracker("th"); },
-         {{"Brakmoor.initOrvoTracker", {"th"}, ""}}},
-        {"sendGoogleEvent", [] { PlatformUtil::sendGoogleEvent("cat", "act", "lab", -5); },
+        {"initOrvoTracker", [] { PlatformUtil::initOrvoTracker("th"); }, {{"Brakmoor.initOrvoTracker", {"th"}, ""}}},
+        {"sendGoogleEvent",
+         [] { PlatformUtil::sendGoogleEvent("cat", "act", "lab", -5); },
          {{"Brakmoor.sendGoogleEvent", {"cat", "act", "lab", "-5"}, ""}}},
-        {"sendAppsFlyerPurchaseEvent", [] { PlatformUtil::sendAppsFlyerPurchaseEvent(99); },
+        {"sendAppsFlyerPurchaseEvent",
+         [] { PlatformUtil::sendAppsFlyerPurchaseEvent(99); },
          {{"Brakmoor.sendAppsflyerEvent", {"purchase", "99"}, ""}}},
-        {"sendORVOTrackerLogin", [] { PlatformUtil::sendORVOTrackerLogin("a", "b", "c", "d"); },
+        {"sendORVOTrackerLogin",
+         [] { PlatformUtil::sendORVOTrackerLogin("a", "b", "c", "d"); },
          {{"Brakmoor.sendORVOTrackerLogin", {"a", "b", "c", "d"}, ""}}},
-        {"shareFBPhoto", [] { PlatformUtil::shareFBPhoto("/ignored/path.jpg", nullptr); },
+        {"shareFBPhoto",
+         [] { PlatformUtil::shareFBPhoto("/ignored/path.jpg", nullptr); },
          {{"Brakmoor.shareFBPhoto", {"", "", "", "", ""}, ""}}},
-        {"sendSmsPontix", [] { PlatformUtil::sendSmsPontix(20000, 77, "partner"); },
+        {"sendSmsPontix",
+         [] { PlatformUtil::sendSmsPontix(20000, 77, "partner"); },
          {{"AndroidPlatform.sendSmsPontix", {"20000", "77", "partner"}, ""}}},
-        {"submitAppUserPontix", [] { PlatformUtil::submitAppUserPontix("1", "2", "3", "4"); },
+        {"submitAppUserPontix",
+         [] { PlatformUtil::submitAppUserPontix("1", "2", "3", "4"); },
          {{"AndroidPlatform.submitAppUserPontix", {"1", "2", "3", "4"}, ""}}},
-        {"sendPontixPayment", [] { PlatformUtil::sendPontixPayment(50000, 77, 3, "THEME_2"); },
+        {"sendPontixPayment",
+         [] { PlatformUtil::sendPontixPayment(50000, 77, 3, "THEME_2"); },
          {{"AndroidPlatform.sendPontixPm", {"50000", "77", "3", "THEME_2"}, ""}}},
         {"sendWalletPontixPayment",
          [] { PlatformUtil::sendWalletPontixPayment(1999, -77, "gem_1", "tag"); },
          {{"AndroidPlatform.sendWalletPontixPm", {"1999", "-77", "gem_1", "tag"}, ""}}},
-        {"getPontixFriends", [] { PlatformUtil::getPontixFriends(); },
-         {{"AndroidPlatform.getFriendByNative", {}, ""}}},
-        {"logoutPontix", [] { PlatformUtil::logoutPontix(); },
-         {{"AndroidPlatform.logoutPontix", {}, ""}}},
-        {"getFacebookFriend", [] { PlatformUtil::getFacebookFriend(); },
+        {"getPontixFriends", [] { PlatformUtil::getPontixFriends(); }, {{"AndroidPlatform.getFriendByNative", {}, ""}}},
+        {"logoutPontix", [] { PlatformUtil::logoutPontix(); }, {{"AndroidPlatform.logoutPontix", {}, ""}}},
+        {"getFacebookFriend",
+         [] { PlatformUtil::getFacebookFriend(); },
          {{"AndroidPlatform.getFacebookFriend", {}, ""}}},
-        {"sendFacebookInvite", [] { PlatformUtil::sendFacebookInvite("come", {"1", "22", "333"}); },
+        {"sendFacebookInvite",
+         [] {
+             PlatformUtil::sendFacebookInvite("come", {"1", "22", "333"});
+         },
          {{"AndroidPlatform.sendInviteFacebookFriend", {"come", "1,22,333"}, ""}}},
-        {"initIapHelper", [] { PlatformUtil::initIapHelper("MIIBIjAN"); },
+        {"initIapHelper",
+         [] { PlatformUtil::initIapHelper("MIIBIjAN"); },
          {{"AndroidPlatform.initIapHelper", {"MIIBIjAN"}, ""}}},
-        {"purchaseAnItem", [] { PlatformUtil::purchaseAnItem("gem_pack_1"); },
+        {"purchaseAnItem",
+         [] { PlatformUtil::purchaseAnItem("gem_pack_1"); },
          {{"AndroidPlatform.purchaseAnItem", {"gem_pack_1"}, ""}}},
-        {"consumePurchase", [] { PlatformUtil::consumePurchase("token", "sku"); },
+        {"consumePurchase",
+         [] { PlatformUtil::consumePurchase("token", "sku"); },
          {{"AndroidPlatform.consumePurchase", {"token", "sku"}, ""}}},
     };
     for (const auto& row : rows) {
@@ -244,9 +258,8 @@ TEST_F(PlatformBridge, CarrierNamesMapToTheirNumbers) {
         int carrier;
     };
     const Row rows[] = {
-        {"Viettel", 0},          {"VINAPHONE", 2},       {"MobiFone", 1},
-        {"viettel mobifone", 0}, {"vinamobi", 1},        {"", -1},
-        {"UNKNOW", -1},          {"Vietnamobile", 1},
+        {"Viettel", 0},  {"VINAPHONE", 2}, {"MobiFone", 1}, {"viettel mobifone", 0},
+        {"vinamobi", 1}, {"", -1},         {"UNKNOW", -1},  {"Vietnamobile", 1},
     };
     for (const auto& row : rows) {
         JavaSide::answer("AndroidPlatform.getCarrier", {row.name});
@@ -336,11 +349,9 @@ TEST_F(PlatformBridge, WithTheMethodsMissingNothingIsCalledAndGettersGiveTheFail
     EXPECT_EQ(JavaSide::calls().size(), 0u);
     // The look-ups really ran and failed: the class is absent, the methods are absent.
     EXPECT_TRUE(log.contains("class com/talvik/brakmoor/LumoPlayReferrer not found"));
-    EXPECT_TRUE(log.contains(
-        "static method com/talvik/brakmoor/Brakmoor.getOSVersion()Ljava/lang/String; not found"));
-    EXPECT_TRUE(
-        log.contains("static method com/platform/AndroidPlatform.openLink(Ljava/lang/String;)V "
-                     "not found"));
+    EXPECT_TRUE(log.contains("static method com/talvik/brakmoor/Brakmoor.getOSVersion()Ljava/lang/String; not found"));
+    EXPECT_TRUE(log.contains("static method com/platform/AndroidPlatform.openLink(Ljava/lang/String;)V "
+                             "not found"));
 
     // Nothing was kept: with the real Java side the folders are asked and created now.
     JavaSide::answer("Brakmoor.getExternalStorageDirectory", {"/sd/"});
@@ -393,9 +404,8 @@ TEST_F(PhotoShare, AFailedShareStopsPollingWithoutTheCallback) {
 TEST_F(PhotoShare, WithoutTheJavaMethodNoShareIsWaitedFor) {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     size_t timers = scheduler->timerCount();
-    JavaSide::runInBareWorld([this] {
-        PlatformUtil::shareFBPhoto("", engine::CallFunc::create([this] { ++callbacks_; }));
-    });
+    JavaSide::runInBareWorld(
+        [this] { PlatformUtil::shareFBPhoto("", engine::CallFunc::create([this] { ++callbacks_; })); });
     EXPECT_EQ(scheduler->timerCount(), timers);
     polls(3);
     EXPECT_EQ(callbacks_, 0);
@@ -407,7 +417,7 @@ TEST_F(PhotoShare, TheNodeDropsItsCallbackWhenDestroyed) {
     CheckShared* checker = CheckShared::create(callback);
     checker->retain();
     EXPECT_EQ(callback->retainCount(), 3u); // ours, the pool's and the node's
-    frame();                                 // drains the pool
+    frame();                                // drains the pool
     EXPECT_EQ(callback->retainCount(), 2u);
     checker->release();
     EXPECT_EQ(callback->retainCount(), 1u);

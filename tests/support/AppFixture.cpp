@@ -100,8 +100,7 @@ void AppFixture::copySampleResource(const std::string& relative) {
     const std::filesystem::path to = std::filesystem::path(writable_ + "res/") / relative;
     std::error_code ec;
     std::filesystem::create_directories(to.parent_path(), ec);
-    const auto options =
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
     std::filesystem::copy(resourceRoot() + relative, to, options, ec);
 }
 

@@ -14,8 +14,8 @@ struct ReceivedPacket {
     int controller = 0;
     int command = 0;
     int error = 0;
-    std::string body;    // payload after the reply header
-    unsigned frame = 0;  // the engine frame it arrived in
+    std::string body;   // payload after the reply header
+    unsigned frame = 0; // the engine frame it arrived in
 };
 
 class RecordingListener : public ClientListener {

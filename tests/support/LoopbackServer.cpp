@@ -35,7 +35,7 @@ LoopbackServer::LoopbackServer(const std::string& script, const std::string& sce
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     const std::string scriptPath = std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/" + script;
     const std::string idle = std::to_string(idleTimeoutSeconds);
-    std::vector<std::string> args = {BRAKMOOR_PYTHON, "-u", scriptPath, "--scenario", scenarioPath_,
+    std::vector<std::string> args = {BRAKMOOR_PYTHON,  "-u", scriptPath, "--scenario", scenarioPath_,
                                      "--idle-timeout", idle};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

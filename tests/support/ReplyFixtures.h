@@ -34,8 +34,8 @@ inline std::vector<char> player1001(bool withBlockP, int source = 3) {
     b.boolean(true).dbl(1690000000.0).intv(2).dbl(1680000000.0).str("fb-9");
     b.dbl(1695000000.0).dbl(1710000000.0).shortv(1).intv(640).byte(source).intv(7).intv(8);
     b.dbl(1670000000.0).dbl(1700000000.0).dbl(1700086400.0).byte(2);
-    b.byte(3).byte(4).byte(5).byte(6);          // three small numbers
-    b.byte(2).byte(1).byte(3).byte(2).byte(1);  // two clan skills
+    b.byte(3).byte(4).byte(5).byte(6);         // three small numbers
+    b.byte(2).byte(1).byte(3).byte(2).byte(1); // two clan skills
     b.intv(120).dbl(1600000000.0).boolean(true);
     return wire_bytes::reply(player_cmd::GET_PLAYER_INFO, 0, b);
 }
@@ -45,22 +45,23 @@ inline Body cityMinimalBody() {
     b.shortv(0);
     wire_bytes::head(b, 1, "TOW_1", 0, 0, 2, 1, 20, 20);
     wire_bytes::tail(b, 0, 0, 0);
-    b.shortv(0);             // barracks
-    b.shortv(0);             // army camps
-    b.shortv(0);             // research levels
-    b.shortv(0);             // no laboratory
+    b.shortv(0);                               // barracks
+    b.shortv(0);                               // army camps
+    b.shortv(0);                               // research levels
+    b.shortv(0);                               // no laboratory
     b.shortv(0).shortv(0).shortv(0).shortv(0); // producers, storages, defences, walls
-    b.shortv(0);             // no clan castle
-    b.shortv(0).shortv(0).shortv(0); // builder huts, traps, grave stones
-    b.shortv(0);             // no spell factory
-    b.shortv(0).shortv(0);   // spells, decorations
+    b.shortv(0);                               // no clan castle
+    b.shortv(0).shortv(0).shortv(0);           // builder huts, traps, grave stones
+    b.shortv(0);                               // no spell factory
+    b.shortv(0).shortv(0);                     // spells, decorations
     b.shortv(0).shortv(0).shortv(0).shortv(0); // altars, altars, roses, altars
-    b.shortv(0);             // defence modes
+    b.shortv(0);                               // defence modes
     return b;
 }
 
-inline std::vector<char> city1002Minimal() { return wire_bytes::reply(city_cmd::GET_BUILDING_INFO, 0,
-    cityMinimalBody()); }
+inline std::vector<char> city1002Minimal() {
+    return wire_bytes::reply(city_cmd::GET_BUILDING_INFO, 0, cityMinimalBody());
+}
 
 // One object of every kind; the castle ends with the shown player's clan (avatar 7, "Owls").
 inline std::vector<char> city1002Full() {
@@ -155,8 +156,7 @@ inline std::vector<char> battle9001() {
     return wire_bytes::reply(battle_cmd::GET_BATTLE_INFO, 0, b);
 }
 
-inline Body logEntry(Body& b, int id, int opponent, const std::string& name, int stars, double battleTime,
-                     int troops) {
+inline Body logEntry(Body& b, int id, int opponent, const std::string& name, int stars, double battleTime, int troops) {
     b.intv(id).intv(opponent).str(name).str("Clan").intv(2).intv(100).intv(200).intv(3).intv(1200).intv(-7);
     b.intv(stars).intv(66).dbl(1600000000.0).dbl(battleTime).intv(9).boolean(false).boolean(true);
     for (double v : {1.0, 2.0, 3.0, 4.0, 5.5, 6.5, 7.5}) b.dbl(v);

@@ -39,7 +39,6 @@ void merge(rapidjson::Value& into, const std::string& overrides, rapidjson::Docu
     }
 }
 
-
 } // namespace
 
 std::string launchScenario(int gamePort, int chatPort, const std::string& infoOverrides,

@@ -12,7 +12,10 @@ namespace wire_bytes {
 
 class Body {
 public:
-    Body& byte(int v) { bytes_.push_back(static_cast<char>(v & 0xFF)); return *this; }
+    Body& byte(int v) {
+        bytes_.push_back(static_cast<char>(v & 0xFF));
+        return *this;
+    }
     Body& boolean(bool v) { return byte(v ? 1 : 0); }
     Body& shortv(int v) { return be(static_cast<uint64_t>(v), 2); }
     Body& intv(int v) { return be(static_cast<uint32_t>(v), 4); }
@@ -102,8 +105,8 @@ template <class Bytes> Bytes deflated(const Bytes& payload, int windowBits = kZl
 }
 
 // Map-object head and tail of the city reply.
-inline Body& head(Body& b, int id, const std::string& type, double start, double second, int state, int level,
-                  int x, int y) {
+inline Body& head(Body& b, int id, const std::string& type, double start, double second, int state, int level, int x,
+                  int y) {
     return b.intv(id).str(type).dbl(start).dbl(second).byte(state).byte(level).byte(x).byte(y);
 }
 inline Body& tail(Body& b, double reductionTime, int items, int seconds) {

@@ -34,7 +34,8 @@ protected:
 
     // Reads a whole layout file with the property reader its version chooses (made by current
     // for version 250 and above, else by older); nullptr, with a line, when it cannot be read.
-    UIWidget* readLayoutFile(const char* path, WidgetPropertiesReader* (*current)(), WidgetPropertiesReader* (*older)());
+    UIWidget* readLayoutFile(const char* path, WidgetPropertiesReader* (*current)(),
+                             WidgetPropertiesReader* (*older)());
 
     std::string filePath;
     // File name -> "{width,height}"; absent only once the reader is torn down.

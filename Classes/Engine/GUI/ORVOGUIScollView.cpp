@@ -154,8 +154,10 @@ bool ORVOGUIScollView::ccTouchBegan(engine::Touch* touch, engine::Event* event) 
     startContainerPosition = container_->getPosition();
     containerMoved = false;
     scrollAllowed = true;
-    if (pressDelay > 0) scheduleOnce(schedule_selector(ORVOGUIScollView::sendTouchBegin), pressDelay);
-    else sendTouchBegin(0);
+    if (pressDelay > 0)
+        scheduleOnce(schedule_selector(ORVOGUIScollView::sendTouchBegin), pressDelay);
+    else
+        sendTouchBegin(0);
     return true;
 }
 
@@ -249,8 +251,10 @@ void ORVOGUIScollView::ccTouchMoved(engine::Touch* touch, engine::Event*) {
             touchPoint_ = newPoint;
             touchMoved_ = true;
             if (getViewRect().containsPoint(convertToWorldSpace(newPoint))) {
-                if (direction_ == Direction::VERTICAL) move.x = 0;
-                else if (direction_ == Direction::HORIZONTAL) move.y = 0;
+                if (direction_ == Direction::VERTICAL)
+                    move.x = 0;
+                else if (direction_ == Direction::HORIZONTAL)
+                    move.y = 0;
                 float x = container_->getPositionX() + move.x;
                 float y = container_->getPositionY() + move.y;
                 applyBounceLimits(x, y);

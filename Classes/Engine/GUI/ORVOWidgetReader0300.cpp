@@ -39,7 +39,7 @@ UIWidget* ORVOWidgetReader0300::widgetFromJsonDictionary(JsonDictionary* data) {
     std::string classname = text(data, "classname");
     JsonDictionary* options = dh()->getSubDictionary_json(data, "options");
     bool isHost = classname == "Button" || classname == "TextButton" || classname == "ScrollView" ||
-                classname == "DragPanel" || classname == "ImageView";
+                  classname == "DragPanel" || classname == "ImageView";
     UIWidget* widget = isHost ? ORVOGUIObject::create() : createPlainWidget(classname, true);
     readOptions(classname, widget, options);
     if (auto* label = dynamic_cast<UILabelBMFont*>(widget)) {
@@ -65,12 +65,16 @@ void ORVOWidgetReader0300::attachChild(UIWidget* parent, UIWidget* child) {
     auto* parentView = dynamic_cast<ORVOGUIScollView*>(parentNode);
     engine::Node* node = childHost ? childHost->hostedNode : nullptr;
     if (!parentNode || !node) {
-        if (parentView) parentView->addChildWidget(child);
-        else if (!child->getParent()) parent->addChildWidget(child);
+        if (parentView)
+            parentView->addChildWidget(child);
+        else if (!child->getParent())
+            parent->addChildWidget(child);
         return;
     }
-    if (parentView) parentView->addChildWidget(child);
-    else parent->addChildWidget(child);
+    if (parentView)
+        parentView->addChildWidget(child);
+    else
+        parent->addChildWidget(child);
     engine::RefPtr<engine::Node> keep(node);
     node->removeFromParentAndCleanup(false);
     node->setScaleX(child->getScaleX());
@@ -95,9 +99,12 @@ void ORVOWidgetReader0300::setPropsForButtonFromJsonDictionary(UIWidget* widget,
     bool scale9 = flag(options, "scale9Enable");
     engine::Node* background = nullptr;
     loadPictureRecord(options, "normalData", [&](const std::string& name, TextureResType type) {
-        if (scale9) background = scale9Picture(name, type, capInsets(options));
-        else if (type == UI_TEX_TYPE_PLIST) background = engine::Sprite::createWithSpriteFrameName(name);
-        else background = engine::Sprite::create(name);
+        if (scale9)
+            background = scale9Picture(name, type, capInsets(options));
+        else if (type == UI_TEX_TYPE_PLIST)
+            background = engine::Sprite::createWithSpriteFrameName(name);
+        else
+            background = engine::Sprite::create(name);
     });
     if (background && scale9 && has(options, "scale9Width") && has(options, "scale9Height"))
         background->setContentSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));

@@ -8,9 +8,11 @@ class ORVOWidgetReader0300 : public CustomExt::WidgetPropertiesReader0300 {
 public:
     CustomExt::UIWidget* widgetFromJsonDictionary(CustomExt::JsonDictionary* dictionary) override;
     void setPropsForButtonFromJsonDictionary(CustomExt::UIWidget* widget, CustomExt::JsonDictionary* options) override;
-    void setPropsForImageViewFromJsonDictionary(CustomExt::UIWidget* widget, CustomExt::JsonDictionary* options) override;
+    void setPropsForImageViewFromJsonDictionary(CustomExt::UIWidget* widget,
+                                                CustomExt::JsonDictionary* options) override;
     void setPropsForLayoutFromJsonDictionary(CustomExt::UIWidget* widget, CustomExt::JsonDictionary* options) override;
-    void setPropsForScrollViewFromJsonDictionary(CustomExt::UIWidget* widget, CustomExt::JsonDictionary* options) override;
+    void setPropsForScrollViewFromJsonDictionary(CustomExt::UIWidget* widget,
+                                                 CustomExt::JsonDictionary* options) override;
 
 private:
     void attachChild(CustomExt::UIWidget* parent, CustomExt::UIWidget* child);

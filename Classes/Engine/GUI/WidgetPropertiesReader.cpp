@@ -100,8 +100,7 @@ UIWidget* WidgetPropertiesReader::buildFromDocument(JsonDictionary* dictionary, 
     JsonDictionary* tree = helper->getSubDictionary_json(dictionary, "widgetTree");
     UIWidget* root = tree ? widgetFromJsonDictionary(tree) : nullptr;
     if (!tree) engine::log("layout file [%s] has no widget tree", fileName ? fileName : "");
-    if (root && root->getContentSize() == engine::Size())
-        root->setSize(engine::Size(designWidth, designHeight));
+    if (root && root->getContentSize() == engine::Size()) root->setSize(engine::Size(designWidth, designHeight));
     // The animation block is not used by the game.
     JsonDictionary* animation = helper->getSubDictionary_json(dictionary, "animation");
     engine::log("file name == [%s]", fileName ? fileName : "");
@@ -129,8 +128,10 @@ void WidgetPropertiesReader::loadMergedPicture(JsonDictionary* options, const ch
                                                const std::function<void(const std::string&, TextureResType)>& load) {
     bool merged = DictionaryHelper::shareHelper()->getBooleanValue_json(options, "useMergedTexture");
     std::string name = text(options, key);
-    if (merged) load(name, UI_TEX_TYPE_PLIST);
-    else if (!name.empty()) load(filePath + name, UI_TEX_TYPE_LOCAL);
+    if (merged)
+        load(name, UI_TEX_TYPE_PLIST);
+    else if (!name.empty())
+        load(filePath + name, UI_TEX_TYPE_LOCAL);
 }
 
 UIWidget* WidgetPropertiesReader::createPlainWidget(const std::string& classname, bool currentFormat) {
@@ -218,8 +219,8 @@ void WidgetPropertiesReader::readColorProps(UIWidget* widget, JsonDictionary* op
     widget->setColor(engine::Color3B(byte(num(options, "colorR", 255)), byte(num(options, "colorG", 255)),
                                      byte(num(options, "colorB", 255))));
     float defaultAnchor = widget->isContainer() ? 0.f : 0.5f;
-    widget->setAnchorPoint(engine::Vec2(fnum(options, "anchorPointX", defaultAnchor),
-                                        fnum(options, "anchorPointY", defaultAnchor)));
+    widget->setAnchorPoint(
+        engine::Vec2(fnum(options, "anchorPointX", defaultAnchor), fnum(options, "anchorPointY", defaultAnchor)));
     widget->setFlipX(flag(options, "flipX"));
     widget->setFlipY(flag(options, "flipY"));
 }
@@ -258,7 +259,8 @@ void WidgetPropertiesReader::readLayoutBackground(UIWidget* widget, JsonDictiona
     auto* layout = dynamic_cast<UILayout*>(widget);
     if (!layout) return;
     layout->setBackGroundImageScale9Enabled(flag(options, "backGroundScale9Enable"));
-    engine::Color3B single(byte(num(options, "bgColorR")), byte(num(options, "bgColorG")), byte(num(options, "bgColorB")));
+    engine::Color3B single(byte(num(options, "bgColorR")), byte(num(options, "bgColorG")),
+                           byte(num(options, "bgColorB")));
     engine::Color3B start(byte(num(options, "bgStartColorR")), byte(num(options, "bgStartColorG")),
                           byte(num(options, "bgStartColorB")));
     engine::Color3B end(byte(num(options, "bgEndColorR")), byte(num(options, "bgEndColorG")),

@@ -41,9 +41,12 @@ void WidgetPropertiesReader0250::setPropsForButtonFromJsonDictionary(UIWidget* w
     if (auto* button = dynamic_cast<UIButton*>(widget)) {
         bool scale9 = flag(options, "scale9Enable");
         button->setScale9Enabled(scale9);
-        loadMergedPicture(options, "normal", [&](const std::string& n, TextureResType t) { button->loadTextureNormal(n, t); });
-        loadMergedPicture(options, "pressed", [&](const std::string& n, TextureResType t) { button->loadTexturePressed(n, t); });
-        loadMergedPicture(options, "disabled", [&](const std::string& n, TextureResType t) { button->loadTextureDisabled(n, t); });
+        loadMergedPicture(options, "normal",
+                          [&](const std::string& n, TextureResType t) { button->loadTextureNormal(n, t); });
+        loadMergedPicture(options, "pressed",
+                          [&](const std::string& n, TextureResType t) { button->loadTexturePressed(n, t); });
+        loadMergedPicture(options, "disabled",
+                          [&](const std::string& n, TextureResType t) { button->loadTextureDisabled(n, t); });
         if (scale9) button->setCapInsets(capInsets(options));
         button->setTitleText(text(options, "text"));
     }
@@ -70,7 +73,8 @@ void WidgetPropertiesReader0250::setPropsForImageViewFromJsonDictionary(UIWidget
     if (auto* image = dynamic_cast<UIImageView*>(widget)) {
         bool scale9 = has(options, "scale9Enable") && flag(options, "scale9Enable");
         image->setScale9Enabled(scale9);
-        loadMergedPicture(options, "fileName", [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
+        loadMergedPicture(options, "fileName",
+                          [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
         if (scale9) {
             if (has(options, "scale9Width") && has(options, "scale9Height"))
                 image->setSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
@@ -139,7 +143,8 @@ void WidgetPropertiesReader0250::setPropsForLayoutFromJsonDictionary(UIWidget* w
         // Scroll views (list views among them) keep their own clipping.
         if (!dynamic_cast<UIScrollView*>(widget)) layout->setClippingEnabled(flag(options, "clipAble"));
         readLayoutBackground(layout, options);
-        loadMergedPicture(options, "backGroundImage", [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
+        loadMergedPicture(options, "backGroundImage",
+                          [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
         if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);

@@ -56,9 +56,12 @@ void WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary(UIWidget* w
     if (button) {
         bool scale9 = flag(options, "scale9Enable");
         button->setScale9Enabled(scale9);
-        loadPictureRecord(options, "normalData", [&](const std::string& n, TextureResType t) { button->loadTextureNormal(n, t); });
-        loadPictureRecord(options, "pressedData", [&](const std::string& n, TextureResType t) { button->loadTexturePressed(n, t); });
-        loadPictureRecord(options, "disabledData", [&](const std::string& n, TextureResType t) { button->loadTextureDisabled(n, t); });
+        loadPictureRecord(options, "normalData",
+                          [&](const std::string& n, TextureResType t) { button->loadTextureNormal(n, t); });
+        loadPictureRecord(options, "pressedData",
+                          [&](const std::string& n, TextureResType t) { button->loadTexturePressed(n, t); });
+        loadPictureRecord(options, "disabledData",
+                          [&](const std::string& n, TextureResType t) { button->loadTextureDisabled(n, t); });
         if (scale9) {
             button->setCapInsets(capInsets(options));
             if (has(options, "scale9Width") && has(options, "scale9Height"))
@@ -74,11 +77,16 @@ void WidgetPropertiesReader0300::setPropsForButtonFromJsonDictionary(UIWidget* w
 void WidgetPropertiesReader0300::setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* box = dynamic_cast<UICheckBox*>(widget)) {
-        loadPictureRecord(options, "backGroundBoxData", [&](const std::string& n, TextureResType t) { box->loadTextureBackGround(n, t); });
-        loadPictureRecord(options, "backGroundBoxSelectedData", [&](const std::string& n, TextureResType t) { box->loadTextureBackGroundSelected(n, t); });
-        loadPictureRecord(options, "frontCrossData", [&](const std::string& n, TextureResType t) { box->loadTextureFrontCross(n, t); });
-        loadPictureRecord(options, "backGroundBoxDisabledData", [&](const std::string& n, TextureResType t) { box->loadTextureBackGroundDisabled(n, t); });
-        loadPictureRecord(options, "frontCrossDisabledData", [&](const std::string& n, TextureResType t) { box->loadTextureFrontCrossDisabled(n, t); });
+        loadPictureRecord(options, "backGroundBoxData",
+                          [&](const std::string& n, TextureResType t) { box->loadTextureBackGround(n, t); });
+        loadPictureRecord(options, "backGroundBoxSelectedData",
+                          [&](const std::string& n, TextureResType t) { box->loadTextureBackGroundSelected(n, t); });
+        loadPictureRecord(options, "frontCrossData",
+                          [&](const std::string& n, TextureResType t) { box->loadTextureFrontCross(n, t); });
+        loadPictureRecord(options, "backGroundBoxDisabledData",
+                          [&](const std::string& n, TextureResType t) { box->loadTextureBackGroundDisabled(n, t); });
+        loadPictureRecord(options, "frontCrossDisabledData",
+                          [&](const std::string& n, TextureResType t) { box->loadTextureFrontCrossDisabled(n, t); });
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
@@ -88,7 +96,8 @@ void WidgetPropertiesReader0300::setPropsForImageViewFromJsonDictionary(UIWidget
     if (auto* image = dynamic_cast<UIImageView*>(widget)) {
         bool scale9 = has(options, "scale9Enable") && flag(options, "scale9Enable");
         image->setScale9Enabled(scale9);
-        loadPictureRecord(options, "fileNameData", [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
+        loadPictureRecord(options, "fileNameData",
+                          [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
         if (scale9) {
             if (has(options, "scale9Width") && has(options, "scale9Height"))
                 image->setSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
@@ -140,7 +149,8 @@ void WidgetPropertiesReader0300::setPropsForLabelBMFontFromJsonDictionary(UIWidg
 void WidgetPropertiesReader0300::setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     if (auto* bar = dynamic_cast<UILoadingBar*>(widget)) {
-        loadPictureRecord(options, "textureData", [&](const std::string& n, TextureResType t) { bar->loadTexture(n, t); });
+        loadPictureRecord(options, "textureData",
+                          [&](const std::string& n, TextureResType t) { bar->loadTexture(n, t); });
         bool scale9 = flag(options, "scale9Enable");
         bar->setScale9Enabled(scale9);
         if (scale9) {
@@ -160,14 +170,19 @@ void WidgetPropertiesReader0300::setPropsForSliderFromJsonDictionary(UIWidget* w
         slider->setScale9Enabled(scale9);
         float length = fnum(options, "length");
         if (has(options, "barFileName")) {
-            loadPictureRecord(options, "barFileNameData", [&](const std::string& n, TextureResType t) { slider->loadBarTexture(n, t); });
+            loadPictureRecord(options, "barFileNameData",
+                              [&](const std::string& n, TextureResType t) { slider->loadBarTexture(n, t); });
             if (scale9) slider->setSize(engine::Size(length, slider->getContentSize().height));
         }
-        loadPictureRecord(options, "ballNormalData", [&](const std::string& n, TextureResType t) { slider->loadSlidBallTextureNormal(n, t); });
-        loadPictureRecord(options, "ballPressedData", [&](const std::string& n, TextureResType t) { slider->loadSlidBallTexturePressed(n, t); });
-        loadPictureRecord(options, "ballDisabledData", [&](const std::string& n, TextureResType t) { slider->loadSlidBallTextureDisabled(n, t); });
+        loadPictureRecord(options, "ballNormalData",
+                          [&](const std::string& n, TextureResType t) { slider->loadSlidBallTextureNormal(n, t); });
+        loadPictureRecord(options, "ballPressedData",
+                          [&](const std::string& n, TextureResType t) { slider->loadSlidBallTexturePressed(n, t); });
+        loadPictureRecord(options, "ballDisabledData",
+                          [&](const std::string& n, TextureResType t) { slider->loadSlidBallTextureDisabled(n, t); });
         slider->setPercent(num(options, "percent"));
-        loadPictureRecord(options, "progressBarData", [&](const std::string& n, TextureResType t) { slider->loadProgressBarTexture(n, t); });
+        loadPictureRecord(options, "progressBarData",
+                          [&](const std::string& n, TextureResType t) { slider->loadProgressBarTexture(n, t); });
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
@@ -177,7 +192,8 @@ void WidgetPropertiesReader0300::readLayoutProps(UIWidget* widget, JsonDictionar
     if (auto* layout = dynamic_cast<UILayout*>(widget)) {
         if (readClipping) layout->setClippingEnabled(flag(options, "clipAble"));
         readLayoutBackground(layout, options);
-        loadPictureRecord(options, "backGroundImageData", [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
+        loadPictureRecord(options, "backGroundImageData",
+                          [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
         if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
         layout->setLayoutType(static_cast<LayoutType>(num(options, "layoutType")));
     }

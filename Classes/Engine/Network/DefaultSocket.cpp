@@ -73,9 +73,9 @@ int DefaultSocket::connectSocket(const char* host, int port) {
     } else if (!closed && errno == EINPROGRESS) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
         while (!closed) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  deadline - std::chrono::steady_clock::now())
-                                  .count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
             if (left <= 0) {
                 engine::log("connect timed out after %d ms", connectTimeoutMs);
                 break;

@@ -14,8 +14,8 @@
 #include <thread>
 
 namespace {
-OrvoClient* s_instance = nullptr;     // the client most recently started (main thread)
-bool s_instanceOwned = false;         // made by getInstance, which holds a reference to it
+OrvoClient* s_instance = nullptr; // the client most recently started (main thread)
+bool s_instanceOwned = false;     // made by getInstance, which holds a reference to it
 int s_live = 0;
 } // namespace
 

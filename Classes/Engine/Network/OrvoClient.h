@@ -102,6 +102,6 @@ private:
     std::atomic<bool> connectRequested{false};
     std::atomic<int> connectResult{0}; // 0 none, 1 connected, 2 failed; consumed on the main thread
     int connectTimeoutMs;
-    bool finished = false;             // main thread: disconnected or loss reported
+    bool finished = false; // main thread: disconnected or loss reported
     engine::Scheduler* scheduler = nullptr;
 };

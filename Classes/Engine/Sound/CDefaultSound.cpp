@@ -8,7 +8,9 @@ engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
 
 void CDefaultSound::end() { audio()->end(); }
 void CDefaultSound::preloadBackgroundMusic(const std::string& file) { audio()->preloadBackgroundMusic(file); }
-void CDefaultSound::playBackgroundMusic(const std::string& file, bool loop) { audio()->playBackgroundMusic(file, loop); }
+void CDefaultSound::playBackgroundMusic(const std::string& file, bool loop) {
+    audio()->playBackgroundMusic(file, loop);
+}
 void CDefaultSound::playBackgroundMusic(const std::string& file) { playBackgroundMusic(file, false); }
 void CDefaultSound::stopBackgroundMusic(bool releaseData) { audio()->stopBackgroundMusic(releaseData); }
 void CDefaultSound::stopBackgroundMusic() { stopBackgroundMusic(false); }

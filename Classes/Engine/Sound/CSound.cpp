@@ -71,8 +71,7 @@ bool CSound::loadSoundConfig() {
 std::pair<std::string, int> CSound::getSoundName(const std::string& name) const {
     if (!soundConfig) return {std::string(), 0};
     auto it = soundConfig->FindMember(name.c_str());
-    if (it == soundConfig->MemberEnd() || !it->value.IsArray() || it->value.Empty())
-        return {std::string(), 0};
+    if (it == soundConfig->MemberEnd() || !it->value.IsArray() || it->value.Empty()) return {std::string(), 0};
     const auto& list = it->value;
     const auto& entry =
         list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, static_cast<int>(list.Size())))];

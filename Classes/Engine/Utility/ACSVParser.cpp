@@ -30,9 +30,7 @@ bool ACSVParser::ParseFile(const std::string& path, int encoding, bool unscrambl
     return ParseString(bytes, encoding);
 }
 
-bool ACSVParser::ParseString(const std::string& text, int encoding) {
-    return ParseString(text, encoding, text.size());
-}
+bool ACSVParser::ParseString(const std::string& text, int encoding) { return ParseString(text, encoding, text.size()); }
 
 void ACSVParser::appendField(std::string& field) {
     if (rows_.empty()) rows_.emplace_back();

@@ -9,7 +9,15 @@ namespace acsvparser {
 
 class ACSVParser {
 public:
-    enum Type { TYPE_BOOL = 0, TYPE_WCHAR = 1, TYPE_UINT = 2, TYPE_INT = 3, TYPE_FLOAT = 4, TYPE_DOUBLE = 5, TYPE_STRING = 6 };
+    enum Type {
+        TYPE_BOOL = 0,
+        TYPE_WCHAR = 1,
+        TYPE_UINT = 2,
+        TYPE_INT = 3,
+        TYPE_FLOAT = 4,
+        TYPE_DOUBLE = 5,
+        TYPE_STRING = 6
+    };
     enum Encoding { ENCODING_SINGLE_BYTE = 0, ENCODING_UTF16_LE = 1, ENCODING_UTF16_BE = 2 };
     enum Error { ERROR_NONE = 0, ERROR_CONVERSION = -1, ERROR_ENCODING = -3 };
 
@@ -59,8 +67,14 @@ public:
     void SetQuote(char c) { quote_ = c; }
     void SetLineEnd(char c) { lineEnd_ = c; }
     void SetKeepLineEndsInQuotes(bool keep) { keepLineEndsInQuotes_ = keep; }
-    void SetHeader(bool hasHeader, std::size_t row) { hasHeader_ = hasHeader; headerRow_ = row; }
-    void SetTyped(bool typed, std::size_t row) { typed_ = typed; typeRow_ = row; }
+    void SetHeader(bool hasHeader, std::size_t row) {
+        hasHeader_ = hasHeader;
+        headerRow_ = row;
+    }
+    void SetTyped(bool typed, std::size_t row) {
+        typed_ = typed;
+        typeRow_ = row;
+    }
     void SetFirstDataRow(std::size_t row) { firstDataRow_ = row; }
 
     int GetError() const { return error_; }

@@ -45,7 +45,9 @@ void CDialog::showToastWithShortTime(const std::string& text) {
     JniHelper::callStaticVoidMethod(kClass, "showShortToast", "(" JSTR ")V", text);
 }
 
-void CDialog::openLink(const std::string& url) { JniHelper::callStaticVoidMethod(kClass, "openLink", "(" JSTR ")V", url); }
+void CDialog::openLink(const std::string& url) {
+    JniHelper::callStaticVoidMethod(kClass, "openLink", "(" JSTR ")V", url);
+}
 
 void CDialog::showDialogConnectionError() {
     showYesNoDialog(kConnectionError, "", localizedText("txt_cant_connect_to_server"), localizedText("text_try_cmd"),
@@ -79,11 +81,8 @@ void CDialog::processDialogCallback(int id, int button) {
             openLink(GameConfig::shared()->getLinkDownLoad());
         }
         break;
-    case kMaintain:
-        quit();
-        break;
-    default:
-        break;
+    case kMaintain: quit(); break;
+    default: break;
     }
 }
 
@@ -98,8 +97,8 @@ void CDialog::onFinishDialog(long long callbackId, int id, int button) {
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_orvo_zorlap_UtilityHelper_nativeOnFinishDialog(JNIEnv*, jclass,
-                                                                                         jlong callbackId, jint id,
-                                                                                         jint button) {
+                                                                                          jlong callbackId, jint id,
+                                                                                          jint button) {
     long long callback = static_cast<long long>(callbackId);
     int dialog = static_cast<int>(id);
     int pressed = static_cast<int>(button);

@@ -30,8 +30,8 @@ bool CheckShared::init(engine::CallFunc* callback) {
 }
 
 void CheckShared::start() {
-    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CheckShared::check),
-                                                              this, 1.0f / 30, false);
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CheckShared::check), this, 1.0f / 30,
+                                                              false);
 }
 
 void CheckShared::check(float dt) {

@@ -9,8 +9,7 @@
 #include <set>
 #include <string>
 
-template <class Interface>
-class GameProvider {
+template <class Interface> class GameProvider {
 public:
     // The registered implementation, else the neutral one.
     static Interface& get() {

@@ -46,7 +46,8 @@ std::string LanguageManager::tableFileName(int language) {
 }
 
 std::string LanguageManager::getLanguageFile() const {
-    return engine::FileUtils::getInstance()->fullPathForFilename(ScreenUtils::fileCommon(tableFileName(currentLanguage_)));
+    return engine::FileUtils::getInstance()->fullPathForFilename(
+        ScreenUtils::fileCommon(tableFileName(currentLanguage_)));
 }
 
 bool LanguageManager::loadTable(LocalizationTable& table) {
@@ -125,8 +126,7 @@ std::string LanguageManager::getPrefixLanguage() const { return ""; }
 
 void LanguageManager::addListener(LanguageListener* listener) {
     auto& list = listeners();
-    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end())
-        list.push_back(listener);
+    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
 }
 
 void LanguageManager::removeListener(LanguageListener* listener) {

@@ -29,95 +29,69 @@ void toGame(bool taken, const char* what) {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseAccessToken(JNIEnv* env, jclass,
-                                                                            jstring token,
-                                                                            jint type) {
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseAccessToken(JNIEnv* env, jclass, jstring token,
+                                                                             jint type) {
     std::string t = JniHelper::jstring2string(env, token);
     int kind = static_cast<int>(type);
     onMainThread([t, kind] { PlatformUtil::responseAccessToken(t, kind); });
 }
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixFriends(JNIEnv* env,
-                                                                                 jclass,
-                                                                                 jstring friends) {
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixFriends(JNIEnv* env, jclass,
+                                                                                  jstring friends) {
     std::string json = JniHelper::jstring2string(env, friends);
-    onMainThread([json] {
-        toGame(PlatformReceiver::get().pontixOnGetFriend(json), "the messenger friends");
-    });
+    onMainThread([json] { toGame(PlatformReceiver::get().pontixOnGetFriend(json), "the messenger friends"); });
 }
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixProfile(JNIEnv* env,
-                                                                                 jclass,
-                                                                                 jstring profile) {
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetPontixProfile(JNIEnv* env, jclass,
+                                                                                  jstring profile) {
     std::string json = JniHelper::jstring2string(env, profile);
-    onMainThread([json] {
-        toGame(PlatformReceiver::get().pontixOnGetProfile(json), "the messenger profile");
-    });
+    onMainThread([json] { toGame(PlatformReceiver::get().pontixOnGetProfile(json), "the messenger profile"); });
 }
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseFriendPontixNative(JNIEnv*,
-                                                                                   jclass) {
-    onMainThread([] {
-        toGame(PlatformReceiver::get().pontixGetTokenPontixNative(), "the messenger friends road");
-    });
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseFriendPontixNative(JNIEnv*, jclass) {
+    onMainThread([] { toGame(PlatformReceiver::get().pontixGetTokenPontixNative(), "the messenger friends road"); });
 }
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriends(JNIEnv* env,
-                                                                                   jclass,
-                                                                                   jstring friends) {
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriends(JNIEnv* env, jclass,
+                                                                                    jstring friends) {
     std::string json = JniHelper::jstring2string(env, friends);
     engine::log("responeGetFacebookFriend");
-    onMainThread([json] {
-        toGame(PlatformReceiver::get().facebookOnGetFriend(json), "the Facebook friends");
-    });
+    onMainThread([json] { toGame(PlatformReceiver::get().facebookOnGetFriend(json), "the Facebook friends"); });
 }
 
-JNIEXPORT void JNICALL
-Java_com_platform_AndroidPlatform_responseGetFacebookFriendsComplete(JNIEnv*, jclass) {
-    onMainThread([] {
-        toGame(PlatformReceiver::get().facebookOnGetFriendComplete(), "the end of the Facebook friends");
-    });
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriendsComplete(JNIEnv*, jclass) {
+    onMainThread(
+        [] { toGame(PlatformReceiver::get().facebookOnGetFriendComplete(), "the end of the Facebook friends"); });
 }
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriendsFail(JNIEnv*,
-                                                                                       jclass) {
-    onMainThread([] {
-        toGame(PlatformReceiver::get().facebookOnGetFriendFail(), "the Facebook friends failure");
-    });
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetFacebookFriendsFail(JNIEnv*, jclass) {
+    onMainThread([] { toGame(PlatformReceiver::get().facebookOnGetFriendFail(), "the Facebook friends failure"); });
 }
 
 JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_sendInviteSuccess(JNIEnv*, jclass) {
-    onMainThread([] {
-        toGame(PlatformReceiver::get().facebookSendInviteSuccess(), "the sent invitation");
-    });
+    onMainThread([] { toGame(PlatformReceiver::get().facebookSendInviteSuccess(), "the sent invitation"); });
 }
 
 JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_sendInviteFail(JNIEnv*, jclass) {
-    onMainThread([] {
-        toGame(PlatformReceiver::get().facebookSendInviteFail(), "the failed invitation");
-    });
+    onMainThread([] { toGame(PlatformReceiver::get().facebookSendInviteFail(), "the failed invitation"); });
 }
 
-JNIEXPORT void JNICALL Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess(JNIEnv* env, jclass,
-                                                                          jstring purchaseData,
-                                                                          jstring signature) {
+JNIEXPORT void JNICALL Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess(JNIEnv* env, jclass, jstring purchaseData,
+                                                                           jstring signature) {
     engine::log("Java_com_talvik_brakmoor_Brakmoor_onPurchaseSuccess");
     std::string data = JniHelper::jstring2string(env, purchaseData);
     std::string sig = JniHelper::jstring2string(env, signature);
-    onMainThread([data, sig] {
-        toGame(PlatformReceiver::get().cityValidateGoogleIap(data, sig), "the store purchase");
-    });
+    onMainThread(
+        [data, sig] { toGame(PlatformReceiver::get().cityValidateGoogleIap(data, sig), "the store purchase"); });
 }
 
-JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetAccountName(JNIEnv* env, jclass,
-                                                                               jstring name) {
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseGetAccountName(JNIEnv* env, jclass, jstring name) {
     std::string account = JniHelper::jstring2string(env, name);
     onMainThread([account] { PlatformUtil::responseGetAccountName(account); });
 }
 
-JNIEXPORT void JNICALL
-Java_com_platform_AndroidPlatform_responseReferrerDownloadSource(JNIEnv* env, jclass,
-                                                                 jstring referrer) {
+JNIEXPORT void JNICALL Java_com_platform_AndroidPlatform_responseReferrerDownloadSource(JNIEnv* env, jclass,
+                                                                                        jstring referrer) {
     std::string source = JniHelper::jstring2string(env, referrer);
     onMainThread([source] { PlatformUtil::responseReferrerDownloadSource(source); });
 }

@@ -41,14 +41,11 @@ bool needLog() { return GameFacts::get().needLog(); }
 void noReceiver(const char* what) { engine::log("PlatformUtil: no receiver yet for %s", what); }
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // A resource folder joins the engine's search paths. Archives (.obb) need an archive reader in
 // the engine's file utilities, which this engine does not have yet: they are reported.
@@ -59,8 +56,7 @@ void addResourcePath(const std::string& path, bool front) {
     if (S_ISDIR(st.st_mode)) {
         files->addSearchPath(path, front);
     } else {
-        engine::log("PlatformUtil: resource archive %s not added: no archive support",
-                    path.c_str());
+        engine::log("PlatformUtil: resource archive %s not added: no archive support", path.c_str());
     }
 }
 
@@ -76,9 +72,7 @@ void PlatformUtil::sendSms(const std::string& number, const std::string& text) {
     JniHelper::callStaticVoidMethod(P, "sendSMS", "(" JSTR ")V", number + ":" + text);
 }
 
-void PlatformUtil::call(const std::string& text) {
-    JniHelper::callStaticVoidMethod(P, "call", "(" JSTR ")V", text);
-}
+void PlatformUtil::call(const std::string& text) { JniHelper::callStaticVoidMethod(P, "call", "(" JSTR ")V", text); }
 
 void PlatformUtil::makeToast(const std::string& text) {
     JniHelper::callStaticVoidMethod(P, "makeToast", "(" JSTR ")V", text);
@@ -94,9 +88,7 @@ void PlatformUtil::openWebview(const std::string& url) {
 
 void PlatformUtil::hideWebview() {}
 
-int PlatformUtil::getNetworkConnection() {
-    return JniHelper::callStaticIntMethod(P, "getNetworkConnection", "()I");
-}
+int PlatformUtil::getNetworkConnection() { return JniHelper::callStaticIntMethod(P, "getNetworkConnection", "()I"); }
 
 void PlatformUtil::openURL(const std::string& url) {
     JniHelper::callStaticVoidMethod(A, "openURL", "(" JSTR ")V", url);
@@ -108,10 +100,9 @@ void PlatformUtil::openFB(const std::string& page, const std::string& id) {
 
 // ---- billing ----
 
-void PlatformUtil::showRequestBilling(const std::string& a, const std::string& b,
-                                      const std::string& c, const std::string& d) {
-    JniHelper::callStaticVoidMethod(P, "showDirectBillingGui", "(" JSTR JSTR JSTR JSTR ")V", a, b,
-                                    c, d);
+void PlatformUtil::showRequestBilling(const std::string& a, const std::string& b, const std::string& c,
+                                      const std::string& d) {
+    JniHelper::callStaticVoidMethod(P, "showDirectBillingGui", "(" JSTR JSTR JSTR JSTR ")V", a, b, c, d);
 }
 
 void PlatformUtil::setPaymentLiveStatus(bool live) {
@@ -148,9 +139,7 @@ void PlatformUtil::resetApp() { JniHelper::callStaticVoidMethod(A, "doReset", "(
 
 void PlatformUtil::quitGame() { engine::Director::getInstance()->end(); }
 
-void PlatformUtil::checkDownloadResource() {
-    JniHelper::callStaticVoidMethod(A, "checkResource", "()V");
-}
+void PlatformUtil::checkDownloadResource() { JniHelper::callStaticVoidMethod(A, "checkResource", "()V"); }
 
 void PlatformUtil::checkDownloadResourceNative() {
     JniHelper::callStaticVoidMethod(A, "checkDownloadResourceNative", "()V");
@@ -162,65 +151,41 @@ void PlatformUtil::addResourceToFirst(const std::string& path) { addResourcePath
 
 void PlatformUtil::deleteResource() {}
 
-void PlatformUtil::showWaitingGui() {
-    PlatformReceiver::get().showWaitingGui();
-}
+void PlatformUtil::showWaitingGui() { PlatformReceiver::get().showWaitingGui(); }
 
-void PlatformUtil::hideWaitingGui() {
-    PlatformReceiver::get().hideWaitingGui();
-}
+void PlatformUtil::hideWaitingGui() { PlatformReceiver::get().hideWaitingGui(); }
 
 bool PlatformUtil::checkIpadDevice() { return false; }
 
 // ---- device facts ----
 
-std::string PlatformUtil::getOSver() {
-    return JniHelper::callStaticStringMethod(A, "getOSVersion", "()" JSTR);
-}
+std::string PlatformUtil::getOSver() { return JniHelper::callStaticStringMethod(A, "getOSVersion", "()" JSTR); }
 
-std::string PlatformUtil::getDeviceModel() {
-    return JniHelper::callStaticStringMethod(A, "getDeviceModel", "()" JSTR);
-}
+std::string PlatformUtil::getDeviceModel() { return JniHelper::callStaticStringMethod(A, "getDeviceModel", "()" JSTR); }
 
 std::string PlatformUtil::getInstallSource() {
     return JniHelper::callStaticStringMethod(A, "getInstallSource", "()" JSTR);
 }
 
-std::string PlatformUtil::getDeviceID() {
-    return JniHelper::callStaticStringMethod(A, "getIMEI", "()" JSTR);
-}
+std::string PlatformUtil::getDeviceID() { return JniHelper::callStaticStringMethod(A, "getIMEI", "()" JSTR); }
 
 std::string PlatformUtil::getMemoryInfo() {
     return JniHelper::callStaticStringMethod(A, "getAvailableMemory", "()" JSTR);
 }
 
-std::string PlatformUtil::getTotalMemory() {
-    return JniHelper::callStaticStringMethod(A, "getTotalMemory", "()" JSTR);
-}
+std::string PlatformUtil::getTotalMemory() { return JniHelper::callStaticStringMethod(A, "getTotalMemory", "()" JSTR); }
 
-std::string PlatformUtil::getGPUInfo() {
-    return JniHelper::callStaticStringMethod(A, "getGPUInfo", "()" JSTR);
-}
+std::string PlatformUtil::getGPUInfo() { return JniHelper::callStaticStringMethod(A, "getGPUInfo", "()" JSTR); }
 
-std::string PlatformUtil::getCPUInfo() {
-    return JniHelper::callStaticStringMethod(A, "getCpuInfo", "()" JSTR);
-}
+std::string PlatformUtil::getCPUInfo() { return JniHelper::callStaticStringMethod(A, "getCpuInfo", "()" JSTR); }
 
-std::string PlatformUtil::getOpenGLInfo() {
-    return JniHelper::callStaticStringMethod(A, "getOpenGLInfo", "()" JSTR);
-}
+std::string PlatformUtil::getOpenGLInfo() { return JniHelper::callStaticStringMethod(A, "getOpenGLInfo", "()" JSTR); }
 
-std::string PlatformUtil::getMACAddress() {
-    return JniHelper::callStaticStringMethod(A, "getMACAddress", "()" JSTR);
-}
+std::string PlatformUtil::getMACAddress() { return JniHelper::callStaticStringMethod(A, "getMACAddress", "()" JSTR); }
 
-std::string PlatformUtil::getPacketName() {
-    return JniHelper::callStaticStringMethod(A, "getPackName", "()" JSTR);
-}
+std::string PlatformUtil::getPacketName() { return JniHelper::callStaticStringMethod(A, "getPackName", "()" JSTR); }
 
-std::string PlatformUtil::getSimOperator() {
-    return JniHelper::callStaticStringMethod(P, "getSimOperator", "()" JSTR);
-}
+std::string PlatformUtil::getSimOperator() { return JniHelper::callStaticStringMethod(P, "getSimOperator", "()" JSTR); }
 
 int PlatformUtil::getCarrier() {
     // A missing method gives an empty text, which maps to -1 like an unknown carrier.
@@ -234,14 +199,12 @@ int PlatformUtil::getCarrier() {
 // ---- storage folders ----
 
 std::string PlatformUtil::getExternalStorageDirectory() {
-    if (resPath.empty())
-        resPath = JniHelper::callStaticStringMethod(A, "getExternalStorageDirectory", "()" JSTR);
+    if (resPath.empty()) resPath = JniHelper::callStaticStringMethod(A, "getExternalStorageDirectory", "()" JSTR);
     return resPath;
 }
 
 std::string PlatformUtil::getExternalStorageDirectory2() {
-    if (resPath2.empty())
-        resPath2 = JniHelper::callStaticStringMethod(A, "getExternalStorageDirectory2", "()" JSTR);
+    if (resPath2.empty()) resPath2 = JniHelper::callStaticStringMethod(A, "getExternalStorageDirectory2", "()" JSTR);
     return resPath2;
 }
 
@@ -259,19 +222,15 @@ void PlatformUtil::createResFolder2() {
 
 // ---- sharing ----
 
-bool PlatformUtil::sharePhotoAble() {
-    return JniHelper::callStaticBooleanMethod(A, "sharePhotoAble", "()Z");
-}
+bool PlatformUtil::sharePhotoAble() { return JniHelper::callStaticBooleanMethod(A, "sharePhotoAble", "()Z"); }
 
-int PlatformUtil::getShareFBResult() {
-    return JniHelper::callStaticIntMethod(A, "getSharedResult", "()I");
-}
+int PlatformUtil::getShareFBResult() { return JniHelper::callStaticIntMethod(A, "getSharedResult", "()I"); }
 
 void PlatformUtil::shareFBPhoto(const std::string&, engine::CallFunc* callback) {
     const std::string empty;
     // Without the Java method there is no share to wait for.
-    if (!JniHelper::callStaticVoidMethod(A, "shareFBPhoto", "(" JSTR JSTR JSTR JSTR JSTR ")V",
-                                         empty, empty, empty, empty, empty))
+    if (!JniHelper::callStaticVoidMethod(A, "shareFBPhoto", "(" JSTR JSTR JSTR JSTR JSTR ")V", empty, empty, empty,
+                                         empty, empty))
         return;
     // Not in any scene: the extra reference keeps it alive until its first final poll.
     CheckShared* checker = CheckShared::create(callback);
@@ -279,31 +238,29 @@ void PlatformUtil::shareFBPhoto(const std::string&, engine::CallFunc* callback) 
     checker->start();
 }
 
-void PlatformUtil::shareFB(const std::string&, const std::string&, const std::string&,
-                           const std::string&, const std::string&, engine::CallFunc* callback) {
+void PlatformUtil::shareFB(const std::string&, const std::string&, const std::string&, const std::string&,
+                           const std::string&, engine::CallFunc* callback) {
     if (callback) callback->execute();
 }
 
 // ---- trackers and referrer ----
 
-void PlatformUtil::sendGoogleEvent(const std::string& category, const std::string& action,
-                                   const std::string& label, int value) {
+void PlatformUtil::sendGoogleEvent(const std::string& category, const std::string& action, const std::string& label,
+                                   int value) {
     if (!needLog()) return;
-    JniHelper::callStaticVoidMethod(A, "sendGoogleEvent", "(" JSTR JSTR JSTR "I)V", category,
-                                    action, label, value);
+    JniHelper::callStaticVoidMethod(A, "sendGoogleEvent", "(" JSTR JSTR JSTR "I)V", category, action, label, value);
 }
 
 void PlatformUtil::sendAppsFlyerPurchaseEvent(int amount) {
     if (!needLog()) return;
-    JniHelper::callStaticVoidMethod(A, "sendAppsflyerEvent", "(" JSTR JSTR ")V",
-                                    std::string("purchase"), std::to_string(amount));
+    JniHelper::callStaticVoidMethod(A, "sendAppsflyerEvent", "(" JSTR JSTR ")V", std::string("purchase"),
+                                    std::to_string(amount));
 }
 
-void PlatformUtil::sendORVOTrackerLogin(const std::string& a, const std::string& b,
-                                        const std::string& c, const std::string& d) {
+void PlatformUtil::sendORVOTrackerLogin(const std::string& a, const std::string& b, const std::string& c,
+                                        const std::string& d) {
     if (!needLog() || !enableORVOTrackingSource) return;
-    JniHelper::callStaticVoidMethod(A, "sendORVOTrackerLogin", "(" JSTR JSTR JSTR JSTR ")V", a, b,
-                                    c, d);
+    JniHelper::callStaticVoidMethod(A, "sendORVOTrackerLogin", "(" JSTR JSTR JSTR JSTR ")V", a, b, c, d);
 }
 
 void PlatformUtil::initOrvoTracker(const std::string& country) {
@@ -319,34 +276,26 @@ std::string PlatformUtil::getReferrerKey() {
 // ---- messenger service ----
 
 void PlatformUtil::sendSmsPontix(int a, int b, const std::string& text) {
-    JniHelper::callStaticVoidMethod(P, "sendSmsPontix", "(I" JSTR JSTR ")V", a, std::to_string(b),
-                                    text);
+    JniHelper::callStaticVoidMethod(P, "sendSmsPontix", "(I" JSTR JSTR ")V", a, std::to_string(b), text);
 }
 
-void PlatformUtil::submitAppUserPontix(const std::string& a, const std::string& b,
-                                       const std::string& c, const std::string& d) {
-    JniHelper::callStaticVoidMethod(P, "submitAppUserPontix", "(" JSTR JSTR JSTR JSTR ")V", a, b, c,
-                                    d);
+void PlatformUtil::submitAppUserPontix(const std::string& a, const std::string& b, const std::string& c,
+                                       const std::string& d) {
+    JniHelper::callStaticVoidMethod(P, "submitAppUserPontix", "(" JSTR JSTR JSTR JSTR ")V", a, b, c, d);
 }
 
 void PlatformUtil::sendPontixPayment(int a, int b, int c, const std::string& text) {
-    JniHelper::callStaticVoidMethod(P, "sendPontixPm", "(I" JSTR "I" JSTR ")V", a,
-                                    std::to_string(b), c, text);
+    JniHelper::callStaticVoidMethod(P, "sendPontixPm", "(I" JSTR "I" JSTR ")V", a, std::to_string(b), c, text);
 }
 
-void PlatformUtil::sendWalletPontixPayment(int a, int b, const std::string& product,
-                                           const std::string& text) {
-    JniHelper::callStaticVoidMethod(P, "sendWalletPontixPm", "(I" JSTR JSTR JSTR ")V", a,
-                                    std::to_string(b), product, text);
+void PlatformUtil::sendWalletPontixPayment(int a, int b, const std::string& product, const std::string& text) {
+    JniHelper::callStaticVoidMethod(P, "sendWalletPontixPm", "(I" JSTR JSTR JSTR ")V", a, std::to_string(b), product,
+                                    text);
 }
 
-void PlatformUtil::getPontixFriends() {
-    JniHelper::callStaticVoidMethod(P, "getFriendByNative", "()V");
-}
+void PlatformUtil::getPontixFriends() { JniHelper::callStaticVoidMethod(P, "getFriendByNative", "()V"); }
 
-std::string PlatformUtil::getPontixToken() {
-    return JniHelper::callStaticStringMethod(P, "getPontixToken", "()" JSTR);
-}
+std::string PlatformUtil::getPontixToken() { return JniHelper::callStaticStringMethod(P, "getPontixToken", "()" JSTR); }
 
 void PlatformUtil::logoutPontix() {
     JniHelper::callStaticVoidMethod(P, "logoutPontix", "()V");
@@ -364,16 +313,14 @@ void PlatformUtil::getFacebookFriend() {
     JniHelper::callStaticVoidMethod(P, "getFacebookFriend", "()V");
 }
 
-void PlatformUtil::sendFacebookInvite(const std::string& message,
-                                      const std::vector<std::string>& ids) {
+void PlatformUtil::sendFacebookInvite(const std::string& message, const std::vector<std::string>& ids) {
     std::string joined;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (i) joined += ",";
         joined += ids[i];
     }
     engine::log("sendFacebookInvite %s", joined.c_str());
-    JniHelper::callStaticVoidMethod(P, "sendInviteFacebookFriend", "(" JSTR JSTR ")V", message,
-                                    joined);
+    JniHelper::callStaticVoidMethod(P, "sendInviteFacebookFriend", "(" JSTR JSTR ")V", message, joined);
 }
 
 void PlatformUtil::responeGetFacebookFriend(const std::string&) {}

@@ -29,8 +29,8 @@ public:
     static void openFB(const std::string& page, const std::string& id);
 
     // ---- billing ----
-    static void showRequestBilling(const std::string& a, const std::string& b,
-                                   const std::string& c, const std::string& d);
+    static void showRequestBilling(const std::string& a, const std::string& b, const std::string& c,
+                                   const std::string& d);
     static void setPaymentLiveStatus(bool live);
     static void initIapHelper(const std::string& publicKey);
     static void purchaseAnItem(const std::string& productId);
@@ -80,26 +80,25 @@ public:
     static int getShareFBResult();
     // Shares the screenshot the game screen saved; runs the callback once the share succeeded.
     static void shareFBPhoto(const std::string& path, engine::CallFunc* callback);
-    static void shareFB(const std::string& a, const std::string& b, const std::string& c,
-                        const std::string& d, const std::string& e, engine::CallFunc* callback);
+    static void shareFB(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                        const std::string& e, engine::CallFunc* callback);
 
     // ---- trackers and referrer ----
-    static void sendGoogleEvent(const std::string& category, const std::string& action,
-                                const std::string& label, int value);
+    static void sendGoogleEvent(const std::string& category, const std::string& action, const std::string& label,
+                                int value);
     static void sendAppsFlyerPurchaseEvent(int amount);
-    static void sendORVOTrackerLogin(const std::string& a, const std::string& b,
-                                     const std::string& c, const std::string& d);
+    static void sendORVOTrackerLogin(const std::string& a, const std::string& b, const std::string& c,
+                                     const std::string& d);
     static void initOrvoTracker(const std::string& country);
     static void setEnableORVOTrackingSource(bool enable);
     static std::string getReferrerKey();
 
     // ---- messenger service ----
     static void sendSmsPontix(int a, int b, const std::string& text);
-    static void submitAppUserPontix(const std::string& a, const std::string& b,
-                                    const std::string& c, const std::string& d);
+    static void submitAppUserPontix(const std::string& a, const std::string& b, const std::string& c,
+                                    const std::string& d);
     static void sendPontixPayment(int a, int b, int c, const std::string& text);
-    static void sendWalletPontixPayment(int a, int b, const std::string& product,
-                                        const std::string& text);
+    static void sendWalletPontixPayment(int a, int b, const std::string& product, const std::string& text);
     static void getPontixFriends();
     static std::string getPontixToken();
     static void logoutPontix();

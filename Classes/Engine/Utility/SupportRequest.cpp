@@ -20,11 +20,11 @@ std::string supportRequestLink(int userId, const std::string& content) {
     const std::string body = base64(content);
     const std::string salt = AppSettings::getInstance()->getString(AppSettings::kSupportSigningSalt);
     const std::string sig = engine::md5Hex(user + kProductId + body + "mobile" + salt);
-    const std::string query =
-        "User=" + user + "&Productid=" + kProductId + "&Content=" + body + "&Source=mobile&Sig=" + sig;
+    const std::string query = "User=" + user + "&Productid=" + kProductId + "&Content=" + body +
+                              "&Source=mobile&Sig=" + sig;
     // Base64 holds '+', '/' and '=', which a query value must carry percent-encoded.
-    return AppSettings::getInstance()->getString(AppSettings::kSupportRequestPage) + "?param=" +
-           Utility::UrlEncode(base64(query));
+    return AppSettings::getInstance()->getString(AppSettings::kSupportRequestPage) +
+           "?param=" + Utility::UrlEncode(base64(query));
 }
 
 void callNewSupport(int userId, const std::string& content) {

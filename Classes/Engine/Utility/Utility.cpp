@@ -259,7 +259,9 @@ std::vector<std::string> Utility::split(const std::string& text, char separator)
 
 std::string Utility::char2hex(char c) { return textrules::hexDigits(c, "0123456789ABCDEF"); }
 
-std::string Utility::UrlEncode(const std::string& text) { return textrules::percentEncode(text, "~-_.", "0123456789ABCDEF"); }
+std::string Utility::UrlEncode(const std::string& text) {
+    return textrules::percentEncode(text, "~-_.", "0123456789ABCDEF");
+}
 
 // ---- object keys
 
@@ -390,7 +392,8 @@ void Utility::xOrDataString(unsigned char* bytes, const std::string& text) {
 
 std::size_t Utility::curl_write(void* data, std::size_t size, std::size_t count, void* target) {
     const std::size_t total = size * count;
-    if (data != nullptr && target != nullptr) static_cast<std::string*>(target)->append(static_cast<const char*>(data), total);
+    if (data != nullptr && target != nullptr)
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), total);
     return total;
 }
 

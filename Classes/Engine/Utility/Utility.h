@@ -108,9 +108,9 @@ public:
     static void updateTime();
 
     // ---- calendar, in the device's local time
-    static std::tm* longToTM(long t);   // a shared record, overwritten by the next call
-    static int getWeekDay();            // of curTime: 1 Sunday .. 7 Saturday
-    static long timeToTime(long t);     // YYYYMMDD
+    static std::tm* longToTM(long t);          // a shared record, overwritten by the next call
+    static int getWeekDay();                   // of curTime: 1 Sunday .. 7 Saturday
+    static long timeToTime(long t);            // YYYYMMDD
     static long getTimeRemain(long a, long b); // whole calendar days from date b to date a (YYYYMMDD)
     // The days as text when at least 1, else the time left in the current day.
     static std::string getTimeRemainString(long a, long b);

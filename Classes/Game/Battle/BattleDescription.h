@@ -20,8 +20,8 @@ struct BattleBuilding {
     int state = 0;
 
     bool operator==(const BattleBuilding& o) const {
-        return buildingId == o.buildingId && type == o.type && cell == o.cell && level == o.level &&
-               gold == o.gold && elixir == o.elixir && darkElixir == o.darkElixir && state == o.state;
+        return buildingId == o.buildingId && type == o.type && cell == o.cell && level == o.level && gold == o.gold &&
+               elixir == o.elixir && darkElixir == o.darkElixir && state == o.state;
     }
 };
 

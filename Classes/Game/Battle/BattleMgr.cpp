@@ -6,9 +6,7 @@
 #include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/ServerCommunication.h"
 
-BattleMgr::~BattleMgr() {
-    clearPending();
-}
+BattleMgr::~BattleMgr() { clearPending(); }
 
 void BattleMgr::clearPending() {
     for (CmdSendAddTroop* r : pendingTroops) delete r;

@@ -143,7 +143,8 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
                 defaults->flush();
                 break;
             }
-    if (GameDataMgr::gameState == 0 && !data->singleMapLoaded) ServerCommunication::getInstance()->sendGetSingleMapInfo();
+    if (GameDataMgr::gameState == 0 && !data->singleMapLoaded)
+        ServerCommunication::getInstance()->sendGetSingleMapInfo();
 }
 
 void CityMgr::setState(int state) { GameDataMgr::gameState = state; }
@@ -238,7 +239,7 @@ void CityMgr::stopTimeOutForLogin() {
 
 bool CityMgr::isLoginTimeOutPending() const {
     return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(CityMgr::onLoginTimeOut),
-                                                                         const_cast<CityMgr*>(this));
+                                                                        const_cast<CityMgr*>(this));
 }
 
 void CityMgr::onLoginTimeOut(float) {
@@ -295,8 +296,8 @@ void CityMgr::onReceiveBuyTheme() {
 }
 
 void CityMgr::onClanWarOpened() {
-    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CityMgr::openClanWarFeature), this,
-                                                              2.f, false);
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(CityMgr::openClanWarFeature), this, 2.f,
+                                                              false);
 }
 
 void CityMgr::onTrapsRepaired(const std::vector<int>& trapIds) {

@@ -5,8 +5,8 @@
 struct ClanInfoStruct {
     int id = 0;
     std::string name;
-    int avatar = 0;           // badge index
-    int entryType = 0;        // 1 to 3
+    int avatar = 0;    // badge index
+    int entryType = 0; // 1 to 3
     int requiredTrophies = 0;
     std::string description;
     int memberCount = 0;

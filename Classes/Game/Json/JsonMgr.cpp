@@ -18,7 +18,8 @@ int JsonMgr::contentNumber(const std::string& key, int level, const char* member
         contentNamesRead = true;
         contentNames = jsonfile::load("json/ContentName.json");
         if (contentNames && !contentNames->IsObject()) contentNames.reset();
-        if (!contentNames) engine::log("JsonMgr: %s missing or not an object, objects keep their plain keys", "json/ContentName.json");
+        if (!contentNames)
+            engine::log("JsonMgr: %s missing or not an object, objects keep their plain keys", "json/ContentName.json");
     }
     if (!contentNames) return 0;
     auto entry = contentNames->FindMember(key.c_str());

@@ -28,10 +28,10 @@ public:
     virtual void updateToolTipLV() {}
 
     int id = 0;
-    std::string type;          // type code such as "TOW_1"
-    long long startTime = 0;   // job start time
-    long long secondTime = 0;  // production carried over an upgrade (producers)
-    int state = 2;             // 255 not placed, 1 building, 2 normal, 3 upgrading, 0 trap to repair
+    std::string type;         // type code such as "TOW_1"
+    long long startTime = 0;  // job start time
+    long long secondTime = 0; // production carried over an upgrade (producers)
+    int state = 2;            // 255 not placed, 1 building, 2 normal, 3 upgrading, 0 trap to repair
     int level = 0;
     int gridX = 0;
     int gridY = 0;
@@ -40,6 +40,6 @@ public:
     int reductionSeconds = 0;
     int direction = 0;
     int upgradeOption = 0;
-    long long jobDuration = 0; // seconds of the running construction or upgrade
+    long long jobDuration = 0;    // seconds of the running construction or upgrade
     bool finishRequested = false; // the job's finish was asked for and not yet answered
 };

@@ -5,7 +5,10 @@ class Rose : public MapObject {
 public:
     std::string typeName() const override { return "Rose"; }
     // The harvested rose leaves the city (a chest flies out when true).
-    virtual void finishHavrest(bool chest) { harvested = true; chestShown = chest; }
+    virtual void finishHavrest(bool chest) {
+        harvested = true;
+        chestShown = chest;
+    }
     bool harvested = false;
     bool chestShown = false;
 

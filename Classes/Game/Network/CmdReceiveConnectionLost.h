@@ -4,5 +4,6 @@
 
 class CmdReceiveConnectionLost : public HeaderOnlyReply {
 public:
-    CmdReceiveConnectionLost(const char* bytes, int count) : HeaderOnlyReply(bytes, count, "CmdReceiveConnectionLost") {}
+    CmdReceiveConnectionLost(const char* bytes, int count)
+        : HeaderOnlyReply(bytes, count, "CmdReceiveConnectionLost") {}
 };

@@ -11,7 +11,8 @@ public:
 
 protected:
     // replyName: the class the log line of a short reply names.
-    HeaderOnlyReply(const char* bytes, int count, const char* replyName) : CPacket(bytes, count), replyName(replyName) {}
+    HeaderOnlyReply(const char* bytes, int count, const char* replyName)
+        : CPacket(bytes, count), replyName(replyName) {}
 
 private:
     const char* replyName;

@@ -62,9 +62,9 @@ bool readHeaderAndBody(CPacket& reply, const char* replyName, bool& complete, Cl
 
 // Minimum sizes of the repeated parts of the city and battle bodies.
 constexpr int kStringMin = 2;
-constexpr int kObjectHeadMin = 4 + kStringMin + 8 + 8 + 4;  // id, type, two times, 4 bytes
-constexpr int kObjectTailMin = 8 + 2 + 4;                   // reduction time, items, seconds
-constexpr int kShortFormMin = 4 + kStringMin;               // id, type
+constexpr int kObjectHeadMin = 4 + kStringMin + 8 + 8 + 4; // id, type, two times, 4 bytes
+constexpr int kObjectTailMin = 8 + 2 + 4;                  // reduction time, items, seconds
+constexpr int kShortFormMin = 4 + kStringMin;              // id, type
 
 // ---- for the reply cases --------------------------------------------------------------------
 

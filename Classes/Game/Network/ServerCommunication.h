@@ -30,10 +30,11 @@ struct RequestInfo {
 
 // The engine object comes first so that its scheduler selectors need no this-adjustment. The
 // close callback is that of the disconnect dialog; its accept action stays empty.
-class ServerCommunication : public engine::Ref,
-                            public ClientListener,
-                            public CloseCallBack,
-                            public ManagerInstance<ServerCommunication> {
+class ServerCommunication :
+    public engine::Ref,
+    public ClientListener,
+    public CloseCallBack,
+    public ManagerInstance<ServerCommunication> {
 public:
     void onFinishConnect(bool success) override;
     void onDisconnected() override;

@@ -76,8 +76,7 @@ ServerErrorPresenter& current() {
     static ServerErrorPresenter presenter = defaultPresenter();
     return presenter;
 }
-const engine::ResetStep resetPresenter("ServerErrorMessages presenter",
-                                      [] { ServerErrorMessages::resetPresenter(); });
+const engine::ResetStep resetPresenter("ServerErrorMessages presenter", [] { ServerErrorMessages::resetPresenter(); });
 
 } // namespace
 
@@ -112,8 +111,8 @@ ServerErrorEffect ServerErrorMessages::effectFor(int command, int code) {
         return box("CHARGE_CARD_FAIL", "CONFIRM");
     if (code == 1) return challenge ? of(K::CityMessageBox, "L_INVALID_MEMBER_CHALLENGE") : of(K::GenericFailure);
     if (command == clan_war_cmd::CHALLENGE_RESPONSE && (code == 3 || code == 29)) {
-        ServerErrorEffect e =
-            box(code == 3 ? "L_CHALLENGE_RESPONE_LIMIT_MESSAGE" : "L_INVALID_RESPONE_CHALLENGE", "CONFIRM");
+        ServerErrorEffect e = box(code == 3 ? "L_CHALLENGE_RESPONE_LIMIT_MESSAGE" : "L_INVALID_RESPONE_CHALLENGE",
+                                  "CONFIRM");
         e.closeAsksChallenges = true;
         return e;
     }
@@ -126,22 +125,24 @@ void ServerErrorMessages::handle(int command, int code) {
     ServerErrorPresenter& p = current();
     if (e.clearClanIdBefore && p.setClanId) p.setClanId(0);
     switch (e.kind) {
-    case ServerErrorEffect::Nothing:
-        break;
+    case ServerErrorEffect::Nothing: break;
     case ServerErrorEffect::Notice:
         if (p.notice) p.notice(localizedText(e.text));
         break;
     case ServerErrorEffect::MessageBox: {
         std::function<void()> onClose;
-        if (e.closeAsksChallenges) onClose = [] {
-            if (current().askChallenges) current().askChallenges();
-        };
-        if (p.messageBox) p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), localizedText(e.closeLabel), onClose);
+        if (e.closeAsksChallenges)
+            onClose = [] {
+                if (current().askChallenges) current().askChallenges();
+            };
+        if (p.messageBox)
+            p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), localizedText(e.closeLabel), onClose);
         break;
     }
     case ServerErrorEffect::CityMessageBox:
         // The city controller's message box: both keys localised, closed with "CLOSE".
-        if (p.messageBox) p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), localizedText("CLOSE"), {});
+        if (p.messageBox)
+            p.messageBox(localizedText("NOTIFY_TITLE"), localizedText(e.text), localizedText("CLOSE"), {});
         break;
     case ServerErrorEffect::RetryLogin: {
         engine::UserDefault* defaults = engine::UserDefault::getInstance();

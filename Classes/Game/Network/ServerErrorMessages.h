@@ -10,15 +10,15 @@
 struct ServerErrorEffect {
     enum Kind {
         Nothing,
-        Notice,          // floating notice in white: text
-        MessageBox,      // title "NOTIFY_TITLE", text, close label
-        CityMessageBox,  // the city controller's message box: title "NOTIFY_TITLE" and text
-        RetryLogin,      // empty "session_key" and "key_accesstoken", then the automatic log-in
-        GenericFailure,  // log, disconnect dialog, its text replaced by the code
+        Notice,         // floating notice in white: text
+        MessageBox,     // title "NOTIFY_TITLE", text, close label
+        CityMessageBox, // the city controller's message box: title "NOTIFY_TITLE" and text
+        RetryLogin,     // empty "session_key" and "key_accesstoken", then the automatic log-in
+        GenericFailure, // log, disconnect dialog, its text replaced by the code
     };
     Kind kind = Nothing;
-    std::string text;       // localisation key
-    std::string closeLabel; // localisation key (message boxes)
+    std::string text;                 // localisation key
+    std::string closeLabel;           // localisation key (message boxes)
     bool clearClanIdBefore = false;   // the player's clan id becomes 0 before the effect
     bool clearClanIdAfter = false;    // ... after the message box is shown
     bool closeAsksChallenges = false; // closing the box asks the challenge list again

@@ -43,8 +43,10 @@ void CustomSpriteFrameCache::checkIgnore() {
     GameDataMgr* data = GameDataMgr::getInstance();
     auto apply = [](bool running, std::initializer_list<const char*> sheets) {
         for (const char* s : sheets) {
-            if (running) removeIgnore(s);
-            else addIgnore(s);
+            if (running)
+                removeIgnore(s);
+            else
+                addIgnore(s);
         }
     };
     apply(data->isOlympusEvent(), {"tarn_gui/NewProject/olympus.plist", "tarn_gui/NewProject/olympus_pack.plist"});
@@ -118,7 +120,8 @@ void CustomSpriteFrameCache::addSpriteFramesWithFile(const std::string& plistNam
         auto t = m.find("textureFileName");
         if (t != m.end() && !t->second.asString().empty()) {
             size_t slash = full.find_last_of('/');
-            textureFile = (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + t->second.asString();
+            textureFile = (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) +
+                          t->second.asString();
             named = true;
         }
     }
@@ -128,8 +131,10 @@ void CustomSpriteFrameCache::addSpriteFramesWithFile(const std::string& plistNam
         engine::log("CustomSpriteFrameCache: Trying to use file %s as texture", textureFile.c_str());
     }
     if (named && !fu->isFileExist(textureFile)) {
-        if (textureFile.find(".png") != std::string::npos) textureFile.replace(textureFile.size() - 3, 3, "dds");
-        else textureFile += ".dds";
+        if (textureFile.find(".png") != std::string::npos)
+            textureFile.replace(textureFile.size() - 3, 3, "dds");
+        else
+            textureFile += ".dds";
     }
 
     Texture2D* texture = nullptr;
@@ -160,8 +165,10 @@ void CustomSpriteFrameCache::removeUnusedTextures() {
     for (const auto& key : sweep) {
         engine::log("CustomSpriteFrameCache: remove %s", key.c_str());
         std::string sheet = key;
-        if (endsWith(sheet, ".pvr.ccz")) sheet.resize(sheet.size() - 8);
-        else if (endsWith(sheet, ".png")) sheet.resize(sheet.size() - 4);
+        if (endsWith(sheet, ".pvr.ccz"))
+            sheet.resize(sheet.size() - 8);
+        else if (endsWith(sheet, ".png"))
+            sheet.resize(sheet.size() - 4);
         sheet += ".plist";
         if (frames->isLoaded(sheet)) {
             frames->removeSpriteFramesFromFile(sheet);

@@ -60,11 +60,12 @@ ImageAsyncLoader::~ImageAsyncLoader() {
         delete i;
     }
     if (pending > 0)
-        engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(ImageAsyncLoader::loadImageCallBack), this);
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(ImageAsyncLoader::loadImageCallBack), this);
 }
 
-void ImageAsyncLoader::loadImageAsync(const std::string& path, engine::Texture2D::PixelFormat format, engine::Ref* target,
-                                      engine::SEL_CallFunc callback) {
+void ImageAsyncLoader::loadImageAsync(const std::string& path, engine::Texture2D::PixelFormat format,
+                                      engine::Ref* target, engine::SEL_CallFunc callback) {
     if (engine::TextureCache::getInstance()->textureForKey(path)) {
         if (target && callback) (target->*callback)();
         return;
@@ -75,8 +76,8 @@ void ImageAsyncLoader::loadImageAsync(const std::string& path, engine::Texture2D
         worker = std::thread([this] { workerLoop(); });
     }
     if (pending == 0)
-        engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(ImageAsyncLoader::loadImageCallBack),
-                                                                  this, 0.f, false);
+        engine::Director::getInstance()->getScheduler()->schedule(
+            schedule_selector(ImageAsyncLoader::loadImageCallBack), this, 0.f, false);
     ++pending;
     if (target) target->retain();
     auto* r = new _AsyncStruct();
@@ -151,6 +152,7 @@ void ImageAsyncLoader::loadImageCallBack(float) {
     delete r;
     delete info;
     if (--pending == 0)
-        engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(ImageAsyncLoader::loadImageCallBack), this);
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(ImageAsyncLoader::loadImageCallBack), this);
     release();
 }

@@ -25,23 +25,23 @@ ResourceLoader::~ResourceLoader() { delete list; }
 void ResourceLoader::getList() {
     delete list;
     list = new std::vector<std::string>{"buildings/WALL", "buildings/AMC", "buildings/RES_1", "buildings/RES_2",
-                                        "buildings/DEC", "buildings/ROS", "Content/effect2"};
+                                        "buildings/DEC",  "buildings/ROS", "Content/effect2"};
     for (int i : {0, 1, 3, 4, 5, 6, 7, 8}) list->push_back("Content/effect" + std::to_string(i));
-    for (const char* name : {"tarn_gui/NewProject/all_gui", "Content/map_obj_bg", "Content/new_map_obj",
-                             "Content/defense_base", "tarn_gui/NewProject/battle_gui", "tarn_gui/NewProject/icons",
-                             "tarn_gui/NewProject/main_gui", "tarn_gui/NewProject/sort_building",
-                             "tarn_gui/NewProject/clan_war", "tarn_gui/NewProject/rock_maze2",
-                             "tarn_gui/NewProject/pm_sea", "tarn_gui/NewProject/add_g_gui2"})
+    for (const char* name :
+         {"tarn_gui/NewProject/all_gui", "Content/map_obj_bg", "Content/new_map_obj", "Content/defense_base",
+          "tarn_gui/NewProject/battle_gui", "tarn_gui/NewProject/icons", "tarn_gui/NewProject/main_gui",
+          "tarn_gui/NewProject/sort_building", "tarn_gui/NewProject/clan_war", "tarn_gui/NewProject/rock_maze2",
+          "tarn_gui/NewProject/pm_sea", "tarn_gui/NewProject/add_g_gui2"})
         list->push_back(name);
     unused = 6;
 }
 
 void ResourceLoader::loadShaders() {
     static const char* const table[][2] = {
-        {"kShaderGrayProgram", "shaders/shaderGray.fsh"},      {"kShaderNormal", "shaders/shaderNormal.fsh"},
-        {"kShaderLighter", "shaders/shaderLighter.fsh"},       {"kShaderRedHighLight", "shaders/redHighLight.fsh"},
+        {"kShaderGrayProgram", "shaders/shaderGray.fsh"},        {"kShaderNormal", "shaders/shaderNormal.fsh"},
+        {"kShaderLighter", "shaders/shaderLighter.fsh"},         {"kShaderRedHighLight", "shaders/redHighLight.fsh"},
         {"kShaderGreenHighLight", "shaders/greenHighLight.fsh"}, {"kShaderDark", "shaders/darkShader.fsh"},
-        {"kShaderGreenNormal", "shaders/greenNormal.fsh"},     {"kShaderBlueNormal", "shaders/blueNormal.fsh"},
+        {"kShaderGreenNormal", "shaders/greenNormal.fsh"},       {"kShaderBlueNormal", "shaders/blueNormal.fsh"},
     };
     for (const auto& row : table) {
         engine::GLProgram* program = engine::GLProgram::create();

@@ -105,8 +105,8 @@ void DownloadScreen::startDownloadResource() {
 }
 
 void DownloadScreen::downloadResource(bool count) {
-    if (!sendNextDownload({themePaths, themeUrls, themeSizes}, downloadIndex, count, fileExists, "DOWNLOAD_THEME",
-                          this, httpresponse_selector(DownloadScreen::finishDownloadFile)))
+    if (!sendNextDownload({themePaths, themeUrls, themeSizes}, downloadIndex, count, fileExists, "DOWNLOAD_THEME", this,
+                          httpresponse_selector(DownloadScreen::finishDownloadFile)))
         ready = true;
 }
 

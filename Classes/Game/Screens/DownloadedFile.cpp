@@ -56,8 +56,8 @@ void beginDownloads(unsigned& index) {
 }
 
 bool sendNextDownload(const DownloadList& list, unsigned& index, bool count,
-                      const std::function<bool(const std::string&)>& present, const char* tag,
-                      engine::Ref* target, engine::SEL_HttpResponse selector) {
+                      const std::function<bool(const std::string&)>& present, const char* tag, engine::Ref* target,
+                      engine::SEL_HttpResponse selector) {
     for (;; count = true) {
         if (index >= list.paths.size() || index >= list.urls.size() || index >= list.sizes.size()) {
             engine::log("[DOWNLOAD_RES]Reset app");
@@ -83,7 +83,6 @@ bool sendNextDownload(const DownloadList& list, unsigned& index, bool count,
 
 bool storeCurrentDownload(const DownloadList& list, unsigned index, engine::Ref* answer) {
     auto* response = dynamic_cast<engine::HttpResponse*>(answer);
-    return response && response->isSucceed() && response->getResponseCode() == 200 &&
-           index < list.paths.size() && index < list.sizes.size() &&
-           storeDownloadedFile(response, list.paths[index], list.sizes[index]);
+    return response && response->isSucceed() && response->getResponseCode() == 200 && index < list.paths.size() &&
+           index < list.sizes.size() && storeDownloadedFile(response, list.paths[index], list.sizes[index]);
 }

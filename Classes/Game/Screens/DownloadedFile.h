@@ -36,8 +36,8 @@ struct DownloadList {
 // missing one, answered to `target`'s `selector`. False, with `index` past the end, once the list
 // is done.
 bool sendNextDownload(const DownloadList& list, unsigned& index, bool count,
-                      const std::function<bool(const std::string&)>& present, const char* tag,
-                      engine::Ref* target, engine::SEL_HttpResponse selector);
+                      const std::function<bool(const std::string&)>& present, const char* tag, engine::Ref* target,
+                      engine::SEL_HttpResponse selector);
 
 // Stores the answer for the list's file at `index`; false when the request failed or the body is
 // not the whole file.

@@ -7,9 +7,9 @@ class RenderTexture;
 class LabelBM;
 
 // The shared logic counters of the main loop.
-extern int m_uFrames;      // logic runs since the last reset
-extern float m_fAccumDt;   // frame time accounted to those runs
-extern int loopCount;      // 0..9; per-object work runs on the tick equal to its index modulo 10
+extern int m_uFrames;    // logic runs since the last reset
+extern float m_fAccumDt; // frame time accounted to those runs
+extern int loopCount;    // 0..9; per-object work runs on the tick equal to its index modulo 10
 
 // Screen 2, where the game is played. Its update is the main loop: the logic runs about 30
 // times a second whatever the frame rate.

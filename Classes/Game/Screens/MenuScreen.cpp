@@ -29,8 +29,7 @@ bool MenuScreen::init() {
     if (fr::Button* highScore = fr::Button::createWithPicture("", "btn_highscore.png")) {
         highScore->setName("highscore");
         highScore->setPosition(visible.width / 2, visible.height / 3);
-        highScore->addTargetWithActionForControlEvents(this, control_selector(MenuScreen::onHighScore),
-                                                       kTouchUpInside);
+        highScore->addTargetWithActionForControlEvents(this, control_selector(MenuScreen::onHighScore), kTouchUpInside);
         addChild(highScore);
     }
     setKeypadEnabled(true);

@@ -94,8 +94,8 @@ PreloadScreen::PreloadScreen() {
     readConfig();
     const std::string external = PlatformUtil::getExternalStorageDirectory();
     if (!external.empty() && fileExists(external + "config")) PlatformUtil::addResource(external + "config");
-    const bool fetchesItself =
-        SOURCE_CLIENT == 14 && SOURCE_REF != AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    const bool fetchesItself = SOURCE_CLIENT == 14 &&
+                               SOURCE_REF != AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
     // Without the storage folder the files would land wherever the process happens to run.
     if (fetchesItself && external.empty()) engine::log("no external storage folder: expansion files not fetched");
     if (fetchesItself && !external.empty() && downloadPaths.empty()) {
@@ -105,10 +105,12 @@ PreloadScreen::PreloadScreen() {
             const char* path;
             int32_t size;
         };
-        static const Entry high[] = {{"main.77.com.talvik.brakmoor.obb", "/res/main.77.com.talvik.brakmoor.mw.obb", 24474662},
-                                     {"patch.1227.com.talvik.brakmoor.obb", "/res/patch.1227.com.talvik.brakmoor.obb", 36296699}};
-        static const Entry standard[] = {{"main.79.com.talvik.brakmoor.obb", "/res/main.79.com.talvik.brakmoor.obb", 16710998},
-                                         {"patch.2228.com.talvik.brakmoor.obb", "/res/patch.2228.com.talvik.brakmoor.obb", 14133219}};
+        static const Entry high[] = {
+            {"main.77.com.talvik.brakmoor.obb", "/res/main.77.com.talvik.brakmoor.mw.obb", 24474662},
+            {"patch.1227.com.talvik.brakmoor.obb", "/res/patch.1227.com.talvik.brakmoor.obb", 36296699}};
+        static const Entry standard[] = {
+            {"main.79.com.talvik.brakmoor.obb", "/res/main.79.com.talvik.brakmoor.obb", 16710998},
+            {"patch.2228.com.talvik.brakmoor.obb", "/res/patch.2228.com.talvik.brakmoor.obb", 14133219}};
         const Entry* set = ScreenUtils::screenRatio >= 1 ? high : standard;
         for (int i = 0; i < 2; ++i) {
             downloadPaths.push_back(external + set[i].file);
@@ -140,12 +142,9 @@ bool PreloadScreen::needDownload() {
     case 19:
     case 20:
     case 21:
-    case 101:
-        return true;
-    case 14:
-        return SOURCE_REF == AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
-    default:
-        return false;
+    case 101: return true;
+    case 14: return SOURCE_REF == AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    default: return false;
     }
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class EditBox;
 class ProgressTimer;
 class Sprite;
-}
+} // namespace engine
 class CScaleSprite;
 namespace fr {
 class Button;

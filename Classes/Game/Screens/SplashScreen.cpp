@@ -16,8 +16,9 @@ bool SplashScreen::init() {
     engine::Vec2 origin = director->getVisibleOrigin();
     engine::Size visible = director->getVisibleSize();
     setPosition(origin);
-    auto* sequence = engine::Sequence::create({engine::DelayTime::create(0.8f), engine::FadeTo::create(0.5f, 50),
-                                               engine::CallFunc::create(this, callfunc_selector(SplashScreen::fadeOutDone))});
+    auto* sequence =
+        engine::Sequence::create({engine::DelayTime::create(0.8f), engine::FadeTo::create(0.5f, 50),
+                                  engine::CallFunc::create(this, callfunc_selector(SplashScreen::fadeOutDone))});
     CScaleSprite* picture = CScaleSprite::create("splash.jpg");
     if (picture) {
         picture->setName("splash");

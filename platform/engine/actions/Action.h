@@ -11,7 +11,10 @@ public:
     static constexpr int kInvalidTag = -1;
     ~Action() override = default;
 
-    virtual void startWithTarget(Node* target) { target_ = target; originalTarget_ = target; }
+    virtual void startWithTarget(Node* target) {
+        target_ = target;
+        originalTarget_ = target;
+    }
     virtual void stop() { target_ = nullptr; }
     virtual bool isDone() const { return true; }
     virtual void step(float dt) = 0;
@@ -60,9 +63,7 @@ public:
         FiniteTimeAction::startWithTarget(target);
         done_ = false;
     }
-    void step(float) override {
-        update(1.f);
-    }
+    void step(float) override { update(1.f); }
     void update(float t) override {
         (void)t;
         if (done_) return;

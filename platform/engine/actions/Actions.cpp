@@ -413,20 +413,20 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-#define BRAKMOOR_EASE_CREATE(Class)                                                                \
-    Class* Class::create(ActionInterval* action) {                                                 \
-        if (!action) return nullptr;                                                               \
-        auto* e = new Class();                                                                     \
-        e->initWithAction(action);                                                                 \
-        return finish(e);                                                                          \
+#define BRAKMOOR_EASE_CREATE(Class)                                                                                    \
+    Class* Class::create(ActionInterval* action) {                                                                     \
+        if (!action) return nullptr;                                                                                   \
+        auto* e = new Class();                                                                                         \
+        e->initWithAction(action);                                                                                     \
+        return finish(e);                                                                                              \
     }
-#define BRAKMOOR_EASE_CREATE_RATE(Class)                                                           \
-    Class* Class::create(ActionInterval* action, float rate) {                                     \
-        if (!action) return nullptr;                                                               \
-        auto* e = new Class();                                                                     \
-        e->initWithAction(action);                                                                 \
-        e->rate_ = rate;                                                                           \
-        return finish(e);                                                                          \
+#define BRAKMOOR_EASE_CREATE_RATE(Class)                                                                               \
+    Class* Class::create(ActionInterval* action, float rate) {                                                         \
+        if (!action) return nullptr;                                                                                   \
+        auto* e = new Class();                                                                                         \
+        e->initWithAction(action);                                                                                     \
+        e->rate_ = rate;                                                                                               \
+        return finish(e);                                                                                              \
     }
 BRAKMOOR_EASE_CREATE(EaseSineIn)
 BRAKMOOR_EASE_CREATE(EaseSineOut)

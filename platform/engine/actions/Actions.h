@@ -153,9 +153,7 @@ public:
     // nullptr entries are skipped.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    static Sequence* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-        return create({one, two});
-    }
+    static Sequence* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) { return create({one, two}); }
     ~Sequence() override;
     void startWithTarget(Node* target) override;
     void stop() override;

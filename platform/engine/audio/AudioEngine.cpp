@@ -34,9 +34,8 @@ void AudioEngine::destroyInstance() {
 
 int AudioEngine::count(const std::string& name) const {
     const std::string prefix = name + "(";
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const std::string& c) {
-        return c.compare(0, prefix.size(), prefix) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        calls_.begin(), calls_.end(), [&](const std::string& c) { return c.compare(0, prefix.size(), prefix) == 0; }));
 }
 
 bool AudioEngine::isEffectPaused(unsigned id) const {
@@ -53,9 +52,7 @@ void AudioEngine::end() {
     preloaded_.clear();
 }
 
-void AudioEngine::preloadBackgroundMusic(const std::string& file) {
-    record("preloadBackgroundMusic(" + file + ")");
-}
+void AudioEngine::preloadBackgroundMusic(const std::string& file) { record("preloadBackgroundMusic(" + file + ")"); }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     record("playBackgroundMusic(" + file + "," + flag(loop) + ")");

@@ -40,12 +40,8 @@ void GLView::updateScale() {
     scaleX_ = frameSize_.width / designSize_.width;
     scaleY_ = frameSize_.height / designSize_.height;
     switch (policy_) {
-    case ResolutionPolicy::NO_BORDER:
-        scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
-        break;
-    case ResolutionPolicy::SHOW_ALL:
-        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
-        break;
+    case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
+    case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
     case ResolutionPolicy::FIXED_HEIGHT:
         scaleX_ = scaleY_;
         designSize_.width = frameSize_.width / scaleX_;
@@ -54,16 +50,14 @@ void GLView::updateScale() {
         scaleY_ = scaleX_;
         designSize_.height = frameSize_.height / scaleY_;
         break;
-    default:
-        break;
+    default: break;
     }
     float vw = designSize_.width * scaleX_, vh = designSize_.height * scaleY_;
     viewport_ = Rect((frameSize_.width - vw) / 2, (frameSize_.height - vh) / 2, vw, vh);
 }
 
 Size GLView::getVisibleSize() const {
-    if (policy_ == ResolutionPolicy::NO_BORDER)
-        return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    if (policy_ == ResolutionPolicy::NO_BORDER) return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
     if (designSize_.width > 0) return designSize_;
     return frameSize_;
 }
@@ -120,8 +114,7 @@ void GLView::handleTouchesMove(const std::vector<int>& ids, const std::vector<fl
     auto t = collect(ids, xs, ys, false, false);
     Director::getInstance()->getTouchDispatcher()->touchesMoved(t);
 }
-void GLView::handleTouchesEnd(const std::vector<int>& ids, const std::vector<float>& xs,
-                              const std::vector<float>& ys) {
+void GLView::handleTouchesEnd(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys) {
     auto t = collect(ids, xs, ys, false, true);
     Director::getInstance()->getTouchDispatcher()->touchesEnded(t);
 }

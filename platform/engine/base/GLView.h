@@ -44,8 +44,8 @@ public:
 private:
     GLView() = default;
     void updateScale();
-    std::vector<Touch*> collect(const std::vector<int>& ids, const std::vector<float>& xs,
-                                const std::vector<float>& ys, bool create, bool finish);
+    std::vector<Touch*> collect(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys,
+                                bool create, bool finish);
 
     std::string name_;
     Size frameSize_;

@@ -137,8 +137,8 @@ std::vector<std::string> InstanceRegistry::resetNames() {
 
 std::string InstanceRegistry::shortTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // The namespaces before the class's own name, not those inside its template arguments.
     const auto colons = name.rfind("::", name.find('<'));

@@ -64,6 +64,6 @@ template <class V> ResetStep resetToStart(const std::string& name, V& variable) 
 #define ENGINE_RESET_JOIN2(a, b) a##b
 #define ENGINE_RESET_JOIN(a, b) ENGINE_RESET_JOIN2(a, b)
 // Right after a static's definition: it goes back to the value it starts with, under its own name.
-#define ENGINE_RESETS_TO_START(variable)                                                                  \
-    static const ::engine::ResetStep ENGINE_RESET_JOIN(resetToStart_, __LINE__) =                          \
-        ::engine::resetToStart(#variable, variable)
+#define ENGINE_RESETS_TO_START(variable)                                                                               \
+    static const ::engine::ResetStep ENGINE_RESET_JOIN(resetToStart_, __LINE__) = ::engine::resetToStart(#variable,    \
+                                                                                                         variable)

@@ -17,7 +17,7 @@ LogSink setLogSink(LogSink sink);
 
 } // namespace engine
 
-#define ENGINE_ASSERT(cond, msg)                                                                   \
-    do {                                                                                           \
-        if (!(cond)) ::engine::logAssert((msg), __FUNCTION__, __LINE__);                           \
+#define ENGINE_ASSERT(cond, msg)                                                                                       \
+    do {                                                                                                               \
+        if (!(cond)) ::engine::logAssert((msg), __FUNCTION__, __LINE__);                                               \
     } while (0)

@@ -73,10 +73,19 @@ template <class T> T* create() {
 template <class T> class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
-    RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
-    RefPtr& operator=(const RefPtr& o) { reset(o.p_); return *this; }
-    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
+    RefPtr(const RefPtr& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o.p_);
+        return *this;
+    }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
     void reset(T* p = nullptr) {
         if (p) p->retain();
         if (p_) p_->release();

@@ -113,8 +113,7 @@ void Scheduler::scheduleUpdate(std::function<void(float)> callback, void* target
                 u->priority = priority;
                 return;
             }
-    auto* u = new UpdateEntry{std::move(callback), target, priority,
-                              paused || pausedTargets_.count(target) > 0, false};
+    auto* u = new UpdateEntry{std::move(callback), target, priority, paused || pausedTargets_.count(target) > 0, false};
     if (updating_) {
         pendingUpdates_.push_back(u);
     } else {
@@ -195,8 +194,7 @@ void Scheduler::sweep() {
         return true;
     };
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), deadTimer), timers_.end());
-    pendingTimers_.erase(std::remove_if(pendingTimers_.begin(), pendingTimers_.end(), deadTimer),
-                         pendingTimers_.end());
+    pendingTimers_.erase(std::remove_if(pendingTimers_.begin(), pendingTimers_.end(), deadTimer), pendingTimers_.end());
     auto deadUpdate = [](UpdateEntry* u) {
         if (!u->dead) return false;
         delete u;

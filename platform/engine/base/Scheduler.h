@@ -27,8 +27,8 @@ public:
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
         schedule(selector, target, interval, kRepeatForever, 0.f, paused);
     }
-    void schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat,
-                  float delay, bool paused, const std::string& key);
+    void schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, void* target, float delay, const std::string& key) {
         schedule(std::move(callback), target, 0.f, 0, delay, false, key);
     }

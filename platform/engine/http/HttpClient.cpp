@@ -209,9 +209,7 @@ HttpClient::Result HttpClient::perform(const Job& job) {
 
     bool known = true;
     switch (job.type) {
-    case HttpRequest::Type::GET:
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        break;
+    case HttpRequest::Type::GET: curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L); break;
     case HttpRequest::Type::POST:
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
@@ -226,9 +224,7 @@ HttpClient::Result HttpClient::perform(const Job& job) {
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         break;
-    default:
-        known = false;
-        break;
+    default: known = false; break;
     }
     if (!known) {
         // Nothing was sent, so nothing succeeded.
@@ -236,7 +232,8 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     } else {
         CURLcode code = curl_easy_perform(curl);
         long status = -1;
-        if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status > 0) result.code = static_cast<int>(status);
+        if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status > 0)
+            result.code = static_cast<int>(status);
         if (code != CURLE_OK) {
             result.error = transfer.tooLarge ? "body too large" : (errorText[0] ? errorText : curl_easy_strerror(code));
         } else if (result.code != 200) {

@@ -57,8 +57,7 @@ bool JniHelper::clearException(JNIEnv* env, const char* className, const char* m
     if (error) {
         // Describe it through Throwable.toString, guarding against a second failure.
         jclass throwable = env->FindClass("java/lang/Throwable");
-        jmethodID toString =
-            throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
+        jmethodID toString = throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
         if (toString) {
             auto text = static_cast<jstring>(env->CallObjectMethod(error, toString));
             if (env->ExceptionCheck()) {
@@ -73,13 +72,12 @@ bool JniHelper::clearException(JNIEnv* env, const char* className, const char* m
         if (throwable) env->DeleteLocalRef(throwable);
         env->DeleteLocalRef(error);
     }
-    log("JniHelper: Java error in %s.%s: %s", orEmpty(className), orEmpty(methodName),
-        what.c_str());
+    log("JniHelper: Java error in %s.%s: %s", orEmpty(className), orEmpty(methodName), what.c_str());
     return true;
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
     info = JniMethodInfo();
     if (!className || !methodName || !signature) return false;
     JNIEnv* env = getEnv();
@@ -114,11 +112,9 @@ std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
         return out;
     }
     jclass stringClass = env->FindClass("java/lang/String");
-    jmethodID getBytes =
-        stringClass ? env->GetMethodID(stringClass, "getBytes", "(Ljava/lang/String;)[B") : nullptr;
+    jmethodID getBytes = stringClass ? env->GetMethodID(stringClass, "getBytes", "(Ljava/lang/String;)[B") : nullptr;
     jstring charset = getBytes ? env->NewStringUTF("UTF-8") : nullptr;
-    auto bytes = charset ? static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charset))
-                         : nullptr;
+    auto bytes = charset ? static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charset)) : nullptr;
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
         log("JniHelper: could not read a Java string");
@@ -141,8 +137,7 @@ jstring JniHelper::string2jstring(JNIEnv* env, const std::string& text) {
     }
     jobject result = nullptr;
     jclass stringClass = env->FindClass("java/lang/String");
-    jmethodID ctor =
-        stringClass ? env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V") : nullptr;
+    jmethodID ctor = stringClass ? env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V") : nullptr;
     jstring charset = ctor ? env->NewStringUTF("UTF-8") : nullptr;
     auto n = static_cast<jsize>(text.size());
     jbyteArray bytes = charset ? env->NewByteArray(n) : nullptr;
@@ -177,9 +172,7 @@ JniHelper::Call::~Call() {
     if (framePushed_) info_.env->PopLocalFrame(nullptr);
 }
 
-bool JniHelper::Call::finished() {
-    return !clearException(info_.env, className_, methodName_);
-}
+bool JniHelper::Call::finished() { return !clearException(info_.env, className_, methodName_); }
 
 jstring JniHelper::Call::str(const std::string& s) { return string2jstring(info_.env, s); }
 

@@ -14,7 +14,7 @@ namespace engine {
 
 struct JniMethodInfo {
     JNIEnv* env = nullptr;
-    jclass classID = nullptr;   // local reference, released by the caller
+    jclass classID = nullptr; // local reference, released by the caller
     jmethodID methodID = nullptr;
 };
 
@@ -30,8 +30,8 @@ public:
 
     // Looks the static method up. On failure logs, clears the pending Java error and returns
     // false; on success info.classID is a local reference the caller releases.
-    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
 
     // Text both ways as real UTF-8 (JNI's own UTF functions speak modified UTF-8, which differs
     // for NUL and characters outside the basic plane). Malformed UTF-8 becomes U+FFFD.
@@ -47,17 +47,17 @@ public:
     // strings, bool jboolean, integers jint or jlong by size, floating types jdouble/jfloat.
     // Every local reference made for the call is released before returning.
     template <typename... Args>
-    static bool callStaticVoidMethod(const char* className, const char* methodName,
-                                     const char* signature, const Args&... args);
+    static bool callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
+                                     const Args&... args);
     template <typename... Args>
-    static int callStaticIntMethod(const char* className, const char* methodName,
-                                   const char* signature, const Args&... args);
+    static int callStaticIntMethod(const char* className, const char* methodName, const char* signature,
+                                   const Args&... args);
     template <typename... Args>
-    static bool callStaticBooleanMethod(const char* className, const char* methodName,
-                                        const char* signature, const Args&... args);
+    static bool callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
+                                        const Args&... args);
     template <typename... Args>
-    static std::string callStaticStringMethod(const char* className, const char* methodName,
-                                              const char* signature, const Args&... args);
+    static std::string callStaticStringMethod(const char* className, const char* methodName, const char* signature,
+                                              const Args&... args);
 
 private:
     // A local frame around one call: every local reference made inside is dropped at the end,
@@ -96,8 +96,8 @@ private:
 };
 
 template <typename... Args>
-bool JniHelper::callStaticVoidMethod(const char* className, const char* methodName,
-                                     const char* signature, const Args&... args) {
+bool JniHelper::callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
+                                     const Args&... args) {
     Call call(className, methodName, signature);
     if (!call.ok()) return false;
     call.env()->CallStaticVoidMethod(call.cls(), call.method(), call.arg(args)...);
@@ -105,8 +105,8 @@ bool JniHelper::callStaticVoidMethod(const char* className, const char* methodNa
 }
 
 template <typename... Args>
-int JniHelper::callStaticIntMethod(const char* className, const char* methodName,
-                                   const char* signature, const Args&... args) {
+int JniHelper::callStaticIntMethod(const char* className, const char* methodName, const char* signature,
+                                   const Args&... args) {
     Call call(className, methodName, signature);
     if (!call.ok()) return 0;
     jint r = call.env()->CallStaticIntMethod(call.cls(), call.method(), call.arg(args)...);
@@ -114,8 +114,8 @@ int JniHelper::callStaticIntMethod(const char* className, const char* methodName
 }
 
 template <typename... Args>
-bool JniHelper::callStaticBooleanMethod(const char* className, const char* methodName,
-                                        const char* signature, const Args&... args) {
+bool JniHelper::callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
+                                        const Args&... args) {
     Call call(className, methodName, signature);
     if (!call.ok()) return false;
     jboolean r = call.env()->CallStaticBooleanMethod(call.cls(), call.method(), call.arg(args)...);
@@ -123,8 +123,8 @@ bool JniHelper::callStaticBooleanMethod(const char* className, const char* metho
 }
 
 template <typename... Args>
-std::string JniHelper::callStaticStringMethod(const char* className, const char* methodName,
-                                              const char* signature, const Args&... args) {
+std::string JniHelper::callStaticStringMethod(const char* className, const char* methodName, const char* signature,
+                                              const Args&... args) {
     Call call(className, methodName, signature);
     if (!call.ok()) return std::string();
     jobject r = call.env()->CallStaticObjectMethod(call.cls(), call.method(), call.arg(args)...);

@@ -160,15 +160,18 @@ void LabelBMFont::createFontChars() {
         auto* s = Sprite::createWithTexture(texture_, r);
         if (!s) continue;
         float shift = 0.f;
-        if (alignment_ == TextHAlignment::CENTER) shift = std::floor((alignWidth - lineWidth[p.line]) / 2.f);
-        else if (alignment_ == TextHAlignment::RIGHT) shift = alignWidth - lineWidth[p.line];
+        if (alignment_ == TextHAlignment::CENTER)
+            shift = std::floor((alignWidth - lineWidth[p.line]) / 2.f);
+        else if (alignment_ == TextHAlignment::RIGHT)
+            shift = alignWidth - lineWidth[p.line];
         float px = p.x + static_cast<float>(p.glyph->xOffset) + r.size.width / 2.f + shift;
         float py = height - static_cast<float>(p.line) * lineH - static_cast<float>(p.glyph->yOffset) -
                    r.size.height / 2.f;
         s->setPosition(Vec2(px, py));
         addChild(s, 0, p.index);
     }
-    setContentSize(Size(utf16_.empty() ? 0.f : (wrap ? std::max(longest, 0.f) : longest), utf16_.empty() ? 0.f : height));
+    setContentSize(
+        Size(utf16_.empty() ? 0.f : (wrap ? std::max(longest, 0.f) : longest), utf16_.empty() ? 0.f : height));
     updateDisplayedColor(parent_ && parent_->isCascadeColorEnabled() ? parent_->getDisplayedColor() : Color3B::white());
     updateDisplayedOpacity(parent_ && parent_->isCascadeOpacityEnabled() ? parent_->getDisplayedOpacity() : 255);
 }

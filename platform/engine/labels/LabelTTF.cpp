@@ -65,8 +65,10 @@ Size LabelTTF::estimateSize(const std::string& text, float fontSize) {
 }
 
 void LabelTTF::updateSize() {
-    if (dimensions_.width > 0 || dimensions_.height > 0) setContentSize(dimensions_);
-    else setContentSize(estimateSize(text_, fontSize_));
+    if (dimensions_.width > 0 || dimensions_.height > 0)
+        setContentSize(dimensions_);
+    else
+        setContentSize(estimateSize(text_, fontSize_));
 }
 
 void LabelTTF::setString(const std::string& text) {

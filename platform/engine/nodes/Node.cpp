@@ -369,8 +369,8 @@ void Node::describe(std::string& out) const {
     if (!visible_) out += " hidden";
     if (opacity_ != 255) out += " opacity=" + std::to_string(opacity_);
     if (color_ != Color3B::white())
-        out += " color=(" + std::to_string(color_.r) + "," + std::to_string(color_.g) + "," +
-               std::to_string(color_.b) + ")";
+        out += " color=(" + std::to_string(color_.r) + "," + std::to_string(color_.g) + "," + std::to_string(color_.b) +
+               ")";
     if (!shaderKey_.empty()) out += " shader=" + shaderKey_;
 }
 

@@ -69,7 +69,10 @@ public:
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     virtual void setScaleX(float s) { scaleX_ = s; }
     virtual void setScaleY(float s) { scaleY_ = s; }
     // The x scale; meaningful when both are the same.

@@ -17,7 +17,9 @@ template <class F> Scale9Sprite* make(F&& f) {
 }
 } // namespace
 
-Scale9Sprite* Scale9Sprite::create() { return make([](Scale9Sprite* s) { return s->init(); }); }
+Scale9Sprite* Scale9Sprite::create() {
+    return make([](Scale9Sprite* s) { return s->init(); });
+}
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
     return make([&](Scale9Sprite* s) { return s->initWithSprite(Sprite::create(file), Rect()); });
 }
@@ -85,9 +87,7 @@ void Scale9Sprite::setCapInsets(const Rect& insets) {
         capInsets_ = insets;
 }
 
-float Scale9Sprite::getInsetRight() const {
-    return originalSize_.width - capInsets_.origin.x - capInsets_.size.width;
-}
+float Scale9Sprite::getInsetRight() const { return originalSize_.width - capInsets_.origin.x - capInsets_.size.width; }
 float Scale9Sprite::getInsetBottom() const {
     return originalSize_.height - capInsets_.origin.y - capInsets_.size.height;
 }

@@ -136,8 +136,8 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     if (!container_) return;
     container_->stopActionByTag(kScrollActionTag);
-    auto* seq = Sequence::create({MoveTo::create(duration, offset),
-                                  CallFunc::create([this] { stoppedAnimatedScroll(); })});
+    auto* seq =
+        Sequence::create({MoveTo::create(duration, offset), CallFunc::create([this] { stoppedAnimatedScroll(); })});
     seq->setTag(kScrollActionTag);
     container_->runAction(seq);
     if (!animating_) {
@@ -234,8 +234,8 @@ bool ScrollView::ccTouchBegan(Touch* touch, Event*) {
         Vec2 a = convertTouchToNodeSpace(touches_[0]);
         Vec2 b = convertTouchToNodeSpace(touches_[1]);
         touchPoint_ = Vec2((a.x + b.x) / 2, (a.y + b.y) / 2);
-        touchLength_ = container_->convertTouchToNodeSpace(touches_[0])
-                           .distance(container_->convertTouchToNodeSpace(touches_[1]));
+        touchLength_ =
+            container_->convertTouchToNodeSpace(touches_[0]).distance(container_->convertTouchToNodeSpace(touches_[1]));
         dragging_ = false;
     }
     return true;
@@ -251,23 +251,16 @@ void ScrollView::ccTouchMoved(Touch* touch, Event*) {
         touchPoint_ = newPoint;
         if (!frame.containsPoint(convertToWorldSpace(newPoint))) return;
         switch (direction_) {
-        case Direction::VERTICAL:
-            move.x = 0;
-            break;
-        case Direction::HORIZONTAL:
-            move.y = 0;
-            break;
-        case Direction::NONE:
-            move = Vec2();
-            break;
-        case Direction::BOTH:
-            break;
+        case Direction::VERTICAL: move.x = 0; break;
+        case Direction::HORIZONTAL: move.y = 0; break;
+        case Direction::NONE: move = Vec2(); break;
+        case Direction::BOTH: break;
         }
         scrollDistance_ = move;
         setContentOffset(container_->getPosition() + move);
     } else if (touches_.size() == 2 && !dragging_ && touchLength_ > 0.f) {
-        float len = container_->convertTouchToNodeSpace(touches_[0])
-                        .distance(container_->convertTouchToNodeSpace(touches_[1]));
+        float len =
+            container_->convertTouchToNodeSpace(touches_[0]).distance(container_->convertTouchToNodeSpace(touches_[1]));
         setZoomScale(getZoomScale() * len / touchLength_);
     }
 }

@@ -19,10 +19,16 @@ template <class F> Sprite* make(F&& initFn) { return createWith<Sprite>(std::for
 void Sprite::setTextureLoader(TextureLoader loader) { textureLoader() = std::move(loader); }
 void Sprite::setFrameLoader(FrameLoader loader) { frameLoader() = std::move(loader); }
 
-Sprite* Sprite::create() { return make([](Sprite* s) { return s->init(); }); }
-Sprite* Sprite::create(const std::string& f) { return make([&](Sprite* s) { return s->initWithFile(f); }); }
+Sprite* Sprite::create() {
+    return make([](Sprite* s) { return s->init(); });
+}
+Sprite* Sprite::create(const std::string& f) {
+    return make([&](Sprite* s) { return s->initWithFile(f); });
+}
 Sprite* Sprite::createWithTexture(Texture2D* t) {
-    return make([&](Sprite* s) { return s->initWithTexture(t, Rect(0, 0, t ? t->getContentSize().width : 0, t ? t->getContentSize().height : 0)); });
+    return make([&](Sprite* s) {
+        return s->initWithTexture(t, Rect(0, 0, t ? t->getContentSize().width : 0, t ? t->getContentSize().height : 0));
+    });
 }
 Sprite* Sprite::createWithTexture(Texture2D* t, const Rect& r) {
     return make([&](Sprite* s) { return s->initWithTexture(t, r); });

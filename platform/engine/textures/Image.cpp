@@ -37,14 +37,9 @@ bool Image::initWithImageFile(const std::string& path) {
 bool Image::initWithImageData(const unsigned char* data, size_t length) {
     if (!data || length == 0) return false;
     switch (detectFormat(data, length)) {
-    case Format::PNG:
-        fileType_ = Format::PNG;
-        return decodePNG(data, length);
-    case Format::JPG:
-        fileType_ = Format::JPG;
-        return decodeJPEG(data, length);
-    default:
-        return false;
+    case Format::PNG: fileType_ = Format::PNG; return decodePNG(data, length);
+    case Format::JPG: fileType_ = Format::JPG; return decodeJPEG(data, length);
+    default: return false;
     }
 }
 

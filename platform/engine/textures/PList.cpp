@@ -124,11 +124,16 @@ private:
                 continue;
             }
             std::string ent = in.substr(i + 1, semi - i - 1);
-            if (ent == "lt") out += '<';
-            else if (ent == "gt") out += '>';
-            else if (ent == "amp") out += '&';
-            else if (ent == "quot") out += '"';
-            else if (ent == "apos") out += '\'';
+            if (ent == "lt")
+                out += '<';
+            else if (ent == "gt")
+                out += '>';
+            else if (ent == "amp")
+                out += '&';
+            else if (ent == "quot")
+                out += '"';
+            else if (ent == "apos")
+                out += '\'';
             else if (!ent.empty() && ent[0] == '#') {
                 unsigned long cp = (ent.size() > 1 && (ent[1] == 'x' || ent[1] == 'X'))
                                        ? std::strtoul(ent.c_str() + 2, nullptr, 16)
@@ -214,9 +219,12 @@ private:
                 error_ = tag + " not closed";
                 return false;
             }
-            if (tag == "integer") out = Value(static_cast<int>(std::strtoll(t.c_str(), nullptr, 10)));
-            else if (tag == "real") out = Value(std::strtod(t.c_str(), nullptr));
-            else out = Value(t);
+            if (tag == "integer")
+                out = Value(static_cast<int>(std::strtoll(t.c_str(), nullptr, 10)));
+            else if (tag == "real")
+                out = Value(std::strtod(t.c_str(), nullptr));
+            else
+                out = Value(t);
             return true;
         }
         error_ = "unknown element " + tag;

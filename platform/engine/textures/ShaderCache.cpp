@@ -5,9 +5,10 @@
 namespace engine {
 namespace {
 ShaderCache* s_shaders = nullptr;
-const char* kVertex = "attribute vec4 a_position; attribute vec2 a_texCoord; attribute vec4 a_color;\n"
-                      "varying vec4 v_color; varying vec2 v_texCoord;\n"
-                      "void main() { gl_Position = CC_MVPMatrix * a_position; v_color = a_color; v_texCoord = a_texCoord; }\n";
+const char* kVertex =
+    "attribute vec4 a_position; attribute vec2 a_texCoord; attribute vec4 a_color;\n"
+    "varying vec4 v_color; varying vec2 v_texCoord;\n"
+    "void main() { gl_Position = CC_MVPMatrix * a_position; v_color = a_color; v_texCoord = a_texCoord; }\n";
 const char* kFragment = "varying vec4 v_color; varying vec2 v_texCoord;\n"
                         "void main() { gl_FragColor = v_color * texture2D(CC_Texture0, v_texCoord); }\n";
 } // namespace
@@ -32,9 +33,9 @@ ShaderCache::~ShaderCache() {
 }
 
 void ShaderCache::loadDefaultShaders() {
-    for (const char* key : {kShaderPositionTextureColor, kShaderPositionTextureColorAlphaTest, kShaderPositionColor,
-                            kShaderPositionTexture, kShaderPositionTextureUColor, kShaderPositionTextureA8Color,
-                            kShaderPositionUColor}) {
+    for (const char* key :
+         {kShaderPositionTextureColor, kShaderPositionTextureColorAlphaTest, kShaderPositionColor,
+          kShaderPositionTexture, kShaderPositionTextureUColor, kShaderPositionTextureA8Color, kShaderPositionUColor}) {
         auto* p = GLProgram::create();
         p->initWithVertexShaderByteArray(kVertex, kFragment);
         p->addAttribute(GLProgram::kAttributeNamePosition, GLProgram::kVertexAttribPosition);

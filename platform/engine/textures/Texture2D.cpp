@@ -25,8 +25,8 @@ std::vector<unsigned char> convert(const unsigned char* rgba, size_t pixels, Tex
         unsigned r = rgba[i * 4], g = rgba[i * 4 + 1], b = rgba[i * 4 + 2], a = rgba[i * 4 + 3];
         switch (f) {
         case PF::RGB888:
-            out.insert(out.end(), {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
-                                   static_cast<unsigned char>(b)});
+            out.insert(out.end(),
+                       {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b)});
             break;
         case PF::RGB565: put16(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); break;
         case PF::RGBA4444: put16(((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4)); break;
@@ -54,15 +54,45 @@ void glFormatOf(Texture2D::PixelFormat f, GLint& internal, GLenum& format, GLenu
     using PF = Texture2D::PixelFormat;
     type = GL_UNSIGNED_BYTE;
     switch (f) {
-    case PF::BGRA8888: internal = GL_BGRA; format = GL_BGRA; break;
-    case PF::RGB888: internal = GL_RGB; format = GL_RGB; break;
-    case PF::RGB565: internal = GL_RGB; format = GL_RGB; type = GL_UNSIGNED_SHORT_5_6_5; break;
-    case PF::A8: internal = GL_ALPHA; format = GL_ALPHA; break;
-    case PF::I8: internal = GL_LUMINANCE; format = GL_LUMINANCE; break;
-    case PF::AI88: internal = GL_LUMINANCE_ALPHA; format = GL_LUMINANCE_ALPHA; break;
-    case PF::RGBA4444: internal = GL_RGBA; format = GL_RGBA; type = GL_UNSIGNED_SHORT_4_4_4_4; break;
-    case PF::RGB5A1: internal = GL_RGBA; format = GL_RGBA; type = GL_UNSIGNED_SHORT_5_5_5_1; break;
-    default: internal = GL_RGBA; format = GL_RGBA; break;
+    case PF::BGRA8888:
+        internal = GL_BGRA;
+        format = GL_BGRA;
+        break;
+    case PF::RGB888:
+        internal = GL_RGB;
+        format = GL_RGB;
+        break;
+    case PF::RGB565:
+        internal = GL_RGB;
+        format = GL_RGB;
+        type = GL_UNSIGNED_SHORT_5_6_5;
+        break;
+    case PF::A8:
+        internal = GL_ALPHA;
+        format = GL_ALPHA;
+        break;
+    case PF::I8:
+        internal = GL_LUMINANCE;
+        format = GL_LUMINANCE;
+        break;
+    case PF::AI88:
+        internal = GL_LUMINANCE_ALPHA;
+        format = GL_LUMINANCE_ALPHA;
+        break;
+    case PF::RGBA4444:
+        internal = GL_RGBA;
+        format = GL_RGBA;
+        type = GL_UNSIGNED_SHORT_4_4_4_4;
+        break;
+    case PF::RGB5A1:
+        internal = GL_RGBA;
+        format = GL_RGBA;
+        type = GL_UNSIGNED_SHORT_5_5_5_1;
+        break;
+    default:
+        internal = GL_RGBA;
+        format = GL_RGBA;
+        break;
     }
 }
 } // namespace
@@ -136,8 +166,8 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format) {
     if (format == PixelFormat::AUTO) format = image->hasAlpha() ? defaultAlphaPixelFormat() : PixelFormat::RGB565;
     if (format == PixelFormat::AUTO) format = PixelFormat::RGBA8888;
     // Without alpha a 32-bit default becomes 24-bit, as a phone's loader would make it.
-    if (!image->hasAlpha() && (defaultAlphaPixelFormat() == PixelFormat::RGBA8888 ||
-                               defaultAlphaPixelFormat() == PixelFormat::BGRA8888))
+    if (!image->hasAlpha() &&
+        (defaultAlphaPixelFormat() == PixelFormat::RGBA8888 || defaultAlphaPixelFormat() == PixelFormat::BGRA8888))
         format = PixelFormat::RGB888;
     size_t pixels = static_cast<size_t>(image->getWidth()) * image->getHeight();
     std::vector<unsigned char> bytes = convert(image->getData(), pixels, format);
@@ -171,9 +201,13 @@ bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format
     return true;
 }
 
-void Texture2D::drawAtPoint(const Vec2& p) { gl::drawTexture(name_, p.x, p.y, static_cast<float>(wide_) * maxS_, static_cast<float>(high_) * maxT_); }
+void Texture2D::drawAtPoint(const Vec2& p) {
+    gl::drawTexture(name_, p.x, p.y, static_cast<float>(wide_) * maxS_, static_cast<float>(high_) * maxT_);
+}
 
-void Texture2D::drawInRect(const Rect& r) { gl::drawTexture(name_, r.origin.x, r.origin.y, r.size.width, r.size.height); }
+void Texture2D::drawInRect(const Rect& r) {
+    gl::drawTexture(name_, r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                  const Size& originalSize) {

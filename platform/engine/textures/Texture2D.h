@@ -15,9 +15,27 @@ class Texture2D : public Ref {
 public:
     // Numbers as the pixel-format tables of the game use them.
     enum class PixelFormat {
-        AUTO = 0, BGRA8888, RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1,
-        PVRTC4 = 10, PVRTC4A, PVRTC2, PVRTC2A, ETC = 14, S3TC_DXT1 = 15, S3TC_DXT3 = 16, S3TC_DXT5 = 17,
-        ATC_RGB = 18, ATC_EXPLICIT_ALPHA = 19, ATC_INTERPOLATED_ALPHA = 20
+        AUTO = 0,
+        BGRA8888,
+        RGBA8888,
+        RGB888,
+        RGB565,
+        A8,
+        I8,
+        AI88,
+        RGBA4444,
+        RGB5A1,
+        PVRTC4 = 10,
+        PVRTC4A,
+        PVRTC2,
+        PVRTC2A,
+        ETC = 14,
+        S3TC_DXT1 = 15,
+        S3TC_DXT3 = 16,
+        S3TC_DXT5 = 17,
+        ATC_RGB = 18,
+        ATC_EXPLICIT_ALPHA = 19,
+        ATC_INTERPOLATED_ALPHA = 20
     };
 
     // A texture of that size without pixels (state only).
@@ -29,8 +47,8 @@ public:
     // Uploads the picture's pixels in `format` (AUTO = the default format for new textures).
     virtual bool initWithImage(Image* image, PixelFormat format = PixelFormat::AUTO);
     // Raw pixels of `format`, width x height.
-    virtual bool initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide,
-                              int pixelsHigh, const Size& contentSize);
+    virtual bool initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
+                              const Size& contentSize);
 
     // The format given to textures made from pictures with AUTO.
     static void setDefaultAlphaPixelFormat(PixelFormat format);
@@ -78,8 +96,8 @@ protected:
 // A rectangle of a texture, as a sprite sheet names it.
 class SpriteFrame : public Ref {
 public:
-    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated = false,
-                               const Vec2& offset = Vec2(), const Size& originalSize = Size());
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated = false, const Vec2& offset = Vec2(),
+                               const Size& originalSize = Size());
     ~SpriteFrame() override;
     Texture2D* getTexture() const { return texture_; }
     const Rect& getRect() const { return rect_; }

@@ -67,8 +67,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != textures_.end()) return it->second;
     auto* image = new Image();
     Texture2D* texture = nullptr;
-    if (image->initWithImageFile(full)) texture = addImage(image, full);
-    else engine::log("TextureCache: can not decode %s", full.c_str());
+    if (image->initWithImageFile(full))
+        texture = addImage(image, full);
+    else
+        engine::log("TextureCache: can not decode %s", full.c_str());
     image->release();
     return texture;
 }
@@ -105,8 +107,9 @@ void TextureCache::addImageAsync(const std::string& path, Ref* target, SEL_CallF
 
 void TextureCache::addImageAsync(const std::string& path, AsyncCallback callback) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    if (pending_ == 0) Director::getInstance()->getScheduler()->schedule(
-        [this](float dt) { drain(dt); }, this, 0.f, Scheduler::kRepeatForever, 0.f, false, kDrainKey);
+    if (pending_ == 0)
+        Director::getInstance()->getScheduler()->schedule([this](float dt) { drain(dt); }, this, 0.f,
+                                                          Scheduler::kRepeatForever, 0.f, false, kDrainKey);
     ++pending_;
     Request r{path, full, std::move(callback)};
     if (full.empty() || textures_.count(full)) {
@@ -162,8 +165,10 @@ void TextureCache::drain(float) {
         const std::string& full = res.request.fullPath;
         if (!full.empty()) {
             auto it = textures_.find(full);
-            if (it != textures_.end()) texture = it->second;
-            else if (res.image && res.decoded) texture = addImage(res.image, full);
+            if (it != textures_.end())
+                texture = it->second;
+            else if (res.image && res.decoded)
+                texture = addImage(res.image, full);
         }
         if (!texture) engine::log("TextureCache: can not load %s", res.request.path.c_str());
         delete res.image;

@@ -187,9 +187,7 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
                 claimed = true;
                 if (h->ref) h->ref->retain();
                 switch (phase) {
-                case Phase::Moved:
-                    h->delegate->ccTouchMoved(touch, &event);
-                    break;
+                case Phase::Moved: h->delegate->ccTouchMoved(touch, &event); break;
                 case Phase::Ended:
                     h->claimed.erase(touch);
                     h->delegate->ccTouchEnded(touch, &event);
@@ -198,8 +196,7 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
                     h->claimed.erase(touch);
                     h->delegate->ccTouchCancelled(touch, &event);
                     break;
-                default:
-                    break;
+                default: break;
                 }
                 if (h->ref) h->ref->release();
             }
@@ -216,18 +213,10 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
             if (h->dead) continue;
             if (h->ref) h->ref->retain();
             switch (phase) {
-            case Phase::Began:
-                h->delegate->ccTouchesBegan(remaining, &event);
-                break;
-            case Phase::Moved:
-                h->delegate->ccTouchesMoved(remaining, &event);
-                break;
-            case Phase::Ended:
-                h->delegate->ccTouchesEnded(remaining, &event);
-                break;
-            case Phase::Cancelled:
-                h->delegate->ccTouchesCancelled(remaining, &event);
-                break;
+            case Phase::Began: h->delegate->ccTouchesBegan(remaining, &event); break;
+            case Phase::Moved: h->delegate->ccTouchesMoved(remaining, &event); break;
+            case Phase::Ended: h->delegate->ccTouchesEnded(remaining, &event); break;
+            case Phase::Cancelled: h->delegate->ccTouchesCancelled(remaining, &event); break;
             }
             if (h->ref) h->ref->release();
         }

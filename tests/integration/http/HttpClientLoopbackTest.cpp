@@ -34,7 +34,8 @@ public:
     void onAnswer(engine::Ref*, engine::Ref* object) {
         auto* response = static_cast<engine::HttpResponse*>(object);
         answers_->push_back({response->getHttpRequest()->getTag(), response->isSucceed(), response->getResponseCode(),
-                             response->getResponseDataString(), response->getErrorBuffer(), std::this_thread::get_id()});
+                             response->getResponseDataString(), response->getErrorBuffer(),
+                             std::this_thread::get_id()});
     }
 
 private:
@@ -61,7 +62,9 @@ protected:
         server.reset();
         AppFixture::TearDown();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server->port()) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server->port()) + path;
+    }
     void send(const std::string& path, engine::HttpRequest::Type type, const std::string& tag,
               const std::string& body = "") {
         auto* request = engine::HttpRequest::create();

@@ -71,9 +71,8 @@ TEST_F(ServerSessionLoopback, HoldUntilReplyQueueStopsAfterAWaitingRequestUntilI
     std::vector<int> order;
     for (const auto& l : server.lines())
         if (l.rfind("RECV 1 ", 0) == 0) order.push_back(std::stoi(l.substr(7)));
-    EXPECT_EQ(order,
-              (std::vector<int>{city_cmd::PLACE_BUILDING, player_cmd::UPDATE_TUT, city_cmd::UPGRADE,
-                  city_cmd::COLLECT}));
+    EXPECT_EQ(order, (std::vector<int>{city_cmd::PLACE_BUILDING, player_cmd::UPDATE_TUT, city_cmd::UPGRADE,
+                                       city_cmd::COLLECT}));
 }
 
 TEST_F(ServerSessionLoopback, ServerClosingWithCommand37ShowsItsReasonAndClosesOnce) {

@@ -155,14 +155,16 @@ TEST_F(SocketClientLoopback, ALengthPastTheCapClosesTheConnectionAndReportsTheLo
     const std::vector<Case> cases = {
         {"wide length near 2^32", R"({"action": "raw", "hex": "98fffffff0010000"})"},
         {"one byte past the cap", R"({"command": 1001, "wide": true, "length": 8388604})"},
-        {"0xFFFFFFFF, compressed, would overflow plus the header", R"({"command": 1001, "header": 184, "length": 4294967295})"},
+        {"0xFFFFFFFF, compressed, would overflow plus the header",
+         R"({"command": 1001, "header": 184, "length": 4294967295})"},
         {"0x7FFFFFFF with bit 7 clear", R"({"command": 1001, "header": 24, "length": 2147483647})"},
     };
     std::deque<RecordingListener> listeners;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackServer server("game_server.py", std::string(R"({"on_connect": [{"command": 1013, "body": [["byte", 9]]}, )") +
-                                                    c.broken + "]}");
+        LoopbackServer server("game_server.py",
+                              std::string(R"({"on_connect": [{"command": 1013, "body": [["byte", 9]]}, )") + c.broken +
+                                  "]}");
         ASSERT_TRUE(server.started());
         testing_support::LogCapture log;
         RecordingListener& l = listeners.emplace_back();

@@ -37,9 +37,7 @@ std::string sampleScenario() {
 
 class MainRoadLoopback : public testing_support::SessionLoopback {
 protected:
-    void SetUp() override {
-        SessionLoopback::SetUp();
-    }
+    void SetUp() override { SessionLoopback::SetUp(); }
 };
 
 TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses) {
@@ -56,11 +54,10 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(data->shownInfo.clan.name, "Owls"); // from the castle's section of the city
     std::vector<std::string> classes;
     for (MapObject* o : data->getBuildingList()) classes.push_back(o->typeName());
-    EXPECT_EQ(classes, (std::vector<std::string>{"TownHallObject", "BarrackObject", "ArmyCampObject",
-                                                 "LaboratoryObject", "ResourcesObject", "StorageObject",
-                                                 "DefenseObject", "Wall", "Wall", "ClanCastleObject",
-                                                 "BuilderHutObject", "TrapObject", "DecorationObject",
-                                                 "KQBarrack", "Rose"}));
+    EXPECT_EQ(classes, (std::vector<std::string>{
+                           "TownHallObject", "BarrackObject", "ArmyCampObject", "LaboratoryObject", "ResourcesObject",
+                           "StorageObject", "DefenseObject", "Wall", "Wall", "ClanCastleObject", "BuilderHutObject",
+                           "TrapObject", "DecorationObject", "KQBarrack", "Rose"}));
     EXPECT_EQ(data->getGraveStones().size(), 1u);
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 0}, {"ARM_2", 5, 0}}));
     EXPECT_EQ(data->singleMapStars, 4);
@@ -75,7 +72,8 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(battle.opponentName, "Bob");
     EXPECT_EQ(battle.buildings.size(), 3u);
     s->sendCustomMessage(battle_cmd::REPLAY_BATTLE_LIST);
-    ASSERT_TRUE(pumpUntil([] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return ReplayMgr::getCurInstance() && !ReplayMgr::getCurInstance()->defenceLogs.empty(); }));
     EXPECT_EQ(ReplayMgr::getInstance()->newDefenceLogs.size(), 1u);
     EXPECT_EQ(ReplayMgr::getInstance()->newIslandReports.size(), 1u);
 }

@@ -144,11 +144,11 @@ TEST_F(PreloadScreenLoopback, ANormalAnswerSetsTheLaunchConfiguration) {
 struct AnswerCase {
     const char* name;
     const char* overrides;
-    int testerId;      // stored "UID_TESTER", -1 for none
-    bool proceeds;     // the answer is applied and the start-up goes on
-    const char* boxText;  // the message box shown instead (localised), or ""
+    int testerId;        // stored "UID_TESTER", -1 for none
+    bool proceeds;       // the answer is applied and the start-up goes on
+    const char* boxText; // the message box shown instead (localised), or ""
     const char* acceptLabel;
-    bool localised;    // the box text is a localisation key (else the server's own text)
+    bool localised; // the box text is a localisation key (else the server's own text)
 };
 
 TEST_F(PreloadScreenLoopback, MaintenanceAndForcedUpdateStopTheStartUp) {
@@ -194,7 +194,7 @@ TEST_F(PreloadScreenLoopback, MaintenanceAndForcedUpdateStopTheStartUp) {
 struct PaymentCountryCase {
     const char* name;
     const char* overrides;
-    int storedLanguage;  // "CUR_LA", -1 for none
+    int storedLanguage; // "CUR_LA", -1 for none
     bool paymentOn;
     int country;
     int language;
@@ -236,7 +236,7 @@ namespace {
 
 struct RetryCase {
     const char* name;
-    const char* path;   // the route that fails once
+    const char* path;    // the route that fails once
     const char* failure; // the route's failing answer
 };
 
@@ -272,7 +272,8 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
         ASSERT_TRUE(tapMessageBoxAccept());
         // The same step again, now answered: on to the game.
         ASSERT_TRUE(pumpUntil([&] { return server->countLines(std::string("REQ GET ") + c.path) > asked; }));
-        ASSERT_TRUE(pumpUntil([] { return engine::UserDefault::getInstance()->getStringForKey("jsonVersion", "") != ""; }));
+        ASSERT_TRUE(
+            pumpUntil([] { return engine::UserDefault::getInstance()->getStringForKey("jsonVersion", "") != ""; }));
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "1.0.1");
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("DecoDiscount.json", ""), R"({"discounts": []})");
         EXPECT_TRUE(screen->isConnectingShown());

@@ -54,9 +54,8 @@ std::string mangle(const std::string& text) {
 // JNI name and registered; one that has no function yet is reported and left out.
 void registerNatives(JNIEnv* env) {
     jclass lister = env->FindClass("com/brakmoor/testing/NativeMethods");
-    jmethodID declared =
-        lister ? env->GetStaticMethodID(lister, "declared", "(Ljava/lang/String;)[Ljava/lang/String;")
-               : nullptr;
+    jmethodID declared = lister ? env->GetStaticMethodID(lister, "declared", "(Ljava/lang/String;)[Ljava/lang/String;")
+                                : nullptr;
     if (!declared) die("NativeMethods missing");
     jstring jar = engine::JniHelper::string2jstring(env, BRAKMOOR_JAVA_JAR);
     auto list = static_cast<jobjectArray>(env->CallStaticObjectMethod(lister, declared, jar));
@@ -71,8 +70,7 @@ void registerNatives(JNIEnv* env) {
         std::string line = engine::JniHelper::jstring2string(env, item);
         env->DeleteLocalRef(item);
         size_t s1 = line.find(' '), s2 = line.find(' ', s1 + 1);
-        std::string cls = line.substr(0, s1), name = line.substr(s1 + 1, s2 - s1 - 1),
-                    sig = line.substr(s2 + 1);
+        std::string cls = line.substr(0, s1), name = line.substr(s1 + 1, s2 - s1 - 1), sig = line.substr(s2 + 1);
         std::string shortName = "Java_" + mangle(cls) + "_" + mangle(name);
         std::string args = sig.substr(1, sig.find(')') - 1);
         void* fn = dlsym(self, (shortName + "__" + mangle(args)).c_str());
@@ -95,8 +93,7 @@ void registerNatives(JNIEnv* env) {
 }
 
 void createVm() {
-    std::string classPath = std::string("-Djava.class.path=") + BRAKMOOR_JAVA_JAR + ":" +
-                            BRAKMOOR_JAVA_TESTING_JAR;
+    std::string classPath = std::string("-Djava.class.path=") + BRAKMOOR_JAVA_JAR + ":" + BRAKMOOR_JAVA_TESTING_JAR;
     JavaVMOption options[4];
     options[0].optionString = const_cast<char*>(classPath.c_str());
     // The JVM leaves the test process's signals alone.
@@ -111,8 +108,7 @@ void createVm() {
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK)
-        die("JNI_CreateJavaVM failed");
+    if (JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) die("JNI_CreateJavaVM failed");
     registerNatives(env);
     engine::JniHelper::setJavaVM(g_vm);
 }
@@ -157,9 +153,7 @@ void staticVoid(const char* method, const char* sig, ...) {
 // Trampoline.run(long): runs the task of that id.
 std::vector<std::function<void()>>* g_bareTasks = nullptr;
 
-void JNICALL trampolineRun(JNIEnv*, jclass, jlong id) {
-    (*g_bareTasks)[static_cast<size_t>(id)]();
-}
+void JNICALL trampolineRun(JNIEnv*, jclass, jlong id) { (*g_bareTasks)[static_cast<size_t>(id)](); }
 
 } // namespace
 
@@ -279,8 +273,7 @@ void JavaSide::callNative(const std::string& name, const std::vector<std::string
     env->DeleteLocalRef(c);
 }
 
-std::string JavaSide::callNativeOnThread(const std::string& name,
-                                         const std::vector<std::string>& args) {
+std::string JavaSide::callNativeOnThread(const std::string& name, const std::vector<std::string>& args) {
     JNIEnv* env = Jvm::env();
     jclass c = env->FindClass("com/brakmoor/desktop/NativeCalls");
     jmethodID m = env->GetStaticMethodID(c, "callOnThread",
@@ -303,8 +296,7 @@ void JavaSide::runInBareWorld(const std::function<void()>& task) {
     if (!trampoline) {
         g_bareTasks = &tasks;
         jclass world = env->FindClass("com/brakmoor/testing/BareWorld");
-        jmethodID make = env->GetStaticMethodID(world, "trampoline",
-                                                "(Ljava/lang/String;)Ljava/lang/Class;");
+        jmethodID make = env->GetStaticMethodID(world, "trampoline", "(Ljava/lang/String;)Ljava/lang/Class;");
         jstring jar = engine::JniHelper::string2jstring(env, BRAKMOOR_JAVA_BARE_JAR);
         jobject cls = env->CallStaticObjectMethod(world, make, jar);
         if (!Jvm::check(env, "BareWorld.trampoline") || !cls) die("cannot load the bare Java side");

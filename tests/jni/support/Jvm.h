@@ -46,8 +46,7 @@ public:
     // Calls a native entry point the way Java does (com.brakmoor.desktop.NativeCalls), on this
     // thread or on a new Java thread (waited for); the second gives that thread's name.
     static void callNative(const std::string& name, const std::vector<std::string>& args);
-    static std::string callNativeOnThread(const std::string& name,
-                                          const std::vector<std::string>& args);
+    static std::string callNativeOnThread(const std::string& name, const std::vector<std::string>& args);
 
     // Runs the task inside the bare Java side: there every class look-up of the native side
     // resolves against classes without the called methods (and no referrer class at all).

@@ -137,12 +137,42 @@ TEST_F(AppLifecycleTest, ComingBackResumesRunsTheReLoginAndRecordsTheTime) {
 }
 
 TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
-    const std::vector<std::string> order = {
-        "GameDataMgr", "MapMgr", "JsonMgr", "HttpClient", "CustomHttpClient", "ScreenUtils", "GameConfig", "CityMgr", "ReplayMgr",
-        "TutorialMgr", "GuiMgr", "ClanGUI", "BuyResDialog", "TrainDialogGUI", "TrainTroopGUI", "CustomDialog",
-        "RankTab", "ClanMemberActionDialog", "StopMultiTouch", "BuildingInfoGUI", "ObjectDialog", "LoginErrorGui", "LoginGui", "RegisterGui", "TextNotify", "WaitingGUI", "ForceUpdateGui",
-        "CSound", "GuiFactory", "DownloadScreen", "DictionaryCache", "ORVOGUIReader", "TokenMgr", "ServerCommunication",
-        "ServerChatCommunication", "GALogSender"};
+    const std::vector<std::string> order = {"GameDataMgr",
+                                            "MapMgr",
+                                            "JsonMgr",
+                                            "HttpClient",
+                                            "CustomHttpClient",
+                                            "ScreenUtils",
+                                            "GameConfig",
+                                            "CityMgr",
+                                            "ReplayMgr",
+                                            "TutorialMgr",
+                                            "GuiMgr",
+                                            "ClanGUI",
+                                            "BuyResDialog",
+                                            "TrainDialogGUI",
+                                            "TrainTroopGUI",
+                                            "CustomDialog",
+                                            "RankTab",
+                                            "ClanMemberActionDialog",
+                                            "StopMultiTouch",
+                                            "BuildingInfoGUI",
+                                            "ObjectDialog",
+                                            "LoginErrorGui",
+                                            "LoginGui",
+                                            "RegisterGui",
+                                            "TextNotify",
+                                            "WaitingGUI",
+                                            "ForceUpdateGui",
+                                            "CSound",
+                                            "GuiFactory",
+                                            "DownloadScreen",
+                                            "DictionaryCache",
+                                            "ORVOGUIReader",
+                                            "TokenMgr",
+                                            "ServerCommunication",
+                                            "ServerChatCommunication",
+                                            "GALogSender"};
     size_t at = 0;
     for (const std::string& name : AppDelegate::exitOrder()) {
         auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);

@@ -53,11 +53,8 @@ TEST_F(GameProviders, TheEnginesQuestionsReachTheGameOnceItIsRegistered) {
              PlatformUtil::hideWaitingGui();
          },
          [] { return WaitingGUI::getCurInstance() && !WaitingGUI::getCurInstance()->isWaiting(); }},
-        {"the logging switch",
-         [] { NEED_LOG = true; },
-         [] { return GameFacts::get().needLog(); }},
-        {"the purse",
-         [] { GameDataMgr::getInstance()->myInfo.gold = 70; },
+        {"the logging switch", [] { NEED_LOG = true; }, [] { return GameFacts::get().needLog(); }},
+        {"the purse", [] { GameDataMgr::getInstance()->myInfo.gold = 70; },
          [] { return GameFacts::get().money("gold") == 70; }},
         {"the layouts' sheets",
          [] { SpriteSheetSource::get().addSpriteFramesWithFile("tarn_gui/NewProject/pop_up.plist", false, false); },

@@ -54,7 +54,8 @@ TEST_F(ProcessResetTest, EveryStaticIsBackAtItsStart) {
         {"Utility::curTime", [] { Utility::curTime = 99; }, [] { return Utility::curTime == 0; }},
         {"Utility::curClientTime", [] { Utility::curClientTime = 99; }, [] { return Utility::curClientTime == 0; }},
         {"BORDER_SIZE", [] { BORDER_SIZE = 9; }, [] { return BORDER_SIZE == 5; }},
-        {"ScreenUtils::screenRatio", [] { ScreenUtils::screenRatio = 2; }, [] { return ScreenUtils::screenRatio == 1; }},
+        {"ScreenUtils::screenRatio", [] { ScreenUtils::screenRatio = 2; },
+         [] { return ScreenUtils::screenRatio == 1; }},
         {"defauleSpriteSize", [] { defauleSpriteSize = engine::Size(3, 4); },
          [] { return defauleSpriteSize.width == 0 && defauleSpriteSize.height == 0; }},
         {"globalLabelBMID", [] { globalLabelBMID = 12; }, [] { return globalLabelBMID == 0; }},
@@ -78,13 +79,29 @@ TEST_F(ProcessResetTest, EveryStaticIsBackAtItsStart) {
         {"m_uFrames", [] { m_uFrames = 7; }, [] { return m_uFrames == 0; }},
         {"m_fAccumDt", [] { m_fAccumDt = 0.25f; }, [] { return m_fAccumDt == 0.f; }},
         {"loopCount", [] { loopCount = 3; }, [] { return loopCount == 0; }},
-        {"PreloadScreen statics", [] { PreloadScreen::enableTheme = false; PreloadScreen::downloadTotal = 5; },
+        {"PreloadScreen statics",
+         [] {
+             PreloadScreen::enableTheme = false;
+             PreloadScreen::downloadTotal = 5;
+         },
          [] { return PreloadScreen::enableTheme && PreloadScreen::downloadTotal == 0; }},
-        {"DownloadScreen statics", [] { DownloadScreen::themePaths = {"a"}; DownloadScreen::themeTotal = 5; },
+        {"DownloadScreen statics",
+         [] {
+             DownloadScreen::themePaths = {"a"};
+             DownloadScreen::themeTotal = 5;
+         },
          [] { return DownloadScreen::themePaths.empty() && DownloadScreen::themeTotal == 0; }},
-        {"PaymentSeaGUI statics", [] { PaymentSeaGUI::country = 1; PaymentSeaGUI::countryCode = "x"; },
+        {"PaymentSeaGUI statics",
+         [] {
+             PaymentSeaGUI::country = 1;
+             PaymentSeaGUI::countryCode = "x";
+         },
          [] { return PaymentSeaGUI::country == 510 && PaymentSeaGUI::countryCode.empty(); }},
-        {"launch configuration", [] { DEVELOPER_MODE = 0; SERVER_IP = "10.0.0.1"; },
+        {"launch configuration",
+         [] {
+             DEVELOPER_MODE = 0;
+             SERVER_IP = "10.0.0.1";
+         },
          [] { return DEVELOPER_MODE == 1 && SERVER_IP.empty(); }},
         {"GameFacts provider", [] { GameFacts::install(&someFacts); }, [] { return !GameFacts::isInstalled(); }},
         {"AnalyticsHooks", [] { AnalyticsHooks::setStep = [](const std::string&) {}; },
@@ -93,8 +110,9 @@ TEST_F(ProcessResetTest, EveryStaticIsBackAtItsStart) {
          [] {
              someListener.told = false;
              LanguageManager* languages = LanguageManager::getInstance();
-             languages->setLanguage(languages->getCurrentLanguage() == LanguageManager::ENGLISH ? LanguageManager::THAI
-                                                                                              : LanguageManager::ENGLISH);
+             languages->setLanguage(languages->getCurrentLanguage() == LanguageManager::ENGLISH
+                                        ? LanguageManager::THAI
+                                        : LanguageManager::ENGLISH);
              return !someListener.told;
          }},
         {"ServerErrorMessages presenter", [] { ServerErrorMessages::presenter().autoLogin = nullptr; },

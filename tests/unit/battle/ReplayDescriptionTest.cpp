@@ -42,7 +42,10 @@ struct FieldCase {
     std::string expected;
 };
 
-#define FIELD(name, expected) {#name, [](const BattleDescription& d) { return text(d.name); }, expected}
+#define FIELD(name, expected)                                                                                          \
+    {                                                                                                                  \
+#name, [](const BattleDescription& d) { return text(d.name); }, expected                                       \
+    }
 
 // The 9011 sample record, read from its bytes.
 ReplayRecord sampleRecord() {

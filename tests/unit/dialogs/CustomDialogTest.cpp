@@ -46,9 +46,7 @@ protected:
     void tapAccept() { tapNode(box()->getAcceptButton()); }
     void tapClose() { tapNode(box()->getCloseButton()); }
     std::string bodyText() { return labelText(box()->getWidget("notify")->getChildByTag(CustomDialog::kTextTag)); }
-    std::string closeLabel() {
-        return labelText(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag));
-    }
+    std::string closeLabel() { return labelText(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag)); }
     bool onStage() { return box()->getParent() == screen && box()->isVisible(); }
 };
 
@@ -102,8 +100,9 @@ TEST_F(CustomDialogTest, ExactlyOneCallbackRunsOnceTheBoxIsGone) {
         SCOPED_TRACE("case " + std::to_string(i));
         Calls calls;
         RecordingCallBack cb(calls);
-        CustomDialog::startDialog(c.callBack ? &cb : nullptr, c.acceptFunc ? recordingFunc(calls, "acceptFunc") : nullptr,
-                                  "NOTIFY_TITLE_EXIT", "text", true);
+        CustomDialog::startDialog(c.callBack ? &cb : nullptr,
+                                  c.acceptFunc ? recordingFunc(calls, "acceptFunc") : nullptr, "NOTIFY_TITLE_EXIT",
+                                  "text", true);
         if (c.closeFunc) box()->setCloseCallFunc(recordingFunc(calls, "closeFunc"));
         settle();
         if (c.accept)
@@ -115,8 +114,8 @@ TEST_F(CustomDialogTest, ExactlyOneCallbackRunsOnceTheBoxIsGone) {
         runFor(0.25);
         EXPECT_EQ(box()->getParent(), nullptr);
         EXPECT_FALSE(box()->isVisible());
-        const std::vector<std::string> expected =
-            c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
+        const std::vector<std::string> expected = c.expected.empty() ? std::vector<std::string>{}
+                                                                     : std::vector<std::string>{c.expected};
         EXPECT_EQ(calls.ran, expected);
         // Every stored callback is gone with the box.
         EXPECT_EQ(box()->getAcceptCallFunc(), nullptr);

@@ -22,13 +22,9 @@ protected:
         return l ? l->getString() : "<none>";
     }
     CustomDialog* box() { return CustomDialog::getCurInstance(); }
-    std::string title() {
-        return static_cast<CustomExt::UILabelBMFont*>(box()->getWidget("title"))->getStringValue();
-    }
+    std::string title() { return static_cast<CustomExt::UILabelBMFont*>(box()->getWidget("title"))->getStringValue(); }
     std::string body() { return text(box()->getWidget("notify")->getChildByTag(CustomDialog::kTextTag)); }
-    std::string acceptLabel() {
-        return text(box()->getAcceptButton()->getChildByTag(CustomDialog::kAcceptLabelTag));
-    }
+    std::string acceptLabel() { return text(box()->getAcceptButton()->getChildByTag(CustomDialog::kAcceptLabelTag)); }
 
     GameScreen* gameScreen = nullptr;
 };

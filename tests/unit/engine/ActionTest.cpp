@@ -22,11 +22,11 @@ TEST_F(ActionTest, SequenceRunsItsPartsOnTheFrameClock) {
     int called = 0;
     int calledAtFrame = -1;
     int frame = 0;
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(0.8f), engine::FadeTo::create(0.5f, 50),
-                                              engine::CallFunc::create([&] {
-                                                  ++called;
-                                                  calledAtFrame = frame;
-                                              })}));
+    node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.8f), engine::FadeTo::create(0.5f, 50), engine::CallFunc::create([&] {
+             ++called;
+             calledAtFrame = frame;
+         })}));
     for (frame = 1; frame <= 100; ++frame) step(1.f / 60);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(calledAtFrame, 78) << "0.8 s + 0.5 s at 60 frames a second";
@@ -39,8 +39,7 @@ TEST_F(ActionTest, IntervalsLandExactlyOnTheirEnd) {
     scene->addChild(node);
     node->setPosition(10, 10);
     node->runAction(engine::Spawn::create({engine::MoveTo::create(0.7f, engine::Vec2(110, -40)),
-                                           engine::ScaleTo::create(0.12f, 2.f),
-                                           engine::RotateBy::create(0.5f, 90.f)}));
+                                           engine::ScaleTo::create(0.12f, 2.f), engine::RotateBy::create(0.5f, 90.f)}));
     step(0.35f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 60.f);
     EXPECT_FLOAT_EQ(node->getScale(), 2.f);
@@ -66,8 +65,9 @@ TEST_F(ActionTest, RepeatForeverKeepsGoingAndStopsWithItsNode) {
 TEST_F(ActionTest, CallbackMayRemoveItsOwnNode) {
     auto* node = engine::Node::create();
     scene->addChild(node);
-    node->runAction(engine::Sequence::create({engine::CallFunc::create([node] { node->removeFromParentAndCleanup(true); }),
-                                              engine::MoveBy::create(1.f, engine::Vec2(5, 5))}));
+    node->runAction(
+        engine::Sequence::create({engine::CallFunc::create([node] { node->removeFromParentAndCleanup(true); }),
+                                  engine::MoveBy::create(1.f, engine::Vec2(5, 5))}));
     step(1.f / 60, 5);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }

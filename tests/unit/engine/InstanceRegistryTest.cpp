@@ -76,7 +76,9 @@ struct OrderCase {
 
 TEST_F(InstanceRegistryTest, TheWalkTakesTheListedInTheirOrderThenTheOthersNewestFirst) {
     const OrderCase cases[] = {
-        {"listed first, in the list's order", {{0, "t.A"}, {1, "t.B"}, {2, "t.C"}}, {"t.C", "t.A"},
+        {"listed first, in the list's order",
+         {{0, "t.A"}, {1, "t.B"}, {2, "t.C"}},
+         {"t.C", "t.A"},
          {"t.C", "t.A", "t.B"}},
         {"unlisted newest first", {{0, "t.A"}, {1, "t.B"}, {2, "t.C"}}, {}, {"t.C", "t.B", "t.A"}},
         {"made anew is the newest", {{0, "t.A"}, {1, "t.B"}, {0, "t.A"}}, {}, {"t.A", "t.B"}},

@@ -30,8 +30,8 @@ TEST_F(SchedulerTest, TimersFireByFrameTimeAtMostOncePerFrame) {
     const TimerCase cases[] = {
         {"every frame", 0.f, engine::Scheduler::kRepeatForever, 0.f, 1.f / 60, 10, 10},
         {"interval half a second over one second", 0.5f, engine::Scheduler::kRepeatForever, 0.f, 0.125f, 8, 2},
-        {"interval shorter than a frame runs once per frame", 0.001f, engine::Scheduler::kRepeatForever, 0.f,
-         1.f / 60, 5, 5},
+        {"interval shorter than a frame runs once per frame", 0.001f, engine::Scheduler::kRepeatForever, 0.f, 1.f / 60,
+         5, 5},
         {"long frame does not catch up", 0.1f, engine::Scheduler::kRepeatForever, 0.f, 1.0f, 3, 3},
         {"once after a delay", 0.f, 0, 0.25f, 0.125f, 8, 1},
         {"repeat two more times", 0.f, 2, 0.f, 0.1f, 10, 3},

@@ -71,8 +71,8 @@ TEST_F(TouchDispatcherTest, ClaimingDelegatesFollowTheTouchAndSwallowingStopsIt)
     g_events.clear();
     d()->removeDelegate(owned[2]);
     tap();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"passThrough.began", "under.began", "passThrough.ended",
-                                                  "under.ended"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"passThrough.began", "under.began", "passThrough.ended", "under.ended"}));
 }
 
 TEST_F(TouchDispatcherTest, UnclaimedTouchesReachStandardDelegates) {

@@ -82,14 +82,27 @@ TEST_F(GameDataMoney, OneNoticePerChangeAndNoneWithoutOne) {
          [](const UserInfoStruct& u) { return u.gold == 10; }},
         {"nothing added", [](GameDataMgr* d) { d->addMoney("elixir", 0); }, 0,
          [](const UserInfoStruct& u) { return u.elixir == 20; }},
-        {"two amounts at once", [](GameDataMgr* d) { d->setMoney({{"coin", 77}, {"darkElixir", 66}}); }, 1,
-         [](const UserInfoStruct& u) { return u.coin == 77 && u.darkElixir == 66; }},
-        {"two amounts, one new", [](GameDataMgr* d) { d->setMoney({{"gold", 10}, {"darkElixir", 31}}); }, 1,
-         [](const UserInfoStruct& u) { return u.gold == 10 && u.darkElixir == 31; }},
-        {"two amounts, none new", [](GameDataMgr* d) { d->setMoney({{"gold", 10}, {"darkElixir", 30}}); }, 0,
-         [](const UserInfoStruct& u) { return u.gold == 10 && u.darkElixir == 30; }},
-        {"no such resource", [](GameDataMgr* d) { d->setMoney("trophies", 9); d->addMoney("gem", 9); }, 0,
-         [](const UserInfoStruct& u) { return u.trophies == 0; }},
+        {"two amounts at once",
+         [](GameDataMgr* d) {
+             d->setMoney({{"coin", 77}, {"darkElixir", 66}});
+         },
+         1, [](const UserInfoStruct& u) { return u.coin == 77 && u.darkElixir == 66; }},
+        {"two amounts, one new",
+         [](GameDataMgr* d) {
+             d->setMoney({{"gold", 10}, {"darkElixir", 31}});
+         },
+         1, [](const UserInfoStruct& u) { return u.gold == 10 && u.darkElixir == 31; }},
+        {"two amounts, none new",
+         [](GameDataMgr* d) {
+             d->setMoney({{"gold", 10}, {"darkElixir", 30}});
+         },
+         0, [](const UserInfoStruct& u) { return u.gold == 10 && u.darkElixir == 30; }},
+        {"no such resource",
+         [](GameDataMgr* d) {
+             d->setMoney("trophies", 9);
+             d->addMoney("gem", 9);
+         },
+         0, [](const UserInfoStruct& u) { return u.trophies == 0; }},
         {"a premium amount beyond an int", [](GameDataMgr* d) { d->setMoney("coin", 5000000000LL); }, 1,
          [](const UserInfoStruct& u) { return u.coin == 5000000000LL; }},
     };

@@ -71,7 +71,10 @@ TEST_F(ButtonTest, TouchSequences) {
     const Case cases[] = {
         {"tap", true, false, {DOWN_IN, UP}, {1, 32}},
         {"drag out and release", true, false, {DOWN_IN, MOVE_OUT, UP}, {1, 16, 64}},
-        {"drag out, back and release", true, false, {DOWN_IN, MOVE_OUT, MOVE_OUT, MOVE_IN, MOVE_IN, UP},
+        {"drag out, back and release",
+         true,
+         false,
+         {DOWN_IN, MOVE_OUT, MOVE_OUT, MOVE_IN, MOVE_IN, UP},
          {1, 16, 4, 8, 2, 32}},
         {"cancel", true, false, {DOWN_IN, MOVE_IN, CANCEL}, {1, 2, 128}},
         {"down outside", true, false, {DOWN_OUT, MOVE_IN, UP}, {}},

@@ -59,7 +59,8 @@ const char* kCurrentLayout = R"({
 class LayoutReaderTest : public LayoutStage {
 protected:
     void writeTable() {
-        writeFile("common/localization_vn", "\"L_OK\" = \"Đồng ý\";\n\"LABEL_OK\" = \"nope\";\n\"L\" = \"bare key\";\n");
+        writeFile("common/localization_vn",
+                  "\"L_OK\" = \"Đồng ý\";\n\"LABEL_OK\" = \"nope\";\n\"L\" = \"bare key\";\n");
     }
 };
 
@@ -189,13 +190,11 @@ public:
 // order; without a source none is loaded and that is said once.
 TEST_F(LayoutReaderTest, TheLayoutsSheetsGoToTheRegisteredSource) {
     writeFile("ui/screen.json", kCurrentLayout);
-    for (const char* sheet : {"ui/ui_a.plist", "ui/event_tet.plist..", "ui/event_tet.plist"})
-        writeSheet(sheet);
+    for (const char* sheet : {"ui/ui_a.plist", "ui/event_tet.plist..", "ui/event_tet.plist"}) writeSheet(sheet);
     NotingSheets noting;
     SpriteSheetSource::install(&noting);
     ASSERT_NE(load("ui/screen.json"), nullptr);
-    const std::vector<std::string> handed = {resDir() + "ui/ui_a.plist keep",
-                                             resDir() + "ui/event_tet.plist keep"};
+    const std::vector<std::string> handed = {resDir() + "ui/ui_a.plist keep", resDir() + "ui/event_tet.plist keep"};
     EXPECT_EQ(noting.handed, handed);
     EXPECT_FALSE(sheetLoaded("ui/ui_a.plist"));
 
@@ -276,9 +275,18 @@ TEST_F(LayoutReaderTest, VersionTextsGiveIntegersAndChooseTheReader) {
         const char* text;
         int version;
     } cases[] = {
-        {"1.2.3.4", 1234}, {"0.2.4.9", 249}, {"0.2.5.0", 250}, {"0.2.4.0", 240}, {"1.0.0.0", 1000},
-        {"1.0", 0},        {"1.0.0", 0},     {"a.b.c.d", 0},   {"12.x.3.4yz", 12034}, {"7654321", 2147483647},
-        {"99999999999999.9.9.9", 2147483647}, {"-1.0.0.0", -1000},
+        {"1.2.3.4", 1234},
+        {"0.2.4.9", 249},
+        {"0.2.5.0", 250},
+        {"0.2.4.0", 240},
+        {"1.0.0.0", 1000},
+        {"1.0", 0},
+        {"1.0.0", 0},
+        {"a.b.c.d", 0},
+        {"12.x.3.4yz", 12034},
+        {"7654321", 2147483647},
+        {"99999999999999.9.9.9", 2147483647},
+        {"-1.0.0.0", -1000},
     };
     auto* reader = CustomExt::GUIReader::shareReader();
     for (const Case& c : cases) EXPECT_EQ(reader->getVersionInteger(c.text), c.version) << c.text;
@@ -287,8 +295,11 @@ TEST_F(LayoutReaderTest, VersionTextsGiveIntegersAndChooseTheReader) {
     struct Pick {
         const char* versionEntry;
         bool current;
-    } picks[] = {{"\"version\": \"1.2.3.4\",", true}, {"\"version\": \"0.2.5.0\",", true},
-                 {"\"version\": \"0.2.4.9\",", false}, {"\"version\": \"1.0\",", false}, {"", false}};
+    } picks[] = {{"\"version\": \"1.2.3.4\",", true},
+                 {"\"version\": \"0.2.5.0\",", true},
+                 {"\"version\": \"0.2.4.9\",", false},
+                 {"\"version\": \"1.0\",", false},
+                 {"", false}};
     for (const Pick& p : picks) {
         writeFile("ui/pick.json", std::string("{") + p.versionEntry +
                                       R"("designWidth": 10, "designHeight": 10, "widgetTree": {"classname": "Panel",
@@ -374,11 +385,21 @@ TEST_F(LayoutReaderTest, SampleLayoutsOfTheGameLoadCompletely) {
         std::vector<const char*> labels;   // bitmap-font labels drawn in their font
         std::vector<const char*> widgets;
     } cases[] = {
-        {"tarn_gui/NewProject/pop_up.json", {"bgImage", "close_icon"}, {"button", "close"}, {"title", "L_ACCEPT"}, {"notify"}},
+        {"tarn_gui/NewProject/pop_up.json",
+         {"bgImage", "close_icon"},
+         {"button", "close"},
+         {"title", "L_ACCEPT"},
+         {"notify"}},
         {"tarn_gui/NewProject/waitingGUI.json", {"loading", "bgShade"}, {}, {"L_WAITING"}, {}},
-        {"tarn_gui/NewProject/ShopListGUI.json", {"icon_3"}, {"item_1", "item_6", "btnClose"}, {"price_2", "L_SHOP_TITLE"},
+        {"tarn_gui/NewProject/ShopListGUI.json",
+         {"icon_3"},
+         {"item_1", "item_6", "btnClose"},
+         {"price_2", "L_SHOP_TITLE"},
          {"scrollList"}},
-        {"tarn_gui/NewProject/NoticeListGUI.json", {}, {"btnClose", "rowOpen_1", "rowOpen_4"}, {},
+        {"tarn_gui/NewProject/NoticeListGUI.json",
+         {},
+         {"btnClose", "rowOpen_1", "rowOpen_4"},
+         {},
          {"bgImage", "noticeList", "rowText_2"}},
     };
     for (const Case& c : cases) {
@@ -427,23 +448,30 @@ TEST_F(LayoutReaderTest, PanelsPlaceTheirChildrenByLayoutType) {
         int layoutType;
         std::vector<Child> children;
     } cases[] = {
-        {"absolute keeps the positions", 0,
+        {"absolute keeps the positions",
+         0,
          {{R"("x": 7, "y": 8, "layoutParameter": {"type": 1, "gravity": 3})", {7, 8}}}},
-        {"vertical stacks from the top", 1,
+        {"vertical stacks from the top",
+         1,
          {{R"("x": 60)", {0, 40}}, {R"("layoutParameter": {"type": 1, "marginTop": 5})", {0, 25}}}},
-        {"vertical, right and centred gravity", 1,
+        {"vertical, right and centred gravity",
+         1,
          {{R"("layoutParameter": {"type": 1, "gravity": 3, "marginRight": 4})", {76, 40}},
           {R"("layoutParameter": {"type": 1, "gravity": 6})", {40, 30}}}},
-        {"horizontal runs from the left", 2,
+        {"horizontal runs from the left",
+         2,
          {{R"("layoutParameter": {"type": 1, "marginLeft": 3})", {3, 40}}, {R"("y": 1)", {23, 40}}}},
-        {"horizontal, bottom and centred gravity", 2,
+        {"horizontal, bottom and centred gravity",
+         2,
          {{R"("layoutParameter": {"type": 1, "gravity": 4, "marginDown": 2})", {0, 2}},
           {R"("layoutParameter": {"type": 1, "gravity": 5})", {20, 20}}}},
-        {"relative to the parent", 3,
+        {"relative to the parent",
+         3,
          {{R"("layoutParameter": {"type": 2, "align": 5})", {40, 20}},
           {R"("layoutParameter": {"type": 2, "align": 9, "marginRight": 1, "marginDown": 2})", {79, 2}},
           {R"("layoutParameter": {"type": 2, "align": 1, "marginLeft": 3, "marginTop": 4})", {3, 36}}}},
-        {"relative to a sibling keeps its own position", 3,
+        {"relative to a sibling keeps its own position",
+         3,
          {{R"("x": 7, "y": 8, "layoutParameter": {"type": 2, "align": 1, "relativeToName": "c0"})", {7, 8}}}},
     };
     for (const Case& c : cases) {
@@ -481,7 +509,8 @@ TEST_F(LayoutReaderTest, PanelsPlaceTheirChildrenByLayoutType) {
 TEST_F(LayoutReaderTest, BitmapFontLabelsDrawThroughTheGamesLabelAndColourRuns) {
     auto* label = CustomExt::UILabelBMFont::create();
     label->setFntFile(resourceRoot() + "tarn_gui/NewProject/font/soji_12.fnt");
-    label->setText("a\xF0\x9F\x98\x80" "bcd ef"); // the font has no emoticon: no letter, two UTF-16 units
+    label->setText("a\xF0\x9F\x98\x80"
+                   "bcd ef"); // the font has no emoticon: no letter, two UTF-16 units
     auto* drawn = dynamic_cast<CustomLabelBM*>(label->getRenderer());
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->getString(), label->getStringValue());

@@ -82,11 +82,14 @@ protected:
     void writeSheet(const std::string& relative) {
         std::string picture = std::filesystem::path(relative).stem().string() + ".png";
         writeFile(relative, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                            "<key>frames</key><dict><key>" + relative + ".frame</key><dict>"
-                            "<key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{0,0}</string>"
-                            "<key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict></dict>"
-                            "<key>metadata</key><dict><key>format</key><integer>2</integer>"
-                            "<key>textureFileName</key><string>" + picture + "</string></dict></dict></plist>");
+                            "<key>frames</key><dict><key>" +
+                                relative +
+                                ".frame</key><dict>"
+                                "<key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{0,0}</string>"
+                                "<key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict></dict>"
+                                "<key>metadata</key><dict><key>format</key><integer>2</integer>"
+                                "<key>textureFileName</key><string>" +
+                                picture + "</string></dict></dict></plist>");
         std::filesystem::copy_file(resourceRoot() + "tarn_gui/NewProject/olympus.png",
                                    std::filesystem::path(res_ + relative).parent_path() / picture,
                                    std::filesystem::copy_options::overwrite_existing);

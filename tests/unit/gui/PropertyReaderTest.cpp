@@ -45,7 +45,8 @@ template <class T> T* as(UIWidget* w) {
 
 const Row kRows[] = {
     // Common and colour properties.
-    {"defaults of a plain widget", kCurrent, "Label", R"({})", [](UIWidget* w, const std::string&, auto&) {
+    {"defaults of a plain widget", kCurrent, "Label", R"({})",
+     [](UIWidget* w, const std::string&, auto&) {
          EXPECT_EQ(w->getName(), "default");
          EXPECT_EQ(w->getColor(), engine::Color3B(255, 255, 255));
          EXPECT_EQ(w->getOpacity(), 255);
@@ -55,9 +56,8 @@ const Row kRows[] = {
          EXPECT_TRUE(w->isVisible());
          EXPECT_EQ(w->getLayoutParameter(), nullptr);
      }},
-    {"defaults of a layout", kCurrent, "Panel", R"({"name": "p"})", [](UIWidget* w, const std::string&, auto&) {
-         EXPECT_EQ(w->getAnchorPoint(), engine::Vec2(0, 0));
-     }},
+    {"defaults of a layout", kCurrent, "Panel", R"({"name": "p"})",
+     [](UIWidget* w, const std::string&, auto&) { EXPECT_EQ(w->getAnchorPoint(), engine::Vec2(0, 0)); }},
     {"common properties", kCurrent, "Label",
      R"({"name": "n", "tag": 9, "actiontag": 77, "touchAble": true, "x": 12, "y": -4, "scaleX": 2, "rotation": 45,
          "visible": false, "ZOrder": 3, "ignoreSize": false, "width": 30, "height": 10, "opacity": 128,

@@ -55,27 +55,80 @@ struct Sequence {
 };
 
 const Sequence kSequences[] = {
-    {"a tap within the delay presses and releases at touch end", 1.0f, false, 0,
-     {{'D', 100, 100}, {'W', 0, 0.5f}, {'U', 100, 100}}, {1, 32}, 0, 1},
-    {"a hold shows the press, release inside", 1.0f, false, 0,
-     {{'D', 100, 100}, {'W', 0, 1.1f}, {'U', 100, 100}}, {1, 32}, 0, 1},
-    {"a hold, released elsewhere", 1.0f, false, 0,
-     {{'D', 100, 100}, {'W', 0, 1.1f}, {'U', 180, 30}}, {1, 64}, 0, 1},
-    {"a held press stops the scrolling", 1.0f, false, 0,
-     {{'D', 100, 100}, {'W', 0, 1.1f}, {'M', 100, 80}, {'M', 100, 40}, {'U', 100, 40}}, {1, 64}, 0, 1},
-    {"a drag before the delay: the button never sees the press", 1.0f, false, 0,
-     {{'D', 100, 100}, {'M', 100, 92}, {'M', 100, 72}, {'W', 0, 1.1f}, {'U', 100, 72}}, {}, -20, 0},
+    {"a tap within the delay presses and releases at touch end",
+     1.0f,
+     false,
+     0,
+     {{'D', 100, 100}, {'W', 0, 0.5f}, {'U', 100, 100}},
+     {1, 32},
+     0,
+     1},
+    {"a hold shows the press, release inside",
+     1.0f,
+     false,
+     0,
+     {{'D', 100, 100}, {'W', 0, 1.1f}, {'U', 100, 100}},
+     {1, 32},
+     0,
+     1},
+    {"a hold, released elsewhere", 1.0f, false, 0, {{'D', 100, 100}, {'W', 0, 1.1f}, {'U', 180, 30}}, {1, 64}, 0, 1},
+    {"a held press stops the scrolling",
+     1.0f,
+     false,
+     0,
+     {{'D', 100, 100}, {'W', 0, 1.1f}, {'M', 100, 80}, {'M', 100, 40}, {'U', 100, 40}},
+     {1, 64},
+     0,
+     1},
+    {"a drag before the delay: the button never sees the press",
+     1.0f,
+     false,
+     0,
+     {{'D', 100, 100}, {'M', 100, 92}, {'M', 100, 72}, {'W', 0, 1.1f}, {'U', 100, 72}},
+     {},
+     -20,
+     0},
     {"a touch beside the button", 1.0f, false, 0, {{'D', 20, 20}, {'W', 0, 1.1f}, {'U', 20, 20}}, {}, 0, 0},
-    {"no delay: pressed in touch-began, a 6 point move is still a tap", 0.f, true, 0,
-     {{'D', 100, 100}, {'M', 100, 92}, {'M', 100, 86}, {'U', 100, 86}}, {1, 32}, -6, 1},
-    {"no delay: a 7 point move cancels the pushed button", 0.f, true, 0,
-     {{'D', 100, 100}, {'M', 100, 92}, {'M', 100, 85}, {'U', 100, 85}}, {1, 128}, -7, 0},
-    {"the first move under 7/160 inch moves nothing", 0.f, true, 0,
-     {{'D', 100, 100}, {'M', 100, 95}, {'M', 100, 85}, {'M', 100, 75}, {'U', 100, 75}}, {1, 128}, -10, 0},
-    {"a finer screen needs a longer first move", 0.f, true, 320,
-     {{'D', 100, 100}, {'M', 100, 90}, {'M', 100, 80}, {'M', 100, 70}, {'U', 100, 70}}, {1, 128}, -10, 0},
-    {"the same moves at 160 dpi", 0.f, true, 160,
-     {{'D', 100, 100}, {'M', 100, 90}, {'M', 100, 80}, {'M', 100, 70}, {'U', 100, 70}}, {1, 128}, -20, 0},
+    {"no delay: pressed in touch-began, a 6 point move is still a tap",
+     0.f,
+     true,
+     0,
+     {{'D', 100, 100}, {'M', 100, 92}, {'M', 100, 86}, {'U', 100, 86}},
+     {1, 32},
+     -6,
+     1},
+    {"no delay: a 7 point move cancels the pushed button",
+     0.f,
+     true,
+     0,
+     {{'D', 100, 100}, {'M', 100, 92}, {'M', 100, 85}, {'U', 100, 85}},
+     {1, 128},
+     -7,
+     0},
+    {"the first move under 7/160 inch moves nothing",
+     0.f,
+     true,
+     0,
+     {{'D', 100, 100}, {'M', 100, 95}, {'M', 100, 85}, {'M', 100, 75}, {'U', 100, 75}},
+     {1, 128},
+     -10,
+     0},
+    {"a finer screen needs a longer first move",
+     0.f,
+     true,
+     320,
+     {{'D', 100, 100}, {'M', 100, 90}, {'M', 100, 80}, {'M', 100, 70}, {'U', 100, 70}},
+     {1, 128},
+     -10,
+     0},
+    {"the same moves at 160 dpi",
+     0.f,
+     true,
+     160,
+     {{'D', 100, 100}, {'M', 100, 90}, {'M', 100, 80}, {'M', 100, 70}, {'U', 100, 70}},
+     {1, 128},
+     -20,
+     0},
     {"a cancelled touch presses nothing later", 1.0f, false, 0, {{'D', 100, 100}, {'C'}, {'W', 0, 1.1f}}, {}, 0, 0},
     {"a cancelled hold cancels the button", 1.0f, false, 0, {{'D', 100, 100}, {'W', 0, 1.1f}, {'C'}}, {1, 128}, 0, 0},
 };
@@ -95,7 +148,10 @@ TEST_F(ScrollViewPressTest, TouchSequences) {
             case 'M': move(t, step.x, step.y); break;
             case 'U': up(t, step.x, step.y); break;
             case 'C': cancel(t); break;
-            case 'W': frame(step.y); frame(0.f); break;
+            case 'W':
+                frame(step.y);
+                frame(0.f);
+                break;
             }
         }
         EXPECT_EQ(events->events, s.events);
@@ -136,7 +192,8 @@ TEST_F(ScrollViewPressTest, RefusesTouchesWhileItOrAParentIsHidden) {
     } cases[] = {
         {"hidden", [this] { view->setVisible(false); }},
         {"touch off", [this] { view->setTouchEnabled(false); }},
-        {"parent hidden", [this] {
+        {"parent hidden",
+         [this] {
              auto* holder = engine::Node::create();
              view->retain();
              view->removeFromParentAndCleanup(false);

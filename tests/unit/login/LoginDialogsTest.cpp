@@ -44,7 +44,7 @@ TEST_F(LoginDialogsTest, RegistrationChecksTheTypedAccountFirst) {
     };
     const Case cases[] = {
         {"abcde", "secret1", "secret1", 1000},
-        {"abcdefghijklmnopqrstuvwx", "secret1", "secret1", 0},  // 24
+        {"abcdefghijklmnopqrstuvwx", "secret1", "secret1", 0},     // 24
         {"abcdefghijklmnopqrstuvwxy", "secret1", "secret1", 1000}, // 25, though the box takes 30
         {"abc-de", "secret1", "secret1", 1003},
         {"ab_c19", "secret1", "secret1", 0},

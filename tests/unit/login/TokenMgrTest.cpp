@@ -46,11 +46,11 @@ protected:
 TEST_F(TokenMgrTest, SocialTypesAndTheirNames) {
     struct Case {
         int type;
-        const char* sent;    // the name set for the session-key service
-        const char* stored;  // the name of the stored type
+        const char* sent;   // the name set for the session-key service
+        const char* stored; // the name of the stored type
     };
-    const Case cases[] = {{0, "google", "google"},       {1, "lacc", "lumome"},     {2, "facebook", "facebook"},
-                          {3, "lpp", "lpp"},             {4, "gamecenter", "gamecenter"}, {5, "local", "local"},
+    const Case cases[] = {{0, "google", "google"}, {1, "lacc", "lumome"},           {2, "facebook", "facebook"},
+                          {3, "lpp", "lpp"},       {4, "gamecenter", "gamecenter"}, {5, "local", "local"},
                           {6, "pontix", "pontix"}};
     TokenMgr* tokens = TokenMgr::getInstance();
     for (const Case& c : cases) {
@@ -73,8 +73,8 @@ TEST_F(TokenMgrTest, TheAutomaticLogInRoads) {
         const char* storedKey;
         const char* storedToken;
         int defaultType;
-        int sent;              // log-in requests sent at once
-        bool loginDialog;      // the portal log-in dialog opened
+        int sent;         // log-in requests sent at once
+        bool loginDialog; // the portal log-in dialog opened
         int expectedType;
     };
     const Case cases[] = {
@@ -125,8 +125,7 @@ TEST_F(TokenMgrTest, SessionKeyAnswers) {
         EXPECT_EQ(sentKeys, c.accepted ? std::vector<std::string>{"fresh-1"} : std::vector<std::string>{});
         EXPECT_EQ(defaults()->getStringForKey("session_key", ""), c.accepted ? "fresh-1" : "");
         EXPECT_EQ(defaults()->getIntegerForKey("key_last_social", -1), c.accepted ? 2 : -1);
-        EXPECT_EQ(LoginErrorGui::getCurInstance() != nullptr && LoginErrorGui::getCurInstance()->isOpen(),
-                  !c.accepted);
+        EXPECT_EQ(LoginErrorGui::getCurInstance() != nullptr && LoginErrorGui::getCurInstance()->isOpen(), !c.accepted);
         EXPECT_FALSE(log->contains("fresh-1"));
     }
 }

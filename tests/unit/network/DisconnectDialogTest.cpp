@@ -39,9 +39,7 @@ protected:
         return t ? t->getStringValue() : "<none>";
     }
     std::string bodyText() { return labelText(box()->getWidget("notify")->getChildByTag(CustomDialog::kTextTag)); }
-    std::string closeLabel() {
-        return labelText(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag));
-    }
+    std::string closeLabel() { return labelText(box()->getCloseButton()->getChildByTag(CustomDialog::kCloseLabelTag)); }
 };
 
 TEST_F(DisconnectDialogTest, TheReasonPicksTheTextAndTheOnlyButtonRestarts) {

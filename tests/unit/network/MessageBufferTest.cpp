@@ -50,19 +50,25 @@ struct OverrunCase {
 // A read that does not fit reports once, yields 0 or nothing and leaves the cursor alone.
 TEST(MessageBuffer, ReadsThatDoNotFitReportOnceAndTouchNothing) {
     const std::vector<OverrunCase> cases = {
-        {"short with one byte left", {9, 0x7F}, [](MessageBuffer& b) {
+        {"short with one byte left",
+         {9, 0x7F},
+         [](MessageBuffer& b) {
              b.getByte();
              EXPECT_EQ(b.getShort(), 0);
-         }, 1},
+         },
+         1},
         {"byte on empty", {}, [](MessageBuffer& b) { EXPECT_EQ(b.getByte(), 0); }, 0},
         {"int with three left", {1, 2, 3}, [](MessageBuffer& b) { EXPECT_EQ(b.getInt(), 0); }, 0},
         {"double with seven left", Bytes(7, 0x40), [](MessageBuffer& b) { EXPECT_EQ(b.getDouble(), 0); }, 0},
         {"string longer than the bytes", {0, 5, 'a', 'b'}, [](MessageBuffer& b) { EXPECT_EQ(b.getString(), ""); }, 0},
-        {"char array with half a length", {0}, [](MessageBuffer& b) {
+        {"char array with half a length",
+         {0},
+         [](MessageBuffer& b) {
              int n = 7;
              EXPECT_EQ(b.getCharArray(n), nullptr);
              EXPECT_EQ(n, 0);
-         }, 0},
+         },
+         0},
         {"getBytes past the limit", {1, 2}, [](MessageBuffer& b) { EXPECT_EQ(b.getBytes(3), nullptr); }, 0},
         {"getBytes with a negative count", {1, 2}, [](MessageBuffer& b) { EXPECT_EQ(b.getBytes(-1), nullptr); }, 0},
     };

@@ -86,7 +86,8 @@ private:
 
 class ScriptedClient : public OrvoClient {
 public:
-    explicit ScriptedClient(std::shared_ptr<ScriptedSocket> s, bool* destroyed) : socket_(std::move(s)), destroyed_(destroyed) {}
+    explicit ScriptedClient(std::shared_ptr<ScriptedSocket> s, bool* destroyed)
+        : socket_(std::move(s)), destroyed_(destroyed) {}
     ~ScriptedClient() override { *destroyed_ = true; }
 
 protected:

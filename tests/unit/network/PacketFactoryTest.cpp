@@ -48,8 +48,8 @@ TEST(PacketFactory, HeaderBits) {
         bool wide, compressed;
         unsigned char header;
     };
-    for (const Case& c : {Case{false, false, 0x90}, Case{false, true, 0xB0}, Case{true, false, 0x98},
-                          Case{true, true, 0xB8}}) {
+    for (const Case& c :
+         {Case{false, false, 0x90}, Case{false, true, 0xB0}, Case{true, false, 0x98}, Case{true, true, 0xB8}}) {
         unsigned char h = PacketFactory::genHeader(c.wide, c.compressed);
         EXPECT_EQ(h, c.header);
         EXPECT_EQ(PacketFactory::getBit(h, 5), c.compressed);
@@ -117,11 +117,13 @@ TEST(PacketFactory, MalformedFramesAreDroppedWithALogLine) {
     Bytes bomb(PacketFactory::kMaxFrameBytes + 1, 0);
     const std::vector<Case> cases = {
         {"not inflatable", frame(0xB0, {1, 2, 3, 4, 5, 6}), "cannot be inflated"},
-        {"truncated stream", [] {
+        {"truncated stream",
+         [] {
              Bytes c = compress(Bytes(100, 'a'));
              c.resize(c.size() - 3);
              return frame(0xB0, c);
-         }(), "cannot be inflated"},
+         }(),
+         "cannot be inflated"},
         {"inflates past the cap", frame(0xB8, compress(bomb)), "cannot be inflated"},
         {"payload shorter than a reply header", {0x90, 0x00, 0x03, 0x01, 0x00, 0x01}, "shorter than a reply header"},
         {"empty payload", {0x90, 0x00, 0x00}, "shorter than a reply header"},

@@ -44,8 +44,7 @@ TEST_F(ReplyTableTest, RowsAreFoundByIdWhateverTheirOrderAndADoubledIdIsLogged) 
         EXPECT_EQ(row->handle(s, nullptr), id == 3 ? 11 : 22);
     }
     EXPECT_EQ(s.handled, (std::vector<int>{1, 2, 2}));
-    for (int id : {-1, 0, 4, 71})
-        EXPECT_EQ(table.find(id), nullptr) << id;
+    for (int id : {-1, 0, 4, 71}) EXPECT_EQ(table.find(id), nullptr) << id;
     EXPECT_FALSE(log->contains("two rows"));
 
     const ReplyTable<FakeSession> doubled({{5, first}, {8, second}, {5, second}}, "test table");

@@ -35,7 +35,9 @@ class ServerCommunicationTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerCommunication::errorReportObserver = [this](int command, int code) { reports.emplace_back(command, code); };
+        ServerCommunication::errorReportObserver = [this](int command, int code) {
+            reports.emplace_back(command, code);
+        };
     }
 
     void TearDown() override {
@@ -222,8 +224,8 @@ TEST_F(ServerCommunicationTest, TheClanMapAnswerSendsTheStoredRequestsOnceWhatev
                             new CmdSendCustomMessage(clan_war_cmd::MODE_DEF_MAP),
                             new CmdSendCustomMessage(clan_war_cmd::DIRECTION_MAP));
     deliver(clan_war_cmd::MAP_READY, 5);
-    EXPECT_EQ(sent, (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP,
-        clan_war_cmd::DIRECTION_MAP}));
+    EXPECT_EQ(sent,
+              (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP, clan_war_cmd::DIRECTION_MAP}));
     EXPECT_EQ(reports, (std::vector<Report>{{clan_war_cmd::MAP_READY, 5}}));
     sent.clear();
     deliver(clan_war_cmd::MAP_READY, 0);

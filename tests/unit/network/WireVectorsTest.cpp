@@ -59,9 +59,8 @@ WireVector packed(const char* name, Bytes wire, std::function<void(CPacket&)> fi
 
 // Row whose bytes are the front of the reader's buffer; the frame length it announces.
 WireVector sized(const char* name, Bytes wire, int expected) {
-    return {name, std::move(wire), [expected](const Bytes& in) {
-                EXPECT_EQ(PacketFactory::getValidSize(chars(in), count(in)), expected);
-            }};
+    return {name, std::move(wire),
+            [expected](const Bytes& in) { EXPECT_EQ(PacketFactory::getValidSize(chars(in), count(in)), expected); }};
 }
 
 // Row whose bytes are one received frame.
@@ -121,22 +120,28 @@ TEST(WireVectors, PacketsAndFrames) {
             [](MessageBuffer& b) { EXPECT_EQ(b.getDouble(), std::numeric_limits<long long>::max()); }),
         get("getString empty", {0, 0}, [](MessageBuffer& b) { EXPECT_EQ(b.getString(), ""); }),
         get("getString", {0, 2, 'o', 'k'}, [](MessageBuffer& b) { EXPECT_EQ(b.getString(), "ok"); }),
-        get("getCharArray reports its length", {0, 3, 1, 2, 3}, [](MessageBuffer& b) {
-            int n = -1;
-            std::unique_ptr<char[]> a(b.getCharArray(n));
-            ASSERT_NE(a, nullptr);
-            EXPECT_EQ(n, 3);
-            EXPECT_EQ(a[2], 3);
-        }),
+        get("getCharArray reports its length", {0, 3, 1, 2, 3},
+            [](MessageBuffer& b) {
+                int n = -1;
+                std::unique_ptr<char[]> a(b.getCharArray(n));
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(n, 3);
+                EXPECT_EQ(a[2], 3);
+            }),
         // Frames the system sends.
-        packed("empty 3004 request", {0x90, 0x00, 0x03, 0x01, 0x0B, 0xBC}, [](CPacket&) {}, 3004),
-        packed("10-byte body, length 13", {0x90, 0x00, 0x0D, 0x01, 0x03, 0xF7, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'},
-               [](CPacket& p) { p.putBytes("0123456789", 10); }, 1015),
-        packed("log-in shaped body", {0x90, 0x00, 0x08, 0x01, 0x00, 0x01, 0x00, 0x02, 'k', 'y', 0x0E},
-               [](CPacket& p) {
-                   p.putString("ky");
-                   p.putByte(14);
-               }, 1),
+        packed(
+            "empty 3004 request", {0x90, 0x00, 0x03, 0x01, 0x0B, 0xBC}, [](CPacket&) {}, 3004),
+        packed(
+            "10-byte body, length 13",
+            {0x90, 0x00, 0x0D, 0x01, 0x03, 0xF7, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'},
+            [](CPacket& p) { p.putBytes("0123456789", 10); }, 1015),
+        packed(
+            "log-in shaped body", {0x90, 0x00, 0x08, 0x01, 0x00, 0x01, 0x00, 0x02, 'k', 'y', 0x0E},
+            [](CPacket& p) {
+                p.putString("ky");
+                p.putByte(14);
+            },
+            1),
         // Frame lengths.
         sized("1 byte buffered", {0x90}, -1),
         sized("2 bytes buffered", {0x90, 0x00}, -1),
@@ -148,7 +153,8 @@ TEST(WireVectors, PacketsAndFrames) {
         sized("0xB8", {0xB8, 0x00, 0x01, 0x00, 0x00}, 65541),
         sized("0x10: only bits 5 and 3 are read", {0x10, 0x00, 0x04}, 7),
         sized("0x18: wide although bit 7 is clear", {0x18, 0x00, 0x00, 0x00, 0x04}, 9),
-        sized("wide length at the cap", {0x98, 0x00, 0x7F, 0xFF, 0xFB}, static_cast<int>(PacketFactory::kMaxFrameBytes)),
+        sized("wide length at the cap", {0x98, 0x00, 0x7F, 0xFF, 0xFB},
+              static_cast<int>(PacketFactory::kMaxFrameBytes)),
         sized("wide length one past the cap", {0x98, 0x00, 0x7F, 0xFF, 0xFC}, PacketFactory::kFrameTooLarge),
         sized("wide length 0x7FFFFFFF, no overflow", {0x98, 0x7F, 0xFF, 0xFF, 0xFF}, PacketFactory::kFrameTooLarge),
         sized("wide length 0xFFFFFFFF, no overflow", {0x98, 0xFF, 0xFF, 0xFF, 0xFF}, PacketFactory::kFrameTooLarge),
@@ -157,9 +163,9 @@ TEST(WireVectors, PacketsAndFrames) {
         decoded("0x10 header still decoded", {0x10, 0x00, 0x04, 0x01, 0x00, 0x01, 0x00}, 1, 1, 0, {}),
         decoded("0x98 header", {0x98, 0x00, 0x00, 0x00, 0x05, 0x01, 0x00, 0x25, 0x03, 0x09}, 1, 37, 3, {0x09}),
         decoded("0x90 with a body", {0x90, 0x00, 0x06, 0x01, 0x03, 0xE9, 0x00, 0xAB, 0xCD}, 1, 1001, 0, {0xAB, 0xCD}),
-        decoded("0xB0: zlib stream of 01 00 00 00", {0xB0, 0x00, 0x0C, 0x78, 0x9C, 0x63, 0x64, 0x60, 0x60, 0x00,
-                                                     0x00, 0x00, 0x08, 0x00, 0x02},
-                1, 0, 0, {}),
+        decoded("0xB0: zlib stream of 01 00 00 00",
+                {0xB0, 0x00, 0x0C, 0x78, 0x9C, 0x63, 0x64, 0x60, 0x60, 0x00, 0x00, 0x00, 0x08, 0x00, 0x02}, 1, 0, 0,
+                {}),
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);

@@ -44,8 +44,7 @@ bool battleAgainst(const std::string& name, int id) {
 
 const std::vector<DispatchCase>& cases() {
     static const std::vector<DispatchCase> c = {
-        {"1001", [] { return player1001(true); },
-         [] { return GameDataMgr::getInstance()->shownInfo.userId != 0; }},
+        {"1001", [] { return player1001(true); }, [] { return GameDataMgr::getInstance()->shownInfo.userId != 0; }},
         {"1002", city1002Full, [] { return !GameDataMgr::getInstance()->getBuildingList().empty(); }},
         {"1003", troops1003, [] { return !GameDataMgr::getInstance()->troopList.empty(); }},
         {"9001", battle9001, [] { return battleAgainst("Bob", 5151); }},

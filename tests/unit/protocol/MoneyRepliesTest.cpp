@@ -68,7 +68,9 @@ TEST_F(MoneyReplies, EachMoneyReplyTellsOnceAndARepeatTellsAgainOnlyWhenItAdds) 
         {"obstacle reward", wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 0, Body().intv(20).byte(3).intv(0)),
          obstacle, [] { return data()->myInfo.coin == 3; }, true},
         {"grave stones cleared", wire_bytes::reply(city_cmd::CLEAN_GRAVE_STONES, 0, Body()),
-         [] { data()->setGraveStones({new RIPStoneObject(), new RIPStoneObject()}); },
+         [] {
+             data()->setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
+         },
          [] { return data()->myInfo.elixir == 40; }, true},
     };
     for (const Case& c : cases) {

@@ -127,11 +127,11 @@ bool decodeCityFull(const Payload& p, bool check) {
     const auto& o = r.reply.objects;
     std::vector<std::string> classes;
     for (MapObject* m : o) classes.push_back(m->typeName());
-    EXPECT_EQ(classes, (std::vector<std::string>{"TownHallObject", "BarrackObject", "ArmyCampObject",
-                                                 "LaboratoryObject", "ResourcesObject", "StorageObject",
-                                                 "DefenseObject", "DefenseObject", "Wall", "ClanCastleObject",
-                                                 "BuilderHutObject", "TrapObject", "SpellFactoryObject",
-                                                 "DecorationObject", "KQBarrack", "Rose"}));
+    EXPECT_EQ(classes,
+              (std::vector<std::string>{"TownHallObject", "BarrackObject", "ArmyCampObject", "LaboratoryObject",
+                                        "ResourcesObject", "StorageObject", "DefenseObject", "DefenseObject", "Wall",
+                                        "ClanCastleObject", "BuilderHutObject", "TrapObject", "SpellFactoryObject",
+                                        "DecorationObject", "KQBarrack", "Rose"}));
     if (o.size() != 16) return true;
     EXPECT_EQ(o[0]->startTime, 100);
     EXPECT_EQ(o[0]->level, 3);

@@ -79,16 +79,14 @@ public:
         smallCity();
     }
     bool logged(const char* text) const { return log->contains(text); }
-    bool requested(int command) const {
-        return std::find(requests.begin(), requests.end(), command) != requests.end();
-    }
+    bool requested(int command) const { return std::find(requests.begin(), requests.end(), command) != requests.end(); }
 };
 
 struct RowCase {
     const char* name;
     int command;
-    Body body;          // the success body
-    bool reportsCode;   // the row reports the error byte (else 0)
+    Body body;        // the success body
+    bool reportsCode; // the row reports the error byte (else 0)
     std::function<void(ReplyRows&)> setUp;
     std::function<bool(ReplyRows&)> done; // the row's work has happened
 };
@@ -102,7 +100,9 @@ std::vector<RowCase> rowCases() {
              ServerCommunication::getInstance()->sendBuyRes(cb, 1, 2, 3);
              cb->release();
          },
-         [](ReplyRows&) { return accepted == 1 && ServerCommunication::getInstance()->getBuyResCallBack() == nullptr; }},
+         [](ReplyRows&) {
+             return accepted == 1 && ServerCommunication::getInstance()->getBuyResCallBack() == nullptr;
+         }},
         {"1010 card balance", player_cmd::UPDATE_COIN, Body().dbl(900), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 900; }},
         {"1013 level up", player_cmd::UP_LEVEL, Body().intv(13).intv(0), false, none,
@@ -115,20 +115,24 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return data()->myInfo.coin == 555; }},
         {"1033 being attacked", player_cmd::BEING_ATTACKED, Body().dbl(100), false, none,
          [](ReplyRows&) {
-             return CityMgr::getInstance()->isBeingAttackedShown() && CityMgr::getInstance()->getBeingAttackedTime() == 100;
+             return CityMgr::getInstance()->isBeingAttackedShown() &&
+                    CityMgr::getInstance()->getBeingAttackedTime() == 100;
          }},
         {"1038 crazy gift", player_cmd::CRAZY_GIFT, Body(), false, none,
          [](ReplyRows& t) { return t.logged("crazy deal gift received"); }},
         {"1040 uranium", player_cmd::UPDATE_URANIUM, Body().intv(640), false, none,
          [](ReplyRows&) { return data()->myInfo.uranium == 640; }},
-        {"1045 clan skills of the shown player", player_cmd::CLAN_SKILL_INFO,
-         Body().intv(4242).byte(1).byte(3).byte(2), true,
-         [](ReplyRows&) { data()->shownInfo.userId = 4242; },
-         [](ReplyRows&) { return data()->shownInfo.clanSkills == std::vector<ClanSkillStruct>{{3, 2}}; }},
+        {"1045 clan skills of the shown player", player_cmd::CLAN_SKILL_INFO, Body().intv(4242).byte(1).byte(3).byte(2),
+         true, [](ReplyRows&) { data()->shownInfo.userId = 4242; },
+         [](ReplyRows&) {
+             return data()->shownInfo.clanSkills == std::vector<ClanSkillStruct>{{3, 2}};
+         }},
         {"2001 placed", city_cmd::PLACE_BUILDING, Body().intv(1).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
         {"2003 decoration upgraded", city_cmd::UPGRADE, Body().intv(13).dbl(5000).boolean(true), true, none,
-         [](ReplyRows&) { return object<DecorationObject>(13)->level == 1 && object<MapObject>(13)->startTime == 5000; }},
+         [](ReplyRows&) {
+             return object<DecorationObject>(13)->level == 1 && object<MapObject>(13)->startTime == 5000;
+         }},
         {"2003 decoration refused", city_cmd::UPGRADE, Body().intv(13).dbl(5000).boolean(false), true, none,
          [](ReplyRows&) {
              return object<DecorationObject>(13)->level == 0 && object<MapObject>(13)->startTime == 5000 &&
@@ -156,7 +160,9 @@ std::vector<RowCase> rowCases() {
         {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false, none,
          [](ReplyRows&) { return data()->myInfo.coin == 4; }},
         {"2020 jewel slot not opened", city_cmd::OPEN_JEWEL_SLOT, Body().boolean(false).intv(3), true, none,
-         [](ReplyRows&) { return TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1; }},
+         [](ReplyRows&) {
+             return TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1;
+         }},
         {"2021 jewels inserted", city_cmd::INSERT_JEWELS, Body(), true, none,
          [](ReplyRows& t) { return t.requested(player_cmd::GET_ITEM_INFO); }},
         {"2022 jewel upgraded", city_cmd::UPGRADE_JEWEL, Body(), true, none,
@@ -172,15 +178,23 @@ std::vector<RowCase> rowCases() {
         {"11001 training", training_cmd::TRAIN_TROOP, Body().intv(2).dbl(7000), true, none,
          [](ReplyRows&) { return object<MapObject>(2)->startTime == 7000; }},
         {"11002 training cancelled", training_cmd::CANCEL_TRAIN_TROOP, Body().intv(2).dbl(7000), false, none,
-         [](ReplyRows&) { return object<BarrackObject>(2)->lastCancelAccepted && object<MapObject>(2)->startTime == 7000; }},
+         [](ReplyRows&) {
+             return object<BarrackObject>(2)->lastCancelAccepted && object<MapObject>(2)->startTime == 7000;
+         }},
         {"11003 troop finished", training_cmd::FINISH_TRAIN_TROOP, Body().intv(2).dbl(7000), false, none,
-         [](ReplyRows&) { return object<BarrackObject>(2)->lastFinishAccepted && object<MapObject>(2)->startTime == 7000; }},
+         [](ReplyRows&) {
+             return object<BarrackObject>(2)->lastFinishAccepted && object<MapObject>(2)->startTime == 7000;
+         }},
         {"11008 spell brewing", training_cmd::CREATE_SPELL, Body().dbl(8000), true, none,
          [](ReplyRows&) { return object<MapObject>(30)->startTime == 8000; }},
         {"11009 spell cancelled", training_cmd::CANCEL_SPELL, Body().dbl(8000), false, none,
-         [](ReplyRows&) { return object<SpellFactoryObject>(30)->lastCancelAccepted && object<MapObject>(30)->startTime == 8000; }},
+         [](ReplyRows&) {
+             return object<SpellFactoryObject>(30)->lastCancelAccepted && object<MapObject>(30)->startTime == 8000;
+         }},
         {"11010 spell finished", training_cmd::FINISH_SPELL, Body().dbl(8000), true, none,
-         [](ReplyRows&) { return object<SpellFactoryObject>(30)->lastFinishAccepted && object<MapObject>(30)->startTime == 8000; }},
+         [](ReplyRows&) {
+             return object<SpellFactoryObject>(30)->lastFinishAccepted && object<MapObject>(30)->startTime == 8000;
+         }},
         {"11014 barracks updated", training_cmd::UPDATE_BARRACK, Body(), false,
          [](ReplyRows&) { BarrackObject::sentFinishTroop = true; },
          [](ReplyRows&) { return !BarrackObject::sentFinishTroop; }},
@@ -218,13 +232,27 @@ TEST_F(ReplyRows, ShortSuccessBodyDoesNoWork) {
 }
 
 TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
-    for (int command : {player_cmd::GET_RANK, player_cmd::BUY_SHIELD, player_cmd::SPENDING_GIFT_INFO,
-                        player_cmd::ROLL_GIFT_DICE, player_cmd::BUY_URANIUM, city_cmd::MOVE_OBJ,
-                        city_cmd::MOVE_LIST_WALL, city_cmd::UPGRADE_WALL, city_cmd::CANCEL_PLACING,
-                        city_cmd::REMOVE_OBSTACLE, city_cmd::REMOVE_ROSE, city_cmd::OPEN_JEWEL_SLOT,
-                        city_cmd::UPGRADE_INSERTED_JEWEL, city_cmd::EDIT_MAP, battle_cmd::ROCK_MAZE_ATTACK,
-                        battle_cmd::OLYMPUS_ATTACK, player_cmd::USE_RES_ITEM, player_cmd::USE_HOLY_WATER,
-                        training_cmd::QUICK_TRAINING, training_cmd::RESEARCH, training_cmd::QUICK_RESEARCH,
+    for (int command : {player_cmd::GET_RANK,
+                        player_cmd::BUY_SHIELD,
+                        player_cmd::SPENDING_GIFT_INFO,
+                        player_cmd::ROLL_GIFT_DICE,
+                        player_cmd::BUY_URANIUM,
+                        city_cmd::MOVE_OBJ,
+                        city_cmd::MOVE_LIST_WALL,
+                        city_cmd::UPGRADE_WALL,
+                        city_cmd::CANCEL_PLACING,
+                        city_cmd::REMOVE_OBSTACLE,
+                        city_cmd::REMOVE_ROSE,
+                        city_cmd::OPEN_JEWEL_SLOT,
+                        city_cmd::UPGRADE_INSERTED_JEWEL,
+                        city_cmd::EDIT_MAP,
+                        battle_cmd::ROCK_MAZE_ATTACK,
+                        battle_cmd::OLYMPUS_ATTACK,
+                        player_cmd::USE_RES_ITEM,
+                        player_cmd::USE_HOLY_WATER,
+                        training_cmd::QUICK_TRAINING,
+                        training_cmd::RESEARCH,
+                        training_cmd::QUICK_RESEARCH,
                         training_cmd::REMOVE_TROOP}) {
         SCOPED_TRACE(command);
         reports.clear();

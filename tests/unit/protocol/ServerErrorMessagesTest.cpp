@@ -106,8 +106,8 @@ protected:
         p.notice = [this](const std::string& t) { seen.push_back("notice " + t); };
         p.messageBox = [this](const std::string& title, const std::string& text, const std::string& close,
                               std::function<void()> onClose) {
-            seen.push_back("box " + title + " " + text + " " + close + " clan=" +
-                           std::to_string(GameDataMgr::getInstance()->myInfo.clan.id));
+            seen.push_back("box " + title + " " + text + " " + close +
+                           " clan=" + std::to_string(GameDataMgr::getInstance()->myInfo.clan.id));
             closeAction = onClose;
         };
         p.genericFailure = [this](int code) { seen.push_back("disconnect " + std::to_string(code)); };

@@ -47,7 +47,7 @@ TEST(S3TCDecode, Dxt1ThreeColourBlockHasTransparentBlack) {
 }
 
 TEST(S3TCDecode, Dxt3AndDxt5Alpha) {
-    uint8_t dxt3[16] = {0x0F, 0xF0};                   // alphas 255, 0, 0, 255 for the first four pixels
+    uint8_t dxt3[16] = {0x0F, 0xF0};                                // alphas 255, 0, 0, 255 for the first four pixels
     const uint8_t colour[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}; // white
     std::memcpy(dxt3 + 8, colour, 8);
     uint8_t out[64];

@@ -16,7 +16,9 @@ class SpriteSheetTest : public testing_support::AppFixture {
 protected:
     engine::SpriteFrameCache* frames() { return engine::SpriteFrameCache::getInstance(); }
     engine::TextureCache* textures() { return engine::TextureCache::getInstance(); }
-    std::string full(const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(kDir + name); }
+    std::string full(const std::string& name) {
+        return engine::FileUtils::getInstance()->fullPathForFilename(kDir + name);
+    }
 };
 
 TEST_F(SpriteSheetTest, LoadsFramesAndCountsTheirReferences) {

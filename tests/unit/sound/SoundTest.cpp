@@ -91,9 +91,9 @@ struct EffectCase {
     bool soundOn;
     bool configLoaded;
     const char* effect;
-    bool expectPlayed;   // else the result is `result`
+    bool expectPlayed; // else the result is `result`
     unsigned result;
-    const char* file;    // what the engine plays
+    const char* file; // what the engine plays
 };
 
 TEST_F(SoundTest, PlayEffectResolvesNamesThroughTheSoundConfiguration) {

@@ -86,8 +86,10 @@ TEST(LaunchConfigReader, ValuesOfAnotherTypeReadAsTheScreenTookThem) {
         // A text given as a number is "", but a present key still counts.
         {R"({"server_ip": 10, "getSessionKeyURL": 5, "country": null})",
          [](const InfoAnswer& a) { return a.serverIp.empty() && a.sessionKeyUrl == "" && a.country == ""; }},
-        {R"({"payment": "test", "payment_off": 1})", [](const InfoAnswer& a) { return !a.paymentLive && !a.paymentOn; }},
-        {R"({"isOver": 2, "sea_payment": "x"})", [](const InfoAnswer& a) { return a.isOver == false && a.seaPayment == 0; }},
+        {R"({"payment": "test", "payment_off": 1})",
+         [](const InfoAnswer& a) { return !a.paymentLive && !a.paymentOn; }},
+        {R"({"isOver": 2, "sea_payment": "x"})",
+         [](const InfoAnswer& a) { return a.isOver == false && a.seaPayment == 0; }},
         {R"({"isOver": 0})", [](const InfoAnswer& a) { return a.isOver == false; }},
     };
     for (const Case& c : cases) {

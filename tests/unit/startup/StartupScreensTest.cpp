@@ -20,8 +20,8 @@ class StartupScreens : public testing_support::AppFixture {
 protected:
     int linesStarting(const std::string& prefix) const {
         const auto lines = log->lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 };
 

@@ -65,9 +65,9 @@ TEST(ACSVParser, LengthFormParsesOnlyThePrefix) {
 
 TEST(ACSVParser, TypeKeywords) {
     const std::pair<std::string, ACSVParser::Type> cases[] = {
-        {"boo", ACSVParser::TYPE_BOOL},   {"BOOL", ACSVParser::TYPE_BOOL},  {"wchar", ACSVParser::TYPE_WCHAR},
-        {"uint", ACSVParser::TYPE_UINT},  {"Int", ACSVParser::TYPE_INT},    {"float", ACSVParser::TYPE_FLOAT},
-        {"Double", ACSVParser::TYPE_DOUBLE}, {"string", ACSVParser::TYPE_STRING}, {"", ACSVParser::TYPE_STRING},
+        {"boo", ACSVParser::TYPE_BOOL},       {"BOOL", ACSVParser::TYPE_BOOL},     {"wchar", ACSVParser::TYPE_WCHAR},
+        {"uint", ACSVParser::TYPE_UINT},      {"Int", ACSVParser::TYPE_INT},       {"float", ACSVParser::TYPE_FLOAT},
+        {"Double", ACSVParser::TYPE_DOUBLE},  {"string", ACSVParser::TYPE_STRING}, {"", ACSVParser::TYPE_STRING},
         {"integer", ACSVParser::TYPE_STRING},
     };
     for (const auto& c : cases) EXPECT_EQ(ACSVParser::TypeFromKeyword(c.first), c.second) << c.first;
@@ -103,8 +103,8 @@ TEST(ACSVParser, TypedTableConvertsEveryDataCell) {
 TEST(ACSVParser, MissingCellsGiveAnEmptyStringCell) {
     ACSVParser p;
     ASSERT_TRUE(p.ParseString(kTable, 0));
-    for (const auto& c : {p.GetContentForHeaderAt("nope", 0), p.GetContentForHeaderAt("id", 2),
-                          p.GetContentForHeaderAt("id", 99)}) {
+    for (const auto& c :
+         {p.GetContentForHeaderAt("nope", 0), p.GetContentForHeaderAt("id", 2), p.GetContentForHeaderAt("id", 99)}) {
         EXPECT_EQ(c.type, ACSVParser::TYPE_STRING);
         EXPECT_EQ(c.text, "");
     }

@@ -101,14 +101,22 @@ TEST(CStringUtils, XorStringRoundTripsAgainstDefaultKey) {
 TEST(Base64, KnownVectors) {
     // RFC 4648 section 10 and the one-to-three byte tails.
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
-        {"ab", "YWI="},   {"a", "YQ=="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"abc", "YWJj"},
+        {"ab", "YWI="},
+        {"a", "YQ=="},
         {std::string("\xff\xfe\x00\x3e\x3f", 5), "//4APj8="},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(base64_encode(reinterpret_cast<const unsigned char*>(c.first.data()), static_cast<int>(c.first.size())),
-                  c.second);
+        EXPECT_EQ(
+            base64_encode(reinterpret_cast<const unsigned char*>(c.first.data()), static_cast<int>(c.first.size())),
+            c.second);
     }
     EXPECT_EQ(base64_encode(nullptr, 3), "");
 }

@@ -47,8 +47,7 @@ TEST_F(ConfigFiles, JsonFilesPreferTheStoredCopyUnderTheirBareName) {
         {"stored copy without the file", nullptr, "{\"v\": 3}", "json/A.json", 3, nullptr},
         {"missing", nullptr, "", "json/A.json", -1, nullptr},
         {"packaged file not JSON", "{\"v\": ", "", "json/A.json", -1, "json/A.json is not valid JSON"},
-        {"stored copy not JSON", "{\"v\": 1}", "[", "json/A.json", -1,
-         "json/A.json (stored copy) is not valid JSON"},
+        {"stored copy not JSON", "{\"v\": 1}", "[", "json/A.json", -1, "json/A.json (stored copy) is not valid JSON"},
         {"no path", "{\"v\": 1}", "", "", -1, nullptr},
     };
     for (const auto& c : cases) {

@@ -119,7 +119,7 @@ TEST_F(Localisation, SwitchReTextsLiveLabelsShowingTableTexts) {
     EXPECT_EQ(hello.getLabelText(), "Hello");
     EXPECT_EQ(number.getLabelText(), "1,250");
     EXPECT_EQ(same.getLabelText(), "Same one"); // the first key's new text
-    EXPECT_EQ(onlyVn.getLabelText(), "Chỉ có");  // no new text: kept
+    EXPECT_EQ(onlyVn.getLabelText(), "Chỉ có"); // no new text: kept
     EXPECT_EQ(number.changes + onlyVn.changes, 0);
     EXPECT_EQ(localizedText("BYE"), "Goodbye");
     EXPECT_EQ(localizedText("ONLY_VN"), "ONLY_VN");
@@ -176,8 +176,7 @@ TEST_F(Localisation, ListenersHearEachSwitchInTheirOrderOnceTheLabelsShowIt) {
     writeTables();
     FakeLabel hello(localizedText("HELLO"));
     std::vector<std::string> heard;
-    HearingListener first(heard, "first", hello), second(heard, "second", hello),
-        third(heard, "third", hello);
+    HearingListener first(heard, "first", hello), second(heard, "second", hello), third(heard, "third", hello);
     LanguageManager::addListener(&first);
     LanguageManager::addListener(&second);
     LanguageManager::addListener(&first); // listed once

@@ -26,7 +26,8 @@ protected:
 TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
     auto config = load("Config.json");
     ASSERT_TRUE(config);
-    for (const char* m : {"buildType", "encryptImage", "encryptCommon", "storeType"}) EXPECT_TRUE((*config)[m].IsInt()) << m;
+    for (const char* m : {"buildType", "encryptImage", "encryptCommon", "storeType"})
+        EXPECT_TRUE((*config)[m].IsInt()) << m;
     for (const char* m : {"clientVersion", "jsonVersion", "refCode"}) EXPECT_TRUE((*config)[m].IsString()) << m;
 
     auto screen = load("Screen.json");
@@ -37,7 +38,8 @@ TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
 
     auto opening = load("json/OpeningConfig.json");
     ASSERT_TRUE(opening);
-    for (auto m = opening->MemberBegin(); m != opening->MemberEnd(); ++m) EXPECT_TRUE(m->value.IsInt64()) << m->name.GetString();
+    for (auto m = opening->MemberBegin(); m != opening->MemberEnd(); ++m)
+        EXPECT_TRUE(m->value.IsInt64()) << m->name.GetString();
 
     MapMgr::getInstance()->getMapConfig();
     EXPECT_EQ(MapMgr::scale, 1.0);
@@ -45,7 +47,8 @@ TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
     EXPECT_GT(MapMgr::getInstance()->maxHalfHeight, 0.f);
 
     for (int language = 0; language < 4; ++language) {
-        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("common/" + LanguageManager::tableFileName(language)));
+        EXPECT_TRUE(
+            engine::FileUtils::getInstance()->isFileExist("common/" + LanguageManager::tableFileName(language)));
     }
 }
 

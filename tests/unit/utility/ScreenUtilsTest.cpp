@@ -13,15 +13,17 @@ TEST(ScreenUtilsChoice, ResolutionSetForFrameSizes) {
     const struct {
         float w, h, selectScale;
         int chosen;
-    } cases[] = {
-        {1024, 600, 0.5f, 0},  // t 0.8, g 1.25: 0.8 + 0.45 * 0.5 > 1 keeps the smaller set
-        {1100, 640, 0.5f, 1},  // 0.75 + 0.41 * 0.5 < 1 takes the next one
-        {1024, 600, 0.0f, 1},  {1024, 600, 1.0f, 0},
-        {800, 480, 0.5f, 0},   {640, 360, 0.5f, 0},   // smaller than the first set
-        {1280, 720, 0.5f, 1},  {1366, 768, 0.5f, 1},  {960, 540, 0.5f, 0}, {1024, 768, 0.5f, 0},
-        {1920, 1080, 0.5f, 2}, {2048, 1536, 0.5f, 2}, {3000, 2000, 0.5f, 2}, // larger than every set
-        {0, 0, 0.5f, 0},
-    };
+    } cases[] =
+        {
+            {1024, 600, 0.5f, 0}, // t 0.8, g 1.25: 0.8 + 0.45 * 0.5 > 1 keeps the smaller set
+            {1100, 640, 0.5f, 1}, // 0.75 + 0.41 * 0.5 < 1 takes the next one
+            {1024, 600, 0.0f, 1},  {1024, 600, 1.0f, 0},  {800, 480, 0.5f, 0},
+            {640, 360, 0.5f, 0}, // smaller than the first set
+            {1280, 720, 0.5f, 1},  {1366, 768, 0.5f, 1},  {960, 540, 0.5f, 0},
+            {1024, 768, 0.5f, 0},  {1920, 1080, 0.5f, 2}, {2048, 1536, 0.5f, 2},
+            {3000, 2000, 0.5f, 2}, // larger than every set
+            {0, 0, 0.5f, 0},
+        };
     for (const auto& c : cases) {
         EXPECT_EQ(ScreenUtils::chooseResolution(threeSets(), c.selectScale, c.w, c.h), c.chosen)
             << c.w << "x" << c.h << " select " << c.selectScale;
@@ -89,9 +91,10 @@ TEST_F(ScreenScaling, MinScaleOfACutOffScreen) {
 TEST_F(ScreenScaling, ScrambledFoldersAndTheBorderTruncation) {
     ownRoot();
     writeFile("Config.json", "{\"encryptImage\": 1, \"encryptCommon\": 1}");
-    writeFile("Screen.json", "{\"num\": 1, \"defaultWidth\": 800, \"defaultHeight\": 480,"
-                             " \"0\": {\"width\": 1200, \"height\": 720, \"defaultWidth\": 1200,"
-                             " \"defaultHeight\": 720, \"textureRatio\": 1.5, \"selectScale\": 0.5, \"limitZoom\": 0}}");
+    writeFile("Screen.json",
+              "{\"num\": 1, \"defaultWidth\": 800, \"defaultHeight\": 480,"
+              " \"0\": {\"width\": 1200, \"height\": 720, \"defaultWidth\": 1200,"
+              " \"defaultHeight\": 720, \"textureRatio\": 1.5, \"selectScale\": 0.5, \"limitZoom\": 0}}");
     view(1200, 720);
     ScreenUtils::share()->setupScreenScale();
     EXPECT_EQ(BORDER_SIZE, 7); // 5 x 1.5, truncated

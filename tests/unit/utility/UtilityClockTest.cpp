@@ -50,9 +50,9 @@ TEST_F(UtilityClock, CalendarFormatsOverChosenInstants) {
         {1464715800, vn, 20160601, "01-06", "1/6/2016", "1/6", 4},     // first half hour of June
         {1451581199, vn, 20151231, "31-12", "31/12/2015", "31/12", 5}, // last second of the year
         {1451581200, vn, 20160101, "01-01", "1/1/2016", "1/1", 6},
-        {1456678800, vn, 20160229, "29-02", "29/2/2016", "29/2", 2},   // leap day
-        {1465081200, vn, 20160605, "05-06", "5/6/2016", "5/6", 1},     // Sunday
-        {1465081200, 0, 20160604, "04-06", "4/6/2016", "4/6", 7},      // the same instant in UTC: Saturday
+        {1456678800, vn, 20160229, "29-02", "29/2/2016", "29/2", 2}, // leap day
+        {1465081200, vn, 20160605, "05-06", "5/6/2016", "5/6", 1},   // Sunday
+        {1465081200, 0, 20160604, "04-06", "4/6/2016", "4/6", 7},    // the same instant in UTC: Saturday
         {1465081200, -5 * 3600, 20160604, "04-06", "4/6/2016", "4/6", 7},
         {0, 0, 19700101, "01-01", "1/1/1970", "1/1", 5},
     };
@@ -75,9 +75,9 @@ TEST_F(UtilityClock, DaysBetweenDates) {
     const struct {
         long a, b, days;
     } cases[] = {
-        {20160601, 20160531, 1},  {20160531, 20160531, 0}, {20160531, 20160601, -1}, {20160301, 20160228, 2},
+        {20160601, 20160531, 1},   {20160531, 20160531, 0}, {20160531, 20160601, -1}, {20160301, 20160228, 2},
         {20170301, 20160301, 365}, {20160101, 20151231, 1}, {20161031, 20161029, 2}, // across a clock change
-        {20160328, 20160326, 2},  {20160230, 20160301, 0}, // an overflowing day rolls over as the calendar does
+        {20160328, 20160326, 2},   {20160230, 20160301, 0}, // an overflowing day rolls over as the calendar does
     };
     for (const auto& c : cases) EXPECT_EQ(Utility::getTimeRemain(c.a, c.b), c.days) << c.a << " - " << c.b;
 }
@@ -140,8 +140,8 @@ TEST_F(UtilityClock, DurationInLocalisedWords) {
         {86400, "1 days "},
         {86405, "1 days 5 seconds"},
         {90000, "1 days 1 hours "},
-        {90061, "1 days 2 hours "},                     // hours rounded up
-        {86400 + 23 * 3600 + 60, "2 days "},            // 23 hours and a minute carry into the next day
+        {90061, "1 days 2 hours "},          // hours rounded up
+        {86400 + 23 * 3600 + 60, "2 days "}, // 23 hours and a minute carry into the next day
         {2 * 86400 + 22 * 3600 + 59 * 60 + 59, "2 days 23 hours "},
     };
     for (const auto& c : cases) EXPECT_EQ(Utility::convertToStringTime2(c.first), c.second) << c.first;

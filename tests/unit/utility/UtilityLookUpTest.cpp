@@ -30,16 +30,13 @@ TEST_F(UtilityWithoutAGame, TheLookUpsGiveNeutralAnswers) {
         const char* said;
     } cases[] = {
         {"an empty purse",
-         [&] {
-             return Utility::getColorMoney("gold", 1) == red && Utility::getColorMoney("gold", 0) == white;
-         },
+         [&] { return Utility::getColorMoney("gold", 1) == red && Utility::getColorMoney("gold", 0) == white; },
          "GameFacts: the purse: no game registered"},
         {"no filter words", [] { return Utility::runFilterString("you fool") == "you fool"; },
          "GameFacts: the chat filter words: no game registered"},
         {"plain picture keys",
          [] {
-             return Utility::getContentName("TOW_1", 1) == "TOW_1" &&
-                    Utility::getContentShadow("TOW_1", 1) == "TOW_1";
+             return Utility::getContentName("TOW_1", 1) == "TOW_1" && Utility::getContentShadow("TOW_1", 1) == "TOW_1";
          },
          "GameFacts: the picture numbers: no game registered"},
         {"user id 0", [] { return Utility::getKeySaveGiftCode("WELCOME") == "giftcode_0WELCOME"; },
@@ -65,10 +62,10 @@ TEST_F(UtilityLookUp, ObjectPicturesFromTheContentNames) {
     } cases[] = {
         {"TOW_1", 1, "TOW_1_1", "TOW_1_1_Shadow.png"},
         {"TOW_1", 3, "TOW_1_2", "TOW_1_2_Shadow.png"},
-        {"DEF_1", 2, "DEF_1_2", "DEF_1"},   // no shadow number
-        {"WAL_1", 1, "WAL_1", "WAL_1"},     // both numbers 0
-        {"TOW_1", 9, "TOW_1", "TOW_1"},     // no such level
-        {"XYZ_1", 1, "XYZ_1", "XYZ_1"},     // no such key
+        {"DEF_1", 2, "DEF_1_2", "DEF_1"}, // no shadow number
+        {"WAL_1", 1, "WAL_1", "WAL_1"},   // both numbers 0
+        {"TOW_1", 9, "TOW_1", "TOW_1"},   // no such level
+        {"XYZ_1", 1, "XYZ_1", "XYZ_1"},   // no such key
         {"TRA", 1, "TRA", "TRA"},
     };
     for (const auto& c : cases) {
@@ -131,9 +128,9 @@ TEST_F(UtilityLookUp, MoneyColourAgainstThePurse) {
         int price;
         engine::Color3B colour;
     } cases[] = {
-        {"gold", 500, white},      {"gold", 501, red},    {"elixir", 0, white},   {"elixir", 21, red},
-        {"darkElixir", 7, white},  {"darkElixir", 8, red}, {"coin", 2147483647, white},
-        {"uranium", 2, red},       {"exp", 90, white},    {"wood", 1, red},       {"wood", 0, white},
+        {"gold", 500, white},     {"gold", 501, red},     {"elixir", 0, white},        {"elixir", 21, red},
+        {"darkElixir", 7, white}, {"darkElixir", 8, red}, {"coin", 2147483647, white}, {"uranium", 2, red},
+        {"exp", 90, white},       {"wood", 1, red},       {"wood", 0, white},
     };
     for (const auto& c : cases) {
         const engine::Color3B got = Utility::getColorMoney(c.key, c.price);

@@ -41,8 +41,8 @@ TEST(UtilityNumbers, PriceCurve) {
     const int t[] = {60, 3600, 86400};
     const int p[] = {1, 20, 260};
     const std::pair<int, int> cases[] = {
-        {0, 0},    {1, 1},      {30, 1},   {60, 1},       {61, 1},       {3600, 20},  {5400, 25},
-        {86400, 260}, {86401, 261}, {172800, 520}, {172830, 521}, {86400 + 3600, 280},
+        {0, 0},     {1, 1},       {30, 1},      {60, 1},       {61, 1},       {3600, 20},
+        {5400, 25}, {86400, 260}, {86401, 261}, {172800, 520}, {172830, 521}, {86400 + 3600, 280},
     };
     for (const auto& c : cases) EXPECT_EQ(Utility::calculateExchangeCost(c.first, t, p, 3), c.second) << c.first;
 
@@ -100,7 +100,7 @@ TEST(UtilityTexts, SolveNameCountsUtf16Units) {
         {"abcdefghij", 8, "abcdefg..."},
         {"abcdefgh", 8, "abcdefgh"},
         {"", 3, ""},
-        {"\xC4\x90\xC3\xB4ng Nam", 5, "\xC4\x90\xC3\xB4ng..."},       // two-byte letters are one unit
+        {"\xC4\x90\xC3\xB4ng Nam", 5, "\xC4\x90\xC3\xB4ng..."},          // two-byte letters are one unit
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80x", 4, "\xF0\x9F\x98\x80..."}, // emoji are two units
         {"ab\xF0\x9F\x98\x80", 3, "ab..."},                              // never half a pair
         {"abc", 1, "..."},

@@ -26,9 +26,7 @@ bool Popup::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 
 void Popup::onTouchOutside() { hide(); }
 
-bool Popup::isTouchInside(engine::Touch* touch) {
-    return touchRect.containsPoint(convertTouchToNodeSpace(touch));
-}
+bool Popup::isTouchInside(engine::Touch* touch) { return touchRect.containsPoint(convertTouchToNodeSpace(touch)); }
 
 void Popup::show() { GuiMgr::shared()->showPopup(this); }
 void Popup::hide() { GuiMgr::shared()->hidePopup(this, true); }

@@ -29,7 +29,6 @@ public:
     const engine::Rect& getTouchRect() const { return touchRect; }
     std::string typeName() const override { return "fr::Popup"; }
 
-
 protected:
     engine::Rect touchRect;
 };

@@ -6,8 +6,8 @@
 class CPacket : public MessageBuffer {
 public:
     CPacket();
-    explicit CPacket(int capacity);              // outgoing; the maker sets the command id
-    CPacket(const char* bytes, int count);       // incoming: a copy of the payload
+    explicit CPacket(int capacity);        // outgoing; the maker sets the command id
+    CPacket(const char* bytes, int count); // incoming: a copy of the payload
     virtual ~CPacket();
 
     char* getData() { return data; }

@@ -54,14 +54,12 @@ bool MessageBuffer::fits(long long count, int end, const char* function, int lin
 
 unsigned long long MessageBuffer::readBigEndian(int count) {
     unsigned long long value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | static_cast<unsigned char>(data[position++]);
+    for (int i = 0; i < count; ++i) value = (value << 8) | static_cast<unsigned char>(data[position++]);
     return value;
 }
 
 void MessageBuffer::writeBigEndian(unsigned long long value, int count) {
-    for (int i = count - 1; i >= 0; --i)
-        data[position++] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = count - 1; i >= 0; --i) data[position++] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 void MessageBuffer::putByte(int value) {

@@ -28,15 +28,15 @@ public:
     void putByteArray(const char* bytes, int count); // 16-bit length, then the bytes
     void putString(const std::string& text);         // as putByteArray, no terminator
 
-    int getByte();                 // 0..255
-    bool getBool();                // true only for a byte of exactly 1
-    short getShort();              // 0 when fewer than 2 bytes are left
-    int getUnsignedShort();        // 0..65535
+    int getByte();          // 0..255
+    bool getBool();         // true only for a byte of exactly 1
+    short getShort();       // 0 when fewer than 2 bytes are left
+    int getUnsignedShort(); // 0..65535
     int getInt();
     long long getLong();
-    long long getDouble();         // the double, truncated toward zero
-    double getDoubleA();           // the double itself
-    char* getBytes(int count);     // new[] array the caller frees; null when it does not fit
+    long long getDouble();          // the double, truncated toward zero
+    double getDoubleA();            // the double itself
+    char* getBytes(int count);      // new[] array the caller frees; null when it does not fit
     char* getCharArray(int& count); // 16-bit length first; null and count 0 when it does not fit
     std::string getString();
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 namespace {
-constexpr int kNarrowHeader = 3;  // header byte + 16-bit length
-constexpr int kWideHeader = 5;    // header byte + 32-bit length
-constexpr int kReplyHeader = 4;   // controller, command (2), error byte
+constexpr int kNarrowHeader = 3; // header byte + 16-bit length
+constexpr int kWideHeader = 5;   // header byte + 32-bit length
+constexpr int kReplyHeader = 4;  // controller, command (2), error byte
 } // namespace
 
 bool PacketFactory::getBit(unsigned char& byte, int n) {

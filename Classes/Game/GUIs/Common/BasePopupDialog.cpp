@@ -53,9 +53,9 @@ void BasePopupDialog::startDialog() {
     if (!contentNode) return;
     contentNode->stopAllActions();
     contentNode->setScale(0.8f);
-    contentNode->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.12f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f),
-         engine::CallFunc::create(this, callfunc_selector(BasePopupDialog::onOpened))}));
+    contentNode->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.12f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f),
+                                  engine::CallFunc::create(this, callfunc_selector(BasePopupDialog::onOpened))}));
 }
 
 void BasePopupDialog::onOpened() { finishStart(); }
@@ -74,9 +74,9 @@ void BasePopupDialog::closeDialog() {
         blocker->show();
         blocker->setTouched();
     }
-    contentNode->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.18f, 1.12f),
-         engine::CallFunc::create(this, callfunc_selector(BasePopupDialog::onClosed))}));
+    contentNode->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.18f, 1.12f),
+                                  engine::CallFunc::create(this, callfunc_selector(BasePopupDialog::onClosed))}));
 }
 
 void BasePopupDialog::onClosed() { remove(); }

@@ -130,9 +130,8 @@ void CustomDialog::startDialog(CloseCallBack* callBack, engine::CallFunc* onAcce
     if (onAccept) box->setAcceptCallBack(onAccept);
 }
 
-void CustomDialog::showMessage(const std::string& title, const std::string& text,
-                               const std::string& acceptLabel, std::function<void()> onAccept,
-                               bool onlyAccept) {
+void CustomDialog::showMessage(const std::string& title, const std::string& text, const std::string& acceptLabel,
+                               std::function<void()> onAccept, bool onlyAccept) {
     // Texts that are no keys pass through the box unchanged.
     engine::CallFunc* accept = onAccept ? engine::CallFunc::create(std::move(onAccept)) : nullptr;
     startDialog(nullptr, accept, title, text, true);
@@ -209,7 +208,8 @@ void CustomDialog::setAcceptLabelG(int amount) {
     setAcceptLabel("");
     // The amount, red when the player cannot pay it, then the premium-currency icon.
     auto* price = engine::Sprite::create();
-    LabelBM* label = LabelBM::create(Utility::standardNumber(amount), FONT_TYPE_2, -1.f, engine::TextHAlignment::CENTER);
+    LabelBM* label = LabelBM::create(Utility::standardNumber(amount), FONT_TYPE_2, -1.f,
+                                     engine::TextHAlignment::CENTER);
     engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("g_icon.png");
     const float labelWidth = label ? label->getWidth() : 0.f;
     const engine::Size iconSize = icon ? icon->getContentSize() : engine::Size();
@@ -317,9 +317,9 @@ void CustomDialog::startDialog() {
     bgImage->stopAllActions();
     bgImage->setOpacity(255);
     bgImage->setScale(0.8f);
-    bgImage->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.12f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f),
-         engine::CallFunc::create(this, callfunc_selector(CustomDialog::showText))}));
+    bgImage->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.12f, 1.1f), engine::ScaleTo::create(0.1f, 1.0f),
+                                  engine::CallFunc::create(this, callfunc_selector(CustomDialog::showText))}));
     notifyWidget->setPosition(textPos);
 }
 
@@ -328,9 +328,9 @@ void CustomDialog::close(engine::Ref*, unsigned) {
     notifyWidget->setVisible(false);
     // A second tap restarts the closing: one removal, deciding by the last tap.
     bgImage->stopAllActions();
-    bgImage->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.18f, 1.12f),
-         engine::CallFunc::create(this, callfunc_selector(CustomDialog::onClosingDone))}));
+    bgImage->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.18f, 1.12f),
+                                  engine::CallFunc::create(this, callfunc_selector(CustomDialog::onClosingDone))}));
 }
 
 void CustomDialog::accept(engine::Ref*, unsigned) {

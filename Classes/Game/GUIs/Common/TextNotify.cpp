@@ -59,10 +59,10 @@ void TextNotify::addNotify(engine::Node* notice) {
 
 void TextNotify::popUpNotify(const std::string& text, const engine::Color3B& colour) { popUp(text, colour, {}); }
 
-void TextNotify::popUpNotifyTextColor(const std::string& text, const engine::Color3B& colour,
-                                      const std::string& part1, const engine::Color3B& colour1,
-                                      const std::string& part2, const engine::Color3B& colour2,
-                                      const std::string& part3, const engine::Color3B& colour3) {
+void TextNotify::popUpNotifyTextColor(const std::string& text, const engine::Color3B& colour, const std::string& part1,
+                                      const engine::Color3B& colour1, const std::string& part2,
+                                      const engine::Color3B& colour2, const std::string& part3,
+                                      const engine::Color3B& colour3) {
     popUp(text, colour, {{part1, colour1}, {part2, colour2}, {part3, colour3}});
 }
 
@@ -82,18 +82,17 @@ void TextNotify::popUp(const std::string& text, const engine::Color3B& colour, c
     label->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     addNotify(notice);
 
-    for (engine::Node* old : activeNotices)
-        old->setPosition(engine::Vec2(0, old->getPosition().y - size.height));
+    for (engine::Node* old : activeNotices) old->setPosition(engine::Vec2(0, old->getPosition().y - size.height));
     notice->retain();
     activeNotices.push_back(notice);
-    notice->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1.f), engine::FadeOut::create(3.f),
-         engine::CallFuncN::create(this, callfuncN_selector(TextNotify::removeTextNode))}));
+    notice->runAction(
+        engine::Sequence::create({engine::DelayTime::create(1.f), engine::FadeOut::create(3.f),
+                                  engine::CallFuncN::create(this, callfuncN_selector(TextNotify::removeTextNode))}));
 }
 
 void TextNotify::popUpGetDElixir(long paid, long gained, const engine::Color3B& colour) {
-    popUpFourPieces("NOTIFY_ADD_DELIXIR_1", paid, "g_icon.png", "NOTIFY_ADD_DELIXIR_2", gained,
-                    "darkElixir_icon.png", colour);
+    popUpFourPieces("NOTIFY_ADD_DELIXIR_1", paid, "g_icon.png", "NOTIFY_ADD_DELIXIR_2", gained, "darkElixir_icon.png",
+                    colour);
 }
 
 void TextNotify::popUpBuyUranium(long paid, long gained) {
@@ -139,8 +138,7 @@ void TextNotify::popUpFourPieces(const std::string& key1, long paid, const char*
     addIcon(icon2);
     notice->setContentSize(engine::Size(width, height));
 
-    for (engine::Node* old : activeNotices)
-        old->setPosition(engine::Vec2(0, old->getPosition().y - lastLabelHeight));
+    for (engine::Node* old : activeNotices) old->setPosition(engine::Vec2(0, old->getPosition().y - lastLabelHeight));
     notice->retain();
     activeNotices.push_back(notice);
     notice->setScale(0.8f);

@@ -20,9 +20,8 @@ public:
 
     void popUpNotify(const std::string& text, const engine::Color3B& colour);
     void popUpNotifyTextColor(const std::string& text, const engine::Color3B& colour, const std::string& part1,
-                              const engine::Color3B& colour1, const std::string& part2,
-                              const engine::Color3B& colour2, const std::string& part3,
-                              const engine::Color3B& colour3);
+                              const engine::Color3B& colour1, const std::string& part2, const engine::Color3B& colour2,
+                              const std::string& part3, const engine::Color3B& colour3);
     // G paid and dark elixir gained; uranium bought.
     void popUpGetDElixir(long paid, long gained, const engine::Color3B& colour);
     void popUpBuyUranium(long paid, long gained);

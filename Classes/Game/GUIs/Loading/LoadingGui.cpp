@@ -130,9 +130,9 @@ void LoadingGui::openCloud() {
     if (leftCloud) {
         leftCloud->setVisible(true);
         leftCloud->stopAllActions();
-        leftCloud->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(kSlideSeconds, engine::Vec2(-leftCloud->getWidth(), 0)),
-             engine::CallFunc::create(this, callfunc_selector(LoadingGui::hideCloud))}));
+        leftCloud->runAction(
+            engine::Sequence::create({engine::MoveTo::create(kSlideSeconds, engine::Vec2(-leftCloud->getWidth(), 0)),
+                                      engine::CallFunc::create(this, callfunc_selector(LoadingGui::hideCloud))}));
     }
     if (rightCloud) {
         rightCloud->setVisible(true);
@@ -142,8 +142,8 @@ void LoadingGui::openCloud() {
     MapMgr* map = MapMgr::getInstance();
     if (GameDataMgr::gameState == kWorldMapState) {
         if (map->mapNode)
-            map->mapNode->setPosition(engine::Vec2(static_cast<float>(MapMgr::scale * -196),
-                                                   static_cast<float>(MapMgr::scale * -283)));
+            map->mapNode->setPosition(
+                engine::Vec2(static_cast<float>(MapMgr::scale * -196), static_cast<float>(MapMgr::scale * -283)));
     } else {
         map->setMapToCenter();
     }

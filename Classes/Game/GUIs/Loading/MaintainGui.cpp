@@ -35,8 +35,7 @@ void MaintainGui::setTimeRemain(int seconds, const std::string& text) {
     counter = 0;
     counting = true;
     if (firstLine) firstLine->setText("");
-    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(MaintainGui::loop), this, 0.01f,
-                                                              false);
+    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(MaintainGui::loop), this, 0.01f, false);
     if (!text.empty() && secondLine) secondLine->setText(localizedText("EXPECTED_TIME") + text);
 }
 

@@ -23,7 +23,8 @@ bool LoginErrorGui::init() {
         CustomExt::UIWidget* lumo = getWidget("buttonLumo");
         if (lumo) lumo->setVisible(false);
         if (CustomExt::UIWidget* pontix = getWidget("buttonPontix")) pontix->setVisible(false);
-        if (CustomExt::UIWidget* google = getWidget("buttonGoogle"); google && lumo) google->setPosition(lumo->getPosition());
+        if (CustomExt::UIWidget* google = getWidget("buttonGoogle"); google && lumo)
+            google->setPosition(lumo->getPosition());
     }
     return true;
 }

@@ -64,8 +64,7 @@ void LoginGui::onButtonClick(engine::Ref*, int tag) {
         closeDialog();
         RegisterGui::getInstance()->startDialog();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

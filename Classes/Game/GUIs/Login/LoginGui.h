@@ -26,6 +26,6 @@ public:
     std::string typeName() const override { return "LoginGui"; }
 
 private:
-    engine::EditBox* accountBox = nullptr;  // children of the layout
+    engine::EditBox* accountBox = nullptr; // children of the layout
     engine::EditBox* passwordBox = nullptr;
 };

@@ -2,10 +2,10 @@
 // The command ids of battles and replays.
 namespace battle_cmd {
 
-constexpr int GET_BATTLE_INFO = 9001;     // find a match, or a single-player or island battle
+constexpr int GET_BATTLE_INFO = 9001; // find a match, or a single-player or island battle
 constexpr int ADD_TROOP = 9002;
 constexpr int END_BATTLE = 9003;
-constexpr int ATTACK_OVER = 9007;         // the attack on the player's city is over
+constexpr int ATTACK_OVER = 9007; // the attack on the player's city is over
 constexpr int GET_SINGLE_MAP_INFO = 9009;
 constexpr int REPLAY_BATTLE_LIST = 9010;
 constexpr int REPLAY_BATTLE_INFO = 9011;

@@ -6,9 +6,9 @@
 using namespace battle_reading;
 
 bool CmdReceiveBattleInfo::readData() {
-    return reply_reading::readHeaderAndBody(*this, "CmdReceiveBattleInfo", complete,
-                                            [this] { description = BattleDescription(); },
-                                            [this] { return readBody(); });
+    return reply_reading::readHeaderAndBody(
+        *this, "CmdReceiveBattleInfo", complete, [this] { description = BattleDescription(); },
+        [this] { return readBody(); });
 }
 
 bool CmdReceiveBattleInfo::readBody() {

@@ -8,8 +8,9 @@ using reply_reading::countFits;
 using reply_reading::kStringMin;
 
 bool CmdReceiveReplayBattleInfo::readData() {
-    return reply_reading::readHeaderAndBody(*this, "CmdReceiveReplayBattleInfo", complete,
-                                            [this] { record = ReplayRecord(); }, [this] { return readBody(); });
+    return reply_reading::readHeaderAndBody(
+        *this, "CmdReceiveReplayBattleInfo", complete, [this] { record = ReplayRecord(); },
+        [this] { return readBody(); });
 }
 
 bool CmdReceiveReplayBattleInfo::readBody() {

@@ -14,7 +14,8 @@ int bytesFor(const std::vector<CmdSendAddTroop*>& pending, size_t count) {
 size_t fitting(const std::vector<CmdSendAddTroop*>& pending, int room) {
     long long used = 4;
     size_t count = 0;
-    while (count < pending.size() && used + pending[count]->reportBytes() <= room) used += pending[count++]->reportBytes();
+    while (count < pending.size() && used + pending[count]->reportBytes() <= room)
+        used += pending[count++]->reportBytes();
     return count;
 }
 

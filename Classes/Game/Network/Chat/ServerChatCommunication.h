@@ -15,9 +15,10 @@ class CPacket;
 class CndReceiveGlobalChat;
 class OrvoClient;
 
-class ServerChatCommunication : public ClientListener,
-                                public engine::Ref,
-                                public ManagerInstance<ServerChatCommunication> {
+class ServerChatCommunication :
+    public ClientListener,
+    public engine::Ref,
+    public ManagerInstance<ServerChatCommunication> {
 public:
     struct RequestInfo {
         int commandId = 0;

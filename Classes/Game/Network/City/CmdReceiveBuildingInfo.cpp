@@ -83,8 +83,8 @@ void CmdReceiveBuildingInfo::clearLists() {
 }
 
 bool CmdReceiveBuildingInfo::readData() {
-    return reply_reading::readHeaderAndBody(*this, "CmdReceiveBuildingInfo", complete, [this] { clearLists(); },
-                                            [this] { return readBody(); });
+    return reply_reading::readHeaderAndBody(
+        *this, "CmdReceiveBuildingInfo", complete, [this] { clearLists(); }, [this] { return readBody(); });
 }
 
 void CmdReceiveBuildingInfo::readHead(MapObject* o) {
@@ -120,11 +120,11 @@ bool CmdReceiveBuildingInfo::readBody() {
     };
 
     if (!readSection<BarrackObject>(*this, kHeadTail + 2, [&](BarrackObject* o) {
-        readHead(o);
-        if (!readQueue(*this, o->trainQueue, 0)) return false;
-        readTail(o);
-        return true;
-    }))
+            readHead(o);
+            if (!readQueue(*this, o->trainQueue, 0)) return false;
+            readTail(o);
+            return true;
+        }))
         return false;
 
     if (!readSection<ArmyCampObject>(*this, kHeadTail, headTail)) return false;
@@ -146,14 +146,14 @@ bool CmdReceiveBuildingInfo::readBody() {
     if (!readSection<StorageObject>(*this, kHeadTail, headTail)) return false;
     if (!readSection<DefenseObject>(*this, kHeadTail, headTail)) return false;
     if (!readSection<Wall>(*this, kShortFormMin + 3, [&](Wall* o) {
-        o->id = getInt();
-        o->type = getString();
-        o->level = getByte();
-        o->gridX = getByte();
-        o->gridY = getByte();
-        o->state = 2;
-        return true;
-    }))
+            o->id = getInt();
+            o->type = getString();
+            o->level = getByte();
+            o->gridX = getByte();
+            o->gridY = getByte();
+            o->state = 2;
+            return true;
+        }))
         return false;
 
     auto* castle = new ClanCastleObject();
@@ -180,15 +180,15 @@ bool CmdReceiveBuildingInfo::readBody() {
     if (hasOverrun()) return false;
 
     if (!readSection<BuilderHutObject>(*this, kShortFormMin + 1 + 1 + 4 + kStringMin + 8, [&](BuilderHutObject* o) {
-        o->id = getInt();
-        o->type = getString();
-        o->gridX = getByte();
-        o->gridY = getByte();
-        o->targetId = getInt();
-        o->targetType = getString();
-        o->jobEndTime = getDouble();
-        return true;
-    }))
+            o->id = getInt();
+            o->type = getString();
+            o->gridX = getByte();
+            o->gridY = getByte();
+            o->targetId = getInt();
+            o->targetType = getString();
+            o->jobEndTime = getDouble();
+            return true;
+        }))
         return false;
     if (!readSection<TrapObject>(*this, kHeadTail, headTail)) return false;
 
@@ -217,28 +217,28 @@ bool CmdReceiveBuildingInfo::readBody() {
     if (!readTypeLevels(*this, spellList)) return false;
 
     if (!readSection<DecorationObject>(*this, kShortFormMin + 8 + 7, [&](DecorationObject* o) {
-        o->id = getInt();
-        o->type = getString();
-        o->startTime = getDouble();
-        o->state = getByte();
-        o->level = getByte();
-        o->gridX = getByte();
-        o->gridY = getByte();
-        o->valueA = getByte();
-        o->valueB = getByte();
-        const int k = getByte();
-        if (hasOverrun() || !countFits(*this, k, 3)) return false;
-        for (int j = 0; j < k; ++j) {
-            const int slot = getByte();
-            const int jewelType = getByte();
-            const int jewelLevel = getByte();
-            // Slots are numbered 1 to 9; any other number would index outside the slots.
-            if (slot < 1 || slot > DecorationObject::kJewelSlots) return false;
-            o->jewels[slot - 1].type = jewelType;
-            o->jewels[slot - 1].level = jewelLevel;
-        }
-        return true;
-    }))
+            o->id = getInt();
+            o->type = getString();
+            o->startTime = getDouble();
+            o->state = getByte();
+            o->level = getByte();
+            o->gridX = getByte();
+            o->gridY = getByte();
+            o->valueA = getByte();
+            o->valueB = getByte();
+            const int k = getByte();
+            if (hasOverrun() || !countFits(*this, k, 3)) return false;
+            for (int j = 0; j < k; ++j) {
+                const int slot = getByte();
+                const int jewelType = getByte();
+                const int jewelLevel = getByte();
+                // Slots are numbered 1 to 9; any other number would index outside the slots.
+                if (slot < 1 || slot > DecorationObject::kJewelSlots) return false;
+                o->jewels[slot - 1].type = jewelType;
+                o->jewels[slot - 1].level = jewelLevel;
+            }
+            return true;
+        }))
         return false;
 
     auto heroAltar = [this](KQBarrack* o) {
@@ -255,18 +255,18 @@ bool CmdReceiveBuildingInfo::readBody() {
     if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, heroAltar)) return false;
 
     if (!readSection<Rose>(*this, 4 + kStringMin + 8 + 8 + 4 + kObjectTailMin, [&](Rose* o) {
-        o->id = getInt();
-        o->setType(getString());
-        o->startTime = getDouble();
-        o->secondTime = getDouble();
-        o->roseValue = getByte();
-        o->state = o->roseValue == 2 ? 3 : 1;
-        getByte(); // not used
-        o->gridX = getByte();
-        o->gridY = getByte();
-        readTail(o);
-        return true;
-    }))
+            o->id = getInt();
+            o->setType(getString());
+            o->startTime = getDouble();
+            o->secondTime = getDouble();
+            o->roseValue = getByte();
+            o->state = o->roseValue == 2 ? 3 : 1;
+            getByte(); // not used
+            o->gridX = getByte();
+            o->gridY = getByte();
+            readTail(o);
+            return true;
+        }))
         return false;
 
     if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, heroAltar)) return false;

@@ -25,13 +25,13 @@ public:
     bool readData();
     bool isComplete() const { return complete; }
 
-    std::vector<MapObject*> objects;           // owned references, in reading order
-    std::vector<RIPStoneObject*> graveStones;  // owned references
-    std::vector<TroopStruct> researchLevels;   // type and level
-    std::vector<int> modeIds;                  // defence ids, paired with modes
+    std::vector<MapObject*> objects;          // owned references, in reading order
+    std::vector<RIPStoneObject*> graveStones; // owned references
+    std::vector<TroopStruct> researchLevels;  // type and level
+    std::vector<int> modeIds;                 // defence ids, paired with modes
     std::vector<int> modes;
-    std::vector<TroopStruct> spellList;        // the player's new spell list: type and level
-    int shownClanAvatar = 0;                   // when shownPlayerHasClan
+    std::vector<TroopStruct> spellList; // the player's new spell list: type and level
+    int shownClanAvatar = 0;            // when shownPlayerHasClan
     std::string shownClanName;
 
     // Releases every object still held and empties the lists.

@@ -3,6 +3,5 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveUpdateUranium::readData() {
-    return reply_reading::readFixedBody(*this, "CmdReceiveUpdateUranium", complete,
-                                        [this] { amount = getInt(); });
+    return reply_reading::readFixedBody(*this, "CmdReceiveUpdateUranium", complete, [this] { amount = getInt(); });
 }

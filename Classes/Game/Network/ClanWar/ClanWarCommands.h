@@ -3,7 +3,7 @@
 namespace clan_war_cmd {
 
 constexpr int EDIT_MAP = 15006;
-constexpr int MAP_READY = 15016;          // the stored layout requests may go out
+constexpr int MAP_READY = 15016; // the stored layout requests may go out
 constexpr int MODE_DEF_MAP = 15020;
 constexpr int DIRECTION_MAP = 15027;
 constexpr int CHALLENGE = 15028;

@@ -18,8 +18,6 @@ int clanMapReady(ServerCommunication& s, CPacket* p) {
 
 namespace clan_war_replies {
 
-void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
-    rows.push_back({clan_war_cmd::MAP_READY, clanMapReady});
-}
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) { rows.push_back({clan_war_cmd::MAP_READY, clanMapReady}); }
 
 } // namespace clan_war_replies

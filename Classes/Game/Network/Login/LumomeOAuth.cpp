@@ -96,8 +96,8 @@ void LumomeOAuth::responeLogin(engine::Ref*, engine::Ref* object) {
         return;
     }
     engine::RefPtr<LumomeOAuth> self(this);
-    CustomDialog::showMessage(localizedText("thongbao"), localizedText("LOGIN_LUMOME_FAIL"),
-                              localizedText("BACK"), [self] { self->onLoginLumomeError(); });
+    CustomDialog::showMessage(localizedText("thongbao"), localizedText("LOGIN_LUMOME_FAIL"), localizedText("BACK"),
+                              [self] { self->onLoginLumomeError(); });
 }
 
 void LumomeOAuth::parseDataLogin(const char* text) {
@@ -140,8 +140,8 @@ void LumomeOAuth::parseDataRegister(const char* text) {
         engine::UserDefault::getInstance()->flush();
         sid = sidOf(doc);
         engine::RefPtr<LumomeOAuth> self(this);
-        CustomDialog::showMessage(localizedText("thongbao"), localizedText("REGISTER_ALERT_DONE"),
-                                  localizedText("YES"), [self] { self->responeAccessToken(); });
+        CustomDialog::showMessage(localizedText("thongbao"), localizedText("REGISTER_ALERT_DONE"), localizedText("YES"),
+                                  [self] { self->responeAccessToken(); });
         return;
     }
     RegisterGui::getInstance()->displayErrorRegister(code);

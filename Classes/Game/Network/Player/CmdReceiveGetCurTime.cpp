@@ -3,6 +3,5 @@
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveGetCurTime::readData() {
-    return reply_reading::readFixedBody(*this, "CmdReceiveGetCurTime", complete,
-                                        [this] { serverTime = getDouble(); });
+    return reply_reading::readFixedBody(*this, "CmdReceiveGetCurTime", complete, [this] { serverTime = getDouble(); });
 }

@@ -78,7 +78,8 @@ bool S3TCTexture::initWithMipmaps(const MipmapInfo* levels, int count, int pixel
     checkGLError(__FILE__, __FUNCTION__, __LINE__);
 
     if (info.compressed)
-        gl::compressedTexImage2D(GL_TEXTURE_2D, 0, info.internalFormat, width, height, 0, levels[0].len, levels[0].address);
+        gl::compressedTexImage2D(GL_TEXTURE_2D, 0, info.internalFormat, width, height, 0, levels[0].len,
+                                 levels[0].address);
     else
         gl::texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(info.internalFormat), width, height, 0,
                        static_cast<GLenum>(info.format), static_cast<GLenum>(info.type), levels[0].address,

@@ -24,9 +24,11 @@ void palette(const uint8_t* block, bool dxt1, Rgba out[4]) {
     out[0] = from565(c0);
     out[1] = from565(c1);
     if (!dxt1 || c0 > c1) {
-        out[2] = Rgba{static_cast<uint8_t>((2 * out[0].r + out[1].r) / 3), static_cast<uint8_t>((2 * out[0].g + out[1].g) / 3),
+        out[2] = Rgba{static_cast<uint8_t>((2 * out[0].r + out[1].r) / 3),
+                      static_cast<uint8_t>((2 * out[0].g + out[1].g) / 3),
                       static_cast<uint8_t>((2 * out[0].b + out[1].b) / 3), 255};
-        out[3] = Rgba{static_cast<uint8_t>((out[0].r + 2 * out[1].r) / 3), static_cast<uint8_t>((out[0].g + 2 * out[1].g) / 3),
+        out[3] = Rgba{static_cast<uint8_t>((out[0].r + 2 * out[1].r) / 3),
+                      static_cast<uint8_t>((out[0].g + 2 * out[1].g) / 3),
                       static_cast<uint8_t>((out[0].b + 2 * out[1].b) / 3), 255};
     } else {
         out[2] = Rgba{static_cast<uint8_t>((out[0].r + out[1].r) / 2), static_cast<uint8_t>((out[0].g + out[1].g) / 2),

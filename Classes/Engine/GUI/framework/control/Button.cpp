@@ -42,8 +42,12 @@ Button* buttonOver(const std::string& title, Node* background) {
 }
 } // namespace
 
-Button* Button::create() { return make([](Button* b) { return b->init(); }); }
-Button* Button::create(Node* background) { return make([&](Button* b) { return b->initWithBackgroundSprite(background); }); }
+Button* Button::create() {
+    return make([](Button* b) { return b->init(); });
+}
+Button* Button::create(Node* background) {
+    return make([&](Button* b) { return b->initWithBackgroundSprite(background); });
+}
 Button* Button::create(const std::string& title, const std::string& font, float size) {
     return make([&](Button* b) { return b->initWithTitleAndFontNameAndFontSize(title, font, size); });
 }
@@ -72,7 +76,9 @@ Button::~Button() {
     swapRef(backgroundTable_, static_cast<NodeTable*>(nullptr));
 }
 
-bool Button::init() { return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Scale9Sprite::create()); }
+bool Button::init() {
+    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Scale9Sprite::create());
+}
 
 bool Button::initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& font, float size) {
     return initWithLabelAndBackgroundSprite(LabelTTF::create(title, font, size), Scale9Sprite::create());
@@ -392,8 +398,7 @@ void Button::removeChildBgByTag(int tag) {
 }
 
 void Button::removeAllAction() {
-    removeTargetWithActionForControlEvents(nullptr, nullptr,
-                                           CONTROL_EVENT_TOUCH_UP_INSIDE | CONTROL_EVENT_TOUCH_DOWN);
+    removeTargetWithActionForControlEvents(nullptr, nullptr, CONTROL_EVENT_TOUCH_UP_INSIDE | CONTROL_EVENT_TOUCH_DOWN);
 }
 
 void Button::describe(std::string& out) const {

@@ -41,7 +41,7 @@ public:
     bool init() override;
     virtual bool initWithLabelAndBackgroundSprite(engine::Node* label, engine::Node* background);
     virtual bool initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& fontName,
-                                                      float fontSize);
+                                                     float fontSize);
     virtual bool initWithBackgroundSprite(engine::Node* background);
 
     virtual void setHighlighted(bool highlighted, bool instant);

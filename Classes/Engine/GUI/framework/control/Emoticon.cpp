@@ -6,7 +6,7 @@
 #include <cstdio>
 
 const std::array<std::string, Emoticon::NUM_EMOTICON> Emoticon::EMOTICON = {
-    "-_-", ":'(", ">\"<", ":(",  ":c",  ":-w",  ":/",  ":o",  ":*",  ":((", "(^^^)",
+    "-_-",  ":'(", ">\"<", ":(", ":c", ":-w", ":/",  ":o",  ":*",  ":((", "(^^^)",
     "_()_", ":ss", ":zzz", ":d", ":3", "=((", "*_*", "o.O", "$_$", ":-\""};
 
 Emoticon::Emoticon(const std::string& c, engine::Sprite* letterSprite) : code(c), sprite(letterSprite) {}

@@ -5,11 +5,29 @@
 #include "engine/base/Director.h"
 #include "engine/textures/SpriteFrameCache.h"
 
-using engine::Action; using engine::CallFuncN; using engine::Color3B; using engine::DelayTime;
-using engine::Director; using engine::EaseSineOut; using engine::FadeIn; using engine::FiniteTimeAction;
-using engine::MoveTo; using engine::Node; using engine::Rect; using engine::Ref; using engine::RepeatForever;
-using engine::RotateBy; using engine::ScaleBy; using engine::ScaleTo; using engine::SEL_CallFuncN; using engine::Sequence;
-using engine::Size; using engine::SpriteFrame; using engine::SpriteFrameCache; using engine::Touch; using engine::Vec2;
+using engine::Action;
+using engine::CallFuncN;
+using engine::Color3B;
+using engine::DelayTime;
+using engine::Director;
+using engine::EaseSineOut;
+using engine::FadeIn;
+using engine::FiniteTimeAction;
+using engine::MoveTo;
+using engine::Node;
+using engine::Rect;
+using engine::Ref;
+using engine::RepeatForever;
+using engine::RotateBy;
+using engine::ScaleBy;
+using engine::ScaleTo;
+using engine::SEL_CallFuncN;
+using engine::Sequence;
+using engine::Size;
+using engine::SpriteFrame;
+using engine::SpriteFrameCache;
+using engine::Touch;
+using engine::Vec2;
 
 Image::Image() = default;
 
@@ -38,7 +56,9 @@ void Image::setVisible(bool visible) {
 bool Image::getVisible() const { return sprite && sprite->isVisible() && isVisible(); }
 
 float Image::getWidth() const { return sprite ? static_cast<float>(sprite->getContentSize().width * scaleRoot) : 0.f; }
-float Image::getHeight() const { return sprite ? static_cast<float>(sprite->getContentSize().height * scaleRoot) : 0.f; }
+float Image::getHeight() const {
+    return sprite ? static_cast<float>(sprite->getContentSize().height * scaleRoot) : 0.f;
+}
 
 Rect Image::rect() const {
     if (!sprite) return Rect();
@@ -48,7 +68,9 @@ Rect Image::rect() const {
     return Rect(p.x - s.width * a.x, p.y - s.height * a.y, s.width, s.height);
 }
 
-bool Image::containsTouchLocation(Touch* touch) const { return touch && rect().containsPoint(convertTouchToNodeSpaceAR(touch)); }
+bool Image::containsTouchLocation(Touch* touch) const {
+    return touch && rect().containsPoint(convertTouchToNodeSpaceAR(touch));
+}
 
 void Image::setImage(const std::string& fileName) {
     removeAllChildren();
@@ -124,8 +146,10 @@ void Image::addEffectBubble() {
     setScale(static_cast<float>(scaleRoot));
     auto* grow = ScaleBy::create(0.1f, static_cast<float>(1.17 * scaleRoot));
     FiniteTimeAction* back = grow->reverse();
-    if (back) runAction(Sequence::create({grow, back}));
-    else runAction(grow);
+    if (back)
+        runAction(Sequence::create({grow, back}));
+    else
+        runAction(grow);
 }
 
 void Image::addEffScaleRoot() { setScale(static_cast<float>(scaleRoot)); }
@@ -140,7 +164,8 @@ void Image::addEffTint() {
     if (!sprite) return;
     sprite->stopAllActions();
     sprite->setColor(Color3B(255, 255, 255));
-    sprite->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.75f, 0.95f), ScaleTo::create(0.75f, 1.1f)})));
+    sprite->runAction(
+        RepeatForever::create(Sequence::create({ScaleTo::create(0.75f, 0.95f), ScaleTo::create(0.75f, 1.1f)})));
 }
 
 void Image::removeEffTint() {
@@ -153,8 +178,9 @@ void Image::addEffArrowVertical() {
     if (!sprite) return;
     sprite->stopAllActions();
     float h = getHeight() / 2;
-    sprite->runAction(RepeatForever::create(Sequence::create(
-        {EaseSineOut::create(MoveTo::create(0.35f, Vec2(0, h))), EaseSineOut::create(MoveTo::create(0.35f, Vec2(0, 0)))})));
+    sprite->runAction(
+        RepeatForever::create(Sequence::create({EaseSineOut::create(MoveTo::create(0.35f, Vec2(0, h))),
+                                                EaseSineOut::create(MoveTo::create(0.35f, Vec2(0, 0)))})));
 }
 
 void Image::addMoveEffect(float x, float y) {

@@ -17,18 +17,33 @@ FontItem LabelBM::getFontItem(FontType type) {
     const engine::Color3B brown(125, 69, 14);
     switch (static_cast<int>(type)) {
     case 0: file = "soji_12.fnt"; break;
-    case 1: file = "fista_16_non.fnt"; color = brown; break;
+    case 1:
+        file = "fista_16_non.fnt";
+        color = brown;
+        break;
     case 2: file = "soji_16.fnt"; break;
     case 3: file = "soji_20.fnt"; break;
     case 4: file = "soji_24.fnt"; break;
-    case 5: file = "fista_16_non.fnt"; color = Utility::getColor(2); break;
+    case 5:
+        file = "fista_16_non.fnt";
+        color = Utility::getColor(2);
+        break;
     case 6: file = "fista_16_non.fnt"; break;
-    case 7: file = "fista_16_non.fnt"; color = brown; break;
+    case 7:
+        file = "fista_16_non.fnt";
+        color = brown;
+        break;
     case 8: file = "fista_16_non.fnt"; break;
-    case 9: file = "fista_20_non.fnt"; color = brown; break;
+    case 9:
+        file = "fista_20_non.fnt";
+        color = brown;
+        break;
     case 10: file = "fista_20_non.fnt"; break;
     case 11: file = "fista_24_non.fnt"; break;
-    case 12: file = "fista_24_non.fnt"; color = brown; break;
+    case 12:
+        file = "fista_24_non.fnt";
+        color = brown;
+        break;
     default: break;
     }
     if (!file) return FontItem{std::string(), color};
@@ -50,7 +65,8 @@ LabelBM* LabelBM::create(const std::string& text, FontType type, float width, en
 
 void LabelBM::setFontType(FontType type) {
     FontItem item = getFontItem(type);
-    if (!setFntFile(item.fontPath)) engine::log("LabelBM::setFontType: %s, %d", item.fontPath.c_str(), static_cast<int>(type));
+    if (!setFntFile(item.fontPath))
+        engine::log("LabelBM::setFontType: %s, %d", item.fontPath.c_str(), static_cast<int>(type));
     setColor(item.color);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-using engine::ScrollView; using engine::Size; using engine::Vec2;
+using engine::ScrollView;
+using engine::Size;
+using engine::Vec2;
 
 Progressbar::Progressbar(const std::string& barFile, const std::string& backgroundFile, double p) {
     CScaleSprite* background = CScaleSprite::create(backgroundFile);

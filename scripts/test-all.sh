@@ -4,9 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# The formatting of every C++ file first. Off until the tree has been formatted once;
-# BRAKMOOR_FORMAT_CHECK=1 runs it already.
-export BRAKMOOR_FORMAT_CHECK="${BRAKMOOR_FORMAT_CHECK:-0}"
+# The formatting first: CI has no base to compare with, so every tracked C++ file is checked
+# (a developer checks what a change touches with scripts/check-format.sh --base <ref>).
 scripts/check-format.sh
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
 presets=(default asan tsan fuzz)

@@ -1,6 +1,7 @@
 // The engine's HTTP client against the loopback information server: answers on the main
 // thread in the order sent, one per frame; failures carry their status; targets are kept
 // until answered.
+#include "engine/base/Ref.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
@@ -170,7 +171,9 @@ TEST_F(HttpClientLoopback, TargetStaysAliveUntilAnswered) {
     send("/info/", engine::HttpRequest::Type::GET, "kept");
     receiver->release(); // the sender lets go at once
     receiver = nullptr;
-    step(1.f / 60); // the pool drains: only the request still holds the target
+    // The pool drains without a frame, so the answer cannot have arrived yet: only the request
+    // still holds the target.
+    engine::AutoreleasePool::getInstance().clear();
     EXPECT_FALSE(receiverGone);
     ASSERT_TRUE(pumpAnswers(1));
     step(1.f / 60);

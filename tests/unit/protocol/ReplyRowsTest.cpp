@@ -43,6 +43,17 @@ struct CountingCallBack : BuyResCallBack {
     void acceptBuy() override { ++accepted; }
 };
 
+// A map object waiting for its purchase: the removal that the purchase paid for accepts it.
+struct WaitingObject : MapObject {
+    void acceptBuy() override { ++accepted; }
+};
+void objectWaitsForPurchase() {
+    auto* waiting = new WaitingObject();
+    CityMgr::getInstance()->setObjectWaitingBuy(waiting);
+    waiting->release();
+}
+bool waitingObjectAccepted() { return accepted == 1 && CityMgr::getInstance()->getObjectWaitingBuy() == nullptr; }
+
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 template <class T> T* object(int id) { return dynamic_cast<T*>(data()->getBuilding(id)); }
 
@@ -142,8 +153,9 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return object<ResourcesObject>(5)->lastCollected == 250; }},
         {"2006 finished now", city_cmd::QUICK_FINISH, Body().intv(1).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
-        {"2011 obstacle removed", city_cmd::FINISH_REMOVE_OBSTACLE, Body().intv(20).byte(3).intv(0), false, none,
-         [](ReplyRows&) { return data()->myInfo.coin == 3; }},
+        {"2011 obstacle removed", city_cmd::FINISH_REMOVE_OBSTACLE, Body().intv(20).byte(3).intv(0), false,
+         [](ReplyRows&) { objectWaitsForPurchase(); },
+         [](ReplyRows&) { return data()->myInfo.coin == 3 && waitingObjectAccepted(); }},
         {"2012 clan war opens", city_cmd::REBUILD_CLAN_CASTLE, Body(), true, none,
          [](ReplyRows&) {
              return engine::Director::getInstance()->getScheduler()->isScheduled(
@@ -157,8 +169,9 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return object<Rose>(15)->harvested && object<Rose>(15)->chestShown; }},
         {"2018 rose type", city_cmd::UPDATE_ROSE_TYPE, Body().intv(15).str("ROS_2"), false, none,
          [](ReplyRows&) { return object<Rose>(15)->type == "ROS_2"; }},
-        {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false, none,
-         [](ReplyRows&) { return data()->myInfo.coin == 4; }},
+        {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false,
+         [](ReplyRows&) { objectWaitsForPurchase(); },
+         [](ReplyRows&) { return data()->myInfo.coin == 4 && waitingObjectAccepted(); }},
         {"2020 jewel slot not opened", city_cmd::OPEN_JEWEL_SLOT, Body().boolean(false).intv(3), true, none,
          [](ReplyRows&) {
              return TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1;
@@ -274,10 +287,19 @@ TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
     EXPECT_EQ(accepted, 0);
     cb->release();
 
-    // A refused obstacle finish clears its pending mark too.
+    // A refused obstacle finish clears its pending mark too; the object waiting for its
+    // purchase goes on waiting.
     session->setObstacleFinishPending(true);
+    objectWaitsForPurchase();
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 4, Body())));
     EXPECT_FALSE(session->isObstacleFinishPending());
+    EXPECT_EQ(accepted, 0);
+    EXPECT_NE(CityMgr::getInstance()->getObjectWaitingBuy(), nullptr);
+    // A removal with no object waiting accepts nothing.
+    CityMgr::getInstance()->setObjectWaitingBuy(nullptr);
+    ASSERT_TRUE(
+        reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH_REMOVE_ROSE, 0, Body().intv(20).byte(1).intv(0))));
+    EXPECT_EQ(accepted, 0);
 
     // A refused troop finish asks for the barracks again.
     BarrackObject::sentFinishTroop = true;

@@ -96,8 +96,10 @@ int quickFinish(ServerCommunication& s, CPacket* p) {
 int removeComplete(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveRemoveComplete> x(p);
     s.onObstacleFinishAnswered();
-    if (x.ok())
+    if (x.ok()) {
         if (auto* obstacle = building<ObstacleObject>(x.r.objectId)) obstacle->getReward(&x.r);
+        city()->acceptWaitingBuy();
+    }
     engine::log("FINISH_OBSTACLE.......code %d", x.code());
     return 0;
 }

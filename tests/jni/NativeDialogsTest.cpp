@@ -19,6 +19,7 @@
 #include "engine/base/Director.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/base/Md5.h"
+#include "engine/base/SystemClock.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 
@@ -176,6 +177,83 @@ TEST_F(LocalNotifications, NoTroopReminderWithoutFreeHousingAndNoShieldReminderO
     GameDataMgr::getInstance()->myInfo.shieldEndTime = kServerNow - 1;
     goToTheBackground();
     EXPECT_EQ(JavaSide::count("UtilityHelper.addNotify"), 3);
+}
+
+// The month's log-in gifts: days 1, 2 and 31 give premium currency (type 0), day 4 gives none
+// of it, the others give items.
+std::string monthGifts() {
+    std::string list = "[";
+    for (int day = 1; day <= 31; ++day) {
+        const int type = day == 1 || day == 2 || day == 4 || day == 31 ? 0 : 1;
+        const int count = day == 2 ? 50 : day == 31 ? 80 : day == 4 ? 0 : 3;
+        list += std::string(day > 1 ? "," : "") + "{\"type\":" + std::to_string(type) +
+                ",\"level\":1,\"number\":" + std::to_string(count) + "}";
+    }
+    return list + "]";
+}
+
+class LogInGiftReminders : public JavaFixture {
+protected:
+    // The due times and texts handed to addNotify.
+    std::vector<std::pair<long long, std::string>> added() {
+        std::vector<std::pair<long long, std::string>> out;
+        for (const JavaCall& c : callsOf("UtilityHelper.addNotify")) out.emplace_back(std::stoll(c.args[1]), c.args[0]);
+        return out;
+    }
+};
+
+TEST_F(LogInGiftReminders, EachComingDayOfTheMonthWithPremiumCurrencyGetsOneAtEightLocalTime) {
+    // The device runs 7 hours ahead of UTC: 08:00 local is 01:00 UTC.
+    constexpr long long kDay = 86400;
+    const std::string g50 = "Log in today and collect 50 G!";
+    const std::string g80 = "Log in today and collect 80 G!";
+    struct Case {
+        const char* name;
+        long long now;
+        std::vector<std::pair<long long, std::string>> due;
+    };
+    const std::vector<Case> cases = {
+        {"07:00 on the 1st: today is not a coming day",
+         kDeviceNow,
+         {{kDeviceNow + kDay + 3600, g50}, {kDeviceNow + 30 * kDay + 3600, g80}}},
+        {"23:30 on the 1st",
+         kDeviceNow + 16 * 3600 + 1800,
+         {{kDeviceNow + kDay + 3600, g50}, {kDeviceNow + 30 * kDay + 3600, g80}}},
+        {"on the 2nd", kDeviceNow + kDay, {{kDeviceNow + 30 * kDay + 3600, g80}}},
+        {"the last day of January has no coming day", kDeviceNow + 30 * kDay, {}},
+        // 20:00 UTC on 31 January is already 1 February on the device: February has 28 days.
+        {"1 February, local time", kDeviceNow + 30 * kDay + 20 * 3600, {{kDeviceNow + 32 * kDay + 3600, g50}}},
+    };
+    useOwnResources();
+    copySampleResource("common");
+    writeResource("json/MonthyGift.json", monthGifts());
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JavaSide::reset();
+        engine::SystemClock::setWallSeconds(static_cast<double>(c.now));
+        CNotification::shared()->getNextTimeBonusG();
+        EXPECT_EQ(added(), c.due);
+    }
+}
+
+TEST_F(LogInGiftReminders, AMissingShortOrMalformedListSchedulesWhatItCanAndSaysWhy) {
+    useOwnResources();
+    copySampleResource("common");
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    CNotification::shared()->getNextTimeBonusG();
+    EXPECT_TRUE(added().empty());
+    EXPECT_TRUE(log->contains("json/MonthyGift.json is missing or not a list"));
+
+    // Day 2 is not a gift, day 3 lacks its count, day 4 is the last entry.
+    writeResource("json/MonthyGift.json", R"([{"type":0,"number":5}, "gift", {"type":0},
+                                              {"type":0,"level":1,"number":7}])");
+    log->clear();
+    CNotification::shared()->getNextTimeBonusG();
+    EXPECT_EQ(added(), (std::vector<std::pair<long long, std::string>>{
+                           {kDeviceNow + 3 * 86400 + 3600, "Log in today and collect 7 G!"}}));
+    EXPECT_TRUE(log->contains("month gift 2 of json/MonthyGift.json is malformed"));
+    EXPECT_TRUE(log->contains("month gift 3 of json/MonthyGift.json is malformed"));
 }
 
 // ---- platform dialogs ----

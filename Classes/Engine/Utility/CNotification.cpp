@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/GameFacts.h"
+#include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "engine/jni/JniHelper.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <memory>
 #include <vector>
 
 using engine::JniHelper;
@@ -19,6 +22,28 @@ namespace {
 const char* const kClass = "com/orvo/quenby/UtilityHelper";
 constexpr long long kReLoginReminder = 172800;
 constexpr long long kIslandHarvest = 13500;
+const char* const kMonthGiftFile = "json/MonthyGift.json";
+constexpr int kPremiumItemType = 0;         // a month gift of this type is premium currency
+constexpr long long kBonusReminderHour = 8; // local hour of the log-in gift reminders
+constexpr long long kDay = 86400;
+
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) { // month 0..11
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 1 && leapYear(year) ? 29 : days[month];
+}
+
+// The device time of `hour`:00 local time, `days` days after the local day of `now`. The zone's
+// offset is asked at the result, so a daylight-saving change in between keeps the local hour.
+long long localHourAfter(long long now, int days, long long hour) {
+    const long long offsetNow = engine::SystemClock::utcOffsetSeconds(static_cast<double>(now));
+    const long long localNow = now + offsetNow;
+    const long long localMidnight = localNow - ((localNow % kDay) + kDay) % kDay;
+    const long long localDue = localMidnight + days * kDay + hour * 3600;
+    const long long guess = localDue - offsetNow;
+    return localDue - engine::SystemClock::utcOffsetSeconds(static_cast<double>(guess));
+}
 
 // Fills a localised text's printf-style conversions in order: %s takes the next text, %d and %i
 // the next number, %% is a percent sign. The texts come from files, so they are never handed to
@@ -124,6 +149,31 @@ void CNotification::addNotifyHavertIsland() {
     double island = engine::UserDefault::getInstance()->getDoubleForKey(key.c_str(), 0);
     if (island <= 0) return;
     addNotify(localizedText("NOTIFY_HAVERT_ISLAND"), serverToDevice(static_cast<long long>(island) + kIslandHarvest));
+}
+
+void CNotification::getNextTimeBonusG() {
+    std::unique_ptr<rapidjson::Document> gifts = jsonfile::load(kMonthGiftFile);
+    if (!gifts || !gifts->IsArray()) {
+        engine::log("CNotification: %s is missing or not a list, no log-in gift reminders", kMonthGiftFile);
+        return;
+    }
+    const long long now = getCurrentTime();
+    const std::tm today = engine::SystemClock::localTime(static_cast<double>(now));
+    const int lastDay = daysInMonth(today.tm_year + 1900, today.tm_mon);
+    const std::string format = localizedText("SYSTEM_NOTIFY_LOGIN_FOR_G");
+    for (int day = today.tm_mday + 1; day <= lastDay; ++day) {
+        const rapidjson::SizeType index = static_cast<rapidjson::SizeType>(day - 1);
+        if (index >= gifts->Size()) break;
+        const rapidjson::Value& gift = (*gifts)[index];
+        if (!gift.IsObject() || !gift.HasMember("type") || !gift["type"].IsInt() || !gift.HasMember("number") ||
+            !gift["number"].IsInt()) {
+            engine::log("CNotification: month gift %d of %s is malformed, skipped", day, kMonthGiftFile);
+            continue;
+        }
+        if (gift["type"].GetInt() != kPremiumItemType || gift["number"].GetInt() <= 0) continue;
+        addNotify(fill(format, {number(gift["number"].GetInt())}),
+                  localHourAfter(now, day - today.tm_mday, kBonusReminderHour));
+    }
 }
 
 void CNotification::insertBuildingTime(long long duration, const std::string& key) {

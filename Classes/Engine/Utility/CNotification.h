@@ -29,6 +29,10 @@ public:
     static long long serverToDevice(long long serverTime);
 
     void addNotifyHavertIsland();
+    // Log-in gift reminders: "SYSTEM_NOTIFY_LOGIN_FOR_G" (filled with the amount) at 08:00 device
+    // time of each coming day of this month whose month gift ("json/MonthyGift.json", entry i
+    // for day i + 1) is premium currency.
+    void getNextTimeBonusG();
     void insertBuildingTime(long long duration, const std::string& key);
 
     bool isStarted() const { return started; }

@@ -46,6 +46,7 @@ CityMgr::~CityMgr() {
         loadingGui->release();
     }
     setCityGUITopRight(nullptr);
+    setObjectWaitingBuy(nullptr);
 }
 
 void CityMgr::onLanguageChanged(int) {
@@ -60,6 +61,21 @@ void CityMgr::setCityGUITopRight(CityGUITopRight* panel) {
     if (panel) panel->retain();
     if (cityGUITopRight) cityGUITopRight->release();
     cityGUITopRight = panel;
+}
+
+void CityMgr::setObjectWaitingBuy(MapObject* object) {
+    if (object == objectWaitingBuy) return;
+    if (object) object->retain();
+    if (objectWaitingBuy) objectWaitingBuy->release();
+    objectWaitingBuy = object;
+}
+
+void CityMgr::acceptWaitingBuy() {
+    MapObject* object = objectWaitingBuy;
+    if (object == nullptr) return;
+    objectWaitingBuy = nullptr; // forgotten first: its acceptBuy may wait for another purchase
+    object->acceptBuy();
+    object->release();
 }
 
 void CityMgr::init() {

@@ -13,6 +13,7 @@ class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
 class CmdReceiveTroopInfo;
 class LoadingGui;
+class MapObject;
 class CityGUITopRight;
 
 class CityMgr : public engine::Ref, public LanguageListener, public ManagerInstance<CityMgr> {
@@ -87,6 +88,12 @@ public:
     // refused, the barracks may ask again and their state is asked for. Either way the barrack
     // (if it exists) takes the start time.
     void onFinishTroopAnswer(bool accepted, int barrackId, long long time);
+    // The map object waiting for its purchase (a reference is kept; null forgets it).
+    void setObjectWaitingBuy(MapObject* object);
+    MapObject* getObjectWaitingBuy() const { return objectWaitingBuy; }
+    // The removal the purchase paid for is done: the waiting object's acceptBuy, then it is
+    // forgotten. Nothing when no object waits.
+    void acceptWaitingBuy();
     // Set by the log-in; the troop reply that follows it shows the game screen.
     bool waitingFirstTroops = false;
 
@@ -120,6 +127,7 @@ protected:
 
     LoadingGui* loadingGui = nullptr;
     CityGUITopRight* cityGUITopRight = nullptr;
+    MapObject* objectWaitingBuy = nullptr;
     std::vector<engine::Ref*> popupDialogs;
     int tickCount = 0;
     int reLogins = 0;

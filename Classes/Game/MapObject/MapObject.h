@@ -26,6 +26,8 @@ public:
     }
     // Rebuilds the level caption in the current language (after a language switch).
     virtual void updateToolTipLV() {}
+    // The purchase this object waited for went through: its work goes on.
+    virtual void acceptBuy() {}
 
     int id = 0;
     std::string type;         // type code such as "TOW_1"

@@ -1,11 +1,20 @@
 #include "Game/Network/ReplyDispatchTable.h"
 
+#include "Game/Network/Achievement/AchievementReplies.h"
 #include "Game/Network/Battle/BattleReplies.h"
 #include "Game/Network/City/CityReplies.h"
+#include "Game/Network/Clan/ClanReplies.h"
 #include "Game/Network/ClanWar/ClanWarReplies.h"
+#include "Game/Network/Event/EventReplies.h"
+#include "Game/Network/Friend/FriendReplies.h"
 #include "Game/Network/Login/LoginReplies.h"
+#include "Game/Network/Mail/MailReplies.h"
+#include "Game/Network/Payment/PaymentReplies.h"
 #include "Game/Network/Player/PlayerReplies.h"
+#include "Game/Network/Quest/QuestReplies.h"
+#include "Game/Network/Tournament/TournamentReplies.h"
 #include "Game/Network/Training/TrainingReplies.h"
+#include "Game/Network/WorldMap/WorldMapReplies.h"
 
 namespace {
 
@@ -17,6 +26,15 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     training_replies::addRows(rows);
     battle_replies::addRows(rows);
     clan_war_replies::addRows(rows);
+    clan_replies::addRows(rows);
+    mail_replies::addRows(rows);
+    event_replies::addRows(rows);
+    quest_replies::addRows(rows);
+    achievement_replies::addRows(rows);
+    payment_replies::addRows(rows);
+    tournament_replies::addRows(rows);
+    world_map_replies::addRows(rows);
+    friend_replies::addRows(rows);
     return rows;
 }
 

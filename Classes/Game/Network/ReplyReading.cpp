@@ -32,4 +32,10 @@ int nothingButCode(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+int onlyLogged(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", x.r.getCommandId(), x.code());
+    return 0;
+}
+
 } // namespace reply_reading

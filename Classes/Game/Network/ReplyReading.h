@@ -106,4 +106,8 @@ template <class T> T* building(int id) { return dynamic_cast<T*>(buildingById(id
 // part of the game yet: their codes still reach the messages.
 int nothingButCode(ServerCommunication& session, CPacket* packet);
 
+// The case of the rows that report 0 whose owners are not part of the game yet: a failure is
+// only logged, as the row would leave it to its owner.
+int onlyLogged(ServerCommunication& session, CPacket* packet);
+
 } // namespace reply_reading

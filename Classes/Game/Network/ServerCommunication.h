@@ -78,6 +78,7 @@ public:
     void setObstacleFinishPending(bool pending) { obstacleFinishPending = pending; }
     int getConnectState() const { return connectState; }
     bool isWaitingForReply() const { return waitingForReply; }
+    void setWaitingForReply(bool waiting) { waitingForReply = waiting; }
     size_t waitQueueSize() const { return waitQueue.size(); }
     const std::vector<RequestInfo>& getRequestInfos() const { return requestInfos; }
     OrvoClient* getClient() const { return client; }

@@ -16,10 +16,26 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "Engine/GUI/framework/control/CustomLabelBM.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
+#include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/Mail/MailCommands.h"
+#include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
+#include "Game/Network/Quest/QuestCommands.h"
+#include "Game/Network/ReplyDispatchTable.h"
+#include "Game/Network/ServerErrorMessages.h"
+#include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/Training/TrainingCommands.h"
+#include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "engine/base/Director.h"
@@ -42,6 +58,36 @@ int accepted = 0;
 struct CountingCallBack : BuyResCallBack {
     void acceptBuy() override { ++accepted; }
 };
+
+// A map object waiting for its purchase: the removal that the purchase paid for accepts it.
+struct WaitingObject : MapObject {
+    void acceptBuy() override { ++accepted; }
+};
+void objectWaitsForPurchase() {
+    auto* waiting = new WaitingObject();
+    CityMgr::getInstance()->setObjectWaitingBuy(waiting);
+    waiting->release();
+}
+// Screen 2 on stage, for the banners and overlays some rows show.
+fr::Screen* stage() {
+    if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2)) return screen;
+    fr::Screen* screen = fr::Screen::create();
+    fr::GuiMgr::shared()->addScreen(screen, 2);
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+    return screen;
+}
+
+// The texts of the floating notices shown, oldest first.
+std::vector<std::string> notices() {
+    std::vector<std::string> out;
+    if (TextNotify* n = TextNotify::getCurInstance())
+        for (engine::Node* notice : n->getActiveNotices())
+            for (engine::Node* child : notice->getChildren())
+                if (auto* label = dynamic_cast<CustomLabelBM*>(child)) out.push_back(label->getString());
+    return out;
+}
+
+bool waitingObjectAccepted() { return accepted == 1 && CityMgr::getInstance()->getObjectWaitingBuy() == nullptr; }
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 template <class T> T* object(int id) { return dynamic_cast<T*>(data()->getBuilding(id)); }
@@ -142,8 +188,26 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return object<ResourcesObject>(5)->lastCollected == 250; }},
         {"2006 finished now", city_cmd::QUICK_FINISH, Body().intv(1).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
-        {"2011 obstacle removed", city_cmd::FINISH_REMOVE_OBSTACLE, Body().intv(20).byte(3).intv(0), false, none,
-         [](ReplyRows&) { return data()->myInfo.coin == 3; }},
+        {"2011 obstacle removed", city_cmd::FINISH_REMOVE_OBSTACLE, Body().intv(20).byte(3).intv(0), false,
+         [](ReplyRows&) { objectWaitsForPurchase(); },
+         [](ReplyRows&) { return data()->myInfo.coin == 3 && waitingObjectAccepted(); }},
+        {"3014 clan edited: the clan war opens", clan_cmd::EDIT_CLAN, Body(), true, none,
+         [](ReplyRows&) {
+             return engine::Director::getInstance()->getScheduler()->isScheduled(
+                 schedule_selector(CityMgr::openClanWarFeature), CityMgr::getInstance());
+         }},
+        {"3003 clan created", clan_cmd::CREATE_CLAN, Body().intv(77), true, none,
+         [](ReplyRows&) { return data()->myInfo.clan.id == 77; }},
+        {"3033 clan id changed", clan_cmd::CLAN_ID_CHANGED, Body().intv(78), true, none,
+         [](ReplyRows&) { return data()->myInfo.clan.id == 78; }},
+        {"5006 maintenance", event_cmd::MAINTENANCE, Body().intv(600).str("back soon"), false,
+         [](ReplyRows&) { stage(); }, [](ReplyRows&) { return stage()->getChildByName("MaintainGui") != nullptr; }},
+        {"7021 victory-star reward now", event_cmd::QUICK_REWARD_VIC_STAR, Body(), true, none,
+         [](ReplyRows& t) { return t.requested(player_cmd::GET_ITEM_INFO); }},
+        {"7022 victory-star reward", event_cmd::GET_REWARD_VIC_STAR, Body(), true, none,
+         [](ReplyRows& t) { return t.requested(player_cmd::GET_ITEM_INFO); }},
+        {"16018 unfriended", friend_cmd::UNFRIEND, Body(), false, none,
+         [](ReplyRows&) { return notices() == std::vector<std::string>{"L_Unfriend_Success"}; }},
         {"2012 clan war opens", city_cmd::REBUILD_CLAN_CASTLE, Body(), true, none,
          [](ReplyRows&) {
              return engine::Director::getInstance()->getScheduler()->isScheduled(
@@ -157,8 +221,9 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return object<Rose>(15)->harvested && object<Rose>(15)->chestShown; }},
         {"2018 rose type", city_cmd::UPDATE_ROSE_TYPE, Body().intv(15).str("ROS_2"), false, none,
          [](ReplyRows&) { return object<Rose>(15)->type == "ROS_2"; }},
-        {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false, none,
-         [](ReplyRows&) { return data()->myInfo.coin == 4; }},
+        {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false,
+         [](ReplyRows&) { objectWaitsForPurchase(); },
+         [](ReplyRows&) { return data()->myInfo.coin == 4 && waitingObjectAccepted(); }},
         {"2020 jewel slot not opened", city_cmd::OPEN_JEWEL_SLOT, Body().boolean(false).intv(3), true, none,
          [](ReplyRows&) {
              return TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1;
@@ -249,6 +314,8 @@ TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
                         battle_cmd::ROCK_MAZE_ATTACK,
                         battle_cmd::OLYMPUS_ATTACK,
                         player_cmd::USE_RES_ITEM,
+                        event_cmd::SHARE_FB,
+                        mail_cmd::SEND_CLAN_CHAT,
                         player_cmd::USE_HOLY_WATER,
                         training_cmd::QUICK_TRAINING,
                         training_cmd::RESEARCH,
@@ -260,6 +327,293 @@ TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0], std::make_pair(command, 9));
     }
+}
+
+// The rows whose owners are not part of the game yet: a failure's code goes where the row sends
+// it (to the messages, or to the log alone), and a success changes nothing.
+struct WaitingRow {
+    int command;
+    bool reportsCode;
+};
+
+std::vector<WaitingRow> rowsWaitingForTheirOwners() {
+    return {
+        {clan_cmd::GET_CLAN, true},
+        {clan_cmd::JOIN_CLAN, true},
+        {clan_cmd::LEAVE_CLAN, true},
+        {clan_cmd::KICK_MEMBER, true},
+        {clan_cmd::GET_REQUEST_TROOP, true},
+        {clan_cmd::REQUEST_TROOP_MSG, true},
+        {clan_cmd::DONATED_TROOP_MSG, true},
+        {clan_cmd::SEARCH_CLAN, false},
+        {clan_cmd::MEMBER_JOINED, false},
+        {clan_cmd::MEMBER_LEFT, true},
+        {clan_cmd::MEMBER_REMOVED, false},
+        {clan_cmd::MEMBER_CHANGED, false},
+        {clan_cmd::UPDATE_UPGRADE, false},
+        {clan_cmd::CHOOSE_GOD, false},
+        {clan_cmd::ONLINE_MEMBERS, false},
+        {clan_cmd::MEMBER_ONLINE, false},
+        {clan_cmd::MEMBER_OFFLINE, false},
+        {clan_cmd::JOIN_REQUESTS, false},
+        {clan_cmd::ANSWER_JOIN_REQUEST, true},
+        {clan_cmd::CHANGE_HOLY, true},
+        {clan_cmd::UPGRADE_CLAN_SKILL, true},
+        {clan_cmd::CLAN_URANIUM, false},
+        {clan_cmd::GET_CLAN_DETAIL, false},
+        {mail_cmd::CLAN_CHAT_LINE, true},
+        {mail_cmd::GET_CLAN_CHAT, true},
+        {mail_cmd::HOLY_WATER_RECEIVED, false},
+        {mail_cmd::DICE_FROM_DONATE, false},
+        {mail_cmd::NEW_MAIL, false},
+        {mail_cmd::GET_MAIL_V3, false},
+        {event_cmd::EVENT_CONFIG, false},
+        {event_cmd::DAILY_BONUS, false},
+        {event_cmd::RECEIVE_DAILY_BONUS, true},
+        {event_cmd::RECEIVE_TH_GIFT, true},
+        {event_cmd::TOWN_HALL_EVENT, false},
+        {event_cmd::SHARE_GIFT_LIST, false},
+        {event_cmd::GIFT_CODE, false},
+        {event_cmd::ROSE_EVENT, false},
+        {event_cmd::BUY_SEED_VIP, true},
+        {event_cmd::OPEN_CHEST, true},
+        {event_cmd::EXCHANGE_MEDAL, false},
+        {event_cmd::MEDAL_USERS, false},
+        {event_cmd::STATUE_LIST, false},
+        {event_cmd::VIC_STAR_INFO, false},
+        {event_cmd::CARD_ITEM_RECEIVED, false},
+        {event_cmd::RECEIVE_GIFT_CARD_DAILY, false},
+        {event_cmd::CARD_EVENT_INFO, false},
+        {event_cmd::MONTH_GIFT_INFO, true},
+        {event_cmd::GET_MONTH_GIFT, true},
+        {event_cmd::RECEIVE_ADD_G_BONUS, true},
+        {event_cmd::GOAT_EVENT_INFO, true},
+        {event_cmd::GOAT_FREE, true},
+        {event_cmd::BUY_GOAT, true},
+        {event_cmd::DROP_GOAT, true},
+        {event_cmd::GOAT_FROM_FRIEND, true},
+        {event_cmd::OPEN_LUCKY_ITEM, true},
+        {event_cmd::UPGRADE_GOAT, true},
+        {event_cmd::HARVEST_GOAT, true},
+        {event_cmd::GOAT_RANK, true},
+        {event_cmd::ROCK_MAZE_INFO, true},
+        {event_cmd::ROLL_DICE, true},
+        {event_cmd::SELECT_SLOT, true},
+        {event_cmd::BUY_DICE, true},
+        {event_cmd::BUY_TROOP_ROCK_MAZE, true},
+        {event_cmd::BUY_PACK_TROOP_ROCK_MAZE, true},
+        {event_cmd::ROCK_MAZE_UPDATE_POS, true},
+        {event_cmd::ROCK_MAZE_MOVE_BATTLE, true},
+        {event_cmd::ROCK_MAZE_MOVE_CHEST, true},
+        {event_cmd::ROCK_MAZE_MOVE_CAMP, true},
+        {event_cmd::ROCK_MAZE_OUT, true},
+        {event_cmd::ROCK_MAZE_FREE_TROOP, true},
+        {event_cmd::ROCK_MAZE_RANDOM, true},
+        {event_cmd::QUICK_FINISH_ROCK_MAZE, true},
+        {event_cmd::OLYMPUS_INFO, true},
+        {event_cmd::OLYMPUS_BUY_DICE, true},
+        {event_cmd::OLYMPUS_RESET, true},
+        {event_cmd::OLYMPUS_RECEIVE_GIFT, true},
+        {event_cmd::SLOT_MACHINE, true},
+        {event_cmd::GRATEFUL_GIFT, false},
+        {event_cmd::RES_ISLAND_INFO, false},
+        {event_cmd::RES_ISLAND_BUY_TICKET, false},
+        {event_cmd::RES_ISLAND_BUY_SWORD, false},
+        {event_cmd::RES_ISLAND_RANKING, false},
+        {event_cmd::REGISTER_TOP_CLAN_GIFT, true},
+        {event_cmd::BOMBER_SPIN, true},
+        {event_cmd::BOMBER_INFO, true},
+        {quest_cmd::DAILY_QUEST_INFO, false},
+        {quest_cmd::DAILY_QUEST_REWARD, true},
+        {quest_cmd::DAILY_QUEST_NUMBER, true},
+        {quest_cmd::GOBLIN_STORE, true},
+        {achievement_cmd::REWARD_ACHIEVEMENT, true},
+        {achievement_cmd::ACHIEVEMENT_INFO, false},
+        {payment_cmd::TRANSITION_ID, false},
+        {payment_cmd::IAP_APPLE_VALIDATE, false},
+        {payment_cmd::IAP_GOOGLE_VALIDATE, true},
+        {tournament_cmd::RECEIVE_GIFT_TOP, true},
+        {tournament_cmd::LAST_TOP, true},
+        {world_map_cmd::ISLAND_MAP_INFO, false},
+        {world_map_cmd::HARVEST_URANIUM, false},
+        {world_map_cmd::ATTACK_OCCUPY, false},
+        {world_map_cmd::HELP_OCCUPY, false},
+        {world_map_cmd::ISLAND_GIFT, false},
+        {world_map_cmd::MORE_GIFT, false},
+        {world_map_cmd::UPDATE_HELP_OCCUPY, false},
+        {world_map_cmd::HELP_OCCUPY_INFO, false},
+        {world_map_cmd::URANIUM_DEVOTE_GIFT, true},
+        {friend_cmd::SET_PONTIX_ID, false},
+        {friend_cmd::PONTIX_FRIENDS, true},
+        {friend_cmd::GET_MESSAGES, true},
+        {friend_cmd::DELETE_MESSAGE, true},
+        {friend_cmd::NEW_MESSAGE, true},
+        {friend_cmd::GIFT_INFO, true},
+        {friend_cmd::INVITE_GIFT, false},
+        {friend_cmd::OFFLINE_GIFT, false},
+        {friend_cmd::SEND_GIFT, false},
+        {friend_cmd::MESSAGE_ACTION, true},
+        {friend_cmd::NEW_GIFT, false},
+        {friend_cmd::GAME_FRIENDS, false},
+        {friend_cmd::ANSWER_FRIEND_REQUEST, false},
+        {friend_cmd::FRIEND_REQUESTS, false},
+        {friend_cmd::NEW_FRIEND_REQUEST, false},
+        {friend_cmd::INVITE_INFO, false},
+        {friend_cmd::INVITE, false},
+        {clan_war_cmd::REGISTER_WAR, false},
+        {clan_war_cmd::WAR_INFO, false},
+        {clan_war_cmd::WAR_CITY_INFO, false},
+        {clan_war_cmd::DONATE_TROOP, false},
+        {clan_war_cmd::REMOVE_TROOP, false},
+        {clan_war_cmd::EDIT_MAP, true},
+        {clan_war_cmd::USER_ATTACKING, false},
+        {clan_war_cmd::USER_ATTACKED, false},
+        {clan_war_cmd::CLAN_RANK, false},
+        {clan_war_cmd::REQUEST_TROOP, false},
+        {clan_war_cmd::TROOP_INFO, false},
+        {clan_war_cmd::TOURNAMENT_INFO, true},
+        {clan_war_cmd::TOURNAMENT_MEMBERS, false},
+        {clan_war_cmd::TOURNAMENT_BETS, false},
+        {clan_war_cmd::CHALLENGE_LIST, true},
+        {clan_war_cmd::CHALLENGE_DETAIL, true},
+        {clan_war_cmd::CHALLENGE_RESPONSE, true},
+        {clan_war_cmd::CHALLENGE_BROADCAST, true},
+        {clan_war_cmd::CHALLENGE_BROADCAST_2, true},
+        {clan_war_cmd::RESPONSE_BROADCAST, true},
+        {clan_war_cmd::RESPONSE_BROADCAST_2, true},
+        {clan_war_cmd::CANCEL_CHALLENGE, true},
+        {clan_war_cmd::CANCEL_BROADCAST, true},
+        {clan_war_cmd::CANCEL_BROADCAST_2, true},
+        {clan_war_cmd::CLAN_HISTORY, false},
+        {player_cmd::FIRST_TIME_CHARGING, false},
+        {player_cmd::INVESTMENT_REWARD, false},
+        {player_cmd::INVESTMENT_CHEST, false},
+        {city_cmd::GET_MAP_DATA, false},
+        {mail_cmd::SEND_CLAN_CHAT, true},
+        {event_cmd::SHARE_FB, true},
+    };
+}
+
+TEST_F(ReplyRows, RowsWaitingForTheirOwnersReportOrLogTheirCodeAndSucceedQuietly) {
+    fresh();
+    for (const WaitingRow& row : rowsWaitingForTheirOwners()) {
+        SCOPED_TRACE(row.command);
+        EXPECT_NE(ReplyDispatchTable::find(row.command), nullptr);
+        reports.clear();
+        log->clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(row.command, 9, Body())));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], std::make_pair(row.command, row.reportsCode ? 9 : 0));
+        EXPECT_EQ(logged("failed with 9 (not reported)"), !row.reportsCode);
+        EXPECT_EQ(logged(("reply " + std::to_string(row.command) + " failed with 9").c_str()), true);
+        reports.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(row.command, 0, Body())));
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{row.command, 0}}));
+    }
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(ReplyRows, RowsWithNoticesOfTheirOwnReportNothing) {
+    struct Case {
+        int command;
+        int error;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {friend_cmd::SEND_MESSAGE, 0, {"SEND_MESSAGE_SUCCESS"}},
+        {friend_cmd::SEND_MESSAGE, 5, {"SEND_MESSAGE_FAIL"}},
+        {friend_cmd::MAKE_FRIEND, 0, {"L_Friend_Request_Send"}},
+        {friend_cmd::MAKE_FRIEND, 3, {"L_Limit_Friend_Request"}},
+        {friend_cmd::MAKE_FRIEND, 6, {"ErrorCode6"}},
+        {friend_cmd::UNFRIEND, 6, {}},
+        {clan_war_cmd::SETUP_TOURNAMENT_MEMBERS, 0, {"REGISTER_ALERT_DONE"}},
+        {clan_war_cmd::SETUP_TOURNAMENT_MEMBERS, 4, {"ErrorCode4"}},
+        {clan_war_cmd::TOURNAMENT_BET, 0, {"BET_SUCCESS"}},
+        {clan_war_cmd::TOURNAMENT_BET, 4, {"ErrorCode4"}},
+        {clan_cmd::QUICK_FINISH_UPGRADE, 29, {"L_CLAN_UPGRADE_FINISED"}},
+        {clan_cmd::QUICK_FINISH_UPGRADE, 5, {}},
+        {clan_cmd::QUICK_FINISH_UPGRADE, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));
+        fresh();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, c.error, Body())));
+        EXPECT_EQ(notices(), c.shown);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, 0}}));
+    }
+}
+
+TEST_F(ReplyRows, RowsThatEndAWaitDoSoWhateverTheCode) {
+    // Which payment answers hide the waiting overlay, and what each reports.
+    struct Case {
+        int command;
+        int error;
+        bool hidden;
+    };
+    const std::vector<Case> cases = {
+        {payment_cmd::TRANSITION_SMS, 0, false}, {payment_cmd::TRANSITION_SMS, 9, true},
+        {payment_cmd::PAYMENT_SEA, 0, true},     {payment_cmd::PAYMENT_SEA, 9, true},
+        {payment_cmd::CARD_PAYMENT, 0, true},    {payment_cmd::CARD_PAYMENT, 9, true},
+        {payment_cmd::SMS_PAYMENT, 0, true},     {payment_cmd::SMS_PAYMENT, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));
+        fresh();
+        stage();
+        WaitingGUI::getinstance()->show();
+        ASSERT_TRUE(WaitingGUI::getinstance()->isWaiting());
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, c.error, Body())));
+        EXPECT_EQ(!WaitingGUI::getinstance()->isWaiting(), c.hidden);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, c.error}}));
+    }
+
+    // The farm ranking was asked waiting for its answer: a refusal ends the wait too.
+    fresh();
+    ServerCommunication* session = ServerCommunication::getInstance();
+    session->setWaitingForReply(true);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(tournament_cmd::TOP_FARM, 9, Body())));
+    EXPECT_FALSE(session->isWaitingForReply());
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{tournament_cmd::TOP_FARM, 9}}));
+}
+
+TEST_F(ReplyRows, RowsWithTheirOwnRulesForTheCode) {
+    // A clan creation answered, even refused, lets another be asked.
+    fresh();
+    ServerCommunication* session = ServerCommunication::getInstance();
+    session->setClanRequestPending(true);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CREATE_CLAN, 4, Body())));
+    EXPECT_FALSE(session->isClanRequestPending());
+    EXPECT_EQ(data()->myInfo.clan.id, 0);
+
+    // The maintenance notice does not look at the error byte.
+    stage();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::MAINTENANCE, 7, Body().intv(60).str("soon"))));
+    EXPECT_NE(stage()->getChildByName("MaintainGui"), nullptr);
+
+    // The challenge limit has its own message box and reports nothing; other codes are reported.
+    int boxes = 0;
+    std::string text;
+    ServerErrorMessages::presenter().messageBox = [&](const std::string&, const std::string& t, const std::string&,
+                                                      std::function<void()>) {
+        ++boxes;
+        text = t;
+    };
+    reports.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::CHALLENGE, 3, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::CHALLENGE, 0, Body())));
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(text, "L_CHALLENGE_LIMIT_MESSAGE");
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::CHALLENGE, 46, Body())));
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{
+                           {clan_war_cmd::CHALLENGE, 0}, {clan_war_cmd::CHALLENGE, 0}, {clan_war_cmd::CHALLENGE, 46}}));
+
+    // The mail answers only say so, for the player.
+    data()->myInfo.userId = 4711;
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(mail_cmd::GET_MAIL, 0, Body())));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(mail_cmd::DELETE_MAIL, 5, Body())));
+    EXPECT_TRUE(logged("===========GET_MAIL respond 4711=========="));
+    EXPECT_TRUE(logged("===========DEL_MAIL respond 4711=========="));
+    EXPECT_EQ(reports.back(), std::make_pair(mail_cmd::DELETE_MAIL, 0));
 }
 
 TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
@@ -274,10 +628,19 @@ TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
     EXPECT_EQ(accepted, 0);
     cb->release();
 
-    // A refused obstacle finish clears its pending mark too.
+    // A refused obstacle finish clears its pending mark too; the object waiting for its
+    // purchase goes on waiting.
     session->setObstacleFinishPending(true);
+    objectWaitsForPurchase();
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 4, Body())));
     EXPECT_FALSE(session->isObstacleFinishPending());
+    EXPECT_EQ(accepted, 0);
+    EXPECT_NE(CityMgr::getInstance()->getObjectWaitingBuy(), nullptr);
+    // A removal with no object waiting accepts nothing.
+    CityMgr::getInstance()->setObjectWaitingBuy(nullptr);
+    ASSERT_TRUE(
+        reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH_REMOVE_ROSE, 0, Body().intv(20).byte(1).intv(0))));
+    EXPECT_EQ(accepted, 0);
 
     // A refused troop finish asks for the barracks again.
     BarrackObject::sentFinishTroop = true;

@@ -27,6 +27,7 @@ constexpr int UPGRADE_JEWEL = 2022;
 constexpr int UPGRADE_INSERTED_JEWEL = 2023;
 constexpr int EDIT_MAP = 2024;
 constexpr int SAVE_MAP = 2025;
+constexpr int GET_MAP_DATA = 2026;
 constexpr int REPAIR_TRAP = 2027;
 constexpr int CHANGE_MODE = 2028;
 constexpr int CHANGE_DIRECTION = 2029;

@@ -6,6 +6,9 @@
 #include "Game/MapObject/ObstacleObject.h"
 #include "Game/MapObject/Rose.h"
 #include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/City/CmdHarvest.h"
 #include "Game/Network/City/CmdReceiveBuildingInfo.h"
 #include "Game/Network/City/CmdReceiveFinishBuilding.h"
@@ -96,8 +99,10 @@ int quickFinish(ServerCommunication& s, CPacket* p) {
 int removeComplete(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveRemoveComplete> x(p);
     s.onObstacleFinishAnswered();
-    if (x.ok())
+    if (x.ok()) {
         if (auto* obstacle = building<ObstacleObject>(x.r.objectId)) obstacle->getReward(&x.r);
+        city()->acceptWaitingBuy();
+    }
     engine::log("FINISH_OBSTACLE.......code %d", x.code());
     return 0;
 }
@@ -194,9 +199,11 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MOVE_LIST_WALL, nothingButCode},
         {UPGRADE_WALL, nothingButCode},
         {CANCEL_PLACING, nothingButCode},
+        {mail_cmd::SEND_CLAN_CHAT, nothingButCode}, // one case with CANCEL_PLACING
         {REMOVE_OBSTACLE, nothingButCode},
         {FINISH_REMOVE_OBSTACLE, removeComplete},
         {REBUILD_CLAN_CASTLE, clanWarOpened},
+        {clan_cmd::EDIT_CLAN, clanWarOpened}, // one case with REBUILD_CLAN_CASTLE
         {CLEAN_GRAVE_STONES, graveStonesCleared},
         {RESET_DECORATION, upgrade},
         {HARVEST_ROSE, harvestRose},
@@ -206,8 +213,11 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_JEWEL_SLOT, openJewelSlot},
         {INSERT_JEWELS, itemsAgain},
         {UPGRADE_JEWEL, itemsAgain},
+        {event_cmd::QUICK_REWARD_VIC_STAR, itemsAgain}, // one case with INSERT_JEWELS
+        {event_cmd::GET_REWARD_VIC_STAR, itemsAgain},
         {UPGRADE_INSERTED_JEWEL, nothingButCode},
         {EDIT_MAP, nothingButCode},
+        {GET_MAP_DATA, reply_reading::onlyLogged}, // the layout list
         {REPAIR_TRAP, repairTraps},
         {CHANGE_THEME, theme},
         {BUY_THEME, theme},

@@ -1,10 +1,18 @@
 #include "Game/Network/ClanWar/ClanWarReplies.h"
 
+#include "Engine/Utility/LanguageManager.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/ServerErrorMessages.h"
+#include "engine/base/Log.h"
+
+#include <string>
 
 namespace {
+
+using reply_reading::Reply;
 
 int clanMapReady(ServerCommunication& s, CPacket* p) {
     // The stored map requests go out whatever the error byte says; the code is still reported.
@@ -14,10 +22,78 @@ int clanMapReady(ServerCommunication& s, CPacket* p) {
     return reply.getErrorCode();
 }
 
+// 15023, 15024: the tournament's own notices, the error's text or the success key.
+int tournamentNotice(CPacket* p, const char* success, const char* banner) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    if (x.code() == 0)
+        reply_reading::floatNotice(success);
+    else
+        reply_reading::floatNotice(("ErrorCode" + std::to_string(x.code())).c_str());
+    engine::log("==============%s==============", banner);
+    return 0;
+}
+
+int tournamentMembersSet(ServerCommunication&, CPacket* p) {
+    return tournamentNotice(p, "REGISTER_ALERT_DONE", "SETUP_CLAN_TOURNAMENT_MEMBERS");
+}
+
+int tournamentBet(ServerCommunication&, CPacket* p) {
+    return tournamentNotice(p, "BET_SUCCESS", "CLAN_TOURNAMENT_BET");
+}
+
+// Error 3, the challenge limit, has its own message box, so nothing more is reported for it.
+int challenge(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.code() != 3) return x.code();
+    ServerErrorPresenter& presenter = ServerErrorMessages::presenter();
+    if (presenter.messageBox)
+        presenter.messageBox(localizedText("NOTIFY_TITLE"), localizedText("L_CHALLENGE_LIMIT_MESSAGE"),
+                             localizedText("CLOSE"), {});
+    return 0;
+}
+
 } // namespace
 
 namespace clan_war_replies {
 
-void addRows(std::vector<ReplyDispatchTable::Row>& rows) { rows.push_back({clan_war_cmd::MAP_READY, clanMapReady}); }
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
+    using namespace clan_war_cmd;
+    using reply_reading::nothingButCode;
+    using reply_reading::onlyLogged;
+    // Each row without its owner yet names who will take it.
+    const std::vector<ReplyDispatchTable::Row> mine = {
+        {MAP_READY, clanMapReady},
+        {REGISTER_WAR, onlyLogged},        // the clan-war manager
+        {WAR_INFO, onlyLogged},            // the clan-war manager
+        {WAR_CITY_INFO, onlyLogged},       // the clan-war manager
+        {DONATE_TROOP, onlyLogged},        // the clan-war manager and its donation window
+        {REMOVE_TROOP, onlyLogged},        // the clan-war manager
+        {EDIT_MAP, nothingButCode},        // the clan-war manager and the layout list
+        {USER_ATTACKING, onlyLogged},      // the clan-war manager
+        {USER_ATTACKED, onlyLogged},       // the clan-war manager
+        {CLAN_RANK, onlyLogged},           // the clan-war manager
+        {REQUEST_TROOP, onlyLogged},       // the clan-war manager
+        {TROOP_INFO, onlyLogged},          // the clan-war manager
+        {TOURNAMENT_INFO, nothingButCode}, // the clan tournament manager
+        {TOURNAMENT_MEMBERS, onlyLogged},  // the clan tournament manager
+        {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
+        {TOURNAMENT_BET, tournamentBet},
+        {TOURNAMENT_BETS, onlyLogged},      // the clan tournament manager
+        {CHALLENGE, challenge},             // the challenge manager
+        {CHALLENGE_LIST, nothingButCode},   // the challenge manager
+        {CHALLENGE_DETAIL, nothingButCode}, // the challenge member choice
+        {CHALLENGE_RESPONSE, nothingButCode},
+        {CHALLENGE_BROADCAST, nothingButCode},   // the challenge manager
+        {CHALLENGE_BROADCAST_2, nothingButCode}, // the challenge manager
+        {RESPONSE_BROADCAST, nothingButCode},    // the challenge manager
+        {RESPONSE_BROADCAST_2, nothingButCode},  // the challenge manager
+        {CANCEL_CHALLENGE, nothingButCode},
+        {CANCEL_BROADCAST, nothingButCode},   // the challenge manager
+        {CANCEL_BROADCAST_2, nothingButCode}, // the challenge manager
+        {CLAN_HISTORY, onlyLogged},           // the clan-war manager
+    };
+    rows.insert(rows.end(), mine.begin(), mine.end());
+}
 
 } // namespace clan_war_replies

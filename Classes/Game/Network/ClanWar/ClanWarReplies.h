@@ -1,5 +1,5 @@
 #pragma once
-// The dispatch rows of the clan war's replies in use so far.
+// The dispatch rows of the clan war, the challenges and the clan tournament. Their managers are not built yet: until they are, their rows report what their codes say (or log them where the row reports 0).
 #include "Game/Network/ReplyDispatchTable.h"
 
 #include <vector>

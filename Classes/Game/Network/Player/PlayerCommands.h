@@ -22,6 +22,9 @@ constexpr int CRAZY_GIFT = 1038;
 constexpr int QUIT = 1039; // the settings dialog's log-out
 constexpr int UPDATE_URANIUM = 1040;
 constexpr int BUY_URANIUM = 1044;
+constexpr int FIRST_TIME_CHARGING = 1041;
+constexpr int INVESTMENT_REWARD = 1042;
+constexpr int INVESTMENT_CHEST = 1043;
 constexpr int CLAN_SKILL_INFO = 1045;
 
 constexpr int GET_ITEM_INFO = 10001;

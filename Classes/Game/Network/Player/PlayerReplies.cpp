@@ -7,6 +7,7 @@
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Player/CmdReceiveClanSkillInfo.h"
 #include "Game/Network/Player/CmdReceiveGetCurTime.h"
 #include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
@@ -150,10 +151,14 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CRAZY_GIFT, crazyGift},
         {QUIT, quit},
         {UPDATE_URANIUM, updateUranium},
+        {FIRST_TIME_CHARGING, reply_reading::onlyLogged}, // the first-charge dialog
+        {INVESTMENT_REWARD, reply_reading::onlyLogged},   // the level investment
+        {INVESTMENT_CHEST, reply_reading::onlyLogged},    // the level investment
         {BUY_URANIUM, nothingButCode},
         {CLAN_SKILL_INFO, clanSkills},
         {GET_ITEM_INFO, itemInfo},
         {USE_RES_ITEM, nothingButCode},
+        {event_cmd::SHARE_FB, nothingButCode}, // one case with USE_RES_ITEM
         {USE_HOLY_WATER, nothingButCode},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

@@ -1,0 +1,84 @@
+#include "Game/Network/Clan/ClanReplies.h"
+
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/ReplyReading.h"
+#include "Game/Network/ServerCommunication.h"
+
+namespace {
+
+using reply_reading::Reply;
+
+// A success body of one int, the player's clan id from now on.
+void takeClanId(Reply<CmdReceiveErrorCode>& x) {
+    const int clanId = x.r.getInt();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return;
+    }
+    GameDataMgr::getInstance()->setClanId(clanId);
+}
+
+// The clan was created: another create may be asked; the player is its member.
+int createClan(ServerCommunication& s, CPacket* p) {
+    s.setClanRequestPending(false);
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) takeClanId(x);
+    return x.code();
+}
+
+int clanIdChanged(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) takeClanId(x);
+    return x.code();
+}
+
+// Error 29: the clan's upgrade had already ended.
+int quickFinishUpgrade(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.code() == 29) reply_reading::floatNotice("L_CLAN_UPGRADE_FINISED");
+    return 0;
+}
+
+} // namespace
+
+namespace clan_replies {
+
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
+    using namespace clan_cmd;
+    using reply_reading::nothingButCode;
+    using reply_reading::onlyLogged;
+    // Each row without its owner yet names who will take it.
+    const std::vector<ReplyDispatchTable::Row> mine = {
+        {CREATE_CLAN, createClan},    // the clan detail request follows once the clan screens exist
+        {GET_CLAN, nothingButCode},   // the join and search pages
+        {JOIN_CLAN, nothingButCode},  // the clan castle, the chat panel, the tournament mark
+        {LEAVE_CLAN, nothingButCode}, // the own clan page
+        {KICK_MEMBER, nothingButCode},
+        {GET_REQUEST_TROOP, nothingButCode},        // the chat panel
+        {REQUEST_TROOP_MSG, nothingButCode},        // the chat panel
+        {DONATED_TROOP_MSG, nothingButCode},        // the chat panel
+        {SEARCH_CLAN, onlyLogged},                  // read and dropped
+        {MEMBER_JOINED, onlyLogged},                // the clan detail request
+        {MEMBER_LEFT, nothingButCode},              // the clan member list
+        {MEMBER_REMOVED, onlyLogged},               // the clan member list and the kicked-out message
+        {MEMBER_CHANGED, onlyLogged},               // the clan detail request
+        {UPDATE_UPGRADE, onlyLogged},               // the clan detail request
+        {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
+        {CHOOSE_GOD, onlyLogged},                   // the city controller's unlocked god
+        {ONLINE_MEMBERS, onlyLogged},               // the clan-online manager
+        {MEMBER_ONLINE, onlyLogged},                // the clan-online manager
+        {MEMBER_OFFLINE, onlyLogged},               // the clan-online manager
+        {JOIN_REQUESTS, onlyLogged},                // the clan member page
+        {ANSWER_JOIN_REQUEST, nothingButCode},
+        {CLAN_ID_CHANGED, clanIdChanged},     // the clan detail request follows once the clan screens exist
+        {CHANGE_HOLY, nothingButCode},        // the clan's god
+        {UPGRADE_CLAN_SKILL, nothingButCode}, // the clan skills and their window
+        {CLAN_URANIUM, onlyLogged},           // the city controller's uranium purchase
+        {GET_CLAN_DETAIL, onlyLogged},        // the clan detail
+    };
+    rows.insert(rows.end(), mine.begin(), mine.end());
+}
+
+} // namespace clan_replies

@@ -1,0 +1,97 @@
+#include "Game/Network/Event/EventReplies.h"
+
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Network/ReplyReading.h"
+
+namespace {
+
+using reply_reading::Reply;
+
+// The maintenance count-down: seconds left and the notice's text, whatever the error byte says.
+int maintenance(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    const int seconds = x.r.getInt();
+    std::string text = x.r.getString();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    CityMgr::getInstance()->showTimeToMaintian(seconds, std::move(text));
+    return 0;
+}
+
+} // namespace
+
+namespace event_replies {
+
+void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
+    using namespace event_cmd;
+    using reply_reading::nothingButCode;
+    using reply_reading::onlyLogged;
+    // Each row without its owner yet names who will take it.
+    const std::vector<ReplyDispatchTable::Row> mine = {
+        {MAINTENANCE, maintenance},
+        {EVENT_CONFIG, onlyLogged}, // the city controller's event configuration
+        {DAILY_BONUS, onlyLogged},  // the seven-day log-in gift
+        {RECEIVE_DAILY_BONUS, nothingButCode},
+        {RECEIVE_TH_GIFT, nothingButCode},
+        {TOWN_HALL_EVENT, onlyLogged},    // the town-hall event of the player state
+        {SHARE_GIFT_LIST, onlyLogged},    // the town-hall gift window
+        {GIFT_CODE, onlyLogged},          // the city controller's gift code
+        {ROSE_EVENT, onlyLogged},         // the rose event
+        {BUY_SEED_VIP, nothingButCode},   // the seed shop
+        {OPEN_CHEST, nothingButCode},     // the chest window
+        {EXCHANGE_MEDAL, onlyLogged},     // the medal exchange
+        {MEDAL_USERS, onlyLogged},        // the notification banner
+        {STATUE_LIST, onlyLogged},        // the city controller's statues
+        {VIC_STAR_INFO, onlyLogged},      // the victory stars
+        {CARD_ITEM_RECEIVED, onlyLogged}, // the received-item dialog and the card event request
+        {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
+        {CARD_EVENT_INFO, onlyLogged},     // the card event
+        {MONTH_GIFT_INFO, nothingButCode}, // the month gift
+        {GET_MONTH_GIFT, nothingButCode},
+        {RECEIVE_ADD_G_BONUS, nothingButCode},
+        {GOAT_EVENT_INFO, nothingButCode},  // the goat event manager
+        {GOAT_FREE, nothingButCode},        // the goat event manager
+        {BUY_GOAT, nothingButCode},         // the goat event manager
+        {DROP_GOAT, nothingButCode},        // the goat event manager
+        {GOAT_FROM_FRIEND, nothingButCode}, // the goat event manager
+        {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
+        {UPGRADE_GOAT, nothingButCode},
+        {HARVEST_GOAT, nothingButCode},   // the goat event manager
+        {GOAT_RANK, nothingButCode},      // the goat ranking
+        {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
+        {ROLL_DICE, nothingButCode},      // the rock-maze window
+        {SELECT_SLOT, nothingButCode},
+        {BUY_DICE, nothingButCode},                 // the rock-maze manager
+        {BUY_TROOP_ROCK_MAZE, nothingButCode},      // the rock-maze manager
+        {BUY_PACK_TROOP_ROCK_MAZE, nothingButCode}, // the rock-maze manager
+        {ROCK_MAZE_UPDATE_POS, nothingButCode},     // the rock-maze manager
+        {ROCK_MAZE_MOVE_BATTLE, nothingButCode},    // the rock-maze manager
+        {ROCK_MAZE_MOVE_CHEST, nothingButCode},     // the rock-maze manager
+        {ROCK_MAZE_MOVE_CAMP, nothingButCode},      // the rock-maze manager
+        {ROCK_MAZE_OUT, nothingButCode},            // the rock-maze manager
+        {ROCK_MAZE_FREE_TROOP, nothingButCode},     // the rock-maze manager
+        {ROCK_MAZE_RANDOM, nothingButCode},         // the rock-maze manager
+        {QUICK_FINISH_ROCK_MAZE, nothingButCode},   // the rock-maze finish window
+        {OLYMPUS_INFO, nothingButCode},             // the Olympus manager
+        {OLYMPUS_BUY_DICE, nothingButCode},
+        {OLYMPUS_RESET, nothingButCode},
+        {OLYMPUS_RECEIVE_GIFT, nothingButCode},
+        {SLOT_MACHINE, nothingButCode},           // the slot machine
+        {GRATEFUL_GIFT, onlyLogged},              // the city controller's grateful gift
+        {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
+        {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager
+        {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager
+        {RES_ISLAND_RANKING, onlyLogged},         // the resource-island manager
+        {REGISTER_TOP_CLAN_GIFT, nothingButCode}, // the clan tournament manager
+        {BOMBER_SPIN, nothingButCode},            // the bomber manager
+        {BOMBER_INFO, nothingButCode},            // the bomber manager
+    };
+    rows.insert(rows.end(), mine.begin(), mine.end());
+}
+
+} // namespace event_replies

@@ -56,6 +56,8 @@ int Utility::randomBetween(int a, int b) {
     return static_cast<int>(a + lrand48() % span);
 }
 
+void Utility::seedRandom(long seed) { srand48(seed); }
+
 std::string Utility::convertIntLongToString(long n) { return std::to_string(n); }
 
 std::string Utility::standardNumber(long n) {

@@ -32,6 +32,7 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SystemClock.h"
 #include "engine/nodes/EditBox.h"
 #include "engine/nodes/Layer.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -270,7 +271,8 @@ bool PreloadScreen::init() {
         addChild(connectingLabel);
     }
 
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // A new tip each launch: the seed is the launch time.
+    Utility::seedRandom(static_cast<long>(engine::SystemClock::wallSeconds()));
     const int n = Utility::randomBetween(1, 32);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), w, barHeight * 2));
     tipText = localizedText("Tip" + std::to_string(n));

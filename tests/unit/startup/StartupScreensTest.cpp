@@ -9,10 +9,15 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "engine/base/SystemClock.h"
+#include "engine/labels/LabelBMFont.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -88,6 +93,25 @@ TEST_F(StartupScreens, TheBackKeyOnThePreloadScreenAsksFirstAndEndsWhenAskedAgai
     EXPECT_FALSE(engine::Director::getInstance()->isEnded());
     preload->keyBackClicked(); // the box is up: the application ends
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+TEST_F(StartupScreens, EachLaunchSeedsTheTipFromItsTime) {
+    const double launches[] = {1700000000, 1700000001, 1700003600, 1800000000};
+    std::set<int> tips;
+    for (double at : launches) {
+        SCOPED_TRACE(at);
+        srand48(static_cast<long>(at));
+        const int expected = 1 + static_cast<int>(lrand48() % 31);
+        tips.insert(expected);
+        srand48(12345); // whatever an earlier use left behind
+        engine::SystemClock::setWallSeconds(at);
+        PreloadScreen* preload = PreloadScreen::create();
+        ASSERT_NE(preload, nullptr);
+        auto* tip = dynamic_cast<engine::LabelBMFont*>(preload->getChildByName("tip"));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getString(), localizedText("Tip" + std::to_string(expected)));
+    }
+    EXPECT_GT(tips.size(), 1u) << "the chosen launch times must show different tips";
 }
 
 } // namespace

@@ -50,6 +50,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 
 bool PreloadScreen::enableTheme = true;
@@ -60,6 +61,13 @@ int64_t PreloadScreen::downloadTotal = 0;
 
 namespace {
 const engine::ResetStep resetStatics("PreloadScreen statics", [] { PreloadScreen::resetStatics(); });
+
+// Guards the download lists and the store type and reference code, which the Java side's
+// downloader reads from its own thread while the main thread may be writing them.
+std::mutex& launchStateMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 constexpr int kScreenId = 1;
 constexpr int kFallbackChatPort = 465;
@@ -113,6 +121,7 @@ PreloadScreen::PreloadScreen() {
             {"main.79.com.talvik.brakmoor.obb", "/res/main.79.com.talvik.brakmoor.obb", 16710998},
             {"patch.2228.com.talvik.brakmoor.obb", "/res/patch.2228.com.talvik.brakmoor.obb", 14133219}};
         const Entry* set = ScreenUtils::screenRatio >= 1 ? high : standard;
+        std::lock_guard<std::mutex> lock(launchStateMutex());
         for (int i = 0; i < 2; ++i) {
             downloadPaths.push_back(external + set[i].file);
             downloadUrls.push_back(server + set[i].path);
@@ -129,13 +138,26 @@ PreloadScreen::~PreloadScreen() {
 
 void PreloadScreen::resetStatics() {
     enableTheme = true;
+    std::lock_guard<std::mutex> lock(launchStateMutex());
     downloadPaths.clear();
     downloadUrls.clear();
     downloadSizes.clear();
     downloadTotal = 0;
 }
 
+int64_t PreloadScreen::downloadSizeAt(size_t index) {
+    std::lock_guard<std::mutex> lock(launchStateMutex());
+    return index < downloadSizes.size() ? downloadSizes[index] : 0;
+}
+
+int PreloadScreen::sourceClient() {
+    std::lock_guard<std::mutex> lock(launchStateMutex());
+    return SOURCE_CLIENT;
+}
+
 bool PreloadScreen::needDownload() {
+    const std::string partnerRef = AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    std::lock_guard<std::mutex> lock(launchStateMutex());
     switch (SOURCE_CLIENT) {
     case 13:
     case 10:
@@ -144,7 +166,7 @@ bool PreloadScreen::needDownload() {
     case 20:
     case 21:
     case 101: return true;
-    case 14: return SOURCE_REF == AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    case 14: return SOURCE_REF == partnerRef;
     default: return false;
     }
 }
@@ -171,8 +193,11 @@ void PreloadScreen::readConfig() {
         for (const std::string& key : kRefreshableJsonFiles) defaults->setStringForKey(key.c_str(), "");
         defaults->setStringForKey("jsonVersion", "");
     }
-    SOURCE_CLIENT = number(config, "storeType");
-    SOURCE_REF = text(config, "refCode");
+    {
+        std::lock_guard<std::mutex> lock(launchStateMutex());
+        SOURCE_CLIENT = number(config, "storeType");
+        SOURCE_REF = text(config, "refCode");
+    }
 
     AppSettings* settings = AppSettings::getInstance();
     const std::string endpoint = settings->getString(AppSettings::kInfoEndpoint);

@@ -45,6 +45,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -173,7 +174,7 @@ bool PreloadScreen::needDownload() {
 
 void PreloadScreen::readConfig() {
     ScreenUtils::share();
-    auto doc = jsonfile::load("Config.json");
+    auto doc = jsonfile::loadPackaged("Config.json");
     rapidjson::Document empty;
     empty.SetObject();
     const rapidjson::Value& config = doc && doc->IsObject() ? static_cast<const rapidjson::Value&>(*doc) : empty;
@@ -604,9 +605,15 @@ void PreloadScreen::finishRequestConfig(engine::Ref*, engine::Ref* object) {
     engine::log("SAVING............");
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
         const std::string name(it->name.GetString(), it->name.GetStringLength());
+        const std::string key = name + ".json";
+        // A set refreshes the event and troop tables only; any other name (the launch
+        // configuration above all) would replace a packaged file on every later launch.
+        if (std::find(kRefreshableJsonFiles.begin(), kRefreshableJsonFiles.end(), key) == kRefreshableJsonFiles.end()) {
+            engine::log("configuration set: %s is not a refreshable file, not stored", name.c_str());
+            continue;
+        }
         engine::log("SAVING %s............", name.c_str());
-        defaults->setStringForKey((name + ".json").c_str(),
-                                  std::string(it->value.GetString(), it->value.GetStringLength()));
+        defaults->setStringForKey(key.c_str(), std::string(it->value.GetString(), it->value.GetStringLength()));
     }
     defaults->setStringForKey("jsonVersion", serverJsonVersion);
     defaults->flush();

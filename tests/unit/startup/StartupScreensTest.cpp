@@ -11,6 +11,9 @@
 #include "support/ClientProbe.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "engine/base/SystemClock.h"
+#include "engine/files/UserDefault.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
 #include "engine/labels/LabelBMFont.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,49 @@ TEST_F(StartupScreens, EachLaunchSeedsTheTipFromItsTime) {
         EXPECT_EQ(tip->getString(), localizedText("Tip" + std::to_string(expected)));
     }
     EXPECT_GT(tips.size(), 1u) << "the chosen launch times must show different tips";
+}
+
+// A downloaded configuration set refreshes only the files it may; the launch configuration, or
+// any other name, is not stored, so it cannot replace a packaged file on a later launch.
+TEST_F(StartupScreens, AConfigurationSetStoresOnlyTheRefreshableFiles) {
+    // Keep what the game start sends on the loopback.
+    AppSettings::getInstance()->setString(AppSettings::kInfoEndpoint, "http://127.0.0.1:9/info/");
+    SERVER_IP = SERVER_IP_CHAT = "127.0.0.1";
+    SERVER_PORT = SERVER_PORT_CHAT = 9;
+    AUTO_LOGIN = false;
+    PreloadScreen* preload = PreloadScreen::create();
+    fr::GuiMgr::shared()->addScreen(preload, 1);
+    fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+
+    const struct {
+        const char* member;
+        bool stored;
+    } members[] = {
+        {"TroopBase", true}, {"OpeningConfig", true}, {"Config", false}, {"Screen", false}, {"../Config", false},
+    };
+    std::string body = "{";
+    for (const auto& m : members) body += std::string(body.size() > 1 ? "," : "") + "\"" + m.member + "\": \"{}\"";
+    body += "}";
+    auto* request = engine::HttpRequest::create();
+    auto* response = new engine::HttpResponse(request);
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    response->getResponseData()->assign(body.begin(), body.end());
+    preload->finishRequestConfig(nullptr, response);
+    response->release();
+
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.member);
+        EXPECT_EQ(defaults->getStringForKey((std::string(m.member) + ".json").c_str(), ""), m.stored ? "{}" : "");
+    }
+    EXPECT_TRUE(log->contains("Config is not a refreshable file"));
+
+    // Nor is a copy stored before read at the next launch.
+    defaults->setStringForKey("Config.json", "{\"storeType\": 99, \"refCode\": \"stored\"}");
+    PreloadScreen::readConfig();
+    EXPECT_NE(SOURCE_CLIENT, 99);
+    EXPECT_NE(SOURCE_REF, "stored");
 }
 
 } // namespace

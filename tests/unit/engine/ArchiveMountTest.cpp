@@ -121,6 +121,24 @@ TEST_F(ArchiveMount, AnArchiveAddedAtTheBackComesAfterTheFolders) {
     EXPECT_FALSE(files()->isFileExist("only.txt"));
 }
 
+TEST_F(ArchiveMount, AnEntryWhoseBytesAreDamagedReadsAsNothing) {
+    const std::string obb = root + "main.obb";
+    const std::string content(4096, 'q');
+    ASSERT_TRUE(writeZip(obb, {{"big.txt", content}, {"fine.txt", "fine"}}));
+    // Damage one byte inside the first entry's compressed data, past its local header.
+    std::string bytes = fileBytes(obb);
+    const std::size_t at = bytes.find("big.txt") + 7 + 4;
+    ASSERT_LT(at, bytes.size());
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    std::ofstream(obb, std::ios::binary | std::ios::trunc) << bytes;
+
+    ASSERT_TRUE(files()->addSearchArchive(obb));
+    EXPECT_TRUE(files()->isFileExist("big.txt"));
+    EXPECT_EQ(files()->getDataFromFile("big.txt"), "");
+    EXPECT_TRUE(log->contains("does not read back whole"));
+    EXPECT_EQ(files()->getDataFromFile("fine.txt"), "fine");
+}
+
 TEST_F(ArchiveMount, WhatIsNotAnArchiveIsRefusedAndLogged) {
     const struct {
         const char* what;

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libcurl4-openssl-dev libssl-dev zlib1g-dev rapidjson-dev libjsoncpp-dev
-  libpng-dev libjpeg-dev
+  libpng-dev libjpeg-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
   openjdk-17-jdk-headless python3

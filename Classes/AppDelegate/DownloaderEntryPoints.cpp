@@ -24,10 +24,8 @@ void onPreloadScreen(std::function<void(PreloadScreen*)> task) {
     });
 }
 
-jlong downloadSize(size_t index) {
-    // An absent entry has no size to report.
-    return index < PreloadScreen::downloadSizes.size() ? static_cast<jlong>(PreloadScreen::downloadSizes[index]) : 0;
-}
+// Called on the Java side's thread: the lists are read under the preload screen's lock.
+jlong downloadSize(size_t index) { return static_cast<jlong>(PreloadScreen::downloadSizeAt(index)); }
 
 } // namespace
 
@@ -63,7 +61,9 @@ JNIEXPORT jlong JNICALL Java_com_talvik_Downloader_SampleDownloaderActivity_patc
     return downloadSize(1);
 }
 
-JNIEXPORT jint JNICALL Java_com_talvik_brakmoor_Brakmoor_getSourceNative(JNIEnv*, jclass) { return SOURCE_CLIENT; }
+JNIEXPORT jint JNICALL Java_com_talvik_brakmoor_Brakmoor_getSourceNative(JNIEnv*, jclass) {
+    return PreloadScreen::sourceClient();
+}
 
 JNIEXPORT jint JNICALL Java_com_talvik_brakmoor_Brakmoor_addResourceFile(JNIEnv* env, jclass, jstring path) {
     const std::string value = engine::JniHelper::jstring2string(env, path);

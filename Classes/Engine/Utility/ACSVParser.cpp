@@ -153,6 +153,19 @@ template <typename T> bool readValue(const std::string& text, T& out) {
     return !in.fail();
 }
 
+// Tables written by hand say "true" and "false" as often as 1 and 0.
+bool readBool(const std::string& text, bool& out) {
+    if (readValue(text, out)) return true;
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true" || lower == "false") {
+        out = lower == "true";
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ACSVParser::ProcessDataTypes() {
@@ -176,7 +189,7 @@ bool ACSVParser::ProcessDataTypes() {
             switch (cell.type) {
             case TYPE_BOOL: {
                 bool v = false;
-                ok = readValue(cell.text, v);
+                ok = readBool(cell.text, v);
                 cell.value.boolValue = v;
                 break;
             }

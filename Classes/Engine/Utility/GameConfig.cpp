@@ -23,7 +23,8 @@ GameConfig* GameConfig::shared() { return getInstance(); }
 void GameConfig::destroyShare() { destroyInstance(); }
 
 void GameConfig::load() {
-    std::unique_ptr<rapidjson::Document> file = jsonfile::load("Config.json");
+    // Its settings redirect addresses and keys: only the packaged file may give them.
+    std::unique_ptr<rapidjson::Document> file = jsonfile::loadPackaged("Config.json");
     if (!file || !file->IsObject()) {
         engine::log("GameConfig: %s missing or not a JSON object, nothing is scrambled", "Config.json");
         return;

@@ -8,12 +8,14 @@
 
 namespace jsonfile {
 
-std::unique_ptr<rapidjson::Document> load(const char* path) {
+namespace {
+
+std::unique_ptr<rapidjson::Document> read(const char* path, bool storedCopyWins) {
     if (!path || !*path) return nullptr;
     std::string name(path);
     auto slash = name.rfind('/');
     std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
-    std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    std::string text = storedCopyWins ? engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "") : "";
     bool stored = !text.empty();
     if (!stored) {
         if (!engine::FileUtils::getInstance()->isFileExist(name)) return nullptr;
@@ -27,5 +29,11 @@ std::unique_ptr<rapidjson::Document> load(const char* path) {
     }
     return doc;
 }
+
+} // namespace
+
+std::unique_ptr<rapidjson::Document> load(const char* path) { return read(path, true); }
+
+std::unique_ptr<rapidjson::Document> loadPackaged(const char* path) { return read(path, false); }
 
 } // namespace jsonfile

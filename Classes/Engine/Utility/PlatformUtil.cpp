@@ -55,8 +55,8 @@ void addResourcePath(const std::string& path, bool front) {
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return;
     if (S_ISDIR(st.st_mode)) {
         files->addSearchPath(path, front);
-    } else {
-        engine::log("PlatformUtil: resource archive %s not added: no archive support", path.c_str());
+    } else if (!files->addSearchArchive(path, front)) {
+        engine::log("PlatformUtil: resource %s not added: not a zip archive", path.c_str());
     }
 }
 

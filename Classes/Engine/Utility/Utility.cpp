@@ -56,6 +56,8 @@ int Utility::randomBetween(int a, int b) {
     return static_cast<int>(a + lrand48() % span);
 }
 
+void Utility::seedRandom(long seed) { srand48(seed); }
+
 std::string Utility::convertIntLongToString(long n) { return std::to_string(n); }
 
 std::string Utility::standardNumber(long n) {
@@ -578,7 +580,7 @@ int Utility::getNumberFrom(int pos, int& value, const std::string& text) {
         if (v < 1000000000LL) v = v * 10 + (text[i] - '0');
         ++i;
     }
-    value = static_cast<int>(v);
+    value = v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(v);
     return static_cast<int>(i);
 }
 
@@ -602,7 +604,10 @@ int Utility::versionToNumber(const std::string& text) {
     int values[3] = {0, 0, 0};
     int pos = 0;
     for (int& v : values) pos = getNumberFrom(pos, v, text) + 1;
-    return values[0] * 10000 + values[1] * 100 + values[2];
+    // A server may send any version: an oversized one must still compare as the newest, so the
+    // sum is taken in 64 bits and held at the largest int instead of wrapping.
+    const long long number = values[0] * 10000LL + values[1] * 100LL + values[2];
+    return number > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(number);
 }
 
 std::string Utility::convertTimeStampToString(long t) {

@@ -21,6 +21,8 @@ public:
     // ---- numbers
     // a + lrand48() mod (b - a): a value from a to b - 1.
     static int randomBetween(int a, int b);
+    // Seeds the generator randomBetween draws from (lrand48's, not rand's).
+    static void seedRandom(long seed);
     static std::string convertIntLongToString(long n);
     // 1234567 -> "1,234,567"; -1234 -> "-1,234".
     static std::string standardNumber(long n);

@@ -19,16 +19,8 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::string readAll(const std::string& path) {
-    std::string bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[65536];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
+// A plain file or an entry of a mounted archive.
+std::string readAll(const std::string& path) { return engine::FileUtils::getInstance()->readFullPath(path); }
 } // namespace
 
 ImageAsyncLoader* ImageAsyncLoader::shared() { return getInstance(); }

@@ -32,6 +32,7 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SystemClock.h"
 #include "engine/nodes/EditBox.h"
 #include "engine/nodes/Layer.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -44,11 +45,13 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 
 bool PreloadScreen::enableTheme = true;
@@ -59,6 +62,13 @@ int64_t PreloadScreen::downloadTotal = 0;
 
 namespace {
 const engine::ResetStep resetStatics("PreloadScreen statics", [] { PreloadScreen::resetStatics(); });
+
+// Guards the download lists and the store type and reference code, which the Java side's
+// downloader reads from its own thread while the main thread may be writing them.
+std::mutex& launchStateMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 constexpr int kScreenId = 1;
 constexpr int kFallbackChatPort = 465;
@@ -112,6 +122,7 @@ PreloadScreen::PreloadScreen() {
             {"main.79.com.talvik.brakmoor.obb", "/res/main.79.com.talvik.brakmoor.obb", 16710998},
             {"patch.2228.com.talvik.brakmoor.obb", "/res/patch.2228.com.talvik.brakmoor.obb", 14133219}};
         const Entry* set = ScreenUtils::screenRatio >= 1 ? high : standard;
+        std::lock_guard<std::mutex> lock(launchStateMutex());
         for (int i = 0; i < 2; ++i) {
             downloadPaths.push_back(external + set[i].file);
             downloadUrls.push_back(server + set[i].path);
@@ -128,13 +139,26 @@ PreloadScreen::~PreloadScreen() {
 
 void PreloadScreen::resetStatics() {
     enableTheme = true;
+    std::lock_guard<std::mutex> lock(launchStateMutex());
     downloadPaths.clear();
     downloadUrls.clear();
     downloadSizes.clear();
     downloadTotal = 0;
 }
 
+int64_t PreloadScreen::downloadSizeAt(size_t index) {
+    std::lock_guard<std::mutex> lock(launchStateMutex());
+    return index < downloadSizes.size() ? downloadSizes[index] : 0;
+}
+
+int PreloadScreen::sourceClient() {
+    std::lock_guard<std::mutex> lock(launchStateMutex());
+    return SOURCE_CLIENT;
+}
+
 bool PreloadScreen::needDownload() {
+    const std::string partnerRef = AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    std::lock_guard<std::mutex> lock(launchStateMutex());
     switch (SOURCE_CLIENT) {
     case 13:
     case 10:
@@ -143,14 +167,14 @@ bool PreloadScreen::needDownload() {
     case 20:
     case 21:
     case 101: return true;
-    case 14: return SOURCE_REF == AppSettings::getInstance()->getString(AppSettings::kPartnerRefCode);
+    case 14: return SOURCE_REF == partnerRef;
     default: return false;
     }
 }
 
 void PreloadScreen::readConfig() {
     ScreenUtils::share();
-    auto doc = jsonfile::load("Config.json");
+    auto doc = jsonfile::loadPackaged("Config.json");
     rapidjson::Document empty;
     empty.SetObject();
     const rapidjson::Value& config = doc && doc->IsObject() ? static_cast<const rapidjson::Value&>(*doc) : empty;
@@ -170,8 +194,11 @@ void PreloadScreen::readConfig() {
         for (const std::string& key : kRefreshableJsonFiles) defaults->setStringForKey(key.c_str(), "");
         defaults->setStringForKey("jsonVersion", "");
     }
-    SOURCE_CLIENT = number(config, "storeType");
-    SOURCE_REF = text(config, "refCode");
+    {
+        std::lock_guard<std::mutex> lock(launchStateMutex());
+        SOURCE_CLIENT = number(config, "storeType");
+        SOURCE_REF = text(config, "refCode");
+    }
 
     AppSettings* settings = AppSettings::getInstance();
     const std::string endpoint = settings->getString(AppSettings::kInfoEndpoint);
@@ -270,7 +297,8 @@ bool PreloadScreen::init() {
         addChild(connectingLabel);
     }
 
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // A new tip each launch: the seed is the launch time.
+    Utility::seedRandom(static_cast<long>(engine::SystemClock::wallSeconds()));
     const int n = Utility::randomBetween(1, 32);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), w, barHeight * 2));
     tipText = localizedText("Tip" + std::to_string(n));
@@ -577,9 +605,15 @@ void PreloadScreen::finishRequestConfig(engine::Ref*, engine::Ref* object) {
     engine::log("SAVING............");
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
         const std::string name(it->name.GetString(), it->name.GetStringLength());
+        const std::string key = name + ".json";
+        // A set refreshes the event and troop tables only; any other name (the launch
+        // configuration above all) would replace a packaged file on every later launch.
+        if (std::find(kRefreshableJsonFiles.begin(), kRefreshableJsonFiles.end(), key) == kRefreshableJsonFiles.end()) {
+            engine::log("configuration set: %s is not a refreshable file, not stored", name.c_str());
+            continue;
+        }
         engine::log("SAVING %s............", name.c_str());
-        defaults->setStringForKey((name + ".json").c_str(),
-                                  std::string(it->value.GetString(), it->value.GetStringLength()));
+        defaults->setStringForKey(key.c_str(), std::string(it->value.GetString(), it->value.GetStringLength()));
     }
     defaults->setStringForKey("jsonVersion", serverJsonVersion);
     defaults->flush();

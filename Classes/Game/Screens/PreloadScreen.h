@@ -82,6 +82,10 @@ public:
     static void resetStatics();
     // Whether the Java side's downloader fetches the expansion files of this channel itself.
     static bool needDownload();
+    // For the Java side's threads: the size of a listed file (0 when absent) and the store type,
+    // read under the lock that the main thread's writes of them take.
+    static int64_t downloadSizeAt(size_t index);
+    static int sourceClient();
 
 private:
     void retryMessage(void (PreloadScreen::*step)());

@@ -2,7 +2,9 @@
 
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/files/ZipArchive.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,8 @@ FileUtils::FileUtils() {
     writable_ = withSlash(tmp && *tmp ? tmp : "/tmp") + "brakmoor-" + std::to_string(::getuid()) + "/";
 }
 
+FileUtils::~FileUtils() = default;
+
 void FileUtils::setResourceRoot(const std::string& dir) {
     root_ = withSlash(dir);
     cache_.clear();
@@ -70,7 +74,65 @@ std::string FileUtils::resolveDir(const std::string& dir) const {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_ = paths;
+    // An archive left out of the new list is unmounted.
+    std::lock_guard<std::mutex> lock(archivesMutex_);
+    for (auto it = archives_.begin(); it != archives_.end();) {
+        if (std::find(paths.begin(), paths.end(), it->first) == paths.end())
+            it = archives_.erase(it);
+        else
+            ++it;
+    }
     cache_.clear();
+}
+
+bool FileUtils::addSearchArchive(const std::string& archivePath, bool front) {
+    if (isArchiveMounted(archivePath)) return true;
+    std::unique_ptr<ZipArchive> archive = ZipArchive::open(archivePath);
+    if (!archive) {
+        engine::log("FileUtils: %s not mounted", archivePath.c_str());
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(archivesMutex_);
+        archives_.emplace(archivePath, std::move(archive));
+    }
+    addSearchPath(archivePath, front);
+    return true;
+}
+
+bool FileUtils::isArchiveMounted(const std::string& archivePath) const {
+    std::lock_guard<std::mutex> lock(archivesMutex_);
+    return archives_.count(archivePath) > 0;
+}
+
+std::shared_ptr<ZipArchive> FileUtils::archiveOf(const std::string& fullPath, std::string* entry) const {
+    std::lock_guard<std::mutex> lock(archivesMutex_);
+    for (const auto& [path, archive] : archives_) {
+        if (fullPath.size() > path.size() + 1 && fullPath.compare(0, path.size(), path) == 0 &&
+            fullPath[path.size()] == '/') {
+            std::string name = fullPath.substr(path.size() + 1);
+            if (!archive->contains(name)) continue;
+            *entry = std::move(name);
+            return archive;
+        }
+    }
+    return nullptr;
+}
+
+std::string FileUtils::readFullPath(const std::string& fullPath) const {
+    std::string data;
+    std::string entry;
+    if (std::shared_ptr<ZipArchive> archive = archiveOf(fullPath, &entry)) {
+        archive->read(entry, data);
+        return data;
+    }
+    if (FILE* f = std::fopen(fullPath.c_str(), "rb")) {
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+        std::fclose(f);
+    }
+    return data;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -83,11 +145,19 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) {
     if (filename.empty()) return "";
-    if (isAbsolutePath(filename)) return regularFileExists(filename) ? filename : "";
+    std::string entry;
+    if (isAbsolutePath(filename)) return regularFileExists(filename) || archiveOf(filename, &entry) ? filename : "";
     auto it = cache_.find(filename);
     if (it != cache_.end()) return it->second;
     std::string found;
     for (const auto& sp : searchPaths_) {
+        if (isArchiveMounted(sp)) {
+            if (archiveOf(sp + "/" + filename, &entry)) {
+                found = sp + "/" + filename;
+                break;
+            }
+            continue;
+        }
         std::string candidate = resolveDir(sp) + filename;
         if (regularFileExists(candidate)) {
             found = candidate;
@@ -104,6 +174,12 @@ bool FileUtils::isFileExist(const std::string& filename) { return !fullPathForFi
 std::string FileUtils::getDataFromFile(const std::string& filename) {
     std::string path = fullPathForFilename(filename);
     if (path.empty()) return "";
+    std::string entry;
+    if (std::shared_ptr<ZipArchive> archive = archiveOf(path, &entry)) {
+        std::string data;
+        archive->read(entry, data);
+        return data;
+    }
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return "";
     std::string data;

@@ -1,16 +1,22 @@
 #pragma once
-// Files: search paths over a resource root, and the writable folder.
+// Files: search paths over a resource root (folders, and zip archives mounted read-only), and the
+// writable folder.
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
+class ZipArchive;
+
 class FileUtils {
 public:
     static FileUtils* getInstance();
     static void destroyInstance();
-    virtual ~FileUtils() = default;
+    virtual ~FileUtils();
 
     // Folder that relative search paths and file names resolve against.
     void setResourceRoot(const std::string& dir);
@@ -19,6 +25,13 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Mounts a zip archive as a search path of its own; its entries are found by their names
+    // inside it and read as "<archive path>/<entry name>". False (logged) when it is no archive.
+    bool addSearchArchive(const std::string& archivePath, bool front = false);
+    bool isArchiveMounted(const std::string& archivePath) const;
+    // A full path (from fullPathForFilename) read whole, a plain file or an archive entry: the one
+    // call that a worker thread may make; "" when it cannot be read.
+    std::string readFullPath(const std::string& fullPath) const;
 
     // Full path of the first match through the search paths, then the root; "" when missing.
     // An absolute path is returned as it is when the file exists.
@@ -42,11 +55,17 @@ public:
 private:
     FileUtils();
     std::string resolveDir(const std::string& dir) const;
+    // The mounted archive a full path lies in, with the entry name; nullptr when none.
+    std::shared_ptr<ZipArchive> archiveOf(const std::string& fullPath, std::string* entry) const;
 
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_;
     std::unordered_map<std::string, std::string> cache_;
+    // By the archive's path. Changed on the main thread only, under the lock, which worker
+    // threads' readFullPath takes too; a reader keeps its archive alive while it reads.
+    std::map<std::string, std::shared_ptr<ZipArchive>> archives_;
+    mutable std::mutex archivesMutex_;
 };
 
 } // namespace engine

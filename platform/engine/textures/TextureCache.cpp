@@ -140,13 +140,8 @@ void TextureCache::workerLoop() {
         // Even a picture that failed is freed on the main thread, since freeing an object tells
         // the scheduler.
         auto* image = new Image();
-        std::string bytes;
-        if (FILE* f = std::fopen(r.fullPath.c_str(), "rb")) {
-            char buf[65536];
-            size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-            std::fclose(f);
-        }
+        // A plain file or an entry of a mounted archive.
+        std::string bytes = FileUtils::getInstance()->readFullPath(r.fullPath);
         bool decoded = !bytes.empty() &&
                        image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         std::lock_guard<std::mutex> lock(resultMutex_);

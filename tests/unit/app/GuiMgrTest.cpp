@@ -1,13 +1,19 @@
 #include "Engine/GUI/framework/GuiDataSource.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Popup.h"
+#include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/Screen.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "Game/GuiFactory.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/nodes/Scene.h"
 #include "support/AppFixture.h"
+#include "widgets/UILayer.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -154,6 +160,75 @@ TEST_F(GuiMgrTest, ShowingAPopupFromAnotherParentMovesItToTheCurrentScreen) {
     popup->setZOrder(5);
     mgr()->showPopup(popup); // already on the current screen: z stays
     EXPECT_EQ(popup->getZOrder(), 5);
+}
+
+// Where the dispatcher asks a delegate, or -1 when it is not registered.
+int askedAt(const engine::TouchDelegate* delegate) {
+    auto order = engine::Director::getInstance()->getTouchDispatcher()->targetedOrder();
+    auto it = std::find(order.begin(), order.end(), delegate);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+struct ControlCase {
+    const char* what;
+    std::function<engine::Layer*()> make;
+};
+
+TEST_F(GuiMgrTest, EveryTouchControlKindInsideAShownPopupComesBeforeIt) {
+    const ControlCase cases[] = {
+        {"button", [] { return static_cast<engine::Layer*>(fr::Button::create()); }},
+        {"layout scroll view", [] { return static_cast<engine::Layer*>(ORVOGUIScollView::create()); }},
+        {"engine scroll view (as a table view)",
+         [] {
+             auto* v = engine::ScrollView::create();
+             v->setTouchMode(engine::TouchMode::OneByOne);
+             return static_cast<engine::Layer*>(v);
+         }},
+        {"widget layer", [] { return static_cast<engine::Layer*>(CustomExt::UILayer::create()); }},
+    };
+    mgr()->addScreen(fr::Screen::create(), 0);
+    mgr()->viewScreenById(0, -1, true);
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* popup = TestPopup::create();
+        // Nested one level down, as a dialog's panel holds its controls.
+        auto* panel = engine::Node::create();
+        popup->addChild(panel);
+        engine::Layer* control = c.make();
+        control->setTouchEnabled(true);
+        panel->addChild(control);
+        mgr()->showPopup(popup);
+        int controlAt = askedAt(control), popupAt = askedAt(popup);
+        ASSERT_GE(popupAt, 0);
+        EXPECT_GE(controlAt, 0);
+        EXPECT_LT(controlAt, popupAt);
+        mgr()->hidePopup(popup, false);
+    }
+}
+
+TEST_F(GuiMgrTest, ADragInsideAScrollViewOfAShownPopupScrollsIt) {
+    auto* screen = fr::Screen::create();
+    mgr()->addScreen(screen, 0);
+    mgr()->viewScreenById(0, -1, true);
+    auto* popup = TestPopup::create();
+    auto* scroll = ORVOGUIScollView::create();
+    scroll->setSize(engine::Size(200, 200));
+    scroll->setInnerContainerSize(engine::Size(200, 1000));
+    scroll->setDirection(engine::ScrollView::Direction::VERTICAL);
+    scroll->setPosition(engine::Vec2(100, 100));
+    scroll->setTouchEnabled(true);
+    popup->addChild(scroll);
+    mgr()->showPopup(popup);
+    const float before = scroll->getContentOffset().y;
+
+    auto* view = engine::Director::getInstance()->getOpenGLView();
+    const float height = view->getFrameSize().height;
+    view->handleTouchesBegin({1}, {200}, {height - 150});
+    view->handleTouchesMove({1}, {200}, {height - 200});
+    view->handleTouchesMove({1}, {200}, {height - 250});
+    view->handleTouchesEnd({1}, {200}, {height - 250});
+    EXPECT_NE(scroll->getContentOffset().y, before);
+    EXPECT_TRUE(popup->isVisible()) << "a touch inside keeps the popup open";
 }
 
 } // namespace

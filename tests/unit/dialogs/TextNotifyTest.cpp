@@ -1,6 +1,7 @@
 #include "support/DialogStage.h"
 
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GuiFactory.h"
 
 namespace {
 
@@ -83,8 +84,13 @@ namespace {
 class TextNotifyBeforeTheGameScreenTest : public testing_support::AppFixture {};
 
 TEST_F(TextNotifyBeforeTheGameScreenTest, ANoticeAskedForBeforeTheGameScreenExistsJoinsItLater) {
+    // The game's own screen source is in place, as at launch: it must not be asked for screen 2.
+    fr::GuiMgr::shared()->setDataSource(GuiFactory::shared());
     TextNotify::getInstance()->popUpNotify("Log-in failed", engine::Color3B(255, 255, 255));
+    TextNotify::getInstance()->popUpNotify("Try again", engine::Color3B(255, 255, 255));
     EXPECT_EQ(TextNotify::getInstance()->getParent(), nullptr);
+    EXPECT_FALSE(fr::GuiMgr::shared()->hasScreen(2)) << "no game screen made by a notice";
+    EXPECT_EQ(log->count("function:"), 0) << "no missing-screen report";
     fr::Screen* game = fr::Screen::create();
     fr::GuiMgr::shared()->addScreen(game, 2);
     TextNotify::getInstance()->popUpNotify("Connected", engine::Color3B(255, 255, 255));

@@ -9,10 +9,18 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "engine/base/SystemClock.h"
+#include "engine/files/UserDefault.h"
+#include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
+#include "engine/labels/LabelBMFont.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -88,6 +96,68 @@ TEST_F(StartupScreens, TheBackKeyOnThePreloadScreenAsksFirstAndEndsWhenAskedAgai
     EXPECT_FALSE(engine::Director::getInstance()->isEnded());
     preload->keyBackClicked(); // the box is up: the application ends
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+TEST_F(StartupScreens, EachLaunchSeedsTheTipFromItsTime) {
+    const double launches[] = {1700000000, 1700000001, 1700003600, 1800000000};
+    std::set<int> tips;
+    for (double at : launches) {
+        SCOPED_TRACE(at);
+        srand48(static_cast<long>(at));
+        const int expected = 1 + static_cast<int>(lrand48() % 31);
+        tips.insert(expected);
+        srand48(12345); // whatever an earlier use left behind
+        engine::SystemClock::setWallSeconds(at);
+        PreloadScreen* preload = PreloadScreen::create();
+        ASSERT_NE(preload, nullptr);
+        auto* tip = dynamic_cast<engine::LabelBMFont*>(preload->getChildByName("tip"));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getString(), localizedText("Tip" + std::to_string(expected)));
+    }
+    EXPECT_GT(tips.size(), 1u) << "the chosen launch times must show different tips";
+}
+
+// A downloaded configuration set refreshes only the files it may; the launch configuration, or
+// any other name, is not stored, so it cannot replace a packaged file on a later launch.
+TEST_F(StartupScreens, AConfigurationSetStoresOnlyTheRefreshableFiles) {
+    // Keep what the game start sends on the loopback.
+    AppSettings::getInstance()->setString(AppSettings::kInfoEndpoint, "http://127.0.0.1:9/info/");
+    SERVER_IP = SERVER_IP_CHAT = "127.0.0.1";
+    SERVER_PORT = SERVER_PORT_CHAT = 9;
+    AUTO_LOGIN = false;
+    PreloadScreen* preload = PreloadScreen::create();
+    fr::GuiMgr::shared()->addScreen(preload, 1);
+    fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+
+    const struct {
+        const char* member;
+        bool stored;
+    } members[] = {
+        {"TroopBase", true}, {"OpeningConfig", true}, {"Config", false}, {"Screen", false}, {"../Config", false},
+    };
+    std::string body = "{";
+    for (const auto& m : members) body += std::string(body.size() > 1 ? "," : "") + "\"" + m.member + "\": \"{}\"";
+    body += "}";
+    auto* request = engine::HttpRequest::create();
+    auto* response = new engine::HttpResponse(request);
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    response->getResponseData()->assign(body.begin(), body.end());
+    preload->finishRequestConfig(nullptr, response);
+    response->release();
+
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.member);
+        EXPECT_EQ(defaults->getStringForKey((std::string(m.member) + ".json").c_str(), ""), m.stored ? "{}" : "");
+    }
+    EXPECT_TRUE(log->contains("Config is not a refreshable file"));
+
+    // Nor is a copy stored before read at the next launch.
+    defaults->setStringForKey("Config.json", "{\"storeType\": 99, \"refCode\": \"stored\"}");
+    PreloadScreen::readConfig();
+    EXPECT_NE(SOURCE_CLIENT, 99);
+    EXPECT_NE(SOURCE_REF, "stored");
 }
 
 } // namespace

@@ -100,6 +100,19 @@ TEST(ACSVParser, TypedTableConvertsEveryDataCell) {
     EXPECT_DOUBLE_EQ(cell("big", 1).value.doubleValue, -1000.0);
 }
 
+TEST(ACSVParser, BoolCellsReadDigitsAndWords) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true}, {"0", false}, {"true", true}, {"false", false}, {"TRUE", true}, {"False", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ACSVParser p;
+        ASSERT_TRUE(p.ParseString(std::string("v,n\nbool,int\n") + c.first + ",3\n", 0));
+        EXPECT_EQ(p.GetContentForHeaderAt("v", 0).value.boolValue, c.second);
+        EXPECT_EQ(p.GetContentForHeaderAt("n", 0).value.intValue, 3) << "the rest of the row is read too";
+    }
+}
+
 TEST(ACSVParser, MissingCellsGiveAnEmptyStringCell) {
     ACSVParser p;
     ASSERT_TRUE(p.ParseString(kTable, 0));
@@ -118,9 +131,8 @@ TEST(ACSVParser, MissingCellsGiveAnEmptyStringCell) {
 
 TEST(ACSVParser, MalformedTypedCellFailsTheParseAndKeepsRows) {
     const std::pair<const char*, std::string> cases[] = {
-        {"int from text", "v\nint\nx12\n"},
-        {"bool out of range", "v\nboo\n2\n"},
-        {"empty wide character", "a,v,w\nint,wchar,string\n1,,x\n"},
+        {"int from text", "v\nint\nx12\n"},          {"bool out of range", "v\nboo\n2\n"},
+        {"bool from another word", "v\nboo\nyes\n"}, {"empty wide character", "a,v,w\nint,wchar,string\n1,,x\n"},
         {"double from text", "v\ndouble\nabc\n"},
     };
     for (const auto& c : cases) {

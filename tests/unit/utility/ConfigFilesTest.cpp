@@ -103,6 +103,24 @@ TEST_F(ConfigFiles, GameConfigSwitchesAndSettings) {
     EXPECT_TRUE(log->contains("Config.json missing"));
 }
 
+// A launch configuration stored in the user defaults (by a download or an earlier version) is
+// never read: its settings would redirect the addresses on every launch.
+TEST_F(ConfigFiles, TheLaunchConfigurationComesFromThePackageOnly) {
+    ownRoot();
+    writeFile("Config.json", "{\"encryptImage\": 0}");
+    const std::string endpoint = AppSettings::getInstance()->getString(AppSettings::kInfoEndpoint);
+    engine::UserDefault::getInstance()->setStringForKey("Config.json", "{\"encryptImage\": 1, \"settings\": {\"" +
+                                                                           std::string(AppSettings::kInfoEndpoint) +
+                                                                           "\": \"http://elsewhere.invalid/info/\"}}");
+    GameConfig::destroyShare();
+    EXPECT_FALSE(GameConfig::shared()->isEncryptImage());
+    EXPECT_EQ(AppSettings::getInstance()->getString(AppSettings::kInfoEndpoint), endpoint);
+    auto packaged = jsonfile::loadPackaged("Config.json");
+    ASSERT_NE(packaged, nullptr);
+    EXPECT_EQ((*packaged)["encryptImage"].GetInt(), 0);
+    EXPECT_EQ(jsonfile::loadPackaged("json/None.json"), nullptr);
+}
+
 const char* kTroops = "id,name,hp\n"
                       "string,string,int\n"
                       "ARM_1,Barbarian,45\n"

@@ -116,7 +116,18 @@ TEST_F(UtilityClock, ReadsDatesAndVersions) {
         EXPECT_EQ(tm.tm_sec, c.sec);
     }
     const std::pair<std::string, int> versions[] = {
-        {"1.2.3", 10203}, {"1.10", 11000}, {"2", 20000}, {"", 0}, {"10.0.12", 100012}, {"1.0.0", 10000},
+        {"1.2.3", 10203},
+        {"1.10", 11000},
+        {"2", 20000},
+        {"", 0},
+        {"10.0.12", 100012},
+        {"1.0.0", 10000},
+        // Oversized versions hold at the largest int, still above every real one.
+        {"214748.36.47", 2147483647},
+        {"214748.36.48", 2147483647},
+        {"300000.0.0", 2147483647},
+        {"1.99999999999.0", 2147483647},
+        {"9999999999", 2147483647},
     };
     for (const auto& v : versions) EXPECT_EQ(Utility::versionToNumber(v.first), v.second) << v.first;
 

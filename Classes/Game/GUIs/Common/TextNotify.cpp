@@ -35,7 +35,8 @@ bool TextNotify::init() {
 
 void TextNotify::attachToGameScreen() {
     // Made before the game screen (a server notice during the log-in): join it once it exists.
-    if (getParent()) return;
+    // Only an existing screen: asking for a missing one reports it, or makes a game screen early.
+    if (getParent() || !fr::GuiMgr::shared()->hasScreen(kGameScreen)) return;
     if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen)) screen->addChild(this, kNoticeZOrder);
 }
 

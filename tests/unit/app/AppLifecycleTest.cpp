@@ -17,6 +17,7 @@
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Loading/ForceUpdateGui.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
@@ -68,21 +69,25 @@ TEST_F(AppLifecycleTest, LaunchRegistersSplashAndPreloadAndShowsSplash) {
     EXPECT_EQ(mgr->getCurrentScreenId(), 1);
 }
 
+// What of the city controller is there when the application leaves.
+enum class City { None, NoCurtain, CurtainOpen, CurtainClosed };
+
 struct BackgroundCase {
     const char* name;
     int gameState;
-    bool withCity;
-    bool curtainClosed;
+    City city;
     bool expectSave;
 };
 
 TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtainOpen) {
     const BackgroundCase cases[] = {
-        {"own city, curtain open", 0, true, false, true},
-        {"battle", 1, true, false, false},
-        {"replay", 4, true, false, false},
-        {"world map", 9, true, false, false},
-        {"no city controller", 0, false, false, false},
+        {"own city, curtain open", 0, City::CurtainOpen, true},
+        {"own city, the clouds covering it", 0, City::CurtainClosed, false},
+        {"own city, no curtain made yet", 0, City::NoCurtain, false},
+        {"battle", 1, City::CurtainOpen, false},
+        {"replay", 4, City::CurtainOpen, false},
+        {"world map", 9, City::CurtainOpen, false},
+        {"no city controller", 0, City::None, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +96,15 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtain
         engine::SystemClock::setWallSeconds(1000.0);
         AppDelegate app;
         app.applicationDidFinishLaunching();
-        if (c.withCity) CityMgr::getInstance()->init();
+        if (c.city == City::NoCurtain) CityMgr::getInstance();
+        if (c.city == City::CurtainOpen || c.city == City::CurtainClosed) CityMgr::getInstance()->init();
+        if (c.city == City::CurtainClosed)
+            CityMgr::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
+        ASSERT_EQ(CityMgr::getCurInstance() && CityMgr::getCurInstance()->getLoadingGui(),
+                  c.city == City::CurtainOpen || c.city == City::CurtainClosed);
+        if (c.city == City::CurtainOpen || c.city == City::CurtainClosed) {
+            ASSERT_EQ(CityMgr::getCurInstance()->getLoadingGui()->isClosed(), c.city == City::CurtainClosed);
+        }
         GameDataMgr::getInstance();
         GameDataMgr::gameState = c.gameState;
         app.applicationDidEnterBackground();

@@ -33,6 +33,10 @@ protected:
         const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
         return box.showing ? box.text : "";
     }
+    // An input error: the message box with the one button back to the dialog.
+    static testing_support::ShownMessageBox errorBox(const std::string& textKey) {
+        return testing_support::acceptOnlyBox(localizedText("thongbao"), localizedText(textKey), localizedText("BACK"));
+    }
 };
 
 TEST_F(LoginDialogsTest, RegistrationChecksTheTypedAccountFirst) {
@@ -62,9 +66,7 @@ TEST_F(LoginDialogsTest, RegistrationChecksTheTypedAccountFirst) {
         dialog->getPassword2Box()->setText(c.confirmation);
         dialog->registerAccount();
         if (c.error) {
-            EXPECT_EQ(lastError(), localizedText("REGISTER_ALERT_FAIL_" + std::to_string(c.error)));
-            EXPECT_EQ(testing_support::shownMessageBox().acceptLabel, localizedText("BACK"));
-            EXPECT_TRUE(testing_support::shownMessageBox().onlyAccept);
+            EXPECT_EQ(testing_support::shownMessageBox(), errorBox("REGISTER_ALERT_FAIL_" + std::to_string(c.error)));
         } else {
             EXPECT_EQ(lastError(), "");
         }
@@ -93,7 +95,7 @@ TEST_F(LoginDialogsTest, TheLogInDialogKeepsThePasswordToItself) {
     for (const Case& c : {Case{"", "x", 1}, Case{"ada_b", "", 2}}) {
         CustomDialog::destroyInstance();
         dialog->loginLumoMe(c.account, c.password);
-        EXPECT_EQ(lastError(), localizedText("LOGIN_GUI_ERROR_" + std::to_string(c.error)));
+        EXPECT_EQ(testing_support::shownMessageBox(), errorBox("LOGIN_GUI_ERROR_" + std::to_string(c.error)));
     }
 }
 

@@ -123,3 +123,48 @@ TEST_F(ScreenShare, ASucceededShareIsReportedToTheGameServer) {
 }
 
 } // namespace
+
+#include "Game/GameProviders.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/Login/TokenMgr.h"
+#include "Game/Screens/PreloadScreen.h"
+#include "engine/files/UserDefault.h"
+
+namespace {
+
+class AccountChange : public jni_testing::JavaFixture {};
+
+TEST_F(AccountChange, OnThePreloadScreenTheLogInStartsOverElsewhereTheApplicationRestarts) {
+    struct Case {
+        const char* name;
+        int screen;
+        int restarts;
+        int tokenRequests;
+    };
+    const Case cases[] = {
+        {"preload screen", 1, 0, 1},
+        {"game screen", 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        installGameProviders();
+        AUTO_LOGIN = true;
+        engine::UserDefault::getInstance()->setStringForKey("session_key", "old-key");
+        fr::GuiMgr::shared()->addScreen(c.screen == 1 ? static_cast<fr::Screen*>(PreloadScreen::create())
+                                                      : static_cast<fr::Screen*>(GameScreen::create()),
+                                        c.screen);
+        fr::GuiMgr::shared()->viewScreenById(c.screen, -1, false);
+        TokenMgr::getInstance()->setSocial(2);
+        TokenMgr::getInstance()->doChangeAccount();
+        EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), c.restarts);
+        EXPECT_EQ(JavaSide::count("AndroidPlatform.getAccessToken"), c.tokenRequests);
+        for (const jni_testing::JavaCall& call : JavaSide::calls())
+            if (call.key == "AndroidPlatform.getAccessToken") {
+                EXPECT_EQ(call.args, std::vector<std::string>{"2"}) << "the account type chosen";
+            }
+    }
+}
+
+} // namespace

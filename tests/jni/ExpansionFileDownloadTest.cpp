@@ -129,7 +129,9 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
         PreloadScreen* screen = showPreload();
         screen->startDownloadResource();
         ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }, 60));
-        EXPECT_EQ(shownMessageBox().text, localizedText("NOTIFY_RETRY_CONNECT"));
+        EXPECT_EQ(shownMessageBox(),
+                  testing_support::acceptOnlyBox(localizedText("NOTIFY_TITLE"), localizedText("NOTIFY_RETRY_CONNECT"),
+                                                 localizedText("YES")));
         EXPECT_EQ(sizeOf(kMain), kMainSize);
         EXPECT_EQ(sizeOf(kPatch), -1) << "no partial file under the real name";
         EXPECT_FALSE(leftovers());
@@ -172,7 +174,9 @@ TEST_F(ExpansionFileDownload, TheThemePackComesOnlyWhileTheThemeIsSwitchedOn) {
     screen->downloadTheme();
     ASSERT_EQ(DownloadScreen::themePaths, std::vector<std::string>{storage2 + "theme.obb"});
     ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }, 60));
-    EXPECT_EQ(shownMessageBox().text, localizedText("RESET_TO_APPLY_THEME"));
+    EXPECT_EQ(shownMessageBox(),
+              testing_support::acceptOnlyBox(localizedText("NOTIFY_TITLE"), localizedText("RESET_TO_APPLY_THEME"),
+                                             localizedText("YES")));
     std::error_code ec;
     EXPECT_EQ(std::filesystem::file_size(storage2 + "theme.obb", ec), 18994507u);
     EXPECT_EQ(screen->getTextUnderBar(), "18.11 MB / 18.11 MB");

@@ -16,12 +16,39 @@ ShownMessageBox shownMessageBox() {
     if (auto* title = dynamic_cast<CustomExt::UILabelBMFont*>(box->getWidget("title")))
         shown.title = title->getStringValue();
     shown.text = box->getText();
-    if (fr::Button* accept = box->getAcceptButton()) {
-        if (auto* label = dynamic_cast<LabelBM*>(accept->getChildByTag(CustomDialog::kAcceptLabelTag)))
-            shown.acceptLabel = label->getString();
-    }
-    shown.onlyAccept = !box->getCloseButton()->isVisible();
+    auto labelOn = [](fr::Button* button, int tag) {
+        auto* label = button ? dynamic_cast<LabelBM*>(button->getChildByTag(tag)) : nullptr;
+        return label ? label->getString() : std::string();
+    };
+    shown.acceptLabel = labelOn(box->getAcceptButton(), CustomDialog::kAcceptLabelTag);
+    shown.closeLabel = labelOn(box->getCloseButton(), CustomDialog::kCloseLabelTag);
+    shown.acceptShown = box->getAcceptButton() && box->getAcceptButton()->isVisible();
+    shown.closeShown = box->getCloseButton()->isVisible();
+    shown.onlyAccept = shown.acceptShown && !shown.closeShown;
     return shown;
+}
+
+ShownMessageBox acceptOnlyBox(const std::string& title, const std::string& text, const std::string& acceptLabel) {
+    ShownMessageBox box;
+    box.showing = true;
+    box.title = title;
+    box.text = text;
+    box.acceptLabel = acceptLabel;
+    box.acceptShown = true;
+    box.onlyAccept = true;
+    return box;
+}
+
+bool operator==(const ShownMessageBox& a, const ShownMessageBox& b) {
+    return a.showing == b.showing && a.title == b.title && a.text == b.text && a.acceptShown == b.acceptShown &&
+           a.closeShown == b.closeShown && (!a.acceptShown || a.acceptLabel == b.acceptLabel) &&
+           (!a.closeShown || a.closeLabel == b.closeLabel);
+}
+
+void PrintTo(const ShownMessageBox& box, std::ostream* out) {
+    *out << (box.showing ? "up" : "not up") << ", title \"" << box.title << "\", text \"" << box.text << "\", accept "
+         << (box.acceptShown ? "\"" + box.acceptLabel + "\"" : std::string("hidden")) << ", close "
+         << (box.closeShown ? "\"" + box.closeLabel + "\"" : std::string("hidden"));
 }
 
 bool tapMessageBoxAccept() {

@@ -22,14 +22,15 @@
 template <class T> class ManagerInstance {
 public:
     static T* getInstance() {
-        if (!instance_) {
-            T* made = new T();
-            instance_ = made;
-            self_ = made;
-            made->instanceMade();
-            engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<T>(), &T::destroyInstance);
-        }
+        if (!instance_) make<T>();
         return instance_;
+    }
+    // Makes the instance a Sub, a stand-in that overrides some of T's virtual operations (a test
+    // watching what calls them), unless there is an instance already; registered and ended as
+    // getInstance()'s.
+    template <class Sub> static Sub* makeInstanceAs() {
+        static_assert(std::is_base_of_v<T, Sub> && std::has_virtual_destructor_v<T>);
+        return instance_ ? dynamic_cast<Sub*>(instance_) : make<Sub>();
     }
     static T* getCurInstance() { return instance_; }
     static void destroyInstance() {
@@ -56,6 +57,15 @@ protected:
     void instanceEnding() {}
 
 private:
+    template <class M> static M* make() {
+        M* made = new M();
+        instance_ = made;
+        self_ = made;
+        static_cast<T*>(made)->instanceMade();
+        engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<T>(), &T::destroyInstance);
+        return made;
+    }
+
     static inline T* instance_ = nullptr;
     // The same object seen as this base, to know it in the base's destructor.
     static inline const ManagerInstance* self_ = nullptr;

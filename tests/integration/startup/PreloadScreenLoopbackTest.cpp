@@ -316,3 +316,63 @@ TEST_F(PreloadScreenLoopback, APortOfZeroOrNoneFallsBackForThatServerOnly) {
 }
 
 } // namespace
+
+#include "Game/GUIs/Login/LoginGui.h"
+#include "Game/GUIs/Login/RegisterGui.h"
+#include "engine/nodes/EditBox.h"
+
+namespace {
+
+TEST_F(PreloadScreenLoopback, ARegistrationReachesThePortalAndTheNewAccountLogsInWithIt) {
+    // The session-key service is busy: the log-in stops there, silently.
+    serve("{}", R"({"routes": {"/session/": {"status": 503, "body": "busy"}}})");
+    const std::string self = "http://127.0.0.1:" + std::to_string(server->port());
+    TokenMgr* tokens = TokenMgr::getInstance();
+    tokens->setRegisterUrl(self + "/portal/register");
+    tokens->setLoginUrl(self + "/portal/login");
+    tokens->setSessionKeyUrl(self + "/session/");
+    AUTO_LOGIN = true;
+    showPreload();
+
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* acceptLabel;
+    };
+    const Case cases[] = {
+        {"a new name", "REGISTER_ALERT_DONE", "YES"},
+        {"the same name again", "REGISTER_ALERT_FAIL_2", "BACK"},
+    };
+    int registrations = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterGui* dialog = RegisterGui::getInstance();
+        dialog->getAccountBox()->setText("new_player");
+        dialog->getPasswordBox()->setText("secret1");
+        dialog->getPassword2Box()->setText("secret1");
+        dialog->onButtonClick(nullptr, 2);
+        ++registrations;
+        ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }));
+        EXPECT_EQ(shownMessageBox(), testing_support::acceptOnlyBox(localizedText("thongbao"), localizedText(c.box),
+                                                                    localizedText(c.acceptLabel)));
+        // The name and the password's digest, nothing else.
+        EXPECT_EQ(server->countLines("REQ POST /portal/register"), registrations);
+        EXPECT_EQ(server->countLines("FORM /portal/register username=10 password=32"), registrations);
+        ASSERT_TRUE(tapMessageBoxAccept());
+        pumpFrames(30);
+    }
+    // Accepting the first message logged the new account in as a portal account.
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("key_accesstoken", ""), "sid-new-1");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("lvx_username", ""), "new_player");
+    EXPECT_EQ(tokens->getSocialType(), 1);
+    EXPECT_TRUE(server->waitForLines("REQ POST /session/", 1));
+
+    // The portal took the digest the log-in sends for that password.
+    LoginGui::getInstance()->loginLumoMe("new_player", "secret1");
+    ASSERT_TRUE(pumpUntil(
+        [] { return engine::UserDefault::getInstance()->getStringForKey("key_accesstoken", "") != "sid-new-1"; }));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("key_accesstoken", "").rfind("sid-", 0), 0u);
+    EXPECT_FALSE(shownMessageBox().showing);
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Loading/ForceUpdateGui.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
@@ -43,6 +44,7 @@
 #include "engine/base/SystemClock.h"
 #include "support/AppFixture.h"
 #include "widgets/DictionaryHelper.h"
+#include "widgets/JsonDictionary.h"
 
 #include <algorithm>
 #include <functional>
@@ -68,21 +70,25 @@ TEST_F(AppLifecycleTest, LaunchRegistersSplashAndPreloadAndShowsSplash) {
     EXPECT_EQ(mgr->getCurrentScreenId(), 1);
 }
 
+// What of the city controller is there when the application leaves.
+enum class City { None, NoCurtain, CurtainOpen, CurtainClosed };
+
 struct BackgroundCase {
     const char* name;
     int gameState;
-    bool withCity;
-    bool curtainClosed;
+    City city;
     bool expectSave;
 };
 
 TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtainOpen) {
     const BackgroundCase cases[] = {
-        {"own city, curtain open", 0, true, false, true},
-        {"battle", 1, true, false, false},
-        {"replay", 4, true, false, false},
-        {"world map", 9, true, false, false},
-        {"no city controller", 0, false, false, false},
+        {"own city, curtain open", 0, City::CurtainOpen, true},
+        {"own city, the clouds covering it", 0, City::CurtainClosed, false},
+        {"own city, no curtain made yet", 0, City::NoCurtain, false},
+        {"battle", 1, City::CurtainOpen, false},
+        {"replay", 4, City::CurtainOpen, false},
+        {"world map", 9, City::CurtainOpen, false},
+        {"no city controller", 0, City::None, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +97,15 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtain
         engine::SystemClock::setWallSeconds(1000.0);
         AppDelegate app;
         app.applicationDidFinishLaunching();
-        if (c.withCity) CityMgr::getInstance()->init();
+        if (c.city == City::NoCurtain) CityMgr::getInstance();
+        if (c.city == City::CurtainOpen || c.city == City::CurtainClosed) CityMgr::getInstance()->init();
+        if (c.city == City::CurtainClosed)
+            CityMgr::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
+        ASSERT_EQ(CityMgr::getCurInstance() && CityMgr::getCurInstance()->getLoadingGui(),
+                  c.city == City::CurtainOpen || c.city == City::CurtainClosed);
+        if (c.city == City::CurtainOpen || c.city == City::CurtainClosed) {
+            ASSERT_EQ(CityMgr::getCurInstance()->getLoadingGui()->isClosed(), c.city == City::CurtainClosed);
+        }
         GameDataMgr::getInstance();
         GameDataMgr::gameState = c.gameState;
         app.applicationDidEnterBackground();
@@ -194,8 +208,18 @@ TEST_F(AppLifecycleTest, ExitDestroysTheSingletonsInTheApplicationsOrder) {
 struct Singleton {
     const char* name;
     std::function<void()> make;
-    std::function<bool()> alive; // empty: not asked after the exit
+    std::function<bool()> alive;
 };
+
+// The engine's HTTP client and the widget set's dictionary cache say nothing of whether they
+// exist; a mark put on the one made is gone from any made anew.
+constexpr int kMarkedConnectSeconds = 7;
+bool httpClientMarked() { return engine::HttpClient::getInstance()->getTimeoutForConnect() == kMarkedConnectSeconds; }
+CustomExt::JsonDictionary& markDocument() {
+    static CustomExt::JsonDictionary document;
+    document.initWithDescription(R"({"mark": {}})");
+    return document;
+}
 
 template <class T> Singleton managed(const char* name) {
     return {name, [] { T::getInstance(); }, [] { return T::getCurInstance() != nullptr; }};
@@ -208,7 +232,8 @@ TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTh
         managed<GameDataMgr>("GameDataMgr"),
         managed<MapMgr>("MapMgr"),
         managed<JsonMgr>("JsonMgr"),
-        {"HttpClient", [] { engine::HttpClient::getInstance(); }, nullptr},
+        {"HttpClient", [] { engine::HttpClient::getInstance()->setTimeoutForConnect(kMarkedConnectSeconds); },
+         httpClientMarked},
         managed<CustomHttpClient>("CustomHttpClient"),
         managed<ScreenUtils>("ScreenUtils"),
         managed<GameConfig>("GameConfig"),
@@ -216,7 +241,7 @@ TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTh
         managed<ReplayMgr>("ReplayMgr"),
         managed<TutorialMgr>("TutorialMgr"),
         // The factory, destroyed after it, asks for a manager again at its end.
-        {"GuiMgr", [] { fr::GuiMgr::shared(); }, nullptr},
+        {"GuiMgr", [] { fr::GuiMgr::shared(); }, [] { return fr::GuiMgr::getCurInstance() != nullptr; }},
         managed<ClanGUI>("ClanGUI"),
         managed<BuyResDialog>("BuyResDialog"),
         managed<TrainDialogGUI>("TrainDialogGUI"),
@@ -236,7 +261,9 @@ TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTh
         managed<CSound>("CSound"),
         managed<GuiFactory>("GuiFactory"),
         managed<DownloadScreen>("DownloadScreen"),
-        {"DictionaryCache", [] { CustomExt::DictionaryHelper::shareHelper(); }, nullptr},
+        {"DictionaryCache",
+         [] { CustomExt::DictionaryHelper::shareHelper()->getSubDictionary_json(&markDocument(), "mark"); },
+         [] { return CustomExt::DictionaryHelper::shareHelper()->cachedCount() > 0; }},
         managed<ORVOGUIReader>("ORVOGUIReader"),
         managed<TokenMgr>("TokenMgr"),
         managed<ServerCommunication>("ServerCommunication"),
@@ -248,9 +275,7 @@ TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTh
     for (const Singleton& s : singletons) {
         names.push_back(s.name);
         s.make();
-        if (s.alive) {
-            ASSERT_TRUE(s.alive()) << s.name;
-        }
+        ASSERT_TRUE(s.alive()) << s.name;
     }
     ASSERT_EQ(AppDelegate::exitOrder(), names);
 
@@ -258,11 +283,13 @@ TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTh
     ASSERT_GE(walk.size(), names.size());
     EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + static_cast<long>(names.size())), names);
 
-    AppDelegate::destroySingletons();
-    for (const Singleton& s : singletons) {
-        if (s.alive) {
-            EXPECT_FALSE(s.alive()) << s.name;
-        }
+    // The exit one step at a time (destroySingletons walks the same names in one call): each
+    // step ends the singleton it names and none of those after it.
+    for (size_t step = 0; step < singletons.size(); ++step) {
+        engine::InstanceRegistry::destroyListed({names[step]});
+        EXPECT_FALSE(singletons[step].alive()) << names[step] << " outlives its own step";
+        for (size_t later = step + 1; later < singletons.size(); ++later)
+            EXPECT_TRUE(singletons[later].alive()) << names[later] << " is gone at the step of " << names[step];
     }
 }
 

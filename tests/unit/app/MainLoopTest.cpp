@@ -1,7 +1,9 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "support/AppFixture.h"
@@ -11,10 +13,39 @@
 
 namespace {
 
+// The logic runs as the main loop calls them: one letter each, c(ity), b(attle), r(eplay).
+std::string loopsRun;
+
+class CityLoop : public CityMgr {
+public:
+    void loop() override {
+        loopsRun += 'c';
+        CityMgr::loop();
+    }
+};
+class BattleLoop : public BattleMgr {
+public:
+    void loop() override {
+        loopsRun += 'b';
+        BattleMgr::loop();
+    }
+};
+class ReplayLoop : public ReplayMgr {
+public:
+    void loop() override {
+        loopsRun += 'r';
+        ReplayMgr::loop();
+    }
+};
+
 class MainLoopTest : public testing_support::AppFixture {
 protected:
     // Shows the game screen with its update running, as the troop reply does.
     GameScreen* startGame() {
+        loopsRun.clear();
+        CityMgr::makeInstanceAs<CityLoop>();
+        BattleMgr::makeInstanceAs<BattleLoop>();
+        ReplayMgr::makeInstanceAs<ReplayLoop>();
         auto* screen = GameScreen::create();
         fr::GuiMgr::shared()->addScreen(screen, 2);
         screen->initGame();
@@ -22,13 +53,16 @@ protected:
         screen->startUpdate();
         return screen;
     }
-    // One character per frame: 1 when the frame ran logic.
-    std::string runPattern(const std::vector<float>& dts) {
+    // One character per frame: 1 when the frame ran logic. `loopsPerFrame` gets the loops each
+    // frame ran.
+    std::string runPattern(const std::vector<float>& dts, std::vector<std::string>* loopsPerFrame = nullptr) {
         std::string out;
         for (float dt : dts) {
             int before = CityMgr::getInstance()->getTickCount();
+            loopsRun.clear();
             step(dt);
             out += CityMgr::getInstance()->getTickCount() > before ? '1' : '0';
+            if (loopsPerFrame) loopsPerFrame->push_back(loopsRun);
         }
         return out;
     }
@@ -61,8 +95,17 @@ TEST_F(MainLoopTest, LogicIsCappedAtAboutThirtyRunsASecond) {
         SetUp();
         MapMgr::speed = c.speed;
         startGame();
-        EXPECT_EQ(runPattern(c.dts), c.pattern);
+        std::vector<std::string> loops;
+        EXPECT_EQ(runPattern(c.dts, &loops), c.pattern);
         EXPECT_EQ(CityMgr::getInstance()->getTickCount(), c.cityLoops);
+        // A frame that runs logic runs the city, battle and replay loops in that order, `speed`
+        // times; the others run none.
+        std::string oneRun;
+        for (int i = 0; i < c.speed; ++i) oneRun += "cbr";
+        for (size_t frame = 0; frame < loops.size(); ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_EQ(loops[frame], c.pattern[frame] == '1' ? oneRun : "");
+        }
     }
 }
 

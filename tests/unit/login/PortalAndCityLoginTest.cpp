@@ -65,8 +65,9 @@ TEST_F(PortalAndCityLogin, PortalLogInAnswers) {
         EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""), c.accepted ? "sid-77" : "");
         EXPECT_EQ(TokenMgr::getInstance()->getSocialType(), c.accepted ? 1 : -1);
         if (!c.accepted) {
-            EXPECT_TRUE(testing_support::shownMessageBox().showing);
-            EXPECT_EQ(testing_support::shownMessageBox().text, localizedText("LOGIN_GUI_ERROR_1"));
+            EXPECT_EQ(testing_support::shownMessageBox(),
+                      testing_support::acceptOnlyBox(localizedText("thongbao"), localizedText("LOGIN_GUI_ERROR_1"),
+                                                     localizedText("BACK")));
         }
         EXPECT_FALSE(log->contains("sid-77"));
         EXPECT_FALSE(log->contains("Tr0ub4dor"));
@@ -84,12 +85,13 @@ TEST_F(PortalAndCityLogin, RegistrationAnswers) {
     struct Case {
         const char* answer;
         const char* box; // localised key of the message shown
+        const char* acceptLabel;
     };
     const Case cases[] = {
-        {R"(x({"status": 3, "data": {"sid": "sid-new"}}))", "REGISTER_ALERT_DONE"},
-        {R"({"status": 2})", "REGISTER_ALERT_FAIL_2"},
-        {R"({"status": 1005})", "REGISTER_ALERT_FAIL_1005"},
-        {"garbage", "REGISTER_ALERT_FAIL_1"},
+        {R"(x({"status": 3, "data": {"sid": "sid-new"}}))", "REGISTER_ALERT_DONE", "YES"},
+        {R"({"status": 2})", "REGISTER_ALERT_FAIL_2", "BACK"},
+        {R"({"status": 1005})", "REGISTER_ALERT_FAIL_1005", "BACK"},
+        {"garbage", "REGISTER_ALERT_FAIL_1", "BACK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -102,7 +104,9 @@ TEST_F(PortalAndCityLogin, RegistrationAnswers) {
         portal->parseDataRegister(c.answer);
         runFor(0.3); // the box opens
         ASSERT_TRUE(testing_support::shownMessageBox().showing);
-        EXPECT_EQ(testing_support::shownMessageBox().text, localizedText(c.box));
+        EXPECT_EQ(testing_support::shownMessageBox(),
+                  testing_support::acceptOnlyBox(localizedText("thongbao"), localizedText(c.box),
+                                                 localizedText(c.acceptLabel)));
         ASSERT_TRUE(testing_support::tapMessageBoxAccept());
         runFor(0.5); // the box closes, then its action runs
         EXPECT_FALSE(testing_support::shownMessageBox().showing);
@@ -110,6 +114,23 @@ TEST_F(PortalAndCityLogin, RegistrationAnswers) {
         EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""),
                   std::string(c.box) == "REGISTER_ALERT_DONE" ? "sid-new" : "");
     }
+}
+
+TEST_F(PortalAndCityLogin, APortalLogInWithoutAnAnswerSaysSoAndLeavesTheAccountAlone) {
+    LumomeOAuth* portal = LumomeOAuth::create();
+    portal->onLogin("ada_b", "Tr0ub4dor&3");
+    engine::HttpClient::destroyInstance(); // the request sent goes unanswered: the failure comes below
+    portal->responeLogin(nullptr, nullptr);
+    runFor(0.3);
+    EXPECT_EQ(testing_support::shownMessageBox(),
+              testing_support::acceptOnlyBox(localizedText("thongbao"), localizedText("LOGIN_LUMOME_FAIL"),
+                                             localizedText("BACK")));
+    ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+    runFor(0.5);
+    EXPECT_FALSE(testing_support::shownMessageBox().showing);
+    EXPECT_EQ(defaults()->getStringForKey("lvx_username", ""), "");
+    EXPECT_EQ(defaults()->getStringForKey("key_accesstoken", ""), "");
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(PortalAndCityLogin, AfterTheLogInTheCityAsksForItsDataAndTheTimeEvery150Seconds) {

@@ -4,6 +4,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/ResMgr/ResourceLoader.h"
 #include "Game/Screens/PreloadScreen.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/GLProgram.h"
 #include "engine/textures/ShaderCache.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,17 +67,26 @@ TEST_F(ResourceLoaderTest, AllAtlasesPresentMoveTheBarFromAThirdToTheEnd) {
     EXPECT_EQ(names[26], "tarn_gui/NewProject/add_g_gui2");
     for (size_t i = 7; i < names.size(); ++i) writeResource(names[i] + ".png", picture);
 
+    // Several answers may come in one frame: the bar is read as each callback begins, which is
+    // where the one before it left it.
+    std::vector<int> barAtEachCallback;
+    engine::LogSink previous;
+    previous = engine::setLogSink([&](const std::string& line) {
+        if (previous) previous(line);
+        if (line.rfind("call back load texture", 0) == 0) barAtEachCallback.push_back(screen->getPercent());
+    });
     screen->beginLoadResource();
     EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
     EXPECT_EQ(callbacks(), 0) << "nothing is answered before the pictures are decoded";
     EXPECT_EQ(screen->getPercent(), 0);
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return callbacks() >= 1; }));
-    if (callbacks() == 1) {
-        EXPECT_EQ(screen->getPercent(), 33); // 8 * 100 / 27 + 100 / 27
-    }
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return screen->isTexturesLoaded(); }));
+    const bool loadedAll = testing_support::pumpUntil([&] { return screen->isTexturesLoaded(); });
+    engine::setLogSink(previous);
+    ASSERT_TRUE(loadedAll);
     EXPECT_EQ(callbacks(), 20);
-    EXPECT_EQ(screen->getPercent(), 100);
+    // loaded * 100 / 27 + 100 / 27, truncated: a third at the first (8 of 27), 99 before the last.
+    EXPECT_EQ(barAtEachCallback,
+              (std::vector<int>{0, 33, 37, 40, 44, 48, 51, 55, 59, 62, 66, 70, 74, 77, 81, 85, 88, 92, 96, 99}));
+    EXPECT_EQ(screen->getPercent(), 100) << "103 at the last, held at 100";
     testing_support::pumpFrames(5);
     EXPECT_EQ(callbacks(), 20) << "the end comes once";
 }

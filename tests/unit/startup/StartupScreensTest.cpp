@@ -92,7 +92,9 @@ TEST_F(StartupScreens, TheBackKeyOnThePreloadScreenAsksFirstAndEndsWhenAskedAgai
     EXPECT_EQ(box.title, localizedText("NOTIFY_TITLE_EXIT"));
     EXPECT_EQ(box.text, localizedText("NOTIFY_EXIT_GAME"));
     EXPECT_EQ(box.acceptLabel, localizedText("LABEL_ACCEPT"));
-    EXPECT_FALSE(box.onlyAccept); // the player may also stay
+    EXPECT_TRUE(box.acceptShown);
+    EXPECT_TRUE(box.closeShown); // the player may also stay
+    EXPECT_EQ(box.closeLabel, localizedText("CANCEL"));
     EXPECT_FALSE(engine::Director::getInstance()->isEnded());
     preload->keyBackClicked(); // the box is up: the application ends
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());

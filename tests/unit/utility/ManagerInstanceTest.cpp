@@ -117,3 +117,41 @@ TEST_F(ManagerInstanceTest, ACountedManagerHeldElsewhereOutlivesItsDestroyAndIsF
 }
 
 } // namespace
+
+namespace {
+
+// A manager with virtual operations, and a test's stand-in for it.
+class VirtualMgr : public ManagerInstance<VirtualMgr> {
+public:
+    virtual ~VirtualMgr() = default;
+    virtual std::string who() const { return "manager"; }
+
+protected:
+    friend class ManagerInstance<VirtualMgr>;
+    VirtualMgr() = default;
+};
+
+class StandIn : public VirtualMgr {
+public:
+    ~StandIn() override { events.push_back("stand-in gone"); }
+    std::string who() const override { return "stand-in"; }
+};
+
+TEST_F(ManagerInstanceTest, AStandInIsTheInstanceUnderTheManagersNameUntilDestroyed) {
+    StandIn* made = VirtualMgr::makeInstanceAs<StandIn>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(VirtualMgr::getInstance(), made);
+    EXPECT_EQ(VirtualMgr::getInstance()->who(), "stand-in");
+    EXPECT_TRUE(registered("VirtualMgr"));
+    EXPECT_EQ(VirtualMgr::makeInstanceAs<StandIn>(), made) << "one instance";
+    VirtualMgr::destroyInstance();
+    EXPECT_EQ(events, std::vector<std::string>{"stand-in gone"});
+    EXPECT_EQ(VirtualMgr::getCurInstance(), nullptr);
+
+    // Once the manager itself is made, no stand-in replaces it.
+    EXPECT_EQ(VirtualMgr::getInstance()->who(), "manager");
+    EXPECT_EQ(VirtualMgr::makeInstanceAs<StandIn>(), nullptr);
+    VirtualMgr::destroyInstance();
+}
+
+} // namespace

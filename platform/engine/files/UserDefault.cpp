@@ -1,6 +1,7 @@
 #include "engine/files/UserDefault.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonLimits.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 
@@ -37,13 +38,12 @@ UserDefault::UserDefault() {
 }
 
 void UserDefault::load() {
-    FILE* f = std::fopen(path_.c_str(), "rb");
-    if (!f) return;
     std::string data;
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
+    if (!FileUtils::readFile(path_, data, json_limits::kMaxUserDefaultBytes)) return;
+    if (!json_limits::nestsWithin(data)) {
+        engine::log("UserDefault: %s nests deeper than %d, starting empty", path_.c_str(), json_limits::kMaxDepth);
+        return;
+    }
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(data.c_str(), data.size());
     if (doc.HasParseError() || !doc.IsObject()) {

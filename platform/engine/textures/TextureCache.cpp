@@ -141,12 +141,7 @@ void TextureCache::workerLoop() {
         // the scheduler.
         auto* image = new Image();
         std::string bytes;
-        if (FILE* f = std::fopen(r.fullPath.c_str(), "rb")) {
-            char buf[65536];
-            size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-            std::fclose(f);
-        }
+        FileUtils::readFile(r.fullPath, bytes);
         bool decoded = !bytes.empty() &&
                        image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         std::lock_guard<std::mutex> lock(resultMutex_);

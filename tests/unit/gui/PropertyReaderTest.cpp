@@ -175,6 +175,13 @@ const Row kRows[] = {
          EXPECT_EQ(as<UILayout>(w)->getLayoutType(), LAYOUT_RELATIVE);
          EXPECT_FALSE(log.contains("out of range"));
      }},
+    {"an inner size past int is described within it", kOlder, "ScrollView",
+     R"({"innerWidth": 1e39, "innerHeight": 1e20})",
+     [](UIWidget* w, const std::string&, auto&) {
+         std::string text;
+         as<UIScrollView>(w)->describe(text);
+         EXPECT_NE(text.find(" inner=(2147483647,2147483647)"), std::string::npos) << text;
+     }},
     // Pictures of hosts.
     {"an image host from a file, anchored by its keys", kCurrent, "ImageView",
      R"({"fileNameData": {"resourceType": 0, "path": "pic/a.png"}, "anchorPointX": 0.5, "flipY": true})",

@@ -7,6 +7,9 @@ namespace CustomExt {
 
 enum LayoutBackGroundColorType { LAYOUT_COLOR_NONE = 0, LAYOUT_COLOR_SOLID = 1, LAYOUT_COLOR_GRADIENT = 2 };
 enum LayoutType { LAYOUT_ABSOLUTE = 0, LAYOUT_LINEAR_VERTICAL = 1, LAYOUT_LINEAR_HORIZONTAL = 2, LAYOUT_RELATIVE = 3 };
+// The last value of each; a number from a file must be checked against them before it becomes one.
+constexpr LayoutBackGroundColorType kLastLayoutColorType = LAYOUT_COLOR_GRADIENT;
+constexpr LayoutType kLastLayoutType = LAYOUT_RELATIVE;
 
 class UILayout : public UIWidget {
 public:

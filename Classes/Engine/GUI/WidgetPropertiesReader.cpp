@@ -266,7 +266,8 @@ void WidgetPropertiesReader::readLayoutBackground(UIWidget* widget, JsonDictiona
     engine::Color3B end(byte(num(options, "bgEndColorR")), byte(num(options, "bgEndColorG")),
                         byte(num(options, "bgEndColorB")));
     layout->setBackGroundColorVector(engine::Vec2(fnum(options, "vectorX"), fnum(options, "vectorY")));
-    layout->setBackGroundColorType(static_cast<LayoutBackGroundColorType>(num(options, "colorType")));
+    layout->setBackGroundColorType(
+        enumValue(options, "colorType", LAYOUT_COLOR_NONE, kLastLayoutColorType, LAYOUT_COLOR_NONE));
     layout->setBackGroundColor(start, end);
     layout->setBackGroundColor(single);
     layout->setBackGroundColorOpacity(num(options, "bgColorOpacity"));

@@ -195,7 +195,7 @@ void WidgetPropertiesReader0300::readLayoutProps(UIWidget* widget, JsonDictionar
         loadPictureRecord(options, "backGroundImageData",
                           [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
         if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
-        layout->setLayoutType(static_cast<LayoutType>(num(options, "layoutType")));
+        layout->setLayoutType(enumValue(options, "layoutType", LAYOUT_ABSOLUTE, kLastLayoutType, LAYOUT_ABSOLUTE));
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }

@@ -1,6 +1,7 @@
 #include "Engine/Utility/JsonFile.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonLimits.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
 
@@ -17,14 +18,24 @@ std::unique_ptr<rapidjson::Document> read(const char* path, bool storedCopyWins)
     std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
     std::string text = storedCopyWins ? engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "") : "";
     bool stored = !text.empty();
+    const char* copy = stored ? " (stored copy)" : "";
     if (!stored) {
-        if (!engine::FileUtils::getInstance()->isFileExist(name)) return nullptr;
-        text = engine::FileUtils::getInstance()->getStringFromFile(name);
+        std::string full = engine::FileUtils::getInstance()->fullPathForFilename(name);
+        if (full.empty() || !engine::FileUtils::readFile(full, text, engine::json_limits::kMaxConfigurationBytes))
+            return nullptr;
+    } else if (text.size() > engine::json_limits::kMaxConfigurationBytes) {
+        engine::log("JsonFile: %s (stored copy) is %zu bytes, more than %zu", name.c_str(), text.size(),
+                    engine::json_limits::kMaxConfigurationBytes);
+        return nullptr;
+    }
+    if (!engine::json_limits::nestsWithin(text)) {
+        engine::log("JsonFile: %s%s nests deeper than %d", name.c_str(), copy, engine::json_limits::kMaxDepth);
+        return nullptr;
     }
     auto doc = std::make_unique<rapidjson::Document>();
     doc->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc->HasParseError()) {
-        engine::log("JsonFile: %s%s is not valid JSON", name.c_str(), stored ? " (stored copy)" : "");
+        engine::log("JsonFile: %s%s is not valid JSON", name.c_str(), copy);
         return nullptr;
     }
     return doc;

@@ -126,12 +126,7 @@ std::string FileUtils::readFullPath(const std::string& fullPath) const {
         archive->read(entry, data);
         return data;
     }
-    if (FILE* f = std::fopen(fullPath.c_str(), "rb")) {
-        char buf[65536];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-        std::fclose(f);
-    }
+    readFile(fullPath, data);
     return data;
 }
 
@@ -173,21 +168,36 @@ bool FileUtils::isFileExist(const std::string& filename) { return !fullPathForFi
 
 std::string FileUtils::getDataFromFile(const std::string& filename) {
     std::string path = fullPathForFilename(filename);
-    if (path.empty()) return "";
-    std::string entry;
-    if (std::shared_ptr<ZipArchive> archive = archiveOf(path, &entry)) {
-        std::string data;
-        archive->read(entry, data);
-        return data;
+    return path.empty() ? "" : readFullPath(path);
+}
+
+bool FileUtils::readFile(const std::string& fullPath, std::string& out, size_t maxBytes) {
+    out.clear();
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
     }
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "";
-    std::string data;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
-    return data;
+    const auto size = static_cast<unsigned long long>(st.st_size);
+    if (size > maxBytes) {
+        engine::log("FileUtils: %s is %llu bytes, more than the %zu this reader takes", fullPath.c_str(), size,
+                    maxBytes);
+        ::close(fd);
+        return false;
+    }
+    out.resize(static_cast<size_t>(size));
+    size_t off = 0;
+    while (off < out.size()) {
+        ssize_t n = ::read(fd, &out[off], out.size() - off);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break; // shrank while read: keep what is there
+        off += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(off);
+    return true;
 }
 
 std::string FileUtils::getWritablePath() const { return writable_; }

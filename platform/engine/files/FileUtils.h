@@ -1,6 +1,8 @@
 #pragma once
 // Files: search paths over a resource root (folders, and zip archives mounted read-only), and the
 // writable folder.
+#include <cstddef>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +42,10 @@ public:
     // Whole file, binary; "" when missing (check isFileExist to tell an empty file apart).
     std::string getDataFromFile(const std::string& filename);
     std::string getStringFromFile(const std::string& filename) { return getDataFromFile(filename); }
+    // The whole file at fullPath in one sized read. False when it cannot be read, or (logged) when
+    // it is larger than maxBytes, which is then never read.
+    static bool readFile(const std::string& fullPath, std::string& out,
+                         size_t maxBytes = std::numeric_limits<size_t>::max());
 
     // Always ends with '/'. Created when set.
     std::string getWritablePath() const;

@@ -81,11 +81,12 @@ void GLCallLog::deleteTexture(GLuint name) {
 
 namespace gl {
 namespace {
-void rec(const char* name, std::vector<long long> args, size_t bytes = 0) {
+void rec(const char* name, std::vector<long long> args, size_t bytes = 0, const void* data = nullptr) {
     GLCall c;
     c.name = name;
     c.args = std::move(args);
     c.dataBytes = bytes;
+    c.data = data;
     GLCallLog::getInstance().record(std::move(c));
 }
 } // namespace
@@ -110,8 +111,8 @@ void bindTexture(GLenum target, GLuint name) { rec("glBindTexture", {target, nam
 void texParameteri(GLenum target, GLenum pname, GLint value) { rec("glTexParameteri", {target, pname, value}); }
 void pixelStorei(GLenum pname, GLint value) { rec("glPixelStorei", {pname, value}); }
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
-                GLenum format, GLenum type, const void*, size_t bytes) {
-    rec("glTexImage2D", {target, level, internalFormat, width, height, border, format, type}, bytes);
+                GLenum format, GLenum type, const void* pixels, size_t bytes) {
+    rec("glTexImage2D", {target, level, internalFormat, width, height, border, format, type}, bytes, pixels);
 }
 void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLsizei width, GLsizei height,
                           GLint border, GLsizei imageSize, const void*) {

@@ -55,6 +55,7 @@ struct GLCall {
     std::string name;
     std::vector<long long> args; // enums, names, sizes, in call order
     size_t dataBytes = 0;        // bytes handed over by an upload
+    const void* data = nullptr;  // where an upload's bytes came from (a copy or the picture's own)
 };
 
 class GLCallLog {

@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
 #include <png.h>
@@ -55,6 +56,20 @@ bool Image::initWithRawData(const unsigned char* rgba, size_t length, int width,
 }
 
 namespace {
+thread_local size_t t_largestBlock = 0;
+
+void noteBlock(size_t bytes) {
+    if (bytes > t_largestBlock) t_largestBlock = bytes;
+}
+
+// The decoder's allocations, refused above its cap: a failed allocation is an error it handles.
+png_voidp pngAlloc(png_structp, png_alloc_size_t bytes) {
+    if (bytes > Image::kMaxPngChunkBytes) return nullptr;
+    noteBlock(bytes);
+    return std::malloc(bytes);
+}
+void pngFree(png_structp, png_voidp p) { std::free(p); }
+
 struct PngSource {
     const unsigned char* data;
     size_t length;
@@ -93,8 +108,12 @@ void jpegExit(j_common_ptr info) {
 void jpegSilent(j_common_ptr, int) {}
 } // namespace
 
+size_t Image::lastDecodeLargestBlock() { return t_largestBlock; }
+
 bool Image::decodePNG(const unsigned char* data, size_t length) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    t_largestBlock = 0;
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning, nullptr, pngAlloc,
+                                               pngFree);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -109,11 +128,15 @@ bool Image::decodePNG(const unsigned char* data, size_t length) {
         return false;
     }
     png_set_read_fn(png, &src, pngRead);
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    png_set_chunk_cache_max(png, kMaxPngAncillaryChunks);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
+    const size_t rawRowBytes = png_get_rowbytes(png, info); // as stored, before any expansion
     if (w == 0 || h == 0 || w > static_cast<png_uint_32>(kMaxSide) || h > static_cast<png_uint_32>(kMaxSide)) {
         engine::log("png: picture of %ux%u refused", static_cast<unsigned>(w), static_cast<unsigned>(h));
         png_destroy_read_struct(&png, &info, nullptr);
@@ -131,6 +154,17 @@ bool Image::decodePNG(const unsigned char* data, size_t length) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
+    // What is left of the file bounds what the image stream can inflate to; refused before the
+    // pixels are allocated.
+    const size_t streamBytes = static_cast<size_t>(h) * rawRowBytes;
+    const size_t left = length - src.offset;
+    if (streamBytes / kMaxInflateRatio > left + 64) {
+        engine::log("png: %ux%u picture with %zu bytes left for its image", static_cast<unsigned>(w),
+                    static_cast<unsigned>(h), left);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    noteBlock(static_cast<size_t>(w) * h * 4);
     pixels.resize(static_cast<size_t>(w) * h * 4);
     rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + static_cast<size_t>(y) * w * 4;

@@ -12,6 +12,13 @@ class Image : public Ref {
 public:
     enum class Format { JPG = 0, PNG = 1, UNKNOWN = 10 };
     static constexpr int kMaxSide = 8192;
+    // No block the PNG decoder asks for may be larger: its own rows and tables are far smaller,
+    // and a text or metadata chunk that claims more is dropped, not allocated.
+    static constexpr size_t kMaxPngChunkBytes = 8u << 20;
+    // Metadata chunks kept per picture; a picture needs none of them.
+    static constexpr unsigned kMaxPngAncillaryChunks = 64;
+    // Deflate inflates at most about 1032 times: a longer picture needs a longer image stream.
+    static constexpr size_t kMaxInflateRatio = 1032;
 
     static Image* create();
     // Reads the file at the full path of `path`.
@@ -21,6 +28,8 @@ public:
     bool initWithRawData(const unsigned char* rgba, size_t length, int width, int height);
 
     static Format detectFormat(const unsigned char* data, size_t length);
+    // The largest block the last decode on this thread took (the decoder's and the pixels).
+    static size_t lastDecodeLargestBlock();
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

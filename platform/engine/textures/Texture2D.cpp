@@ -17,6 +17,7 @@ const ResetStep resetDefaultFormat("Texture2D default alpha format",
 std::vector<unsigned char> convert(const unsigned char* rgba, size_t pixels, Texture2D::PixelFormat f) {
     using PF = Texture2D::PixelFormat;
     std::vector<unsigned char> out;
+    out.reserve(pixels * Texture2D::bitsPerPixelForFormat(f) / 8);
     auto put16 = [&out](unsigned v) {
         out.push_back(static_cast<unsigned char>(v & 0xFF));
         out.push_back(static_cast<unsigned char>(v >> 8));
@@ -170,10 +171,13 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format) {
         (defaultAlphaPixelFormat() == PixelFormat::RGBA8888 || defaultAlphaPixelFormat() == PixelFormat::BGRA8888))
         format = PixelFormat::RGB888;
     size_t pixels = static_cast<size_t>(image->getWidth()) * image->getHeight();
-    std::vector<unsigned char> bytes = convert(image->getData(), pixels, format);
     premultipliedAlpha_ = image->hasAlpha();
-    return initWithData(bytes.data(), bytes.size(), format, image->getWidth(), image->getHeight(),
-                        Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
+    const Size size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
+    // The picture's own pixels go up as they are: a large picture is never held twice.
+    if (format == PixelFormat::RGBA8888)
+        return initWithData(image->getData(), image->getDataLen(), format, image->getWidth(), image->getHeight(), size);
+    std::vector<unsigned char> bytes = convert(image->getData(), pixels, format);
+    return initWithData(bytes.data(), bytes.size(), format, image->getWidth(), image->getHeight(), size);
 }
 
 bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format, int w, int h, const Size& size) {

@@ -169,6 +169,19 @@ const Row kRows[] = {
          EXPECT_TRUE(s->isBounceEnabled());
          EXPECT_TRUE(s->isClippingEnabled());
      }},
+    {"the last value of each is taken", kCurrent, "Panel", R"({"colorType": 2, "layoutType": 3})",
+     [](UIWidget* w, const std::string&, auto& log) {
+         EXPECT_EQ(as<UILayout>(w)->getBackGroundColorType(), LAYOUT_COLOR_GRADIENT);
+         EXPECT_EQ(as<UILayout>(w)->getLayoutType(), LAYOUT_RELATIVE);
+         EXPECT_FALSE(log.contains("out of range"));
+     }},
+    {"an inner size past int is described within it", kOlder, "ScrollView",
+     R"({"innerWidth": 1e39, "innerHeight": 1e20})",
+     [](UIWidget* w, const std::string&, auto&) {
+         std::string text;
+         as<UIScrollView>(w)->describe(text);
+         EXPECT_NE(text.find(" inner=(2147483647,2147483647)"), std::string::npos) << text;
+     }},
     // Pictures of hosts.
     {"an image host from a file, anchored by its keys", kCurrent, "ImageView",
      R"({"fileNameData": {"resourceType": 0, "path": "pic/a.png"}, "anchorPointX": 0.5, "flipY": true})",
@@ -404,6 +417,45 @@ TEST_F(PropertyReaderTest, ReadsEachClassAsTheFormatSays) {
         ASSERT_EQ(root->getChildWidgets().size(), 1u);
         row.check(root->getChildWidgets()[0], folder, log);
         root->removeFromParent();
+    }
+}
+
+// A layout's enum numbers out of range take the default, logged once: not again when the layout is
+// laid out or described.
+TEST_F(PropertyReaderTest, EnumNumbersOutOfRangeTakeTheDefault) {
+    struct Case {
+        const char* version;
+        const char* options;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {kCurrent, R"("colorType": 42)", "colorType 42 is out of range"},
+        {kCurrent, R"("colorType": -1)", "colorType -1 is out of range"},
+        {kCurrent, R"("colorType": 3)", "colorType 3 is out of range"},
+        {kCurrent, R"("layoutType": 42)", "layoutType 42 is out of range"},
+        {kCurrent, R"("layoutType": -1)", "layoutType -1 is out of range"},
+        {kCurrent, R"("layoutType": 4)", "layoutType 4 is out of range"},
+        {kCurrent, R"("layoutType": 1e12)", "layoutType 2147483647 is out of range"},
+        {kOlder, R"("colorType": 42)", "colorType 42 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        writeFile(
+            "ui/one.json",
+            std::string(R"({"version": ")") + c.version +
+                R"(", "designWidth": 100, "designHeight": 200, "widgetTree": {"classname": "Panel", "options": {)" +
+                c.options + "}}}");
+        testing_support::LogCapture log;
+        auto* l = dynamic_cast<UILayout*>(load("ui/one.json"));
+        ASSERT_NE(l, nullptr);
+        l->doLayout();
+        std::string text;
+        l->describe(text);
+        EXPECT_EQ(l->getBackGroundColorType(), LAYOUT_COLOR_NONE);
+        EXPECT_EQ(l->getLayoutType(), LAYOUT_ABSOLUTE);
+        EXPECT_EQ(text.find("Type="), std::string::npos) << text;
+        EXPECT_EQ(log.count(c.logged), 1);
+        l->removeFromParent();
     }
 }
 

@@ -3,8 +3,10 @@
 #include "Engine/Utility/Config.h"
 #include "Engine/Utility/Configuration.h"
 #include "Engine/Utility/JsonFile.h"
+#include "engine/files/JsonLimits.h"
 
 #include <cstdio>
+#include <filesystem>
 
 using acsvparser::ACSVParser;
 
@@ -69,6 +71,52 @@ TEST_F(ConfigFiles, JsonFilesPreferTheStoredCopyUnderTheirBareName) {
         }
     }
     EXPECT_EQ(jsonfile::load(nullptr), nullptr);
+}
+
+// A configuration file too large or nested too deep is refused before it is parsed, whether it
+// is the packaged file or the stored copy.
+TEST_F(ConfigFiles, JsonFilesRefuseOversizedAndDeepFiles) {
+    using engine::json_limits::kMaxConfigurationBytes;
+    using engine::json_limits::kMaxDepth;
+    // An object holding "v": 1 and, under "d", arrays nested to the depth given (the object counts).
+    auto nested = [](int depth) {
+        return "{\"v\": 1, \"d\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const std::string bracketsInText = "{\"v\": 1, \"s\": \"" + std::string(kMaxDepth + 5, '[') + "\\\"[\"}";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t sparseSize; // non-zero: the packaged file is this many bytes of nothing (never read)
+        bool stored;
+        bool read;
+        const char* logged;
+    } cases[] = {
+        {"as deep as allowed", nested(kMaxDepth), 0, false, true, nullptr},
+        {"one level deeper", nested(kMaxDepth + 1), 0, false, false, "json/A.json nests deeper than 200"},
+        {"stored copy one level deeper", nested(kMaxDepth + 1), 0, true, false,
+         "json/A.json (stored copy) nests deeper than 200"},
+        {"a file of brackets", std::string(1 << 20, '['), 0, false, false, "nests deeper than 200"},
+        {"brackets inside a text do not nest", bracketsInText, 0, false, true, nullptr},
+        {"a file over the size limit", "", kMaxConfigurationBytes + 1, false, false, "more than the 16777216"},
+        {"a stored copy over the size limit", std::string(kMaxConfigurationBytes + 1, ' '), 0, true, false,
+         "(stored copy) is 16777217 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = ownRoot();
+        writeFile("json/A.json", c.stored ? "{\"v\": 0}" : c.text);
+        if (c.sparseSize) std::filesystem::resize_file(root + "json/A.json", c.sparseSize);
+        engine::UserDefault::getInstance()->setStringForKey("A.json", c.stored ? c.text : "");
+        log->clear();
+        auto doc = jsonfile::load("json/A.json");
+        if (c.read) {
+            ASSERT_NE(doc, nullptr);
+            EXPECT_EQ((*doc)["v"].GetInt(), 1);
+        } else {
+            EXPECT_EQ(doc, nullptr);
+        }
+        if (c.logged) EXPECT_TRUE(log->contains(c.logged)) << testing::PrintToString(log->lines());
+    }
 }
 
 TEST_F(ConfigFiles, GameConfigSwitchesAndSettings) {

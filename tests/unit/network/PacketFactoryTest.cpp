@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,37 @@ TEST(PacketFactory, RefusesABodyThatDoesNotFitTheLengthField) {
     CPacket fits(65532);
     fits.putBytes(body.data(), 65532);
     EXPECT_EQ(frameOf(fits).size(), 65538u);
+}
+
+TEST(PacketFactory, RefusesAPacketWhosePutsOverranItsCapacity) {
+    struct Case {
+        const char* name;
+        std::function<void(CPacket&)> fill;
+    };
+    const std::string name(20, 'n');
+    const std::vector<Case> table = {
+        {"one byte past", [](CPacket& p) { p.putBytes(std::string(9, 'x').data(), 9); }},
+        {"a dropped string, then more fields",
+         [&](CPacket& p) {
+             p.putInt(1);
+             p.putString(name);
+             p.putByte(2);
+         }},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        CPacket packet(8);
+        c.fill(packet);
+        ASSERT_TRUE(packet.hasOverrun());
+        int n = -1;
+        EXPECT_EQ(PacketFactory::packPacket(&packet, n), nullptr);
+        EXPECT_EQ(n, 0);
+        EXPECT_TRUE(log.contains("overran its 8-byte capacity"));
+    }
+    CPacket full(8);
+    full.putLong(7);
+    EXPECT_EQ(frameOf(full).size(), 14u);
 }
 
 TEST(PacketFactory, HeaderBits) {

@@ -62,8 +62,14 @@ int PacketFactory::getIntAt(const char* buffer, int pos) {
 char* PacketFactory::packPacket(CPacket* packet, int& outLength) {
     outLength = 0;
     if (packet == nullptr) return nullptr;
+    if (packet->hasOverrun()) {
+        // Some field was dropped, so the peer would misread the rest of the body.
+        engine::log("packPacket: body overran its %d-byte capacity; command %d not sent", packet->getCapacity(),
+                    packet->getCommandId());
+        return nullptr;
+    }
     const int body = packet->getSize();
-    if (body < 0 || body + 3 > 0xFFFF) {
+    if (body < 0 || body > kMaxRequestBody) {
         engine::log("packPacket: body of %d bytes does not fit a frame; command %d not sent", body,
                     packet->getCommandId());
         return nullptr;

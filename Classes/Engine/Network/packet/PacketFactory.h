@@ -16,6 +16,8 @@ public:
     static constexpr int kFrameTooLarge = -2;
     // First output guess when inflating; grows as needed up to kMaxFrameBytes.
     static constexpr size_t kInflateGuess = 20480;
+    // Largest request body a frame carries: the 16-bit length also counts controller and command.
+    static constexpr int kMaxRequestBody = 0xFFFF - 3;
 
     static constexpr int kBitCompressed = 5;
     static constexpr int kBitWideLength = 3;
@@ -30,7 +32,7 @@ public:
     static int getIntAt(const char* buffer, int pos);
 
     // The frame of an outgoing packet as a new[] array the caller frees; null (outLength 0)
-    // when the body does not fit a 16-bit length.
+    // when the body does not fit a 16-bit length or a put overran the packet (a cut body).
     static char* packPacket(CPacket* packet, int& outLength);
 
     // The length of the frame at the front of the buffer, kNeedMoreBytes when too few bytes are

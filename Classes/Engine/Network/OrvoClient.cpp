@@ -71,10 +71,18 @@ bool OrvoClient::initThread() {
     pending.clear();
     pendingStart = 0;
     s_instance = this;
+    startReader();
+    return true;
+}
+
+void OrvoClient::startReader() {
+    std::lock_guard<std::mutex> lock(readerLock);
+    stopped = false;
+    if (readerRunning) return; // still in its loop: it goes on
+    readerRunning = true;
     // The reader's reference; given back on the main thread when its loop ends.
     retain();
     std::thread(readerMain, this).detach();
-    return true;
 }
 
 void OrvoClient::setListener(ClientListener* l) { listener = l; }
@@ -184,7 +192,19 @@ bool OrvoClient::reconnect() {
     if (old) old->closeSocket();
     createSocket();
     connectResult = 0;
-    connectRequested = true; // the reader connects again and clears paused
+    disconnectPending = false;
+    // Frames queued for the lost connection may be cut mid-frame and belong to a session the
+    // server has forgotten: the new connection starts with the owner's greeting and log-in.
+    size_t dropped = 0;
+    {
+        std::lock_guard<std::mutex> lock(sendLock);
+        dropped = sendQueue.size();
+        sendQueue.clear();
+    }
+    if (dropped > 0) engine::log("reconnect: %zu frames unsent on the lost connection dropped", dropped);
+    finished = false;
+    connectRequested = true;          // the reader connects again and clears paused
+    if (threadStarted) startReader(); // after a loss the reader has ended or is ending
     return true;
 }
 
@@ -292,7 +312,15 @@ void OrvoClient::readerMain(OrvoClient* client) { client->readerLoop(); }
 
 void OrvoClient::readerLoop() {
     const auto idle = std::chrono::milliseconds(kIdleWaitMs);
-    while (!stopped) {
+    for (;;) {
+        if (stopped) {
+            std::lock_guard<std::mutex> lock(readerLock);
+            if (stopped) {
+                readerRunning = false;
+                break;
+            }
+            continue; // restarted by a reconnect before this reader left
+        }
         if (connectRequested.exchange(false)) {
             connectOnReader();
             continue;

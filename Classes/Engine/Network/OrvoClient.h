@@ -46,6 +46,8 @@ public:
     void send(const char* bytes, int count);
     void processSending();
     void disconnect();
+    // Connects again to the last host and port on a fresh socket; after a loss (the reader has
+    // ended) it starts a new reader, and the listener hears of the result as after connect.
     bool reconnect();
     void createSocket();
     void setAutoReconnect(bool value) { autoReconnect = value; }
@@ -77,6 +79,7 @@ private:
     void readerLoop();
     ReadResult read();
     void connectOnReader();
+    void startReader();
     std::shared_ptr<CommonSocket> currentSocket();
 
     std::shared_ptr<CommonSocket> socket;
@@ -85,6 +88,10 @@ private:
     std::atomic<bool> paused{false};
     std::atomic<bool> stopped{false};
     bool threadStarted = false;
+    // Whether a reader thread is in its loop; readerLock makes its decision to end and a restart
+    // exclusive, so a reconnect never relies on a reader that is already leaving.
+    std::mutex readerLock;
+    bool readerRunning = false;
     std::mutex sendLock;
     std::mutex receiveLock;
     std::deque<sPackage> sendQueue;

@@ -175,6 +175,17 @@ size_t OrvoClient::pendingSendCount() {
     return sendQueue.size();
 }
 
+size_t OrvoClient::receivedCount() {
+    std::lock_guard<std::mutex> lock(receiveLock);
+    return receiveQueue.size();
+}
+
+void OrvoClient::setReceiveLimits(size_t frames, size_t bytes) {
+    std::lock_guard<std::mutex> lock(receiveLock);
+    if (frames > 0) maxReceivedFrames = frames;
+    if (bytes > 0) maxReceivedBytes = bytes;
+}
+
 void OrvoClient::disconnect() {
     connected = false;
     finished = true;
@@ -248,9 +259,11 @@ void OrvoClient::dispatchResponseCallbacks(float) {
         if (!receiveQueue.empty()) {
             package = std::move(receiveQueue.front());
             receiveQueue.pop_front();
+            receivedBytes -= static_cast<size_t>(package.size);
             have = true;
         }
     }
+    if (have) receiveRoom.notify_one();
     if (have) {
         CPacket* packet = PacketFactory::analyzeData(package.bytes.data(), package.size);
         if (packet == nullptr) return; // malformed: logged and dropped
@@ -339,15 +352,13 @@ void OrvoClient::readerLoop() {
     scheduler->performFunctionInMainThread([this] { release(); });
 }
 
-OrvoClient::ReadResult OrvoClient::read() {
-    if (!connected) return ReadResult::Open;
-    std::shared_ptr<CommonSocket> s = currentSocket();
-    if (!s) return ReadResult::Closed;
-    std::vector<char> chunk(kReadChunk);
-    const int n = s->readData(chunk, kReadChunk);
-    if (n <= 0) return ReadResult::Closed;
-    if (paused || stopped) return ReadResult::Open; // bytes of a connection being replaced
-    pending.insert(pending.end(), chunk.data(), chunk.data() + n);
+bool OrvoClient::roomFor(size_t size) const {
+    if (receiveQueue.empty()) return true;
+    return receiveQueue.size() < maxReceivedFrames && receivedBytes + size <= maxReceivedBytes;
+}
+
+OrvoClient::CutResult OrvoClient::cutFrames(CommonSocket& s) {
+    CutResult result = CutResult::Done;
     for (;;) {
         const char* front = pending.data() + pendingStart;
         const int buffered = static_cast<int>(pending.size() - pendingStart);
@@ -357,15 +368,20 @@ OrvoClient::ReadResult OrvoClient::read() {
             engine::log("frame length above %lld bytes; closing the connection", PacketFactory::kMaxFrameBytes);
             pending.clear();
             pendingStart = 0;
-            s->closeSocket();
-            return ReadResult::Closed;
+            s.closeSocket();
+            return CutResult::TooLarge;
         }
         if (size < 0 || buffered < size) break;
         sPackage package;
         package.bytes.assign(front, front + size);
         package.size = size;
-        pendingStart += static_cast<size_t>(size);
         std::lock_guard<std::mutex> lock(receiveLock);
+        if (!roomFor(static_cast<size_t>(size))) {
+            result = CutResult::Full; // the frame waits in pending, whole and in order
+            break;
+        }
+        pendingStart += static_cast<size_t>(size);
+        receivedBytes += static_cast<size_t>(size);
         receiveQueue.push_back(std::move(package));
     }
     // Drop consumed bytes once they are most of the buffer, so cutting stays linear.
@@ -373,5 +389,27 @@ OrvoClient::ReadResult OrvoClient::read() {
         pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pendingStart));
         pendingStart = 0;
     }
+    return result;
+}
+
+OrvoClient::ReadResult OrvoClient::read() {
+    if (!connected) return ReadResult::Open;
+    std::shared_ptr<CommonSocket> s = currentSocket();
+    if (!s) return ReadResult::Closed;
+    // Whole frames held back by a full queue go first; until they are queued nothing more is
+    // read, and the socket's buffers fill up towards the server.
+    const CutResult held = cutFrames(*s);
+    if (held == CutResult::TooLarge) return ReadResult::Closed;
+    if (held == CutResult::Full) {
+        std::unique_lock<std::mutex> lock(receiveLock);
+        receiveRoom.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs));
+        return ReadResult::Open;
+    }
+    std::vector<char> chunk(kReadChunk);
+    const int n = s->readData(chunk, kReadChunk);
+    if (n <= 0) return ReadResult::Closed;
+    if (paused || stopped) return ReadResult::Open; // bytes of a connection being replaced
+    pending.insert(pending.end(), chunk.data(), chunk.data() + n);
+    if (cutFrames(*s) == CutResult::TooLarge) return ReadResult::Closed;
     return ReadResult::Open;
 }

@@ -11,6 +11,7 @@
 #include "engine/base/Ref.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,11 @@ public:
     static constexpr float kDispatchInterval = 0.001f;
     static constexpr int kReadChunk = 5000;
     static constexpr int kIdleWaitMs = 5;
+    // Frames received and not yet delivered are bounded in count and bytes: when either is
+    // reached the reader stops reading, so TCP's own flow control holds the server back. A frame
+    // always fits an empty queue, so the largest accepted frame never stalls the stream.
+    static constexpr size_t kMaxReceivedFrames = 1024;
+    static constexpr size_t kMaxReceivedBytes = 16 * 1024 * 1024;
 
     static OrvoClient* create(); // autoreleased
     OrvoClient();
@@ -59,6 +65,10 @@ public:
     void emptyRequestQueue();
     // Frames waiting to be written (or partly written).
     size_t pendingSendCount();
+    // Frames received and not yet delivered.
+    size_t receivedCount();
+    // Tighter bounds for the received frames (tests); 0 keeps a bound as it is.
+    void setReceiveLimits(size_t frames, size_t bytes);
 
     // Used by the next connects of this client (DefaultSocket only).
     void setConnectTimeoutMs(int ms) { connectTimeoutMs = ms; }
@@ -75,6 +85,9 @@ protected:
 
 private:
     enum class ReadResult { Open, Closed };
+    enum class CutResult { Done, Full, TooLarge };
+    CutResult cutFrames(CommonSocket& s);
+    bool roomFor(size_t size) const; // receiveLock held
     static void readerMain(OrvoClient* client);
     void readerLoop();
     ReadResult read();
@@ -96,6 +109,10 @@ private:
     std::mutex receiveLock;
     std::deque<sPackage> sendQueue;
     std::deque<sPackage> receiveQueue;
+    size_t receivedBytes = 0; // of receiveQueue, under receiveLock
+    size_t maxReceivedFrames = kMaxReceivedFrames;
+    size_t maxReceivedBytes = kMaxReceivedBytes;
+    std::condition_variable receiveRoom; // the main thread took a frame
     ClientListener* listener = nullptr;
     std::vector<char> pending; // reader thread only
     size_t pendingStart = 0;   // consumed bytes at the front of pending

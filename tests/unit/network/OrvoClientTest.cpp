@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing_support::pumpFrames;
@@ -65,6 +67,13 @@ public:
     std::string writtenBytes() {
         std::lock_guard<std::mutex> lock(mutex);
         return written;
+    }
+
+    size_t unreadBytes() {
+        std::lock_guard<std::mutex> lock(mutex);
+        size_t n = 0;
+        for (const std::string& c : chunks) n += c.size();
+        return n;
     }
 
     void setFailWrites() {
@@ -172,6 +181,46 @@ TEST_F(OrvoClientScripted, AReadEndingOneByteIntoTheNextHeaderWaitsForTheRest) {
     ASSERT_TRUE(pumpUntil([&] { return listener.packets.size() == 2; }));
     EXPECT_EQ(listener.packets[1].command, 1040);
     EXPECT_EQ(listener.packets[1].body, bytes({0, 0, 0, 9}));
+}
+
+TEST_F(OrvoClientScripted, AFloodStopsTheReaderAtTheQueueBoundsAndEveryFrameArrivesInOrder) {
+    struct Case {
+        const char* name;
+        size_t maxFrames, maxBytes;
+        int bodyBytes; // after the sequence number
+    };
+    const std::vector<Case> table = {
+        {"frame count", 16, OrvoClient::kMaxReceivedBytes, 0},
+        {"bytes", OrvoClient::kMaxReceivedFrames, 4000, 300},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        listener.packets.clear();
+        client->setReceiveLimits(c.maxFrames, c.maxBytes);
+        constexpr int kFrames = 1000;
+        std::string flood;
+        for (int i = 0; i < kFrames; ++i)
+            flood += reply(1040, wire_bytes::as<std::string>(wire_bytes::Body().intv(i).bytes()) +
+                                     std::string(static_cast<size_t>(c.bodyBytes), 'f'));
+        const size_t frameBytes = flood.size() / kFrames;
+        socket->feed(flood);
+        // Nobody delivers: the reader fills the queue to its bounds and stops reading.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const size_t queued = client->receivedCount();
+        EXPECT_LE(queued, c.maxFrames);
+        EXPECT_LE(queued * frameBytes, c.maxBytes);
+        EXPECT_GT(socket->unreadBytes(), 0u) << "the rest stays in the socket";
+        // Deliver as fast as the client allows, not one frame per rendered frame.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (listener.packets.size() < static_cast<size_t>(kFrames) && std::chrono::steady_clock::now() < deadline) {
+            client->dispatchResponseCallbacks(0);
+            if (client->receivedCount() == 0) std::this_thread::yield();
+        }
+        ASSERT_EQ(listener.packets.size(), static_cast<size_t>(kFrames));
+        for (int i = 0; i < kFrames; ++i)
+            ASSERT_EQ(listener.packets[i].body.substr(0, 4), bytes({0, 0, i >> 8, i & 0xFF}));
+        EXPECT_EQ(socket->unreadBytes(), 0u);
+    }
 }
 
 TEST_F(OrvoClientScripted, AMalformedFrameIsDroppedAndTheNextOneStillArrives) {

@@ -8,6 +8,7 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SystemClock.h"
 
 #include <chrono>
 #include <cstring>
@@ -104,6 +105,7 @@ void OrvoClient::connect(const char* host_, int port_) {
     disconnectPending = false;
     paused = false;
     connectResult = 0;
+    sendStalledSince = -1;
     if (!threadStarted) initThread();
     connectRequested = true;
 }
@@ -143,6 +145,12 @@ void OrvoClient::send(const char* bytes, int count) {
     package.size = count;
     {
         std::lock_guard<std::mutex> lock(sendLock);
+        if (!sendQueue.empty() && sendBytes + static_cast<size_t>(count) > kMaxSendBytes) {
+            // The peer is not taking what it has; it will be found lost if it takes nothing.
+            engine::log("send queue full (%zu bytes waiting); frame of %d bytes refused", sendBytes, count);
+            return;
+        }
+        sendBytes += static_cast<size_t>(count);
         sendQueue.push_back(std::move(package));
     }
     processSending();
@@ -153,6 +161,8 @@ void OrvoClient::processSending() {
     std::shared_ptr<CommonSocket> s = currentSocket();
     if (!s) return;
     bool lost = false;
+    bool moved = false;
+    bool waiting = false;
     {
         std::lock_guard<std::mutex> lock(sendLock);
         while (!sendQueue.empty() && connected) {
@@ -163,9 +173,25 @@ void OrvoClient::processSending() {
                 break;
             }
             if (n == 0) break; // the socket is full: the rest goes on a later call
+            moved = true;
             front.offset += n;
-            if (front.offset >= front.size) sendQueue.pop_front();
+            if (front.offset >= front.size) {
+                sendBytes -= static_cast<size_t>(front.size);
+                sendQueue.pop_front();
+            }
         }
+        waiting = !sendQueue.empty();
+    }
+    // A half-open peer lets the socket fill and then takes nothing more.
+    const double now = engine::SystemClock::monotonicSeconds();
+    if (!waiting) {
+        sendStalledSince = -1;
+    } else if (moved || sendStalledSince < 0) {
+        sendStalledSince = now;
+    } else if (!lost && now - sendStalledSince >= kSendStallSeconds) {
+        engine::log("the peer took nothing for %.0f s; connection lost", now - sendStalledSince);
+        sendStalledSince = now;
+        lost = true;
     }
     if (lost) onConnectionClose();
 }
@@ -211,9 +237,11 @@ bool OrvoClient::reconnect() {
         std::lock_guard<std::mutex> lock(sendLock);
         dropped = sendQueue.size();
         sendQueue.clear();
+        sendBytes = 0;
     }
     if (dropped > 0) engine::log("reconnect: %zu frames unsent on the lost connection dropped", dropped);
     finished = false;
+    sendStalledSince = -1;
     connectRequested = true;          // the reader connects again and clears paused
     if (threadStarted) startReader(); // after a loss the reader has ended or is ending
     return true;

@@ -36,6 +36,10 @@ public:
     // always fits an empty queue, so the largest accepted frame never stalls the stream.
     static constexpr size_t kMaxReceivedFrames = 1024;
     static constexpr size_t kMaxReceivedBytes = 16 * 1024 * 1024;
+    // Frames waiting to be written are bounded too: a frame past kMaxSendBytes is refused (logged).
+    // A peer that accepts no byte for kSendStallSeconds while frames wait is lost.
+    static constexpr size_t kMaxSendBytes = 4 * 1024 * 1024;
+    static constexpr double kSendStallSeconds = 20.0;
 
     static OrvoClient* create(); // autoreleased
     OrvoClient();
@@ -108,6 +112,8 @@ private:
     std::mutex sendLock;
     std::mutex receiveLock;
     std::deque<sPackage> sendQueue;
+    size_t sendBytes = 0;         // of sendQueue, under sendLock
+    double sendStalledSince = -1; // main thread: monotonic time writes last moved, -1 when idle
     std::deque<sPackage> receiveQueue;
     size_t receivedBytes = 0; // of receiveQueue, under receiveLock
     size_t maxReceivedFrames = kMaxReceivedFrames;

@@ -3,7 +3,9 @@
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "engine/base/Director.h"
+#include "engine/base/SystemClock.h"
 #include "support/ClientProbe.h"
+#include "support/LogCapture.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,7 @@ public:
     int sendData(const char* bytes, int count) override {
         std::lock_guard<std::mutex> lock(mutex);
         if (failWrites) return -1;
+        if (acceptNothing) return 0;
         if (++writeCalls % 2 == 0) return 0;
         const int n = std::min(count, writeLimit);
         written.append(bytes, static_cast<size_t>(n));
@@ -76,6 +79,12 @@ public:
         return n;
     }
 
+    // A half-open peer: its socket buffer is full and stays full.
+    void setAcceptNothing() {
+        std::lock_guard<std::mutex> lock(mutex);
+        acceptNothing = true;
+    }
+
     void setFailWrites() {
         std::lock_guard<std::mutex> lock(mutex);
         failWrites = true;
@@ -90,6 +99,7 @@ private:
     std::string written;
     bool closed = false;
     bool failWrites = false;
+    bool acceptNothing = false;
     int writeCalls = 0;
 };
 
@@ -136,6 +146,7 @@ protected:
         }
         EXPECT_TRUE(pumpUntil([&] { return destroyed; }));
         engine::Director::destroyInstance();
+        engine::SystemClock::reset();
     }
 
     std::shared_ptr<ScriptedSocket> socket;
@@ -221,6 +232,41 @@ TEST_F(OrvoClientScripted, AFloodStopsTheReaderAtTheQueueBoundsAndEveryFrameArri
             ASSERT_EQ(listener.packets[i].body.substr(0, 4), bytes({0, 0, i >> 8, i & 0xFF}));
         EXPECT_EQ(socket->unreadBytes(), 0u);
     }
+}
+
+TEST_F(OrvoClientScripted, APeerThatTakesNothingIsLostOnceAfterTheStallTimeOut) {
+    engine::SystemClock::setWallSeconds(1000);
+    socket->setAcceptNothing();
+    CmdSendCustomMessage m(2002);
+    client->send(&m);
+    pumpFrames(5);
+    engine::SystemClock::advance(OrvoClient::kSendStallSeconds - 1);
+    pumpFrames(5);
+    EXPECT_EQ(listener.disconnects, 0) << "a slow peer is given its time";
+    engine::SystemClock::advance(2);
+    ASSERT_TRUE(pumpUntil([&] { return listener.disconnects > 0; }, 5));
+    engine::SystemClock::advance(OrvoClient::kSendStallSeconds * 3);
+    client->send(&m);
+    pumpFrames(10);
+    EXPECT_EQ(listener.disconnects, 1);
+    EXPECT_EQ(listener.offMainThreadCalls, 0);
+}
+
+TEST_F(OrvoClientScripted, TheSendQueueRefusesFramesPastItsBound) {
+    engine::SystemClock::setWallSeconds(1000); // stands still: no stall is declared meanwhile
+    socket->setAcceptNothing();
+    testing_support::LogCapture log;
+    const std::string body(60000, 'b');
+    const size_t frame = body.size() + 6;
+    for (size_t i = 0; i < 2 * OrvoClient::kMaxSendBytes / frame; ++i) {
+        CmdSendCustomMessage m(2002);
+        m.reserveBody(static_cast<int>(body.size()));
+        m.putBytes(body.data(), static_cast<int>(body.size()));
+        client->send(&m);
+    }
+    EXPECT_EQ(client->pendingSendCount(), OrvoClient::kMaxSendBytes / frame);
+    EXPECT_TRUE(log.contains("send queue full"));
+    EXPECT_EQ(listener.disconnects, 0);
 }
 
 TEST_F(OrvoClientScripted, AMalformedFrameIsDroppedAndTheNextOneStillArrives) {

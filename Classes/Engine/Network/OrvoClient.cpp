@@ -280,24 +280,20 @@ void OrvoClient::dispatchResponseCallbacks(float) {
     if (connected) processSending(); // the rest of a frame the socket could not take at once
     // Read the loss before looking at the queue: frames that arrived before it are delivered first.
     const bool lost = disconnectPending.load();
-    sPackage package;
-    bool have = false;
+    std::unique_ptr<CPacket> packet;
     {
         std::lock_guard<std::mutex> lock(receiveLock);
         if (!receiveQueue.empty()) {
-            package = std::move(receiveQueue.front());
+            packet = std::move(receiveQueue.front());
             receiveQueue.pop_front();
-            receivedBytes -= static_cast<size_t>(package.size);
-            have = true;
+            receivedBytes -= static_cast<size_t>(packet->getCapacity());
         }
     }
-    if (have) receiveRoom.notify_one();
-    if (have) {
-        CPacket* packet = PacketFactory::analyzeData(package.bytes.data(), package.size);
-        if (packet == nullptr) return; // malformed: logged and dropped
+    if (packet) {
+        receiveRoom.notify_one();
         retain();
-        if (listener) listener->onReceived(packet);
-        delete packet;
+        if (listener) listener->onReceived(packet.get());
+        packet.reset();
         autorelease();
         return;
     }
@@ -400,17 +396,21 @@ OrvoClient::CutResult OrvoClient::cutFrames(CommonSocket& s) {
             return CutResult::TooLarge;
         }
         if (size < 0 || buffered < size) break;
-        sPackage package;
-        package.bytes.assign(front, front + size);
-        package.size = size;
-        std::lock_guard<std::mutex> lock(receiveLock);
-        if (!roomFor(static_cast<size_t>(size))) {
-            result = CutResult::Full; // the frame waits in pending, whole and in order
-            break;
+        {
+            std::lock_guard<std::mutex> lock(receiveLock);
+            if (!roomFor(static_cast<size_t>(size))) {
+                result = CutResult::Full; // the frame waits in pending, whole and in order
+                break;
+            }
         }
+        // Decoded here, inflation included, so that a large compressed frame never stalls the
+        // main thread; a malformed frame is logged and dropped without touching the ones behind.
+        std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(front, size));
         pendingStart += static_cast<size_t>(size);
-        receivedBytes += static_cast<size_t>(size);
-        receiveQueue.push_back(std::move(package));
+        if (!packet) continue;
+        std::lock_guard<std::mutex> lock(receiveLock);
+        receivedBytes += static_cast<size_t>(packet->getCapacity());
+        receiveQueue.push_back(std::move(packet));
     }
     // Drop consumed bytes once they are most of the buffer, so cutting stays linear.
     if (pendingStart > 0 && pendingStart * 2 >= pending.size()) {

@@ -1,12 +1,14 @@
 #pragma once
-// One TCP connection to a server. A detached reader thread connects, reads and cuts the byte
-// stream into frames; the main thread takes one received frame per call of its scheduled
-// callback, decodes it and hands it to the listener. Frames are written on the main thread.
+// One TCP connection to a server. A detached reader thread connects, reads, cuts the byte
+// stream into frames and decodes them (inflating compressed ones); the main thread takes one
+// received packet per call of its scheduled callback and hands it to the listener. Frames are
+// written on the main thread.
 //
 // Lifetime: the client is reference-counted. The reader thread holds a reference from initThread
 // until its loop ends, and gives it back on the main thread, so the thread never sees a freed
 // client. The owner holds its own reference and releases it after disconnect(); after
 // disconnect() (or once the loss has been reported) the listener hears nothing more.
+#include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/sPackage.h"
 #include "engine/base/Ref.h"
 
@@ -112,10 +114,10 @@ private:
     std::mutex sendLock;
     std::mutex receiveLock;
     std::deque<sPackage> sendQueue;
-    size_t sendBytes = 0;         // of sendQueue, under sendLock
-    double sendStalledSince = -1; // main thread: monotonic time writes last moved, -1 when idle
-    std::deque<sPackage> receiveQueue;
-    size_t receivedBytes = 0; // of receiveQueue, under receiveLock
+    size_t sendBytes = 0;                              // of sendQueue, under sendLock
+    double sendStalledSince = -1;                      // main thread: monotonic time writes last moved, -1 when idle
+    std::deque<std::unique_ptr<CPacket>> receiveQueue; // decoded on the reader thread
+    size_t receivedBytes = 0;                          // payload bytes of receiveQueue, under receiveLock
     size_t maxReceivedFrames = kMaxReceivedFrames;
     size_t maxReceivedBytes = kMaxReceivedBytes;
     std::condition_variable receiveRoom; // the main thread took a frame

@@ -2,6 +2,7 @@
 #include "Engine/Network/CommonSocket.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Network/packet/PacketFactory.h"
 #include "engine/base/Director.h"
 #include "engine/base/SystemClock.h"
 #include "support/ClientProbe.h"
@@ -267,6 +268,30 @@ TEST_F(OrvoClientScripted, TheSendQueueRefusesFramesPastItsBound) {
     EXPECT_EQ(client->pendingSendCount(), OrvoClient::kMaxSendBytes / frame);
     EXPECT_TRUE(log.contains("send queue full"));
     EXPECT_EQ(listener.disconnects, 0);
+}
+
+// Inflating happens before the main thread sees a frame: a frame that inflates toward the cap
+// is ready, or refused, while the main loop does not run at all.
+TEST_F(OrvoClientScripted, CompressedFramesAreInflatedOffTheMainThread) {
+    testing_support::LogCapture log;
+    const std::vector<char> big(static_cast<size_t>(PacketFactory::kMaxFrameBytes) - 64, 'z');
+    const std::vector<char> payload = wire_bytes::replyPayload(1002, 0, big);
+    std::string bomb = wire_bytes::as<std::string>(wire_bytes::framed(
+        wire_bytes::kPlainHeader | 0x20 | wire_bytes::kWideLengthBit, wire_bytes::deflated(payload)));
+    std::string tooBig = wire_bytes::as<std::string>(wire_bytes::framed(
+        wire_bytes::kPlainHeader | 0x20 | wire_bytes::kWideLengthBit,
+        wire_bytes::deflated(std::vector<char>(static_cast<size_t>(PacketFactory::kMaxFrameBytes) + 1, 'y'))));
+    socket->feed(tooBig + bomb);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !(log.contains("cannot be inflated") && client->receivedCount() == 1))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(log.contains("cannot be inflated")) << "refused by the reader";
+    EXPECT_EQ(client->receivedCount(), 1u);
+    EXPECT_TRUE(listener.packets.empty());
+    ASSERT_TRUE(pumpUntil([&] { return !listener.packets.empty(); }));
+    EXPECT_EQ(listener.packets[0].command, 1002);
+    EXPECT_EQ(listener.packets[0].body.size(), big.size());
 }
 
 TEST_F(OrvoClientScripted, AMalformedFrameIsDroppedAndTheNextOneStillArrives) {

@@ -70,7 +70,6 @@ bool OrvoClient::initThread() {
     threadStarted = true;
     stopped = false;
     pending.clear();
-    pendingStart = 0;
     s_instance = this;
     startReader();
     return true;
@@ -121,7 +120,6 @@ void OrvoClient::connectOnReader() {
         p = port;
     }
     pending.clear();
-    pendingStart = 0;
     const bool ok = s && s->connectSocket(h.c_str(), p) == 1;
     if (stopped) return;
     disconnectPending = false;
@@ -382,42 +380,32 @@ bool OrvoClient::roomFor(size_t size) const {
 }
 
 OrvoClient::CutResult OrvoClient::cutFrames(CommonSocket& s) {
-    CutResult result = CutResult::Done;
     for (;;) {
-        const char* front = pending.data() + pendingStart;
-        const int buffered = static_cast<int>(pending.size() - pendingStart);
-        const int size = PacketFactory::getValidSize(front, buffered);
-        if (size == PacketFactory::kFrameTooLarge) {
+        const char* frame = nullptr;
+        int size = 0;
+        const FrameCutter::Status status = pending.front(frame, size);
+        if (status == FrameCutter::Status::TooLarge) {
             // The length cannot be trusted, so the stream cannot be re-synchronised.
             engine::log("frame length above %lld bytes; closing the connection", PacketFactory::kMaxFrameBytes);
             pending.clear();
-            pendingStart = 0;
             s.closeSocket();
             return CutResult::TooLarge;
         }
-        if (size < 0 || buffered < size) break;
+        if (status == FrameCutter::Status::NeedMore) return CutResult::Done;
         {
             std::lock_guard<std::mutex> lock(receiveLock);
-            if (!roomFor(static_cast<size_t>(size))) {
-                result = CutResult::Full; // the frame waits in pending, whole and in order
-                break;
-            }
+            // The frame waits in pending, whole and in order.
+            if (!roomFor(static_cast<size_t>(size))) return CutResult::Full;
         }
         // Decoded here, inflation included, so that a large compressed frame never stalls the
         // main thread; a malformed frame is logged and dropped without touching the ones behind.
-        std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(front, size));
-        pendingStart += static_cast<size_t>(size);
+        std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(frame, size));
+        pending.consume(size);
         if (!packet) continue;
         std::lock_guard<std::mutex> lock(receiveLock);
         receivedBytes += static_cast<size_t>(packet->getCapacity());
         receiveQueue.push_back(std::move(packet));
     }
-    // Drop consumed bytes once they are most of the buffer, so cutting stays linear.
-    if (pendingStart > 0 && pendingStart * 2 >= pending.size()) {
-        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pendingStart));
-        pendingStart = 0;
-    }
-    return result;
 }
 
 OrvoClient::ReadResult OrvoClient::read() {
@@ -437,7 +425,7 @@ OrvoClient::ReadResult OrvoClient::read() {
     const int n = s->readData(chunk, kReadChunk);
     if (n <= 0) return ReadResult::Closed;
     if (paused || stopped) return ReadResult::Open; // bytes of a connection being replaced
-    pending.insert(pending.end(), chunk.data(), chunk.data() + n);
+    pending.append(chunk.data(), n);
     if (cutFrames(*s) == CutResult::TooLarge) return ReadResult::Closed;
     return ReadResult::Open;
 }

@@ -8,6 +8,7 @@
 // until its loop ends, and gives it back on the main thread, so the thread never sees a freed
 // client. The owner holds its own reference and releases it after disconnect(); after
 // disconnect() (or once the loss has been reported) the listener hears nothing more.
+#include "Engine/Network/FrameCutter.h"
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/sPackage.h"
 #include "engine/base/Ref.h"
@@ -122,8 +123,7 @@ private:
     size_t maxReceivedBytes = kMaxReceivedBytes;
     std::condition_variable receiveRoom; // the main thread took a frame
     ClientListener* listener = nullptr;
-    std::vector<char> pending; // reader thread only
-    size_t pendingStart = 0;   // consumed bytes at the front of pending
+    FrameCutter pending; // reader thread only
     std::string host;
     int port = 0;
     std::atomic<bool> disconnectPending{false};

@@ -11,7 +11,7 @@ CPacket::~CPacket() = default;
 void CPacket::reserveBody(int bytes) {
     // Only an empty packet is re-made, so nothing written is lost.
     if (bytes <= capacity || position != 0) return;
-    delete[] data;
+    freeData();
     data = new char[bytes]();
     capacity = limit = bytes;
 }

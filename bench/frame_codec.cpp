@@ -1,5 +1,6 @@
-// Frame decoding throughput beside the floor of copying the same bytes and of inflating the same
-// payload with zlib directly.
+// Frame decoding throughput beside its floors: for small frames the least any decoder must do per
+// frame (cut it, one allocation, one copy of its payload), for a large frame one memcpy, and for
+// compressed frames zlib inflating the same payload directly.
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
 
@@ -104,6 +105,23 @@ const Workload& large(bool compressed) {
 
 void BM_Decode(benchmark::State& state, const Workload& w) { decodeStream(state, w.stream, w.frames, w.payloadBytes); }
 
+// Per frame: read its length, allocate its payload once, copy it, free it.
+void BM_CutCopy(benchmark::State& state, const Workload& w) {
+    for (auto _ : state) {
+        int offset = 0;
+        const int total = static_cast<int>(w.stream.size());
+        while (offset < total) {
+            const int size = PacketFactory::getValidSize(w.stream.data() + offset, total - offset);
+            std::unique_ptr<char[]> payload(new char[size - 3]);
+            std::memcpy(payload.get(), w.stream.data() + offset + 3, static_cast<size_t>(size - 3));
+            benchmark::DoNotOptimize(payload.get());
+            offset += size;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * w.frames));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.frames * w.payloadBytes));
+}
+
 void BM_Memcpy(benchmark::State& state, const Workload& w) {
     std::vector<char> out(w.stream.size());
     for (auto _ : state) {
@@ -127,66 +145,62 @@ void BM_RawInflate(benchmark::State& state, const Workload& w) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.frames * w.payloadBytes));
 }
 
-BENCHMARK_CAPTURE(BM_Decode, small_plain, small(false));
-BENCHMARK_CAPTURE(BM_Memcpy, small_plain, small(false));
-BENCHMARK_CAPTURE(BM_Decode, small_compressed, small(true));
-BENCHMARK_CAPTURE(BM_RawInflate, small_compressed, small(true));
-BENCHMARK_CAPTURE(BM_Decode, large_plain, large(false));
-BENCHMARK_CAPTURE(BM_Memcpy, large_plain, large(false));
-BENCHMARK_CAPTURE(BM_Decode, large_compressed, large(true));
-BENCHMARK_CAPTURE(BM_RawInflate, large_compressed, large(true));
+// Medians of repetitions, so one disturbed run on a shared machine does not move the figure.
+constexpr int kRepetitions = 7;
+#define FRAME_BENCH(function, workload, data)                                                                          \
+    BENCHMARK_CAPTURE(function, workload, data)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+FRAME_BENCH(BM_Decode, small_plain, small(false));
+FRAME_BENCH(BM_CutCopy, small_plain, small(false));
+FRAME_BENCH(BM_Decode, small_compressed, small(true));
+FRAME_BENCH(BM_RawInflate, small_compressed, small(true));
+FRAME_BENCH(BM_Decode, large_plain, large(false));
+FRAME_BENCH(BM_Memcpy, large_plain, large(false));
+FRAME_BENCH(BM_Decode, large_compressed, large(true));
+FRAME_BENCH(BM_RawInflate, large_compressed, large(true));
 
-// Prints every run as usual and keeps the time per iteration of each (benchmark, workload), so
-// that the ratios to the baselines can be printed once the run is over.
+// Prints every run as usual and keeps the median CPU time of each (benchmark, workload), so that
+// the ratios to the floors can be printed once the run is over.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            // Single runs, or the mean of repetitions when only aggregates are reported.
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type != Run::RT_Iteration && !mean) continue;
+            // The median of the repetitions; a single run stands for itself.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
             const std::string name = run.run_name.function_name; // "BM_Decode/small_plain"
             const size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
-            Sum& sum = times[name.substr(slash + 1)][name.substr(0, slash)];
-            if (mean) {
-                sum.mean = run.GetAdjustedRealTime();
-            } else {
-                sum.total += run.GetAdjustedRealTime();
-                ++sum.runs;
-            }
+            double& t = times[name.substr(slash + 1)][name.substr(0, slash)];
+            if (median || t == 0) t = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Decode speed as a fraction of the baseline's speed on the same bytes.
+    // Decode CPU time as a multiple of its floor's on the same frames (1.0 = as cheap as the floor).
     void printRatios() const {
-        std::printf("\nDecode speed / baseline speed (1.0 = as fast as the baseline):\n");
+        std::printf("\nDecode CPU time / floor CPU time, medians (1.0 = as cheap as the floor):\n");
         for (const auto& [workload, functions] : times) {
-            const double decode = mean(functions, "BM_Decode");
             const bool compressed = workload.find("compressed") != std::string::npos;
-            const char* baselineName = compressed ? "BM_RawInflate" : "BM_Memcpy";
-            const double baseline = mean(functions, baselineName);
-            if (decode <= 0 || baseline <= 0) continue;
-            std::printf("  %-18s vs %-10s %6.3f\n", workload.c_str(), compressed ? "inflate" : "memcpy",
-                        baseline / decode);
+            const bool smallFrames = workload.rfind("small", 0) == 0;
+            const char* floorName = compressed ? "BM_RawInflate" : smallFrames ? "BM_CutCopy" : "BM_Memcpy";
+            const double decode = timeOf(functions, "BM_Decode");
+            const double floor = timeOf(functions, floorName);
+            if (decode <= 0 || floor <= 0) continue;
+            std::printf("  %-18s vs %-14s %6.3f\n", workload.c_str(),
+                        compressed    ? "raw inflate"
+                        : smallFrames ? "cut+alloc+copy"
+                                      : "memcpy",
+                        decode / floor);
         }
     }
 
 private:
-    struct Sum {
-        double total = 0;
-        int runs = 0;
-        double mean = 0; // from the aggregate, when reported
-    };
-    static double mean(const std::map<std::string, Sum>& functions, const char* function) {
+    static double timeOf(const std::map<std::string, double>& functions, const char* function) {
         auto it = functions.find(function);
-        if (it == functions.end()) return 0;
-        if (it->second.mean > 0) return it->second.mean;
-        return it->second.runs == 0 ? 0 : it->second.total / it->second.runs;
+        return it == functions.end() ? 0 : it->second;
     }
-    std::map<std::string, std::map<std::string, Sum>> times;
+    std::map<std::string, std::map<std::string, double>> times;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
-// Arbitrary bytes as a received stream: cut frames the way the reader does, decode each one and
-// read its header and body as a reply class would.
+// Arbitrary bytes as a received stream, handed to the socket client's own frame cutter in reads
+// of a size the input chooses; each whole frame is decoded as the reader does and read as a reply
+// class would.
+#include "Engine/Network/FrameCutter.h"
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "engine/base/Log.h"
@@ -14,23 +16,36 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+namespace {
+void readReply(const CPacket& packet) {
+    CPacket reply(packet.getData(), packet.getCapacity());
+    reply.parseHeader();
+    while (reply.getRemaining() > 0) {
+        if (reply.getString().empty()) reply.getByte();
+    }
+    reply.getInt(); // past the end: reported, nothing read
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* bytes = reinterpret_cast<const char*>(data);
-    const int total = static_cast<int>(size);
-    int offset = 0;
-    while (offset < total) {
-        const int frameSize = PacketFactory::getValidSize(bytes + offset, total - offset);
-        if (frameSize == PacketFactory::kFrameTooLarge || frameSize < 0 || frameSize > total - offset) break;
-        std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(bytes + offset, frameSize));
-        if (packet) {
-            CPacket reply(packet->getData(), packet->getCapacity());
-            reply.parseHeader();
-            while (reply.getRemaining() > 0) {
-                if (reply.getString().empty()) reply.getByte();
-            }
-            reply.getInt(); // past the end: reported, nothing read
+    if (size == 0) return 0;
+    // The first byte is the read size (1 to 256), as TCP may split the stream anywhere.
+    const int chunk = data[0] + 1;
+    const char* bytes = reinterpret_cast<const char*>(data) + 1;
+    const int total = static_cast<int>(size - 1);
+    FrameCutter cutter;
+    for (int offset = 0; offset < total; offset += chunk) {
+        cutter.append(bytes + offset, total - offset < chunk ? total - offset : chunk);
+        for (;;) {
+            const char* frame = nullptr;
+            int length = 0;
+            const FrameCutter::Status status = cutter.front(frame, length);
+            if (status == FrameCutter::Status::TooLarge) return 0; // the reader closes here
+            if (status == FrameCutter::Status::NeedMore) break;
+            std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(frame, length));
+            if (packet) readReply(*packet);
+            cutter.consume(length);
         }
-        offset += frameSize;
     }
     // Whatever the stream, decoding a cut that is not a whole frame must fail cleanly.
     std::unique_ptr<CPacket> partial(PacketFactory::analyzeData(bytes, total));

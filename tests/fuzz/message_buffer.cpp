@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 12: write.putByte(arg); break;
         case 13: write.putShort(arg * 1000); break;
         case 14: write.putInt(arg); break;
-        case 15: write.putLong(static_cast<long long>(arg) << 40); break;
+        case 15: write.putLong(arg * (1LL << 40)); break; // a multiply: a negative shifted left is undefined
         case 16:
             write.putBytes(payload.data(), payload.empty() ? 0 : arg % static_cast<int>(payload.size() + 1));
             break;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -51,6 +52,27 @@ bool DefaultSocket::resolve(const char* host, int port, sockaddr_storage& addres
     return false;
 }
 
+bool DefaultSocket::setKeepAlive(int fd) {
+    struct Option {
+        int level, name, value;
+        const char* label;
+    };
+    const Option options[] = {
+        {SOL_SOCKET, SO_KEEPALIVE, 1, "SO_KEEPALIVE"},
+        {IPPROTO_TCP, TCP_KEEPIDLE, kKeepAliveIdleSeconds, "TCP_KEEPIDLE"},
+        {IPPROTO_TCP, TCP_KEEPINTVL, kKeepAliveIntervalSeconds, "TCP_KEEPINTVL"},
+        {IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes, "TCP_KEEPCNT"},
+        {IPPROTO_TCP, TCP_USER_TIMEOUT, kUnacknowledgedTimeoutMs, "TCP_USER_TIMEOUT"},
+    };
+    bool ok = true;
+    for (const Option& o : options) {
+        if (::setsockopt(fd, o.level, o.name, &o.value, sizeof o.value) == 0) continue;
+        engine::log("socket option %s refused: %s", o.label, std::strerror(errno));
+        ok = false;
+    }
+    return ok;
+}
+
 int DefaultSocket::connectSocket(const char* host, int port) {
     sockaddr_storage address;
     socklen_t length = 0;
@@ -64,6 +86,7 @@ int DefaultSocket::connectSocket(const char* host, int port) {
     const int previous = newDescriptor.exchange(fd);
     if (previous >= 0) ::close(previous);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
+    setKeepAlive(fd);
 
     bool ok = false;
     if (!resolved) {

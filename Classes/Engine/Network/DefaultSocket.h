@@ -10,6 +10,14 @@
 class DefaultSocket : public CommonSocket {
 public:
     static constexpr int kDefaultConnectTimeoutMs = 10000;
+    // A silent peer is probed after kKeepAliveIdleSeconds, every kKeepAliveIntervalSeconds, and
+    // given up after kKeepAliveProbes unanswered probes; data it does not acknowledge within
+    // kUnacknowledgedTimeoutMs ends the connection too. A half-open peer is thus noticed in
+    // well under a minute, and the reader's read fails.
+    static constexpr int kKeepAliveIdleSeconds = 10;
+    static constexpr int kKeepAliveIntervalSeconds = 5;
+    static constexpr int kKeepAliveProbes = 3;
+    static constexpr int kUnacknowledgedTimeoutMs = 30000;
 
     DefaultSocket();
     ~DefaultSocket() override;
@@ -23,6 +31,10 @@ public:
     void closeSocket() override;
 
     void setConnectTimeoutMs(int ms) { connectTimeoutMs = ms; }
+    // The connected descriptor (-1 before a connect succeeds), for checks of its options.
+    int handle() const { return descriptor; }
+    // Turns on keep-alive with the intervals above; false (logged) when the system refuses one.
+    static bool setKeepAlive(int fd);
 
     // The first address the resolver gives for host, with port set; false when none.
     static bool resolve(const char* host, int port, sockaddr_storage& address, socklen_t& length);

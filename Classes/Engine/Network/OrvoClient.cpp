@@ -8,6 +8,7 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SystemClock.h"
 
 #include <chrono>
 #include <cstring>
@@ -69,12 +70,19 @@ bool OrvoClient::initThread() {
     threadStarted = true;
     stopped = false;
     pending.clear();
-    pendingStart = 0;
     s_instance = this;
+    startReader();
+    return true;
+}
+
+void OrvoClient::startReader() {
+    std::lock_guard<std::mutex> lock(readerLock);
+    stopped = false;
+    if (readerRunning) return; // still in its loop: it goes on
+    readerRunning = true;
     // The reader's reference; given back on the main thread when its loop ends.
     retain();
     std::thread(readerMain, this).detach();
-    return true;
 }
 
 void OrvoClient::setListener(ClientListener* l) { listener = l; }
@@ -96,6 +104,7 @@ void OrvoClient::connect(const char* host_, int port_) {
     disconnectPending = false;
     paused = false;
     connectResult = 0;
+    sendStalledSince = -1;
     if (!threadStarted) initThread();
     connectRequested = true;
 }
@@ -111,7 +120,6 @@ void OrvoClient::connectOnReader() {
         p = port;
     }
     pending.clear();
-    pendingStart = 0;
     const bool ok = s && s->connectSocket(h.c_str(), p) == 1;
     if (stopped) return;
     disconnectPending = false;
@@ -135,6 +143,12 @@ void OrvoClient::send(const char* bytes, int count) {
     package.size = count;
     {
         std::lock_guard<std::mutex> lock(sendLock);
+        if (!sendQueue.empty() && sendBytes + static_cast<size_t>(count) > kMaxSendBytes) {
+            // The peer is not taking what it has; it will be found lost if it takes nothing.
+            engine::log("send queue full (%zu bytes waiting); frame of %d bytes refused", sendBytes, count);
+            return;
+        }
+        sendBytes += static_cast<size_t>(count);
         sendQueue.push_back(std::move(package));
     }
     processSending();
@@ -145,6 +159,8 @@ void OrvoClient::processSending() {
     std::shared_ptr<CommonSocket> s = currentSocket();
     if (!s) return;
     bool lost = false;
+    bool moved = false;
+    bool waiting = false;
     {
         std::lock_guard<std::mutex> lock(sendLock);
         while (!sendQueue.empty() && connected) {
@@ -155,9 +171,25 @@ void OrvoClient::processSending() {
                 break;
             }
             if (n == 0) break; // the socket is full: the rest goes on a later call
+            moved = true;
             front.offset += n;
-            if (front.offset >= front.size) sendQueue.pop_front();
+            if (front.offset >= front.size) {
+                sendBytes -= static_cast<size_t>(front.size);
+                sendQueue.pop_front();
+            }
         }
+        waiting = !sendQueue.empty();
+    }
+    // A half-open peer lets the socket fill and then takes nothing more.
+    const double now = engine::SystemClock::monotonicSeconds();
+    if (!waiting) {
+        sendStalledSince = -1;
+    } else if (moved || sendStalledSince < 0) {
+        sendStalledSince = now;
+    } else if (!lost && now - sendStalledSince >= kSendStallSeconds) {
+        engine::log("the peer took nothing for %.0f s; connection lost", now - sendStalledSince);
+        sendStalledSince = now;
+        lost = true;
     }
     if (lost) onConnectionClose();
 }
@@ -165,6 +197,17 @@ void OrvoClient::processSending() {
 size_t OrvoClient::pendingSendCount() {
     std::lock_guard<std::mutex> lock(sendLock);
     return sendQueue.size();
+}
+
+size_t OrvoClient::receivedCount() {
+    std::lock_guard<std::mutex> lock(receiveLock);
+    return receiveQueue.size();
+}
+
+void OrvoClient::setReceiveLimits(size_t frames, size_t bytes) {
+    std::lock_guard<std::mutex> lock(receiveLock);
+    if (frames > 0) maxReceivedFrames = frames;
+    if (bytes > 0) maxReceivedBytes = bytes;
 }
 
 void OrvoClient::disconnect() {
@@ -184,7 +227,21 @@ bool OrvoClient::reconnect() {
     if (old) old->closeSocket();
     createSocket();
     connectResult = 0;
-    connectRequested = true; // the reader connects again and clears paused
+    disconnectPending = false;
+    // Frames queued for the lost connection may be cut mid-frame and belong to a session the
+    // server has forgotten: the new connection starts with the owner's greeting and log-in.
+    size_t dropped = 0;
+    {
+        std::lock_guard<std::mutex> lock(sendLock);
+        dropped = sendQueue.size();
+        sendQueue.clear();
+        sendBytes = 0;
+    }
+    if (dropped > 0) engine::log("reconnect: %zu frames unsent on the lost connection dropped", dropped);
+    finished = false;
+    sendStalledSince = -1;
+    connectRequested = true;          // the reader connects again and clears paused
+    if (threadStarted) startReader(); // after a loss the reader has ended or is ending
     return true;
 }
 
@@ -221,22 +278,20 @@ void OrvoClient::dispatchResponseCallbacks(float) {
     if (connected) processSending(); // the rest of a frame the socket could not take at once
     // Read the loss before looking at the queue: frames that arrived before it are delivered first.
     const bool lost = disconnectPending.load();
-    sPackage package;
-    bool have = false;
+    std::unique_ptr<CPacket> packet;
     {
         std::lock_guard<std::mutex> lock(receiveLock);
         if (!receiveQueue.empty()) {
-            package = std::move(receiveQueue.front());
+            packet = std::move(receiveQueue.front());
             receiveQueue.pop_front();
-            have = true;
+            receivedBytes -= static_cast<size_t>(packet->getCapacity());
         }
     }
-    if (have) {
-        CPacket* packet = PacketFactory::analyzeData(package.bytes.data(), package.size);
-        if (packet == nullptr) return; // malformed: logged and dropped
+    if (packet) {
+        receiveRoom.notify_one();
         retain();
-        if (listener) listener->onReceived(packet);
-        delete packet;
+        if (listener) listener->onReceived(packet.get());
+        packet.reset();
         autorelease();
         return;
     }
@@ -292,7 +347,15 @@ void OrvoClient::readerMain(OrvoClient* client) { client->readerLoop(); }
 
 void OrvoClient::readerLoop() {
     const auto idle = std::chrono::milliseconds(kIdleWaitMs);
-    while (!stopped) {
+    for (;;) {
+        if (stopped) {
+            std::lock_guard<std::mutex> lock(readerLock);
+            if (stopped) {
+                readerRunning = false;
+                break;
+            }
+            continue; // restarted by a reconnect before this reader left
+        }
         if (connectRequested.exchange(false)) {
             connectOnReader();
             continue;
@@ -311,39 +374,58 @@ void OrvoClient::readerLoop() {
     scheduler->performFunctionInMainThread([this] { release(); });
 }
 
+bool OrvoClient::roomFor(size_t size) const {
+    if (receiveQueue.empty()) return true;
+    return receiveQueue.size() < maxReceivedFrames && receivedBytes + size <= maxReceivedBytes;
+}
+
+OrvoClient::CutResult OrvoClient::cutFrames(CommonSocket& s) {
+    for (;;) {
+        const char* frame = nullptr;
+        int size = 0;
+        const FrameCutter::Status status = pending.front(frame, size);
+        if (status == FrameCutter::Status::TooLarge) {
+            // The length cannot be trusted, so the stream cannot be re-synchronised.
+            engine::log("frame length above %lld bytes; closing the connection", PacketFactory::kMaxFrameBytes);
+            pending.clear();
+            s.closeSocket();
+            return CutResult::TooLarge;
+        }
+        if (status == FrameCutter::Status::NeedMore) return CutResult::Done;
+        {
+            std::lock_guard<std::mutex> lock(receiveLock);
+            // The frame waits in pending, whole and in order.
+            if (!roomFor(static_cast<size_t>(size))) return CutResult::Full;
+        }
+        // Decoded here, inflation included, so that a large compressed frame never stalls the
+        // main thread; a malformed frame is logged and dropped without touching the ones behind.
+        std::unique_ptr<CPacket> packet(PacketFactory::analyzeData(frame, size));
+        pending.consume(size);
+        if (!packet) continue;
+        std::lock_guard<std::mutex> lock(receiveLock);
+        receivedBytes += static_cast<size_t>(packet->getCapacity());
+        receiveQueue.push_back(std::move(packet));
+    }
+}
+
 OrvoClient::ReadResult OrvoClient::read() {
     if (!connected) return ReadResult::Open;
     std::shared_ptr<CommonSocket> s = currentSocket();
     if (!s) return ReadResult::Closed;
+    // Whole frames held back by a full queue go first; until they are queued nothing more is
+    // read, and the socket's buffers fill up towards the server.
+    const CutResult held = cutFrames(*s);
+    if (held == CutResult::TooLarge) return ReadResult::Closed;
+    if (held == CutResult::Full) {
+        std::unique_lock<std::mutex> lock(receiveLock);
+        receiveRoom.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs));
+        return ReadResult::Open;
+    }
     std::vector<char> chunk(kReadChunk);
     const int n = s->readData(chunk, kReadChunk);
     if (n <= 0) return ReadResult::Closed;
     if (paused || stopped) return ReadResult::Open; // bytes of a connection being replaced
-    pending.insert(pending.end(), chunk.data(), chunk.data() + n);
-    for (;;) {
-        const char* front = pending.data() + pendingStart;
-        const int buffered = static_cast<int>(pending.size() - pendingStart);
-        const int size = PacketFactory::getValidSize(front, buffered);
-        if (size == PacketFactory::kFrameTooLarge) {
-            // The length cannot be trusted, so the stream cannot be re-synchronised.
-            engine::log("frame length above %lld bytes; closing the connection", PacketFactory::kMaxFrameBytes);
-            pending.clear();
-            pendingStart = 0;
-            s->closeSocket();
-            return ReadResult::Closed;
-        }
-        if (size < 0 || buffered < size) break;
-        sPackage package;
-        package.bytes.assign(front, front + size);
-        package.size = size;
-        pendingStart += static_cast<size_t>(size);
-        std::lock_guard<std::mutex> lock(receiveLock);
-        receiveQueue.push_back(std::move(package));
-    }
-    // Drop consumed bytes once they are most of the buffer, so cutting stays linear.
-    if (pendingStart > 0 && pendingStart * 2 >= pending.size()) {
-        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pendingStart));
-        pendingStart = 0;
-    }
+    pending.append(chunk.data(), n);
+    if (cutFrames(*s) == CutResult::TooLarge) return ReadResult::Closed;
     return ReadResult::Open;
 }

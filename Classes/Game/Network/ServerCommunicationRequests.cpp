@@ -305,8 +305,14 @@ void ServerCommunication::sendEditMap(int mode) {
     };
     auto* packet = new CmdSendCustomMessage(city_cmd::EDIT_MAP);
     int n = 0;
-    for (const MapObject* o : list)
-        if (counted(o)) ++n;
+    int bytes = 4;
+    for (const MapObject* o : list) {
+        if (!counted(o)) continue;
+        ++n;
+        bytes += 4 + 2 + static_cast<int>(o->type.size()) + 1 + 1;
+    }
+    // A big base outgrows the generic capacity (about 768 objects); the body is sized to it.
+    packet->reserveBody(bytes);
     packet->putInt(n);
     for (const MapObject* o : list) {
         if (!counted(o)) continue;

@@ -302,6 +302,38 @@ TEST_F(SocketClientLoopback, WritingToAPeerThatWentAwayReportsTheLossWithoutASig
     EXPECT_EQ(l.disconnects, 1);
 }
 
+TEST_F(SocketClientLoopback, AfterALossReconnectGreetsAndLogsInAgain) {
+    LoopbackServer server("game_server.py", R"({"replies": {"1": [{"command": 1, "error": 0}]}})");
+    ASSERT_TRUE(server.started());
+    RecordingListener l;
+    ProbeClient* c = open(server, l);
+    const auto logIn = [&] {
+        CmdSendCustomMessage login(1);
+        login.putString("session-key");
+        c->send(&login);
+    };
+    ASSERT_TRUE(pumpUntil([&] { return l.packets.size() >= 1; }));
+    logIn();
+    ASSERT_TRUE(pumpUntil([&] { return l.packets.size() >= 2; }));
+    ASSERT_TRUE(server.run("1", R"([{"action": "close"}])"));
+    ASSERT_TRUE(pumpUntil([&] { return l.disconnects > 0; }));
+    pumpFrames(10); // the reader thread ends
+
+    ASSERT_TRUE(c->reconnect());
+    ASSERT_TRUE(pumpUntil([&] { return l.connectResults.size() >= 2; }));
+    EXPECT_EQ(l.connectResults, (std::vector<bool>{true, true}));
+    ASSERT_TRUE(pumpUntil([&] { return l.packets.size() >= 3; })) << "the new connection's greeting";
+    EXPECT_EQ(l.packets[2].command, 0);
+    logIn();
+    ASSERT_TRUE(pumpUntil([&] { return l.packets.size() >= 4; }));
+    EXPECT_EQ(l.packets[3].command, 1);
+    EXPECT_TRUE(c->isConnected());
+    EXPECT_EQ(server.countLines("CONNECT 2"), 1);
+    EXPECT_EQ(server.countLines("RECV 2 1 "), 1);
+    EXPECT_EQ(l.disconnects, 1);
+    EXPECT_EQ(l.offMainThreadCalls, 0);
+}
+
 TEST_F(SocketClientLoopback, ReconnectWithoutAStoredPortDoesNothing) {
     auto destroyed = std::make_shared<bool>(false);
     auto* c = new ProbeClient(destroyed);

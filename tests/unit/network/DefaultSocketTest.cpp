@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -93,6 +94,43 @@ TEST(DefaultSocket, TalksOverTheIpv6Loopback) {
     EXPECT_LT(socket.sendData("x", 1) + socket.sendData("x", 1) + socket.sendData("x", 1), 3)
         << "writes to a closed peer fail instead of raising a signal";
     peer.join();
+    ::close(listener);
+}
+
+TEST(DefaultSocket, AConnectionProbesASilentPeerWithShortKeepAlives) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t l = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &l);
+
+    DefaultSocket socket;
+    ASSERT_EQ(socket.connectSocket("127.0.0.1", ntohs(a.sin_port)), 1);
+    struct Case {
+        const char* name;
+        int level, option, value;
+    };
+    for (const Case& c :
+         {Case{"keep-alive", SOL_SOCKET, SO_KEEPALIVE, 1},
+          Case{"idle", IPPROTO_TCP, TCP_KEEPIDLE, DefaultSocket::kKeepAliveIdleSeconds},
+          Case{"interval", IPPROTO_TCP, TCP_KEEPINTVL, DefaultSocket::kKeepAliveIntervalSeconds},
+          Case{"probes", IPPROTO_TCP, TCP_KEEPCNT, DefaultSocket::kKeepAliveProbes},
+          Case{"unacknowledged", IPPROTO_TCP, TCP_USER_TIMEOUT, DefaultSocket::kUnacknowledgedTimeoutMs}}) {
+        SCOPED_TRACE(c.name);
+        int value = -1;
+        socklen_t length = sizeof value;
+        ASSERT_EQ(::getsockopt(socket.handle(), c.level, c.option, &value, &length), 0);
+        EXPECT_EQ(value, c.value);
+    }
+    // Noticed within a minute: idle, then every probe unanswered.
+    EXPECT_LE(DefaultSocket::kKeepAliveIdleSeconds +
+                  DefaultSocket::kKeepAliveIntervalSeconds * DefaultSocket::kKeepAliveProbes,
+              60);
+    socket.closeSocket();
     ::close(listener);
 }
 

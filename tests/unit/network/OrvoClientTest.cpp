@@ -2,18 +2,23 @@
 #include "Engine/Network/CommonSocket.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Network/packet/PacketFactory.h"
 #include "engine/base/Director.h"
+#include "engine/base/SystemClock.h"
 #include "support/ClientProbe.h"
+#include "support/LogCapture.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing_support::pumpFrames;
@@ -44,6 +49,7 @@ public:
     int sendData(const char* bytes, int count) override {
         std::lock_guard<std::mutex> lock(mutex);
         if (failWrites) return -1;
+        if (acceptNothing) return 0;
         if (++writeCalls % 2 == 0) return 0;
         const int n = std::min(count, writeLimit);
         written.append(bytes, static_cast<size_t>(n));
@@ -67,6 +73,19 @@ public:
         return written;
     }
 
+    size_t unreadBytes() {
+        std::lock_guard<std::mutex> lock(mutex);
+        size_t n = 0;
+        for (const std::string& c : chunks) n += c.size();
+        return n;
+    }
+
+    // A half-open peer: its socket buffer is full and stays full.
+    void setAcceptNothing() {
+        std::lock_guard<std::mutex> lock(mutex);
+        acceptNothing = true;
+    }
+
     void setFailWrites() {
         std::lock_guard<std::mutex> lock(mutex);
         failWrites = true;
@@ -81,6 +100,7 @@ private:
     std::string written;
     bool closed = false;
     bool failWrites = false;
+    bool acceptNothing = false;
     int writeCalls = 0;
 };
 
@@ -127,6 +147,7 @@ protected:
         }
         EXPECT_TRUE(pumpUntil([&] { return destroyed; }));
         engine::Director::destroyInstance();
+        engine::SystemClock::reset();
     }
 
     std::shared_ptr<ScriptedSocket> socket;
@@ -172,6 +193,105 @@ TEST_F(OrvoClientScripted, AReadEndingOneByteIntoTheNextHeaderWaitsForTheRest) {
     ASSERT_TRUE(pumpUntil([&] { return listener.packets.size() == 2; }));
     EXPECT_EQ(listener.packets[1].command, 1040);
     EXPECT_EQ(listener.packets[1].body, bytes({0, 0, 0, 9}));
+}
+
+TEST_F(OrvoClientScripted, AFloodStopsTheReaderAtTheQueueBoundsAndEveryFrameArrivesInOrder) {
+    struct Case {
+        const char* name;
+        size_t maxFrames, maxBytes;
+        int bodyBytes; // after the sequence number
+    };
+    const std::vector<Case> table = {
+        {"frame count", 16, OrvoClient::kMaxReceivedBytes, 0},
+        {"bytes", OrvoClient::kMaxReceivedFrames, 4000, 300},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        listener.packets.clear();
+        client->setReceiveLimits(c.maxFrames, c.maxBytes);
+        constexpr int kFrames = 1000;
+        std::string flood;
+        for (int i = 0; i < kFrames; ++i)
+            flood += reply(1040, wire_bytes::as<std::string>(wire_bytes::Body().intv(i).bytes()) +
+                                     std::string(static_cast<size_t>(c.bodyBytes), 'f'));
+        const size_t frameBytes = flood.size() / kFrames;
+        socket->feed(flood);
+        // Nobody delivers: the reader fills the queue to its bounds and stops reading.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const size_t queued = client->receivedCount();
+        EXPECT_LE(queued, c.maxFrames);
+        EXPECT_LE(queued * frameBytes, c.maxBytes);
+        EXPECT_GT(socket->unreadBytes(), 0u) << "the rest stays in the socket";
+        // Deliver as fast as the client allows, not one frame per rendered frame.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (listener.packets.size() < static_cast<size_t>(kFrames) && std::chrono::steady_clock::now() < deadline) {
+            client->dispatchResponseCallbacks(0);
+            if (client->receivedCount() == 0) std::this_thread::yield();
+        }
+        ASSERT_EQ(listener.packets.size(), static_cast<size_t>(kFrames));
+        for (int i = 0; i < kFrames; ++i)
+            ASSERT_EQ(listener.packets[i].body.substr(0, 4), bytes({0, 0, i >> 8, i & 0xFF}));
+        EXPECT_EQ(socket->unreadBytes(), 0u);
+    }
+}
+
+TEST_F(OrvoClientScripted, APeerThatTakesNothingIsLostOnceAfterTheStallTimeOut) {
+    engine::SystemClock::setWallSeconds(1000);
+    socket->setAcceptNothing();
+    CmdSendCustomMessage m(2002);
+    client->send(&m);
+    pumpFrames(5);
+    engine::SystemClock::advance(OrvoClient::kSendStallSeconds - 1);
+    pumpFrames(5);
+    EXPECT_EQ(listener.disconnects, 0) << "a slow peer is given its time";
+    engine::SystemClock::advance(2);
+    ASSERT_TRUE(pumpUntil([&] { return listener.disconnects > 0; }, 5));
+    engine::SystemClock::advance(OrvoClient::kSendStallSeconds * 3);
+    client->send(&m);
+    pumpFrames(10);
+    EXPECT_EQ(listener.disconnects, 1);
+    EXPECT_EQ(listener.offMainThreadCalls, 0);
+}
+
+TEST_F(OrvoClientScripted, TheSendQueueRefusesFramesPastItsBound) {
+    engine::SystemClock::setWallSeconds(1000); // stands still: no stall is declared meanwhile
+    socket->setAcceptNothing();
+    testing_support::LogCapture log;
+    const std::string body(60000, 'b');
+    const size_t frame = body.size() + 6;
+    for (size_t i = 0; i < 2 * OrvoClient::kMaxSendBytes / frame; ++i) {
+        CmdSendCustomMessage m(2002);
+        m.reserveBody(static_cast<int>(body.size()));
+        m.putBytes(body.data(), static_cast<int>(body.size()));
+        client->send(&m);
+    }
+    EXPECT_EQ(client->pendingSendCount(), OrvoClient::kMaxSendBytes / frame);
+    EXPECT_TRUE(log.contains("send queue full"));
+    EXPECT_EQ(listener.disconnects, 0);
+}
+
+// Inflating happens before the main thread sees a frame: a frame that inflates toward the cap
+// is ready, or refused, while the main loop does not run at all.
+TEST_F(OrvoClientScripted, CompressedFramesAreInflatedOffTheMainThread) {
+    testing_support::LogCapture log;
+    const std::vector<char> big(static_cast<size_t>(PacketFactory::kMaxFrameBytes) - 64, 'z');
+    const std::vector<char> payload = wire_bytes::replyPayload(1002, 0, big);
+    std::string bomb = wire_bytes::as<std::string>(wire_bytes::framed(
+        wire_bytes::kPlainHeader | 0x20 | wire_bytes::kWideLengthBit, wire_bytes::deflated(payload)));
+    std::string tooBig = wire_bytes::as<std::string>(wire_bytes::framed(
+        wire_bytes::kPlainHeader | 0x20 | wire_bytes::kWideLengthBit,
+        wire_bytes::deflated(std::vector<char>(static_cast<size_t>(PacketFactory::kMaxFrameBytes) + 1, 'y'))));
+    socket->feed(tooBig + bomb);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !(log.contains("cannot be inflated") && client->receivedCount() == 1))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(log.contains("cannot be inflated")) << "refused by the reader";
+    EXPECT_EQ(client->receivedCount(), 1u);
+    EXPECT_TRUE(listener.packets.empty());
+    ASSERT_TRUE(pumpUntil([&] { return !listener.packets.empty(); }));
+    EXPECT_EQ(listener.packets[0].command, 1002);
+    EXPECT_EQ(listener.packets[0].body.size(), big.size());
 }
 
 TEST_F(OrvoClientScripted, AMalformedFrameIsDroppedAndTheNextOneStillArrives) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,37 @@ TEST(PacketFactory, RefusesABodyThatDoesNotFitTheLengthField) {
     CPacket fits(65532);
     fits.putBytes(body.data(), 65532);
     EXPECT_EQ(frameOf(fits).size(), 65538u);
+}
+
+TEST(PacketFactory, RefusesAPacketWhosePutsOverranItsCapacity) {
+    struct Case {
+        const char* name;
+        std::function<void(CPacket&)> fill;
+    };
+    const std::string name(20, 'n');
+    const std::vector<Case> table = {
+        {"one byte past", [](CPacket& p) { p.putBytes(std::string(9, 'x').data(), 9); }},
+        {"a dropped string, then more fields",
+         [&](CPacket& p) {
+             p.putInt(1);
+             p.putString(name);
+             p.putByte(2);
+         }},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        CPacket packet(8);
+        c.fill(packet);
+        ASSERT_TRUE(packet.hasOverrun());
+        int n = -1;
+        EXPECT_EQ(PacketFactory::packPacket(&packet, n), nullptr);
+        EXPECT_EQ(n, 0);
+        EXPECT_TRUE(log.contains("overran its 8-byte capacity"));
+    }
+    CPacket full(8);
+    full.putLong(7);
+    EXPECT_EQ(frameOf(full).size(), 14u);
 }
 
 TEST(PacketFactory, HeaderBits) {
@@ -106,6 +138,52 @@ TEST(PacketFactory, CompressedReplyLargerThanTheFirstGuessArrivesWhole) {
     ASSERT_EQ(p->getCapacity(), static_cast<int>(payload.size()));
     EXPECT_EQ(Bytes(p->getData(), p->getData() + p->getCapacity()), payload);
     EXPECT_EQ(p->getCommandId(), 1002);
+}
+
+// Inline storage for small payloads, a sized first guess for compressed ones: every size, and a
+// gzip trailer that lies about the inflated length, still gives the payload whole.
+TEST(PacketFactory, PayloadsOfEverySizeArriveWholeHoweverTheyAreWrapped) {
+    struct Case {
+        const char* name;
+        size_t size;
+        int wrap;    // 0 plain, else deflate window bits
+        int trailer; // added to a gzip trailer's length; 0 leaves it true
+    };
+    const std::vector<Case> table = {
+        {"smallest", 4, 0, 0},
+        {"inline, full", 256, 0, 0},
+        {"one past inline", 257, 0, 0},
+        {"wide plain", 70000, 0, 0},
+        {"zlib, small", 300, wire_bytes::kZlibWindow, 0},
+        {"zlib, past the ratio guess", 400000, wire_bytes::kZlibWindow, 0},
+        {"gzip, true trailer", 90000, wire_bytes::kGzipWindow, 0},
+        {"gzip, trailer too small", 90000, wire_bytes::kGzipWindow, -89999},
+        {"gzip, trailer too large", 90000, wire_bytes::kGzipWindow, 1 << 30},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        Bytes payload{1, 0x03, 0xEA, 0};
+        for (size_t i = 0; payload.size() < c.size; ++i) payload.push_back(static_cast<unsigned char>(i * 31 >> 3));
+        Bytes wire = c.wrap ? compress(payload, c.wrap) : payload;
+        if (c.trailer != 0) {
+            uint32_t told = static_cast<uint32_t>(payload.size()) + static_cast<uint32_t>(c.trailer);
+            for (int i = 0; i < 4; ++i) wire[wire.size() - 4 + i] = static_cast<unsigned char>(told >> (8 * i));
+        }
+        const unsigned char header = static_cast<unsigned char>(0x98 | (c.wrap ? 0x20 : 0));
+        const Bytes f = frame(header, wire);
+        testing_support::LogCapture log;
+        std::unique_ptr<CPacket> p(PacketFactory::analyzeData(chars(f), static_cast<int>(f.size())));
+        if (c.trailer != 0 && !p) {
+            // zlib checks the trailer itself: refusing such a frame is as good as reading it.
+            EXPECT_TRUE(log.contains("cannot be inflated"));
+            continue;
+        }
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->getCapacity(), static_cast<int>(payload.size()));
+        EXPECT_EQ(Bytes(p->getData(), p->getData() + p->getCapacity()), payload);
+        EXPECT_EQ(p->getCommandId(), 1002);
+        EXPECT_EQ(p->getPosition(), 3);
+    }
 }
 
 TEST(PacketFactory, MalformedFramesAreDroppedWithALogLine) {

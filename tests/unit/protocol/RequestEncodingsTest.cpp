@@ -290,6 +290,56 @@ TEST_F(Requests, RowWithoutUpgradeableWallsAndLayoutWithoutCountedObjects) {
     EXPECT_EQ(sent[2].body, Body().intv(1).intv(1).str("TOW_1").byte(20).byte(21).bytes());
 }
 
+// Bases and wall rows of ordinary play that outgrow their request class's capacity go out whole.
+TEST_F(Requests, LongLayoutsAndWallRowsAreSizedToTheirContent) {
+    auto* row = new ListWall();
+    row->autorelease();
+    Body move, upgrade;
+    move.shortv(300);
+    upgrade.intv(9).shortv(300);
+    for (int i = 0; i < 300; ++i) {
+        row->walls.push_back(wall(100 + i, i % 44, i / 44, true));
+        move.intv(100 + i).byte(i % 44).byte(i / 44);
+        upgrade.intv(100 + i);
+    }
+    upgrade.byte(1);
+
+    std::vector<MapObject*> objects;
+    Body layout;
+    layout.intv(800);
+    for (int i = 0; i < 800; ++i) {
+        auto* o = new TownHallObject();
+        o->id = i;
+        o->type = "WAL_10";
+        o->gridX = i % 44;
+        o->gridY = i / 44;
+        objects.push_back(o);
+        layout.intv(i).str("WAL_10").byte(i % 44).byte(i / 44);
+    }
+    GameDataMgr::getInstance()->setBuildingList(std::move(objects));
+
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        int command;
+        const Body& body;
+    };
+    const std::vector<Case> table = {
+        {"300-wall move", [&] { session->sendMoveListWall(row); }, city_cmd::MOVE_LIST_WALL, move},
+        {"300-wall upgrade", [&] { session->sendUpgradeWall(row, 9, true); }, city_cmd::UPGRADE_WALL, upgrade},
+        {"800-object layout", [&] { session->sendEditMap(0); }, city_cmd::EDIT_MAP, layout},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        c.send();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, c.command);
+        EXPECT_EQ(sent[0].body, c.body.bytes());
+        EXPECT_FALSE(log->contains("IndexOutOfBounds"));
+    }
+}
+
 // Deployment records with a seven-character code take 21 bytes each in a report.
 void deploy(BattleMgr* battle, int n) {
     for (int i = 0; i < n; ++i) {

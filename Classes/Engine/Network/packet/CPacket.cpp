@@ -8,6 +8,14 @@ CPacket::CPacket(const char* bytes, int count) : MessageBuffer(bytes, count) {}
 
 CPacket::~CPacket() = default;
 
+void CPacket::reserveBody(int bytes) {
+    // Only an empty packet is re-made, so nothing written is lost.
+    if (bytes <= capacity || position != 0) return;
+    freeData();
+    data = new char[bytes]();
+    capacity = limit = bytes;
+}
+
 void CPacket::parseHeader() {
     if (headerParsed) return;
     headerParsed = true;

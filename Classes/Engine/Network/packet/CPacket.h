@@ -15,6 +15,10 @@ public:
     // Bytes written so far (the body of an outgoing packet).
     int getSize() const { return position; }
 
+    // A request whose valid body can outgrow its class's capacity sizes itself first: an empty
+    // packet is re-made with room for `bytes`; a smaller size or a packet written to is kept.
+    void reserveBody(int bytes);
+
     // Called by every sender after the body is written; nothing to do for a plain packet.
     void pack() {}
 

@@ -22,11 +22,32 @@ MessageBuffer::MessageBuffer(int capacity_) {
 
 MessageBuffer::MessageBuffer(const char* bytes, int count) { takeCopy(bytes, count); }
 
-MessageBuffer::~MessageBuffer() { delete[] data; }
+MessageBuffer::~MessageBuffer() { freeData(); }
+
+char* MessageBuffer::allocate(int count) { return count <= kInlineBytes ? inlineBytes : new char[count]; }
+
+void MessageBuffer::freeData() {
+    if (data != inlineBytes) delete[] data;
+    data = nullptr;
+}
+
+void MessageBuffer::adopt(char* owned, int count) {
+    freeData();
+    data = owned;
+    capacity = limit = count;
+    position = 0;
+    overrun = false;
+}
 
 void MessageBuffer::reload(const char* bytes, int count) {
-    delete[] data;
-    data = nullptr;
+    // The bytes may be this buffer's own (a reply re-read from itself): copy before freeing.
+    if (bytes != nullptr && bytes == data) {
+        char* copy = count > 0 ? new char[count] : nullptr;
+        if (count > 0) std::memcpy(copy, bytes, static_cast<size_t>(count));
+        adopt(copy, count > 0 ? count : 0);
+        return;
+    }
+    freeData();
     capacity = limit = position = 0;
     overrun = false;
     takeCopy(bytes, count);
@@ -39,7 +60,7 @@ void MessageBuffer::takeCopy(const char* bytes, int count) {
     }
     capacity = limit = count;
     position = 0;
-    data = count > 0 ? new char[count] : nullptr;
+    data = count > 0 ? allocate(count) : nullptr;
     if (count > 0) std::memcpy(data, bytes, static_cast<size_t>(count));
 }
 

@@ -50,6 +50,17 @@ public:
     bool hasOverrun() const { return overrun; }
 
 protected:
+    // A received payload up to this size lives inside the buffer object, so a small reply costs
+    // one allocation (the packet) instead of two.
+    static constexpr int kInlineBytes = 256;
+
+    // Storage for count bytes: the inline bytes when they fit, else a new[] array.
+    char* allocate(int count);
+    // Frees the storage (unless inline); data becomes null.
+    void freeData();
+    // Takes a new[] array of count readable bytes as the content, cursor at 0.
+    void adopt(char* owned, int count);
+
     // True when count bytes fit after the cursor below end; reports otherwise.
     bool fits(long long count, int end, const char* function, int line) const;
 
@@ -58,6 +69,7 @@ protected:
     char* data = nullptr;
     int position = 0;
     mutable bool overrun = false;
+    alignas(16) char inlineBytes[kInlineBytes];
 
 private:
     void takeCopy(const char* bytes, int count);

@@ -2,22 +2,20 @@
 
 #include "Engine/Network/packet/CPacket.h"
 #include "engine/base/Log.h"
-#include "engine/base/ZipUtils.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 constexpr int kNarrowHeader = 3; // header byte + 16-bit length
 constexpr int kWideHeader = 5;   // header byte + 32-bit length
 constexpr int kReplyHeader = 4;  // controller, command (2), error byte
 } // namespace
-
-bool PacketFactory::getBit(unsigned char& byte, int n) {
-    if (n < 0 || n > 7) return false;
-    return (byte >> n) & 1u;
-}
 
 void PacketFactory::setBit(unsigned char& byte, int n, bool on) {
     if (n < 0 || n > 7) return;
@@ -48,22 +46,17 @@ void PacketFactory::putIntAt(char* buffer, int& pos, int value) {
     for (int shift = 24; shift >= 0; shift -= 8) buffer[pos++] = static_cast<char>((v >> shift) & 0xFF);
 }
 
-int PacketFactory::getShortAt(const char* buffer, int pos) {
-    const auto* b = reinterpret_cast<const unsigned char*>(buffer) + pos;
-    return (b[0] << 8) | b[1];
-}
-
-int PacketFactory::getIntAt(const char* buffer, int pos) {
-    const auto* b = reinterpret_cast<const unsigned char*>(buffer) + pos;
-    const uint32_t v = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
-    return static_cast<int32_t>(v);
-}
-
 char* PacketFactory::packPacket(CPacket* packet, int& outLength) {
     outLength = 0;
     if (packet == nullptr) return nullptr;
+    if (packet->hasOverrun()) {
+        // Some field was dropped, so the peer would misread the rest of the body.
+        engine::log("packPacket: body overran its %d-byte capacity; command %d not sent", packet->getCapacity(),
+                    packet->getCommandId());
+        return nullptr;
+    }
     const int body = packet->getSize();
-    if (body < 0 || body + 3 > 0xFFFF) {
+    if (body < 0 || body > kMaxRequestBody) {
         engine::log("packPacket: body of %d bytes does not fit a frame; command %d not sent", body,
                     packet->getCommandId());
         return nullptr;
@@ -94,41 +87,120 @@ int PacketFactory::getValidSize(const char* bytes, int count) {
     return static_cast<int>(size);
 }
 
-CPacket* PacketFactory::analyzeData(const char* frame, int count) {
-    const int size = getValidSize(frame, count);
-    if (size == kFrameTooLarge) {
-        engine::log("analyzeData: frame length above the limit of %lld bytes; dropped", kMaxFrameBytes);
+namespace {
+// Inflates a zlib or gzip stream into one new[] array, sized from the gzip trailer when there is
+// one and from a generous ratio otherwise, so that most replies inflate without regrowing; the
+// array becomes the packet's storage as it is. Null when the stream is broken or inflates past
+// maxOut.
+char* inflateFrame(const unsigned char* in, size_t inLength, size_t guess, size_t maxOut, size_t& produced) {
+    produced = 0;
+    if (inLength == 0 || inLength > UINT_MAX) return nullptr;
+    z_stream stream{};
+    // 15 window bits, +32: accept either a zlib or a gzip wrapper.
+    if (inflateInit2(&stream, 15 + 32) != Z_OK) return nullptr;
+    stream.next_in = const_cast<unsigned char*>(in);
+    stream.avail_in = static_cast<uInt>(inLength);
+    size_t capacity = std::min(std::max<size_t>(guess, 1), maxOut);
+    std::unique_ptr<char[]> buffer(new char[capacity]);
+    int rc = Z_OK;
+    for (;;) {
+        if (produced == capacity) {
+            if (capacity >= maxOut) {
+                // Full at the cap: the stream may still end here without more output.
+                unsigned char probe;
+                stream.next_out = &probe;
+                stream.avail_out = 1;
+                rc = inflate(&stream, Z_NO_FLUSH);
+                if (!(rc == Z_STREAM_END && stream.avail_out == 1)) rc = Z_BUF_ERROR;
+                break;
+            }
+            const size_t grown = std::min(capacity * 2, maxOut);
+            std::unique_ptr<char[]> bigger(new char[grown]);
+            std::memcpy(bigger.get(), buffer.get(), produced);
+            buffer.swap(bigger);
+            capacity = grown;
+        }
+        const size_t room = std::min<size_t>(capacity - produced, UINT_MAX);
+        stream.next_out = reinterpret_cast<unsigned char*>(buffer.get()) + produced;
+        stream.avail_out = static_cast<uInt>(room);
+        rc = inflate(&stream, Z_NO_FLUSH);
+        produced += room - stream.avail_out;
+        if (rc != Z_OK) break;
+        if (stream.avail_in == 0 && stream.avail_out != 0) {
+            rc = Z_DATA_ERROR; // input ended before the stream did
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    if (rc != Z_STREAM_END) {
+        produced = 0;
         return nullptr;
     }
-    if (size < 0 || size > count) {
+    return buffer.release();
+}
+
+size_t inflateGuess(const unsigned char* wire, size_t length) {
+    // gzip keeps the inflated length (mod 2^32) in its last four bytes, little-endian.
+    if (length >= 18 && wire[0] == 0x1F && wire[1] == 0x8B) {
+        const size_t told = size_t(wire[length - 4]) | size_t(wire[length - 3]) << 8 | size_t(wire[length - 2]) << 16 |
+                            size_t(wire[length - 1]) << 24;
+        if (told > 0) return told;
+    }
+    return std::max(PacketFactory::kInflateGuess, length * PacketFactory::kInflateRatioGuess);
+}
+} // namespace
+
+CPacket* PacketFactory::analyzeData(const char* frame, int count) {
+    if (frame == nullptr || count < kNarrowHeader) {
         engine::log("analyzeData: incomplete frame (%d bytes buffered); dropped", count);
         return nullptr;
     }
-    unsigned char header = static_cast<unsigned char>(frame[0]);
-    const bool compressed = getBit(header, kBitCompressed);
-    const int headerSize = getBit(header, kBitWideLength) ? kWideHeader : kNarrowHeader;
-    const char* wire = frame + headerSize;
-    const int wireLength = size - headerSize;
-
-    std::vector<unsigned char> inflated;
-    const char* payload = wire;
-    int payloadLength = wireLength;
-    if (compressed) {
-        if (!engine::ZipUtils::inflateMemory(reinterpret_cast<const unsigned char*>(wire),
-                                             static_cast<size_t>(wireLength), inflated, kInflateGuess,
-                                             static_cast<size_t>(kMaxFrameBytes))) {
-            engine::log("analyzeData: compressed frame of %d bytes cannot be inflated; dropped", wireLength);
-            return nullptr;
-        }
-        payload = reinterpret_cast<const char*>(inflated.data());
-        payloadLength = static_cast<int>(inflated.size());
-    }
-    if (payloadLength < kReplyHeader) {
-        engine::log("analyzeData: payload of %d bytes is shorter than a reply header; dropped", payloadLength);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(frame);
+    const unsigned char header = bytes[0];
+    const bool compressed = (header >> kBitCompressed) & 1u;
+    const bool wide = (header >> kBitWideLength) & 1u;
+    const int headerSize = wide ? kWideHeader : kNarrowHeader;
+    if (count < headerSize) {
+        engine::log("analyzeData: incomplete frame (%d bytes buffered); dropped", count);
         return nullptr;
     }
-    auto* packet = new CPacket(payload, payloadLength);
-    packet->controllerId = packet->getByte();
-    packet->commandId = packet->getShort();
-    return packet;
+    const long long wireLength = wide ? static_cast<long long>(static_cast<uint32_t>(getIntAt(frame, 1)))
+                                      : static_cast<long long>(getShortAt(frame, 1));
+    if (wireLength + headerSize > kMaxFrameBytes) {
+        engine::log("analyzeData: frame length above the limit of %lld bytes; dropped", kMaxFrameBytes);
+        return nullptr;
+    }
+    if (wireLength + headerSize > count) {
+        engine::log("analyzeData: incomplete frame (%d bytes buffered); dropped", count);
+        return nullptr;
+    }
+    const unsigned char* wire = bytes + headerSize;
+    const int length = static_cast<int>(wireLength);
+
+    std::unique_ptr<CPacket> packet;
+    if (compressed) {
+        size_t produced = 0;
+        char* inflated = inflateFrame(wire, static_cast<size_t>(length),
+                                      inflateGuess(wire, static_cast<size_t>(length)),
+                                      static_cast<size_t>(kMaxFrameBytes), produced);
+        if (inflated == nullptr) {
+            engine::log("analyzeData: compressed frame of %d bytes cannot be inflated; dropped", length);
+            return nullptr;
+        }
+        packet = std::make_unique<CPacket>();
+        packet->adopt(inflated, static_cast<int>(produced));
+    } else if (length >= kReplyHeader) {
+        packet = std::make_unique<CPacket>(reinterpret_cast<const char*>(wire), length);
+    }
+    if (!packet || packet->getCapacity() < kReplyHeader) {
+        engine::log("analyzeData: payload of %d bytes is shorter than a reply header; dropped",
+                    packet ? packet->getCapacity() : length);
+        return nullptr;
+    }
+    // Controller and command straight from the payload; the cursor stays after them.
+    const char* payload = packet->getData();
+    packet->controllerId = static_cast<unsigned char>(payload[0]);
+    packet->commandId = static_cast<short>(static_cast<uint16_t>(getShortAt(payload, 1)));
+    packet->position = 3;
+    return packet.release();
 }

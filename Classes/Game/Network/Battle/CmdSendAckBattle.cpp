@@ -2,14 +2,6 @@
 
 #include "Game/Network/Battle/DeploymentReport.h"
 
-void CmdSendAckBattle::reserveBody(int bytes) {
-    // Only an empty packet is re-made, so nothing written is lost.
-    if (bytes <= capacity || position != 0) return;
-    delete[] data;
-    data = new char[bytes]();
-    capacity = limit = bytes;
-}
-
 void CmdSendAckBattle::putData(int tick, std::vector<CmdSendAddTroop*>* pending) {
     std::vector<CmdSendAddTroop*> none;
     std::vector<CmdSendAddTroop*>& list = pending ? *pending : none;

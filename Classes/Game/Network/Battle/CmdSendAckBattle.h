@@ -16,7 +16,4 @@ public:
     // packet grows to its content; only when the records would not fit one frame does it carry
     // the front of the list and leave the rest pending for another acknowledgement.
     void putData(int tick, std::vector<CmdSendAddTroop*>* pending);
-
-private:
-    void reserveBody(int bytes);
 };

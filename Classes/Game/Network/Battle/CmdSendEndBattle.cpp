@@ -6,13 +6,6 @@ namespace {
 int fixedBytes(const std::string& checkSum) { return 4 * 7 + 2 + static_cast<int>(checkSum.size()) + 4; }
 } // namespace
 
-void CmdSendEndBattle::reserveBody(int bytes) {
-    if (bytes <= capacity || position != 0) return;
-    delete[] data;
-    data = new char[bytes]();
-    capacity = limit = bytes;
-}
-
 size_t CmdSendEndBattle::capacityFor(const std::vector<CmdSendAddTroop*>& pending, const std::string& checkSum) {
     return deployment_report::fitting(pending, deployment_report::kMaxBody - fixedBytes(checkSum));
 }

@@ -22,7 +22,4 @@ public:
 
     // How many pending records an end report with this checksum text can carry in one frame.
     static size_t capacityFor(const std::vector<CmdSendAddTroop*>& pending, const std::string& checkSum);
-
-private:
-    void reserveBody(int bytes);
 };

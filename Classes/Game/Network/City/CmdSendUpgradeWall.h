@@ -10,6 +10,6 @@ public:
     static constexpr int kCapacity = 1000;
     CmdSendUpgradeWall() : CPacket(kCapacity) { setCommandId(city_cmd::UPGRADE_WALL); }
     // Builder-hut id, short count of the walls that can be upgraded, their ids in row order, the
-    // option byte.
+    // option byte. The packet grows to hold a row longer than its capacity.
     void putData(ListWall* row, int builderId, bool option);
 };

@@ -13,6 +13,7 @@
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
+#include "engine/base/InstanceRegistry.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
@@ -30,6 +31,10 @@ namespace {
 
 engine::GLView* g_view = nullptr;
 AppDelegate* g_app = nullptr;
+// The line last handed to the host by nativeStatusChange: an idle frame hands over nothing, so
+// the host's heap does not fill with a copy of the same line sixty times a second.
+std::string g_shownStatus;
+ENGINE_RESETS_TO_START(g_shownStatus);
 
 // The first node of that name, depth first, that is on screen.
 engine::Node* findVisible(engine::Node* node, const std::string& name) {
@@ -90,6 +95,14 @@ JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeSetting(JNIEnv* env, 
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatus(JNIEnv* env, jclass) {
     return JniHelper::string2jstring(env, statusLine());
+}
+
+JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatusChange(JNIEnv* env, jclass) {
+    std::string line = statusLine();
+    if (line == g_shownStatus) return nullptr;
+    jstring out = JniHelper::string2jstring(env, line);
+    if (out) g_shownStatus = std::move(line); // a line the JVM could not take is offered again
+    return out;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {

@@ -27,6 +27,7 @@ void Java_com_brakmoor_host_Native_nativeTouchEnd(JNIEnv*, jclass, jint, jfloat,
 jboolean Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat);
 jstring Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatus(JNIEnv*, jclass);
+jstring Java_com_brakmoor_host_Native_nativeStatusChange(JNIEnv*, jclass);
 }
 
 using jni_testing::Jvm;
@@ -141,4 +142,31 @@ TEST_F(HostEntryPoints, TheStatusShowsTheOpenMessageBoxText) {
     screen->keyBackClicked();
     step(1.0f / 60);
     EXPECT_NE(status().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos) << status();
+}
+
+// The host asks every frame; only a changed line is handed over, so idle frames make no Java
+// strings at all.
+TEST_F(HostEntryPoints, TheStatusChangeHandsOverALineOnlyWhenItChanged) {
+    auto* screen = GameScreen::create();
+    fr::GuiMgr::shared()->addScreen(screen, 2);
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+    step(1.0f / 60);
+    auto change = [this] {
+        jstring s = Java_com_brakmoor_host_Native_nativeStatusChange(env, nullptr);
+        if (!s) return std::string("(none)");
+        std::string line = engine::JniHelper::jstring2string(env, s);
+        env->DeleteLocalRef(s);
+        return line;
+    };
+    const std::string first = change();
+    EXPECT_NE(first.find("screen 2"), std::string::npos) << first;
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_TRUE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+        ASSERT_EQ(change(), "(none)") << "idle frame " << frame;
+    }
+    screen->keyBackClicked();
+    step(1.0f / 60);
+    EXPECT_NE(change().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos);
+    EXPECT_EQ(change(), "(none)");
+    EXPECT_FALSE(env->ExceptionCheck());
 }

@@ -5,6 +5,7 @@ import java.io.BufferedReader;
 import java.io.File;
 import java.io.IOException;
 import java.io.InputStreamReader;
+import java.lang.management.ManagementFactory;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -32,6 +33,7 @@ public final class Host {
             "  dump                 print the scene dump",
             "  accept               accept the message box that is showing",
             "  status               print the start-up status line",
+            "  heap                 bytes the frame thread allocated since the last heap",
             "  wait <frames>        let that many frames pass (scripts; \"wait 2s\" for seconds)",
             "  until <seconds> <text>  let frames pass until the status line holds the text",
             "  quit                 end the application and leave",
@@ -47,6 +49,9 @@ public final class Host {
     private String status = "";
     private boolean running = true;
     private int exitCode = 0;
+    private long frames = 0;
+    private long heapMarkBytes = -1;
+    private long heapMarkFrame = 0;
 
     public static void main(String[] args) throws Exception {
         System.exit(new Host().run(args));
@@ -116,7 +121,6 @@ public final class Host {
 
         long frameNanos = (long) (1e9 / 60);
         long next = System.nanoTime();
-        long frames = 0;
         while (running) {
             if (untilText != null) {
                 if (status.contains(untilText)) {
@@ -139,8 +143,9 @@ public final class Host {
                 break;
             }
             frames++;
-            String now = Native.nativeStatus();
-            if (!now.equals(status)) {
+            // Only a changed line crosses over: an idle frame allocates nothing on this side.
+            String now = Native.nativeStatusChange();
+            if (now != null) {
                 status = now;
                 System.out.println("[host] " + now);
             }
@@ -217,6 +222,9 @@ public final class Host {
             case "status":
                 System.out.println("[host] " + Native.nativeStatus());
                 break;
+            case "heap":
+                heap();
+                break;
             case "dump":
                 System.out.println(Native.nativeDumpScene());
                 break;
@@ -237,6 +245,19 @@ public final class Host {
                 exitCode = 1;
                 break;
         }
+    }
+
+    /** What the frame thread allocated since the last call, leaving out this report's own text. */
+    private void heap() {
+        com.sun.management.ThreadMXBean threads =
+                (com.sun.management.ThreadMXBean) ManagementFactory.getThreadMXBean();
+        long now = threads.getCurrentThreadAllocatedBytes();
+        if (heapMarkBytes >= 0) {
+            System.out.println("[host] heap " + (now - heapMarkBytes) + " bytes over "
+                    + (frames - heapMarkFrame) + " frames");
+        }
+        heapMarkBytes = threads.getCurrentThreadAllocatedBytes();
+        heapMarkFrame = frames;
     }
 
     private void tap(String target) {

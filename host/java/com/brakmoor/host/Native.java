@@ -36,6 +36,9 @@ final class Native {
     /** One line: the current screen, progress, connections and log-in state. */
     static native String nativeStatus();
 
+    /** The status line when it differs from the one this last returned, else null. */
+    static native String nativeStatusChange();
+
     /** Accepts the message box that is showing; false when none is. */
     static native boolean nativeAccept();
 

@@ -7,20 +7,19 @@
 
 namespace engine {
 
-bool ZipUtils::inflateMemory(const unsigned char* in, size_t inLength, std::vector<unsigned char>& out,
-                             size_t initialGuess, size_t maxOut) {
-    out.clear();
-    if (in == nullptr || inLength == 0 || inLength > UINT_MAX || maxOut == 0) return false;
+std::unique_ptr<char[]> ZipUtils::inflateMemory(const unsigned char* in, size_t inLength, size_t initialGuess,
+                                                size_t maxOut, size_t& produced) {
+    produced = 0;
+    if (in == nullptr || inLength == 0 || inLength > UINT_MAX || maxOut == 0) return nullptr;
     z_stream stream{};
     // 15 window bits, +32: accept either a zlib or a gzip wrapper.
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) return false;
+    if (inflateInit2(&stream, 15 + 32) != Z_OK) return nullptr;
     stream.next_in = const_cast<unsigned char*>(in);
     stream.avail_in = static_cast<uInt>(inLength);
 
     // Not cleared: inflate writes every byte that is kept.
     size_t capacity = std::min(std::max<size_t>(initialGuess, 1), maxOut);
-    std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
-    size_t produced = 0;
+    std::unique_ptr<char[]> buffer(new char[capacity]);
     int rc = Z_OK;
     for (;;) {
         if (produced == capacity) {
@@ -34,13 +33,13 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t inLength, std::vect
                 break;
             }
             const size_t grown = std::min(capacity * 2, maxOut);
-            std::unique_ptr<unsigned char[]> bigger(new unsigned char[grown]);
+            std::unique_ptr<char[]> bigger(new char[grown]);
             std::copy(buffer.get(), buffer.get() + produced, bigger.get());
             buffer.swap(bigger);
             capacity = grown;
         }
         const size_t room = std::min<size_t>(capacity - produced, UINT_MAX);
-        stream.next_out = buffer.get() + produced;
+        stream.next_out = reinterpret_cast<unsigned char*>(buffer.get()) + produced;
         stream.avail_out = static_cast<uInt>(room);
         rc = inflate(&stream, Z_NO_FLUSH);
         produced += room - stream.avail_out;
@@ -51,9 +50,11 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t inLength, std::vect
         }
     }
     inflateEnd(&stream);
-    if (rc != Z_STREAM_END) return false;
-    out.assign(buffer.get(), buffer.get() + produced);
-    return true;
+    if (rc != Z_STREAM_END) {
+        produced = 0;
+        return nullptr;
+    }
+    return buffer;
 }
 
 } // namespace engine

@@ -2,8 +2,7 @@
 
 #include "Engine/Network/packet/CPacket.h"
 #include "engine/base/Log.h"
-
-#include <zlib.h>
+#include "engine/base/ZipUtils.h"
 
 #include <algorithm>
 #include <climits>
@@ -88,57 +87,6 @@ int PacketFactory::getValidSize(const char* bytes, int count) {
 }
 
 namespace {
-// Inflates a zlib or gzip stream into one new[] array, sized from the gzip trailer when there is
-// one and from a generous ratio otherwise, so that most replies inflate without regrowing; the
-// array becomes the packet's storage as it is. Null when the stream is broken or inflates past
-// maxOut.
-char* inflateFrame(const unsigned char* in, size_t inLength, size_t guess, size_t maxOut, size_t& produced) {
-    produced = 0;
-    if (inLength == 0 || inLength > UINT_MAX) return nullptr;
-    z_stream stream{};
-    // 15 window bits, +32: accept either a zlib or a gzip wrapper.
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) return nullptr;
-    stream.next_in = const_cast<unsigned char*>(in);
-    stream.avail_in = static_cast<uInt>(inLength);
-    size_t capacity = std::min(std::max<size_t>(guess, 1), maxOut);
-    std::unique_ptr<char[]> buffer(new char[capacity]);
-    int rc = Z_OK;
-    for (;;) {
-        if (produced == capacity) {
-            if (capacity >= maxOut) {
-                // Full at the cap: the stream may still end here without more output.
-                unsigned char probe;
-                stream.next_out = &probe;
-                stream.avail_out = 1;
-                rc = inflate(&stream, Z_NO_FLUSH);
-                if (!(rc == Z_STREAM_END && stream.avail_out == 1)) rc = Z_BUF_ERROR;
-                break;
-            }
-            const size_t grown = std::min(capacity * 2, maxOut);
-            std::unique_ptr<char[]> bigger(new char[grown]);
-            std::memcpy(bigger.get(), buffer.get(), produced);
-            buffer.swap(bigger);
-            capacity = grown;
-        }
-        const size_t room = std::min<size_t>(capacity - produced, UINT_MAX);
-        stream.next_out = reinterpret_cast<unsigned char*>(buffer.get()) + produced;
-        stream.avail_out = static_cast<uInt>(room);
-        rc = inflate(&stream, Z_NO_FLUSH);
-        produced += room - stream.avail_out;
-        if (rc != Z_OK) break;
-        if (stream.avail_in == 0 && stream.avail_out != 0) {
-            rc = Z_DATA_ERROR; // input ended before the stream did
-            break;
-        }
-    }
-    inflateEnd(&stream);
-    if (rc != Z_STREAM_END) {
-        produced = 0;
-        return nullptr;
-    }
-    return buffer.release();
-}
-
 size_t inflateGuess(const unsigned char* wire, size_t length) {
     // gzip keeps the inflated length (mod 2^32) in its last four bytes, little-endian.
     if (length >= 18 && wire[0] == 0x1F && wire[1] == 0x8B) {
@@ -179,16 +127,18 @@ CPacket* PacketFactory::analyzeData(const char* frame, int count) {
 
     std::unique_ptr<CPacket> packet;
     if (compressed) {
+        // Sized from the gzip trailer or a generous ratio, so most replies inflate without
+        // regrowing; the array becomes the packet's storage as it is.
         size_t produced = 0;
-        char* inflated = inflateFrame(wire, static_cast<size_t>(length),
-                                      inflateGuess(wire, static_cast<size_t>(length)),
-                                      static_cast<size_t>(kMaxFrameBytes), produced);
-        if (inflated == nullptr) {
+        std::unique_ptr<char[]> inflated = engine::ZipUtils::inflateMemory(
+            wire, static_cast<size_t>(length), inflateGuess(wire, static_cast<size_t>(length)),
+            static_cast<size_t>(kMaxFrameBytes), produced);
+        if (!inflated) {
             engine::log("analyzeData: compressed frame of %d bytes cannot be inflated; dropped", length);
             return nullptr;
         }
         packet = std::make_unique<CPacket>();
-        packet->adopt(inflated, static_cast<int>(produced));
+        packet->adopt(inflated.release(), static_cast<int>(produced));
     } else if (length >= kReplyHeader) {
         packet = std::make_unique<CPacket>(reinterpret_cast<const char*>(wire), length);
     }

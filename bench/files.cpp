@@ -3,6 +3,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,46 +91,11 @@ void BM_SmallAtomicWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SmallAtomicWrite)->Name("BM_Floor/one_setting");
 
-// Prints every run as usual and keeps the CPU time of each (benchmark, workload), to print the
-// ratios to the floors once the run is over.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string full = run.run_name.function_name;
-            const size_t slash = full.find('/');
-            if (slash == std::string::npos) continue;
-            auto& slot = times_[full.substr(slash + 1)][full.substr(0, slash)];
-            if (median || slot.first == 0)
-                slot = {run.GetAdjustedCPUTime(), median};
-            else if (!slot.second)
-                slot.first = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        std::printf("\nCPU time / floor's CPU time (1.0 = as cheap as the floor):\n");
-        for (const auto& [workload, functions] : times_) {
-            double floor = 0, own = 0;
-            for (const auto& [name, t] : functions) (name == "BM_Floor" ? floor : own) = t.first;
-            if (floor > 0 && own > 0) std::printf("  %-12s %6.2f\n", workload.c_str(), own / floor);
-        }
-    }
-
-private:
-    std::map<std::string, std::map<std::string, std::pair<double, bool>>> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWithRatios(argc, argv, [](const std::string& workload) {
+        if (workload == "5MB") return bench_support::RatioReporter::Pair{"BM_ReadFile", "BM_Floor", "sized read"};
+        return bench_support::RatioReporter::Pair{"BM_WriteDefault", "BM_Floor", "atomic write"};
+    });
 }

@@ -4,6 +4,8 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -158,59 +160,15 @@ FRAME_BENCH(BM_Memcpy, large_plain, large(false));
 FRAME_BENCH(BM_Decode, large_compressed, large(true));
 FRAME_BENCH(BM_RawInflate, large_compressed, large(true));
 
-// Prints every run as usual and keeps the median CPU time of each (benchmark, workload), so that
-// the ratios to the floors can be printed once the run is over.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // The median of the repetitions; a single run stands for itself.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = run.run_name.function_name; // "BM_Decode/small_plain"
-            const size_t slash = name.find('/');
-            if (slash == std::string::npos) continue;
-            double& t = times[name.substr(slash + 1)][name.substr(0, slash)];
-            if (median || t == 0) t = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Decode CPU time as a multiple of its floor's on the same frames (1.0 = as cheap as the floor).
-    void printRatios() const {
-        std::printf("\nDecode CPU time / floor CPU time, medians (1.0 = as cheap as the floor):\n");
-        for (const auto& [workload, functions] : times) {
-            const bool compressed = workload.find("compressed") != std::string::npos;
-            const bool smallFrames = workload.rfind("small", 0) == 0;
-            const char* floorName = compressed ? "BM_RawInflate" : smallFrames ? "BM_CutCopy" : "BM_Memcpy";
-            const double decode = timeOf(functions, "BM_Decode");
-            const double floor = timeOf(functions, floorName);
-            if (decode <= 0 || floor <= 0) continue;
-            std::printf("  %-18s vs %-14s %6.3f\n", workload.c_str(),
-                        compressed    ? "raw inflate"
-                        : smallFrames ? "cut+alloc+copy"
-                                      : "memcpy",
-                        decode / floor);
-        }
-    }
-
-private:
-    static double timeOf(const std::map<std::string, double>& functions, const char* function) {
-        auto it = functions.find(function);
-        return it == functions.end() ? 0 : it->second;
-    }
-    std::map<std::string, std::map<std::string, double>> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    // Each workload's decoding beside its floor.
+    return bench_support::runWithRatios(argc, argv, [](const std::string& workload) {
+        const bool compressed = workload.find("compressed") != std::string::npos;
+        const bool smallFrames = workload.rfind("small", 0) == 0;
+        if (compressed) return bench_support::RatioReporter::Pair{"BM_Decode", "BM_RawInflate", "raw inflate"};
+        if (smallFrames) return bench_support::RatioReporter::Pair{"BM_Decode", "BM_CutCopy", "cut+alloc+copy"};
+        return bench_support::RatioReporter::Pair{"BM_Decode", "BM_Memcpy", "memcpy"};
+    });
 }

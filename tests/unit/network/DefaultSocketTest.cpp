@@ -21,6 +21,23 @@
 
 namespace {
 
+// A listening IPv4 socket on the loopback at a port of the system's choice (in `a`); -1 when
+// any step fails.
+int listenOnLoopback(int backlog, sockaddr_in& a) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listener < 0) return -1;
+    a = sockaddr_in{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener, backlog) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &l) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    return listener;
+}
+
 TEST(DefaultSocket, ResolvesBothFamiliesAndPutsThePort) {
     struct Case {
         const char* host;
@@ -98,15 +115,9 @@ TEST(DefaultSocket, TalksOverTheIpv6Loopback) {
 }
 
 TEST(DefaultSocket, AConnectionProbesASilentPeerWithShortKeepAlives) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
     sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    socklen_t l = sizeof a;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &l);
+    const int listener = listenOnLoopback(1, a);
+    ASSERT_GE(listener, 0);
 
     DefaultSocket socket;
     ASSERT_EQ(socket.connectSocket("127.0.0.1", ntohs(a.sin_port)), 1);
@@ -156,15 +167,9 @@ TEST(DefaultSocket, NothingListeningFailsWithTheLogText) {
 // A listener whose accept queue is full answers no new handshake, so a connect to it hangs the
 // way one to an unreachable server does.
 TEST(DefaultSocket, AConnectNobodyAnswersEndsAtTheTimeOut) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
     sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(listener, 0), 0);
-    socklen_t l = sizeof a;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &l);
+    const int listener = listenOnLoopback(0, a);
+    ASSERT_GE(listener, 0);
 
     // Fill the queue: connect until one connect is left unanswered.
     std::vector<int> fillers;

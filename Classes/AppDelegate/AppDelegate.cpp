@@ -1,6 +1,7 @@
 #include "AppDelegate/AppDelegate.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/CNotification.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
@@ -14,9 +15,12 @@
 #include "engine/base/GLView.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/SystemClock.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 GameClient* AppDelegate::game = nullptr;
 
@@ -119,3 +123,27 @@ const std::vector<std::string>& AppDelegate::exitOrder() {
 }
 
 void AppDelegate::destroySingletons() { engine::InstanceRegistry::destroyListed(exitOrder()); }
+
+namespace {
+// A closed session's socket client ends once its reader thread has handed it back on the main
+// thread, which takes the director's scheduler.
+constexpr auto kSocketClientsGrace = std::chrono::seconds(3);
+
+void waitForSocketClients() {
+    if (OrvoClient::liveCount() == 0) return;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto deadline = std::chrono::steady_clock::now() + kSocketClientsGrace;
+    while (OrvoClient::liveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        scheduler->runFunctionsFromOtherThreads();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (OrvoClient::liveCount() > 0) engine::log("%d socket clients did not end", OrvoClient::liveCount());
+}
+} // namespace
+
+void AppDelegate::tearDownProcess() {
+    destroySingletons();
+    waitForSocketClients();
+    engine::InstanceRegistry::destroyAll(exitOrder());
+    engine::InstanceRegistry::resetStatics();
+}

@@ -23,4 +23,8 @@ public:
     // destroys at exit, in that order.
     static const std::vector<std::string>& exitOrder();
     static void destroySingletons();
+    // The whole process back to how it starts: the singletons in the exit order, the socket
+    // clients handed back, every other instance (the engine's last), then every static. The
+    // desktop's restart of the application and the tests' reset between cases.
+    static void tearDownProcess();
 };

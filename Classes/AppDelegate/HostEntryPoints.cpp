@@ -53,10 +53,10 @@ void touch(void (engine::GLView::*handler)(const std::vector<int>&, const std::v
     if (view) (view->*handler)({static_cast<int>(id)}, {x}, {y});
 }
 
-const char* sessionState(bool exists, int connectState, bool greeted, bool answered) {
-    if (!exists) return "none";
+const char* sessionState(int connectState, bool connected, bool greeted, bool answered) {
     if (connectState == 2) return "failed";
     if (connectState == 0) return "connecting";
+    if (!connected) return "disconnected"; // it was up once: the server went away or was left
     if (answered) return "logged-in";
     return greeted ? "greeted" : "connected";
 }
@@ -72,13 +72,19 @@ std::string statusLine() {
     }
     ServerCommunication* game = ServerCommunication::getCurInstance();
     line += " | game ";
-    line += game ? sessionState(true, game->getConnectState(), game->isHandshakeDone(), game->isLoginAnswered())
+    line += game ? sessionState(game->getConnectState(), game->isConnected(), game->isHandshakeDone(),
+                                game->isLoginAnswered())
                  : "none";
     ServerChatCommunication* chat = ServerChatCommunication::getCurInstance();
     line += " | chat ";
-    line += chat ? sessionState(true, chat->getConnectState(), chat->isHandshakeOk(), chat->isLoggedIn()) : "none";
-    if (CustomDialog* box = CustomDialog::getCurInstance(); box && box->isRunning())
+    line += chat ? sessionState(chat->getConnectState(), chat->isConnected(), chat->isHandshakeOk(), chat->isLoggedIn())
+                 : "none";
+    if (CustomDialog* box = CustomDialog::getCurInstance(); box && box->isRunning()) {
         line += " | message \"" + box->getText() + "\"";
+        // What a person can press, by the names `tap` finds.
+        for (const CustomDialog::ShownButton& button : box->shownButtons())
+            line += " [" + button.name + (button.label.empty() ? "" : " \"" + button.label + "\"") + "]";
+    }
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
@@ -108,8 +114,7 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatusChange(JNIEn
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {
     CustomDialog* box = CustomDialog::getCurInstance();
     if (!box || !box->isRunning()) return JNI_FALSE;
-    box->accept(nullptr, 0);
-    return JNI_TRUE;
+    return box->pressShownButton() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width, jint height,
@@ -186,11 +191,12 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* 
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeExit(JNIEnv*, jclass) {
-    // The application object goes first and takes the game's singletons with it, in its order.
+    // The application object goes first and takes the game's singletons with it, in its order;
+    // then the rest, so that a later nativeStart finds the process as a fresh one does (the
+    // desktop's restart of the application).
     delete g_app;
     g_app = nullptr;
-    engine::Director::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    AppDelegate::tearDownProcess();
     if (g_view) {
         g_view->release();
         g_view = nullptr;

@@ -1,43 +1,18 @@
 #include "AppFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
-#include "Engine/Network/OrvoClient.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
-#include "engine/base/InstanceRegistry.h"
-#include "engine/base/Scheduler.h"
 #include "engine/base/SystemClock.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace testing_support {
 
-namespace {
-void waitForSocketClients() {
-    if (OrvoClient::liveCount() == 0) return;
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (OrvoClient::liveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-        scheduler->runFunctionsFromOtherThreads();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-} // namespace
-
-void resetProcessState() {
-    AppDelegate::destroySingletons();
-    // The sessions closed their socket clients; each client ends once its reader thread has
-    // handed it back on the main thread, which needs the director's scheduler.
-    waitForSocketClients();
-    // Every other instance (the engine's last, the director among them), then every static.
-    engine::InstanceRegistry::destroyAll(AppDelegate::exitOrder());
-    engine::InstanceRegistry::resetStatics();
-}
+void resetProcessState() { AppDelegate::tearDownProcess(); }
 
 void AppFixture::SetUp() {
     resetProcessState();

@@ -11,6 +11,7 @@
 #include "engine/textures/Texture2D.h"
 #include "widgets/UILabelBMFont.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -357,3 +358,51 @@ TEST_F(CustomDialogTest, AcceptFadeDoesNotLeaveTheNextUseTransparent) {
 }
 
 } // namespace
+
+// What a person driving the box by name sees and presses: the shown buttons with their node
+// names and labels, and the one `pressShownButton` presses (accept when shown, else close).
+TEST_F(CustomDialogTest, ShownButtonsHaveNamesAndTheShownOneIsPressed) {
+    struct Case {
+        const char* what;
+        std::function<void(Calls&)> open;
+        std::vector<std::string> shown; // "name label"
+        std::string ran;
+    };
+    const std::vector<Case> cases = {
+        {"both buttons",
+         [](Calls& c) { CustomDialog::startDialog(nullptr, recordingFunc(c, "accept"), "T", "x", true); },
+         {"messageAccept ", "messageClose Cancel"}, // the accept picture carries no text of its own
+         "accept"},
+        {"close button alone (a lost connection)",
+         [](Calls& c) {
+             CustomDialog::startDialog(nullptr, "T", "x", false);
+             CustomDialog::getInstance()->setCloseCallFunc(recordingFunc(c, "close"));
+         },
+         {"messageClose Cancel"},
+         "close"},
+        {"accept button alone",
+         [](Calls& c) { CustomDialog::showMessage("T", "x", "Retry", [&c] { c.ran.push_back("accept"); }); },
+         {"messageAccept Retry"},
+         "accept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calls calls;
+        c.open(calls);
+        settle();
+        std::vector<std::string> shown;
+        for (const CustomDialog::ShownButton& b : box()->shownButtons()) shown.push_back(b.name + " " + b.label);
+        EXPECT_EQ(shown, c.shown);
+        // Each name is a node a tap by name finds.
+        for (const CustomDialog::ShownButton& b : box()->shownButtons()) {
+            engine::Node* button = b.name == CustomDialog::kAcceptButtonName
+                                       ? static_cast<engine::Node*>(box()->getAcceptButton())
+                                       : static_cast<engine::Node*>(box()->getCloseButton());
+            EXPECT_EQ(button->getName(), b.name);
+        }
+        EXPECT_TRUE(box()->pressShownButton());
+        settle();
+        EXPECT_EQ(calls.ran, std::vector<std::string>{c.ran});
+        EXPECT_FALSE(CustomDialog::isShowing());
+    }
+}

@@ -90,11 +90,13 @@ bool CustomDialog::init() {
         acceptButton->addTargetWithActionForControlEvents(this, control_selector(CustomDialog::accept), kTouchUpInside);
         acceptButton->setTouchPriority(kButtonPriority);
         acceptPos = acceptButton->getPosition();
+        acceptButton->setName(kAcceptButtonName);
     }
     closeButton->setVisible(true);
     closeButton->addTargetWithActionForControlEvents(this, control_selector(CustomDialog::close), kTouchUpInside);
     closeButton->setTouchPriority(kButtonPriority);
     closePos = closeButton->getPosition();
+    closeButton->setName(kCloseButtonName);
 
     plain->addChild(uiLayer);
     addChild(plain);
@@ -184,6 +186,38 @@ void CustomDialog::setTitle(const std::string& text) {
 
 LabelBM* CustomDialog::buttonLabel(fr::Button* button, int tag) const {
     return button ? dynamic_cast<LabelBM*>(button->getChildByTag(tag)) : nullptr;
+}
+
+bool CustomDialog::isAcceptShown() const {
+    return acceptButton && acceptButton->isVisible() && acceptButton->isTouchEnabled() &&
+           (!acceptWidget || acceptWidget->isVisible());
+}
+
+bool CustomDialog::isCloseShown() const {
+    return closeButton && closeButton->isVisible() && closeButton->isTouchEnabled();
+}
+
+std::vector<CustomDialog::ShownButton> CustomDialog::shownButtons() const {
+    std::vector<ShownButton> shown;
+    const auto add = [&](fr::Button* button, int tag) {
+        const LabelBM* label = buttonLabel(button, tag);
+        shown.push_back({button->getName(), label ? label->getString() : std::string()});
+    };
+    if (isAcceptShown()) add(acceptButton, kAcceptLabelTag);
+    if (isCloseShown()) add(closeButton, kCloseLabelTag);
+    return shown;
+}
+
+bool CustomDialog::pressShownButton() {
+    if (isAcceptShown()) {
+        accept(acceptButton, kTouchUpInside);
+        return true;
+    }
+    if (isCloseShown()) {
+        close(closeButton, kTouchUpInside);
+        return true;
+    }
+    return false;
 }
 
 void CustomDialog::setAcceptLabel(const std::string& text) {

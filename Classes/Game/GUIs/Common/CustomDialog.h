@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CloseCallBack;
 class ORVOGUIObject;
@@ -41,6 +42,9 @@ public:
     static constexpr int kPriceIconTag = 2;
     static constexpr int kExtraNodeTag = 5;
     static constexpr int kButtonPriority = -20000;
+    // The buttons' node names, for a person driving the box by name (the desktop's console).
+    static constexpr const char* kAcceptButtonName = "messageAccept";
+    static constexpr const char* kCloseButtonName = "messageClose";
 
     // Null when the layout or its close button cannot be had (a box that cannot close would
     // hold the screen for good).
@@ -94,6 +98,17 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // A button a person can press now: its node name and the text it shows.
+    struct ShownButton {
+        std::string name;
+        std::string label;
+    };
+    // The accept button first, then the close button; only those shown.
+    std::vector<ShownButton> shownButtons() const;
+    // Presses the accept button when it is shown, else the close button when it is; false when
+    // neither is (the box is closing).
+    bool pressShownButton();
+
     bool isAccepted() const { return accepted; }
     CloseCallBack* getCloseCallBack() const { return closeCallBack; }
     engine::CallFunc* getAcceptCallFunc() const { return acceptCallFunc; }
@@ -109,6 +124,8 @@ public:
 protected:
     void replaceText(const std::string& text, float wrap, engine::TextHAlignment alignment);
     LabelBM* buttonLabel(fr::Button* button, int tag) const;
+    bool isAcceptShown() const;
+    bool isCloseShown() const;
     void replacePriceNode(engine::Node* price);
     void removeExtraNodes();
     void dropCallbacks();

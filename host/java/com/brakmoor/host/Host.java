@@ -52,6 +52,14 @@ public final class Host {
     private long frames = 0;
     private long heapMarkBytes = -1;
     private long heapMarkFrame = 0;
+    // What every start of the application takes: the first one and each restart.
+    private int width = 1136;
+    private int height = 640;
+    private String resourceDir;
+    private String writableDir;
+    private final List<String[]> settings = new java.util.ArrayList<>();
+    // Set by the Java side's doReset() (from inside a native call); acted on once that returns.
+    private volatile boolean restartRequested = false;
 
     public static void main(String[] args) throws Exception {
         System.exit(new Host().run(args));
@@ -62,10 +70,7 @@ public final class Host {
         String resources = "resources";
         String writable = null;
         String scriptFile = null;
-        int width = 1136;
-        int height = 640;
         boolean console = true;
-        List<String[]> settings = new java.util.ArrayList<>();
         for (int i = 0; i < args.length; i++) {
             switch (args[i]) {
                 case "--lib": lib = args[++i]; break;
@@ -109,19 +114,19 @@ public final class Host {
         }
 
         System.load(new File(lib).getAbsolutePath());
-        String res = new File(resources).getAbsolutePath();
-        System.out.println("[host] start " + width + "x" + height + " resources " + res
+        resourceDir = new File(resources).getAbsolutePath();
+        writableDir = writable;
+        System.out.println("[host] start " + width + "x" + height + " resources " + resourceDir
                 + " writable " + writable);
-        for (String[] kv : settings) {
-            Native.nativeSetting(kv[0], kv[1]);
-            System.out.println("[host] setting " + kv[0]);
-        }
-        Native.nativeStart(width, height, res, writable);
+        // The phone's activity restarts the application when it asks; here the host does.
+        com.talvik.brakmoor.Brakmoor.setResetListener(() -> restartRequested = true);
+        startApplication();
         if (console && scriptFile == null) startConsole();
 
         long frameNanos = (long) (1e9 / 60);
         long next = System.nanoTime();
         while (running) {
+            if (restartRequested) restartApplication();
             if (untilText != null) {
                 if (status.contains(untilText)) {
                     System.out.println("[host] reached \"" + untilText + "\"");
@@ -162,6 +167,24 @@ public final class Host {
         Native.nativeExit();
         System.out.println("[host] exit after " + frames + " frames");
         return exitCode;
+    }
+
+    /** Everything a start of the application takes, in its order: the settings, then the start. */
+    private void startApplication() {
+        for (String[] kv : settings) {
+            Native.nativeSetting(kv[0], kv[1]);
+            System.out.println("[host] setting " + kv[0]);
+        }
+        Native.nativeStart(width, height, resourceDir, writableDir);
+    }
+
+    /** What the activity does on doReset(): the application ends and starts again, as a new process would. */
+    private void restartApplication() {
+        restartRequested = false;
+        System.out.println("[host] restart: the application asked for it");
+        Native.nativeExit();
+        status = ""; // the new start's lines, not the old one, answer "until"
+        startApplication();
     }
 
     private String nextCommand(boolean console) {

@@ -13,6 +13,8 @@ public final class Brakmoor {
     private static final String C = "Brakmoor.";
     /** The result of the photo share: 0 until a share was asked, then what the share gave. */
     private static volatile int sharedResult = 0;
+    /** What the desktop does where the phone restarts the activity: the host restarts the library. */
+    private static volatile Runnable resetListener = null;
 
     private Brakmoor() {}
 
@@ -34,6 +36,13 @@ public final class Brakmoor {
 
     public static void doReset() {
         StandIn.record(C + "doReset");
+        Runnable listener = resetListener;
+        if (listener != null) listener.run();
+    }
+
+    /** Called on doReset() after it is recorded; null for none (tests only read the record). */
+    public static void setResetListener(Runnable listener) {
+        resetListener = listener;
     }
 
     public static void openURL(String url) {

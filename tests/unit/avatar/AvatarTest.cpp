@@ -167,6 +167,20 @@ TEST_F(AvatarTest, FramesChangeEverySecondTickAndCountTheRuns) {
     }
 }
 
+// Only the logic loops step a figure: a battle re-run must step it the same way at any frame rate.
+TEST_F(AvatarTest, TheFrameClockMovesNothing) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    Avatar* a = makeAvatar();
+    scene->addChild(a);
+    a->setAction(Avatar::RUN, 5, 1, 3);
+    runFor(2.0);
+    EXPECT_EQ(a->getFrame(), 0);
+    EXPECT_EQ(a->getTicks(), 0);
+    EXPECT_EQ(a->getLoops(), 0);
+    EXPECT_EQ(shown(a), "ARM_1/run/image0000.png");
+}
+
 TEST_F(AvatarTest, FrameRateIsPairsOfTicksPerFrame) {
     struct Case {
         double rate;

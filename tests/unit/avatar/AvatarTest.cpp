@@ -456,6 +456,12 @@ TEST_F(AvatarTest, MissingSheetOrFrameLogsAndShowsNothingNew) {
     EXPECT_EQ(a->getSprite(), nullptr);
     EXPECT_EQ(a->getAction(), Avatar::RUN) << "the run went on without pictures";
 
+    Avatar* nameless = Avatar::create();
+    nameless->create(0, nullptr, true, true);
+    EXPECT_TRUE(log->contains("Avatar: created without a name"));
+    EXPECT_EQ(nameless->getSprite(), nullptr);
+    ticks(nameless, 4);
+
     // A frame missing from a loaded sheet leaves the last picture shown.
     Avatar* b = makeAvatar();
     frames()->removeSpriteFrameByName("ARM_1/run/image0001.png");
@@ -616,7 +622,7 @@ TEST_F(AvatarTest, DestroyedWhileItsSpriteHangsElsewhere) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
-TEST_F(AvatarTest, AvatarReleasedTakesItsPiecesFromWhereTheyHang) {
+TEST_F(AvatarTest, AvatarReleasedTakesItsSpritesFromWhereTheyHang) {
     struct Case {
         const char* label;
         bool holderGoesFirst;

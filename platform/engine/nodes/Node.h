@@ -46,7 +46,7 @@ public:
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
-    void setZOrder(int z);
+    virtual void setZOrder(int z);
     int getZOrder() const { return zOrder_; }
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }

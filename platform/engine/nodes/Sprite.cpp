@@ -100,6 +100,8 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     frame->retain();
     if (frame_) frame_->release();
     frame_ = frame;
+    // The dump names the frame shown now, not the one the sprite was made with.
+    if (!frame->getName().empty()) source_ = frame->getName();
     setTexture(frame->getTexture());
     rect_ = frame->getRect();
     setContentSize(frame->getOriginalSize());

@@ -227,6 +227,7 @@ TEST_F(FallingViewTest, LandedFlakesFadeAndAreReusedNotMadeAnew) {
     FallingItem* next = view->freeItems.front();
     const size_t made = view->batch->getChildrenCount();
     const size_t free = view->freeItems.size();
+    next->sprite->setOpacity(200); // whatever the fade-out left, a new fall fades in from nothing
     view->generateItem();
     EXPECT_EQ(view->activeItems.back(), next);
     EXPECT_EQ(view->freeItems.size(), free - 1);
@@ -251,16 +252,21 @@ TEST_F(FallingViewTest, LandedFlakesFadeAndAreReusedNotMadeAnew) {
 TEST_F(FallingViewTest, AFlakeHiddenTwiceIsFreeOnce) {
     FallingView* view = FallingView::create();
     ASSERT_NE(view, nullptr);
+    view->retain();
+    step(0.02f); // off the autorelease pool: each list entry holds the one reference
     FallingItem* item = view->activeItems.front();
+    EXPECT_EQ(item->retainCount(), 1u);
     const size_t active = view->activeItems.size();
     item->hide();
     item->hide();
+    EXPECT_EQ(item->retainCount(), 1u);
     EXPECT_EQ(view->activeItems.size(), active - 1);
     EXPECT_EQ(view->freeItems, std::vector<FallingItem*>{item});
     EXPECT_FALSE(item->sprite->isVisible());
     view->generateItem();
     view->generateItem();
     EXPECT_EQ(std::count(view->activeItems.begin(), view->activeItems.end(), item), 1);
+    view->release();
 }
 
 TEST_F(FallingViewTest, SnowFallsOnlyWhileTheViewIsOnStage) {
@@ -339,7 +345,8 @@ TEST_F(FallingViewTest, FlakesFadingWhenTheViewGoesCallNothingBack) {
         kept->retain();
         view->removeFromParentAndCleanup(c.cleanup); // the scene held the last reference
         EXPECT_EQ(kept->view, nullptr);
-        runFor(3.0, 0.02f); // fade-outs would have ended by now
+        runFor(3.0, 0.02f);                 // fade-outs would have ended by now
+        EXPECT_EQ(kept->retainCount(), 1u); // nothing else holds it any more
         kept->hide();
         kept->release();
         engine::Director::getInstance()->end();

@@ -249,6 +249,40 @@ TEST_F(FallingViewTest, LandedFlakesFadeAndAreReusedNotMadeAnew) {
     EXPECT_EQ(view->batch->getChildrenCount(), view->activeItems.size() + view->freeItems.size());
 }
 
+TEST_F(FallingViewTest, ALandedFlakeRestsASecondFadesForASecondAndIsFree) {
+    engine::Scene* scene = runScene();
+    FallingView* view = FallingView::create();
+    ASSERT_NE(view, nullptr);
+    scene->addChild(view);
+    runFor(0.5, 0.02f);
+    // Watch a flake land on stage.
+    FallingItem* item = nullptr;
+    for (int frames = 0; !item && frames < 500; ++frames) {
+        std::vector<FallingItem*> fallingNow;
+        for (FallingItem* i : view->activeItems)
+            if (i->falling) fallingNow.push_back(i);
+        step(0.02f);
+        for (FallingItem* i : fallingNow)
+            if (!i->falling) item = i;
+    }
+    ASSERT_NE(item, nullptr);
+    view->spawnTimer = -1000; // no new flakes, which would take it again as soon as it is free
+    auto isActive = [&] { return std::count(view->activeItems.begin(), view->activeItems.end(), item) == 1; };
+    auto isFree = [&] { return std::count(view->freeItems.begin(), view->freeItems.end(), item) == 1; };
+    runFor(0.9, 0.02f);
+    EXPECT_EQ(item->sprite->getOpacity(), 255);
+    EXPECT_TRUE(isActive());
+    runFor(0.6, 0.02f); // half-way through the fade-out
+    EXPECT_GT(item->sprite->getOpacity(), 64);
+    EXPECT_LT(item->sprite->getOpacity(), 192);
+    EXPECT_TRUE(isActive());
+    EXPECT_TRUE(item->sprite->isVisible());
+    runFor(0.6, 0.02f);
+    EXPECT_FALSE(isActive());
+    EXPECT_TRUE(isFree());
+    EXPECT_FALSE(item->sprite->isVisible());
+}
+
 TEST_F(FallingViewTest, AFlakeHiddenTwiceIsFreeOnce) {
     FallingView* view = FallingView::create();
     ASSERT_NE(view, nullptr);

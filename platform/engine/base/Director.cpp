@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/base/Scheduler.h"
+#include "engine/draw/DrawPrimitives.h"
 #include "engine/touch/TouchDispatcher.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void Director::mainLoop(float dt) {
     if (animating_) {
         scheduler_->update(dt);
         if (next_) setNextScene();
+        DrawPrimitives::drawScene(running_);
         ++frames_;
         totalTime_ += dt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the scene and the frame: main-thread hand-overs, scheduler (actions first), scene
-// switches, then the autorelease pool. The engine owns no clock: mainLoop gets the frame time.
+// switches, the draw pass over the running scene, then the autorelease pool. The engine owns no
+// clock: mainLoop gets the frame time.
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 

@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/draw/DrawPrimitives.h"
 #include "engine/touch/Touch.h"
 
 #include <algorithm>
@@ -348,6 +349,20 @@ void Node::resumeSchedulerAndActions() {
     actionManager()->resumeTarget(this);
 }
 
+void Node::visit() {
+    if (!visible_) return;
+    DrawPrimitives::beginNode(&drawn_);
+    draw();
+    DrawPrimitives::endNode();
+    // By index: a draw that changes the child list must not leave the loop on a stale iterator.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit();
+}
+
+std::vector<DrawnPrimitive> Node::drawnPrimitives() const {
+    if (!drawn_ || drawn_->pass != DrawPrimitives::currentPass()) return {};
+    return drawn_->primitives;
+}
+
 namespace {
 std::string fmt(float v) {
     char b[32];
@@ -372,6 +387,8 @@ void Node::describe(std::string& out) const {
         out += " color=(" + std::to_string(color_.r) + "," + std::to_string(color_.g) + "," + std::to_string(color_.b) +
                ")";
     if (!shaderKey_.empty()) out += " shader=" + shaderKey_;
+    if (!(blend_ == BlendFunc()))
+        out += " blend=(" + std::to_string(blend_.src) + "," + std::to_string(blend_.dst) + ")";
 }
 
 void Node::dump(std::string& out, int depth) const {
@@ -379,6 +396,10 @@ void Node::dump(std::string& out, int depth) const {
     out += typeName();
     describe(out);
     out += "\n";
+    for (const DrawnPrimitive& p : drawnPrimitives()) {
+        out.append(static_cast<size_t>(depth + 1) * 2, ' ');
+        out += "draw " + p.describe() + "\n";
+    }
     for (const Node* c : children_) c->dump(out, depth + 1);
 }
 

@@ -4,12 +4,15 @@
 #include "engine/base/Types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 class Action;
+class DrawList;
+struct DrawnPrimitive;
 class Scheduler;
 class ActionManager;
 class Touch;
@@ -152,6 +155,13 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    // Drawing: the director visits the running scene once a frame; a visible node's draw()
+    // records its primitives (engine/draw/DrawPrimitives.h), then its children are visited.
+    virtual void visit();
+    virtual void draw() {}
+    // What draw() recorded in the latest pass; empty when it drew nothing then.
+    std::vector<DrawnPrimitive> drawnPrimitives() const;
+
     // Dump support: the class name and extra attributes of this node.
     virtual std::string typeName() const { return "Node"; }
     virtual void describe(std::string& out) const;
@@ -189,6 +199,9 @@ protected:
     BlendFunc blend_;
 
     bool running_ = false;
+
+private:
+    std::unique_ptr<DrawList> drawn_;
 };
 
 } // namespace engine

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr unsigned kGlOne = 1;
 constexpr unsigned kGlSrcAlpha = 0x0302;
+// Beyond this a number in a particle file is a corrupt one.
+constexpr double kLargestValue = 1e9;
 
 std::string fmt(float v) {
     char buf[32];
@@ -30,10 +33,16 @@ public:
         auto it = dict_.find(key);
         if (it == dict_.end()) return fallback;
         const Value& v = it->second;
-        const bool numeric = v.getType() == Value::Type::INTEGER || v.getType() == Value::Type::DOUBLE ||
-                             (v.getType() == Value::Type::STRING && !v.asString().empty());
-        const double d = v.asDouble();
-        if (!numeric || !std::isfinite(d) || std::fabs(d) > 1e9) {
+        bool numeric = v.getType() == Value::Type::INTEGER || v.getType() == Value::Type::DOUBLE;
+        double d = v.asDouble();
+        if (v.getType() == Value::Type::STRING) {
+            // Some tools write numbers as strings; the whole text must be the number.
+            const std::string s = v.asString();
+            char* end = nullptr;
+            d = std::strtod(s.c_str(), &end);
+            numeric = !s.empty() && end == s.c_str() + s.size();
+        }
+        if (!numeric || !std::isfinite(d) || std::fabs(d) > kLargestValue) {
             if (bad_.empty()) bad_ = key;
             return fallback;
         }

@@ -78,7 +78,8 @@ TEST_F(BaseButtonTest, BehavioursById) {
     auto* first = new Probe(1, &notes);
     auto* second = new Probe(2, &notes);
     auto* again = new Probe(1, &notes);
-    for (BaseBehavior* b : {static_cast<BaseBehavior*>(first), static_cast<BaseBehavior*>(second), static_cast<BaseBehavior*>(again)})
+    for (BaseBehavior* b :
+         {static_cast<BaseBehavior*>(first), static_cast<BaseBehavior*>(second), static_cast<BaseBehavior*>(again)})
         button.addBehavior(b);
     EXPECT_EQ(button.getBehavior(1), first) << "the first with the id";
     EXPECT_EQ(button.getBehavior(2), second);
@@ -159,7 +160,7 @@ TEST_F(BaseButtonTest, TouchAreas) {
     engine::Node* over = engine::Node::create();
     over->setPosition(Vec2(100, 100));
     BaseButton rectangle(1, engine::Rect(0, 0, 50, 20), over);
-    rectangle.setPosition(10, 0); // 110..160 x 100..120
+    rectangle.setPosition(10, 0);            // 110..160 x 100..120
     auto* image = new Image("okbutton.png"); // 40 x 30 about its centre
     scene->addChild(image);
     BaseButton pictured(2, image);

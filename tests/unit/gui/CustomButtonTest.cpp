@@ -110,9 +110,11 @@ TEST_F(CustomButtonTest, WhatEachStateShows) {
         EXPECT_EQ(button->getBackgroundSprite(), c.background);
         EXPECT_TRUE(c.background->isVisible());
         EXPECT_FALSE((c.background == wide ? normalBg : wide)->isVisible());
-        EXPECT_EQ(button->getContentSize().width, c.size.width) << "as large as the picture, whatever the preferred size";
+        EXPECT_EQ(button->getContentSize().width, c.size.width)
+            << "as large as the picture, whatever the preferred size";
         EXPECT_GE(button->getContentSize().height, 20.f);
-        EXPECT_EQ(c.background->getContentSize(), c.background == wide ? Size(300, 20) : Size(40, 30)) << "never resized";
+        EXPECT_EQ(c.background->getContentSize(), c.background == wide ? Size(300, 20) : Size(40, 30))
+            << "never resized";
         EXPECT_EQ(c.background->getScale(), 1.f);
     }
     button->setPreferredSize(Size());

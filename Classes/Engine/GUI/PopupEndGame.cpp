@@ -14,8 +14,9 @@ bool PopupEndGame::init() {
     // file and a button over a scaled sprite of the picture.
     engine::Sprite* bg = engine::Sprite::create(kBackground);
     if (!bg) {
+        // Without its art the popup is still there to show and hide, only empty.
         engine::log("PopupEndGame: %s not found", kBackground);
-        return false;
+        return true;
     }
     bg->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     bg->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));

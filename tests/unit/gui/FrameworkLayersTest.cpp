@@ -113,10 +113,13 @@ TEST_F(EndGamePopupTest, ShownOnTheScreenAndHiddenByEitherButton) {
     }
 }
 
-TEST_F(FrameworkLayersTest, EndGamePopupWithoutItsBackgroundIsNotMade) {
+TEST_F(FrameworkLayersTest, EndGamePopupWithoutItsArtIsEmpty) {
     useOwnResources();
     engine::TextureCache::getInstance();
-    EXPECT_EQ(PopupEndGame::create(), nullptr);
+    PopupEndGame* popup = PopupEndGame::create();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getChildrenCount(), 0u);
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(log->contains("PopupEndGame: bg/popup.png not found"));
 }
 

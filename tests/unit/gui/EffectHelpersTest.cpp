@@ -110,6 +110,7 @@ TEST_F(EffectHelpersTest, FliesTheArcThenToTheTarget) {
         auto* fly = NodeFlyFlowPanMove::create();
         scene->addChild(fly);
         engine::Node* coin = engine::Node::create();
+        engine::RefPtr<engine::Node> keepCoin(coin); // looked at after it leaves the scene
         scene->addChild(coin);
         engine::Ref* target = c.removeWhenDone ? static_cast<engine::Ref*>(fly) : recorder.get();
         auto selector = c.removeWhenDone ? callfuncN_selector(NodeFlyFlowPanMove::callBackFly)

@@ -1,13 +1,19 @@
+#include "Engine/GUI/framework/BugsUtils.h"
+#include "Engine/GUI/framework/FileUtils.h"
 #include "Engine/GUI/framework/FrameworkUtils.h"
 #include "Engine/GUI/framework/StringUtils.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Node.h"
+#include "support/AppFixture.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <climits>
+#include <type_traits>
 
 namespace {
 
@@ -117,6 +123,82 @@ TEST(FrameworkNodes, FullScreenCoversTheVisibleArea) {
     fr::logError("load", "no file");
     EXPECT_TRUE(log.contains("Error: load - no file"));
     engine::Director::destroyInstance();
+}
+
+// The same input through each same-named helper: each keeps its own rule.
+class SameNameScramblers : public testing_support::AppFixture {};
+
+TEST_F(SameNameScramblers, DataScramblers) {
+    // fr::xOrData takes its key from the caller; Utility::xOrData uses the stored data key
+    // ("vKelnorTasp4_Wq" out of the box).
+    const struct {
+        std::string bytes, key, framework, utility;
+    } cases[] = {
+        {std::string(3, '\0'), "ab", "aba", "vKe"},
+        {"AAAA", "ab", "\x20\x23\x20\x23", "\x37\x0A\x24\x2D"},
+        {"AAAA", "", "AAAA", "\x37\x0A\x24\x2D"}, // no key: the framework's leaves the bytes alone
+        {"", "ab", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framework);
+        std::string a = c.bytes, b = c.bytes;
+        fr::xOrData(reinterpret_cast<unsigned char*>(&a[0]), static_cast<int>(a.size()), c.key);
+        Utility::xOrData(reinterpret_cast<unsigned char*>(&b[0]), static_cast<int>(b.size()));
+        EXPECT_EQ(a, c.framework);
+        EXPECT_EQ(b, c.utility);
+        fr::xOrData(reinterpret_cast<unsigned char*>(&a[0]), static_cast<int>(a.size()), c.key);
+        Utility::xOrData(reinterpret_cast<unsigned char*>(&b[0]), static_cast<int>(b.size()));
+        EXPECT_EQ(a, c.bytes) << "the same call unscrambles";
+        EXPECT_EQ(b, c.bytes);
+    }
+}
+
+TEST_F(SameNameScramblers, StringScramblersAndNumberTexts) {
+    // Both string scramblers use the stored string key; the framework's stops at a zero byte.
+    const struct {
+        std::string text;
+        size_t frameworkSize, utilitySize;
+    } texts[] = {{"secret", 6, 6}, {std::string("ab\0cd", 5), 2, 5}, {"", 0, 0}};
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.text);
+        const std::string a = fr::StringUtils::xOrString(c.text), b = CStringUtils::xOrString(c.text);
+        EXPECT_EQ(a.size(), c.frameworkSize);
+        EXPECT_EQ(b.size(), c.utilitySize);
+        EXPECT_EQ(a, b.substr(0, a.size()));
+        EXPECT_EQ(fr::StringUtils::xOrString(a), c.text.substr(0, c.frameworkSize));
+    }
+    EXPECT_EQ(fr::StringUtils::xOrString("m"), std::string(1, '\0')) << "the key starts with 'm'";
+
+    // Decimal texts: the framework's takes an int, the game's a 64-bit number.
+    const struct {
+        long long n;
+        std::string framework, utility;
+    } numbers[] = {
+        {0, "0", "0"},
+        {-7, "-7", "-7"},
+        {INT_MAX, "2147483647", "2147483647"},
+        {INT_MIN, "-2147483648", "-2147483648"},
+        {1LL << 40, "0", "1099511627776"}, // narrowed to int on the way in
+    };
+    for (const auto& c : numbers) {
+        SCOPED_TRACE(c.utility);
+        EXPECT_EQ(fr::StringUtils::toString(static_cast<int>(c.n)), c.framework);
+        EXPECT_EQ(CStringUtils::toString(c.n), c.utility);
+    }
+}
+
+TEST_F(SameNameScramblers, FileUtilsAreTwoClasses) {
+    // The framework's FileUtils and BugsUtils hold nothing; files are the engine's.
+    static_assert(std::is_empty<fr::FileUtils>::value, "fr::FileUtils holds nothing");
+    static_assert(std::is_empty<fr::BugsUtils>::value, "fr::BugsUtils holds nothing");
+    static_assert(!std::is_same<fr::FileUtils, engine::FileUtils>::value, "two classes");
+    fr::FileUtils framework;
+    (void)framework;
+    writeResource("x.txt", "data");
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile("x.txt"), "") << "not in the sample pack";
+    useOwnResources();
+    writeResource("x.txt", "data");
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile("x.txt"), "data");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 void EffectHarvestResources::create(int kind, int particles, int atX, int atY) {
     type = kind;
-    count = std::min(particles, kMaxCount);
+    count = std::clamp(particles, 0, kMaxCount);
     x = atX;
     y = atY;
     createEffect();

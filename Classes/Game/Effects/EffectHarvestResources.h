@@ -5,7 +5,7 @@ public:
     // A burst never throws more particles than this.
     static constexpr int kMaxCount = 6;
 
-    // Stores the values, the count capped at kMaxCount, and launches the burst.
+    // Stores the values, the count kept within 0 .. kMaxCount, and launches the burst.
     void create(int type, int count, int x, int y);
     // Launches `count` particles of `type` from (x, y) on the map layer.
     void createEffect();

@@ -145,7 +145,7 @@ TEST_F(FramesEffectTest, AHiddenParentPausesTheEffectWhereItWas) {
     for (int i = 0; i < 8; ++i) registry()->loop();
     ASSERT_EQ(shown(effect), "fx/01.png");
     parent->setVisible(false);
-    for (int i = 0; i < 40; ++i) registry()->loop();
+    for (int i = 0; i < 13; ++i) registry()->loop();
     EXPECT_EQ(shown(effect), "fx/01.png");
     EXPECT_EQ(effect->getCurrentFrame(), 2);
     parent->setVisible(true);

@@ -368,6 +368,8 @@ TEST_F(BurstEffectsTest, DebrisWhoseAnimationEndsBeforeItsFlightIsReleased) {
     for (int i = 0; i < 44; ++i) registry()->loop();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(registry()->getEffects(), std::vector<FramesEffect*>{coin->getEffect()});
+    // The coin registered after it still had all its 44 ticks: 11 frames shown, the next is 1.
+    EXPECT_EQ(coin->getEffect()->getCurrentFrame(), 1);
     step(1.f / 60);
     EXPECT_EQ(particlesOn(cityMap()), 2u); // the coin's effect node and its sprite
     runFor(1.0, 0.05f);

@@ -1,6 +1,7 @@
 #include "Game/GameProviders.h"
 
 #include "Engine/GUI/SpriteSheetSource.h"
+#include "Engine/GUI/framework/effects/EffectRegistrySource.h"
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/PlatformReceiver.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
@@ -91,13 +92,20 @@ public:
     }
 };
 
+class GameEffects : public EffectRegistrySource {
+public:
+    GameEffect* gameEffect() override { return GameDataMgr::getInstance()->getGameEffect(); }
+};
+
 } // namespace
 
 void installGameProviders() {
     static CityFacts facts;
     static GameReceiver receiver;
     static GameSpriteSheets sheets;
+    static GameEffects effects;
     GameFacts::install(&facts);
     PlatformReceiver::install(&receiver);
     SpriteSheetSource::install(&sheets);
+    EffectRegistrySource::install(&effects);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A frame-by-frame animation of the sprite frames "<directory>/00.png", "<directory>/01.png", ...
 // advanced by the game's logic ticks (one frame every frameDelay x 4 ticks), not by the frame clock.
+// Made with a plain allocation; the maker keeps that first reference, which passes to the registry
+// (GameEffect) while the effect is registered there.
 #include "engine/nodes/Node.h"
 
 #include <string>
@@ -8,24 +10,45 @@
 namespace engine {
 class Sprite;
 }
+class GameEffect;
 
 class FramesEffect : public engine::Node {
 public:
+    // The z-order play() puts the effect at on its parent.
+    static constexpr int kPlayZOrder = 100000;
+
     ~FramesEffect() override;
     // Stores the arguments and shows frame 0 at once; wantedCycles -1 plays for ever.
     void create(const std::string& directory, int frameCount, int wantedCycles);
+    // create(), placed at `point` on `parent` and registered with the game's effect registry.
+    void play(engine::Node* parent, const std::string& directory, int frameCount, const engine::Vec2& point,
+              int wantedCycles);
     std::string getImageName() const;
     void changeFrame(const std::string& name);
+    // Each frame lasts delay x 4 ticks.
     void updatefps(double delay) { frameDelay = delay; }
     // One logic tick.
     void loop();
-    // Off the stage; the effect itself lives on.
+    // Off the stage, its sprite dropped; the effect itself lives on and stays registered.
     void destroy();
+
+    // A map may have taken the sprite over: it follows the effect's position.
+    void setPosition(const engine::Vec2& point) override;
+    void setPosition(float x, float y) { setPosition(engine::Vec2(x, y)); }
 
     engine::Sprite* getSprite() const { return sprite; }
     int getCurrentFrame() const { return currentFrame; }
     int getCycles() const { return cycles; }
+    int getFrameCount() const { return frameCount; }
+    int getWantedCycles() const { return wantedCycles; }
+    double getFrameDelay() const { return frameDelay; }
+    const std::string& getDirectory() const { return directory; }
+    int getEffectId() const { return effectId; }
+    void setEffectId(int id) { effectId = id; }
+    // The registry holding the effect, or null.
+    GameEffect* getRegistry() const { return registry; }
     std::string typeName() const override { return "FramesEffect"; }
+    void describe(std::string& out) const override;
 
 protected:
     engine::Sprite* sprite = nullptr; // one reference
@@ -37,4 +60,10 @@ protected:
     std::string directory;
     int tickCounter = 0;
     double frameDelay = 1.0;
+
+private:
+    friend class GameEffect;
+    bool frameDue();
+    GameEffect* registry = nullptr; // set by the registry while it holds the effect
+    bool spriteMissing = false;     // a frame was asked for and could not be had
 };

@@ -23,6 +23,7 @@ void BattleMgr::init() {
 void BattleMgr::loop() {
     if (!running) return;
     ++tick;
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->getGameEffect()->loop();
     if (tick % 300 == 0) sendCmdAck();
 }
 

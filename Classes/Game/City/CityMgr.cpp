@@ -108,6 +108,11 @@ void CityMgr::loop() {
     }
     if (loadingGui) loadingGui->loop();
     ++tickCount;
+    // The city's own logic runs in the states that show a city: own, visiting, and the two
+    // city-like modes 7 and 12.
+    const int state = GameDataMgr::gameState;
+    if (state == 0 || state == 2 || state == 7 || state == 12)
+        if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->loop();
 }
 
 void CityMgr::removeUnusedTextures() { CustomSpriteFrameCache::removeUnusedTextures(); }

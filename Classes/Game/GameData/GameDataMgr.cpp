@@ -178,7 +178,7 @@ const std::vector<std::string>& GameDataMgr::getChatFilterWords() {
     return chatFilter;
 }
 
-void GameDataMgr::loop() {}
+void GameDataMgr::loop() { gameEffect.loop(); }
 
 MapObject* GameDataMgr::getBuilding(int id) const {
     for (MapObject* o : buildings)
@@ -210,6 +210,7 @@ void GameDataMgr::setGraveStones(std::vector<RIPStoneObject*>&& stones) {
 void GameDataMgr::clearCity() {
     setBuildingList({});
     setGraveStones({});
+    gameEffect.clearAll();
 }
 
 const DataInventoryItem* GameDataMgr::getDataItem(int type, int level) const {

@@ -5,6 +5,7 @@
 #include "Game/GameData/TroopStruct.h"
 #include "Game/GameData/UserInfoStruct.h"
 #include "Game/Items/DataInventoryItem.h"
+#include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/ManagerInstance.h"
 
 #include <initializer_list>
@@ -92,7 +93,10 @@ public:
     // The chat filter's words, read from the file on first use.
     const std::vector<std::string>& getChatFilterWords();
 
+    // One city logic run: the running frame effects advance.
     virtual void loop();
+    // The one registry of running frame effects, kept for the whole run.
+    GameEffect* getGameEffect() { return &gameEffect; }
 
     const std::vector<MapObject*>& getBuildingList() const { return buildings; }
     MapObject* getBuilding(int id) const;
@@ -102,7 +106,7 @@ public:
     void setBuildingList(std::vector<MapObject*>&& objects);
     const std::vector<RIPStoneObject*>& getGraveStones() const { return graveStones; }
     void setGraveStones(std::vector<RIPStoneObject*>&& stones);
-    // Releases every map object and grave stone.
+    // Releases every map object and grave stone and clears the running frame effects.
     void clearCity();
     // The barracks among the map objects.
     const std::vector<BarrackObject*>& getBarrackList() const { return barracks; }
@@ -155,4 +159,5 @@ private:
     bool storeMoney(const std::string& resourceKey, long long value);
     void notifyMoneyChanged();
     std::vector<GameDataListener*> listeners;
+    GameEffect gameEffect;
 };

@@ -1,11 +1,13 @@
 #include "Game/Map/MapMgr.h"
 
 #include "Engine/Utility/JsonFile.h"
+#include "Game/Map/BaseMap.h"
 #include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 
+#include <initializer_list>
 #include <rapidjson/document.h>
 
 namespace {
@@ -21,7 +23,28 @@ double MapMgr::scale = 1.0;
 ENGINE_RESETS_TO_START(MapMgr::speed);
 ENGINE_RESETS_TO_START(MapMgr::scale);
 
+MapMgr::~MapMgr() {
+    for (BaseMap** map : {&battleMap, &cityMap}) {
+        if (!*map) continue;
+        (*map)->removeFromParentAndCleanup(true);
+        (*map)->release();
+        *map = nullptr;
+    }
+}
+
 void MapMgr::init() {}
+
+void MapMgr::initMap() {
+    if (!cityMap) {
+        cityMap = BaseMap::create();
+        cityMap->retain();
+    }
+    if (!battleMap) {
+        battleMap = BaseMap::create();
+        battleMap->retain();
+        cityMap->addChild(battleMap, kBattleMapZOrder);
+    }
+}
 
 void MapMgr::setMapToCenter() {
     if (!mapNode) return;

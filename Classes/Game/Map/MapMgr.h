@@ -4,13 +4,21 @@
 namespace engine {
 class Node;
 }
+class BaseMap;
 // The map manager: the city map and the battle map, their sizes and the replay speed.
 
 class MapMgr : public ManagerInstance<MapMgr> {
 public:
-    virtual ~MapMgr() = default;
+    virtual ~MapMgr();
 
     virtual void init();
+    // Makes the city map and the battle map (a child of the city map at kBattleMapZOrder) unless
+    // they exist; the manager keeps a reference to each.
+    virtual void initMap();
+    static constexpr int kBattleMapZOrder = 29999;
+    // Null before initMap.
+    BaseMap* getCityMap() const { return cityMap; }
+    BaseMap* getBattleMap() const { return battleMap; }
     // Reads "Map.json" and sets the map sizes, scaled by its "scale".
     virtual void getMapConfig();
 
@@ -31,4 +39,6 @@ public:
 protected:
     friend class ManagerInstance<MapMgr>;
     MapMgr() = default;
+    BaseMap* cityMap = nullptr;   // one reference
+    BaseMap* battleMap = nullptr; // one reference
 };

@@ -110,6 +110,9 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 void Sprite::describe(std::string& out) const {
     Node::describe(out);
     if (!source_.empty()) out += " src=\"" + source_ + "\"";
+    // The frame on show, once it is no longer the one the sprite was made from.
+    if (frame_ && !frame_->getName().empty() && frame_->getName() != source_)
+        out += " frame=\"" + frame_->getName() + "\"";
     if (flipX_) out += " flipX";
     if (flipY_) out += " flipY";
 }

@@ -14,6 +14,7 @@
 #include "support/ClientProbe.h"
 #include "support/MessageBoxProbe.h"
 #include "support/LoopbackServer.h"
+#include "support/StartupServers.h"
 
 #include <gtest/gtest.h>
 
@@ -54,17 +55,21 @@ protected:
                                          "storeType": 14, "refCode": "not-the-partner"})");
         ScreenUtils::screenRatio = 1; // the high-resolution pair
     }
+    // The server outlives a table's cases (TearDown and SetUp between them): a later case
+    // scripts it anew.
     void TearDown() override {
-        server.reset();
         AppFixture::TearDown();
         JavaSide::reset();
     }
 
     void serve(const std::string& routes) {
-        server = std::make_unique<LoopbackServer>(
-            "info_server.py", std::string(R"({"files": {"main.77.com.talvik.brakmoor.mw.obb": )") +
-                                  std::to_string(kMainSize) + R"(, "patch.1227.com.talvik.brakmoor.obb": )" +
-                                  std::to_string(kPatchSize) + R"(}, "routes": )" + routes + "}");
+        const std::string scenario = std::string(R"({"files": {"main.77.com.talvik.brakmoor.mw.obb": )") +
+                                     std::to_string(kMainSize) + R"(, "patch.1227.com.talvik.brakmoor.obb": )" +
+                                     std::to_string(kPatchSize) + R"(}, "routes": )" + routes + "}";
+        if (server)
+            ASSERT_TRUE(testing_support::rescriptInfo(*server, scenario));
+        else
+            server = std::make_unique<LoopbackServer>("info_server.py", scenario);
         ASSERT_TRUE(server->started());
         AppSettings::getInstance()->setString(AppSettings::kContentServer,
                                               "http://127.0.0.1:" + std::to_string(server->port()));
@@ -126,6 +131,8 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
         TearDown();
         SetUp();
         serve(std::string(R"({"/res/patch.1227.com.talvik.brakmoor.obb": )") + failure + "}");
+        const int mainAsked = server->countLines("REQ GET /res/main");
+        const int patchAsked = server->countLines("REQ GET /res/patch");
         PreloadScreen* screen = showPreload();
         screen->startDownloadResource();
         ASSERT_TRUE(pumpUntil([] { return shownMessageBox().showing; }, 60));
@@ -139,8 +146,8 @@ TEST_F(ExpansionFileDownload, AFailedOrShortFileIsNotKeptAndIsFetchedAgainOnRetr
         ASSERT_TRUE(tapMessageBoxAccept());
         ASSERT_TRUE(pumpUntil([] { return JavaSide::count("Brakmoor.doReset") == 1; }, 60));
         EXPECT_EQ(sizeOf(kPatch), kPatchSize);
-        EXPECT_EQ(server->countLines("REQ GET /res/main"), 1) << "a file on disk is not fetched again";
-        EXPECT_EQ(server->countLines("REQ GET /res/patch"), 2);
+        EXPECT_EQ(server->countLines("REQ GET /res/main"), mainAsked + 1) << "a file on disk is not fetched again";
+        EXPECT_EQ(server->countLines("REQ GET /res/patch"), patchAsked + 2);
     }
 }
 

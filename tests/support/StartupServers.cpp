@@ -56,6 +56,31 @@ std::string launchScenario(int gamePort, int chatPort, const std::string& infoOv
     return out.GetString();
 }
 
+bool rescriptInfo(const LoopbackServer& info, const std::string& scenario) {
+    rapidjson::Document doc;
+    doc.Parse(scenario.c_str());
+    if (doc.HasParseError() || !doc.IsObject()) return false;
+    auto& a = doc.GetAllocator();
+    if (!doc.HasMember("routes")) doc.AddMember("routes", rapidjson::Value(rapidjson::kObjectType), a);
+    // The server reads its control lines in order: the answer to the last one covers them all.
+    static int rescripts = 0;
+    const std::string tag = "rescript-" + std::to_string(++rescripts) + ".";
+    const rapidjson::SizeType last = doc.MemberCount() - 1;
+    rapidjson::SizeType index = 0;
+    for (auto& m : doc.GetObject()) {
+        rapidjson::Value line(rapidjson::kObjectType);
+        line.AddMember("op", "set", a);
+        line.AddMember("key", rapidjson::Value(m.name, a), a);
+        line.AddMember("value", rapidjson::Value(m.value, a), a);
+        if (index++ == last) line.AddMember("tag", rapidjson::Value(tag.c_str(), a), a);
+        rapidjson::StringBuffer out;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+        line.Accept(writer);
+        info.control(out.GetString());
+    }
+    return info.waitForLines("ACK " + tag, 1);
+}
+
 StartupServers::StartupServers(const std::string& infoOverrides, const std::string& scenarioOverrides) {
     chat = std::make_unique<LoopbackServer>("chat_server.py", scenarioFile("chat.json"));
     game = std::make_unique<LoopbackServer>("game_server.py", scenarioFile("sample.json"));

@@ -32,4 +32,11 @@ std::string launchScenario(int gamePort, int chatPort, const std::string& infoOv
 // The sample scenario file of host/servers/scenarios.
 std::string scenarioFile(const std::string& name);
 
+// Gives a running information server a new scenario through its control lines, one top-level
+// key at a time, and returns once it has taken them all (false if it did not answer). Routes an
+// earlier scenario overrode are dropped; the game and chat ports it started with and what it
+// counted by itself (session ids handed out) stay, so a case that counts on a fresh server starts
+// its own.
+bool rescriptInfo(const LoopbackServer& info, const std::string& scenario);
+
 } // namespace testing_support

@@ -299,7 +299,7 @@ bool PreloadScreen::init() {
 
     // A new tip each launch: the seed is the launch time.
     Utility::seedRandom(static_cast<long>(engine::SystemClock::wallSeconds()));
-    const int n = Utility::randomBetween(1, 32);
+    const int n = Utility::randomBetween(1, kTipCount + 1);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), w, barHeight * 2));
     tipText = localizedText("Tip" + std::to_string(n));
     if (LabelBM* tip = LabelBM::create(tipText, FONT_TYPE_10, w * 0.7f, engine::TextHAlignment::CENTER)) {

@@ -22,6 +22,9 @@ class ResourceLoader;
 
 class PreloadScreen : public fr::Screen {
 public:
+    // One of "Tip1" .. "Tip<kTipCount>" is shown under the bar.
+    static constexpr int kTipCount = 31;
+
     static PreloadScreen* create();
     // Screen 1 while the GUI manager holds it; never makes one.
     static PreloadScreen* getCurInstance();

@@ -9,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -132,9 +133,17 @@ void HttpClient::workerLoop() {
         }
         auto* result = new Result(perform(*job));
         delete job;
-        std::lock_guard<std::mutex> lock(mutex_);
-        results_.push_back(result);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            results_.push_back(result);
+        }
+        finished_.notify_all();
     }
+}
+
+bool HttpClient::waitForFinished(size_t count, double seconds) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return finished_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return results_.size() >= count; });
 }
 
 namespace {

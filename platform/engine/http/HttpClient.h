@@ -37,6 +37,9 @@ public:
 
     // Requests sent and not yet answered.
     size_t pendingCount() const { return pending_; }
+    // Blocks until at least `count` transfers are done and wait for a frame to deliver them,
+    // or until `seconds` have passed (false then). Delivers nothing itself.
+    bool waitForFinished(size_t count, double seconds);
 
     ~HttpClient() override;
 
@@ -63,6 +66,7 @@ private:
     std::thread worker_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable finished_;
     std::deque<Job*> jobs_;
     std::deque<Result*> results_;
     bool quit_ = false;

@@ -154,9 +154,8 @@ TEST_F(HttpClientLoopback, AnswersKeepTheSendOrderOneAFrame) {
     send("/info/", engine::HttpRequest::Type::GET, "first");
     send("/missing/", engine::HttpRequest::Type::GET, "second");
     send("/info/", engine::HttpRequest::Type::GET, "third");
-    // Let the worker finish all three before any frame runs.
-    ASSERT_TRUE(server->waitForLines("REQ GET /info/", 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The worker finishes all three before any frame runs.
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForFinished(3, 10));
     step(1.f / 60);
     ASSERT_EQ(answers.size(), 1u);
     step(1.f / 60);

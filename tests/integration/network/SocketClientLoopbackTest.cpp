@@ -159,16 +159,22 @@ TEST_F(SocketClientLoopback, ALengthPastTheCapClosesTheConnectionAndReportsTheLo
          R"({"command": 1001, "header": 184, "length": 4294967295})"},
         {"0x7FFFFFFF with bit 7 clear", R"({"command": 1001, "header": 24, "length": 2147483647})"},
     };
+    // One server for the table: each case is a connection of its own, sent its frames once its
+    // greeting is in.
+    LoopbackServer server("game_server.py", "{}");
+    ASSERT_TRUE(server.started());
     std::deque<RecordingListener> listeners;
+    int connection = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackServer server("game_server.py",
-                              std::string(R"({"on_connect": [{"command": 1013, "body": [["byte", 9]]}, )") + c.broken +
-                                  "]}");
-        ASSERT_TRUE(server.started());
         testing_support::LogCapture log;
         RecordingListener& l = listeners.emplace_back();
         open(server, l);
+        ++connection;
+        ASSERT_TRUE(server.waitForLines("CONNECT " + std::to_string(connection), 1));
+        ASSERT_TRUE(pumpUntil([&] { return l.packets.size() == 1; }));
+        ASSERT_TRUE(server.run(std::to_string(connection),
+                               std::string(R"([{"command": 1013, "body": [["byte", 9]]}, )") + c.broken + "]"));
         ASSERT_TRUE(pumpUntil([&] { return l.disconnects > 0; }));
         pumpFrames(20);
         EXPECT_EQ(l.disconnects, 1);
@@ -177,7 +183,7 @@ TEST_F(SocketClientLoopback, ALengthPastTheCapClosesTheConnectionAndReportsTheLo
         EXPECT_EQ(l.packets[1].command, 1013);
         EXPECT_EQ(l.packetsAfterDisconnect, 0);
         EXPECT_TRUE(log.contains("closing the connection"));
-        EXPECT_TRUE(server.waitForLines("CLOSED 1", 1)) << "the client closed its end";
+        EXPECT_TRUE(server.waitForLines("CLOSED " + std::to_string(connection), 1)) << "the client closed its end";
     }
 }
 

@@ -34,6 +34,7 @@ namespace {
 
 class PreloadScreenLoopback : public testing_support::AppFixture {
 protected:
+    static void TearDownTestSuite() { shared.reset(); }
     void SetUp() override {
         AppFixture::SetUp();
         installGameProviders();
@@ -43,17 +44,33 @@ protected:
         ServerCommunication::destroyInstance();
         ServerChatCommunication::destroyInstance();
         EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; }));
-        server.reset();
+        server = nullptr;
+        own.reset();
         AppFixture::TearDown();
     }
 
-    // An information server answering the sample answer with these members replaced.
+    // An information server answering the sample answer with these members replaced: the one
+    // of this program, started on first use (its start is most of a case's time) and scripted
+    // anew for each case.
     void serve(const std::string& infoOverrides, const std::string& scenarioOverrides = "{}") {
-        server = std::make_unique<LoopbackServer>(
+        const std::string scenario = testing_support::launchScenario(7001, 7002, infoOverrides, scenarioOverrides);
+        if (!shared) shared = std::make_unique<LoopbackServer>("info_server.py", scenario, kSharedIdleSeconds);
+        ASSERT_TRUE(shared->started());
+        ASSERT_TRUE(testing_support::rescriptInfo(*shared, scenario));
+        pointAt(*shared);
+    }
+    // A server of the case's own, for a case that counts on what a fresh one has not yet
+    // handed out (accounts, session ids).
+    void serveFresh(const std::string& infoOverrides, const std::string& scenarioOverrides = "{}") {
+        own = std::make_unique<LoopbackServer>(
             "info_server.py", testing_support::launchScenario(7001, 7002, infoOverrides, scenarioOverrides));
-        ASSERT_TRUE(server->started());
+        ASSERT_TRUE(own->started());
+        pointAt(*own);
+    }
+    void pointAt(LoopbackServer& info) {
+        server = &info;
         AppSettings::getInstance()->setString(AppSettings::kInfoEndpoint,
-                                              "http://127.0.0.1:" + std::to_string(server->port()) + "/info/");
+                                              "http://127.0.0.1:" + std::to_string(info.port()) + "/info/");
     }
 
     PreloadScreen* showPreload() {
@@ -69,7 +86,11 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return screen->isConfigKnown() || shownMessageBox().showing; }));
     }
 
-    std::unique_ptr<LoopbackServer> server;
+    // Idle between two cases of a whole-program run as well.
+    static constexpr double kSharedIdleSeconds = 120;
+    static inline std::unique_ptr<LoopbackServer> shared;
+    std::unique_ptr<LoopbackServer> own;
+    LoopbackServer* server = nullptr; // the one this case's requests go to
 };
 
 struct UrlCase {
@@ -107,8 +128,10 @@ TEST_F(PreloadScreenLoopback, TheInformationRequestCarriesTheLaunchValuesEncoded
     SOURCE_CLIENT = 0;
     CUR_VERSION = "1.0.0";
     SOURCE_REF = "";
+    const std::string sent = std::string("REQ GET /info/") + cases[0].expected;
+    const int before = server->countLines(sent);
     checkVersion(screen);
-    EXPECT_EQ(server->countLines(std::string("REQ GET /info/") + cases[0].expected), 1);
+    EXPECT_EQ(server->countLines(sent), before + 1);
 }
 
 TEST_F(PreloadScreenLoopback, ANormalAnswerSetsTheLaunchConfiguration) {
@@ -254,6 +277,8 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
         TearDown();
         SetUp();
         serve("{}", std::string(R"({"routes": {")") + c.path + R"(": )" + c.failure + "}}");
+        const std::string request = std::string("REQ GET ") + c.path;
+        const int before = server->countLines(request);
         PreloadScreen* screen = showPreload();
         screen->setReady(true); // the Java side's check is done
         screen->onEnterTransitionDidFinish();
@@ -267,11 +292,11 @@ TEST_F(PreloadScreenLoopback, EveryFailedStepOffersItsRetry) {
             << "a refused set stores nothing";
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("DecoDiscount.json", ""), "");
         // The server's line of the failed request may come after the client saw the failure.
-        ASSERT_TRUE(server->waitForLines(std::string("REQ GET ") + c.path, 1));
-        const int asked = server->countLines(std::string("REQ GET ") + c.path);
+        ASSERT_TRUE(server->waitForLines(request, before + 1));
+        const int asked = server->countLines(request);
         ASSERT_TRUE(tapMessageBoxAccept());
         // The same step again, now answered: on to the game.
-        ASSERT_TRUE(pumpUntil([&] { return server->countLines(std::string("REQ GET ") + c.path) > asked; }));
+        ASSERT_TRUE(pumpUntil([&] { return server->countLines(request) > asked; }));
         ASSERT_TRUE(
             pumpUntil([] { return engine::UserDefault::getInstance()->getStringForKey("jsonVersion", "") != ""; }));
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("jsonVersion", ""), "1.0.1");
@@ -325,7 +350,7 @@ namespace {
 
 TEST_F(PreloadScreenLoopback, ARegistrationReachesThePortalAndTheNewAccountLogsInWithIt) {
     // The session-key service is busy: the log-in stops there, silently.
-    serve("{}", R"({"routes": {"/session/": {"status": 503, "body": "busy"}}})");
+    serveFresh("{}", R"({"routes": {"/session/": {"status": 503, "body": "busy"}}})");
     const std::string self = "http://127.0.0.1:" + std::to_string(server->port());
     TokenMgr* tokens = TokenMgr::getInstance();
     tokens->setRegisterUrl(self + "/portal/register");

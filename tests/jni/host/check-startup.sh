@@ -13,7 +13,10 @@ fail() { echo "check-startup: $1"; exit 1; }
 [ $rc -eq 0 ] || fail "host exited with $rc"
 grep -q '^\[host\] reached "screen 2 GameScreen"' <<<"$out" || fail "the game screen was not reached"
 grep -q '^\[host\] reached "logic running"' <<<"$out" || fail "the game logic does not run"
-grep -q '^\[host\] screen 1 PreloadScreen | progress 100% "CONNECTING"' <<<"$out" || fail "no progress shown"
+# The launch scenario's country is "vn": the status is the Vietnamese table's text, never its key.
+connecting=$(sed -n 's/^"CONNECTING" = "\(.*\)";$/\1/p' "$src/resources/common/localization_vn")
+[ -n "$connecting" ] || fail "the Vietnamese table has no CONNECTING text"
+grep -qF "[host] screen 1 PreloadScreen | progress 100% \"$connecting\"" <<<"$out" || fail "no progress shown"
 grep -q '| game logged-in | chat logged-in' <<<"$out" || fail "not logged in on both servers"
 ! grep -q 'dev-session-key-0001\|desktop-access-token' <<<"$out" || fail "a secret was printed"
 echo "check-startup: ok"

@@ -90,7 +90,7 @@ TEST_F(PortalAndCityLogin, RegistrationAnswers) {
     const Case cases[] = {
         {R"(x({"status": 3, "data": {"sid": "sid-new"}}))", "REGISTER_ALERT_DONE", "YES"},
         {R"({"status": 2})", "REGISTER_ALERT_FAIL_2", "BACK"},
-        {R"({"status": 1005})", "REGISTER_ALERT_FAIL_1005", "BACK"},
+        {R"({"status": 1005})", "REGISTER_ALERT_FAIL_1", "BACK"}, // a status without a text of its own
         {"garbage", "REGISTER_ALERT_FAIL_1", "BACK"},
     };
     for (const Case& c : cases) {

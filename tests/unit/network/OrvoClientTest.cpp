@@ -216,9 +216,14 @@ TEST_F(OrvoClientScripted, AFloodStopsTheReaderAtTheQueueBoundsAndEveryFrameArri
                                      std::string(static_cast<size_t>(c.bodyBytes), 'f'));
         const size_t frameBytes = flood.size() / kFrames;
         socket->feed(flood);
-        // Nobody delivers: the reader fills the queue to its bounds and stops reading.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Nobody delivers: the reader fills the queue up to the frame that would pass a bound,
+        // and stops reading there.
+        const size_t bound = std::min(c.maxFrames, c.maxBytes / frameBytes);
+        const auto filled = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (client->receivedCount() < bound && std::chrono::steady_clock::now() < filled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const size_t queued = client->receivedCount();
+        EXPECT_EQ(queued, bound);
         EXPECT_LE(queued, c.maxFrames);
         EXPECT_LE(queued * frameBytes, c.maxBytes);
         EXPECT_GT(socket->unreadBytes(), 0u) << "the rest stays in the socket";

@@ -1,6 +1,7 @@
 // The small reply cases of the player, city, battle, item and training groups: each does its work
 // only on a whole success body (or always, where the row says so) and reports the code its row
 // reports.
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
@@ -538,7 +539,9 @@ TEST_F(ReplyRows, RowsWithNoticesOfTheirOwnReportNothing) {
         SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));
         fresh();
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, c.error, Body())));
-        EXPECT_EQ(notices(), c.shown);
+        std::vector<std::string> texts;
+        for (const std::string& key : c.shown) texts.push_back(localizedText(key));
+        EXPECT_EQ(notices(), texts);
         EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, 0}}));
     }
 }

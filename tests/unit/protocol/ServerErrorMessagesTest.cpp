@@ -144,8 +144,9 @@ TEST_F(ServerErrorHandling, ClanIdClearedBeforeANoticeAndAfterABox) {
     GameDataMgr::getInstance()->myInfo.clan.id = 31;
     ServerErrorMessages::handle(clan_cmd::JOIN_CLAN, 8);
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.clan.id, 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"notice NOTIFY_CANT_SEND_JOIN_CLAN",
-                                              "box " + localizedText("NOTIFY_TITLE") + " NOTIFY_CANT_JOIN_CLAN " +
+    EXPECT_EQ(seen, (std::vector<std::string>{"notice " + localizedText("NOTIFY_CANT_SEND_JOIN_CLAN"),
+                                              "box " + localizedText("NOTIFY_TITLE") + " " +
+                                                  localizedText("NOTIFY_CANT_JOIN_CLAN") + " " +
                                                   localizedText("RECONNECT") + " clan=31"}));
 }
 

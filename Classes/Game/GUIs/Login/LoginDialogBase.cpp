@@ -89,6 +89,11 @@ void LoginDialogBase::onButton(engine::Ref* sender, unsigned) {
 
 void LoginDialogBase::showError(const std::string& textKey, int code) {
     if (code == 0) return;
-    CustomDialog::showMessage(localizedText("thongbao"), localizedText(textKey + std::to_string(code)),
-                              localizedText("BACK"));
+    const std::string key = textKey + std::to_string(code);
+    std::string text = localizedText(key);
+    if (text == key) {
+        engine::log("log-in dialog: no text for %s, the general failure is shown", key.c_str());
+        text = localizedText(textKey + std::to_string(kGeneralErrorCode));
+    }
+    CustomDialog::showMessage(localizedText("thongbao"), text, localizedText("BACK"));
 }

@@ -20,8 +20,10 @@ public:
     bool isOpen() const;
     CustomExt::UIWidget* getWidget(const std::string& name) const;
     // Shows the message box: title "thongbao", the text of the key followed by the code, the
-    // close label "BACK"; code 0 shows nothing.
+    // close label "BACK"; code 0 shows nothing. A code the tables have no text for (a portal's
+    // new status) shows the general failure, the key followed by kGeneralErrorCode.
     void showError(const std::string& textKey, int code);
+    static constexpr int kGeneralErrorCode = 1;
 
     virtual void onButtonClick(engine::Ref* sender, int tag) = 0;
 

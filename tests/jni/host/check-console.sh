@@ -84,6 +84,7 @@ done
 here=$work/flags
 mkdir -p "$here/a-file"
 touch "$here/plain-file"
+printf 'wait 1\n\xff\n' >"$here/not-utf8.txt"
 flag_cases="--size 100 => [host] --size: \"100\" is not a size like 1136x640
 --size 0x0 => [host] --size: \"0x0\" is outside 1x1 to 16384x16384
 --size 20000x10 => [host] --size: \"20000x10\" is outside 1x1 to 16384x16384
@@ -95,6 +96,8 @@ flag_cases="--size 100 => [host] --size: \"100\" is not a size like 1136x640
 stray => [host] \"stray\" is not a flag (flags start with --)
 --script $here/none.txt => [host] --script: no file $here/none.txt
 --script $here/a-file => [host] --script: no file $here/a-file
+--script $here/not-utf8.txt => [host] --script: $here/not-utf8.txt is not UTF-8 text
+--writable $here/plain-file/data => [host] --writable: cannot make the folder $here/plain-file/data
 --resources $here/none => [host] --resources: no folder $here/none
 --writable $here/plain-file => [host] --writable: $here/plain-file is not a folder
 --cwd $here/none => [host] --cwd: no folder $here/none

@@ -3,8 +3,11 @@ package com.brakmoor.host;
 import java.io.IOException;
 import java.nio.charset.CharacterCodingException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
@@ -163,6 +166,18 @@ final class Options {
         // The default is the host's own, beside where it is started, not a path of the user's.
         resources = resourcesText != null ? path("--resources", base, resourcesText) : here.resolve("resources");
         if (!Files.isDirectory(resources)) throw new Refused("--resources: no folder " + resources);
+        if (scriptText != null) {
+            script = path("--script", base, scriptText);
+            if (!Files.isRegularFile(script)) throw new Refused("--script: no file " + script);
+            try {
+                scriptLines.addAll(Files.readAllLines(script, StandardCharsets.UTF_8));
+            } catch (CharacterCodingException e) {
+                throw new Refused("--script: " + script + " is not UTF-8 text");
+            } catch (IOException e) {
+                throw new Refused("--script: cannot read " + script + " (" + why(e) + ")");
+            }
+        }
+        // Made last: a run refused for another flag leaves no folder behind.
         try {
             if (writableText == null) {
                 writable = Files.createTempDirectory("brakmoor-writable-");
@@ -175,19 +190,18 @@ final class Options {
             }
         } catch (IOException e) {
             throw new Refused("--writable: cannot make the folder " + (writable != null ? writable : "")
-                    + " (" + e + ")");
+                    + " (" + why(e) + ")");
         }
-        if (scriptText != null) {
-            script = path("--script", base, scriptText);
-            if (!Files.isRegularFile(script)) throw new Refused("--script: no file " + script);
-            try {
-                scriptLines.addAll(Files.readAllLines(script, StandardCharsets.UTF_8));
-            } catch (CharacterCodingException e) {
-                throw new Refused("--script: " + script + " is not UTF-8 text");
-            } catch (IOException e) {
-                throw new Refused("--script: cannot read " + script + " (" + e.getMessage() + ")");
-            }
+    }
+
+    /** The reason of a failed file operation, as a person reads it. */
+    private static String why(IOException e) {
+        if (e instanceof AccessDeniedException) return "access denied";
+        if (e instanceof NoSuchFileException) return "no such file or folder";
+        if (e instanceof FileSystemException && ((FileSystemException) e).getReason() != null) {
+            return ((FileSystemException) e).getReason();
         }
+        return e.getMessage();
     }
 
     private static Path path(String flag, Path base, String text) throws Refused {

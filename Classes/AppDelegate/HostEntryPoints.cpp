@@ -22,6 +22,10 @@
 
 #include <jni.h>
 
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,44 @@ AppDelegate* g_app = nullptr;
 // the host's heap does not fill with a copy of the same line sixty times a second.
 std::string g_shownStatus;
 ENGINE_RESETS_TO_START(g_shownStatus);
+
+// The game log's file, owned by the log sink that writes to it: a sink installed in its place
+// closes it once no thread is still writing a line through the old one.
+class LogFile {
+public:
+    static std::shared_ptr<LogFile> open(const std::string& path, bool echo) {
+        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "ae");
+        if (!file) return nullptr;
+        return std::shared_ptr<LogFile>(new LogFile(file, echo));
+    }
+    ~LogFile() { std::fclose(file_); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    // Flushed per line: what the game said before a crash is in the file.
+    void write(const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::fwrite(line.data(), 1, line.size(), file_);
+        std::fputc('\n', file_);
+        std::fflush(file_);
+        if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+
+private:
+    LogFile(std::FILE* file, bool echo) : file_(file), echo_(echo) {
+        // Each run appends: its start line tells the runs apart.
+        char stamp[32] = "";
+        std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        if (gmtime_r(&now, &utc)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S UTC", &utc);
+        std::fprintf(file_, "---- game log start %s\n", stamp);
+        std::fflush(file_);
+    }
+
+    std::mutex mutex_;
+    std::FILE* file_;
+    bool echo_;
+};
 
 // The first node of that name, depth first, that is on screen.
 engine::Node* findVisible(engine::Node* node, const std::string& name) {
@@ -97,6 +139,18 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeSetting(JNIEnv* env, jclass, jstring name, jstring value) {
     AppSettings::getInstance()->setString(JniHelper::jstring2string(env, name), JniHelper::jstring2string(env, value));
+}
+
+// Not a static of this file: the sink lives in the engine's log, which no reset of the statics
+// touches, and calling this again (a restart does) puts a new one in its place.
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeLogTo(JNIEnv* env, jclass, jstring path, jboolean echo) {
+    std::shared_ptr<LogFile> file = LogFile::open(JniHelper::jstring2string(env, path), echo == JNI_TRUE);
+    if (!file) {
+        engine::setLogSink(nullptr); // back on stderr, where nothing is lost
+        return JNI_FALSE;
+    }
+    engine::setLogSink([file](const std::string& line) { file->write(line); });
+    return JNI_TRUE;
 }
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatus(JNIEnv* env, jclass) {

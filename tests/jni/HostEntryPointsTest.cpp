@@ -8,6 +8,8 @@
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
@@ -18,6 +20,8 @@
 
 #include <jni.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -28,6 +32,7 @@ jboolean Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat);
 jstring Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatus(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatusChange(JNIEnv*, jclass);
+jboolean Java_com_brakmoor_host_Native_nativeLogTo(JNIEnv*, jclass, jstring, jboolean);
 }
 
 using jni_testing::Jvm;
@@ -169,4 +174,57 @@ TEST_F(HostEntryPoints, TheStatusChangeHandsOverALineOnlyWhenItChanged) {
     EXPECT_NE(change().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos);
     EXPECT_EQ(change(), "(none)");
     EXPECT_FALSE(env->ExceptionCheck());
+}
+
+// The game log's file sink, as the host installs it before each start of the application.
+class HostGameLog : public testing_support::AppFixture {
+protected:
+    bool logTo(const std::string& path) {
+        JNIEnv* env = Jvm::env();
+        jstring p = engine::JniHelper::string2jstring(env, path);
+        bool ok = Java_com_brakmoor_host_Native_nativeLogTo(env, nullptr, p, JNI_FALSE) == JNI_TRUE;
+        env->DeleteLocalRef(p);
+        return ok;
+    }
+
+    static std::vector<std::string> linesOf(const std::string& path) {
+        std::vector<std::string> lines;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(HostGameLog, ItsLinesSurviveAResetOfTheStaticsAndFollowTheFileNamedNext) {
+    const std::string first = writablePath() + "game.log";
+    const std::string second = writablePath() + "other.log";
+    ASSERT_TRUE(logTo(first));
+    engine::log("before the reset");
+    engine::InstanceRegistry::resetStatics();
+    engine::log("after the reset");
+    ASSERT_TRUE(logTo(second));
+    engine::log("in the other file");
+    ASSERT_TRUE(logTo(first)); // a restart: the file goes on after a start line of its own
+    engine::log("after the restart");
+
+    const std::vector<std::string> lines = linesOf(first);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind("---- game log start ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "before the reset");
+    EXPECT_EQ(lines[2], "after the reset");
+    EXPECT_EQ(lines[3].rfind("---- game log start ", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4], "after the restart");
+    const std::vector<std::string> other = linesOf(second);
+    ASSERT_EQ(other.size(), 2u);
+    EXPECT_EQ(other[1], "in the other file");
+}
+
+TEST_F(HostGameLog, AFileThatCannotBeOpenedLeavesTheLogOnStderr) {
+    const std::string folder = writablePath();
+    for (const std::string& path : {std::string(), folder, folder + "no-such-folder/game.log"}) {
+        ASSERT_TRUE(logTo(folder + "game.log"));
+        EXPECT_FALSE(logTo(path)) << path;
+        // No sink left in place: the engine writes to stderr.
+        EXPECT_FALSE(static_cast<bool>(engine::setLogSink(nullptr))) << path;
+    }
 }

@@ -19,4 +19,7 @@ connecting=$(sed -n 's/^"CONNECTING" = "\(.*\)";$/\1/p' "$src/resources/common/l
 grep -qF "[host] screen 1 PreloadScreen | progress 100% \"$connecting\"" <<<"$out" || fail "no progress shown"
 grep -q '| game logged-in | chat logged-in' <<<"$out" || fail "not logged in on both servers"
 ! grep -q 'dev-session-key-0001\|desktop-access-token' <<<"$out" || fail "a secret was printed"
+# The game's log is kept in the data folder now: a secret must not be written there either.
+[ -s "$writable/game.log" ] || fail "no game log in $writable"
+! grep -q 'dev-session-key-0001\|desktop-access-token' "$writable/game.log" || fail "a secret was logged"
 echo "check-startup: ok"

@@ -30,6 +30,13 @@ final class Native {
 
     static native String nativeDumpScene();
 
+    /**
+     * Sends the game's log to the end of that file (a start line first), also to stderr when
+     * echo is set; false when the file cannot be opened, and the log stays on stderr. Called
+     * again, it puts the new file in place of the old one.
+     */
+    static native boolean nativeLogTo(String path, boolean echo);
+
     /** Overrides one deployment setting (before nativeStart). */
     static native void nativeSetting(String name, String value);
 

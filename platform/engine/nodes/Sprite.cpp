@@ -95,13 +95,15 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
+const std::string& Sprite::getShownFrameName() const {
+    return frame_ && !frame_->getName().empty() ? frame_->getName() : source_;
+}
+
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     frame->retain();
     if (frame_) frame_->release();
     frame_ = frame;
-    // The dump names the frame shown now, not the one the sprite was made with.
-    if (!frame->getName().empty()) source_ = frame->getName();
     setTexture(frame->getTexture());
     rect_ = frame->getRect();
     setContentSize(frame->getOriginalSize());

@@ -36,6 +36,8 @@ public:
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
     const std::string& getSourceName() const { return source_; }
+    // The name of the frame on show now; the source name while no named frame is shown.
+    const std::string& getShownFrameName() const;
 
     // Where pictures and frames come from; the texture and frame caches install these.
     using TextureLoader = std::function<Texture2D*(const std::string& filename)>;

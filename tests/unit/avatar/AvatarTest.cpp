@@ -73,7 +73,9 @@ protected:
         return a;
     }
 
-    static std::string shown(const Avatar* a) { return a->getSprite() ? a->getSprite()->getSourceName() : "(none)"; }
+    static std::string shown(const Avatar* a) {
+        return a->getSprite() ? a->getSprite()->getShownFrameName() : "(none)";
+    }
 
     static void ticks(Avatar* a, int n) {
         for (int i = 0; i < n; ++i) a->loop();
@@ -640,7 +642,7 @@ TEST_F(AvatarTest, AvatarReleasedTakesItsSpritesFromWhereTheyHang) {
         map->addChild(figure);
         a->setAction(Avatar::RUN, 3, -1, 0);
         ticks(a, 4);
-        EXPECT_EQ(figure->getSourceName(), "ARM_1/run/image0009.png") << "still drawn where it hangs";
+        EXPECT_EQ(figure->getShownFrameName(), "ARM_1/run/image0009.png") << "still drawn where it hangs";
         step(1.f / 60);
         if (c.holderGoesFirst) {
             map->release();
@@ -672,7 +674,7 @@ TEST_F(AvatarTest, SceneDumpShowsTheFrameOfTheFigure) {
               std::string::npos)
         << dump;
     EXPECT_NE(dump.find("    Sprite pos=(0,0) size=(8,8) anchor=(0.5,0.5) shader=ShaderPositionTextureColorAlphaTest "
-                        "src=\"ARM_1/run/image0009.png\" flipX\n"),
+                        "src=\"ARM_1/idle/image0000.png\" frame=\"ARM_1/run/image0009.png\" flipX\n"),
               std::string::npos)
         << dump;
 }

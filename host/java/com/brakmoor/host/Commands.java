@@ -56,7 +56,7 @@ final class Commands {
                 "heap", "bytes the frame thread allocated since the last heap");
         add("accept", plain("accept", h -> {
             if (!Native.nativeAccept()) Host.say("no message box is showing");
-        }), "accept", "accept the message box that is showing");
+        }), "accept", "press the shown button of the message box (its accept button, else its close button)");
         add("wait", Commands::waitFor,
                 "wait <frames>", "let that many frames pass (1 without a number)",
                 "wait <seconds>s", "let that many seconds pass, e.g. wait 2s");

@@ -107,8 +107,12 @@ if [ $build_it = 1 ]; then
   [ "$build" != "$default_build" ] || configure=(cmake --preset default)
   if ! step "${configure[@]}" ||
     ! step cmake --build "$build" --target brakmoor brakmoor_java brakmoor_host; then
-    echo "run.sh: the build failed (all of its output is in $build_log)" >&2
-    [ $verbose = 1 ] || tail -n 40 "$build_log" >&2
+    if [ $verbose = 1 ]; then
+      echo "run.sh: the build failed (all of its output is in $build_log)" >&2
+    else
+      echo "run.sh: the build failed; the end of its output (all of it in $build_log):" >&2
+      tail -n 40 "$build_log" | sed 's/^/  /' >&2
+    fi
     exit 1
   fi
 fi
@@ -165,7 +169,9 @@ wait_port() { # name
   local file=$run_dir/$1.port deadline=$((SECONDS + 30)) state
   until [ -s "$file" ]; do
     # A child that ended stays a zombie until it is waited for.
-    state=$(ps -o stat= -p "${pid_of[$1]}" 2>/dev/null) || state=Z
+    state=Z
+    read -r state 2>/dev/null </proc/"${pid_of[$1]}"/stat || true
+    state=${state##*) }
     if [[ $state == Z* ]]; then
       local rc=0
       wait "${pid_of[$1]}" 2>/dev/null || rc=$?

@@ -92,6 +92,9 @@ build=${build:-$default_build}
 if [ $build_it = 1 ] && [ "$build" != "$default_build" ] && [ ! -f "$build/CMakeCache.txt" ]; then
   refuse "$build is not a configured build folder (configure it, or leave out --build-dir)"
 fi
+if [ $build_it = 0 ] && [ ! -f "$build/host/brakmoor-host.jar" ]; then
+  refuse "$build holds no built host (build it, or leave out --no-build)"
+fi
 
 if [ $build_it = 1 ]; then
   scripts/install-deps.sh --run

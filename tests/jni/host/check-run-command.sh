@@ -16,7 +16,8 @@ fail() {
 
 # The stand-in host: the arguments one a line, the other children of run.sh, then it exits with
 # $FAKE_HOST_EXIT or, with $FAKE_HOST_WAIT, waits to be ended.
-mkdir -p "$tmp/jdk/bin" "$tmp/build" "$tmp/bad-build" "$tmp/work"
+mkdir -p "$tmp/jdk/bin" "$tmp/build/host" "$tmp/bad-build/host" "$tmp/work"
+touch "$tmp/build/host/brakmoor-host.jar" "$tmp/bad-build/host/brakmoor-host.jar"
 cat >"$tmp/jdk/bin/java" <<'EOF'
 #!/usr/bin/env bash
 printf '%s\n' "$@" >"$FAKE_RECORD/args"
@@ -69,6 +70,7 @@ run() { # host-exit ended-by arguments...
   out=$(cat "$rec/out")
   if [ $rc = 124 ] || [ $rc = 137 ]; then
     fail "$*: run.sh did not end"
+    # shellcheck disable=SC2046 # one pid a word
     kill -KILL $(cat "$rec/siblings" "$rec/host-pid" 2>/dev/null) 2>/dev/null
   fi
 }
@@ -116,6 +118,10 @@ done
 run 0 no --build-dir "$tmp/not-configured"
 [ "$rc" = 2 ] && [ "$(head -n 1 <<<"$out")" = "run.sh: $tmp/not-configured is not a configured build folder (configure it, or leave out --build-dir)" ] ||
   fail "an unconfigured --build-dir: exit code $rc, \"$(head -n 1 <<<"$out")\""
+
+run 0 no --no-build --build-dir "$tmp/work"
+[ "$rc" = 2 ] && [ "$(head -n 1 <<<"$out")" = "run.sh: $tmp/work holds no built host (build it, or leave out --no-build)" ] ||
+  fail "--no-build on a folder with no build: exit code $rc, \"$(head -n 1 <<<"$out")\""
 
 # Started: (host exit | ended by | build | exit code | first line pattern | in the host's arguments
 # | arguments). The host's arguments are matched one a line, joined by spaces.

@@ -62,7 +62,7 @@ while [ $# -gt 0 ]; do
     --verbose) verbose=1 ;;
     --help) usage; exit 0 ;;
     --size)
-      [[ $value =~ ^[0-9]+x[0-9]+$ ]] || refuse "--size wants WxH, e.g. 1280x720, not \"$value\""
+      [[ $value =~ ^[0-9]+[xX][0-9]+$ ]] || refuse "--size wants WxH, e.g. 1280x720, not \"$value\""
       host_args+=("$flag" "$value") ;;
     --setting)
       [[ $value =~ ^[^=]+= ]] || refuse "--setting wants NAME=VALUE, not \"$value\""
@@ -206,14 +206,11 @@ fi
 echo "[run] information server $info_endpoint, chat server $chat_address" \
   "(server logs in $run_dir, kept if the run fails)"
 
-own_flags=()
 # A host from before these flags refuses them.
-if grep -q '"--cwd"' "$root/host/java/com/brakmoor/host/Host.java"; then
-  own_flags+=(--cwd "$start_dir")
-fi
-if [ $verbose = 1 ] && grep -q '"--verbose"' "$root/host/java/com/brakmoor/host/Host.java"; then
-  own_flags+=(--verbose)
-fi
+host_knows() { grep -qs -- "\"$1\"" "$root"/host/java/com/brakmoor/host/*.java; }
+own_flags=()
+if host_knows --cwd; then own_flags+=(--cwd "$start_dir"); fi
+if [ $verbose = 1 ] && host_knows --verbose; then own_flags+=(--verbose); fi
 # Not exec'd, so that the servers are stopped and their logs handled when it ends; its standard
 # input stays the console's.
 "$java" -cp "$build/host/brakmoor-host.jar:$build/platform/brakmoor-java.jar" \

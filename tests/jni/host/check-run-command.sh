@@ -125,7 +125,7 @@ run 0 no --no-build --build-dir "$tmp/work"
 
 # Started: (host exit | ended by | build | exit code | first line pattern | in the host's arguments
 # | arguments). The host's arguments are matched one a line, joined by spaces.
-host_knows() { grep -q "\"$1\"" "$src/host/java/com/brakmoor/host/Host.java"; }
+host_knows() { grep -qs -- "\"$1\"" "$src"/host/java/com/brakmoor/host/*.java; }
 cwd_args="" verbose_args=""
 if host_knows --cwd; then cwd_args="--cwd $work "; fi
 if host_knows --verbose; then verbose_args="--verbose "; fi

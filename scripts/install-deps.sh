@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when they are there.
+# usage: install-deps.sh [--run]   (--run: only what building and running the system needs)
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build ccache pkg-config git
+run_packages=(
+  build-essential cmake ninja-build ccache pkg-config
   libcurl4-openssl-dev libssl-dev zlib1g-dev rapidjson-dev libjsoncpp-dev
   libpng-dev libjpeg-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-format
   openjdk-17-jdk-headless python3
 )
+# The test frameworks, the sanitizer and fuzz compiler, the format check and its base.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev clang-format git
+)
+case "${1:-}" in
+  "") packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  --run) packages=("${run_packages[@]}") ;;
+  *) echo "install-deps: unknown flag $1 (usage: install-deps.sh [--run])" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

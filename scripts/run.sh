@@ -206,11 +206,8 @@ fi
 echo "[run] information server $info_endpoint, chat server $chat_address" \
   "(server logs in $run_dir, kept if the run fails)"
 
-# A host from before these flags refuses them.
-host_knows() { grep -qs -- "\"$1\"" "$root"/host/java/com/brakmoor/host/*.java; }
-own_flags=()
-if host_knows --cwd; then own_flags+=(--cwd "$start_dir"); fi
-if [ $verbose = 1 ] && host_knows --verbose; then own_flags+=(--verbose); fi
+own_flags=(--cwd "$start_dir")
+if [ $verbose = 1 ]; then own_flags+=(--verbose); fi
 # Not exec'd, so that the servers are stopped and their logs handled when it ends; its standard
 # input stays the console's.
 "$java" -cp "$build/host/brakmoor-host.jar:$build/platform/brakmoor-java.jar" \

@@ -128,6 +128,7 @@ done
 # (@u@/data/game.log) and a text one of its lines holds; "!" before it: no line holds it.
 session_cases='script without quit, no console | wait 3;status |  | --no-console --script @u@/script.txt --writable @u@/data | 0 | out:[host] > status;out:[host] exit after
 script without quit, then typed lines | wait 3;status | wait 10;dump;quit | --script @u@/script.txt --writable @u@/data | 0 | out:[host] > status;out:[host] > dump;out:[host] > quit
+typed lines wait for the script | wait 30;status | quit | --script @u@/script.txt --writable @u@/data | 0 | out:[host] > status;out:[host] > quit
 script without quit, the console closed | wait 3;status |  | --script @u@/script.txt --writable @u@/data | 0 | out:[host] > status;out:[host] exit after
 a refused script line fails the run and the script goes on | wait abc;status;quit |  | --no-console --script @u@/script.txt --writable @u@/data | 1 | out:[host] wait: "abc" is not;out:[host] > status
 an unknown command in a script fails the run | frobnicate;quit |  | --no-console --script @u@/script.txt --writable @u@/data | 1 | out:[host] unknown command "frobnicate"

@@ -69,8 +69,8 @@ public final class Host {
         long next = System.nanoTime();
         while (running) {
             if (restartRequested) restartApplication();
-            step(script);
-            if (running) step(console);
+            // The script first; what is typed meanwhile waits its turn, then the console goes on.
+            step(script.ended() ? console : script);
             // Without "quit", the session ends once the script and the console have nothing more.
             if (!running || (script.ended() && console.ended())) break;
             if (!Native.nativeFrame(DT)) {

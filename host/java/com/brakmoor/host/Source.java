@@ -4,8 +4,8 @@ import java.util.List;
 import java.util.concurrent.ConcurrentLinkedQueue;
 
 /**
- * Where commands come from: the script or the console. Each keeps its own wait, so a command
- * typed while the script waits runs at once.
+ * Where commands come from: the script or the console. Each keeps its own wait; the console's
+ * lines are taken once the script has ended.
  */
 final class Source {
     /** A refused line of a script fails the run; a person at the console just types it again. */

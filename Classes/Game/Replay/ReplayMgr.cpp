@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 ReplayMgr::~ReplayMgr() {}
 
@@ -35,11 +36,17 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
 
 namespace {
 constexpr int kLeadInTicks = 90; // playback starts 3 s before the first drop
+
+// A recorded tick near the bottom of the range stays there instead of wrapping.
+int leadIn(int firstDropTick) {
+    const long long start = static_cast<long long>(firstDropTick) - kLeadInTicks;
+    return static_cast<int>(std::max<long long>(start, std::numeric_limits<int>::min()));
 }
+} // namespace
 
 void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
     drops = record.drops;
-    startTick = drops.empty() ? 0 : drops.front().tick - kLeadInTicks;
+    startTick = drops.empty() ? 0 : leadIn(drops.front().tick);
     endTick = record.endTick;
     recordedPercentage = record.percentage;
     BattleMgr::getInstance()->onGetBattleInfo(describeReplay(record));

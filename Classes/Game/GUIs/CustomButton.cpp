@@ -26,17 +26,7 @@ CustomButton* CustomButton::create(Sprite* background) {
 
 CustomButton::~CustomButton() = default;
 
-bool CustomButton::init() {
-    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Sprite::create());
-}
-
-bool CustomButton::initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& font, float size) {
-    return initWithLabelAndBackgroundSprite(LabelTTF::create(title, font, size), Sprite::create());
-}
-
-bool CustomButton::initWithBackgroundSprite(Sprite* background) {
-    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Arial", 30), background);
-}
+Sprite* CustomButton::createEmptyBackground() const { return Sprite::create(); }
 
 bool CustomButton::initWithLabelAndBackgroundSprite(Node* label, Sprite* background) {
     if (!Control::init()) return false;

@@ -23,11 +23,7 @@ public:
     CustomButton() = default;
     ~CustomButton() override;
 
-    bool init() override;
-    virtual bool initWithLabelAndBackgroundSprite(engine::Node* label, engine::Sprite* background);
-    virtual bool initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& fontName,
-                                                     float fontSize);
-    virtual bool initWithBackgroundSprite(engine::Sprite* background);
+    bool initWithLabelAndBackgroundSprite(engine::Node* label, engine::Sprite* background) override;
 
     void setEnabled(bool enabled) override;
     void setSelected(bool selected) override;
@@ -47,5 +43,7 @@ public:
     void describe(std::string& out) const override;
 
 protected:
+    engine::Sprite* createEmptyBackground() const override;
+
     engine::Size preferredSize_;
 };

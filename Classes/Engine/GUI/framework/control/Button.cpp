@@ -59,17 +59,7 @@ Button::Button() = default;
 
 Button::~Button() = default;
 
-bool Button::init() {
-    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), Scale9Sprite::create());
-}
-
-bool Button::initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& font, float size) {
-    return initWithLabelAndBackgroundSprite(LabelTTF::create(title, font, size), Scale9Sprite::create());
-}
-
-bool Button::initWithBackgroundSprite(Node* background) {
-    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Arial", 30), background);
-}
+Node* Button::createEmptyBackground() const { return Scale9Sprite::create(); }
 
 bool Button::initWithLabelAndBackgroundSprite(Node* label, Node* background) {
     if (!Control::init()) return false;

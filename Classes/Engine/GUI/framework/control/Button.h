@@ -27,11 +27,7 @@ public:
     Button();
     ~Button() override;
 
-    bool init() override;
-    virtual bool initWithLabelAndBackgroundSprite(engine::Node* label, engine::Node* background);
-    virtual bool initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& fontName,
-                                                     float fontSize);
-    virtual bool initWithBackgroundSprite(engine::Node* background);
+    bool initWithLabelAndBackgroundSprite(engine::Node* label, engine::Node* background) override;
 
     virtual void setHighlighted(bool highlighted, bool instant);
     void setHighlighted(bool highlighted) override { setHighlighted(highlighted, false); }
@@ -63,6 +59,8 @@ public:
     void describe(std::string& out) const override;
 
 protected:
+    engine::Node* createEmptyBackground() const override;
+
     bool hasCurrentTitle_ = false;
     std::string frameName_;
 };

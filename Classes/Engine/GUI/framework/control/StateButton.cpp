@@ -23,6 +23,20 @@ template <class T> const T* findOrNormal(const StateDictionary<T>* table, unsign
 
 template <class B> StateButton<B>::~StateButton() = default;
 
+template <class B> bool StateButton<B>::init() {
+    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12), createEmptyBackground());
+}
+
+template <class B>
+bool StateButton<B>::initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& font,
+                                                         float size) {
+    return initWithLabelAndBackgroundSprite(LabelTTF::create(title, font, size), createEmptyBackground());
+}
+
+template <class B> bool StateButton<B>::initWithBackgroundSprite(B* background) {
+    return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Arial", 30), background);
+}
+
 template <class B> std::string StateButton<B>::getTitleForState(unsigned state) const {
     const std::string* title = findOrNormal(titleTable_.get(), state);
     return title ? *title : std::string();

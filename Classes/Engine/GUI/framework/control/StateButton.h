@@ -27,6 +27,16 @@ public:
 
     ~StateButton() override;
 
+    // An empty "Helvetica" 12 title over an empty background.
+    bool init() override;
+    // nullptr (with the assertion report) when the label or the background is missing.
+    virtual bool initWithLabelAndBackgroundSprite(engine::Node* label, Background* background) = 0;
+    // The title over an empty background.
+    virtual bool initWithTitleAndFontNameAndFontSize(const std::string& title, const std::string& fontName,
+                                                     float fontSize);
+    // An empty "Arial" 30 title over the background.
+    virtual bool initWithBackgroundSprite(Background* background);
+
     // The state's entry, else the normal state's (title colour: else white; title: else "").
     virtual std::string getTitleForState(unsigned state) const;
     // nullptr only removes the state's title.
@@ -79,6 +89,8 @@ public:
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 protected:
+    // The background of a button made without one.
+    virtual Background* createEmptyBackground() const = 0;
     // Reports each missing part; true when one is missing.
     static bool reportMissingParts(engine::Node* label, engine::Node* background);
     // The common start of a button with both parts: fresh tables, the flags, white and opaque,

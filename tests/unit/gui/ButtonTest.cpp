@@ -1,9 +1,8 @@
-#include "support/AppFixture.h"
+#include "support/ControlStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "engine/labels/LabelProtocol.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Scene.h"
 #include "engine/textures/ShaderCache.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -16,29 +15,13 @@ namespace {
 
 using engine::Vec2;
 
-// Records the control events a button sends.
-class Recorder : public engine::Ref {
-public:
-    void onEvent(engine::Ref*, unsigned event) { events.push_back(event); }
-    std::vector<unsigned> events;
-};
-
-class ButtonTest : public testing_support::AppFixture {
+class ButtonTest : public testing_support::ControlStage {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        ControlStage::SetUp();
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("tarn_gui/NewProject/gui_common.plist");
         button = fr::Button::create(engine::Node::create(), engine::Sprite::createWithSpriteFrameName("home.png"));
-        button->setPosition(Vec2(100, 100)); // 40 x 30: x 80..120, y 85..115
-        scene->addChild(button);
-        recorder = new Recorder();
-        button->addTargetWithActionForControlEvents(recorder, control_selector(Recorder::onEvent), 0xFF);
-    }
-    void TearDown() override {
-        recorder->release();
-        AppFixture::TearDown();
+        place(button); // 40 x 30: x 80..120, y 85..115
     }
     engine::Touch* touch(float x, float y) {
         auto* t = new engine::Touch(1);
@@ -48,9 +31,7 @@ protected:
     }
     engine::TouchDispatcher* dispatcher() { return engine::Director::getInstance()->getTouchDispatcher(); }
 
-    engine::Scene* scene = nullptr;
     fr::Button* button = nullptr;
-    Recorder* recorder = nullptr;
 };
 
 TEST_F(ButtonTest, TakesTheSizeOfItsBackground) {

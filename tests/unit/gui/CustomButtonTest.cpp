@@ -1,11 +1,9 @@
 #include "Game/GUIs/CustomButton.h"
-#include "engine/base/Director.h"
 #include "engine/labels/LabelProtocol.h"
 #include "engine/labels/LabelTTF.h"
-#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/TextureCache.h"
-#include "support/AppFixture.h"
+#include "support/ControlStage.h"
 #include "support/Fingers.h"
 
 #include <string>
@@ -21,40 +19,23 @@ constexpr unsigned kHighlighted = engine::CONTROL_STATE_HIGHLIGHTED;
 constexpr unsigned kDisabled = engine::CONTROL_STATE_DISABLED;
 constexpr unsigned kSelected = engine::CONTROL_STATE_SELECTED;
 
-class Recorder : public engine::Ref {
-public:
-    void onEvent(engine::Ref*, unsigned event) { events.push_back(event); }
-    std::vector<unsigned> events;
-};
-
-class CustomButtonTest : public testing_support::AppFixture {
+class CustomButtonTest : public testing_support::ControlStage {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        ControlStage::SetUp();
         engine::TextureCache::getInstance();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
         title = engine::LabelTTF::create("Play", "Arial", 12);
         title->setColor(Color3B(10, 20, 30));
         button = CustomButton::create(title, engine::Sprite::create("okbutton.png")); // 40 x 30
         ASSERT_NE(button, nullptr);
-        button->setPosition(Vec2(100, 100));
-        scene->addChild(button);
-        recorder = new Recorder();
-        button->addTargetWithActionForControlEvents(recorder, control_selector(Recorder::onEvent), 0xFF);
-    }
-    void TearDown() override {
-        recorder->release();
-        AppFixture::TearDown();
+        place(button);
     }
     std::string shownTitle() const {
         auto* label = dynamic_cast<engine::LabelProtocol*>(button->getTitleLabel());
         return label ? label->getString() : "<none>";
     }
-    engine::Scene* scene = nullptr;
     engine::LabelTTF* title = nullptr;
     CustomButton* button = nullptr;
-    Recorder* recorder = nullptr;
 };
 
 TEST_F(CustomButtonTest, StatesFallBackToNormal) {

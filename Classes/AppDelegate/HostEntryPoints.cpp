@@ -18,7 +18,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/files/UserDefault.h"
 
 #include <jni.h>
 

@@ -105,6 +105,25 @@ int Utility::calculateExchangeCost(int amount, const int* t, const int* p, int n
     return (amount / top) * calculateExchangeCost(top, t, p, n) + calculateExchangeCost(amount % top, t, p, n);
 }
 
+namespace {
+// Break points ascending, prices at the break points.
+constexpr int kTimeBreaks[] = {60, 3600, 86400, 604800};
+constexpr int kTimePrices[] = {2, 40, 520, 2000};
+constexpr int kResourceBreaks[] = {100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr int kDarkElixirBreaks[] = {1, 10, 100, 1000, 10000, 100000};
+constexpr int kResourcePrices[] = {2, 10, 50, 250, 1200, 6000};
+constexpr const char* kPremiumKey = "coin";
+} // namespace
+
+CostStruct Utility::getCostToBuyTime(int seconds) {
+    return {kPremiumKey, calculateExchangeCost(seconds, kTimeBreaks, kTimePrices, 4)};
+}
+
+CostStruct Utility::getCostToBuyResources(const std::string& key, int amount) {
+    const int* breaks = key == "darkElixir" ? kDarkElixirBreaks : kResourceBreaks;
+    return {kPremiumKey, calculateExchangeCost(amount, breaks, kResourcePrices, 6)};
+}
+
 engine::Color3B Utility::getColor(int index) {
     switch (index) {
     case 1: return {255, 255, 255};

@@ -13,6 +13,12 @@ namespace engine {
 class Texture2D;
 }
 
+// A price: the resource it is paid in and the amount.
+struct CostStruct {
+    std::string key;
+    int amount = 0;
+};
+
 class Utility {
 public:
     // Characters removed by filterSpecialCharater: , / " \ ; '
@@ -34,6 +40,11 @@ public:
     static std::string vectorToString(const std::vector<int>& numbers);
     // The premium-currency price of `amount` on the curve through (thresholds[i], prices[i]).
     static int calculateExchangeCost(int amount, const int* thresholds, const int* prices, int count);
+    // Premium-currency ("coin") price of skipping that many seconds at once.
+    static CostStruct getCostToBuyTime(int seconds);
+    // Premium-currency price of `amount` units of "gold", "elixir" or "darkElixir" (dark elixir
+    // has its own curve; every other key takes the gold and elixir one).
+    static CostStruct getCostToBuyResources(const std::string& key, int amount);
 
     // Colour table of the GUI texts; (5, 5, 5) for an unknown index.
     static engine::Color3B getColor(int index);

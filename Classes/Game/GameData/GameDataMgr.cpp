@@ -101,6 +101,13 @@ void GameDataMgr::addMoney(const std::string& resourceKey, long long delta) {
     if (storeMoney(resourceKey, getMoney(resourceKey) + delta)) notifyMoneyChanged();
 }
 
+int GameDataMgr::getCapacity(const std::string& resourceKey) const {
+    if (resourceKey == "gold") return goldCapacity;
+    if (resourceKey == "elixir") return elixirCapacity;
+    if (resourceKey == "darkElixir") return darkElixirCapacity;
+    return 0;
+}
+
 void GameDataMgr::setMoney(const std::string& resourceKey, long long value) {
     if (storeMoney(resourceKey, value)) notifyMoneyChanged();
 }

@@ -119,6 +119,14 @@ public:
         currentHousingSpace = used;
     }
 
+    // The own storage capacities ("gold", "elixir", "darkElixir"); 0 for any other key.
+    int getCapacity(const std::string& resourceKey) const;
+    void setCapacities(int gold, int elixir, int darkElixir) {
+        goldCapacity = gold;
+        elixirCapacity = elixir;
+        darkElixirCapacity = darkElixir;
+    }
+
     // The player's item record of that type and level, or null.
     const DataInventoryItem* getDataItem(int type, int level) const;
     // Takes the reply's item list over.
@@ -151,6 +159,9 @@ protected:
     std::vector<BarrackObject*> barracks;     // among `buildings`
     int totalTroopCapacity = 0;
     int currentHousingSpace = 0;
+    int goldCapacity = 0;
+    int elixirCapacity = 0;
+    int darkElixirCapacity = 0;
     std::vector<std::string> chatFilter;
     bool chatFilterRead = false;
 

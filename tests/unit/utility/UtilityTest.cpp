@@ -59,6 +59,30 @@ TEST(UtilityNumbers, PriceCurve) {
     EXPECT_EQ(Utility::calculateExchangeCost(5, zero, p, 1), 0); // no division by a zero threshold
 }
 
+// The premium prices of time and of resources, each on its own curve.
+TEST(UtilityNumbers, PremiumPrices) {
+    struct Case {
+        const char* key; // "time" for getCostToBuyTime
+        int amount;
+        int price;
+    };
+    const Case cases[] = {
+        {"time", 0, 0},          {"time", 30, 2},
+        {"time", 1830, 21},      {"time", 3600, 40},
+        {"time", 1209600, 4000}, {"gold", 0, 0},
+        {"gold", 100, 2},        {"gold", 550, 6},
+        {"elixir", 550, 6},      {"darkElixir", 5, 5},
+        {"darkElixir", 100, 50}, {"gold", 100000, 250},
+        {"uranium", 550, 6},     {"darkElixir", 200000, 12000},
+    };
+    for (const Case& c : cases) {
+        const CostStruct cost = std::string(c.key) == "time" ? Utility::getCostToBuyTime(c.amount)
+                                                             : Utility::getCostToBuyResources(c.key, c.amount);
+        EXPECT_EQ(cost.key, "coin") << c.key;
+        EXPECT_EQ(cost.amount, c.price) << c.key << " " << c.amount;
+    }
+}
+
 TEST(UtilityNumbers, RandomBetweenStaysInRange) {
     srand48(7);
     std::set<int> seen;

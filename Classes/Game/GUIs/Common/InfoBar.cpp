@@ -13,9 +13,8 @@
 #include "engine/textures/SpriteFrameCache.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
-#include <cstdio>
+#include <cmath>
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/GUIs/Clan/ChatGui.h"
+#include "Game/GUIs/Common/InfoBar.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/GuiFactory.h"
 #include "Game/Json/JsonMgr.h"
@@ -120,31 +121,15 @@ LabelBM* makeLabel(const std::string& text, FontType font, float width) {
     return LabelBM::create(text, font, width, engine::TextHAlignment::CENTER);
 }
 
-// The column of amounts shown on a button: one row per positive amount, from the bottom gold,
-// elixir, dark elixir, premium and uranium, each coloured by whether the player can pay it.
-engine::Node* createCostLabel(int gold, int elixir, int darkElixir, int coin, int uranium = 0) {
-    engine::Sprite* column = engine::Sprite::create();
-    if (!column) return nullptr;
-    const struct {
-        int amount;
-        const char* key;
-    } rows[] = {{gold, "gold"}, {elixir, "elixir"}, {darkElixir, "darkElixir"}, {coin, "coin"}, {uranium, "uranium"}};
-    float height = 0, width = 0;
-    for (const auto& row : rows) {
-        if (row.amount <= 0) continue;
-        LabelBM* label = makeLabel(Utility::standardNumber(row.amount), FONT_TYPE_0, -1.f);
-        if (!label) continue;
-        label->setName(row.key);
-        label->setColor(Utility::getColorMoney(row.key, row.amount));
-        label->setPosition(engine::Vec2(0, height + label->getHeight() / 2));
-        height += label->getHeight();
-        width = std::max(width, label->getWidth());
-        column->addChild(label);
-    }
-    column->setContentSize(engine::Size(width, height));
-    for (engine::Node* child : column->getChildren())
-        child->setPosition(engine::Vec2(width / 2, child->getPosition().y));
-    return column;
+// The column of amounts shown on a button (uranium only for hero buildings), each amount
+// coloured by whether the player can pay it.
+engine::Node* createCostLabel(int gold, int elixir, int darkElixir, int coin) {
+    return createListLabelResSmall(gold, elixir, darkElixir, coin, FONT_TYPE_0, true, -1.f,
+                                   engine::TextHAlignment::CENTER);
+}
+engine::Node* createCostLabel(int gold, int elixir, int darkElixir, int coin, int uranium) {
+    return createListLabelResSmall(gold, elixir, darkElixir, coin, uranium, FONT_TYPE_0, true, -1.f,
+                                   engine::TextHAlignment::CENTER);
 }
 
 // Puts the piece on the button at (w / 2, y); a fitted piece wider than w - 2U is scaled to it.

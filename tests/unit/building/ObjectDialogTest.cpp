@@ -57,15 +57,41 @@ constexpr double kNow = 1000000;
 constexpr float kSide = 40; // every picture of the fixture sheet is 40 x 40
 
 // Every picture the bar can ask for.
-const char* const kFrames[] = {"accept.png", "cancel.png", "quick_finish.png", "upgrade_icon.png", "train_icon.png",
-                               "btn_share.png", "info_icon.png", "harvest_gold.png", "harvest_elixir.png",
-                               "harvest_dark_elixir.png", "cancel_icon.png", "rose_event/h_water_btn.png",
-                               "reduce_time.png", "select_line.png", "rotate_icon.png", "research_icon.png",
-                               "remove_icon.png", "request_troop_button.png", "clan_button.png", "create_spell.png",
-                               "refresh.png", "heal_btn.png", "sleep_btn.png", "wake_btn.png", "add_jewels.png",
-                               "event_tet/upgrade_de.png", "event_tet/send_de.png", "repair.png", "bg_button.png",
-                               "kho_do/ITEM_201_1.png", "change_mode.png", "direction_icon.png",
-                               "sort_building/btn_remove.png", "accept_share.png", "bg_status_building.png"};
+const char* const kFrames[] = {"accept.png",
+                               "cancel.png",
+                               "quick_finish.png",
+                               "upgrade_icon.png",
+                               "train_icon.png",
+                               "btn_share.png",
+                               "info_icon.png",
+                               "harvest_gold.png",
+                               "harvest_elixir.png",
+                               "harvest_dark_elixir.png",
+                               "cancel_icon.png",
+                               "rose_event/h_water_btn.png",
+                               "reduce_time.png",
+                               "select_line.png",
+                               "rotate_icon.png",
+                               "research_icon.png",
+                               "remove_icon.png",
+                               "request_troop_button.png",
+                               "clan_button.png",
+                               "create_spell.png",
+                               "refresh.png",
+                               "heal_btn.png",
+                               "sleep_btn.png",
+                               "wake_btn.png",
+                               "add_jewels.png",
+                               "event_tet/upgrade_de.png",
+                               "event_tet/send_de.png",
+                               "repair.png",
+                               "bg_button.png",
+                               "kho_do/ITEM_201_1.png",
+                               "change_mode.png",
+                               "direction_icon.png",
+                               "sort_building/btn_remove.png",
+                               "accept_share.png",
+                               "bg_status_building.png"};
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 ObjectDialog* bar() { return ObjectDialog::getInstance(); }
@@ -225,10 +251,12 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
              return mine;
          },
          {"info_icon.png: INFO", "cancel_icon.png: CANCEL_UPGRADE", "quick_finish.png: QUICK_FINISH|0"}},
-        {"elixir collector, normal", [](ObjectDialogTest&) { return make<ResourcesObject>("RES_2", 2, 10); },
+        {"elixir collector, normal",
+         [](ObjectDialogTest&) { return make<ResourcesObject>("RES_2", 2, 10); },
          {"info_icon.png: INFO", "harvest_elixir.png: COLLECT"}},
         {"new object not placed: nothing in the row",
-         [](ObjectDialogTest&) { return make<ResourcesObject>("RES_1", 255, 1); }, {}},
+         [](ObjectDialogTest&) { return make<ResourcesObject>("RES_1", 255, 1); },
+         {}},
         {"obstacle, no removal running",
          [](ObjectDialogTest&) {
              auto* stone = make<ObstacleObject>("OBS_3", 2, 1);
@@ -352,11 +380,14 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
              return lab;
          },
          {"info_icon.png: INFO", "reduce_time.png: REDUCE_TIME", "research_icon.png: RESEARCH"}},
-        {"ground-mode defence", [](ObjectDialogTest&) { return make<DefenseObject>("DEF_7", 2, 10); },
+        {"ground-mode defence",
+         [](ObjectDialogTest&) { return make<DefenseObject>("DEF_7", 2, 10); },
          {"info_icon.png: INFO", "change_mode.png: CHANGE_MODE|MODE_GROUND_DEF_7"}},
-        {"all-mode defence", [](ObjectDialogTest&) { return make<DefenseObject>("DEF_6", 2, 10); },
+        {"all-mode defence",
+         [](ObjectDialogTest&) { return make<DefenseObject>("DEF_6", 2, 10); },
          {"info_icon.png: INFO", "change_mode.png: CHANGE_MODE|MODE_ALL_DEF_6"}},
-        {"turning defence", [](ObjectDialogTest&) { return make<DefenseObject>("DEF_11", 2, 10); },
+        {"turning defence",
+         [](ObjectDialogTest&) { return make<DefenseObject>("DEF_11", 2, 10); },
          {"info_icon.png: INFO", "direction_icon.png: CHANGE_DIRECTION"}},
         {"trap to repair, two traps waiting",
          [](ObjectDialogTest&) {
@@ -368,7 +399,8 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          },
          {"info_icon.png: INFO", "repair.png: L_REPAIR|300", "repair.png: L_REPAIR_ALL|750"}},
         {"armed trap, nothing to repair",
-         [](ObjectDialogTest&) { return inCity(make<TrapObject>("TRA_1", 2, 10)); }, {"info_icon.png: INFO"}},
+         [](ObjectDialogTest&) { return inCity(make<TrapObject>("TRA_1", 2, 10)); },
+         {"info_icon.png: INFO"}},
         {"goat short of food",
          [](ObjectDialogTest&) {
              GoatEventMgr::getInstance()->setRequiredFood({0, 0, 10, 20});
@@ -493,7 +525,11 @@ TEST_F(ObjectDialogTest, WallRows) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"three walls below the capacity", 3, 1000, 100000, {"upgrade_icon.png: UPGRADE|3,000", "rotate_icon.png: ROTATE"}},
+        {"three walls below the capacity",
+         3,
+         1000,
+         100000,
+         {"upgrade_icon.png: UPGRADE|3,000", "rotate_icon.png: ROTATE"}},
         {"three walls at the capacity", 3, 1000, 3000, {"rotate_icon.png: ROTATE"}},
         {"three walls without a gold cost", 3, 0, 100000, {"rotate_icon.png: ROTATE"}},
         {"a row of one wall", 1, 1000, 100000, {}},

@@ -31,6 +31,11 @@ void MapObject::showInfo(bool show) {
     heldDialog = bar;
 }
 
+void MapObject::upgrade(engine::Ref* sender, unsigned) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    upgradeOption = button && button->getTag() == ObjectDialog::kTagElixirUpgrade ? 1 : 0;
+}
+
 bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(this); }
 
 void MapObject::putToQueueEdit(engine::Ref*, unsigned) { SortBuildingGUI::getInstance()->putToQueue(this); }

@@ -51,7 +51,8 @@ public:
     // The bar's handlers. Redeclared here so that the bar can bind each one to this node as
     // the button's target; an object's class overrides those its buttons use.
     void infoBuilding(engine::Ref*, unsigned) override {}
-    void upgrade(engine::Ref*, unsigned) override {}
+    // Remembers which upgrade was asked: the elixir button of walls carries the tag 141.
+    void upgrade(engine::Ref* sender, unsigned) override;
     void upgrade2(engine::Ref*, unsigned) override {}
     void quickFinish(engine::Ref*, unsigned) override {}
     void collect(engine::Ref*, unsigned) override {}
@@ -89,7 +90,7 @@ public:
     int reductionItems = 0;
     int reductionSeconds = 0;
     int direction = 0;
-    int upgradeOption = 0;
+    int upgradeOption = 0;        // 1 for an upgrade paid in elixir (walls)
     long long jobDuration = 0;    // seconds of the running construction or upgrade
     bool finishRequested = false; // the job's finish was asked for and not yet answered
     // Costs of the next level.

@@ -585,6 +585,77 @@ TEST_F(ObjectDialogTest, Titles) {
     }
 }
 
+// The name label's height on its button: A is fixed, B and C follow the map's zoom.
+TEST_F(ObjectDialogTest, NameLabelHeightsFollowTheZoom) {
+    const float U = static_cast<float>(BORDER_SIZE);
+    struct Case {
+        const char* name;
+        double zoom;
+        const char* frame; // the wall's info (A) and select-row (C), the mine's collect (B)
+        float height;
+    };
+    const Case cases[] = {
+        {"A at full zoom", 1.0, "info_icon.png", 5 * U},
+        {"A zoomed out", 0.5, "info_icon.png", 5 * U},
+        {"B at full zoom", 1.0, "harvest_gold.png", 5 * U},
+        {"B just above the switch", 0.61, "harvest_gold.png", 5 * U},
+        {"B at the switch", 0.6, "harvest_gold.png", static_cast<float>(4 * U / 0.6)},
+        {"B zoomed out", 0.5, "harvest_gold.png", 8 * U},
+        {"C at full zoom", 1.0, "select_line.png", 5 * U},
+        {"C zoomed out", 0.5, "select_line.png", 10 * U},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapMgr::scale = c.zoom;
+        if (std::string(c.frame) == "harvest_gold.png")
+            select(make<ResourcesObject>("RES_1", 2, 10));
+        else
+            select(make<Wall>("WAL_1", 2, 10));
+        fr::Button* button = bar()->getButton(c.frame);
+        ASSERT_NE(button, nullptr);
+        const LabelBM* label = nullptr;
+        for (engine::Node* child : button->getChildren())
+            if (auto* l = dynamic_cast<const LabelBM*>(child)) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getPosition().y, c.height);
+        EXPECT_FLOAT_EQ(label->getPosition().x, kSide / 2);
+    }
+}
+
+TEST_F(ObjectDialogTest, HolyWaterNeedsThreeItems) {
+    for (int owned : {2, 3}) {
+        SCOPED_TRACE(owned);
+        freshCase();
+        give(10, owned);
+        select(make<Rose>("ROS_1", 1, 1));
+        fr::Button* water = bar()->getButton("rose_event/h_water_btn.png");
+        ASSERT_NE(water, nullptr);
+        EXPECT_EQ(water->isEnabled(), owned >= 3);
+    }
+}
+
+// The wall's two upgrade buttons call the same handler; the elixir one is told by its tag.
+TEST_F(ObjectDialogTest, TheElixirUpgradeOfAWallIsToldByItsTag) {
+    auto* wall = held(make<Wall>("WAL_1", 2, 5));
+    wall->costGold = 100;
+    wall->costElixir = 100;
+    wall->showInfo(true);
+    runFor(0.3);
+    const std::vector<fr::Button*>& buttons = bar()->getButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    struct Case {
+        fr::Button* button;
+        int option;
+    };
+    const Case cases[] = {{buttons[2], 1}, {buttons[1], 0}};
+    for (const Case& c : cases) {
+        testing_support::Fingers fingers;
+        const Vec2 at = c.button->convertToWorldSpace(Vec2(kSide / 2, kSide / 2));
+        fingers.up(fingers.down(at.x, at.y), at.x, at.y);
+        EXPECT_EQ(wall->upgradeOption, c.option);
+    }
+}
+
 TEST_F(ObjectDialogTest, GetButtonFindsTheFirstButtonOfAPicture) {
     select(make<ResourcesObject>("RES_2", 2, 3));
     fr::Button* collect = bar()->getButton("harvest_elixir.png");

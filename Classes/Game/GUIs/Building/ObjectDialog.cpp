@@ -507,7 +507,8 @@ void ObjectDialog::addReduceTimeButton() {
     if (GameDataMgr::getInstance()->getNumOfItem(kItemTimeReduction) <= 0) return;
     fr::Button* button = newButton("reduce_time.png", mapObject, selector(&MapObject::reduceTime), "REDUCE_TIME",
                                    heightB());
-    if (button) button->setTag(kTagName);
+    // Its name label carries the tag, as on the kept buttons.
+    if (button && !button->getChildren().empty()) button->getChildren().back()->setTag(kTagName);
 }
 
 void ObjectDialog::addSelectRowButton() {

@@ -21,7 +21,9 @@ ObjectDialog* MapObject::getObjectDialog() const {
 }
 
 void MapObject::showInfo(bool show) {
-    if (ObjectDialog* bar = getObjectDialog()) bar->closeDialog();
+    // Once another object has taken the bar over, it is that object's to close.
+    if (ObjectDialog* bar = getObjectDialog())
+        if (bar->getMapObject() == this) bar->closeDialog();
     heldDialog = nullptr;
     if (!canShowInfo || !show) return;
     ObjectDialog* bar = ObjectDialog::getInstance();

@@ -734,6 +734,19 @@ TEST_F(ObjectDialogTest, ShowInfoSlidesTheBarUpAndAwayAgain) {
     EXPECT_EQ(bar()->getContentSize(), engine::Size(0, 0));
 }
 
+TEST_F(ObjectDialogTest, AnObjectNoLongerShownLeavesTheBarToTheNextOne) {
+    auto* first = held(make<ResourcesObject>("RES_1", 2, 3));
+    auto* second = held(make<ResourcesObject>("RES_2", 2, 3));
+    first->showInfo(true);
+    second->showInfo(true);
+    runFor(0.3);
+    first->showInfo(false);
+    runFor(0.3);
+    EXPECT_EQ(bar()->getParent(), gameScreen());
+    EXPECT_EQ(bar()->getMapObject(), second);
+    EXPECT_NE(bar()->getButton("harvest_elixir.png"), nullptr);
+}
+
 TEST_F(ObjectDialogTest, StartHeightByGameState) {
     const float U = static_cast<float>(BORDER_SIZE);
     struct Case {

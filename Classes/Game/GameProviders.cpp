@@ -10,6 +10,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/TrapObject.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kStateBuilding = 1;
 constexpr int kStateUpgrading = 3;
+constexpr int kStateRepair = 0; // a trap that went off
 
 class CityFacts : public GameFacts {
 public:
@@ -57,6 +59,13 @@ public:
         return JsonMgr::getInstance()->getContentShadow(key, level);
     }
     bool needLog() const override { return NEED_LOG; }
+    std::vector<long long> trapRepairCosts() const override {
+        std::vector<long long> costs;
+        for (MapObject* object : GameDataMgr::getInstance()->getBuildingList())
+            if (auto* trap = dynamic_cast<TrapObject*>(object))
+                if (trap->state == kStateRepair) costs.push_back(trap->repairCost);
+        return costs;
+    }
 };
 
 // The managers of the messenger, Facebook and the store are not built yet: their answers are

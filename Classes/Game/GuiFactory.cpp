@@ -2,9 +2,11 @@
 
 #include "Engine/GUI/PopupEndGame.h"
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Screens/SplashScreen.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
 GuiFactory* GuiFactory::shared() { return getInstance(); }
@@ -50,6 +52,14 @@ void GuiFactory::createScreens() {
 void GuiFactory::createPopups() {
     fr::Popup* popup = GuiFactory::shared()->createPopupById(fr::GuiMgr::shared(), 2001);
     if (popup) fr::GuiMgr::shared()->addPopup(popup, 2001);
+}
+
+fr::Button* GuiFactory::createButtonWithFrameName(const std::string& title, const std::string& frameName) {
+    if (fr::Button* button = fr::Button::createWithFrameName(title, frameName)) return button;
+    engine::log("GuiFactory: no sprite frame %s, the button has no picture", frameName.c_str());
+    fr::Button* button = fr::Button::create(title, "Marker Felt", 68);
+    if (button) button->setFrameName(frameName);
+    return button;
 }
 
 engine::Sprite* GuiFactory::createCommonSprite(const std::string& fileName) { return engine::Sprite::create(fileName); }

@@ -1,10 +1,16 @@
 #pragma once
 // Receives the taps of the selected-object button bar; every handler does nothing unless the
 // object's class overrides it.
+//
+// A plain interface, not a counted object: the map objects that implement it already are engine
+// nodes, and a second counted base would give them two reference counts. The bar binds each
+// button to the implementing node as its target, with the node's own override as the action.
 #include "engine/base/Ref.h"
 
-class ObjectDialogListener : public engine::Ref {
+class ObjectDialogListener {
 public:
+    virtual ~ObjectDialogListener() = default;
+
     virtual void infoBuilding(engine::Ref*, unsigned) {}
     virtual void upgrade(engine::Ref*, unsigned) {}
     virtual void upgrade2(engine::Ref*, unsigned) {}

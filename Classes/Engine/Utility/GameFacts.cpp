@@ -50,3 +50,8 @@ int GameFacts::shadowNumber(const std::string&, int) const {
     unanswered("GameFacts: the picture numbers");
     return 0;
 }
+
+std::vector<long long> GameFacts::trapRepairCosts() const {
+    unanswered("GameFacts: the traps' repair costs");
+    return {};
+}

@@ -38,6 +38,8 @@ public:
     // The "Content" and "Shadow" numbers of an object's picture at a level; 0 for none.
     virtual int contentNumber(const std::string& key, int level) const;
     virtual int shadowNumber(const std::string& key, int level) const;
+    // The gold repair cost of each own trap waiting for its repair.
+    virtual std::vector<long long> trapRepairCosts() const;
     // The launch configuration's NEED_LOG; false until it is read.
     virtual bool needLog() const { return false; }
 };

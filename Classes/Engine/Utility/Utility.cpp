@@ -16,6 +16,7 @@
 #include <rapidjson/document.h>
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +123,14 @@ CostStruct Utility::getCostToBuyTime(int seconds) {
 CostStruct Utility::getCostToBuyResources(const std::string& key, int amount) {
     const int* breaks = key == "darkElixir" ? kDarkElixirBreaks : kResourceBreaks;
     return {kPremiumKey, calculateExchangeCost(amount, breaks, kResourcePrices, 6)};
+}
+
+int Utility::getCostToRepairAllTrap() {
+    // Negative costs from a bad record count as nothing; the sum stops at the int range.
+    long long total = 0;
+    for (long long cost : GameFacts::get().trapRepairCosts())
+        if (cost > 0) total = std::min<long long>(total + cost, std::numeric_limits<int>::max());
+    return static_cast<int>(total);
 }
 
 engine::Color3B Utility::getColor(int index) {

@@ -45,6 +45,8 @@ public:
     // Premium-currency price of `amount` units of "gold", "elixir" or "darkElixir" (dark elixir
     // has its own curve; every other key takes the gold and elixir one).
     static CostStruct getCostToBuyResources(const std::string& key, int amount);
+    // Gold to repair every own trap that waits for its repair (held at the int range).
+    static int getCostToRepairAllTrap();
 
     // Colour table of the GUI texts; (5, 5, 5) for an unknown index.
     static engine::Color3B getColor(int index);

@@ -5,7 +5,12 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/City/CityGUITopCenter.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
@@ -46,6 +51,7 @@ CityMgr::~CityMgr() {
         loadingGui->release();
     }
     setCityGUITopRight(nullptr);
+    setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
     setObjectWaitingBuy(nullptr);
 }
 
@@ -61,6 +67,24 @@ void CityMgr::setCityGUITopRight(CityGUITopRight* panel) {
     if (panel) panel->retain();
     if (cityGUITopRight) cityGUITopRight->release();
     cityGUITopRight = panel;
+}
+
+namespace {
+template <class T> void keep(T*& slot, T* value) {
+    if (value == slot) return;
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+} // namespace
+
+void CityMgr::setCityGuiParts(CityGuiLeft* left, CityGUIRight* right, CityGUITopLeft* topLeft,
+                              CityGUITopCenter* topCenter, ChatGui* chat) {
+    keep(cityGuiLeft, left);
+    keep(cityGUIRight, right);
+    keep(cityGUITopLeft, topLeft);
+    keep(cityGUITopCenter, topCenter);
+    keep(chatGui, chat);
 }
 
 void CityMgr::setObjectWaitingBuy(MapObject* object) {

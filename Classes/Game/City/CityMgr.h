@@ -15,6 +15,11 @@ class CmdReceiveTroopInfo;
 class LoadingGui;
 class MapObject;
 class CityGUITopRight;
+class CityGuiLeft;
+class CityGUIRight;
+class CityGUITopLeft;
+class CityGUITopCenter;
+class ChatGui;
 
 class CityMgr : public engine::Ref, public LanguageListener, public ManagerInstance<CityMgr> {
 public:
@@ -50,6 +55,15 @@ public:
     CityGUITopRight* getCityGUITopRight() const { return cityGUITopRight; }
     // Keeps a reference to the panel (null forgets it).
     void setCityGUITopRight(CityGUITopRight* panel);
+    // The other head-up display parts and the chat panel; null before the city screen makes them.
+    CityGuiLeft* getCityGuiLeft() const { return cityGuiLeft; }
+    CityGUIRight* getCityGUIRight() const { return cityGUIRight; }
+    CityGUITopLeft* getCityGUITopLeft() const { return cityGUITopLeft; }
+    CityGUITopCenter* getCityGUITopCenter() const { return cityGUITopCenter; }
+    ChatGui* getChatGui() const { return chatGui; }
+    // Keeps a reference to each part given (null forgets that part).
+    void setCityGuiParts(CityGuiLeft* left, CityGUIRight* right, CityGUITopLeft* topLeft, CityGUITopCenter* topCenter,
+                         ChatGui* chat);
 
     // Replies of the main road. Handlers take over the lists they keep (the reply is released
     // when the call returns).
@@ -127,6 +141,11 @@ protected:
 
     LoadingGui* loadingGui = nullptr;
     CityGUITopRight* cityGUITopRight = nullptr;
+    CityGuiLeft* cityGuiLeft = nullptr;
+    CityGUIRight* cityGUIRight = nullptr;
+    CityGUITopLeft* cityGUITopLeft = nullptr;
+    CityGUITopCenter* cityGUITopCenter = nullptr;
+    ChatGui* chatGui = nullptr;
     MapObject* objectWaitingBuy = nullptr;
     std::vector<engine::Ref*> popupDialogs;
     int tickCount = 0;

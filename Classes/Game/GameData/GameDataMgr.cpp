@@ -64,6 +64,8 @@ ENGINE_RESETS_TO_START(GameDataMgr::writeReplayUrl);
 ENGINE_RESETS_TO_START(GameDataMgr::newUpdate);
 ENGINE_RESETS_TO_START(GameDataMgr::isOver);
 ENGINE_RESETS_TO_START(GameDataMgr::paymentOn);
+ENGINE_RESETS_TO_START(GameDataMgr::isEditMode);
+ENGINE_RESETS_TO_START(GameDataMgr::currentTheme);
 
 GameDataMgr::GameDataMgr() { gameState = -1; }
 
@@ -218,6 +220,11 @@ void GameDataMgr::clearCity() {
     setBuildingList({});
     setGraveStones({});
     gameEffect.clearAll();
+}
+
+int GameDataMgr::getNumOfItem(int type) const {
+    const DataInventoryItem* item = getDataItem(type, 0);
+    return item ? item->count : 0;
 }
 
 const DataInventoryItem* GameDataMgr::getDataItem(int type, int level) const {

@@ -129,6 +129,8 @@ public:
 
     // The player's item record of that type and level, or null.
     const DataInventoryItem* getDataItem(int type, int level) const;
+    // How many items of that type (sub-id 0) the player holds; 0 when none.
+    int getNumOfItem(int type) const;
     // Takes the reply's item list over.
     void onItemInfoReceived(CmdReceiveItemInfo* reply);
     // Takes the single-map points over.
@@ -139,6 +141,7 @@ public:
     void updateSpellLevel();
 
     UserInfoStruct myInfo;    // the player's own profile
+    std::string godCode;      // the god the player chose at the god altar; empty for none
     UserInfoStruct shownInfo; // the player last described by a player-information reply
     long long serverTimeAtProfile = 0;
     bool firstFlag = false;

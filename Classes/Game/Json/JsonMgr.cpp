@@ -2,6 +2,7 @@
 
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/JsonFile.h"
+#include "Engine/Utility/Utility.h"
 #include "engine/base/Log.h"
 
 #include <cstdlib>
@@ -32,4 +33,22 @@ int JsonMgr::contentNumber(const std::string& key, int level, const char* member
     if (value->value.IsInt()) return value->value.GetInt();
     if (value->value.IsString()) return std::atoi(value->value.GetString());
     return 0;
+}
+
+int JsonMgr::getMaxLevel(const std::string& typeCode) const {
+    auto it = maxLevels.find(typeCode);
+    return it == maxLevels.end() ? 0 : it->second;
+}
+
+int JsonMgr::getThemeContentName(const std::string& typeCode, int level) { return getContentName(typeCode, level); }
+
+int JsonMgr::getDiscountDecoration(const std::string& typeCode) const {
+    auto it = decorationDiscounts.find(typeCode);
+    if (it == decorationDiscounts.end()) return 0;
+    const long now = Utility::getCurTime();
+    return now >= it->second.start && now < it->second.end ? it->second.percent : 0;
+}
+
+void JsonMgr::setDecorationDiscount(const std::string& typeCode, int percent, long long start, long long end) {
+    decorationDiscounts[typeCode] = {percent, start, end};
 }

@@ -1,7 +1,9 @@
 #include "Game/Map/MapMgr.h"
 
 #include "Engine/Utility/JsonFile.h"
+#include "Game/GameData/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/MapObject/MapObject.h"
 #include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
@@ -44,6 +46,27 @@ void MapMgr::initMap() {
         battleMap->retain();
         cityMap->addChild(battleMap, kBattleMapZOrder);
     }
+}
+
+namespace {
+constexpr int kStateNotPlaced = 255;
+bool overlaps(const MapObject* a, const MapObject* b) {
+    return a->gridX < b->gridX + b->footprint && b->gridX < a->gridX + a->footprint &&
+           a->gridY < b->gridY + b->footprint && b->gridY < a->gridY + a->footprint;
+}
+} // namespace
+
+bool MapMgr::checkValidPos(const MapObject* object) const {
+    if (!object || object->footprint < 1) return false;
+    const int last = kGridSize - kGridBorder;
+    if (object->gridX < kGridBorder || object->gridY < kGridBorder || object->gridX > last - object->footprint ||
+        object->gridY > last - object->footprint)
+        return false;
+    const GameDataMgr* data = GameDataMgr::getCurInstance();
+    if (!data) return true;
+    for (const MapObject* other : data->getBuildingList())
+        if (other != object && other->state != kStateNotPlaced && overlaps(object, other)) return false;
+    return true;
 }
 
 void MapMgr::setMapToCenter() {

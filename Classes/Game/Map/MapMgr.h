@@ -5,6 +5,7 @@ namespace engine {
 class Node;
 }
 class BaseMap;
+class MapObject;
 // The map manager: the city map and the battle map, their sizes and the replay speed.
 
 class MapMgr : public ManagerInstance<MapMgr> {
@@ -26,6 +27,13 @@ public:
     static int speed;
     // The map's current zoom, from "Map.json".
     static double scale;
+
+    // The city grid: 44 cells a side, the outer 2 on each side a border nothing stands on.
+    static constexpr int kGridSize = 44;
+    static constexpr int kGridBorder = 2;
+    // True when the object's cells lie inside the border and no other placed object of the
+    // player's city covers one of them.
+    virtual bool checkValidPos(const MapObject* object) const;
 
     // Puts the middle of the map node at the middle of the visible area.
     virtual void setMapToCenter();

@@ -7,6 +7,9 @@
 class ClanCastleObject : public MapObject {
 public:
     std::string typeName() const override { return "ClanCastleObject"; }
+    // A request waits: at most this many seconds have passed since the last one.
+    static constexpr long long kRequestWait = 1200;
+    virtual bool isRequesting() const;
 
     long long lastRequestTime = 0;
     std::vector<TroopStruct> troops;

@@ -8,5 +8,10 @@
 class ListWall : public MapObject {
 public:
     std::string typeName() const override { return "ListWall"; }
+    // True when every wall of the row has an elixir upgrade cost (and the row has walls).
+    bool canUpgradeByElixir() const;
+    // The row's costs become the sums over its walls that can be upgraded (no premium part);
+    // returns the gold sum.
+    int getCostToUpgradeAll();
     std::vector<Wall*> walls;
 };

@@ -1,16 +1,21 @@
 #pragma once
 // A building or other object of a city map. The city reply fills these fields; the city
-// controller places the object and drives it.
+// controller places the object and drives it. Selected, it is the listener of the button bar.
+#include "Engine/GUI/CloseCallBack.h"
+#include "Engine/GUI/ObjectDialogListener.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
 
-class MapObject : public engine::Node {
+class ObjectDialog;
+
+class MapObject : public engine::Node, public ObjectDialogListener, public CloseCallBack {
 public:
     MapObject() = default;
-    ~MapObject() override = default;
+    ~MapObject() override;
 
     std::string typeName() const override { return "MapObject"; }
+    void describe(std::string& out) const override;
 
     // The job start time (and with it the builder's busy-until time).
     virtual void updateStartTime(int time) { startTime = time; }
@@ -29,6 +34,49 @@ public:
     // The purchase this object waited for went through: its work goes on.
     virtual void acceptBuy() {}
 
+    // Closes the button bar this object holds, if any; then, when the object may show its
+    // information and `show` is true, opens the bar on this object.
+    virtual void showInfo(bool show);
+    // The bar this object opened and still holds; null when none.
+    ObjectDialog* getObjectDialog() const;
+    // True when the object's cells are free for it on the map.
+    virtual bool checkValid() const;
+    // The layout editor's remove action: the object goes into the editor's queue.
+    virtual void putToQueueEdit(engine::Ref* sender, unsigned event);
+    // The highest level of this object's type (from the configuration).
+    virtual int getMaxLevel() const;
+    // The node the object is drawn with; made on first use as a child of the object.
+    virtual engine::Node* getDisplayNode();
+
+    // The bar's handlers. Redeclared here so that the bar can bind each one to this node as
+    // the button's target; an object's class overrides those its buttons use.
+    void infoBuilding(engine::Ref*, unsigned) override {}
+    // Remembers which upgrade was asked: the elixir button of walls carries the tag 141.
+    void upgrade(engine::Ref* sender, unsigned) override;
+    void upgrade2(engine::Ref*, unsigned) override {}
+    void quickFinish(engine::Ref*, unsigned) override {}
+    void collect(engine::Ref*, unsigned) override {}
+    void rotate(engine::Ref*, unsigned) override {}
+    void selectLine(engine::Ref*, unsigned) override {}
+    void accept(engine::Ref*, unsigned) override {}
+    void cancel(engine::Ref*, unsigned) override {}
+    void cancelUpgrade(engine::Ref*, unsigned) override {}
+    void trainTroop(engine::Ref*, unsigned) override {}
+    void research(engine::Ref*, unsigned) override {}
+    void remove(engine::Ref*, unsigned) override {}
+    void requestTroop(engine::Ref*, unsigned) override {}
+    void showClan(engine::Ref*, unsigned) override {}
+    void sellObject(engine::Ref*, unsigned) override {}
+    void createSpell(engine::Ref*, unsigned) override {}
+    void resetObject(engine::Ref*, unsigned) override {}
+    void healKQ(engine::Ref*, unsigned) override {}
+    void sleepKQ(engine::Ref*, unsigned) override {}
+    void wakeKQ(engine::Ref*, unsigned) override {}
+    void showUraniumShop(engine::Ref*, unsigned) override {}
+    void reduceTime(engine::Ref*, unsigned) override {}
+    void changeMode(engine::Ref*, unsigned) override {}
+    void changeDirection(engine::Ref*, unsigned) override {}
+
     int id = 0;
     std::string type;         // type code such as "TOW_1"
     long long startTime = 0;  // job start time
@@ -37,11 +85,25 @@ public:
     int level = 0;
     int gridX = 0;
     int gridY = 0;
+    int footprint = 1; // cells on each side
     long long reductionTime = 0;
     int reductionItems = 0;
     int reductionSeconds = 0;
     int direction = 0;
-    int upgradeOption = 0;
+    int upgradeOption = 0;        // 1 for an upgrade paid in elixir (walls)
     long long jobDuration = 0;    // seconds of the running construction or upgrade
     bool finishRequested = false; // the job's finish was asked for and not yet answered
+    // Costs of the next level.
+    int costGold = 0;
+    int costElixir = 0;
+    int costDarkElixir = 0;
+    int costCoin = 0;
+    // Whether a tap on the object may show its information (the button bar).
+    bool canShowInfo = true;
+
+protected:
+    engine::RefPtr<engine::Node> displayNode;
+
+private:
+    ObjectDialog* heldDialog = nullptr; // the singleton bar; checked against it before use
 };

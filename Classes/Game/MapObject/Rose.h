@@ -13,5 +13,7 @@ public:
     bool chestShown = false;
 
     virtual void setType(const std::string& roseType) { type = roseType; }
+    // The holy-water button's action.
+    virtual void useHolyWater(engine::Ref*, unsigned) {}
     int roseValue = 0;
 };

@@ -11,6 +11,8 @@ public:
     virtual bool isDoing() const { return doing; }
     // A map switch has finished under the loading curtain.
     virtual void changeMap() {}
+    // Runs the current step again (its dialogs and arrows), so it can point at what is now shown.
+    virtual void run() {}
 
 protected:
     friend class ManagerInstance<TutorialMgr>;

@@ -1,0 +1,9 @@
+#pragma once
+// The top-centre part of the city's head-up display.
+#include "engine/nodes/Layer.h"
+
+class CityGUITopCenter : public engine::Layer {
+public:
+    static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
+    std::string typeName() const override { return "CityGUITopCenter"; }
+};

@@ -1,0 +1,39 @@
+#include "Game/GUIs/City/SortBuildingGUI.h"
+
+#include "Engine/Utility/Utility.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/MapObject/MapObject.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kStateNotPlaced = 255;
+constexpr int kStateRuin = 0;
+} // namespace
+
+void SortBuildingGUI::startSortMode(int sortMode) {
+    mode = sortMode;
+    entries.clear();
+    queue.clear();
+    for (const MapObject* object : GameDataMgr::getInstance()->getBuildingList())
+        if (object->state != kStateNotPlaced) entries.insert(object->id);
+    GameDataMgr::isEditMode = true;
+}
+
+void SortBuildingGUI::endSortMode() {
+    GameDataMgr::isEditMode = false;
+    entries.clear();
+}
+
+bool SortBuildingGUI::isIgnore(const MapObject* object) const {
+    if (!object || object->state == kStateNotPlaced) return true;
+    const std::string prefix = Utility::getObjectType(object->type);
+    if (prefix == "OBS" || prefix == "ROS") return true;
+    if (prefix == "CLC" && object->state == kStateRuin) return true;
+    return entries.count(object->id) == 0;
+}
+
+void SortBuildingGUI::putToQueue(const MapObject* object) {
+    if (!object || std::find(queue.begin(), queue.end(), object->id) != queue.end()) return;
+    queue.push_back(object->id);
+}

@@ -1,0 +1,13 @@
+#include "Game/MapObject/KQBarrack.h"
+
+#include "Engine/Utility/Utility.h"
+
+#include <algorithm>
+
+float KQBarrack::getCurHitPoition() const {
+    const float maximum = static_cast<float>(maxHitPoints);
+    if (health >= maximum) return maximum;
+    // A clock behind the stored time regenerates nothing.
+    const long long elapsed = std::max<long long>(0, Utility::getCurTime() - lastHealthChange);
+    return std::min(maximum, health + regenRate * static_cast<float>(elapsed));
+}

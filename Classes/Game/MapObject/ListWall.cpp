@@ -1,0 +1,29 @@
+#include "Game/MapObject/ListWall.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+// A sum of costs held at the int range.
+void addCost(int& total, int cost) {
+    if (cost <= 0) return;
+    total =
+        static_cast<int>(std::min<long long>(static_cast<long long>(total) + cost, std::numeric_limits<int>::max()));
+}
+} // namespace
+
+bool ListWall::canUpgradeByElixir() const {
+    if (walls.empty()) return false;
+    return std::all_of(walls.begin(), walls.end(), [](const Wall* wall) { return wall && wall->costElixir != 0; });
+}
+
+int ListWall::getCostToUpgradeAll() {
+    costGold = costElixir = costDarkElixir = costCoin = 0;
+    for (const Wall* wall : walls) {
+        if (!wall || !wall->isUpgradeable()) continue;
+        addCost(costGold, wall->costGold);
+        addCost(costElixir, wall->costElixir);
+        addCost(costDarkElixir, wall->costDarkElixir);
+    }
+    return costGold;
+}

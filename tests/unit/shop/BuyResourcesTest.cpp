@@ -104,10 +104,24 @@ protected:
             if (t == text) return true;
         return false;
     }
+    // The texts of every label below `node`, depth first.
+    static std::vector<std::string> labelsUnder(engine::Node* node) {
+        std::vector<std::string> texts;
+        if (!node) return texts;
+        if (auto* label = dynamic_cast<LabelBM*>(node)) texts.push_back(label->getString());
+        for (engine::Node* child : node->getChildren())
+            for (const std::string& t : labelsUnder(child)) texts.push_back(t);
+        return texts;
+    }
+    static std::vector<std::string> priceLabels() {
+        return labelsUnder(dialog()->getAcceptButton()->getChildByTag(CustomDialog::kPriceTag));
+    }
     static std::string priceLabel() {
-        engine::Node* price = dialog()->getAcceptButton()->getChildByTag(CustomDialog::kPriceTag);
-        auto* label = price ? dynamic_cast<LabelBM*>(price->getChildByTag(CustomDialog::kPriceAmountTag)) : nullptr;
-        return label ? label->getString() : "<none>";
+        const std::vector<std::string> texts = priceLabels();
+        return texts.size() == 1 ? texts[0] : "<" + std::to_string(texts.size()) + " labels>";
+    }
+    static std::vector<std::string> listedAmounts() {
+        return labelsUnder(dialog()->getChildByTag(CustomDialog::kExtraNodeTag));
     }
 
     std::vector<std::vector<char>> buyRequests;
@@ -170,6 +184,32 @@ TEST_F(BuyResources, UseResSpendsAtOnceOrOffersTheShortfallAtItsPrice) {
         EXPECT_EQ(priceLabel(), Utility::standardNumber(c.price));
         EXPECT_TRUE(buyRequests.empty());
     }
+}
+
+// The body lists the positive counts only, bottom to top: gold, elixir, dark elixir, G.
+TEST_F(BuyResources, TheOfferListsThePositiveAmounts) {
+    struct Case {
+        const char* name;
+        int gold, elixir, darkElixir, g;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"all four", 1200, 30, 4, 7, {"1,200", "30", "4", "7"}},
+        {"elixir and G", 0, 30, 0, 7, {"30", "7"}},
+        {"dark only", 0, 0, 15, 0, {"15"}},
+        {"nothing", 0, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuyResDialog::startBuyResDialog(nullptr, c.gold, c.elixir, c.darkElixir, c.g);
+        EXPECT_EQ(listedAmounts(), c.rows);
+        const int price = CityMgr::getPriceToBuyRes(c.gold, c.elixir, c.darkElixir);
+        EXPECT_EQ(dialog()->getPrice(), price) << "G is not priced";
+        const std::vector<std::string> shown = price > 0 ? std::vector<std::string>{Utility::standardNumber(price)}
+                                                         : std::vector<std::string>{};
+        EXPECT_EQ(priceLabels(), shown) << "no price on the button for nothing";
+    }
+    EXPECT_EQ(dialog()->getPrice(), 0);
 }
 
 // The dark-elixir curve is not the gold one: the same count has another price.

@@ -1,52 +1,19 @@
 #include "Game/GUIs/Shop/BuyResDialog.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Common/InfoBar.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/nodes/Sprite.h"
 
 #include <algorithm>
 
 namespace {
-// The amounts, one row per positive count from the bottom up: gold, elixir, dark elixir, G.
-engine::Node* createListLabelRes(int gold, int elixir, int darkElixir, int g, int font, bool coloured) {
-    struct Row {
-        int amount;
-        const char* icon;
-        const char* key;
-    };
-    const Row rows[] = {{gold, "Gold_ProductionRate_Icon", "gold"},
-                        {elixir, "Elixir_ProductionRate_Icon", "elixir"},
-                        {darkElixir, "DarkElixir_ProductionRate_Icon", "darkElixir"},
-                        {g, "2", "coin"}};
-    engine::Node* list = engine::Node::create();
-    float y = 0;
-    for (const Row& row : rows) {
-        if (row.amount <= 0) continue;
-        LabelBM* label = LabelBM::create(Utility::standardNumber(row.amount), static_cast<FontType>(font));
-        if (!label) continue;
-        if (coloured) label->setColor(Utility::getColorMoney(row.key, row.amount));
-        label->setName(row.key);
-        label->setPosition(engine::Vec2(0, y + label->getHeight() / 2));
-        list->addChild(label);
-        if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(row.icon)) {
-            icon->setPosition(
-                engine::Vec2(label->getWidth() / 2 + icon->getContentSize().width / 2, label->getPositionY()));
-            list->addChild(icon);
-        }
-        y += label->getHeight();
-    }
-    return list;
-}
-
 int notNegative(int amount, const char* what) {
     if (amount >= 0) return amount;
     engine::log("buy-resources offer: negative %s %d counts as 0", what, amount);
@@ -81,8 +48,7 @@ void BuyResDialog::startBuyResDialog(engine::CallFunc* onBought, int gold, int e
     dialog->shortElixir = elixir;
     dialog->shortDarkElixir = darkElixir;
     dialog->AddSprite(createListLabelRes(gold, elixir, darkElixir, g, kListFont, false));
-    dialog->price = CityMgr::getPriceToBuyRes(gold, elixir, darkElixir);
-    dialog->setAcceptLabelG(dialog->price);
+    dialog->showPrice(CityMgr::getPriceToBuyRes(gold, elixir, darkElixir));
     dialog->startDialog();
 }
 
@@ -102,9 +68,15 @@ void BuyResDialog::startBuyTimeDialog(engine::CallFunc* onBought, const std::str
     // An earlier offer's shortfall must not be bought with this one.
     dialog->shortGold = dialog->shortElixir = dialog->shortDarkElixir = 0;
     dialog->AddSprite(nullptr);
-    dialog->price = price;
-    dialog->setAcceptLabelG(price);
+    dialog->showPrice(price);
     dialog->startDialog();
+}
+
+void BuyResDialog::showPrice(int amount) {
+    price = amount;
+    // The G row with its icon, coloured by whether the player can pay; no row for a price of 0.
+    setAcceptLabel("");
+    replacePriceNode(createListLabelRes(0, 0, 0, amount, kListFont, true));
 }
 
 bool BuyResDialog::storageTooSmall(int gold, int elixir, int darkElixir) {

@@ -5,6 +5,7 @@
 // hold them; closed, nothing is bought and the caller's close call func runs.
 //
 // One instance, apart from the message box's: both can be up at once.
+#include "Engine/GUI/framework/control/FontType.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
 
@@ -18,7 +19,7 @@ public:
     using DialogInstance<BuyResDialog>::getCurInstance;
     using DialogInstance<BuyResDialog>::destroyInstance;
 
-    static constexpr int kListFont = 2;
+    static constexpr FontType kListFont = FONT_TYPE_2;
 
     static BuyResDialog* create() { return createDialog<BuyResDialog>(); }
     ~BuyResDialog() override;
@@ -55,6 +56,7 @@ public:
 
 protected:
     void dropPurchase();
+    void showPrice(int amount);
 
     fr::Button* acceptControl = nullptr;
     BuyResCallBack* purchase = nullptr; // one reference until handed to the buy request or dropped

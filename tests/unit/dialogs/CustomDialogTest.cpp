@@ -6,6 +6,8 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/GameData/GameDataMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
@@ -330,10 +332,36 @@ TEST_F(CustomDialogTest, PriceNodesOnTheAcceptButtonReplaceEachOtherAndTheLabel)
     int prices = 0;
     for (engine::Node* child : button->getChildren()) prices += child->getTag() == CustomDialog::kPriceTag;
     EXPECT_EQ(prices, 1);
-    EXPECT_EQ(labelText(button->getChildByTag(CustomDialog::kPriceTag)->getChildByTag(CustomDialog::kPriceAmountTag)),
-              "250");
+    // The G price is a column of one row: the amount and the premium-currency icon.
+    engine::Node* g = button->getChildByTag(CustomDialog::kPriceTag);
+    ASSERT_EQ(g->getChildrenCount(), 1u);
+    EXPECT_EQ(labelText(g->getChildren()[0]->getChildByTag(kRowLabelTag)), "250");
+    EXPECT_EQ(g->getPosition(), engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
     box()->setAcceptLabel("OK");
     EXPECT_EQ(button->getChildByTag(CustomDialog::kPriceTag), nullptr);
+}
+
+TEST_F(CustomDialogTest, GPriceShowsWhetherThePlayerCanPay) {
+    CustomDialog::startDialog(nullptr, "t", "x", true);
+    GameDataMgr::getInstance()->myInfo.coin = 100;
+    const struct {
+        int amount;
+        engine::Color3B colour;
+    } cases[] = {{100, engine::Color3B(255, 255, 255)}, {101, engine::Color3B(255, 64, 64)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        box()->setAcceptLabelG(c.amount);
+        engine::Node* price = box()->getAcceptButton()->getChildByTag(CustomDialog::kPriceTag);
+        ASSERT_NE(price, nullptr);
+        ASSERT_EQ(price->getChildrenCount(), 1u);
+        engine::Node* amount = price->getChildren()[0]->getChildByTag(kRowLabelTag);
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->getColor(), c.colour);
+    }
+    box()->setAcceptLabelG(0);
+    engine::Node* none = box()->getAcceptButton()->getChildByTag(CustomDialog::kPriceTag);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getChildrenCount(), 0u) << "no row for nothing to pay";
 }
 
 TEST_F(CustomDialogTest, LeftAlignedMessageSitsBelowTheCentre) {

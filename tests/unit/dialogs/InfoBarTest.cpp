@@ -186,6 +186,10 @@ TEST_F(InfoBarTest, PercentIsClamped) {
         EXPECT_FLOAT_EQ(info->getPercent(), c.kept);
         EXPECT_DOUBLE_EQ(info->getBar()->getPercent(), c.kept);
     }
+    info->setPercent(37.6f);
+    std::string line;
+    info->describe(line);
+    EXPECT_NE(line.find(" percent=38"), std::string::npos) << line;
     InfoBar::create()->setPercent(50); // no bar: only stored
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Common/InfoBar.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
@@ -240,28 +241,8 @@ void CustomDialog::replacePriceNode(engine::Node* price) {
 
 void CustomDialog::setAcceptLabelG(int amount) {
     setAcceptLabel("");
-    // The amount, red when the player cannot pay it, then the premium-currency icon.
-    auto* price = engine::Sprite::create();
-    LabelBM* label = LabelBM::create(Utility::standardNumber(amount), FONT_TYPE_2, -1.f,
-                                     engine::TextHAlignment::CENTER);
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("g_icon.png");
-    const float labelWidth = label ? label->getWidth() : 0.f;
-    const engine::Size iconSize = icon ? icon->getContentSize() : engine::Size();
-    const float height = std::max(iconSize.height, label ? label->getHeight() : 0.f);
-    if (label) {
-        GameDataMgr* data = GameDataMgr::getCurInstance();
-        const bool affordable = data && data->myInfo.coin >= amount;
-        if (!affordable) label->setColor(engine::Color3B(255, 0, 0));
-        label->setPosition(engine::Vec2(labelWidth / 2, height / 2));
-        price->addChild(label, 0, kPriceAmountTag);
-    }
-    if (icon) {
-        icon->setPosition(engine::Vec2(labelWidth + iconSize.width / 2, height / 2));
-        price->addChild(icon, 0, kPriceIconTag);
-    }
-    price->setContentSize(engine::Size(labelWidth + iconSize.width, height));
-    price->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    replacePriceNode(price);
+    // The amount with the premium-currency icon, coloured by whether the player can pay it.
+    replacePriceNode(createListLabelRes(0, 0, 0, amount, FONT_TYPE_2, true));
 }
 
 void CustomDialog::setAcceptLabelUranium(const std::string& text) {

@@ -13,9 +13,8 @@
 #include "engine/textures/SpriteFrameCache.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
@@ -308,6 +307,12 @@ void InfoBar::setPercent(float p) {
 }
 
 void InfoBar::setValueWithAnimation(int, float) {}
+
+void InfoBar::describe(std::string& out) const {
+    engine::Sprite::describe(out);
+    // Whole percent: what a person reading the scene needs of the bar.
+    out += " percent=" + std::to_string(static_cast<int>(std::lround(percent)));
+}
 
 namespace {
 // One integer conversion: flags "-+ 0#", a width, then d, i, u, x or X.

@@ -60,6 +60,7 @@ public:
     static std::string formatInt(const std::string& format, int v);
 
     std::string typeName() const override { return "InfoBar"; }
+    void describe(std::string& out) const override;
 
 protected:
     InfoBar() = default;

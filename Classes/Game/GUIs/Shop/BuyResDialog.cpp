@@ -74,9 +74,7 @@ void BuyResDialog::startBuyTimeDialog(engine::CallFunc* onBought, const std::str
 
 void BuyResDialog::showPrice(int amount) {
     price = amount;
-    // The G row with its icon, coloured by whether the player can pay; no row for a price of 0.
-    setAcceptLabel("");
-    replacePriceNode(createListLabelRes(0, 0, 0, amount, kListFont, true));
+    setAcceptLabelG(amount);
 }
 
 bool BuyResDialog::storageTooSmall(int gold, int elixir, int darkElixir) {

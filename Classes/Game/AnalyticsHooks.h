@@ -10,7 +10,12 @@ public:
     static std::function<void(const std::string& step)> setStep;
     // An error event: its text and severity ("error", "critical").
     static std::function<void(const std::string& text, const std::string& severity)> errorEvent;
+    // A design event: its four parts ("RESOURCE", "RESOURCE_GOLD", "EVENT_RESOURCE_GET",
+    // "ACTION_BUY_RESOURCE"), its value and its area ("AREA_TH_LEVEL_").
+    static std::function<void(const std::string& part1, const std::string& part2, const std::string& part3,
+                              const std::string& part4, float value, const std::string& area)>
+        designEvent;
 
-    // Both back to unset.
+    // All back to unset.
     static void clear();
 };

@@ -12,6 +12,11 @@
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Payment/DataUseGMgr.h"
+#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
@@ -28,6 +33,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Scheduler.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
@@ -363,4 +369,168 @@ void CityMgr::onFinishTroopAnswer(bool accepted, int barrackId, long long time) 
     BarrackObject::sentFinishTroop = false;
     if (barrack) barrack->startTime = time;
     ServerCommunication::getInstance()->sendUpdateBarrack();
+}
+
+// ---- spending and buying resources ------------------------------------------------------------
+
+namespace {
+constexpr const char* kResourceKeys[] = {"gold", "elixir", "darkElixir"};
+// The analytics item of each bought resource, in the order of kResourceKeys.
+constexpr const char* kBoughtEvents[] = {"RESOURCE_GOLD", "RESOURCE_ELIXIR", "RESOURCE_DELIXIR"};
+constexpr int kDarkElixirPerG = 2;
+
+void notice(const std::string& key, int colourIndex) {
+    engine::log("notice %s", key.c_str());
+    if (TextNotify* notify = TextNotify::getInstance())
+        notify->popUpNotify(localizedText(key), Utility::getColor(colourIndex));
+}
+
+void designEvent(const char* item, const char* event, int value) {
+    if (AnalyticsHooks::designEvent)
+        AnalyticsHooks::designEvent("RESOURCE", item, event, "ACTION_BUY_RESOURCE", static_cast<float>(value),
+                                    "AREA_TH_LEVEL_");
+}
+} // namespace
+
+int CityMgr::getPriceToBuyRes(int gold, int elixir, int darkElixir) {
+    const int amounts[] = {gold, elixir, darkElixir};
+    int price = 0;
+    for (int i = 0; i < 3; ++i)
+        if (amounts[i] > 0) price += Utility::getCostToBuyResources(kResourceKeys[i], amounts[i]).amount;
+    return price;
+}
+
+void CityMgr::useRes(int gold, int elixir, int darkElixir, engine::CallFunc* continuation) {
+    engine::RefPtr<engine::CallFunc> keepAlive(continuation);
+    int costs[] = {gold, elixir, darkElixir};
+    int shortfalls[] = {0, 0, 0};
+    GameDataMgr* data = GameDataMgr::getInstance();
+    bool short_ = false;
+    for (int i = 0; i < 3; ++i) {
+        if (costs[i] < 0) {
+            engine::log("useRes: negative cost %d of %s counts as 0", costs[i], kResourceKeys[i]);
+            costs[i] = 0;
+        }
+        const long long stock = data->getMoney(kResourceKeys[i]);
+        if (stock < costs[i]) shortfalls[i] = static_cast<int>(costs[i] - stock);
+        short_ = short_ || shortfalls[i] != 0;
+    }
+    if (short_) {
+        // Nothing is spent before the player accepts and the server confirms.
+        UseResCallBack* use = UseResCallBack::create(costs[0], costs[1], costs[2], continuation);
+        BuyResDialog::startBuyResDialog(engine::CallFunc::create(use, callfunc_selector(UseResCallBack::acceptBuy)),
+                                        shortfalls[0], shortfalls[1], shortfalls[2], 0);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) data->addMoney(kResourceKeys[i], -costs[i]);
+    if (continuation) continuation->execute();
+}
+
+int CityMgr::buyRes(int gold, int elixir, int darkElixir, BuyResCallBack* callback) {
+    ServerCommunication* session = ServerCommunication::getInstance();
+    if (session->isBuyResPending()) {
+        // Refused before paying: the answer to the earlier purchase decides what this one costs.
+        engine::log("buyRes: refused, an earlier purchase waits for the server");
+        notice("NOTIFY_BUY_RES_WAITING", 2);
+        return 0;
+    }
+    if (gold < 0 || elixir < 0 || darkElixir < 0) {
+        engine::log("buyRes: refused, negative amounts %d %d %d", gold, elixir, darkElixir);
+        return 0;
+    }
+    const int price = getPriceToBuyRes(gold, elixir, darkElixir);
+    if (!reserveG(price)) return 0;
+    engine::RefPtr<BuyResCallBack> purchase(callback ? callback : BuyResCallBack::create(nullptr));
+    purchase->reservedG = price;
+    if (!session->sendBuyRes(purchase.get(), gold, elixir, darkElixir)) {
+        refundG(price);
+        return 0;
+    }
+    const int amounts[] = {gold, elixir, darkElixir};
+    for (int i = 0; i < 3; ++i)
+        if (amounts[i] > 0) designEvent(kBoughtEvents[i], "EVENT_RESOURCE_GET", amounts[i]);
+    designEvent("RESOURCE_G", "EVENT_RESOURCE_USE", price);
+    return 1;
+}
+
+int CityMgr::useG(int amount) {
+    if (!reserveG(amount)) return 0;
+    commitG(amount);
+    return 1;
+}
+
+bool CityMgr::reserveG(int amount) {
+    if (amount < 0) {
+        engine::log("useG: negative amount %d refused", amount);
+        return false;
+    }
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (data->getMoney("coin") < amount) {
+        if (GameDataMgr::paymentOn) {
+            CustomDialog::startDialog(nullptr, engine::CallFunc::create([] {
+                                          CityGUITopRight* panel = CityMgr::getInstance()->getCityGUITopRight();
+                                          if (panel)
+                                              panel->showAddG();
+                                          else
+                                              engine::log("no city panel to open the G shop from");
+                                      }),
+                                      "NOTIFY_TITLE_NEED_G", "NOTIFY_NEED_MORE_G", true);
+            if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_BUY_G"));
+        } else {
+            notice("NOT_ENOUGH_G", 2);
+        }
+        return false;
+    }
+    data->addMoney("coin", -amount);
+    return true;
+}
+
+void CityMgr::commitG(int amount) {
+    DataUseGMgr::getInstance()->useG(amount);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (amount != 0 && data->getCapacity("darkElixir") > 0) {
+        const int gained = kDarkElixirPerG * amount;
+        data->addMoney("darkElixir", gained);
+        if (TextNotify* notify = TextNotify::getInstance())
+            notify->popUpGetDElixir(amount, gained, Utility::getColor(1));
+    }
+}
+
+void CityMgr::refundG(int amount) {
+    // At the exit the player's state may be gone before the session.
+    if (amount <= 0) return;
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->addMoney("coin", amount);
+}
+
+void CityMgr::endBuyRes(BuyResCallBack* purchase, BuyResEnd end) {
+    if (purchase == nullptr) return;
+    engine::RefPtr<BuyResCallBack> keep(purchase);
+    switch (end) {
+    case BuyResEnd::Confirmed:
+        commitG(purchase->reservedG);
+        purchase->acceptBuy();
+        return;
+    case BuyResEnd::Refused: engine::log("purchase refused: %d G given back", purchase->reservedG); break;
+    case BuyResEnd::TimedOut:
+        engine::log("purchase not answered: %d G given back", purchase->reservedG);
+        notice("DISCONNECT_WAITING_TIME_OUT", 2);
+        break;
+    case BuyResEnd::ConnectionLost:
+        engine::log("purchase lost with the connection: %d G given back", purchase->reservedG);
+        break;
+    }
+    refundG(purchase->reservedG);
+    purchase->reservedG = 0;
+}
+
+void CityMgr::onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g) {
+    engine::log("late purchase confirmation: %d G taken again for %d gold, %d elixir, %d dark elixir", g, gold, elixir,
+                darkElixir);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    // What was given back may be spent already; the next profile from the server settles it.
+    data->addMoney("coin", -std::min<long long>(g, std::max<long long>(0, data->getMoney("coin"))));
+    if (g > 0) commitG(g);
+    data->addMoney("gold", gold);
+    data->addMoney("elixir", elixir);
+    data->addMoney("darkElixir", darkElixir);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class BuyResCallBack;
 class CmdHarvest;
 class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
@@ -20,6 +21,9 @@ class CityGUIRight;
 class CityGUITopLeft;
 class CityGUITopCenter;
 class ChatGui;
+namespace engine {
+class CallFunc;
+}
 
 class CityMgr : public engine::Ref, public LanguageListener, public ManagerInstance<CityMgr> {
 public:
@@ -108,6 +112,33 @@ public:
     // The removal the purchase paid for is done: the waiting object's acceptBuy, then it is
     // forgotten. Nothing when no object waits.
     void acceptWaitingBuy();
+
+    // ---- spending and buying resources ----------------------------------------------------
+    // Spends the three costs and runs `continuation` (may be null); when the player holds less,
+    // offers to buy the shortfall instead, and only once it is bought are the costs taken and
+    // the continuation run. Negative costs count as 0.
+    virtual void useRes(int gold, int elixir, int darkElixir, engine::CallFunc* continuation);
+    // Pays these amounts in G and asks the server for them; the G stays reserved until the
+    // server answers (kept on a confirmation, given back otherwise). 1 when the request went,
+    // 0 when refused before anything was paid: another purchase is still waiting for the
+    // server, or the player has too little G. `callback` (null: a plain one) runs its acceptBuy
+    // on the confirmation.
+    virtual int buyRes(int gold, int elixir, int darkElixir, BuyResCallBack* callback);
+    // Spends G: 1 when spent, 0 (and the offer to buy G, or the notice) when the player has too
+    // little.
+    virtual int useG(int amount);
+    // The premium-currency price of these amounts (each positive one on its own curve).
+    static int getPriceToBuyRes(int gold, int elixir, int darkElixir);
+
+    // How a purchase sent by buyRes ended; ServerCommunication reports it once.
+    enum class BuyResEnd { Confirmed, Refused, TimedOut, ConnectionLost };
+    // Confirmed: the reserved G is kept and the purchase's acceptBuy runs. Otherwise the G comes
+    // back and the purchase never runs (a time-out also tells the player).
+    virtual void endBuyRes(BuyResCallBack* purchase, BuyResEnd end);
+    // The server confirmed a purchase after it had timed out here: its answer stands, so the G
+    // is taken again and the amounts are added; what the purchase was for does not run.
+    virtual void onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g);
+
     // Set by the log-in; the troop reply that follows it shows the game screen.
     bool waitingFirstTroops = false;
 
@@ -138,6 +169,12 @@ protected:
     CityMgr();
     // The sweep of textures no node uses, asked for by closed dialogs and the opened curtain.
     void removeUnusedTextures();
+    // useG in two halves: the G taken (false, with the offer, when too little), then what
+    // spending it brings (the spending record, the dark-elixir bonus). A purchase waits for the
+    // server between them; refundG gives reserved G back.
+    bool reserveG(int amount);
+    void commitG(int amount);
+    void refundG(int amount);
 
     LoadingGui* loadingGui = nullptr;
     CityGUITopRight* cityGUITopRight = nullptr;

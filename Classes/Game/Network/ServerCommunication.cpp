@@ -51,10 +51,14 @@ ServerCommunication::~ServerCommunication() {
     delete editMapClanMsg;
     delete modeDefMapClanMsg;
     delete directionMapClanMsg;
-    clearBuyResCallBack();
+    abandonBuyRes();
+    // The scheduler keeps no reference to its targets.
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
 void ServerCommunication::forgetClient(bool disconnect) {
+    // No answer comes over a connection that is gone.
+    abandonBuyRes();
     if (client == nullptr) return;
     OrvoClient* c = client;
     client = nullptr;
@@ -87,7 +91,7 @@ void ServerCommunication::login(const std::string& sessionKey) {
     loginAnswered = false;
     clanRequestPending = false;
     waitingForReply = false;
-    buyResPending = false;
+    abandonBuyRes();
     obstacleFinishPending = false;
     setAnalyticsStep("send login");
     engine::log("send login request.......");
@@ -279,11 +283,58 @@ void ServerCommunication::onConnectionLost(int reason) {
 }
 
 void ServerCommunication::onBuyResAnswer(bool accepted) {
-    buyResPending = false;
-    if (accepted && buyResCallBack) {
-        buyResCallBack->acceptBuy();
-        clearBuyResCallBack();
+    if (!lateBuyRes.empty()) {
+        // The oldest purchase sent is answered first, and that one had timed out.
+        const LateBuyRes late = lateBuyRes.front();
+        lateBuyRes.pop_front();
+        if (accepted)
+            CityMgr::getInstance()->onLateBuyResConfirmed(late.gold, late.elixir, late.darkElixir, late.reservedG);
+        else
+            engine::log("late refusal of a purchase that timed out: nothing to undo");
+        return;
     }
+    stopBuyResTimeOut();
+    buyResPending = false;
+    // Out of the slot first: what the purchase runs may start the next one.
+    BuyResCallBack* purchase = buyResCallBack;
+    buyResCallBack = nullptr;
+    if (purchase == nullptr) {
+        engine::log("purchase answer with no purchase waiting");
+        return;
+    }
+    CityMgr::getInstance()->endBuyRes(purchase, accepted ? CityMgr::BuyResEnd::Confirmed : CityMgr::BuyResEnd::Refused);
+    purchase->release();
+}
+
+void ServerCommunication::onBuyResTimeOut(float) {
+    stopBuyResTimeOut();
+    if (!buyResPending) return;
+    buyResPending = false;
+    BuyResCallBack* purchase = buyResCallBack;
+    buyResCallBack = nullptr;
+    LateBuyRes late;
+    if (purchase) late = {purchase->gold, purchase->elixir, purchase->darkElixir, purchase->reservedG};
+    lateBuyRes.push_back(late);
+    engine::log("purchase of resources not answered in %.0f s", static_cast<double>(kBuyResTimeOut));
+    if (purchase == nullptr) return;
+    CityMgr::getInstance()->endBuyRes(purchase, CityMgr::BuyResEnd::TimedOut);
+    purchase->release();
+}
+
+void ServerCommunication::stopBuyResTimeOut() {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(ServerCommunication::onBuyResTimeOut),
+                                                                this);
+}
+
+void ServerCommunication::abandonBuyRes() {
+    stopBuyResTimeOut();
+    lateBuyRes.clear();
+    buyResPending = false;
+    BuyResCallBack* purchase = buyResCallBack;
+    buyResCallBack = nullptr;
+    if (purchase == nullptr) return;
+    if (CityMgr* city = CityMgr::getCurInstance()) city->endBuyRes(purchase, CityMgr::BuyResEnd::ConnectionLost);
+    purchase->release();
 }
 
 void ServerCommunication::onObstacleFinishAnswered() {

@@ -95,13 +95,22 @@ public:
     // The purchase waiting for reply 1008 (owned), or null; clearBuyResCallBack releases it.
     BuyResCallBack* getBuyResCallBack() const { return buyResCallBack; }
     void clearBuyResCallBack();
+    // Seconds of game time a purchase waits for reply 1008; then its G comes back, its callback
+    // is freed and another purchase may go.
+    static constexpr float kBuyResTimeOut = 20.f;
+    // One-shot scheduler callback of that wait.
+    void onBuyResTimeOut(float dt);
+    // Purchases that timed out and whose answers are still due (replies come in send order).
+    size_t lateBuyResCount() const { return lateBuyRes.size(); }
 
     // ---- the session's side of its replies ---------------------------------------------------
     // The log-in was answered: the answered mark, then on success the city's start-up.
     void onLoginAnswer(int errorCode);
     // The server closes the connection (reply 37): the dialog of its reason, then the close.
     void onConnectionLost(int reason);
-    // The purchase was answered; an accepted one runs its callback, which is then released.
+    // The purchase was answered: the slot clears; an accepted one runs its callback, a refused
+    // one gets its G back; either way the callback is released. An answer due to a purchase that
+    // timed out goes to that one (CityMgr::onLateBuyResConfirmed).
     void onBuyResAnswer(bool accepted);
     // The obstacle's quick finish was answered: another may be asked, and the queue goes on.
     void onObstacleFinishAnswered();
@@ -114,8 +123,9 @@ public:
     void getUserInfo();
     void getBuildingInfo();
     void sendVisitFriend(int userId);
-    // Refused while a purchase is pending; otherwise keeps the callback (owned) until the reply.
-    void sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir);
+    // Refused (false; nothing sent, the callback left alone) while a purchase is pending;
+    // otherwise keeps the callback (owned) until the reply, the time-out or a lost connection.
+    bool sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir);
     void sendUpdateTut();
     void sendChangeName(const std::string& name);
     // Only while connected.
@@ -196,6 +206,17 @@ private:
     friend class ManagerInstance<ServerCommunication>;
     ServerCommunication() = default;
     void forgetClient(bool disconnect);
+    // The pending purchase ends without an answer (its G back, its callback freed), and no
+    // answer is awaited for the ones that timed out: the next log-in's profile settles them.
+    void abandonBuyRes();
+    void stopBuyResTimeOut();
+
+    struct LateBuyRes {
+        int gold = 0;
+        int elixir = 0;
+        int darkElixir = 0;
+        int reservedG = 0;
+    };
 
     bool connected = false;
     CPacket* editMapClanMsg = nullptr;
@@ -212,6 +233,7 @@ private:
     bool buyResPending = false;
     bool obstacleFinishPending = false;
     BuyResCallBack* buyResCallBack = nullptr;
+    std::deque<LateBuyRes> lateBuyRes;
     // The sent packet whose reply the queue waits for; freed when the wait ends.
     CPacket* awaitedPacket = nullptr;
 };

@@ -40,7 +40,9 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
 #include <algorithm>
 
@@ -83,8 +85,12 @@ void ServerCommunication::sendVisitFriend(int userId) {
     sendAs<CmdSendVisitFriend>(this, player_cmd::VISIT_FRIEND, [&](CPacket& p) { p.putInt(userId); });
 }
 
-void ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir) {
-    if (buyResPending) return; // one purchase at a time; the caller keeps its callback
+bool ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir) {
+    if (buyResPending) {
+        // One purchase at a time; the caller keeps its callback.
+        engine::log("purchase refused: another waits for the server");
+        return false;
+    }
     if (buyResCallBack && buyResCallBack != callback) buyResCallBack->release();
     if (callback && callback != buyResCallBack) callback->retain();
     buyResCallBack = callback;
@@ -94,11 +100,16 @@ void ServerCommunication::sendBuyRes(BuyResCallBack* callback, int gold, int eli
         callback->darkElixir = darkElixir;
     }
     buyResPending = true;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unschedule(schedule_selector(ServerCommunication::onBuyResTimeOut), this);
+    scheduler->schedule(schedule_selector(ServerCommunication::onBuyResTimeOut), this, kBuyResTimeOut, 0,
+                        kBuyResTimeOut, false);
     sendAs<CmdSendBuyRes>(this, player_cmd::BUY_RES, [&](CPacket& p) {
         p.putInt(gold);
         p.putInt(elixir);
         p.putInt(darkElixir);
     });
+    return true;
 }
 
 void ServerCommunication::sendUpdateTut() {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the guided tutorial for new players.
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/nodes/Node.h"
 
 class TutorialMgr : public ManagerInstance<TutorialMgr> {
 public:
@@ -9,13 +10,27 @@ public:
 
     // True while a step of the guided tutorial runs.
     virtual bool isDoing() const { return doing; }
+    void setDoing(bool running) { doing = running; }
     // A map switch has finished under the loading curtain.
     virtual void changeMap() {}
     // Runs the current step again (its dialogs and arrows), so it can point at what is now shown.
     virtual void run() {}
 
+    // The current step is the own profile's tutorial step.
+    int getStep() const;
+    // Advances the step and reports the step passed to the server and to analytics.
+    virtual void nextStepWithSend();
+    // Runs the current step again (its dialogs and arrows).
+    virtual void run();
+    // Points the arrow at the buy-resources dialog's accept button while that dialog is up;
+    // `kind` names the resource the step buys.
+    virtual void followBuyRes(int kind);
+    // What the arrow points at now, or null.
+    engine::Node* getFollowedNode() const { return followed.get(); }
+
 protected:
     friend class ManagerInstance<TutorialMgr>;
     TutorialMgr() = default;
     bool doing = false;
+    engine::RefPtr<engine::Node> followed; // cleared whenever a step runs again
 };

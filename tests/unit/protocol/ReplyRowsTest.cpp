@@ -620,14 +620,15 @@ TEST_F(ReplyRows, RowsWithTheirOwnRulesForTheCode) {
 }
 
 TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
-    // A refused purchase keeps the callback and clears the pending mark.
+    // A refused purchase clears the pending mark and lets its callback go unrun.
     fresh();
     ServerCommunication* session = ServerCommunication::getInstance();
     auto* cb = new CountingCallBack();
     session->sendBuyRes(cb, 1, 2, 3);
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BUY_RES, 4, Body())));
     EXPECT_FALSE(session->isBuyResPending());
-    EXPECT_EQ(session->getBuyResCallBack(), cb);
+    EXPECT_EQ(session->getBuyResCallBack(), nullptr);
+    EXPECT_EQ(cb->retainCount(), 1u) << "the session holds no reference";
     EXPECT_EQ(accepted, 0);
     cb->release();
 

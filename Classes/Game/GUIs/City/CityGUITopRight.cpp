@@ -1,6 +1,7 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 
 #include "Game/GameData/GameDataMgr.h"
+#include "engine/base/Log.h"
 
 // Only a player state that exists already is listened to: making one here would reset the game
 // state.
@@ -13,3 +14,6 @@ bool CityGUITopRight::init() {
 CityGUITopRight::~CityGUITopRight() {
     if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->removeListener(this);
 }
+
+// The shop's screens are not built yet: the request is logged so that it is seen.
+void CityGUITopRight::showAddG() { engine::log("G shop asked for"); }

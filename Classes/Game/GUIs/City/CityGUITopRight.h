@@ -13,6 +13,8 @@ public:
 
     // The money changed: the next update rewrites the amounts.
     void onMoneyChanged() override { refreshMoney = true; }
+    // Opens the premium-currency shop (the offer when the player has too little G).
+    virtual void showAddG();
 
     // Raised after a language switch: the next update rewrites the capacity texts even when
     // the values did not change.

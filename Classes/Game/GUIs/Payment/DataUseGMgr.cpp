@@ -1,0 +1,5 @@
+#include "Game/GUIs/Payment/DataUseGMgr.h"
+
+void DataUseGMgr::useG(int amount) {
+    if (amount > 0) spentG += amount;
+}

@@ -1,0 +1,33 @@
+#include "Game/Tutorial/TutorialMgr.h"
+
+#include "Engine/GUI/framework/control/Button.h"
+#include "Game/AnalyticsHooks.h"
+#include "Game/GUIs/Shop/BuyResDialog.h"
+#include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/base/Log.h"
+
+#include <string>
+
+int TutorialMgr::getStep() const { return GameDataMgr::getInstance()->myInfo.tutorialStep; }
+
+void TutorialMgr::nextStepWithSend() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const int passed = data->myInfo.tutorialStep;
+    data->myInfo.tutorialStep = passed + 1;
+    ServerCommunication::getInstance()->sendUpdateTut();
+    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("tutorial step " + std::to_string(passed));
+}
+
+void TutorialMgr::run() {
+    // The node an earlier step pointed at may be gone by now.
+    followed.reset();
+    engine::log("tutorial step %d runs", getStep());
+}
+
+void TutorialMgr::followBuyRes(int kind) {
+    BuyResDialog* dialog = BuyResDialog::getCurInstance();
+    if (dialog == nullptr || !dialog->isRunning()) return;
+    followed.reset(dialog->getAcceptControl());
+    engine::log("tutorial follows the purchase of resource %d", kind);
+}

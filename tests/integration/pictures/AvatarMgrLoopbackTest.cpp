@@ -3,7 +3,7 @@
 // row while the invitation screen is on the running scene.
 #include "Game/GUIs/Common/AvatarMgr.h"
 #include "Game/GUIs/Friends/InviteFriendGUI.h"
-#include "PictureServer.h"
+#include "support/PictureServer.h"
 #include "engine/base/Director.h"
 #include "engine/http/HttpClient.h"
 #include "engine/nodes/Scene.h"
@@ -30,7 +30,7 @@ public:
 class AvatarMgrLoopback : public pictures_testing::PictureLoopback {
 protected:
     void SetUp() override {
-        PictureLoopback::SetUp();
+        pictures_testing::PictureLoopback::SetUp();
         // The placeholder's frame, on a texture of its own size.
         engine::Texture2D* texture = engine::Texture2D::create("placeholder", 2, 2);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(

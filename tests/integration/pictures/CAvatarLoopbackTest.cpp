@@ -3,7 +3,7 @@
 #include "Engine/Network/CDownloadFile.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/GUIs/Common/CAvatar.h"
-#include "PictureServer.h"
+#include "support/PictureServer.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
@@ -24,7 +24,7 @@ namespace {
 class CAvatarLoopback : public pictures_testing::PictureLoopback {
 protected:
     void SetUp() override {
-        PictureLoopback::SetUp();
+        pictures_testing::PictureLoopback::SetUp();
         ownRoot = useOwnResources();
         // Scheduled callbacks of a node run while it is on stage.
         scene = engine::Scene::create();

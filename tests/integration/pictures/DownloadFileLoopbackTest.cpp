@@ -2,7 +2,7 @@
 // queued, every handler told on the main thread, the file written under a temporary name and
 // renamed only when whole, and a handler that goes away before it is told never told.
 #include "Engine/Network/CDownloadFile.h"
-#include "PictureServer.h"
+#include "support/PictureServer.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ private:
 class DownloadFileLoopback : public pictures_testing::PictureLoopback {
 protected:
     void SetUp() override {
-        PictureLoopback::SetUp();
+        pictures_testing::PictureLoopback::SetUp();
         folder = writablePath() + "downloads/";
         std::filesystem::create_directories(folder);
     }

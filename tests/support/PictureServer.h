@@ -46,15 +46,16 @@ inline bool exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-class PictureLoopback : public testing_support::AppFixture {
+// On top of the given fixture (AppFixture, or one that starts the Java side first).
+template <class Base> class PictureLoopbackOn : public Base {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        Base::SetUp();
         server = std::make_unique<testing_support::LoopbackServer>("info_server.py", pictureScenario());
         ASSERT_TRUE(server->started());
     }
     void TearDown() override {
-        AppFixture::TearDown();
+        Base::TearDown();
         server.reset();
     }
     std::string url(const std::string& name) const {
@@ -73,5 +74,7 @@ protected:
 
     std::unique_ptr<testing_support::LoopbackServer> server;
 };
+
+using PictureLoopback = PictureLoopbackOn<testing_support::AppFixture>;
 
 } // namespace pictures_testing

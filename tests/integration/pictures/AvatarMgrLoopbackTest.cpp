@@ -133,6 +133,17 @@ TEST_F(AvatarMgrLoopback, ClosedScreenEndsTheRoundAndAReopenedOneIsServed) {
     EXPECT_NE(cached(url("big.png")), nullptr);
 }
 
+TEST_F(AvatarMgrLoopback, EmptyAddressKeepsThePlaceholderAndFetchesNothing) {
+    AvatarMgr* mgr = AvatarMgr::getInstance();
+    EXPECT_TRUE(isPlaceholder(mgr->getAvatar("", 1)));
+    EXPECT_TRUE(mgr->getCurrentUrl().empty());
+    mgr->getAvatar(url("ok.png"), 2);
+    EXPECT_TRUE(isPlaceholder(mgr->getAvatar("", 3)));
+    EXPECT_TRUE(mgr->getWaiting().empty()) << "an empty address does not wait either";
+    ASSERT_TRUE(pumpUntilIdle());
+    EXPECT_EQ(screen->rows, std::vector<int>{2});
+}
+
 TEST_F(AvatarMgrLoopback, ManagerDestroyedWhileFetchingLeavesNothingDangling) {
     AvatarMgr::getInstance()->getAvatar(url("ok.png"), 1);
     AvatarMgr::destroyInstance();

@@ -24,6 +24,8 @@ bool inRunningScene(engine::Node* node) {
 engine::Sprite* AvatarMgr::getAvatar(const std::string& url, int cell) {
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->textureForKey(url))
         return engine::Sprite::createWithTexture(texture);
+    // A friend without a picture keeps the placeholder: there is nothing to fetch.
+    if (url.empty()) return engine::Sprite::createWithSpriteFrameName(kPlaceholderFrame);
     if (!currentUrl.empty()) {
         waiting.push_back({url, cell});
         if (waiting.size() > kMaxWaiting) waiting.pop_front();

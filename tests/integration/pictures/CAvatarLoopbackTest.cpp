@@ -7,6 +7,7 @@
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,28 @@ TEST_F(CAvatarLoopback, SetImageSkipsEmptyAddressesAndTakesTheNewestPicture) {
     EXPECT_EQ(width(avatar), 6);
     EXPECT_EQ(avatar->getFilePath(), writablePath() + "b.png");
     letGo(avatar);
+}
+
+TEST_F(CAvatarLoopback, PlayersOfTheGameItselfShowTheDefaultFrame) {
+    for (bool frameThere : {true, false}) {
+        SCOPED_TRACE(frameThere);
+        log->clear();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(CAvatar::kDefaultPicture);
+        if (frameThere)
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::SpriteFrame::create(engine::Texture2D::create("frames", 5, 5), engine::Rect(0, 0, 5, 5)),
+                CAvatar::kDefaultPicture);
+        std::ofstream(writablePath() + "p.png", std::ios::binary) << pictures_testing::samplePng();
+        CAvatar* avatar = show(CAvatar::create("p.png", url("ok.png").c_str()));
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_EQ(width(avatar), 6);
+        avatar->setImage("p.png", "12345@NPC");
+        EXPECT_EQ(width(avatar), frameThere ? 5 : 6);
+        if (frameThere) EXPECT_EQ(avatar->getShownFrameName(), CAvatar::kDefaultPicture);
+        if (!frameThere) EXPECT_TRUE(log->contains("CAvatar: no sprite frame lobby/default_avatar.jpg"));
+        EXPECT_EQ(CDownloadFile::getCurInstance(), nullptr) << "nothing is fetched for them";
+        letGo(avatar);
+    }
 }
 
 TEST_F(CAvatarLoopback, TexturesAndFramesThatCannotBeUsedGiveNothing) {

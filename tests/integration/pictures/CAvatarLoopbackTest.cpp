@@ -5,6 +5,7 @@
 #include "Game/GUIs/Common/CAvatar.h"
 #include "support/PictureServer.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -191,23 +192,30 @@ TEST_F(CAvatarLoopback, WithoutTheDefaultPictureThereIsNoSprite) {
     EXPECT_EQ(CDownloadFile::getCurInstance(), nullptr);
 }
 
-// The sprite goes while its download is queued, and while its picture is about to be taken
-// (run under asan: nothing may reach the freed sprite).
+// The sprite goes while its download is queued, and while its picture is about to be taken,
+// taken off the stage with its callbacks or without (run under asan: nothing may reach the freed
+// sprite, and no callback of it may stay behind).
 TEST_F(CAvatarLoopback, SpriteDestroyedWhileItsPictureIsPending) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     for (bool toldFirst : {false, true}) {
-        SCOPED_TRACE(toldFirst);
-        std::filesystem::remove(writablePath() + "p.png");
-        CAvatar* avatar = show(CAvatar::create("p.png", url("ok.png").c_str()));
-        ASSERT_NE(avatar, nullptr);
-        if (toldFirst) {
-            ASSERT_TRUE(pumpUntil([] { return CDownloadFile::getCurInstance()->pendingCount() == 0; }));
-            ASSERT_FALSE(avatar->getFilePath().empty());
+        for (bool cleanup : {true, false}) {
+            SCOPED_TRACE(std::string(toldFirst ? "told" : "queued") + (cleanup ? ", cleaned up" : ", kept"));
+            std::filesystem::remove(writablePath() + "p.png");
+            CAvatar* avatar = show(CAvatar::create("p.png", url("ok.png").c_str()));
+            ASSERT_NE(avatar, nullptr);
+            if (toldFirst) {
+                ASSERT_TRUE(pumpUntil([] { return CDownloadFile::getCurInstance()->pendingCount() == 0; }));
+                ASSERT_FALSE(avatar->getFilePath().empty());
+            }
+            const size_t timers = scheduler->timerCount();
+            avatar->removeFromParentAndCleanup(cleanup);
+            avatar->release();
+            testing_support::pumpFrames(1);
+            ASSERT_TRUE(pumpUntilIdle());
+            runFor(0.05);
+            if (toldFirst) EXPECT_EQ(scheduler->timerCount(), timers - 1) << "the picture's callback went with it";
+            EXPECT_TRUE(exists(writablePath() + "p.png"));
         }
-        letGo(avatar);
-        testing_support::pumpFrames(1);
-        ASSERT_TRUE(pumpUntilIdle());
-        runFor(0.05);
-        EXPECT_TRUE(exists(writablePath() + "p.png"));
     }
 }
 

@@ -2,9 +2,7 @@
 
 #include "Engine/Network/CDownloadFile.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
@@ -78,8 +76,6 @@ bool CAvatar::initWithDefaultPicture() {
 
 void CAvatar::setImage(const char* fileName, const char* url) {
     if (!url || !*url) return;
-    // What this sprite asked for before no longer counts.
-    CDownloadFile::withdraw(this);
     if (std::strstr(url, kNpcMark)) {
         engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(kDefaultPicture);
         if (!frame) {
@@ -150,7 +146,6 @@ void CAvatar::checkAndSetTexture(engine::Texture2D* texture) {
     source_ = engine::TextureCache::getInstance()->keyForTexture(texture);
 }
 
-CAvatar::~CAvatar() {
-    // The scheduler does not hold its targets: a pending updateImage must not outlive the sprite.
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-}
+// A pending updateImage goes with the sprite (the engine forgets a freed target's callbacks),
+// and the downloader forgets it as a handler.
+CAvatar::~CAvatar() = default;

@@ -130,6 +130,18 @@ TEST_F(PicturesByAddress, FailedOrRefusedAnswerLeavesNoFileAndNoTexture) {
     }
 }
 
+TEST_F(PicturesByAddress, WithoutAStorageFolderThePictureShowsAndNothingIsWritten) {
+    JavaSide::answer("Brakmoor.getExternalStorageDirectory", {""});
+    EXPECT_EQ(ImageLoader::cacheFilePath(url("ok.png")), "");
+    EXPECT_EQ(ImageLoader::create()->getImage(url("ok.png")), nullptr);
+    ASSERT_TRUE(pumpUntilAnswered());
+    ASSERT_NE(EventTutorial::getCurInstance(), nullptr);
+    EXPECT_NE(shownPicture(EventTutorial::getCurInstance()->getPictureArea()), nullptr);
+    EXPECT_TRUE(log->contains("ImageLoader: no storage folder"));
+    EXPECT_FALSE(exists(engine::md5Hex(url("ok.png")) + ".jpg")) << "nothing beside the process either";
+    EXPECT_TRUE(std::filesystem::is_empty(storage));
+}
+
 TEST_F(PicturesByAddress, CacheFileThatIsNotAPictureIsFetchedAgain) {
     std::ofstream(cacheFile("ok.png")) << "broken";
     EXPECT_EQ(ImageLoader::create()->getImage(url("ok.png")), nullptr);

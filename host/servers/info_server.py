@@ -16,7 +16,7 @@ Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n
     GET  /img/<name>       "images": name -> {"file": path} (the bytes of that file), {"hex": digits}
                            or {"text": text}; with "truncate": n the length announced is the
                            whole body's but only n bytes are sent before the connection closes;
-                           404 for a name not listed
+                           404 for a name not listed, 500 for a file that cannot be read
 
 Texts in the answers may hold "{self}" (this server's base URL, e.g. http://127.0.0.1:8123),
 "{game_port}" and "{chat_port}" (from --game-port / --chat-port or the scenario).

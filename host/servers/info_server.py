@@ -13,12 +13,16 @@ Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n
                            when "accounts" maps the name to that digest, else {"status": 1}
     POST /portal/register  adds the account (status 3 with a sid), status 2 when the name is taken
     GET  /res/<file>       "files": file name -> size; answers that many bytes
+    GET  /img/<name>       "images": name -> {"file": path} (the bytes of that file), {"hex": digits}
+                           or {"text": text}; with "truncate": n the length announced is the
+                           whole body's but only n bytes are sent before the connection closes;
+                           404 for a name not listed, 500 for a file that cannot be read
 
 Texts in the answers may hold "{self}" (this server's base URL, e.g. http://127.0.0.1:8123),
 "{game_port}" and "{chat_port}" (from --game-port / --chat-port or the scenario).
 
 Scenario keys (all optional): "info", "config_set", "tokens", "session_key", "accounts",
-"files", "routes": {"<path>": {"status": n, "body": text, "close": true, "times": n}} which
+"files", "images", "routes": {"<path>": {"status": n, "body": text, "close": true, "times": n}} which
 override a route (for "times" answers, then the route is back to normal), "idle_timeout".
 
 Control lines on stdin (JSON): {"op": "route", "path": p, ...the override...}, {"op": "set",
@@ -92,6 +96,13 @@ class Handler(BaseHTTPRequestHandler):
 
     def log_message(self, fmt, *args):
         pass
+
+    def handle(self):
+        # A client that gives up on a connection (an aborted download) is not a server fault.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
 
     def send_text(self, status, text, content_type="application/json"):
         data = text.encode("utf-8") if isinstance(text, str) else text
@@ -171,8 +182,38 @@ class Handler(BaseHTTPRequestHandler):
                 self.send_text(404, "missing", "text/plain")
             else:
                 self.send_text(200, b"\0" * int(size), "application/octet-stream")
+        elif method == "GET" and path.startswith("/img/"):
+            self.send_image(sc.get("images", {}).get(path[len("/img/"):]))
         else:
             self.send_text(404, "no route", "text/plain")
+
+    def send_image(self, spec):
+        if not isinstance(spec, dict):
+            self.send_text(404, "missing", "text/plain")
+            return
+        try:
+            if "file" in spec:
+                with open(spec["file"], "rb") as f:
+                    data = f.read()
+            elif "hex" in spec:
+                data = bytes.fromhex(spec["hex"])
+            else:
+                data = str(spec.get("text", "")).encode("utf-8")
+        except (OSError, ValueError):
+            self.send_text(500, "unreadable picture", "text/plain")
+            return
+        if "truncate" not in spec:
+            self.send_text(200, data, "application/octet-stream")
+            return
+        # The whole length announced, part of the body sent, then the connection dropped.
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data[:max(0, int(spec["truncate"]))])
+        self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(2)
 
     def do_GET(self):
         self.handle_any("GET")

@@ -1,0 +1,20 @@
+#pragma once
+// The top-clan picture of the clan tournament: an ImageLoader whose cache file counts only when
+// it was fetched during the current tournament (its start is kept in the user defaults under
+// the MD5 of the address); the picture goes to the top-clan tutorial dialog.
+#include "Engine/Utility/ManagerInstance.h"
+#include "Game/GUIs/Common/ImageLoader.h"
+
+class TopClanImageLoader : public ImageLoader, public ManagerInstance<TopClanImageLoader> {
+public:
+    using ManagerInstance<TopClanImageLoader>::getInstance;
+    using ManagerInstance<TopClanImageLoader>::destroyInstance;
+
+    void onRequestImgCompleted(engine::Ref* client, engine::Ref* response) override;
+    using ImageLoader::getImage;
+    engine::Sprite* getImage(std::string url) override;
+
+protected:
+    friend class ManagerInstance<TopClanImageLoader>;
+    TopClanImageLoader() = default;
+};

@@ -13,9 +13,6 @@ public:
     void setDoing(bool running) { doing = running; }
     // A map switch has finished under the loading curtain.
     virtual void changeMap() {}
-    // Runs the current step again (its dialogs and arrows), so it can point at what is now shown.
-    virtual void run() {}
-
     // The current step is the own profile's tutorial step.
     int getStep() const;
     // Advances the step and reports the step passed to the server and to analytics.

@@ -1,6 +1,7 @@
 #include "Game/GuiFactory.h"
 
 #include "Engine/GUI/PopupEndGame.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -50,6 +51,10 @@ void GuiFactory::createScreens() {
 void GuiFactory::createPopups() {
     fr::Popup* popup = GuiFactory::shared()->createPopupById(fr::GuiMgr::shared(), 2001);
     if (popup) fr::GuiMgr::shared()->addPopup(popup, 2001);
+}
+
+fr::Button* GuiFactory::createButtonWithFrameName(const std::string& title, const std::string& frameName) {
+    return fr::Button::createWithFrameName(title, frameName);
 }
 
 engine::Sprite* GuiFactory::createCommonSprite(const std::string& fileName) { return engine::Sprite::create(fileName); }

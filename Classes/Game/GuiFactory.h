@@ -7,6 +7,9 @@
 namespace engine {
 class Sprite;
 }
+namespace fr {
+class Button;
+}
 
 // The game's screens and popups by id: screen 0 splash, 1 preload, 2 game; popup 2001 end game.
 class GuiFactory : public fr::GuiDataSource, public ManagerInstance<GuiFactory> {
@@ -25,6 +28,8 @@ public:
     static void createScreens();
     static void createPopups();
 
+    // A button over the cached sprite frame, remembering its name; null without the frame.
+    static fr::Button* createButtonWithFrameName(const std::string& title, const std::string& frameName);
     static engine::Sprite* createCommonSprite(const std::string& fileName);
     static engine::Sprite* createGameBackground();
     static engine::Sprite* createGameBottom() { return nullptr; }

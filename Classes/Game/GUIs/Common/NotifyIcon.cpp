@@ -17,14 +17,15 @@ NotifyIcon* NotifyIcon::create() {
 }
 
 bool NotifyIcon::init() {
-    engine::Texture2D* texture = Utility::createTexture(kPicture, false);
-    if (texture) {
+    // The sprite's own init, not initWithTexture, which would come back here.
+    if (!engine::Sprite::init()) return false;
+    if (engine::Texture2D* texture = Utility::createTexture(kPicture, false)) {
         const engine::Size size = texture->getContentSize();
-        if (!initWithTexture(texture, engine::Rect(0, 0, size.width, size.height))) return false;
+        setTexture(texture);
+        setTextureRect(engine::Rect(0, 0, size.width, size.height));
     } else {
         // No picture: the badge still carries its number.
         engine::log("NotifyIcon: no picture %s", kPicture);
-        if (!engine::Sprite::init()) return false;
     }
     label = LabelBM::create("!", FONT_TYPE_5, 1.f, engine::TextHAlignment::CENTER);
     if (label) {

@@ -551,3 +551,41 @@ TEST_F(ClanGUITest, DestroyingTheWindowTakesItsTabsAndPagesAway) {
 }
 
 } // namespace
+
+namespace {
+
+// The layout alone: no sheet, so no frame of the window, its tabs or its badge can be had.
+class ClanGUIWithoutSheet : public dialog_testing::DialogStage {
+protected:
+    void SetUp() override {
+        DialogStage::SetUp();
+        useOwnResources();
+        copySampleResource(ClanGUI::kLayoutFile);
+    }
+};
+
+TEST_F(ClanGUIWithoutSheet, MissingPicturesAreLoggedAndTheWindowStillWorks) {
+    ClanGUI* window = ClanGUI::getInstance();
+    ASSERT_NE(window, nullptr);
+    int runs = 0;
+    window->resetGui();
+    TabButton* tab = TabButton::create();
+    ASSERT_NE(tab, nullptr);
+    tab->setCallBack(engine::CallFunc::create([&runs] { ++runs; }));
+    window->addTab(tab);
+    tab->showNotify();
+    EXPECT_EQ(tab->getBadge(), nullptr);
+    window->startDialog();
+    runFor(0.3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(tab->isSelected());
+    window->showSearchClanGUI();
+    EXPECT_NE(window->getPagePicture()->getChildByTag(ClanGUI::kMainPageTag), nullptr);
+    EXPECT_TRUE(log->contains("Invalid spriteFrameName: clan_gui/button_tab.png"));
+    EXPECT_TRUE(log->contains("TabButton: no picture clan_gui/button_tab.png"));
+    window->close(nullptr, 32);
+    runFor(0.5);
+    EXPECT_EQ(window->getParent(), nullptr);
+}
+
+} // namespace

@@ -97,24 +97,17 @@ void TabButton::setSelected(bool select) {
 }
 
 void TabButton::tabCallBack(engine::Ref*, unsigned) {
-    // The page shown may reset the window and so drop this tab while its button is still
-    // handling the touch: both live to the end of the frame.
-    retain();
-    autorelease();
-    button->retain();
-    button->autorelease();
     if (engine::Node* bar = getParent()) {
         const std::vector<engine::Node*> siblings = bar->getChildren();
         for (engine::Node* child : siblings)
             if (auto* tab = dynamic_cast<TabButton*>(child)) tab->setSelected(false);
     }
     setSelected(true);
-    if (!callFunc) return;
-    engine::ActionInstant* run = callFunc;
-    run->retain();
-    run->startWithTarget(button);
-    run->execute();
-    run->release();
+    // Last: the page shown may reset the window and so drop this tab.
+    if (callFunc) {
+        callFunc->startWithTarget(button);
+        callFunc->execute();
+    }
 }
 
 void TabButton::showNotify() {

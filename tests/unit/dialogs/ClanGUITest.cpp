@@ -188,6 +188,9 @@ TEST_F(ClanGUITest, AFingerSelectsATabTheMomentItTouchesIt) {
         }
         fingers.up(finger, at.x, at.y);
         EXPECT_EQ(runs, t.runsAfter);
+        const std::string dump = engine::Director::getInstance()->dumpScene();
+        EXPECT_NE(dump.find("TabButton tag=" + std::to_string(400 + t.tab)), std::string::npos);
+        EXPECT_EQ(dump.find(" selected"), dump.rfind(" selected")); // one selected tab
         step(1.f / 60);
     }
 }
@@ -380,7 +383,11 @@ TEST_F(ClanGUITest, AClanDetailAnswerFillsOrReplacesThePageUp) {
         std::function<void()> check;
     };
     const std::vector<Case> cases = {
-        {"over a search page: the clan's detail page takes its place", 0, [this] { window->showSearchClanGUI(); },
+        {"over a search page: the clan's detail page takes its place", 0,
+         [this] {
+             window->startDialog();
+             window->showSearchClanGUI();
+         },
          [this] {
              EXPECT_EQ(page(420), nullptr);
              auto* detail = dynamic_cast<MyClanGUI*>(page(421));
@@ -388,6 +395,11 @@ TEST_F(ClanGUITest, AClanDetailAnswerFillsOrReplacesThePageUp) {
              EXPECT_EQ(detail->getClan().id, clan_detail_bytes::kClanId);
              EXPECT_EQ(detail->getClan().name, "Owls");
              EXPECT_EQ(detail->getZOrder(), 0);
+             // What a person reading the scene sees of it.
+             const std::string dump = engine::Director::getInstance()->dumpScene();
+             EXPECT_NE(dump.find("MyClanGUI tag=421"), std::string::npos) << dump;
+             EXPECT_NE(dump.find("clan=77 members=0"), std::string::npos);
+             EXPECT_EQ(dump.find("SearchClanGUI"), std::string::npos);
          }},
         {"over the own clan page: filled with the clan and its members", 9, [this] { window->showMyClanGUI(); },
          [this] {

@@ -138,6 +138,13 @@ def main():
     sheet("common.plist", "common.png",
           {"common/bg_list.png": (0, 0, 200, 120), "common/row.png": (0, 120, 200, 20),
            "common/btn_open.png": (0, 140, 48, 24), "common/btn_close.png": (48, 140, 24, 24)}, tw=256, th=256)
+    # The tabbed window's sheet (its layout is clan_gui.json) and the button badge.
+    sheet("clan_gui.plist", "clan_gui.png",
+          {"clan_gui/bg_clan.png": (0, 0, 720, 440), "clan_gui/button_tab.png": (0, 440, 120, 40),
+           "clan_gui/button_tab1.png": (120, 440, 120, 40), "clan_gui/bg_label_tab1.png": (240, 440, 100, 24),
+           "clan_gui/bg_label_tab2.png": (340, 440, 100, 24), "clan_gui/btn_close.png": (440, 440, 32, 32),
+           "clan_gui/btn_info.png": (472, 440, 32, 32), "newmessage.png": (504, 440, 16, 16)}, tw=1024, th=512)
+    png(os.path.join(ROOT, "notify_icon.png"), 24, 24, lambda x, y: (230, 40, 40, 255))
     img = os.path.join(ROOT, "img")
     png(os.path.join(img, "bar_red.png"), 100, 10, lambda x, y: (220, 30, 30, 255))
     png(os.path.join(img, "bar_bg.png"), 104, 14, lambda x, y: (40, 40, 40, 255))

@@ -250,3 +250,10 @@ void GameDataMgr::updateSpellLevel() {
 }
 
 void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack*) { BarrackObject::sentFinishTroop = false; }
+
+const UserInfoStruct* GameDataMgr::getClanMember(int id, const std::vector<UserInfoStruct>* list) {
+    if (!list) return nullptr;
+    for (const UserInfoStruct& member : *list)
+        if (member.userId == id) return &member;
+    return nullptr;
+}

@@ -84,6 +84,9 @@ public:
     // A player's clan skills, kept when that player is the one shown.
     void setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills);
 
+    // The first profile of `list` with that player id; null without a list or such a player.
+    static const UserInfoStruct* getClanMember(int id, const std::vector<UserInfoStruct>* list);
+
     // Who hears of money changes; no ownership: a listener removes itself before it goes.
     void addListener(GameDataListener* listener);
     void removeListener(GameDataListener* listener);

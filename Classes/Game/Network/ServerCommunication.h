@@ -196,6 +196,9 @@ public:
     void sendViewSharedReplay(int replayId);
     void sendAttackFriend(int userId);
 
+    // ---- requests: clans (ServerCommunicationClan.cpp) --------------------------------------
+    void sendGetClanDetail(int clanId);
+
     // ---- requests: events (ServerCommunicationEvents.cpp) -----------------------------------
     void sendSharePhotoFBEvent();
 

@@ -463,6 +463,10 @@ Hide* Hide::create() { return finish(new Hide()); }
 void Hide::execute() {
     if (target_) target_->setVisible(false);
 }
+ToggleVisibility* ToggleVisibility::create() { return finish(new ToggleVisibility()); }
+void ToggleVisibility::execute() {
+    if (target_) target_->setVisible(!target_->isVisible());
+}
 Place* Place::create(const Vec2& p) {
     auto* a = new Place();
     a->position_ = p;

@@ -282,6 +282,12 @@ public:
     static Hide* create();
     void execute() override;
 };
+// Flips the target's visibility.
+class ToggleVisibility : public ActionInstant {
+public:
+    static ToggleVisibility* create();
+    void execute() override;
+};
 class Place : public ActionInstant {
 public:
     static Place* create(const Vec2& position);

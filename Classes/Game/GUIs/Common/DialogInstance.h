@@ -8,7 +8,7 @@
 //   };
 //
 // getInstance() makes the dialog on first use (through T::create(), so null when init fails),
-// keeps one reference and registers destroyInstance() with engine::InstanceRegistry under the
+// keeps one reference and registers T::destroyInstance() (this one unless T hides it) with engine::InstanceRegistry under the
 // class's name, where the application's exit order finds it; destroyInstance() takes it off the
 // stage and drops that reference.
 #include "engine/base/InstanceRegistry.h"
@@ -31,7 +31,7 @@ public:
             instance_ = T::create();
             if (instance_) {
                 instance_->retain();
-                engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<T>(), &destroyInstance);
+                engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<T>(), &T::destroyInstance);
             }
         }
         return instance_;

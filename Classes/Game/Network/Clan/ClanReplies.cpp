@@ -1,9 +1,12 @@
 #include "Game/Network/Clan/ClanReplies.h"
 
+#include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/ReplyReading.h"
+#include "engine/base/Log.h"
 #include "Game/Network/ServerCommunication.h"
 
 namespace {
@@ -38,6 +41,17 @@ int clanIdChanged(ServerCommunication&, CPacket* p) {
 int quickFinishUpgrade(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.code() == 29) reply_reading::floatNotice("L_CLAN_UPGRADE_FINISED");
+    return 0;
+}
+
+// The clan detail goes to the tabbed window, on the maps where its pages can be up.
+int clanDetail(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClanDetail> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", x.r.getCommandId(), x.code());
+    if (!x.ok()) return 0;
+    const int state = GameDataMgr::gameState;
+    if (state != 0 && state != 9 && state != 11) return 0;
+    if (ClanGUI* window = ClanGUI::getInstance()) window->onGetClanDetail(&x.r);
     return 0;
 }
 
@@ -76,7 +90,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CHANGE_HOLY, nothingButCode},        // the clan's god
         {UPGRADE_CLAN_SKILL, nothingButCode}, // the clan skills and their window
         {CLAN_URANIUM, onlyLogged},           // the city controller's uranium purchase
-        {GET_CLAN_DETAIL, onlyLogged},        // the clan detail
+        {GET_CLAN_DETAIL, clanDetail},        // the player's own clan record and lists are not applied yet
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

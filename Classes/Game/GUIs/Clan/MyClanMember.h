@@ -1,0 +1,32 @@
+#pragma once
+// The own clan's member page of the tabbed window: the members with their uranium standings.
+#include "Game/GameData/ClanInfoStruct.h"
+#include "Game/GameData/UraniumClanRank.h"
+#include "Game/GameData/UserInfoStruct.h"
+#include "engine/nodes/Node.h"
+
+#include <vector>
+
+class MyClanMember : public engine::Node {
+public:
+    static MyClanMember* create();
+    virtual void setClan(const ClanInfoStruct& info) { clan = info; }
+    // Takes copies of the lists.
+    virtual void setListMember(const std::vector<UserInfoStruct>& list, const std::vector<UraniumClanRank>& ranks,
+                               const std::vector<LastWeekUraniumClanRank>& lastWeek) {
+        members = list;
+        uraniumRanks = ranks;
+        lastWeekUraniumRanks = lastWeek;
+    }
+    const ClanInfoStruct& getClan() const { return clan; }
+    const std::vector<UserInfoStruct>& getListMember() const { return members; }
+    const std::vector<UraniumClanRank>& getUraniumRanks() const { return uraniumRanks; }
+    const std::vector<LastWeekUraniumClanRank>& getLastWeekUraniumRanks() const { return lastWeekUraniumRanks; }
+    std::string typeName() const override { return "MyClanMember"; }
+
+protected:
+    ClanInfoStruct clan;
+    std::vector<UserInfoStruct> members;
+    std::vector<UraniumClanRank> uraniumRanks;
+    std::vector<LastWeekUraniumClanRank> lastWeekUraniumRanks;
+};

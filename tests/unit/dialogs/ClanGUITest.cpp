@@ -594,7 +594,7 @@ TEST_F(ClanGUIWithoutSheet, MissingPicturesAreLoggedAndTheWindowStillWorks) {
     window->showSearchClanGUI();
     EXPECT_NE(window->getPagePicture()->getChildByTag(ClanGUI::kMainPageTag), nullptr);
     EXPECT_TRUE(log->contains("Invalid spriteFrameName: clan_gui/button_tab.png"));
-    EXPECT_TRUE(log->contains("TabButton: no picture clan_gui/button_tab.png"));
+    EXPECT_TRUE(log->contains("GuiFactory: no sprite frame clan_gui/button_tab.png"));
     window->close(nullptr, 32);
     runFor(0.5);
     EXPECT_EQ(window->getParent(), nullptr);

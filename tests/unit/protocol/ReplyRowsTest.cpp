@@ -361,7 +361,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {clan_cmd::CHANGE_HOLY, true},
         {clan_cmd::UPGRADE_CLAN_SKILL, true},
         {clan_cmd::CLAN_URANIUM, false},
-        {clan_cmd::GET_CLAN_DETAIL, false},
         {mail_cmd::CLAN_CHAT_LINE, true},
         {mail_cmd::GET_CLAN_CHAT, true},
         {mail_cmd::HOLY_WATER_RECEIVED, false},

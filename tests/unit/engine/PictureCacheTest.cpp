@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/PictureBytes.h"
 
 #include "Game/ResMgr/ImageAsyncLoader.h"
 #include "engine/actions/Animate.h"
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
-#include <jpeglib.h>
 #include <vector>
 
 namespace {
@@ -41,36 +41,16 @@ TEST_F(PictureCacheTest, DecodesPngAndJpeg) {
     EXPECT_EQ(png->getData()[0], 220);
 
     // A 3 x 2 JPEG made here.
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long outLen = 0;
-    jpeg_mem_dest(&c, &out, &outLen);
-    c.image_width = 3;
-    c.image_height = 2;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    unsigned char row[9] = {200, 200, 200, 200, 200, 200, 200, 200, 200};
-    while (c.next_scanline < 2) {
-        JSAMPROW r = row;
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
+    const std::string jpegFile = testing_support::jpegBytes(3, 2, 200, 200, 200);
+    const auto* out = reinterpret_cast<const unsigned char*>(jpegFile.data());
     auto* jpg = engine::Image::create();
-    ASSERT_TRUE(jpg->initWithImageData(out, outLen));
+    ASSERT_TRUE(jpg->initWithImageData(out, jpegFile.size()));
     EXPECT_EQ(jpg->getWidth(), 3);
     EXPECT_EQ(jpg->getFileType(), engine::Image::Format::JPG);
     EXPECT_NEAR(jpg->getData()[0], 200, 3);
     // Cut short, it is refused.
     auto* cut = engine::Image::create();
     EXPECT_FALSE(cut->initWithImageData(out, 20));
-    std::free(out);
 }
 
 TEST_F(PictureCacheTest, SynchronousCacheAndUnusedSweep) {

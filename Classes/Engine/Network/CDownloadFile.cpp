@@ -22,6 +22,7 @@ void initCurlOnce() {
 struct Transfer {
     FILE* file = nullptr;
     size_t written = 0;
+    size_t maxBytes = CDownloadFile::kMaxFileBytes;
     bool writeFailed = false;
     bool tooLarge = false;
     const std::atomic<bool>* stopped = nullptr;
@@ -145,7 +146,7 @@ bool CDownloadFile::process() {
 size_t CDownloadFile::curl_write(char* data, size_t size, size_t count, void* file) {
     auto* transfer = static_cast<Transfer*>(file);
     const size_t bytes = size * count;
-    if (bytes > kMaxFileBytes - transfer->written) {
+    if (bytes > transfer->maxBytes || transfer->written > transfer->maxBytes - bytes) {
         transfer->tooLarge = true;
         return 0;
     }
@@ -172,6 +173,7 @@ void CDownloadFile::processDownload(DownloadItem* item) {
     Transfer transfer;
     transfer.file = file;
     transfer.stopped = &stopped;
+    transfer.maxBytes = maxFileBytes_;
     CURLcode code = CURLE_FAILED_INIT;
     if (CURL* curl = curl_easy_init()) {
         char errorText[CURL_ERROR_SIZE] = {0};
@@ -180,7 +182,10 @@ void CDownloadFile::processDownload(DownloadItem* item) {
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(lowSpeedBytesPerSecond_.load()));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedSeconds_.load()));
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         // An error page is not the file.
@@ -201,7 +206,7 @@ void CDownloadFile::processDownload(DownloadItem* item) {
     if (transfer.writeFailed || !closed) {
         result = DownloadResult::WRITE_ERROR;
     } else if (code != CURLE_OK) {
-        if (transfer.tooLarge) engine::log("CDownloadFile: the file is larger than %zu bytes", kMaxFileBytes);
+        if (transfer.tooLarge) engine::log("CDownloadFile: the file is larger than %zu bytes", transfer.maxBytes);
         result = DownloadResult::ERROR;
     } else {
         std::error_code ec;

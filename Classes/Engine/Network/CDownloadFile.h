@@ -26,6 +26,13 @@ class CDownloadFile : public engine::Ref {
 public:
     // A body larger than this ends the transfer as an error.
     static constexpr size_t kMaxFileBytes = 64u << 20;
+    static constexpr long kConnectSeconds = 30;
+    // Fewer than kLowSpeedBytesPerSecond bytes a second for kLowSpeedSeconds seconds: the
+    // transfer has stalled and ends as an error. A slow download that keeps moving is never cut.
+    static constexpr int kLowSpeedBytesPerSecond = 100;
+    static constexpr int kLowSpeedSeconds = 60;
+    // Redirects followed before the download fails (a redirect loop ends there).
+    static constexpr long kMaxRedirects = 10;
     // Appended to the target path while the body is arriving.
     static constexpr const char* kPartSuffix = ".part";
 
@@ -42,6 +49,12 @@ public:
     void downloadFile(const char* url, const char* filePath, IDownloadHandler* handler);
     // Items queued, downloading or waiting for the main thread.
     size_t pendingCount() const { return pending_; }
+    // The stall limit and the size cap of the transfers started from now on.
+    void setLowSpeedLimit(int bytesPerSecond, int seconds) {
+        lowSpeedBytesPerSecond_ = bytesPerSecond;
+        lowSpeedSeconds_ = seconds;
+    }
+    void setMaxFileBytes(size_t bytes) { maxFileBytes_ = bytes; }
 
     // The transfer's write callback: `file` is the running transfer.
     static size_t curl_write(char* data, size_t size, size_t count, void* file);
@@ -70,6 +83,9 @@ private:
     DownloadItem* current_ = nullptr;
     std::deque<std::pair<DownloadResult, DownloadItem*>> finished_;
     size_t pending_ = 0; // main thread only
+    std::atomic<int> lowSpeedBytesPerSecond_{kLowSpeedBytesPerSecond};
+    std::atomic<int> lowSpeedSeconds_{kLowSpeedSeconds};
+    std::atomic<size_t> maxFileBytes_{kMaxFileBytes};
 
     static CDownloadFile* instance_;
 };

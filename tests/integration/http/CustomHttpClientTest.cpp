@@ -22,6 +22,10 @@ using Type = engine::HttpRequest::Type;
 
 namespace {
 
+// A stalled answer ends on the server's side after a few seconds, so a client without its
+// own stall limit fails differently (and soon).
+const char* const kScenario = R"({"stall_seconds": 5})";
+
 struct Answer {
     std::string tag;
     bool succeeded;
@@ -54,7 +58,7 @@ class CustomHttpClientTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        server = std::make_unique<LoopbackServer>("transfer_server.py", "{}");
+        server = std::make_unique<LoopbackServer>("transfer_server.py", kScenario);
         ASSERT_TRUE(server->started());
         receiver = new Receiver(&answers);
         client = CustomHttpClient::getInstance();

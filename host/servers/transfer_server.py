@@ -6,6 +6,7 @@ Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n
 (and writes it to --port-file) and answers, for GET, POST, PUT and DELETE alike:
 
     /echo                      200, body "<METHOD> <request body>"
+    /headers                   200, body the request's header lines ("Name: value", one a line)
     /status/<n>                status n, body "status <n>"
     /redirect/<k>              302 to /redirect/<k-1>; /redirect/0 answers 200 "arrived"
     /loop                      302 to /loop, for ever
@@ -110,6 +111,8 @@ class Handler(BaseHTTPRequestHandler):
         route, args = parts[0], parts[1:]
         if route == "echo":
             self.answer(200, method.encode() + b" " + body)
+        elif route == "headers":
+            self.answer(200, "".join("%s: %s\n" % (k, v) for k, v in self.headers.items()).encode())
         elif route == "status" and self.numbers(args, 1):
             code = self.numbers(args, 1)[0]
             self.answer(code, ("status %d" % code).encode())

@@ -3,6 +3,8 @@
 // another in the order sent; the answers come back on the main thread, one per frame, in the
 // same order. The client keeps a reference on every request until its answer has been
 // delivered (and the request keeps its target). TLS peers and host names are always verified.
+// Every transfer has a connect time-out, a stall limit, a body cap and a bound on redirects; a
+// failed answer is logged by its tag.
 #include "engine/base/Ref.h"
 
 #include <condition_variable>

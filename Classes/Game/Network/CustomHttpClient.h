@@ -47,6 +47,8 @@ protected:
     void onBodyBytes(size_t count) override { totalRecv += static_cast<int>(count); }
 
 private:
+    void* schedulerTarget() const;
+
     std::atomic<int> totalRecv{0};
     engine::CallFunc* updateProgress = nullptr;
 };

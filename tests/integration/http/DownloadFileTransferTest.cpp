@@ -115,7 +115,9 @@ TEST_F(DownloadFileTransfer, HardCasesEndWithTheirResultAndNothingPartial) {
         else
             EXPECT_FALSE(exists(target));
         EXPECT_FALSE(exists(target + CDownloadFile::kPartSuffix));
-        if (c.logHolds) EXPECT_TRUE(log->contains(c.logHolds));
+        if (c.logHolds) {
+            EXPECT_TRUE(log->contains(c.logHolds));
+        }
     }
     server->sync();
     EXPECT_EQ(server->countLines("REQ GET /loop"), 1 + CDownloadFile::kMaxRedirects);

@@ -4,6 +4,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Friends/FriendFacebookData.h"
 #include "Game/GUIs/Friends/FriendPontixData.h"
+#include "Game/Network/Social/FacebookUtility.h"
 #include "Game/Network/Social/PontixUtility.h"
 #include "Game/Network/Social/SocialMgr.h"
 #include "engine/files/UserDefault.h"
@@ -188,6 +189,56 @@ TEST_F(SocialData, TheJavaSidesProfileReachesTheMainThreadOnceInTheNextFrame) {
         EXPECT_EQ(pontix->uid, "123456789012") << bad;
     }
     EXPECT_EQ(log->count("the Java side's profile has no userId"), 4);
+}
+
+// The Facebook list, noting on which thread each operation ran.
+class WatchedFacebookList : public FriendFacebookData {
+public:
+    void onGetFriendData(const std::string& json) override { note("data " + json); }
+    void onGetFriendListComplete(const std::string& json) override { note("complete " + json); }
+    void onGetFriendListFail() override { note("fail"); }
+    void sendInvite() override { note("invite"); }
+    void note(const std::string& what) {
+        arrivals.push_back(what);
+        onMainThread.push_back(std::this_thread::get_id() == main);
+    }
+    std::thread::id main = std::this_thread::get_id();
+    std::vector<std::string> arrivals;
+    std::vector<bool> onMainThread;
+};
+
+TEST_F(SocialData, FacebookAnswersFromAnotherThreadReachTheListInTheNextFrameOnce) {
+    struct Row {
+        void (FacebookUtility::*call)();
+        std::string arrival;
+    };
+    auto* list = FriendFacebookData::makeInstanceAs<WatchedFacebookList>();
+    FacebookUtility* facebook = FacebookUtility::getInstance();
+    std::thread([facebook] { facebook->onGetFriend(R"({"data": []})"); }).join();
+    EXPECT_TRUE(list->arrivals.empty()) << "nothing before a frame";
+    step(1.f / 60, 2);
+    EXPECT_EQ(list->arrivals, (std::vector<std::string>{R"(data {"data": []})"}));
+    const Row rows[] = {
+        {&FacebookUtility::onGetFriendComplete, R"(complete {"data": []})"},
+        {&FacebookUtility::onGetFriendFail, "fail"},
+        {&FacebookUtility::sendInviteSuccess, "invite"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arrival);
+        list->arrivals.clear();
+        std::thread([facebook, &row] { (facebook->*row.call)(); }).join();
+        EXPECT_TRUE(list->arrivals.empty()) << "nothing before a frame";
+        step(1.f / 60, 2);
+        EXPECT_EQ(list->arrivals, (std::vector<std::string>{row.arrival}));
+    }
+    for (bool onMain : list->onMainThread) EXPECT_TRUE(onMain);
+    EXPECT_TRUE(log->contains("FacebookUtility::onGetFriendFail"));
+    EXPECT_TRUE(log->contains(R"(onGetFriend: {"data": []})"));
+
+    std::thread([facebook] { facebook->sendInviteFail(); }).join();
+    EXPECT_FALSE(log->contains("notice: L_Invite_Fail_Message"));
+    step(1.f / 60);
+    EXPECT_TRUE(log->contains("notice: L_Invite_Fail_Message"));
 }
 
 } // namespace

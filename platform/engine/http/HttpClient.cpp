@@ -34,6 +34,9 @@ struct HttpClient::Job {
     std::vector<std::string> headers;
     int connectTimeout = 30;
     int readTimeout = 60;
+    int lowSpeedBytesPerSecond = HttpClient::kLowSpeedBytesPerSecond;
+    int lowSpeedSeconds = HttpClient::kLowSpeedSeconds;
+    size_t maxBodyBytes = HttpClient::kMaxBodyBytes;
 };
 
 struct HttpClient::Result {
@@ -106,6 +109,9 @@ void HttpClient::send(HttpRequest* request) {
     job->headers = request->getHeaders();
     job->connectTimeout = timeoutForConnect_;
     job->readTimeout = timeoutForRead_;
+    job->lowSpeedBytesPerSecond = lowSpeedBytesPerSecond_;
+    job->lowSpeedSeconds = lowSpeedSeconds_;
+    job->maxBodyBytes = maxBodyBytes_;
     ++pending_;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -114,12 +120,18 @@ void HttpClient::send(HttpRequest* request) {
     }
     ensureWorker();
     wake_.notify_one();
+    resumeDispatch();
+}
+
+void HttpClient::resumeDispatch() {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     if (!scheduler->isScheduled(kDispatchKey, this)) {
         scheduler->schedule([this](float dt) { dispatchResponse(dt); }, this, 0.f, Scheduler::kRepeatForever, 0.f,
                             false, kDispatchKey);
     }
 }
+
+void HttpClient::pauseDispatch() { Director::getInstance()->getScheduler()->unschedule(kDispatchKey, this); }
 
 void HttpClient::workerLoop() {
     for (;;) {
@@ -153,13 +165,14 @@ struct Transfer {
     std::function<void(size_t)> onBody;
     const bool* quit;
     std::mutex* mutex;
+    size_t maxBody;
     bool tooLarge = false;
 };
 
 size_t writeBody(char* bytes, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
-    if (t->data->size() + n > HttpClient::kMaxBodyBytes) {
+    if (n > t->maxBody || t->data->size() > t->maxBody - n) {
         t->tooLarge = true;
         return 0; // ends the transfer
     }
@@ -192,7 +205,8 @@ HttpClient::Result HttpClient::perform(const Job& job) {
         return result;
     }
     char errorText[CURL_ERROR_SIZE] = {0};
-    Transfer transfer{&result.data, &result.header, [this](size_t n) { onBodyBytes(n); }, &quit_, &mutex_};
+    Transfer transfer{&result.data, &result.header, [this](size_t n) { onBodyBytes(n); },
+                      &quit_,       &mutex_,        job.maxBodyBytes};
     curl_slist* headers = nullptr;
     for (const std::string& line : job.headers) headers = curl_slist_append(headers, line.c_str());
 
@@ -202,6 +216,8 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.connectTimeout));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(job.readTimeout));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(job.lowSpeedBytesPerSecond));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job.lowSpeedSeconds));
     // Peers are always verified.
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -214,7 +230,7 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
 
     bool known = true;
     switch (job.type) {
@@ -266,7 +282,7 @@ void HttpClient::dispatchResponse(float) {
         }
     }
     if (!result) {
-        if (pending_ == 0) Director::getInstance()->getScheduler()->unschedule(kDispatchKey, this);
+        if (pending_ == 0) pauseDispatch();
         return;
     }
     --pending_;
@@ -278,11 +294,15 @@ void HttpClient::dispatchResponse(float) {
     response->getResponseHeader()->swap(result->header);
     response->setErrorBuffer(result->error);
     delete result;
+    if (!response->isSucceed())
+        log("HTTP request %s failed: %d %s", request->getTag().c_str(), response->getResponseCode(),
+            response->getErrorBuffer().c_str());
     // Keep the client while its answer runs: the answer may destroy the singleton.
     retain();
     if (request->getTarget() && request->getSelector()) (request->getTarget()->*request->getSelector())(this, response);
     response->release();
     request->release();
+    if (pending_ == 0) pauseDispatch();
     release();
 }
 

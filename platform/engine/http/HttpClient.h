@@ -22,6 +22,13 @@ class HttpClient : public Ref {
 public:
     // Bodies larger than this end the transfer with an error.
     static constexpr size_t kMaxBodyBytes = 256u * 1024 * 1024;
+    // A transfer moving fewer than kLowSpeedBytesPerSecond bytes a second for kLowSpeedSeconds
+    // seconds has stalled: it ends as a failure the caller can retry. A slow download that
+    // keeps moving is never cut.
+    static constexpr int kLowSpeedBytesPerSecond = 100;
+    static constexpr int kLowSpeedSeconds = 60;
+    // Redirects followed before a request fails (a redirect loop ends there).
+    static constexpr long kMaxRedirects = 10;
 
     static HttpClient* getInstance();
     static void destroyInstance();
@@ -34,6 +41,14 @@ public:
     int getTimeoutForConnect() const { return timeoutForConnect_; }
     void setTimeoutForRead(int seconds) { timeoutForRead_ = seconds; }
     int getTimeoutForRead() const { return timeoutForRead_; }
+    // The stall limit and the body cap of the requests sent from now on.
+    void setLowSpeedLimit(int bytesPerSecond, int seconds) {
+        lowSpeedBytesPerSecond_ = bytesPerSecond;
+        lowSpeedSeconds_ = seconds;
+    }
+    int getLowSpeedSeconds() const { return lowSpeedSeconds_; }
+    void setMaxBodyBytes(size_t bytes) { maxBodyBytes_ = bytes; }
+    size_t getMaxBodyBytes() const { return maxBodyBytes_; }
 
     // Requests sent and not yet answered.
     size_t pendingCount() const { return pending_; }
@@ -49,18 +64,28 @@ protected:
     virtual void onBodyBytes(size_t /*count*/) {}
     // Ends the worker and drops every unanswered request without calling it.
     void shutdown();
+    // Starts the worker thread unless it runs.
+    void ensureWorker();
+    // Main thread: the per-frame delivery is wanted (a request was sent) or no longer wanted
+    // (nothing pending). By default it is scheduled and unscheduled.
+    virtual void resumeDispatch();
+    virtual void pauseDispatch();
+    // Main thread: delivers the oldest finished answer, if any; then pauses the delivery when
+    // nothing is pending.
+    void dispatchResponse(float dt);
 
 private:
     struct Job;
     struct Result;
 
-    void ensureWorker();
     void workerLoop();
     Result perform(const Job& job);
-    void dispatchResponse(float dt);
 
     int timeoutForConnect_;
     int timeoutForRead_;
+    int lowSpeedBytesPerSecond_ = kLowSpeedBytesPerSecond;
+    int lowSpeedSeconds_ = kLowSpeedSeconds;
+    size_t maxBodyBytes_ = kMaxBodyBytes;
     size_t pending_ = 0;
 
     std::thread worker_;

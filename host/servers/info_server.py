@@ -148,9 +148,11 @@ def multipart_parts(content_type, body):
         if not sep or not name:
             continue
         file_name = re.search(rb'filename="([^"]*)"', head)
+        # A part ends with CRLF; a text part also leaves the CRLF that opens the next one.
+        for _ in range(1 if file_name else 2):
+            value = value[:-2] if value.endswith(b"\r\n") else value
         parts.append((name.group(1).decode("utf-8", "replace"),
-                      file_name.group(1).decode("utf-8", "replace") if file_name else None,
-                      value[:-2] if value.endswith(b"\r\n") else value))
+                      file_name.group(1).decode("utf-8", "replace") if file_name else None, value))
     return parts
 
 

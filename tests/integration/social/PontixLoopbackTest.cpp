@@ -5,6 +5,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Friends/FriendPontixData.h"
 #include "Game/Network/Social/PontixUtility.h"
+#include "engine/files/FileUtils.h"
 #include "engine/http/HttpClient.h"
 #include "support/ClientProbe.h"
 #include "support/DialogStage.h"
@@ -265,6 +266,60 @@ TEST_F(PontixLoopback, MessagesCarryTheirValuesPercentEncoded) {
         server.reset();
         PontixUtility::destroyInstance();
     }
+}
+
+TEST_F(PontixLoopback, ThePictureUploadSetsTheAddressMessagesCarry) {
+    struct Row {
+        const char* name;
+        std::string route; // of "/upload"
+        bool uploaded;
+    };
+    const Row rows[] = {
+        {"accepted", "", true},
+        {"refused", R"({"/upload": {"body": {"error": 1, "result": "x"}}})", false},
+        {"not JSON", R"({"/upload": {"body": "<html>"}})", false},
+        {"status 500", R"({"/upload": {"status": 500, "body": {"error": 0, "result": "x"}}})", false},
+    };
+    const size_t pictureBytes =
+        engine::FileUtils::getInstance()
+            ->getDataFromFile(engine::FileUtils::getInstance()->fullPathForFilename(PontixUtility::kUploadPicture))
+            .size();
+    ASSERT_GT(pictureBytes, 0u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        start("", row.route.empty() ? "{}" : row.route);
+        pontix()->accessToken = kToken;
+        pontix()->uid = "77";
+        pontix()->upPhoto();
+        ASSERT_TRUE(allAnswered());
+        // A route that stands in for the upload answers before the parts are read.
+        if (row.route.empty()) {
+            EXPECT_EQ(requests("UPLOAD "), std::vector<std::string>{"UPLOAD act appid accessTok upload:loading.jpg:" +
+                                                                    std::to_string(pictureBytes)});
+        }
+        EXPECT_EQ(requests("REQ POST /upload").size(), 1u);
+        const std::string address = "http://127.0.0.1:" + std::to_string(server->port()) + "/img/uploaded.jpg";
+        EXPECT_EQ(pontix()->imageUrl, row.uploaded ? address : "");
+        pontix()->sendFriendMessage({"1"}, "m");
+        ASSERT_TRUE(allAnswered());
+        std::vector<std::string> sent = requests("REQ GET /message?");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].find("&image=") != std::string::npos, row.uploaded) << sent[0];
+        expectNoSecretLogged();
+        server.reset();
+        PontixUtility::destroyInstance();
+    }
+}
+
+TEST_F(PontixLoopback, ATokenOnThePlainRoadIsKeptAndThePictureUploaded) {
+    start("", std::string(R"({"/v2/access_token": {"body": {"access_token": ")") + kToken + R"("}}})");
+    pontix()->getTokenPontix();
+    ASSERT_TRUE(allAnswered());
+    EXPECT_EQ(pontix()->accessToken, kToken);
+    EXPECT_EQ(requests("UPLOAD ").size(), 1u);
+    EXPECT_FALSE(pontix()->imageUrl.empty());
+    EXPECT_TRUE(requests("REQ GET /query").empty()) << "the plain road asks for nothing else";
+    expectNoSecretLogged();
 }
 
 TEST_F(PontixLoopback, AHeldTokenSendsNoTokenRequest) {

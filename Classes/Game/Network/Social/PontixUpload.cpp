@@ -2,11 +2,9 @@
 #include "Game/Network/Social/PontixUtility.h"
 
 #include "Engine/Utility/AppSettings.h"
+#include "Game/Network/HttpMultipart.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-
-#if __has_include("Game/Network/HttpMultipart.h")
-#include "Game/Network/HttpMultipart.h"
 
 void PontixUtility::upPhoto() {
     HttpMultipart* upload = HttpMultipart::create(uploadUrl(), &PontixUtility::finishUpPhoto);
@@ -14,10 +12,12 @@ void PontixUtility::upPhoto() {
     upload->addFormPart("act", "image");
     upload->addFormPart("appid", AppSettings::getInstance()->getString(AppSettings::kPontixAppId));
     upload->addFormPart("accessTok", accessToken);
-    upload->addImage("upload", kUploadPicture, engine::FileUtils::getInstance()->fullPathForFilename(kUploadPicture));
+    if (!upload->addImage("upload", kUploadPicture,
+                          engine::FileUtils::getInstance()->fullPathForFilename(kUploadPicture))) {
+        // Nothing worth sending: messages then go without a picture.
+        engine::log("PontixUtility: no picture to upload");
+        upload->removeFromParent();
+        return;
+    }
     upload->executeAsyncTask();
 }
-#else
-// Built without the multipart body builder: no upload, so friend messages go without a picture.
-void PontixUtility::upPhoto() { engine::log("PontixUtility: no multipart builder, the picture is not uploaded"); }
-#endif

@@ -84,6 +84,12 @@ TEST_F(SocialData, MessengerFriendPagesKeepTheirEntries) {
         EXPECT_EQ(ids, row.ids);
         EXPECT_EQ(list->getFriendsUsingApp().size(), row.usingApp);
     }
+    // Nesting deep enough to exhaust a recursive parser's stack is refused like any bad page.
+    const std::string deep = R"({"result": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    EXPECT_TRUE(FriendPontixData::getInstance()->addFromJson(deep));
+    EXPECT_TRUE(FriendPontixData::getInstance()->getFriends().empty());
+    FriendFacebookData::getInstance()->onGetFriendData(R"({"data": )" + std::string(200000, '[') + "}");
+    EXPECT_TRUE(FriendFacebookData::getInstance()->getFriends().empty());
 }
 
 TEST_F(SocialData, FacebookFriendPagesLeaveOutBadEntriesAndInvitedFriends) {

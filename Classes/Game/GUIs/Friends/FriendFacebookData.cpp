@@ -30,7 +30,7 @@ constexpr size_t kMaxInvitedPerReport = 255;
 
 void FriendFacebookData::onGetFriendData(const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     const rapidjson::Value* list = doc.HasParseError() ? nullptr : member(doc, "data");
     if (!list || !list->IsArray()) {
         engine::log("FriendFacebookData: the friend page is not a friend list");

@@ -38,7 +38,7 @@ void FriendPontixData::resetAllData() {
 
 bool FriendPontixData::addFromJson(const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         engine::log("FriendPontixData: the friend page is not JSON");
         return false;

@@ -44,7 +44,7 @@ bool answerBody(engine::Ref* object, std::string* body) {
 
 // Parses an answer that must be a JSON object; false with a log line otherwise.
 bool parseObject(const std::string& body, const char* what, rapidjson::Document* doc) {
-    doc->Parse(body.c_str(), body.size());
+    doc->Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (doc->HasParseError() || !doc->IsObject()) {
         engine::log("PontixUtility: the %s answer is not a JSON object", what);
         return false;

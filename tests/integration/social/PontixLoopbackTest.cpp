@@ -180,11 +180,13 @@ TEST_F(PontixLoopback, AnAccessTokenAnswerWithoutATokenShowsTheFailureOnlyOnTheN
 TEST_F(PontixLoopback, BadFriendAndProfileAnswersAreLoggedAndLeaveTheListOpen) {
     struct Row {
         const char* name;
-        const char* body;
+        std::string body;
         const char* logged;
     };
     const Row rows[] = {
         {"not JSON", "\"<html>\"", "the friend page answer is not a JSON object"},
+        {"above the cap", "\"" + std::string(PontixUtility::kMaxAnswerBytes + 1, 'x') + "\"",
+         "PONTIX_FRIENDS answer above"},
         {"no result", R"({"error": 1})", "the friend page has no result list"},
         {"result not a list", R"({"result": {"userId": "1"}})", "the friend page has no result list"},
     };

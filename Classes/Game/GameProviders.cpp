@@ -11,6 +11,9 @@
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/TrapObject.h"
+#include "Game/GUIs/Friends/FriendFacebookData.h"
+#include "Game/Network/Social/FacebookUtility.h"
+#include "Game/Network/Social/PontixUtility.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 
@@ -68,10 +71,45 @@ public:
     }
 };
 
-// The managers of the messenger, Facebook and the store are not built yet: their answers are
-// left to the base class, which takes none.
+// The store's manager is not built yet: its answers are left to the base class, which takes none.
 class GameReceiver : public PlatformReceiver {
 public:
+    bool pontixGetTokenPontixNative() override {
+        PontixUtility::getInstance()->getTokenPontixNative();
+        return true;
+    }
+    bool pontixOnGetFriend(const std::string& json) override {
+        PontixUtility::getInstance()->onGetFriend(json);
+        return true;
+    }
+    bool pontixOnGetProfile(const std::string& json) override {
+        PontixUtility::getInstance()->onGetProfile(json);
+        return true;
+    }
+    bool facebookOnGetFriend(const std::string& json) override {
+        FacebookUtility::getInstance()->onGetFriend(json);
+        return true;
+    }
+    bool facebookOnGetFriendComplete() override {
+        FacebookUtility::getInstance()->onGetFriendComplete();
+        return true;
+    }
+    bool facebookOnGetFriendFail() override {
+        FacebookUtility::getInstance()->onGetFriendFail();
+        return true;
+    }
+    bool facebookSendInviteSuccess() override {
+        FacebookUtility::getInstance()->sendInviteSuccess();
+        return true;
+    }
+    bool facebookSendInviteFail() override {
+        FacebookUtility::getInstance()->sendInviteFail();
+        return true;
+    }
+    bool facebookClearFriendDataReceived() override {
+        FriendFacebookData::getInstance()->setFriendDataReceived(false);
+        return true;
+    }
     bool tokenResponseAccessToken(const std::string& token, int error) override {
         TokenMgr::getInstance()->responseAccessToken(token, error);
         return true;

@@ -18,6 +18,20 @@ Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n
                            whole body's but only n bytes are sent before the connection closes;
                            404 for a name not listed, 500 for a file that cannot be read
 
+Messenger-service routes (scenario key "pontix", see the messenger section below):
+
+    GET  /v2/access_token  "app_id", "app_secret", "code": {"access_token": "token"} for a known
+                           application and a code listed in "codes" (any non-empty code when
+                           "codes" is absent), else {"error": 1}
+    GET  /query?act=profile  {"result": {"userId": "user_id"}} for the current token
+    GET  /query?act=lstfri   "pos", "count": {"result": [...]} the friends pos..pos+count-1 of
+                           "friends" (a number of made-up friends 1..n, or a list of objects)
+    GET  /message          "act" image|invite, "touid", "message", "image": {"error": 0}
+    POST /upload           multipart "act", "appid", "accessTok", file "upload": "upload"
+                           ({"error": 0, "result": "{self}/img/uploaded.jpg"} by default)
+    Any other token answers {"error": 1}. "app_id", "app_secret", "token", "user_id" have
+    defaults matching nothing in the client: a test sets the ones it uses.
+
 Texts in the answers may hold "{self}" (this server's base URL, e.g. http://127.0.0.1:8123),
 "{game_port}" and "{chat_port}" (from --game-port / --chat-port or the scenario).
 
@@ -29,13 +43,16 @@ Control lines on stdin (JSON): {"op": "route", "path": p, ...the override...}, {
 "key": k, "value": v} (replaces a scenario key), {"op": "stop"}; each prints "ACK <tag>" when
 it carries a "tag".
 
-Output lines: "PORT n", "REQ <method> <path with query>", "FORM <path> <name>=<length>..."
-(names and value lengths only: tokens and digests are not printed).
+Output lines: "PORT n", "REQ <method> <path with query>" (the values of "accessTok",
+"access_token", "accessToken", "app_secret" and "code" shown as ***), "FORM <path>
+<name>=<length>..." (names and value lengths only: tokens and digests are not printed),
+"UPLOAD <part name>[:<file name>:<bytes>]..." (the multipart upload's parts, in order).
 """
 
 import hashlib
 import json
 import os
+import re
 import sys
 import threading
 import time
@@ -90,6 +107,101 @@ class State:
             return spec
 
 
+SECRET_QUERY = re.compile(r"(^|[?&])(accessTok|access_token|accessToken|app_secret|code)=[^&]*")
+
+
+def masked(path):
+    """The request path with the values of tokens, secrets and codes hidden."""
+    return SECRET_QUERY.sub(lambda m: "%s%s=***" % (m.group(1), m.group(2)), path)
+
+
+# ---- the messenger service --------------------------------------------------------------------
+# Its OAuth token, profile, friend pages, messages and picture upload. Kept apart from the routes
+# above; handle_messenger answers the requests it knows and returns False for any other.
+
+MESSENGER_DEFAULTS = {"app_id": "app-id", "app_secret": "app-secret", "token": "messenger-token",
+                      "user_id": 7000000000001, "friends": 0,
+                      "upload": {"error": 0, "result": "{self}/img/uploaded.jpg"}}
+
+
+def messenger_setting(state, key):
+    return state.scenario.get("pontix", {}).get(key, MESSENGER_DEFAULTS[key])
+
+
+def messenger_friends(state, pos, count):
+    friends = messenger_setting(state, "friends")
+    if isinstance(friends, int):
+        friends = [{"userId": str(1000 + i), "displayName": "Friend %d" % i, "avatar": "", "usingApp": i % 2 == 0}
+                   for i in range(1, friends + 1)]
+    return friends[max(0, pos):max(0, pos) + max(0, count)]
+
+
+def multipart_parts(content_type, body):
+    """(name, file name or None, value bytes) of each part of a multipart/form-data body."""
+    m = re.search(r"boundary=([^;]+)", content_type or "")
+    if not m:
+        return []
+    parts = []
+    for chunk in body.split(b"--" + m.group(1).strip().encode()):
+        head, sep, value = chunk.partition(b"\r\n\r\n")
+        name = re.search(rb'name="([^"]*)"', head)
+        if not sep or not name:
+            continue
+        file_name = re.search(rb'filename="([^"]*)"', head)
+        # A part ends with CRLF; a text part also leaves the CRLF that opens the next one.
+        for _ in range(1 if file_name else 2):
+            value = value[:-2] if value.endswith(b"\r\n") else value
+        parts.append((name.group(1).decode("utf-8", "replace"),
+                      file_name.group(1).decode("utf-8", "replace") if file_name else None, value))
+    return parts
+
+
+def handle_messenger(handler, method, path):
+    st = handler.state
+    query = dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(handler.path).query, keep_blank_values=True))
+    token = messenger_setting(st, "token")
+    if method == "GET" and path == "/v2/access_token":
+        codes = st.scenario.get("pontix", {}).get("codes")
+        code = query.get("code", "")
+        ok = (query.get("app_id") == messenger_setting(st, "app_id")
+              and query.get("app_secret") == messenger_setting(st, "app_secret")
+              and code != "" and (codes is None or code in codes))
+        handler.send_text(200, json.dumps({"access_token": token} if ok else {"error": 1}))
+    elif method == "GET" and path == "/query":
+        if query.get("accessTok") != token:
+            handler.send_text(200, json.dumps({"error": 1}))
+        elif query.get("act") == "profile":
+            handler.send_text(200, json.dumps({"result": {"userId": messenger_setting(st, "user_id")}}))
+        elif query.get("act") == "lstfri":
+            try:
+                pos, count = int(query.get("pos", "0")), int(query.get("count", "0"))
+            except ValueError:
+                handler.send_text(400, "bad page", "text/plain")
+                return True
+            handler.send_text(200, json.dumps({"result": st.fill_json(messenger_friends(st, pos, count))}))
+        else:
+            handler.send_text(404, "no route", "text/plain")
+    elif method == "GET" and path == "/message":
+        ok = query.get("accessTok") == token and query.get("act") in ("image", "invite")
+        handler.send_text(200, json.dumps({"error": 0 if ok else 1}))
+    elif method == "POST" and path == "/upload":
+        length = int(handler.headers.get("Content-Length", "0") or 0)
+        body = handler.rfile.read(length) if length else b""
+        parts = multipart_parts(handler.headers.get("Content-Type"), body)
+        emit("UPLOAD " + " ".join(n if f is None else "%s:%s:%d" % (n, f, len(v)) for n, f, v in parts))
+        fields = {n: v.decode("utf-8", "replace") for n, f, v in parts if f is None}
+        if fields.get("accessTok") != token or fields.get("act") != "image":
+            handler.send_text(200, json.dumps({"error": 1}))
+        else:
+            handler.send_text(200, json.dumps(st.fill_json(messenger_setting(st, "upload"))))
+    else:
+        return False
+    return True
+
+
+# ---- the HTTP handler -------------------------------------------------------------------------
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     state = None
@@ -122,9 +234,11 @@ class Handler(BaseHTTPRequestHandler):
     def handle_any(self, method):
         st = self.state
         st.last = time.monotonic()
-        emit("REQ %s %s" % (method, self.path))
+        emit("REQ %s %s" % (method, masked(self.path)))
         path = urllib.parse.urlsplit(self.path).path
         spec = st.override(path)
+        if spec is None and handle_messenger(self, method, path):
+            return
         form = self.read_form(path) if method == "POST" else {}
         if spec is not None:
             if spec.get("close"):

@@ -16,6 +16,10 @@ const char* const AppSettings::kContentServer = "contentServer";
 const char* const AppSettings::kSessionKeyUrl = "sessionKeyUrl";
 const char* const AppSettings::kRegionalSessionKeyUrl = "regionalSessionKeyUrl";
 const char* const AppSettings::kTesterIds = "testerIds";
+const char* const AppSettings::kPontixAppId = "pontixAppId";
+const char* const AppSettings::kPontixAppSecret = "pontixAppSecret";
+const char* const AppSettings::kPontixOpenApiHost = "pontixOpenApiHost";
+const char* const AppSettings::kPontixOAuthHost = "pontixOAuthHost";
 
 namespace {
 
@@ -38,6 +42,10 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kSessionKeyUrl, "https://portal.brakmoor.net/api/?service_name=getSessionKeyGame"},
         {AppSettings::kRegionalSessionKeyUrl, "https://portal-id.brakmoor.net/api/"},
         {AppSettings::kTesterIds, "100001,100002,100003,100004,100005,100006,100007,100008,100009"},
+        {AppSettings::kPontixAppId, "4817203958164027351"},
+        {AppSettings::kPontixAppSecret, "Xk4Rm9Tq2Lw7Vb3Nc8Hd"},
+        {AppSettings::kPontixOpenApiHost, "https://openapi.pontix.example"},
+        {AppSettings::kPontixOAuthHost, "https://oauth.pontix.example"},
     };
     return table;
 }

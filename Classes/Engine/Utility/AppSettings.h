@@ -40,6 +40,12 @@ public:
     static const char* const kRegionalSessionKeyUrl;
     // The nine tester user ids, comma-separated.
     static const char* const kTesterIds;
+    // The messenger service: its application id (19 digits), its OAuth application secret (20
+    // letters and digits), and the hosts of its open interface and of its OAuth service.
+    static const char* const kPontixAppId;
+    static const char* const kPontixAppSecret;
+    static const char* const kPontixOpenApiHost;
+    static const char* const kPontixOAuthHost;
 
     // Locked: any thread may ask first.
     static AppSettings* getInstance();

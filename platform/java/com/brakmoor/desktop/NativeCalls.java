@@ -1,5 +1,7 @@
 package com.brakmoor.desktop;
 
+import com.orvo.social.FacebookConnector;
+import com.orvo.social.SocialManager;
 import com.platform.AndroidPlatform;
 import com.talvik.Downloader.SampleDownloaderActivity;
 import com.talvik.brakmoor.Brakmoor;
@@ -51,6 +53,18 @@ public final class NativeCalls {
                 com.orvo.zorlap.UtilityHelper.nativeOnFinishDialog(Long.parseLong(arg(args, 0, "0")),
                         Integer.parseInt(arg(args, 1, "0")), Integer.parseInt(arg(args, 2, "0")));
                 break;
+            case "SocialManager.nativeLumoSessionRequestComplete":
+                SocialManager.nativeLumoSessionRequestComplete(Long.parseLong(arg(args, 0, "0")), arg(args, 1),
+                        Integer.parseInt(arg(args, 2, "0")));
+                break;
+            case "FacebookConnector.nativeLoadDataUserDone":
+                FacebookConnector.nativeLoadDataUserDone(arg(args, 0), arg(args, 1), arg(args, 2));
+                break;
+            case "FacebookConnector.nativeLoadDataFriendDone":
+                // The three lists one after another, each as a count and then its texts.
+                int[] at = {0};
+                FacebookConnector.nativeLoadDataFriendDone(list(args, at), list(args, at), list(args, at));
+                break;
             case "Brakmoor.onPurchaseSuccess":
                 Brakmoor.onPurchaseSuccess(arg(args, 0), arg(args, 1));
                 break;
@@ -82,6 +96,13 @@ public final class NativeCalls {
         t.join();
         if (failure[0] != null) throw failure[0];
         return t.getName();
+    }
+
+    private static String[] list(String[] args, int[] at) {
+        int n = Integer.parseInt(arg(args, at[0]++, "0"));
+        String[] out = new String[n];
+        for (int i = 0; i < n; i++) out[i] = arg(args, at[0]++);
+        return out;
     }
 
     private static String arg(String[] args, int i) {

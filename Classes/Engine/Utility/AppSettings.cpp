@@ -16,6 +16,11 @@ const char* const AppSettings::kContentServer = "contentServer";
 const char* const AppSettings::kSessionKeyUrl = "sessionKeyUrl";
 const char* const AppSettings::kRegionalSessionKeyUrl = "regionalSessionKeyUrl";
 const char* const AppSettings::kTesterIds = "testerIds";
+const char* const AppSettings::kAnalyticsHost = "analyticsHost";
+const char* const AppSettings::kAnalyticsGameKey = "analyticsGameKey";
+const char* const AppSettings::kAnalyticsSecretKey = "analyticsSecretKey";
+const char* const AppSettings::kAnalyticsLiveGameKey = "analyticsLiveGameKey";
+const char* const AppSettings::kAnalyticsLiveSecretKey = "analyticsLiveSecretKey";
 
 namespace {
 
@@ -38,6 +43,11 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kSessionKeyUrl, "https://portal.brakmoor.net/api/?service_name=getSessionKeyGame"},
         {AppSettings::kRegionalSessionKeyUrl, "https://portal-id.brakmoor.net/api/"},
         {AppSettings::kTesterIds, "100001,100002,100003,100004,100005,100006,100007,100008,100009"},
+        {AppSettings::kAnalyticsHost, "https://analytics.brakmoor.net"},
+        {AppSettings::kAnalyticsGameKey, "5c1e9a7d3b20f4e86a9d1c7b3e5f0a24"},
+        {AppSettings::kAnalyticsSecretKey, "8e3b1f6a0d9c47e2b5a81f3c6d0e9b72a4c5f1d8"},
+        {AppSettings::kAnalyticsLiveGameKey, "a47f02c9e1b6d3850f2e7a9c4b1d6e83"},
+        {AppSettings::kAnalyticsLiveSecretKey, "2d6f9b1e4a7c03e8f5b2d9a6c1e4f7b0a3d8c5e2"},
     };
     return table;
 }

@@ -154,12 +154,15 @@ TEST_F(GALogSenderTest, APriceIsWorthWholeDollars) {
         int dollars;
     };
     const Case cases[] = {
-        {20.f, false, 0, 0, false, 5},   {25.f, false, 0, 0, false, 5},    {26.f, false, 0, 0, false, 10},
-        {40.f, false, 0, 0, false, 10},  {50.f, false, 0, 0, false, 10},   {60.f, false, 0, 0, false, 15},
-        {99.f, false, 0, 0, false, 15},  {60.f, false, 20, 0, false, 10}, // 50 once the surcharge is off
-        {30.f, false, 20, 0, false, 5},  {100.f, true, 0, 0, false, 15},   {100.f, false, 0, 0, false, 10},
-        {200.f, true, 0, 0, false, 20},  {200.f, false, 0, 100, true, 10}, {200.f, false, 0, 100, false, 20},
-        {155.f, false, 0, 0, false, 15}, {500.f, false, 0, 25, true, 40},
+        {20.f, false, 0, 0, false, 5},    {25.f, false, 0, 0, false, 5},
+        {26.f, false, 0, 0, false, 10},   {40.f, false, 0, 0, false, 10},
+        {50.f, false, 0, 0, false, 10},   {51.f, false, 0, 0, false, 15},
+        {60.f, false, 0, 0, false, 15},   {99.f, false, 0, 0, false, 15},
+        {60.f, false, 20, 0, false, 10}, // 50 once the surcharge is off
+        {30.f, false, 20, 0, false, 5},   {100.f, true, 0, 0, false, 15},
+        {100.f, false, 0, 0, false, 10},  {200.f, true, 0, 0, false, 20},
+        {200.f, false, 0, 100, true, 10}, {200.f, false, 0, 100, false, 20},
+        {155.f, false, 0, 0, false, 15},  {500.f, false, 0, 25, true, 40},
     };
     const double now = 1000.0;
     for (const Case& c : cases) {

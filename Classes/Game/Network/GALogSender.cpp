@@ -36,6 +36,8 @@ constexpr SmsTier kSmsTiers[] = {{25.0, 5}, {50.0, 10}};
 constexpr int kSmsTopDollars = 15;
 // Other prices are in tenths of a dollar.
 constexpr double kPricePerDollar = 10.0;
+// A dollar value is never above this (a price from a bad configuration stays a number).
+constexpr double kMaxDollars = 1000000.0;
 // Above this map scale the event id names the large layout.
 constexpr double kLargeLayoutScale = 0.6;
 
@@ -80,6 +82,16 @@ std::string format(const char* pattern, ...) {
 
 std::string joined(const std::string& a, const std::string& b) { return a + ":" + b; }
 
+// The price without a surcharge or a promotion of `rate` percent; a rate of -100 or less (a
+// configuration out of range) takes nothing off.
+double withoutRate(double price, int rate) {
+    if (rate <= -100) {
+        engine::log("analytics: rate %d out of range, not applied", rate);
+        return price;
+    }
+    return price * 100.0 / (rate + 100);
+}
+
 } // namespace
 
 GALogSender::GALogSender() : startTime(static_cast<int>(engine::SystemClock::wallSeconds())) {}
@@ -104,10 +116,11 @@ std::string GALogSender::authorization(const std::string& body, const std::strin
 }
 
 int GALogSender::dollarValue(float price) {
+    if (!(price > 0)) return 0; // nothing paid, or a price that is no number
     const bool smsLast = engine::UserDefault::getInstance()->getBoolForKey("SMSLast", false);
     double dollars;
     if (price < kSmsPriceLimit || (smsLast && price == kSmsPriceLimit)) {
-        const double paid = price * 100.0 / (EventConfig::smsRate + 100);
+        const double paid = withoutRate(price, EventConfig::smsRate);
         dollars = kSmsTopDollars;
         for (const SmsTier& tier : kSmsTiers)
             if (paid <= tier.upTo) {
@@ -117,10 +130,11 @@ int GALogSender::dollarValue(float price) {
     } else {
         double paid = price;
         if (Utility::curTime >= EventConfig::cardStart && Utility::curTime <= EventConfig::cardEnd)
-            paid = paid * 100.0 / (EventConfig::cardRate + 100);
+            paid = withoutRate(paid, EventConfig::cardRate);
         dollars = paid / kPricePerDollar;
     }
-    return static_cast<int>(dollars);
+    if (!(dollars > 0)) return 0;
+    return static_cast<int>(dollars < kMaxDollars ? dollars : kMaxDollars);
 }
 
 std::string GALogSender::fixArea(const std::string& area, bool playerLevelWithoutHall) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,29 @@ TEST_F(GALogSenderTest, APriceIsWorthWholeDollars) {
         EXPECT_EQ(GALogSender::dollarValue(c.price), c.dollars)
             << c.price << " sms last " << c.smsLast << " sms rate " << c.smsRate << " card rate " << c.cardRate
             << " promotion " << c.inPromotion;
+    }
+}
+
+TEST_F(GALogSenderTest, PricesAndRatesOutOfRangeStayWholeNumbers) {
+    struct Case {
+        float price;
+        int smsRate;
+        int cardRate;
+        int dollars;
+    };
+    const Case cases[] = {
+        {20.f, -100, 0, 5},   // no division by zero: the surcharge is not applied
+        {200.f, 0, -150, 20}, // nor a promotion rate below -100
+        {-50.f, 0, 0, 0},     // nothing paid is worth nothing
+        {0.f, 0, 0, 0},       {3.0e38f, 0, 0, 1000000}, {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+    };
+    EventConfig::cardStart = 0;
+    EventConfig::cardEnd = 2000;
+    Utility::curTime = 1000.0;
+    for (const Case& c : cases) {
+        EventConfig::smsRate = c.smsRate;
+        EventConfig::cardRate = c.cardRate;
+        EXPECT_EQ(GALogSender::dollarValue(c.price), c.dollars) << c.price;
     }
 }
 

@@ -24,14 +24,15 @@ Texts in the answers may hold "{self}" (this server's base URL, e.g. http://127.
 Analytics endpoint (its own section below):
 
     POST /1/<game key>/<category>  one analytics event ("design", "business" or "user"), a JSON
-                           object; "analytics": {"game_key": k, "secret_key": s} configures it.
+                           object; the scenario key "analytics": {"game_key": k, "secret_key": s}
+                           configures it.
                            The "Authorization" header must be the MD5 (lower-case hex) of the body
                            followed by the secret key: 401 when it is not, 404 for another game
                            key or category (or no "analytics"), 413 above 64 KiB, 400 for a body
                            that is no JSON object, else 200 and the event is recorded
 
 Scenario keys (all optional): "info", "config_set", "tokens", "session_key", "accounts",
-"files", "images", "analytics", "routes": {"<path>": {"status": n, "body": text, "close": true, "times": n}} which
+"files", "images", "routes": {"<path>": {"status": n, "body": text, "close": true, "times": n}} which
 override a route (for "times" answers, then the route is back to normal), "idle_timeout".
 
 Control lines on stdin (JSON): {"op": "route", "path": p, ...the override...}, {"op": "set",

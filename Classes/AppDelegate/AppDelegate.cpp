@@ -118,6 +118,7 @@ const std::vector<std::string>& AppDelegate::exitOrder() {
         "TokenMgr",
         "ServerCommunication",
         "ServerChatCommunication",
+        "GALogSender",
     };
     return names;
 }

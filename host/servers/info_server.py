@@ -35,9 +35,19 @@ Messenger-service routes (scenario key "pontix", see the messenger section below
 Texts in the answers may hold "{self}" (this server's base URL, e.g. http://127.0.0.1:8123),
 "{game_port}" and "{chat_port}" (from --game-port / --chat-port or the scenario).
 
+Analytics endpoint (its own section below):
+
+    POST /1/<game key>/<category>  one analytics event ("design", "business" or "user"), a JSON
+                           object; the scenario key "analytics": {"game_key": k, "secret_key": s}
+                           configures it.
+                           The "Authorization" header must be the MD5 (lower-case hex) of the body
+                           followed by the secret key: 401 when it is not, 404 for another game
+                           key or category (or no "analytics"), 413 above 64 KiB, 400 for a body
+                           that is no JSON object, else 200 and the event is recorded
+
 Scenario keys (all optional): "info", "config_set", "tokens", "session_key", "accounts",
-"files", "images", "routes": {"<path>": {"status": n, "body": text, "close": true, "times": n}} which
-override a route (for "times" answers, then the route is back to normal), "idle_timeout".
+"files", "images", "pontix", "analytics", "routes": {"<path>": {"status": n, "body": text,
+"close": true, "times": n}} which override a route (for "times" answers, then the route is back to normal), "idle_timeout".
 
 Control lines on stdin (JSON): {"op": "route", "path": p, ...the override...}, {"op": "set",
 "key": k, "value": v} (replaces a scenario key), {"op": "stop"}; each prints "ACK <tag>" when
@@ -46,10 +56,14 @@ it carries a "tag".
 Output lines: "PORT n", "REQ <method> <path with query>" (the values of "accessTok",
 "access_token", "accessToken", "app_secret" and "code" shown as ***), "FORM <path>
 <name>=<length>..." (names and value lengths only: tokens and digests are not printed),
-"UPLOAD <part name>[:<file name>:<bytes>]..." (the multipart upload's parts, in order).
+"UPLOAD <part name>[:<file name>:<bytes>]..." (the multipart upload's parts, in order),
+"ANALYTICS <category> <body>" for each event accepted and "ANALYTICS-REFUSED <category> <status>
+<why>" for each refused (no game key, secret or digest in either; analytics requests print no
+REQ line, whose path holds the game key).
 """
 
 import hashlib
+import hmac
 import json
 import os
 import re
@@ -76,6 +90,7 @@ class State:
         self.chat_port = chat_port if chat_port is not None else scenario.get("chat_port", 0)
         self.accounts = dict(scenario.get("accounts", {}))
         self.sid_count = 0
+        self.analytics_events = []  # (category, event) of each analytics event accepted
 
     def fill(self, text):
         return (text.replace("{self}", self.base).replace("{game_port}", str(self.game_port))
@@ -333,6 +348,8 @@ class Handler(BaseHTTPRequestHandler):
         self.handle_any("GET")
 
     def do_POST(self):
+        if analytics_post(self):
+            return
         self.handle_any("POST")
 
     def do_PUT(self):
@@ -344,6 +361,61 @@ class Handler(BaseHTTPRequestHandler):
     def do_DELETE(self):
         emit("REQ DELETE %s" % self.path)
         self.send_text(200, "deleted", "text/plain")
+
+
+# ---- Analytics endpoint ----------------------------------------------------------------------
+# POST /1/<game key>/<category>: one event, checked against the scenario's "analytics" keys.
+
+ANALYTICS_PREFIX = "/1/"
+ANALYTICS_CATEGORIES = ("design", "business", "user")
+ANALYTICS_MAX_BODY = 64 * 1024
+
+
+def analytics_refuse(handler, category, status, why):
+    emit("ANALYTICS-REFUSED %s %d %s" % (category, status, why))
+    handler.send_text(status, json.dumps({"error": why}))
+
+
+def analytics_post(handler):
+    """Answers an analytics request and returns True; False for any other path."""
+    path = urllib.parse.urlsplit(handler.path).path
+    if not path.startswith(ANALYTICS_PREFIX):
+        return False
+    st = handler.state
+    st.last = time.monotonic()
+    parts = path[len(ANALYTICS_PREFIX):].split("/")
+    category = parts[1] if len(parts) == 2 and parts[1] in ANALYTICS_CATEGORIES else "-"
+    try:
+        length = int(handler.headers.get("Content-Length", "0") or 0)
+    except ValueError:
+        length = -1
+    if length < 0 or length > ANALYTICS_MAX_BODY:
+        handler.close_connection = True  # the body is not read
+        analytics_refuse(handler, category, 413, "body too large")
+        return True
+    body = handler.rfile.read(length) if length else b""
+    with st.lock:
+        keys = st.scenario.get("analytics")
+    if not isinstance(keys, dict) or category == "-" or parts[0] != keys.get("game_key"):
+        analytics_refuse(handler, category, 404, "unknown game or category")
+        return True
+    wanted = hashlib.md5(body + str(keys.get("secret_key", "")).encode("utf-8")).hexdigest()
+    given = handler.headers.get("Authorization", "").strip()
+    if not hmac.compare_digest(given.encode("utf-8", "replace"), wanted.encode("ascii")):
+        analytics_refuse(handler, category, 401, "authorization does not match the body")
+        return True
+    try:
+        event = json.loads(body.decode("utf-8"))
+    except ValueError:
+        event = None
+    if not isinstance(event, dict):
+        analytics_refuse(handler, category, 400, "not a JSON object")
+        return True
+    with st.lock:
+        st.analytics_events.append((category, event))
+    emit("ANALYTICS %s %s" % (category, body.decode("utf-8").replace("\n", "\\n")))
+    handler.send_text(200, json.dumps({"status": "ok"}))
+    return True
 
 
 def control(state, server, stream):

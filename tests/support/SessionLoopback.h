@@ -6,6 +6,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Network/OrvoClient.h"
+#include "Engine/Utility/AppSettings.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/AppFixture.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         NEED_LOG = true;
+        // Server logging sends analytics too: to nothing on this machine, never off it.
+        AppSettings::getInstance()->setString(AppSettings::kAnalyticsHost, "http://127.0.0.1:9");
         fr::GuiMgr::shared()->addScreen(fr::Screen::create(), kPreloadScreenId);
         fr::GuiMgr::shared()->viewScreenById(kPreloadScreenId, -1, false);
     }

@@ -20,6 +20,11 @@ const char* const AppSettings::kPontixAppId = "pontixAppId";
 const char* const AppSettings::kPontixAppSecret = "pontixAppSecret";
 const char* const AppSettings::kPontixOpenApiHost = "pontixOpenApiHost";
 const char* const AppSettings::kPontixOAuthHost = "pontixOAuthHost";
+const char* const AppSettings::kAnalyticsHost = "analyticsHost";
+const char* const AppSettings::kAnalyticsGameKey = "analyticsGameKey";
+const char* const AppSettings::kAnalyticsSecretKey = "analyticsSecretKey";
+const char* const AppSettings::kAnalyticsLiveGameKey = "analyticsLiveGameKey";
+const char* const AppSettings::kAnalyticsLiveSecretKey = "analyticsLiveSecretKey";
 
 namespace {
 
@@ -46,6 +51,11 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kPontixAppSecret, "Xk4Rm9Tq2Lw7Vb3Nc8Hd"},
         {AppSettings::kPontixOpenApiHost, "https://openapi.pontix.example"},
         {AppSettings::kPontixOAuthHost, "https://oauth.pontix.example"},
+        {AppSettings::kAnalyticsHost, "https://analytics.brakmoor.net"},
+        {AppSettings::kAnalyticsGameKey, "5c1e9a7d3b20f4e86a9d1c7b3e5f0a24"},
+        {AppSettings::kAnalyticsSecretKey, "8e3b1f6a0d9c47e2b5a81f3c6d0e9b72a4c5f1d8"},
+        {AppSettings::kAnalyticsLiveGameKey, "a47f02c9e1b6d3850f2e7a9c4b1d6e83"},
+        {AppSettings::kAnalyticsLiveSecretKey, "2d6f9b1e4a7c03e8f5b2d9a6c1e4f7b0a3d8c5e2"},
     };
     return table;
 }

@@ -46,6 +46,14 @@ public:
     static const char* const kPontixAppSecret;
     static const char* const kPontixOpenApiHost;
     static const char* const kPontixOAuthHost;
+    // The analytics service: its host (scheme and name, no trailing slash) and two key sets, the
+    // second for live builds (DEVELOPER_MODE 2). A game key is 32 hexadecimal digits and names
+    // the game in the path; a secret key is 40 and only ever goes into the digest.
+    static const char* const kAnalyticsHost;
+    static const char* const kAnalyticsGameKey;
+    static const char* const kAnalyticsSecretKey;
+    static const char* const kAnalyticsLiveGameKey;
+    static const char* const kAnalyticsLiveSecretKey;
 
     // Locked: any thread may ask first.
     static AppSettings* getInstance();

@@ -38,7 +38,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
-#include "Game/AnalyticsHooks.h"
+#include "Game/Network/GALogSender.h"
 #include "engine/files/UserDefault.h"
 #include <cstdlib>
 #include <iterator>
@@ -196,6 +196,8 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
             }
     if (GameDataMgr::gameState == 0 && !data->singleMapLoaded)
         ServerCommunication::getInstance()->sendGetSingleMapInfo();
+    // The own city's profile: the device's user event of this log-in.
+    if (GameDataMgr::gameState == 0) GALogSender::getInstance()->sendUserEvent();
 }
 
 void CityMgr::setState(int state) { GameDataMgr::gameState = state; }
@@ -296,7 +298,8 @@ bool CityMgr::isLoginTimeOutPending() const {
 void CityMgr::onLoginTimeOut(float) {
     stopTimeOutForLogin();
     engine::log("log-in timed out");
-    if (AnalyticsHooks::errorEvent) AnalyticsHooks::errorEvent("login time out", "critical");
+    GALogSender* sender = GALogSender::getInstance();
+    sender->sendErrorEvent(sender->lastStep, "critical");
     LoginErrorGui::getInstance()->startDialog();
 }
 
@@ -386,9 +389,8 @@ void notice(const std::string& key, int colourIndex) {
 }
 
 void designEvent(const char* item, const char* event, int value) {
-    if (AnalyticsHooks::designEvent)
-        AnalyticsHooks::designEvent("RESOURCE", item, event, "ACTION_BUY_RESOURCE", static_cast<float>(value),
-                                    "AREA_TH_LEVEL_");
+    GALogSender::getInstance()->sendDesignEvent("RESOURCE", item, event, "ACTION_BUY_RESOURCE",
+                                                static_cast<float>(value), GALogSender::kAreaTownHallLevel, 0, 0, 0);
 }
 } // namespace
 

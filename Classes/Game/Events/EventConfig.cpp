@@ -4,3 +4,11 @@
 
 int EventConfig::clanTournamentStart = 0;
 ENGINE_RESETS_TO_START(EventConfig::clanTournamentStart);
+int EventConfig::smsRate = 0;
+ENGINE_RESETS_TO_START(EventConfig::smsRate);
+int EventConfig::cardRate = 0;
+ENGINE_RESETS_TO_START(EventConfig::cardRate);
+int EventConfig::cardStart = 0;
+ENGINE_RESETS_TO_START(EventConfig::cardStart);
+int EventConfig::cardEnd = 0;
+ENGINE_RESETS_TO_START(EventConfig::cardEnd);

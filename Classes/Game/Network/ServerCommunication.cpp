@@ -9,12 +9,12 @@
 #include "Game/LaunchConfig.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/LaunchConfig.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/Login/CmdSendLogin.h"
 #include "Game/Network/Login/TokenMgr.h"
@@ -30,12 +30,7 @@ namespace {
 constexpr int kPreloadScreenId = 1;
 constexpr int kFallbackGamePort = 443;
 
-void setAnalyticsStep(const char* step) {
-    if (AnalyticsHooks::setStep)
-        AnalyticsHooks::setStep(step);
-    else
-        engine::log("analytics step \"%s\" has no sender", step);
-}
+void setAnalyticsStep(const char* step) { GALogSender::getInstance()->lastStep = step; }
 } // namespace
 
 std::function<void(int, int)> ServerCommunication::errorReportObserver;
@@ -122,7 +117,7 @@ void ServerCommunication::onFinishConnect(bool success) {
         TokenMgr::getInstance()->autoLogin();
         return;
     }
-    if (AnalyticsHooks::errorEvent) AnalyticsHooks::errorEvent("connect fail", "error");
+    GALogSender::getInstance()->sendErrorEvent("connect fail", "error");
     connectState = 2;
     connected = false;
     disconnectDialog(0);

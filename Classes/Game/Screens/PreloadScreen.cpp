@@ -6,7 +6,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
@@ -631,7 +631,7 @@ void PreloadScreen::startGame() {
     }
     ServerCommunication::getInstance()->connectServer();
     ServerChatCommunication::getInstance()->connectServer();
-    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("send get token");
+    GALogSender::getInstance()->lastStep = "send get token";
     TokenMgr::getInstance()->autoLogin();
     engine::log("finishLoad");
 }

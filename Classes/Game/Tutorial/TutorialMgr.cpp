@@ -1,9 +1,9 @@
 #include "Game/Tutorial/TutorialMgr.h"
 
 #include "Engine/GUI/framework/control/Button.h"
-#include "Game/AnalyticsHooks.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GameData/GameDataMgr.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
 
@@ -16,7 +16,7 @@ void TutorialMgr::nextStepWithSend() {
     const int passed = data->myInfo.tutorialStep;
     data->myInfo.tutorialStep = passed + 1;
     ServerCommunication::getInstance()->sendUpdateTut();
-    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("tutorial step " + std::to_string(passed));
+    GALogSender::getInstance()->lastStep = "tutorial step " + std::to_string(passed);
 }
 
 void TutorialMgr::run() {

@@ -29,7 +29,7 @@ using testing_support::pumpUntil;
 namespace {
 
 const std::string kConfirming = R"({"replies": {"1008": [{"command": 1008, "error": 0}]}})";
-const std::string kRefusing = R"({"replies": {"1008": [{"command": 1008, "error": 4}]}})";
+const std::string kRefusal = R"([{"command": 1008, "error": 4}])";
 const std::string kSilent = "{}";
 
 // The server's line of a purchase request: its three ints as hexadecimal.
@@ -94,13 +94,16 @@ TEST_F(BuyResLoopback, AConfirmedPurchaseBuysTheShortfallThenTheActionGoesOn) {
 }
 
 TEST_F(BuyResLoopback, ARefusedPurchaseGivesTheGBackAndTheActionNeverRuns) {
-    LoopbackServer server("game_server.py", kRefusing);
+    // The server refuses only once the hold has been seen: a quick refusal could otherwise arrive
+    // in the frames that close the offer.
+    LoopbackServer server("game_server.py", kSilent);
     ASSERT_TRUE(server.started());
     ServerCommunication* s = connected(server);
     int upgrades = 0;
     upgradeAndAccept(upgrades);
-    EXPECT_EQ(coin(), 1000 - price) << "held while the server decides";
     ASSERT_TRUE(server.waitForLines(purchaseLine(200, 0, 0), 1));
+    EXPECT_EQ(coin(), 1000 - price) << "held while the server decides";
+    ASSERT_TRUE(server.run("1", kRefusal));
     ASSERT_TRUE(pumpUntil([&] { return !s->isBuyResPending(); }));
     EXPECT_EQ(coin(), 1000);
     EXPECT_EQ(gold(), 300);

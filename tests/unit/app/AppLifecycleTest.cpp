@@ -30,6 +30,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/CustomHttpClient.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
@@ -268,6 +269,7 @@ TEST_F(AppLifecycleTest, EachNameOfTheExitOrderIsWhereItsSingletonRegistersAndTh
         managed<TokenMgr>("TokenMgr"),
         managed<ServerCommunication>("ServerCommunication"),
         managed<ServerChatCommunication>("ServerChatCommunication"),
+        managed<GALogSender>("GALogSender"),
     };
     // The message box's layout finds its sheets through the game, as in the application.
     installGameProviders();

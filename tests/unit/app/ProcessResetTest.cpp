@@ -11,9 +11,9 @@
 #include "Engine/GUI/GUIReader.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GameData/GameDataMgr.h"
-#include "Game/AnalyticsHooks.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Login/TokenMgr.h"
@@ -104,8 +104,17 @@ TEST_F(ProcessResetTest, EveryStaticIsBackAtItsStart) {
          },
          [] { return DEVELOPER_MODE == 1 && SERVER_IP.empty(); }},
         {"GameFacts provider", [] { GameFacts::install(&someFacts); }, [] { return !GameFacts::isInstalled(); }},
-        {"AnalyticsHooks", [] { AnalyticsHooks::setStep = [](const std::string&) {}; },
-         [] { return !AnalyticsHooks::setStep; }},
+        {"EventConfig rates",
+         [] {
+             EventConfig::smsRate = 20;
+             EventConfig::cardRate = 50;
+             EventConfig::cardStart = 1;
+             EventConfig::cardEnd = 2;
+         },
+         [] {
+             return EventConfig::smsRate == 0 && EventConfig::cardRate == 0 && EventConfig::cardStart == 0 &&
+                    EventConfig::cardEnd == 0;
+         }},
         {"LanguageManager listeners", [] { LanguageManager::addListener(&someListener); },
          [] {
              someListener.told = false;

@@ -5,7 +5,6 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Network/Chat/ChatCommands.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
@@ -16,6 +15,7 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/WireBytes.h"
@@ -159,10 +159,7 @@ TEST_F(ServerCommunicationTest, ConnectResults) {
             if (l.find("auto login with ") != std::string::npos) ++n;
         return n;
     };
-    std::vector<std::string> errors;
-    AnalyticsHooks::errorEvent = [&](const std::string& text, const std::string& severity) {
-        errors.push_back(text + "/" + severity);
-    };
+    const std::vector<std::string>& errors = testing_support::AnalyticsRecorder::install()->errorEvents;
     ServerCommunication* s = ServerCommunication::getInstance();
 
     auto* preload = PreloadScreen::create();

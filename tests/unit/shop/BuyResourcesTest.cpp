@@ -7,7 +7,6 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/TextNotify.h"
@@ -19,6 +18,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ReplyFixtures.h"
 #include "support/WireBytes.h"
@@ -355,11 +355,7 @@ TEST_F(BuyResources, AcceptedOfferTheStoragesCannotHoldShowsTheNoticeAndPaysNoth
 }
 
 TEST_F(BuyResources, AcceptedOfferSendsTheRequestAndReportsWhatWasBought) {
-    std::vector<std::string> events;
-    AnalyticsHooks::designEvent = [&](const std::string& a, const std::string& b, const std::string& c,
-                                      const std::string& d, float value, const std::string& area) {
-        events.push_back(a + "|" + b + "|" + c + "|" + d + "|" + std::to_string(static_cast<int>(value)) + "|" + area);
-    };
+    const std::vector<std::string>& events = testing_support::AnalyticsRecorder::install()->designEvents;
     hold({0, 0, 0, 5000});
     data()->setCapacities(1000, 1000, 100);
     int bought = 0, closed = 0;

@@ -4,7 +4,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Chat/ChatReplies.h"
@@ -40,7 +40,7 @@ void ServerChatCommunication::connectServer() {
     client = new OrvoClient();
     client->initThread();
     client->setListener(this);
-    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("connect server chat");
+    GALogSender::getInstance()->lastStep = "connect server chat";
     std::string ip = SERVER_IP_CHAT;
     int port = SERVER_PORT_CHAT;
     if (!NEED_LOG) {
@@ -59,7 +59,7 @@ void ServerChatCommunication::onFinishConnect(bool success) {
         engine::log("Ket noi server chat thanh cong");
         return;
     }
-    if (AnalyticsHooks::errorEvent) AnalyticsHooks::errorEvent("connect server chat fail", "error");
+    GALogSender::getInstance()->sendErrorEvent("connect server chat fail", "error");
     connectState = 2;
     connected = false;
     engine::log("Ket noi server chat that bai");

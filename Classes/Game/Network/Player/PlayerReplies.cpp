@@ -2,7 +2,7 @@
 
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/AnalyticsHooks.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GameData/GameDataMgr.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
@@ -29,7 +29,7 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 CityMgr* city() { return CityMgr::getInstance(); }
 
 int playerInfo(ServerCommunication&, CPacket* p) {
-    if (AnalyticsHooks::setStep) AnalyticsHooks::setStep("received player info");
+    GALogSender::getInstance()->lastStep = "received player info";
     Reply<CmdReceiveGetPlayerInfo> x(p);
     // An error reply carries no profile: the handler runs only for a whole success body.
     if (x.ok()) city()->onGetPlayerInfo(&x.r);

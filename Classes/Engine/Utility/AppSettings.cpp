@@ -25,6 +25,7 @@ const char* const AppSettings::kAnalyticsGameKey = "analyticsGameKey";
 const char* const AppSettings::kAnalyticsSecretKey = "analyticsSecretKey";
 const char* const AppSettings::kAnalyticsLiveGameKey = "analyticsLiveGameKey";
 const char* const AppSettings::kAnalyticsLiveSecretKey = "analyticsLiveSecretKey";
+const char* const AppSettings::kAdjustPurchaseToken = "adjustPurchaseToken";
 
 namespace {
 
@@ -56,6 +57,7 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kAnalyticsSecretKey, "8e3b1f6a0d9c47e2b5a81f3c6d0e9b72a4c5f1d8"},
         {AppSettings::kAnalyticsLiveGameKey, "a47f02c9e1b6d3850f2e7a9c4b1d6e83"},
         {AppSettings::kAnalyticsLiveSecretKey, "2d6f9b1e4a7c03e8f5b2d9a6c1e4f7b0a3d8c5e2"},
+        {AppSettings::kAdjustPurchaseToken, "q4m8x2"},
     };
     return table;
 }

@@ -54,6 +54,8 @@ public:
     static const char* const kAnalyticsSecretKey;
     static const char* const kAnalyticsLiveGameKey;
     static const char* const kAnalyticsLiveSecretKey;
+    // The attribution tracker's purchase event token (6 lower-case letters and digits).
+    static const char* const kAdjustPurchaseToken;
 
     // Locked: any thread may ask first.
     static AppSettings* getInstance();

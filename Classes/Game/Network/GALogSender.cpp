@@ -8,6 +8,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/Network/Social/SocialWrappers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Md5.h"
 #include "engine/base/SystemClock.h"
@@ -176,6 +177,11 @@ void GALogSender::sendBusinessEvent(const std::string& part1, const std::string&
         jsonText(eventId).c_str(), kCurrency, dollars * 100.0, jsonText(fixArea(area, true)).c_str(),
         static_cast<double>(x), static_cast<double>(y), static_cast<double>(z));
     sendBody(body, "business");
+    // The tracker's revenue carries the same currency as the body.
+    AdjustTrackerEvent purchase;
+    purchase.initEvent(AppSettings::getInstance()->getString(AppSettings::kAdjustPurchaseToken));
+    purchase.setRevenue(dollars, kCurrency);
+    AdjustTracker::trackEvent(&purchase);
 }
 
 void GALogSender::sendBusinessEvent(const std::string& part1, const std::string& part2, const std::string& part3,

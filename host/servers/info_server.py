@@ -419,15 +419,7 @@ def analytics_post(handler):
 
 
 def control(state, server, stream):
-    for line in stream:
-        line = line.strip()
-        if not line:
-            continue
-        try:
-            msg = json.loads(line)
-        except ValueError:
-            emit("ERROR bad control line")
-            continue
+    for msg in serving.control_lines(stream):
         op = msg.get("op")
         if op == "stop":
             break
@@ -444,16 +436,6 @@ def control(state, server, stream):
     threading.Thread(target=server.shutdown, daemon=True).start()
 
 
-def watchdog(state, server, parent):
-    while True:
-        time.sleep(0.5)
-        if os.getppid() != parent:
-            break
-        if state.idle_timeout and time.monotonic() - state.last > state.idle_timeout:
-            break
-    server.shutdown()
-
-
 def main():
     parser = serving.arguments("Loopback information and configuration server")
     parser.add_argument("--game-port", type=int)
@@ -467,11 +449,7 @@ def main():
     port = server.server_address[1]
     state.base = "http://127.0.0.1:%d" % port
     serving.announce(port, args.port_file)
-    if not args.no_stdin:
-        threading.Thread(target=control, args=(state, server, sys.stdin), daemon=True).start()
-    threading.Thread(target=watchdog, args=(state, server, os.getppid()), daemon=True).start()
-    server.serve_forever(poll_interval=0.2)
-    server.server_close()
+    serving.serve_http(server, state, control, not args.no_stdin)
 
 
 if __name__ == "__main__":

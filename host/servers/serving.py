@@ -1,10 +1,12 @@
 """What every loopback development server shares: one writer of its output lines, the common
-command line, the scenario file and the announcement of its port."""
+command line, the scenario file, the announcement of its port, and for the HTTP servers the
+control lines, the watchdog and the serving loop."""
 import argparse
 import json
 import os
 import sys
 import threading
+import time
 
 print_lock = threading.Lock()
 
@@ -44,3 +46,39 @@ def announce(port, port_file):
             f.write("%d\n" % port)
         os.replace(port_file + ".tmp", port_file)
     emit("PORT %d" % port)
+
+
+def control_lines(stream):
+    """The JSON control lines of the stream, in order; a line that is not JSON is reported."""
+    for line in stream:
+        line = line.strip()
+        if not line:
+            continue
+        try:
+            msg = json.loads(line)
+        except ValueError:
+            emit("ERROR bad control line")
+            continue
+        yield msg
+
+
+def watchdog(state, server, parent):
+    """Stops the server when the parent process changes or after state.idle_timeout seconds
+    without a request (state.last, monotonic)."""
+    while True:
+        time.sleep(0.5)
+        if os.getppid() != parent:
+            break
+        if state.idle_timeout and time.monotonic() - state.last > state.idle_timeout:
+            break
+    server.shutdown()
+
+
+def serve_http(server, state, control, read_stdin):
+    """Runs an HTTP server until it is stopped: control(state, server, stdin) on its own thread
+    when read_stdin, and the watchdog."""
+    if read_stdin:
+        threading.Thread(target=control, args=(state, server, sys.stdin), daemon=True).start()
+    threading.Thread(target=watchdog, args=(state, server, os.getppid()), daemon=True).start()
+    server.serve_forever(poll_interval=0.2)
+    server.server_close()

@@ -31,7 +31,6 @@ Output lines: "PORT n", "REQ <method> <path> <request body length>", "GATE <name
 "ACK <tag>".
 """
 
-import json
 import os
 import socket
 import struct
@@ -192,15 +191,7 @@ class Handler(BaseHTTPRequestHandler):
 
 
 def control(state, server, stream):
-    for line in stream:
-        line = line.strip()
-        if not line:
-            continue
-        try:
-            msg = json.loads(line)
-        except ValueError:
-            emit("ERROR bad control line")
-            continue
+    for msg in serving.control_lines(stream):
         op = msg.get("op")
         if op == "stop":
             break
@@ -209,16 +200,6 @@ def control(state, server, stream):
         if "tag" in msg:
             emit("ACK %s" % msg["tag"])
     threading.Thread(target=server.shutdown, daemon=True).start()
-
-
-def watchdog(state, server, parent):
-    while True:
-        time.sleep(0.5)
-        if os.getppid() != parent:
-            break
-        if state.idle_timeout and time.monotonic() - state.last > state.idle_timeout:
-            break
-    server.shutdown()
 
 
 def main():
@@ -230,11 +211,7 @@ def main():
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.daemon_threads = True
     serving.announce(server.server_address[1], args.port_file)
-    if not args.no_stdin:
-        threading.Thread(target=control, args=(state, server, sys.stdin), daemon=True).start()
-    threading.Thread(target=watchdog, args=(state, server, os.getppid()), daemon=True).start()
-    server.serve_forever(poll_interval=0.2)
-    server.server_close()
+    serving.serve_http(server, state, control, not args.no_stdin)
 
 
 if __name__ == "__main__":

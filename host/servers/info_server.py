@@ -71,7 +71,7 @@ import sys
 import threading
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import serving  # noqa: E402
@@ -217,19 +217,8 @@ def handle_messenger(handler, method, path):
 # ---- the HTTP handler -------------------------------------------------------------------------
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(serving.QuietHandler):
     state = None
-
-    def log_message(self, fmt, *args):
-        pass
-
-    def handle(self):
-        # A client that gives up on a connection (an aborted download) is not a server fault.
-        try:
-            super().handle()
-        except (ConnectionResetError, BrokenPipeError):
-            pass
 
     def send_text(self, status, text, content_type="application/json"):
         data = text.encode("utf-8") if isinstance(text, str) else text

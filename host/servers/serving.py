@@ -7,6 +7,7 @@ import os
 import sys
 import threading
 import time
+from http.server import BaseHTTPRequestHandler
 
 print_lock = threading.Lock()
 
@@ -46,6 +47,22 @@ def announce(port, port_file):
             f.write("%d\n" % port)
         os.replace(port_file + ".tmp", port_file)
     emit("PORT %d" % port)
+
+
+class QuietHandler(BaseHTTPRequestHandler):
+    """HTTP/1.1 handler base that prints no access log and takes a client giving up (an aborted
+    transfer, a stall limit) as no server fault."""
+
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def handle(self):
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
 
 
 def control_lines(stream):

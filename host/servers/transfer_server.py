@@ -37,7 +37,7 @@ import struct
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import serving  # noqa: E402
@@ -65,19 +65,8 @@ def pattern(start, count):
     return bytes((start + i) % 251 for i in range(count))
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(serving.QuietHandler):
     state = None
-
-    def log_message(self, fmt, *args):
-        pass
-
-    def handle(self):
-        # A client that gives up on a transfer (a stall limit, an abort) is not a server fault.
-        try:
-            super().handle()
-        except (ConnectionResetError, BrokenPipeError):
-            pass
 
     def head(self, status, length, extra=None):
         self.send_response(status)

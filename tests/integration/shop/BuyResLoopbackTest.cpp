@@ -60,8 +60,8 @@ protected:
 
     // An upgrade for 500 gold with 300 held: the offer for 200, then the player's finger on its
     // accept button once it has opened.
-    void upgradeAndAccept(int& upgrades) {
-        CityMgr::getInstance()->useRes(500, 0, 0, engine::CallFunc::create([&upgrades] { ++upgrades; }));
+    void upgradeAndAccept() {
+        CityMgr::getInstance()->useRes(500, 0, 0, engine::CallFunc::create([this] { ++upgrades; }));
         tapAccept();
     }
     void tapAccept() {
@@ -76,16 +76,29 @@ protected:
         fingers.up(fingers.down(p.x, p.y), p.x, p.y);
         ASSERT_TRUE(pumpUntil([offer] { return !offer->isRunning(); })) << "the offer closes";
     }
+    // Connected to the server, the upgrade's offer accepted and its purchase request seen by the
+    // server; null (and the test failed) when any of it did not happen.
+    ServerCommunication* purchaseSent(const LoopbackServer& server) {
+        if (!server.started()) {
+            ADD_FAILURE() << "the game server did not start";
+            return nullptr;
+        }
+        ServerCommunication* s = connected(server);
+        upgradeAndAccept();
+        if (!server.waitForLines(purchaseLine(200, 0, 0), 1)) {
+            ADD_FAILURE() << "no purchase request reached the server";
+            return nullptr;
+        }
+        return s;
+    }
     const int price = Utility::getCostToBuyResources("gold", 200).amount;
+    int upgrades = 0; // runs of the upgrade the purchase is for
 };
 
 TEST_F(BuyResLoopback, AConfirmedPurchaseBuysTheShortfallThenTheActionGoesOn) {
     LoopbackServer server("game_server.py", kConfirming);
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connected(server);
-    int upgrades = 0;
-    upgradeAndAccept(upgrades);
-    ASSERT_TRUE(server.waitForLines(purchaseLine(200, 0, 0), 1));
+    ServerCommunication* s = purchaseSent(server);
+    ASSERT_NE(s, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return upgrades == 1; })) << "the action goes on after the confirmation";
     EXPECT_EQ(gold(), 0) << "200 bought, then the full 500 taken";
     EXPECT_EQ(coin(), 1000 - price);
@@ -97,11 +110,8 @@ TEST_F(BuyResLoopback, ARefusedPurchaseGivesTheGBackAndTheActionNeverRuns) {
     // The server refuses only once the hold has been seen: a quick refusal could otherwise arrive
     // in the frames that close the offer.
     LoopbackServer server("game_server.py", kSilent);
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connected(server);
-    int upgrades = 0;
-    upgradeAndAccept(upgrades);
-    ASSERT_TRUE(server.waitForLines(purchaseLine(200, 0, 0), 1));
+    ServerCommunication* s = purchaseSent(server);
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(coin(), 1000 - price) << "held while the server decides";
     ASSERT_TRUE(server.run("1", kRefusal));
     ASSERT_TRUE(pumpUntil([&] { return !s->isBuyResPending(); }));
@@ -114,11 +124,8 @@ TEST_F(BuyResLoopback, ARefusedPurchaseGivesTheGBackAndTheActionNeverRuns) {
 
 TEST_F(BuyResLoopback, AnUnansweredPurchaseTimesOutOnTheGameClockAndALateConfirmationStands) {
     LoopbackServer server("game_server.py", kSilent);
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connected(server);
-    int upgrades = 0;
-    upgradeAndAccept(upgrades);
-    ASSERT_TRUE(server.waitForLines(purchaseLine(200, 0, 0), 1));
+    ServerCommunication* s = purchaseSent(server);
+    ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isBuyResPending());
     step(ServerCommunication::kBuyResTimeOut + 0.5f);
     EXPECT_FALSE(s->isBuyResPending()) << "the slot clears at the time-out";
@@ -135,11 +142,8 @@ TEST_F(BuyResLoopback, AnUnansweredPurchaseTimesOutOnTheGameClockAndALateConfirm
 
 TEST_F(BuyResLoopback, ASecondTapWhileOnePurchaseWaitsIsRefusedBeforePaying) {
     LoopbackServer server("game_server.py", kSilent);
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connected(server);
-    int upgrades = 0;
-    upgradeAndAccept(upgrades);
-    ASSERT_TRUE(server.waitForLines(purchaseLine(200, 0, 0), 1));
+    ServerCommunication* s = purchaseSent(server);
+    ASSERT_NE(s, nullptr);
     ASSERT_EQ(coin(), 1000 - price);
 
     int trainings = 0, refusals = 0;
@@ -161,11 +165,8 @@ TEST_F(BuyResLoopback, ASecondTapWhileOnePurchaseWaitsIsRefusedBeforePaying) {
 
 TEST_F(BuyResLoopback, ALostConnectionClearsThePurchaseAndGivesTheGBack) {
     LoopbackServer server("game_server.py", kSilent);
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connected(server);
-    int upgrades = 0;
-    upgradeAndAccept(upgrades);
-    ASSERT_TRUE(server.waitForLines(purchaseLine(200, 0, 0), 1));
+    ServerCommunication* s = purchaseSent(server);
+    ASSERT_NE(s, nullptr);
     ASSERT_TRUE(server.run("1", R"([{"action": "close"}])"));
     ASSERT_TRUE(pumpUntil([&] { return !s->isConnected(); }));
     EXPECT_FALSE(s->isBuyResPending());

@@ -89,6 +89,24 @@ TEST_F(ClanDetailReply, AWholeBodyFillsTheClanItsMembersAndTheirStandings) {
 
 TEST_F(ClanDetailReply, BodiesThatCannotBeReadAreRefusedWithNothingKept) {
     const std::vector<char> whole = clan_detail_bytes::body().bytes();
+    // A clan of one member, read whole up to the standings' count.
+    const auto upToStandings = [] {
+        return Body()
+            .intv(1)
+            .str("A")
+            .byte(0)
+            .byte(1)
+            .intv(0)
+            .str("")
+            .intv(0)
+            .byte(0)
+            .str("")
+            .intv(0)
+            .intv(0)
+            .intv(0)
+            .dbl(0)
+            .str("");
+    };
     struct Case {
         const char* name;
         Body body;
@@ -96,60 +114,10 @@ TEST_F(ClanDetailReply, BodiesThatCannotBeReadAreRefusedWithNothingKept) {
     std::vector<Case> cases = {
         {"no body", Body()},
         {"more members than bytes", Body().intv(1).str("A").byte(0).byte(1).intv(0).str("").intv(0).byte(200)},
-        {"a negative standing count", Body()
-                                          .intv(1)
-                                          .str("A")
-                                          .byte(0)
-                                          .byte(1)
-                                          .intv(0)
-                                          .str("")
-                                          .intv(0)
-                                          .byte(0)
-                                          .str("")
-                                          .intv(0)
-                                          .intv(0)
-                                          .intv(0)
-                                          .dbl(0)
-                                          .str("")
-                                          .intv(-1)},
-        {"more standings than bytes", Body()
-                                          .intv(1)
-                                          .str("A")
-                                          .byte(0)
-                                          .byte(1)
-                                          .intv(0)
-                                          .str("")
-                                          .intv(0)
-                                          .byte(0)
-                                          .str("")
-                                          .intv(0)
-                                          .intv(0)
-                                          .intv(0)
-                                          .dbl(0)
-                                          .str("")
-                                          .intv(1000)
-                                          .intv(1)},
-        {"more last-week entries than bytes", Body()
-                                                  .intv(1)
-                                                  .str("A")
-                                                  .byte(0)
-                                                  .byte(1)
-                                                  .intv(0)
-                                                  .str("")
-                                                  .intv(0)
-                                                  .byte(0)
-                                                  .str("")
-                                                  .intv(0)
-                                                  .intv(0)
-                                                  .intv(0)
-                                                  .dbl(0)
-                                                  .str("")
-                                                  .intv(0)
-                                                  .boolean(false)
-                                                  .intv(50000)
-                                                  .intv(1)
-                                                  .intv(1)
-                                                  .intv(1)},
+        {"a negative standing count", upToStandings().intv(-1)},
+        {"more standings than bytes", upToStandings().intv(1000).intv(1)},
+        {"more last-week entries than bytes",
+         upToStandings().intv(0).boolean(false).intv(50000).intv(1).intv(1).intv(1)},
         {"a string longer than the body", Body().intv(1).shortv(4000).raw(Body().intv(0))},
     };
     // Every cut of the whole body, down to the empty one.

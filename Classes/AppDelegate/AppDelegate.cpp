@@ -7,7 +7,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GameClient.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameHooks.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GuiFactory.h"

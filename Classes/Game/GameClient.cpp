@@ -3,9 +3,9 @@
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
-#include "Game/Json/JsonMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Director.h"
 

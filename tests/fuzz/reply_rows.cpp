@@ -3,7 +3,7 @@
 // command id (error byte and body). A case must never read outside the payload, act on a short
 // body, or crash in the handler it calls.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/DecorationObject.h"
 #include "Game/MapObject/ObstacleObject.h"

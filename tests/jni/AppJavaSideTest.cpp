@@ -4,7 +4,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "engine/base/SystemClock.h"
 #include "support/AppFixture.h"
 

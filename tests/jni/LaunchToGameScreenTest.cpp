@@ -13,7 +13,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/City/CityCommands.h"

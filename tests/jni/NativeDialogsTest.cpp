@@ -13,7 +13,7 @@
 #include "Engine/Utility/SupportRequest.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "engine/base/Director.h"

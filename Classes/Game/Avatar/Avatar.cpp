@@ -3,7 +3,7 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"

@@ -2,7 +2,7 @@
 // Everything a battle starts from: the defender's city, both sides and the bonuses. A plain value:
 // the battle reply's reader fills one, the replay manager makes one from a recorded battle, and
 // the battle manager keeps its own copy.
-#include "Game/GameData/TroopStruct.h"
+#include "Game/Data/TroopStruct.h"
 
 #include <array>
 #include <string>

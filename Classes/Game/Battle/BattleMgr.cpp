@@ -1,6 +1,6 @@
 #include "Game/Battle/BattleMgr.h"
 
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Network/Battle/CmdSendEndBattle.h"

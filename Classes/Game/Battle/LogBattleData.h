@@ -1,6 +1,6 @@
 #pragma once
 // One battle-log entry (defence, attack or island report).
-#include "Game/GameData/TroopStruct.h"
+#include "Game/Data/TroopStruct.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"

@@ -3,7 +3,7 @@
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"

@@ -1,7 +1,7 @@
 #include "Game/Map/MapMgr.h"
 
 #include "Engine/Utility/JsonFile.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/MapObject/MapObject.h"
 #include "engine/base/Director.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "Game/MapObject/MapObject.h"
-#include "Game/GameData/TroopStruct.h"
+#include "Game/Data/TroopStruct.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
-#include "Game/Json/JsonMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
 
 MapObject::~MapObject() {

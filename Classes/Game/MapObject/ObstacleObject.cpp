@@ -1,6 +1,6 @@
 #include "Game/MapObject/ObstacleObject.h"
 
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/City/CmdReceiveRemoveComplete.h"
 
 void ObstacleObject::getReward(CmdReceiveRemoveComplete* reply) {

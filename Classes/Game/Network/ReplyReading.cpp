@@ -3,7 +3,7 @@
 #include "Engine/Network/packet/CmdReceiveHandshake.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "engine/base/Log.h"
 
 namespace reply_reading {

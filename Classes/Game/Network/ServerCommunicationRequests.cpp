@@ -4,7 +4,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/MapObject.h"

@@ -4,7 +4,7 @@
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "engine/actions/Actions.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"

@@ -3,7 +3,7 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "Game/Network/Battle/CmdSendGetReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdSendRevenge.h"

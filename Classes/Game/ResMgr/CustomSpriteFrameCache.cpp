@@ -1,7 +1,7 @@
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/CustomImage.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/InstanceRegistry.h"

@@ -10,7 +10,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GuiFactory.h"
 #include "Engine/Utility/JsonFile.h"
 #include "Game/LaunchConfig.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"

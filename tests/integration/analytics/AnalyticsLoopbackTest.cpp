@@ -2,7 +2,7 @@
 // real sockets: each event arrives with the body the sender made and a digest the server
 // accepts; a wrong secret or game key is refused and the sender logs the failure.
 #include "Engine/Utility/AppSettings.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/GALogSender.h"
 #include "engine/http/HttpClient.h"

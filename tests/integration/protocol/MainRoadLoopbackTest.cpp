@@ -4,7 +4,7 @@
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"

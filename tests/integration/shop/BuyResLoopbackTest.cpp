@@ -7,7 +7,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"

@@ -3,7 +3,7 @@
 // panel is, and what the connection ignores.
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/AppSettings.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Chat/ChatCommands.h"
 #include "Game/Network/Chat/CndReceiveGlobalChat.h"

@@ -8,7 +8,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"

@@ -7,7 +7,7 @@
 #include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"

@@ -13,7 +13,7 @@
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Login/TokenMgr.h"

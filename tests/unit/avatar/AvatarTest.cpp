@@ -1,7 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "Game/Avatar/Avatar.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"

@@ -17,7 +17,7 @@
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Shop/RankTab.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ServerCommunication.h"

@@ -7,7 +7,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"

@@ -3,7 +3,7 @@
 
 #include "Game/GUIs/Common/InfoBar.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Items/DataInventoryItem.h"
 
 #include <algorithm>

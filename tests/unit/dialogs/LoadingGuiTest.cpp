@@ -7,7 +7,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"

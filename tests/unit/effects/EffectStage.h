@@ -3,7 +3,7 @@
 // sprite frames made on the spot: "<dir>/00.png", "<dir>/01.png", ... of a small texture.
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/MapMgr.h"

@@ -1,7 +1,7 @@
 // GameDataMgr as the one writer of the own profile's money: every operation lands on the right
 // amount and tells its listeners once when something changed, never when nothing did.
-#include "Game/GameData/GameDataListener.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataListener.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "engine/base/Ref.h"
 #include "support/AppFixture.h"

@@ -1,7 +1,7 @@
 // What the log-in road reports to the analytics sender: the user event when the own player's
 // information arrives (not a visited player's), and the last step when the log-in times out.
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
 #include "support/AnalyticsRecorder.h"

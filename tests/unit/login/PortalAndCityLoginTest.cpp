@@ -3,7 +3,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameHooks.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/City/CityCommands.h"

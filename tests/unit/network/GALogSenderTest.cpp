@@ -4,7 +4,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Events/EventConfig.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/TownHallObject.h"

@@ -1,6 +1,6 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"

@@ -1,7 +1,7 @@
 // The replies that change the player's money write it through GameDataMgr: each tells the
 // listeners exactly once, and once more only when the amount changes again.
-#include "Game/GameData/GameDataListener.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataListener.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/ObstacleObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/City/CityCommands.h"

@@ -6,7 +6,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/DecorationObject.h"
 #include "Game/MapObject/ObstacleObject.h"

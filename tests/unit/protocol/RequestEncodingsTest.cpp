@@ -1,7 +1,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/ObstacleObject.h"

@@ -5,7 +5,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "support/DialogStage.h"
 #include "widgets/UILabelBMFont.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/Battle/BattleCommands.h"

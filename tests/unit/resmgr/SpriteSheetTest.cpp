@@ -1,7 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"

@@ -13,7 +13,7 @@
 #include "Game/GUIs/Payment/DataUseGMgr.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"

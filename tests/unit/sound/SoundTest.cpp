@@ -1,5 +1,5 @@
 #include "Engine/Sound/CSound.h"
-#include "Game/Json/JsonMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"

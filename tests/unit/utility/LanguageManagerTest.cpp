@@ -3,7 +3,7 @@
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
 
 #include <functional>

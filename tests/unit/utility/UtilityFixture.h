@@ -8,7 +8,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/Json/JsonMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/SystemClock.h"

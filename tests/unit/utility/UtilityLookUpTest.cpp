@@ -1,7 +1,7 @@
 #include "UtilityFixture.h"
 
 #include "Engine/Utility/GameFacts.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 
 #include <cstdio>

@@ -258,7 +258,7 @@ TEST(UtilityTrace, NothingIsWrittenWithoutTheStorageFolder) {
 } // namespace
 
 #include "Engine/Utility/GameFacts.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 
 namespace {

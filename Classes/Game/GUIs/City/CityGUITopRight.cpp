@@ -1,6 +1,6 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "engine/base/Log.h"
 
 // Only a player state that exists already is listened to: making one here would reset the game

@@ -1,7 +1,7 @@
 #pragma once
 // The top-right resource panel of the city screen (gold, elixir, dark elixir and G). It hears of
 // the player's money from GameDataMgr while both exist.
-#include "Game/GameData/GameDataListener.h"
+#include "Game/Data/GameDataListener.h"
 #include "engine/nodes/Layer.h"
 
 class CityGUITopRight : public engine::Layer, public GameDataListener {

@@ -1,7 +1,7 @@
 #include "Game/GUIs/City/SortBuildingGUI.h"
 
 #include "Engine/Utility/Utility.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/RankTab.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"

@@ -4,9 +4,9 @@
 // tab is selected once the opening animation ends.
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
-#include "Game/GameData/ClanInfoStruct.h"
-#include "Game/GameData/UraniumClanRank.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
+#include "Game/Data/UraniumClanRank.h"
+#include "Game/Data/UserInfoStruct.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // as its child where it was asked for. One per process.
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Common/DialogInstance.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/UserInfoStruct.h"
 
 class ClanMemberActionDialog : public fr::Button, public DialogInstance<ClanMemberActionDialog> {
 public:

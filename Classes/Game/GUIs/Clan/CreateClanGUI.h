@@ -1,6 +1,6 @@
 #pragma once
 // The create-a-clan page of the tabbed window, also used to edit the player's own clan.
-#include "Game/GameData/ClanInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
 #include "engine/nodes/Node.h"
 
 class CreateClanGUI : public engine::Node {

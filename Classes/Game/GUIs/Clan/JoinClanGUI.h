@@ -1,6 +1,6 @@
 #pragma once
 // The join-a-clan page of the tabbed window: the clans offered to the player.
-#include "Game/GameData/ClanInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
 #include "engine/nodes/Node.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The clan detail page of the tabbed window: a clan's record and its members.
-#include "Game/GameData/ClanInfoStruct.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
+#include "Game/Data/UserInfoStruct.h"
 #include "engine/nodes/Node.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // The own clan's member page of the tabbed window: the members with their uranium standings.
-#include "Game/GameData/ClanInfoStruct.h"
-#include "Game/GameData/UraniumClanRank.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
+#include "Game/Data/UraniumClanRank.h"
+#include "Game/Data/UserInfoStruct.h"
 #include "engine/nodes/Node.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The clan search page of the tabbed window: the clans the search found.
-#include "Game/GameData/ClanInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
 #include "engine/nodes/Node.h"
 
 #include <vector>

@@ -11,7 +11,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"

@@ -3,7 +3,7 @@
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"

@@ -5,7 +5,7 @@
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/RegisterGui.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/Login/TokenMgr.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
 

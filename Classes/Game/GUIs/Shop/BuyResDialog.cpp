@@ -5,7 +5,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/InfoBar.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"

@@ -1,6 +1,6 @@
 #include "Game/GUIs/Shop/RankTab.h"
 
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 
 const UserInfoStruct* RankTab::getUserByID(int id) const {
     if (const UserInfoStruct* user = GameDataMgr::getClanMember(id, &trophyRanks)) return user;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Engine/Utility/ManagerInstance.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/UserInfoStruct.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Parts shared by the battle description and the replay record readers.
 #include "Engine/Network/packet/MessageBuffer.h"
 #include "Game/Battle/BattleDescription.h"
-#include "Game/GameData/TroopStruct.h"
+#include "Game/Data/TroopStruct.h"
 
 #include <vector>
 

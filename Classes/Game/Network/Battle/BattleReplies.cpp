@@ -3,7 +3,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reply 9009: the single-player map.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/PointMapStruct.h"
+#include "Game/Data/PointMapStruct.h"
 
 #include <vector>
 

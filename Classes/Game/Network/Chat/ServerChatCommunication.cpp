@@ -5,7 +5,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Network/GALogSender.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Chat/ChatReplies.h"
 #include "Game/Network/Chat/CmdSendGlobalChat.h"

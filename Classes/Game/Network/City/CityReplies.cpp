@@ -1,7 +1,7 @@
 #include "Game/Network/City/CityReplies.h"
 
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/DecorationObject.h"
 #include "Game/MapObject/ObstacleObject.h"
 #include "Game/MapObject/Rose.h"

@@ -2,7 +2,7 @@
 // Reply 1002: the whole city. The lists belong to the reply until a handler takes them over
 // (moves them out); the destructor releases whatever is still held.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/TroopStruct.h"
+#include "Game/Data/TroopStruct.h"
 
 #include <string>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ReplyReading.h"
 #include "engine/base/Log.h"
 #include "Game/Network/ServerCommunication.h"

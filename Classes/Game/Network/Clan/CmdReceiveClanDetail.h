@@ -2,9 +2,9 @@
 // Reply 3037: a clan, its members and their uranium standings. The lists are the reader's; the
 // window copies what it keeps.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/ClanInfoStruct.h"
-#include "Game/GameData/UraniumClanRank.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
+#include "Game/Data/UraniumClanRank.h"
+#include "Game/Data/UserInfoStruct.h"
 
 #include <vector>
 

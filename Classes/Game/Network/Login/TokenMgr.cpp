@@ -7,7 +7,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Login/LoginGui.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/http/HttpClient.h"

@@ -2,7 +2,7 @@
 
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ReplyReading.h"
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reply 1045: a player's clan skills.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/ClanSkillStruct.h"
+#include "Game/Data/ClanSkillStruct.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reply 1001: the player's profile and the server time.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/UserInfoStruct.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reply 1016: the level or the trophy ranking.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/UserInfoStruct.h"
 
 #include <vector>
 

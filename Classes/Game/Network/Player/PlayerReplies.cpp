@@ -4,7 +4,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/Event/EventCommands.h"

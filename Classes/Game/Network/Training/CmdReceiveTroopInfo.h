@@ -1,7 +1,7 @@
 #pragma once
 // Reply 1003: the player's troops (type and count; level 0).
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/GameData/TroopStruct.h"
+#include "Game/Data/TroopStruct.h"
 
 #include <vector>
 

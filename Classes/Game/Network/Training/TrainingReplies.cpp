@@ -1,7 +1,7 @@
 #include "Game/Network/Training/TrainingReplies.h"
 
 #include "Game/City/CityMgr.h"
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/Network/CmdReceiveErrorCode.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A player's profile as the server describes it. Times are whole seconds of the server clock.
-#include "Game/GameData/ClanInfoStruct.h"
-#include "Game/GameData/ClanSkillStruct.h"
+#include "Game/Data/ClanInfoStruct.h"
+#include "Game/Data/ClanSkillStruct.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Game/Json/JsonMgr.h"
+#include "Game/Data/JsonMgr.h"
 
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/JsonFile.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The player's state for the whole run: the game state, the profiles and the map objects.
-#include "Game/GameData/GameDataListener.h"
-#include "Game/GameData/PointMapStruct.h"
-#include "Game/GameData/TroopStruct.h"
-#include "Game/GameData/UserInfoStruct.h"
+#include "Game/Data/GameDataListener.h"
+#include "Game/Data/PointMapStruct.h"
+#include "Game/Data/TroopStruct.h"
+#include "Game/Data/UserInfoStruct.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/ManagerInstance.h"

@@ -1,4 +1,4 @@
-#include "Game/GameData/GameDataMgr.h"
+#include "Game/Data/GameDataMgr.h"
 
 #include "Engine/Utility/Utility.h"
 #include "Game/MapObject/BarrackObject.h"

@@ -145,6 +145,8 @@ void CityMgr::loop() {
         if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->loop();
 }
 
+void CityMgr::destroyCityAvatar() {}
+
 void CityMgr::removeUnusedTextures() { CustomSpriteFrameCache::removeUnusedTextures(); }
 
 void CityMgr::reLoginGame() { ++reLogins; }

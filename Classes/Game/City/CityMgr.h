@@ -143,6 +143,10 @@ public:
     bool waitingFirstTroops = false;
 
     int getTickCount() const { return tickCount; }
+    // A new city counts its frames from 0.
+    void resetFrameCounter() { tickCount = 0; }
+    // Destroys every city walker: troops, builders, farmers and eagles, then the heroes.
+    virtual void destroyCityAvatar();
     int reLoginCount() const { return reLogins; }
 
     // The log-in time-out: fires once after 60 s and opens the account-type choice.

@@ -4,7 +4,6 @@
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
-#include "Game/Network/Player/CmdReceiveItemInfo.h"
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/InstanceRegistry.h"
@@ -222,22 +221,6 @@ void GameDataMgr::clearCity() {
     gameEffect.clearAll();
 }
 
-int GameDataMgr::getNumOfItem(int type) const {
-    const DataInventoryItem* item = getDataItem(type, 0);
-    return item ? item->count : 0;
-}
-
-const DataInventoryItem* GameDataMgr::getDataItem(int type, int level) const {
-    for (const DataInventoryItem& item : itemList)
-        if (item.type == type && item.level == level) return &item;
-    return nullptr;
-}
-
-void GameDataMgr::onItemInfoReceived(CmdReceiveItemInfo* reply) {
-    itemList = std::move(reply->items);
-    reply->items.clear();
-}
-
 void GameDataMgr::saveMapPoint(std::vector<PointMapStruct>& points) {
     mapPoints = std::move(points);
     points.clear();
@@ -250,10 +233,3 @@ void GameDataMgr::updateSpellLevel() {
 }
 
 void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack*) { BarrackObject::sentFinishTroop = false; }
-
-const UserInfoStruct* GameDataMgr::getClanMember(int id, const std::vector<UserInfoStruct>* list) {
-    if (!list) return nullptr;
-    for (const UserInfoStruct& member : *list)
-        if (member.userId == id) return &member;
-    return nullptr;
-}

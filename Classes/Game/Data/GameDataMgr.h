@@ -46,15 +46,6 @@ public:
     bool reLogin = false;
     // "encryptImage" of "Config.json".
     int encryptImage = 0;
-    // Which seasonal events run, as the server's event configuration says.
-    bool olympusEvent = false;
-    bool goatEvent = false;
-    bool rockMazeEvent = false;
-    bool resIslandEvent = false;
-    bool isOlympusEvent() const { return olympusEvent; }
-    bool isGoatEvent() const { return goatEvent; }
-    bool isRockMazeEvent() const { return rockMazeEvent; }
-    bool isResIslandEvent() const { return resIslandEvent; }
 
     // Per-user user-default key: the decimal user id followed by the key.
     std::string getKeyForUser(const std::string& key) const;
@@ -83,9 +74,6 @@ public:
     void setShownClan(int avatar, const std::string& name);
     // A player's clan skills, kept when that player is the one shown.
     void setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills);
-
-    // The first profile of `list` with that player id; null without a list or such a player.
-    static const UserInfoStruct* getClanMember(int id, const std::vector<UserInfoStruct>* list);
 
     // Who hears of money changes; no ownership: a listener removes itself before it goes.
     void addListener(GameDataListener* listener);
@@ -130,18 +118,35 @@ public:
         darkElixirCapacity = darkElixir;
     }
 
-    // The player's item record of that type and level, or null.
-    const DataInventoryItem* getDataItem(int type, int level) const;
-    // How many items of that type (sub-id 0) the player holds; 0 when none.
-    int getNumOfItem(int type) const;
-    // Takes the reply's item list over.
-    void onItemInfoReceived(CmdReceiveItemInfo* reply);
     // Takes the single-map points over.
     void saveMapPoint(std::vector<PointMapStruct>& points);
     // The server's copy of the barracks arrived: a finish request may be sent again.
     void updateDataBarracks(CmdReceiveUpdateBarrack* reply);
     // Sets each spell of the spell list to the researched level of its type.
     void updateSpellLevel();
+
+    // ---- items, clan, buffs, achievements, event windows, payment marks, gift card, daily
+    //      quest (GameDataMgrFeatures.cpp) ------------------------------------------------
+    // Which seasonal events run, as the server's event configuration says.
+    bool olympusEvent = false;
+    bool goatEvent = false;
+    bool rockMazeEvent = false;
+    bool resIslandEvent = false;
+    bool isOlympusEvent() const { return olympusEvent; }
+    bool isGoatEvent() const { return goatEvent; }
+    bool isRockMazeEvent() const { return rockMazeEvent; }
+    bool isResIslandEvent() const { return resIslandEvent; }
+
+    // The player's item record of that type and level, or null.
+    const DataInventoryItem* getDataItem(int type, int level) const;
+    // How many items of that type (sub-id 0) the player holds; 0 when none.
+    int getNumOfItem(int type) const;
+    // Takes the reply's item list over.
+    void onItemInfoReceived(CmdReceiveItemInfo* reply);
+
+    // The first profile of `list` with that player id; null without a list or such a player.
+    static const UserInfoStruct* getClanMember(int id, const std::vector<UserInfoStruct>* list);
+    // ---- end of items, clan, buffs, achievements, events ---------------------------------
 
     UserInfoStruct myInfo;    // the player's own profile
     std::string godCode;      // the god the player chose at the god altar; empty for none
@@ -170,6 +175,9 @@ protected:
     int darkElixirCapacity = 0;
     std::vector<std::string> chatFilter;
     bool chatFilterRead = false;
+
+    // ---- fields of items, clan, buffs, achievements, events (GameDataMgrFeatures.cpp) ----
+    // ---- end of the fields of items, clan, buffs, achievements, events -------------------
 
 private:
     // Sets the amount; true when it changed.

@@ -118,18 +118,6 @@ void CityMgr::init() {
         if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2)) screen->addChild(loadingGui, 100000);
 }
 
-void CityMgr::showTimeToMaintian(int seconds, std::string text) {
-    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2);
-    if (!screen) return;
-    // A later notice replaces the banner rather than running a second count-down over it.
-    while (engine::Node* old = screen->getChildByName("MaintainGui")) old->removeFromParentAndCleanup(true);
-    MaintainGui* banner = MaintainGui::create();
-    if (!banner) return;
-    banner->setName("MaintainGui");
-    screen->addChild(banner);
-    banner->setTimeRemain(seconds, text);
-}
-
 void CityMgr::loop() {
     if (BasePopupDialog::clearCache) {
         // Once per tick however many dialogs closed since the last one.
@@ -200,27 +188,6 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
         ServerCommunication::getInstance()->sendGetSingleMapInfo();
     // The own city's profile: the device's user event of this log-in.
     if (GameDataMgr::gameState == 0) GALogSender::getInstance()->sendUserEvent();
-}
-
-void CityMgr::setState(int state) { GameDataMgr::gameState = state; }
-
-void CityMgr::addPopupDialog(engine::Ref* dialog) { popupDialogs.push_back(dialog); }
-
-void CityMgr::removePopupDialog(engine::Ref* dialog) {
-    popupDialogs.erase(std::remove(popupDialogs.begin(), popupDialogs.end(), dialog), popupDialogs.end());
-}
-
-void CityMgr::hideAllPopup(engine::Ref* except) {
-    std::vector<engine::Ref*> list;
-    list.swap(popupDialogs);
-    for (engine::Ref* d : list) {
-        if (d == except) continue;
-        if (auto* dialog = dynamic_cast<BasePopupDialog*>(d)) {
-            dialog->remove();
-        } else if (auto* node = dynamic_cast<engine::Node*>(d)) {
-            node->removeFromParentAndCleanup(true);
-        }
-    }
 }
 
 void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
@@ -325,13 +292,6 @@ void CityMgr::onGetUpdateCoin(int balance) {
     if (balance < 0) return;
     GameDataMgr::getInstance()->setMoney("coin", balance);
     engine::log("CHARGE_CARD_SUCCESS %d G", balance);
-}
-
-void CityMgr::showBeingAttacking(long long elapsed) {
-    stopTimeOutForLogin();
-    beingAttackedShown = true;
-    beingAttackedTime = elapsed < 241 ? elapsed : 0;
-    engine::log("being attacked: %lld", beingAttackedTime);
 }
 
 void CityMgr::onReceiveCrazyGift() { engine::log("crazy deal gift received"); }

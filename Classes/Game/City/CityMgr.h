@@ -42,6 +42,8 @@ public:
     // The log-in reply said yes: the start-up requests follow from here.
     virtual void onLoginSuccess();
 
+    // ---- game state, GUIs, shop, popups, messages, clan entry points, training dialog
+    //      (CityMgrGuis.cpp) ----------------------------------------------------------------
     // Switches the game state.
     virtual void setState(int state);
 
@@ -51,6 +53,8 @@ public:
     // Closes every listed dialog other than `except`, then empties the list.
     void hideAllPopup(engine::Ref* except);
     const std::vector<engine::Ref*>& getPopupDialogs() const { return popupDialogs; }
+
+    // ---- end of game state and GUIs ------------------------------------------------------
 
     LoadingGui* getLoadingGui() const { return loadingGui; }
     // The server announced a maintenance: a count-down banner on the game screen (one at a time).
@@ -180,6 +184,8 @@ protected:
     void commitG(int amount);
     void refundG(int amount);
 
+    // ---- fields of the game state and GUIs (CityMgrGuis.cpp) ----------------------------
+    // ---- end of the fields of the game state and GUIs ------------------------------------
     LoadingGui* loadingGui = nullptr;
     CityGUITopRight* cityGUITopRight = nullptr;
     CityGuiLeft* cityGuiLeft = nullptr;

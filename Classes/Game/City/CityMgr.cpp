@@ -108,15 +108,7 @@ void CityMgr::acceptWaitingBuy() {
     object->release();
 }
 
-void CityMgr::init() {
-    if (!loadingGui) {
-        loadingGui = LoadingGui::create();
-        if (loadingGui) loadingGui->retain();
-    }
-    // Over the maps of the game screen.
-    if (loadingGui && !loadingGui->getParent())
-        if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2)) screen->addChild(loadingGui, 100000);
-}
+void CityMgr::initLists() {}
 
 void CityMgr::loop() {
     if (BasePopupDialog::clearCache) {

@@ -147,6 +147,8 @@ public:
     bool waitingFirstTroops = false;
 
     int getTickCount() const { return tickCount; }
+    // The walker, inbox, mail and hero lists and the counters, as a new controller has them.
+    void initLists();
     // A new city counts its frames from 0.
     void resetFrameCounter() { tickCount = 0; }
     // Destroys every city walker: troops, builders, farmers and eagles, then the heroes.

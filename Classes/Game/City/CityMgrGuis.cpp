@@ -4,11 +4,23 @@
 #include "Engine/GUI/framework/Screen.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 
 #include <algorithm>
+
+void CityMgr::init() {
+    initLists();
+    if (!loadingGui) {
+        loadingGui = LoadingGui::create();
+        if (loadingGui) loadingGui->retain();
+    }
+    // Over the maps of the game screen.
+    if (loadingGui && !loadingGui->getParent())
+        if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2)) screen->addChild(loadingGui, 100000);
+}
 
 void CityMgr::showTimeToMaintian(int seconds, std::string text) {
     fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2);

@@ -146,6 +146,9 @@ public:
 
     // The first profile of `list` with that player id; null without a list or such a player.
     static const UserInfoStruct* getClanMember(int id, const std::vector<UserInfoStruct>* list);
+    // The buff total of "HP_TROOP", "HP_DEF", "DAMA_DEF", "DAMA_TROOP" or "TRAIN_TROOP_TIME";
+    // 0 for any other type.
+    float getBuff(const std::string& type) const;
     // ---- end of items, clan, buffs, achievements, events ---------------------------------
 
     UserInfoStruct myInfo;    // the player's own profile
@@ -177,6 +180,13 @@ protected:
     bool chatFilterRead = false;
 
     // ---- fields of items, clan, buffs, achievements, events (GameDataMgrFeatures.cpp) ----
+    float buffHpTroop = 0.f;
+    float buffHpDef = 0.f;
+    float buffOther = 0.f;
+    float buffDamaDef = 0.f;
+    float buffDamaTroop = 0.f;
+    float buffTrainTroopTime = 0.f;
+    float buffGiftCardReduction = 0.f; // the gift card's spell and training time reduction
     // ---- end of the fields of items, clan, buffs, achievements, events -------------------
 
 private:

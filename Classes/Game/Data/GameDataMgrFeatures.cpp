@@ -24,3 +24,12 @@ const UserInfoStruct* GameDataMgr::getClanMember(int id, const std::vector<UserI
         if (member.userId == id) return &member;
     return nullptr;
 }
+
+float GameDataMgr::getBuff(const std::string& type) const {
+    if (type == "HP_TROOP") return buffHpTroop;
+    if (type == "HP_DEF") return buffHpDef;
+    if (type == "DAMA_DEF") return buffDamaDef;
+    if (type == "DAMA_TROOP") return buffDamaTroop;
+    if (type == "TRAIN_TROOP_TIME") return buffTrainTroopTime;
+    return 0.f;
+}

@@ -1,7 +1,7 @@
 #pragma once
 #include "Engine/GUI/ObjectWithTrainDialog.h"
 #include "Game/MapObject/MapObject.h"
-#include "Game/Data/TroopStruct.h"
+#include "Game/Data/DataSpell.h"
 
 #include <vector>
 
@@ -23,5 +23,5 @@ public:
     bool lastCancelAccepted = false;
     bool lastFinishAccepted = false;
 
-    std::vector<TroopStruct> spellQueue; // spell type and count
+    std::vector<DataSpell> spellQueue; // level-1 spell records with their counts
 };

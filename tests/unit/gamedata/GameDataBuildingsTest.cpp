@@ -19,6 +19,7 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/MapObject/Wall.h"
+#include "Game/Screens/GameScreen.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,50 @@ TEST_F(GameDataBuildings, GraveStonesAreCleanedAndRemoved) {
     EXPECT_EQ(data()->getGraveStones()[0], second);
     data()->removeAllRIPStone();
     EXPECT_TRUE(data()->getGraveStones().empty());
+}
+
+// Counts what the city's logic run asks of it.
+struct TickedObject : MapObject {
+    void loop() override { ++loops; }
+    void updateOnScreen() override { ++screenUpdates; }
+    int loops = 0;
+    int screenUpdates = 0;
+};
+
+TEST_F(GameDataBuildings, EachObjectRunsItsLoopOnItsOwnTick) {
+    std::vector<TickedObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        TickedObject* o = add<TickedObject>(i + 1, i == 11 ? "DEC_1" : "DEF_1");
+        if (i != 3) o->getDisplayNode(); // object 4 has no picture yet
+        objects.push_back(o);
+    }
+    struct Case {
+        const char* name;
+        int state;
+        int tick;
+        std::vector<int> loops;   // ids whose loop ran
+        std::vector<int> updates; // ids that refreshed on screen
+    };
+    const std::vector<Case> cases = {
+        {"own city, tick 1: objects 2 and 12", 0, 1, {2, 12}, {1, 3, 5, 6, 7, 8, 9, 10, 11}},
+        {"own city, tick 3: the object without a picture waits", 0, 3, {}, {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"a visit: only the decoration runs on its tick", 2, 1, {12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"a visit off the decoration's tick", 2, 0, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TickedObject* o : objects) o->loops = o->screenUpdates = 0;
+        GameDataMgr::gameState = c.state;
+        loopCount = c.tick;
+        data()->loop();
+        std::vector<int> loops, updates;
+        for (TickedObject* o : objects) {
+            if (o->loops) loops.push_back(o->id);
+            if (o->screenUpdates) updates.push_back(o->id);
+        }
+        EXPECT_EQ(loops, c.loops);
+        EXPECT_EQ(updates, c.updates);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
@@ -334,6 +335,15 @@ TEST_F(GameDataBuildings, EachObjectRunsItsLoopOnItsOwnTick) {
         EXPECT_EQ(loops, c.loops);
         EXPECT_EQ(updates, c.updates);
     }
+    // Behind closed clouds the own city stands still.
+    CityMgr::getInstance()->init();
+    ASSERT_NE(CityMgr::getInstance()->getLoadingGui(), nullptr);
+    CityMgr::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
+    for (TickedObject* o : objects) o->loops = o->screenUpdates = 0;
+    GameDataMgr::gameState = 0;
+    loopCount = 1;
+    data()->loop();
+    for (TickedObject* o : objects) EXPECT_EQ(o->loops + o->screenUpdates, 0) << o->id;
 }
 
 } // namespace

@@ -22,12 +22,20 @@ public:
                                std::to_string(static_cast<int>(value)) + "|" + area);
         GALogSender::sendDesignEvent(part1, part2, part3, part4, value, area, x, y, z);
     }
+    // Every design event as it is sent: "id|value|area", the four-part ones with their joined id.
+    void sendDesignEvent(const std::string& part1, const std::string& part2, const std::string& part3, float value,
+                         const std::string& area, float x, float y, float z) override {
+        sentDesignEvents.push_back(part1 + ":" + part2 + ":" + part3 + "|" + std::to_string(static_cast<int>(value)) +
+                                   "|" + area);
+        GALogSender::sendDesignEvent(part1, part2, part3, value, area, x, y, z);
+    }
     void sendErrorEvent(const std::string& message, const std::string& severity) override {
         errorEvents.push_back(message + "/" + severity);
         GALogSender::sendErrorEvent(message, severity);
     }
 
     std::vector<std::string> designEvents;
+    std::vector<std::string> sentDesignEvents;
     std::vector<std::string> errorEvents;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Game/MapObject/MapObject.h"
-#include "Game/Data/TroopStruct.h"
+#include "Game/Data/DataSpell.h"
 
 #include <vector>
 
@@ -22,5 +22,5 @@ public:
     bool lastCancelAccepted = false;
     bool lastFinishAccepted = false;
 
-    std::vector<TroopStruct> spellQueue; // spell type and count
+    std::vector<DataSpell> spellQueue; // level-1 spell records with their counts
 };

@@ -7,6 +7,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/MapObject/DecorationObject.h"
@@ -255,16 +256,17 @@ TEST_F(MapObjectFactsTest, LayoutEditorIgnores) {
 
 TEST_F(MapObjectFactsTest, DecorationDiscountOnlyWhileItsPeriodRuns) {
     JsonMgr* json = JsonMgr::getInstance();
-    json->setDecorationDiscount("DEC_2", 25, kNow, kNow + 10);
+    EventConfig::decoDiscountStart = static_cast<long long>(kNow);
+    EventConfig::decoDiscountEnd = static_cast<long long>(kNow) + 10;
+    EventConfig::decoDiscountConfig = std::make_unique<rapidjson::Document>();
+    EventConfig::decoDiscountConfig->Parse("{\"DEC_2\": 25}");
+    // Whole seconds of the synchronised clock; both ends belong to the window.
     const struct {
         const char* type;
         double now;
         int percent;
-    } cases[] = {{"DEC_2", kNow - 1, 0},
-                 {"DEC_2", kNow, 25},
-                 {"DEC_2", kNow + 9.9, 25},
-                 {"DEC_2", kNow + 10, 0},
-                 {"DEC_3", kNow, 0}};
+    } cases[] = {{"DEC_2", kNow - 1, 0},     {"DEC_2", kNow - 0.5, 0}, {"DEC_2", kNow, 25},
+                 {"DEC_2", kNow + 10.9, 25}, {"DEC_2", kNow + 11, 0},  {"DEC_3", kNow, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
         Utility::curTime = c.now;

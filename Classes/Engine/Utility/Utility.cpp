@@ -245,22 +245,26 @@ BuildInfoStruct Utility::getInfoToBuild(const std::string& code, int level) {
 }
 
 namespace {
-// A building of no size is drawn from as one cell wide and high; said once.
-bool zeroFootprintSaid = false;
-ENGINE_RESETS_TO_START(zeroFootprintSaid);
+// A footprint from a bad record is drawn from as at least one cell and at most far more than any
+// city holds (so three battle cells a city cell stay in range); said once.
+bool footprintSaid = false;
+ENGINE_RESETS_TO_START(footprintSaid);
 constexpr int kBattleCellsPerCityCell = 3;
+constexpr int kMaxFootprintCells = 1000;
 } // namespace
 
 engine::Vec2 Utility::randomCellBuilding(const CityFootprint& building) {
     int width = building.getCityWidth();
     int height = building.getCityHeight();
-    if (width < 1 || height < 1) {
-        if (!zeroFootprintSaid) {
-            zeroFootprintSaid = true;
-            engine::log("randomCellBuilding: footprint %d x %d taken as at least 1 x 1", width, height);
+    const auto bad = [](int cells) { return cells < 1 || cells > kMaxFootprintCells; };
+    if (bad(width) || bad(height)) {
+        if (!footprintSaid) {
+            footprintSaid = true;
+            engine::log("randomCellBuilding: footprint %d x %d taken within 1 to %d cells", width, height,
+                        kMaxFootprintCells);
         }
-        width = std::max(width, 1);
-        height = std::max(height, 1);
+        width = std::clamp(width, 1, kMaxFootprintCells);
+        height = std::clamp(height, 1, kMaxFootprintCells);
     }
     const int columns = kBattleCellsPerCityCell * width;
     const int rows = kBattleCellsPerCityCell * height;
@@ -268,8 +272,9 @@ engine::Vec2 Utility::randomCellBuilding(const CityFootprint& building) {
     const int row = randomBetween(0, rows);
     // Troops land on the left or right edge, never inside.
     if (column != 0 && column != columns - 1) column = randomBetween(0, 2) == 0 ? 0 : columns - 1;
-    return engine::Vec2(static_cast<float>(kBattleCellsPerCityCell * building.getCityColumn() + column),
-                        static_cast<float>(kBattleCellsPerCityCell * building.getCityRow() + row));
+    const long long x = static_cast<long long>(kBattleCellsPerCityCell) * building.getCityColumn() + column;
+    const long long y = static_cast<long long>(kBattleCellsPerCityCell) * building.getCityRow() + row;
+    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
 engine::Color3B Utility::getColor(int index) {

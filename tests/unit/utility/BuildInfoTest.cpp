@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "support/AppFixture.h"
 
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -145,6 +146,7 @@ TEST_F(BuildInfo, RandomCellsLieOnTheLeftOrRightEdgeOfTheBattleFootprint) {
         {"no size: one cell", {2, 3, 0, 0}, {6, 8}, 9, 11},
         {"no width", {2, 3, 0, 2}, {6, 8}, 9, 14},
         {"negative height", {2, 3, 2, -1}, {6, 11}, 9, 11},
+        {"wider than any city", {2, 3, INT_MAX, 1}, {6, 3005}, 9, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +175,7 @@ TEST_F(BuildInfo, RandomCellsLieOnTheLeftOrRightEdgeOfTheBattleFootprint) {
 TEST_F(BuildInfo, ABuildingWithoutASizeIsSaidOnce) {
     const Footprint flat(2, 3, 0, 0);
     for (int i = 0; i < 20; ++i) Utility::randomCellBuilding(flat);
-    EXPECT_EQ(log->count("randomCellBuilding: footprint 0 x 0 taken as at least 1 x 1"), 1);
+    EXPECT_EQ(log->count("randomCellBuilding: footprint 0 x 0 taken within 1 to 1000 cells"), 1);
     EXPECT_EQ(log->count("randomBetween needs b > a"), 0);
 }
 

@@ -4,12 +4,14 @@
 #include "Engine/GUI/framework/effects/EffectRegistrySource.h"
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/PlatformReceiver.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/GUIs/Friends/FriendFacebookData.h"
 #include "Game/Network/Social/FacebookUtility.h"
@@ -22,6 +24,79 @@ namespace {
 constexpr int kStateBuilding = 1;
 constexpr int kStateUpgrading = 3;
 constexpr int kStateRepair = 0; // a trap that went off
+
+// The configured figures of building one object, by the kind before the code's underscore.
+using BuildCost = GameFacts::BuildCost;
+struct BuildCostReader {
+    const char* kind;
+    BuildCost (*read)(const JsonMgr& config, const std::string& code, int level);
+};
+constexpr BuildCostReader kBuildCostReaders[] = {
+    {"TOW",
+     [](const JsonMgr& c, const std::string&, int level) {
+         const DataTownHallStruct r = c.getDataTownHall(level);
+         return BuildCost{r.buildTime, r.gold, 0, r.darkElixir, 0, 0};
+     }},
+    {"RES",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const ResourcesStruct r = c.getDataResources(code, level);
+         return BuildCost{r.buildTime, r.gold, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"STO",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const DataStorageStruct r = c.getDataStorage(code, level);
+         return BuildCost{r.buildTime, r.gold, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"AMC",
+     [](const JsonMgr& c, const std::string&, int level) {
+         const DataArmyCampStruct r = c.getDataArmyCamp(level);
+         return BuildCost{r.buildTime, 0, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"BAR",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const DataBarrackStruct r = c.getDataBarrack(code, level);
+         return BuildCost{r.buildTime, 0, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"LAB",
+     [](const JsonMgr& c, const std::string&, int level) {
+         const DataLaboratoryStruct r = c.getDataLaboratory(level);
+         return BuildCost{r.buildTime, 0, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"SPF",
+     [](const JsonMgr& c, const std::string&, int level) {
+         const DataSpellFactoryStruct r = c.getDataSpellFactory(level);
+         return BuildCost{r.buildTime, 0, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"DEF",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const DataDefenseStruct r = c.getDataDefense(code, level);
+         return BuildCost{r.buildTime, r.gold, 0, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"WAL",
+     [](const JsonMgr& c, const std::string&, int level) {
+         const DataWallStruct r = c.getDataWall(level);
+         return BuildCost{r.buildTime, r.gold, r.elixir, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"BDH", [](const JsonMgr& c, const std::string&,
+               int hut) { return BuildCost{0, 0, 0, 0, c.getDataBuilerHut(hut).coin, 0}; }},
+    {"KQB",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const DataKingBuilding r = c.getDataKQBarrack(code, level);
+         return BuildCost{r.buildTime, 0, 0, r.darkElixir, 0, r.townHallLevelRequired};
+     }},
+    {"TRA",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const DataTrap r = c.getDataTrap(code, level);
+         return BuildCost{r.buildTime, r.gold, 0, 0, 0, r.townHallLevelRequired};
+     }},
+    {"DEC",
+     [](const JsonMgr& c, const std::string& code, int level) {
+         const DataDecoration r = c.getDataDEC(code, level);
+         return BuildCost{r.buildTime, 0, 0, 0, r.coin, 0};
+     }},
+    {"MAP",
+     [](const JsonMgr& c, const std::string&, int theme) { return BuildCost{0, 0, 0, 0, c.getDataTheme(theme).g, 0}; }},
+};
 
 class CityFacts : public GameFacts {
 public:
@@ -62,6 +137,20 @@ public:
         return JsonMgr::getInstance()->getContentShadow(key, level);
     }
     bool needLog() const override { return NEED_LOG; }
+    BuildCost buildCost(const std::string& code, int level) const override {
+        const std::string kind = Utility::getObjectType(code);
+        for (const BuildCostReader& reader : kBuildCostReaders)
+            if (kind == reader.kind) return reader.read(*JsonMgr::getInstance(), code, level);
+        return {};
+    }
+    int countByType(const std::string& code) const override {
+        return GameDataMgr::getInstance()->countByType(code, -1);
+    }
+    bool hasTownHall() const override { return GameDataMgr::getInstance()->getTownHall() != nullptr; }
+    int buildingLimit(const std::string& key) const override {
+        const TownHallObject* townHall = GameDataMgr::getInstance()->getTownHall();
+        return townHall ? JsonMgr::getInstance()->getDataTownHall(townHall->level).getLimit(key) : 0;
+    }
     std::vector<long long> trapRepairCosts() const override {
         std::vector<long long> costs;
         for (MapObject* object : GameDataMgr::getInstance()->getBuildingList())

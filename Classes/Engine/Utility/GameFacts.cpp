@@ -55,3 +55,23 @@ std::vector<long long> GameFacts::trapRepairCosts() const {
     unanswered("GameFacts: the traps' repair costs");
     return {};
 }
+
+GameFacts::BuildCost GameFacts::buildCost(const std::string&, int) const {
+    unanswered("GameFacts: the build costs");
+    return {};
+}
+
+int GameFacts::countByType(const std::string&) const {
+    unanswered("GameFacts: the objects' count");
+    return 0;
+}
+
+bool GameFacts::hasTownHall() const {
+    unanswered("GameFacts: the town hall");
+    return false;
+}
+
+int GameFacts::buildingLimit(const std::string&) const {
+    unanswered("GameFacts: the town hall's limits");
+    return 0;
+}

@@ -40,6 +40,23 @@ public:
     virtual int shadowNumber(const std::string& key, int level) const;
     // The gold repair cost of each own trap waiting for its repair.
     virtual std::vector<long long> trapRepairCosts() const;
+    // The configured figures of building one object of a type code, from its record at `level`
+    // (for "BDH_1" the hut of that number, for a "MAP" code the theme of that number); zeros for
+    // a code or level the configuration lacks.
+    struct BuildCost {
+        int buildTime = 0; // seconds
+        int gold = 0;
+        int elixir = 0;
+        int darkElixir = 0;
+        int coin = 0;
+        int townHallLevelRequired = 0;
+    };
+    virtual BuildCost buildCost(const std::string& code, int level) const;
+    // The number of the player's objects of the type code, the paired kinds counted as one.
+    virtual int countByType(const std::string& code) const;
+    virtual bool hasTownHall() const;
+    // How many objects of the key the own town hall allows at its level; 0 for a key it lacks.
+    virtual int buildingLimit(const std::string& key) const;
     // The launch configuration's NEED_LOG; false until it is read.
     virtual bool needLog() const { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/CityFootprint.h"
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -131,6 +132,149 @@ int Utility::getCostToRepairAllTrap() {
     for (long long cost : GameFacts::get().trapRepairCosts())
         if (cost > 0) total = std::min<long long>(total + cost, std::numeric_limits<int>::max());
     return static_cast<int>(total);
+}
+
+namespace {
+
+// Which figures of the configured record a row keeps.
+enum BuildColumn : unsigned {
+    kTime = 1u << 0,
+    kGold = 1u << 1,
+    kElixir = 1u << 2,
+    kDark = 1u << 3,
+    kCoin = 1u << 4,
+    kRequired = 1u << 5,
+};
+// The record's level: the one asked, the first, the next hut's number or the code's theme number.
+enum class BuildLookUp { Level, First, NextHut, Theme };
+
+struct BuildRow {
+    const char* code; // a whole code, or a kind ("TRA") when byKind
+    bool byKind;      // matched against the part before the underscore
+    BuildLookUp lookUp;
+    unsigned columns;     // BuildColumn bits
+    const char* limitKey; // the town hall's limit of this key; kOwnLimit: the code's own
+    int fixedMax;         // the maximum when limitKey is kNoLimit
+};
+
+constexpr const char* kOwnLimit = nullptr;
+constexpr const char* kNoLimit = "";
+constexpr unsigned kBuilding = kTime | kElixir | kDark | kRequired; // paid in elixir
+constexpr unsigned kDefence = kTime | kGold | kDark | kRequired;    // paid in gold
+constexpr unsigned kProducer = kTime | kGold | kElixir | kDark | kRequired;
+
+constexpr BuildRow kBuildRows[] = {
+    {"TOW_1", false, BuildLookUp::Level, kTime | kGold | kDark, kNoLimit, 0},
+    {"RES_1", false, BuildLookUp::Level, kProducer, kOwnLimit, 0},
+    {"RES_2", false, BuildLookUp::Level, kProducer, kOwnLimit, 0},
+    {"RES_3", false, BuildLookUp::Level, kProducer, kOwnLimit, 0},
+    {"STO_1", false, BuildLookUp::Level, kProducer, kOwnLimit, 0},
+    {"STO_2", false, BuildLookUp::Level, kProducer, kOwnLimit, 0},
+    {"STO_3", false, BuildLookUp::Level, kProducer, kOwnLimit, 0},
+    {"AMC_1", false, BuildLookUp::Level, kBuilding, kOwnLimit, 0},
+    {"BAR_1", false, BuildLookUp::Level, kBuilding, kOwnLimit, 0},
+    {"BAR_2", false, BuildLookUp::Level, kBuilding, kOwnLimit, 0},
+    {"LAB_1", false, BuildLookUp::Level, kBuilding, kOwnLimit, 0},
+    {"SPF_1", false, BuildLookUp::Level, kTime | kElixir | kRequired, kOwnLimit, 0},
+    {"DEF_1", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"DEF_2", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"DEF_3", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"DEF_4", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"DEF_5", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"DEF_8", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"DEF_11", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    // Pairs built as one kind share one limit.
+    {"DEF_6", false, BuildLookUp::Level, kDefence, "DEF_7", 0},
+    {"DEF_7", false, BuildLookUp::Level, kDefence, "DEF_7", 0},
+    {"DEF_9", false, BuildLookUp::Level, kDefence, "DEF_9", 0},
+    {"DEF_10", false, BuildLookUp::Level, kDefence, "DEF_9", 0},
+    {"WAL_1", false, BuildLookUp::Level, kDefence, kOwnLimit, 0},
+    {"BDH_1", false, BuildLookUp::NextHut, kCoin, kNoLimit, 5},
+    {"KQB_1", false, BuildLookUp::First, kTime | kDark | kRequired, kOwnLimit, 0},
+    {"KQB_2", false, BuildLookUp::First, kTime | kDark | kRequired, kOwnLimit, 0},
+    {"KQB_3", false, BuildLookUp::First, kTime | kDark | kRequired, kOwnLimit, 0},
+    {"TRA", true, BuildLookUp::First, kGold | kRequired, kOwnLimit, 0},
+    {"DEC", true, BuildLookUp::First, kCoin, kNoLimit, 1},
+    {"MAP", true, BuildLookUp::Theme, kCoin, kNoLimit, 0},
+};
+
+// The fifth hut is the last one sold: with five or more the price shown is that of the last.
+constexpr int kLastHutSold = 4;
+
+const BuildRow* buildRowOf(const std::string& code) {
+    const std::string kind = Utility::getObjectType(code);
+    for (const BuildRow& row : kBuildRows)
+        if (row.byKind ? kind == row.code : code == row.code) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+BuildInfoStruct Utility::getInfoToBuild(const std::string& code, int level) {
+    const GameFacts& facts = GameFacts::get();
+    BuildInfoStruct info;
+    info.count = facts.countByType(code);
+    if (!facts.hasTownHall()) return info;
+    const BuildRow* row = buildRowOf(code);
+    if (row == nullptr) return info;
+
+    int recordLevel = level;
+    switch (row->lookUp) {
+    case BuildLookUp::Level: break;
+    case BuildLookUp::First: recordLevel = 1; break;
+    case BuildLookUp::NextHut: recordLevel = info.count > kLastHutSold ? info.count : info.count + 1; break;
+    case BuildLookUp::Theme: recordLevel = getObjectTypeNumber(code); break;
+    }
+    // Theme 0 is the plain city: nothing to price.
+    const bool noRecord = row->lookUp == BuildLookUp::Theme && recordLevel == 0;
+    const GameFacts::BuildCost cost = noRecord ? GameFacts::BuildCost{} : facts.buildCost(code, recordLevel);
+    const auto keep = [row](unsigned column, int value) { return (row->columns & column) != 0 ? value : 0; };
+    info.buildTime = keep(kTime, cost.buildTime);
+    info.gold = keep(kGold, cost.gold);
+    info.elixir = keep(kElixir, cost.elixir);
+    info.darkElixir = keep(kDark, cost.darkElixir);
+    info.coin = keep(kCoin, cost.coin);
+    info.townHallLevelRequired = keep(kRequired, cost.townHallLevelRequired);
+    if (row->limitKey == kOwnLimit)
+        info.maxCount = facts.buildingLimit(code);
+    else if (*row->limitKey != '\0')
+        info.maxCount = facts.buildingLimit(row->limitKey);
+    else
+        info.maxCount = row->fixedMax;
+    return info;
+}
+
+namespace {
+// A footprint from a bad record is drawn from as at least one cell and at most far more than any
+// city holds (so three battle cells a city cell stay in range); said once.
+bool footprintSaid = false;
+ENGINE_RESETS_TO_START(footprintSaid);
+constexpr int kBattleCellsPerCityCell = 3;
+constexpr int kMaxFootprintCells = 1000;
+} // namespace
+
+engine::Vec2 Utility::randomCellBuilding(const CityFootprint& building) {
+    int width = building.getCityWidth();
+    int height = building.getCityHeight();
+    const auto bad = [](int cells) { return cells < 1 || cells > kMaxFootprintCells; };
+    if (bad(width) || bad(height)) {
+        if (!footprintSaid) {
+            footprintSaid = true;
+            engine::log("randomCellBuilding: footprint %d x %d taken within 1 to %d cells", width, height,
+                        kMaxFootprintCells);
+        }
+        width = std::clamp(width, 1, kMaxFootprintCells);
+        height = std::clamp(height, 1, kMaxFootprintCells);
+    }
+    const int columns = kBattleCellsPerCityCell * width;
+    const int rows = kBattleCellsPerCityCell * height;
+    int column = randomBetween(0, columns);
+    const int row = randomBetween(0, rows);
+    // Troops land on the left or right edge, never inside.
+    if (column != 0 && column != columns - 1) column = randomBetween(0, 2) == 0 ? 0 : columns - 1;
+    const long long x = static_cast<long long>(kBattleCellsPerCityCell) * building.getCityColumn() + column;
+    const long long y = static_cast<long long>(kBattleCellsPerCityCell) * building.getCityRow() + row;
+    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
 engine::Color3B Utility::getColor(int index) {

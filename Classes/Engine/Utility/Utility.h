@@ -19,6 +19,21 @@ struct CostStruct {
     int amount = 0;
 };
 
+class CityFootprint;
+
+// What building one more object of a type code takes, and how many the player has and may have.
+struct BuildInfoStruct {
+    int buildTime = 0; // seconds
+    int gold = 0;
+    int elixir = 0;
+    int darkElixir = 0;
+    int coin = 0;
+    int count = 0;    // owned now
+    int maxCount = 0; // allowed at the current town-hall level
+    std::string text;
+    int townHallLevelRequired = 0;
+};
+
 class Utility {
 public:
     // Characters removed by filterSpecialCharater: , / " \ ; '
@@ -47,6 +62,12 @@ public:
     static CostStruct getCostToBuyResources(const std::string& key, int amount);
     // Gold to repair every own trap that waits for its repair (held at the int range).
     static int getCostToRepairAllTrap();
+    // Prices, time and counts of building an object of the type code at that level; only the
+    // count while the player has no town hall.
+    static BuildInfoStruct getInfoToBuild(const std::string& code, int level);
+    // A random battle cell on the left or right edge column of the building's battle footprint
+    // (three battle cells a city cell), any of its rows.
+    static engine::Vec2 randomCellBuilding(const CityFootprint& building);
 
     // Colour table of the GUI texts; (5, 5, 5) for an unknown index.
     static engine::Color3B getColor(int index);

@@ -67,13 +67,12 @@ TEST(UtilityNumbers, PremiumPrices) {
         int price;
     };
     const Case cases[] = {
-        {"time", 0, 0},          {"time", 30, 2},
-        {"time", 1830, 21},      {"time", 3600, 40},
-        {"time", 1209600, 4000}, {"gold", 0, 0},
-        {"gold", 100, 2},        {"gold", 550, 6},
-        {"elixir", 550, 6},      {"darkElixir", 5, 5},
-        {"darkElixir", 100, 50}, {"gold", 100000, 250},
-        {"uranium", 550, 6},     {"darkElixir", 200000, 12000},
+        {"time", 0, 0},          {"time", 30, 2},         {"time", 60, 2},
+        {"time", 1830, 21},      {"time", 3600, 40},      {"time", 604800, 2000},
+        {"time", 1209600, 4000}, {"time", 1209601, 4002}, {"gold", 0, 0},
+        {"gold", 50, 2},         {"gold", 100, 2},        {"gold", 550, 6},
+        {"elixir", 550, 6},      {"darkElixir", 5, 5},    {"darkElixir", 100, 50},
+        {"gold", 100000, 250},   {"uranium", 550, 6},     {"darkElixir", 200000, 12000},
     };
     for (const Case& c : cases) {
         const CostStruct cost = std::string(c.key) == "time" ? Utility::getCostToBuyTime(c.amount)

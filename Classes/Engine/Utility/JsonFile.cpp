@@ -28,17 +28,16 @@ std::unique_ptr<rapidjson::Document> read(const char* path, bool storedCopyWins)
                     engine::json_limits::kMaxConfigurationBytes);
         return nullptr;
     }
-    if (!engine::json_limits::nestsWithin(text)) {
+    auto doc = std::make_unique<rapidjson::Document>();
+    switch (engine::json_limits::parseWithin(*doc, text)) {
+    case engine::json_limits::ParseOutcome::Parsed: return doc;
+    case engine::json_limits::ParseOutcome::TooDeep:
         engine::log("JsonFile: %s%s nests deeper than %d", name.c_str(), copy, engine::json_limits::kMaxDepth);
         return nullptr;
+    case engine::json_limits::ParseOutcome::NotJson: break;
     }
-    auto doc = std::make_unique<rapidjson::Document>();
-    doc->Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc->HasParseError()) {
-        engine::log("JsonFile: %s%s is not valid JSON", name.c_str(), copy);
-        return nullptr;
-    }
-    return doc;
+    engine::log("JsonFile: %s%s is not valid JSON", name.c_str(), copy);
+    return nullptr;
 }
 
 } // namespace

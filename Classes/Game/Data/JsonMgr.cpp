@@ -180,10 +180,8 @@ std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* name) {
     } else if (text.size() > engine::json_limits::kMaxConfigurationBytes) {
         return doc;
     }
-    // Parsed without recursion; the depth check keeps later walks of the tree shallow too.
-    if (!engine::json_limits::nestsWithin(text)) return doc;
-    doc->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (doc->HasParseError()) return std::make_unique<rapidjson::Document>();
+    // A document too deep or not JSON reads as empty.
+    engine::json_limits::parseWithin(*doc, text);
     return doc;
 }
 

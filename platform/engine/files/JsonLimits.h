@@ -1,6 +1,8 @@
 #pragma once
 // Limits on the JSON files the configuration and user-defaults readers take. A damaged or hostile
-// file must be refused before it is read or parsed, not after the parser has built it.
+// file must be refused while it is read or parsed, not after the parser has built it.
+#include <rapidjson/document.h>
+
 #include <cstddef>
 #include <string>
 
@@ -14,9 +16,11 @@ constexpr size_t kMaxUserDefaultBytes = 32u << 20;
 // As deep as the layout reader goes; real files nest fewer than ten levels.
 constexpr int kMaxDepth = 200;
 
-// True when no array or object in text nests deeper than maxDepth (strings are skipped, so a
-// bracket inside one does not count). Cheap enough to run before every parse.
-bool nestsWithin(const std::string& text, int maxDepth = kMaxDepth);
+enum class ParseOutcome { Parsed, TooDeep, NotJson };
+// Parses text into doc in one pass that stops at the first array or object deeper than maxDepth,
+// so neither the parse nor a later walk or free of the tree recurses without bound. On a failure
+// doc is left null. The cheap way to read every file the game loads, trusted or not.
+ParseOutcome parseWithin(rapidjson::Document& doc, const std::string& text, int maxDepth = kMaxDepth);
 
 } // namespace json_limits
 } // namespace engine

@@ -96,15 +96,15 @@ void UserDefault::loadValueFiles() {
 void UserDefault::load() {
     std::string data;
     if (!FileUtils::readFile(path_, data, json_limits::kMaxUserDefaultBytes)) return;
-    if (!json_limits::nestsWithin(data)) {
+    rapidjson::Document doc;
+    const json_limits::ParseOutcome outcome = json_limits::parseWithin(doc, data);
+    if (outcome == json_limits::ParseOutcome::TooDeep) {
         engine::log("UserDefault: %s nests deeper than %d, starting empty", path_.c_str(), json_limits::kMaxDepth);
         return;
     }
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(data.c_str(), data.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (outcome != json_limits::ParseOutcome::Parsed || !doc.IsObject()) {
         engine::log("UserDefault: %s is damaged (%s), starting empty", path_.c_str(),
-                    rapidjson::GetParseError_En(doc.GetParseError()));
+                    outcome == json_limits::ParseOutcome::Parsed ? "not an object" : "not JSON");
         return;
     }
     for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {

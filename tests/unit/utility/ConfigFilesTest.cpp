@@ -50,6 +50,9 @@ TEST_F(ConfigFiles, JsonFilesPreferTheStoredCopyUnderTheirBareName) {
         {"missing", nullptr, "", "json/A.json", -1, nullptr},
         {"packaged file not JSON", "{\"v\": ", "", "json/A.json", -1, "json/A.json is not valid JSON"},
         {"stored copy not JSON", "{\"v\": 1}", "[", "json/A.json", -1, "json/A.json (stored copy) is not valid JSON"},
+        {"a second value after the first", "{\"v\": 1} {\"v\": 2}", "", "json/A.json", -1,
+         "json/A.json is not valid JSON"},
+        {"blanks after the value", "{\"v\": 4}\n\t ", "", "json/A.json", 4, nullptr},
         {"no path", "{\"v\": 1}", "", "", -1, nullptr},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 #include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/MapObject/Wall.h"
+#include "support/CityData.h"
 #include "support/AppFixture.h"
 
 #include <climits>
@@ -38,7 +39,7 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 // The city holds these (one reference each).
 void cityOf(const std::vector<MapObject*>& objects) {
     for (MapObject* o : objects) o->retain();
-    data()->setBuildingList(std::vector<MapObject*>(objects));
+    testing_support::setCity(std::vector<MapObject*>(objects));
 }
 
 class MapObjectFactsTest : public testing_support::AppFixture {
@@ -156,11 +157,11 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
     auto other = make<TrapObject>("TRA_1", 2);
     other->gridX = 20;
     other->gridY = 20;
-    other->footprint = 3;
+    other->width = other->height = 3;
     auto unplaced = make<TrapObject>("TRA_1", 255);
     unplaced->gridX = 30;
     unplaced->gridY = 30;
-    unplaced->footprint = 3;
+    unplaced->width = unplaced->height = 3;
     cityOf({other.get(), unplaced.get()});
     const struct {
         const char* name;
@@ -182,7 +183,7 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
         auto object = make<TrapObject>("TRA_1", 2);
         object->gridX = c.x;
         object->gridY = c.y;
-        object->footprint = c.footprint;
+        object->width = object->height = c.footprint;
         EXPECT_EQ(object->checkValid(), c.valid);
     }
     EXPECT_TRUE(other->checkValid()) << "an object does not cover itself";

@@ -42,6 +42,7 @@
 #include "engine/files/UserDefault.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
+#include "support/CityData.h"
 #include "support/AppFixture.h"
 #include "support/Fingers.h"
 
@@ -144,7 +145,7 @@ template <class T> T* inCity(T* object) {
     for (MapObject* o : list) o->retain();
     object->retain();
     list.push_back(object);
-    data()->setBuildingList(std::move(list));
+    testing_support::setCity(std::move(list));
     return object;
 }
 
@@ -165,7 +166,7 @@ protected:
         fr::GuiMgr::shared()->addScreen(screen, 2);
         fr::GuiMgr::shared()->viewScreenById(2, -1, true);
         Utility::curTime = kNow;
-        data()->setCapacities(100000, 100000, 10000); // made first: it sets the game state
+        testing_support::giveCapacities(100000, 100000, 10000); // made first: it sets the game state
         GameDataMgr::gameState = 0;
         std::string caps = "{";
         for (const char* type : {"RES_1", "RES_2", "TOW_1", "BAR_1", "WAL_1", "KQB_1", "KQB_3", "DEC_1", "CLC_1",
@@ -183,7 +184,7 @@ protected:
         data()->itemList.clear();
         data()->godCode.clear();
         data()->setClanId(0);
-        data()->clearCity();
+        data()->resetDataCity();
         GameDataMgr::gameState = 0;
         GameDataMgr::isEditMode = false;
     }
@@ -543,7 +544,7 @@ TEST_F(ObjectDialogTest, WallRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        data()->setCapacities(c.capacity, 0, 0);
+        testing_support::giveCapacities(c.capacity, 0, 0);
         std::vector<engine::RefPtr<Wall>> walls;
         auto* wallRow = make<ListWall>("WAL_1", 2, 4);
         wallRow->gridX = 10;

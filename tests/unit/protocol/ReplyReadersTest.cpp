@@ -97,7 +97,7 @@ bool decodePlayer(const Payload& p, bool check, bool withP) {
     EXPECT_EQ(r.reply.gratefulStart, 1700000000);
     EXPECT_EQ(r.reply.gratefulEnd, 1700086400);
     EXPECT_EQ(u.themeInUse, 2);
-    EXPECT_EQ(u.smallNumbers, (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(u.ownedThemes, (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(u.clanSkills, (std::vector<ClanSkillStruct>{{1, 3}, {2, 1}}));
     EXPECT_EQ(u.uraniumBoughtThisWeek, 120);
     EXPECT_EQ(r.reply.installedTime, 1600000000);

@@ -5,6 +5,7 @@
 #include "Engine/GUI/FramesEffect.h"
 #include "Game/Clan/ClanOnlineMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/LevelInvestmentData.h"
 #include "Game/GUIs/City/CityGUIRight.h"
@@ -17,11 +18,14 @@
 #include "Game/GUIs/Payment/AddGBonus.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "Game/Network/Player/CmdReceiveItemInfo.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "engine/base/Director.h"
+#include "engine/files/UserDefault.h"
 #include "engine/base/Ref.h"
 #include "support/AppFixture.h"
+#include "support/ReplyFixtures.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,11 @@ protected:
         right = CityGUIRight::create();
         chat = ChatGui::create();
         CityMgr::getInstance()->setCityGuiParts(nullptr, right, topLeft, nullptr, chat);
+    }
+    // The configuration made of these documents (file name without "json/" -> text).
+    void configure(const std::vector<std::pair<const char*, std::string>>& documents) {
+        for (const auto& d : documents) engine::UserDefault::getInstance()->setStringForKey(d.first, d.second);
+        JsonMgr::getInstance()->init();
     }
     GameDataMgr* data = nullptr;
     CityGUITopLeft* topLeft = nullptr;
@@ -158,6 +167,32 @@ TEST_F(GameDataFeatures, NoEventRunsBeforeTheConfigurationArrives) {
     for (const auto& t : tests) EXPECT_FALSE((data->*t.second)()) << t.first;
 }
 
+TEST_F(GameDataFeatures, GratefulGiftRunsInsideTheWindowOfItsHeldDocument) {
+    struct Case {
+        const char* name;
+        std::string document;
+        long now;
+        bool running;
+    };
+    const std::string window = R"({"config": {"startTime": 1000, "endTime": 2000.0}, "list": []})";
+    const std::vector<Case> cases = {
+        {"at its start", window, 1000, true},
+        {"at its end, written as a fraction", window, 2000, true},
+        {"before", window, 999, false},
+        {"after", window, 2001, false},
+        {"no config member", R"({"startTime": 1000, "endTime": 2000})", 1500, false},
+        {"an end that is text", R"({"config": {"startTime": 1000, "endTime": "2000"}})", 1500, false},
+        {"not an object", "[1, 2]", 1500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::resetProcessState();
+        configure({{"GratefulGift.json", c.document}});
+        Utility::setCurTime(c.now);
+        EXPECT_EQ(GameDataMgr::getInstance()->isGratefullEvent(), c.running);
+    }
+}
+
 TEST_F(GameDataFeatures, PaymentMarksCompareCardAndSmsCounts) {
     struct Case {
         int card;
@@ -238,6 +273,21 @@ TEST_F(GameDataFeatures, ItemLookUpsFindTheFirstStackOfATypeAndLevelZeroMeansAny
     EXPECT_EQ(data->getNumOfItem(11), 0) << "no stack is made by setting a count";
     data->addNumOfItem(10, 2);
     EXPECT_EQ(data->getNumOfItem(10), 5);
+}
+
+TEST_F(GameDataFeatures, ItemsAddedWithoutAStackComeFromTheConfigurationAtLevelOne) {
+    configure({{"Item.json", R"({"7": {"1": {"value": 30, "makeTime": 600, "darkElixir": 5}}})"}});
+    data->itemList = {item(1, 10, 0, 3)};
+    data->addNumOfItem(7, 4);
+    data->addNumOfItem(7, 2);
+    data->addNumOfItem(10, 1);
+    data->addNumOfItem(150, 2); // beyond the configured types: a bare stack
+    EXPECT_EQ(stacks(data->itemList), "10/0x4 7/1x6 150/1x2 ");
+    const DataInventoryItem* amulets = data->getDataItem(7, 1);
+    ASSERT_NE(amulets, nullptr);
+    EXPECT_EQ(amulets->value, 30);
+    EXPECT_EQ(amulets->makeTime, 600);
+    EXPECT_EQ(amulets->darkElixir, 5);
 }
 
 std::vector<char> itemReply(const std::vector<DataInventoryItem>& items) {
@@ -368,6 +418,67 @@ TEST_F(GameDataFeatures, OwnClanSkillLevelsGoUpOneAtATime) {
         EXPECT_EQ(data->getClanSkillLevel(c.skill), c.level);
 }
 
+const char* const kClanSkills = R"({
+    "1": {"1": {"buff": 2, "uranium": 100, "typeBuff": "HP_DEF"},
+          "2": {"buff": 5, "uranium": 200, "typeBuff": "HP_DEF"},
+          "3": {"buff": 9, "uranium": 300, "typeBuff": "HP_DEF"}},
+    "2": {"1": {"buff": 1.5, "uranium": 50, "typeBuff": "DAMA_DEF"},
+          "2": {"buff": 4, "uranium": 80, "typeBuff": "DAMA_DEF"}},
+    "3": {"1": {"buff": 7, "uranium": 90, "typeBuff": "HP_DEF"}}
+})";
+
+TEST_F(GameDataFeatures, ClanBuffsTakeEachSkillAtMostAtTheClansLevel) {
+    configure({{"ClanSkill.json", kClanSkills}});
+    struct Case {
+        const char* name;
+        int clanId;
+        int clanLevel;
+        const char* type;
+        float buff;
+    };
+    // Shown skills: 1 at level 3, 2 at level 2, 3 at level 1.
+    const std::vector<Case> cases = {
+        {"capped at clan level 2", 9, 2, "HP_DEF", 5 + 7},
+        {"clan level above the skills", 9, 5, "HP_DEF", 9 + 7},
+        {"capped at clan level 1", 9, 1, "HP_DEF", 2 + 7},
+        {"the other type", 9, 1, "DAMA_DEF", 1.5f},
+        {"a type no skill gives", 9, 5, "HP_TROOP", 0},
+        {"clan level 0", 9, 0, "HP_DEF", 0},
+        {"no clan", 0, 5, "HP_DEF", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->shownInfo.clan.id = c.clanId;
+        data->shownInfo.clan.level = c.clanLevel;
+        data->shownInfo.clanSkills = {{1, 3}, {2, 2}, {3, 1}};
+        EXPECT_FLOAT_EQ(data->getBuffFromClanSkill(c.type), c.buff);
+    }
+}
+
+TEST_F(GameDataFeatures, OwnClanSkillsAreListedWithTheirConfiguredValues) {
+    configure({{"ClanSkill.json", kClanSkills}});
+    data->myInfo.clanSkills = {{2, 2}, {1, 0}};
+    data->getSkillClan();
+    const std::vector<DataSKillClan>& skills = data->getClanSkills();
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0].skill, 2);
+    EXPECT_EQ(skills[0].level, 2);
+    EXPECT_EQ(skills[0].uranium, 80);
+    EXPECT_EQ(skills[0].typeBuff, "DAMA_DEF");
+    EXPECT_EQ(skills[0].buff, 4);
+    EXPECT_EQ(skills[1].skill, 1);
+    EXPECT_EQ(skills[1].typeBuff, "") << "a skill not learnt has no values";
+
+    // The skill's buff type takes the shown clan's buff of that type.
+    data->shownInfo.clan.id = 9;
+    data->shownInfo.clan.level = 1;
+    data->shownInfo.clanSkills = {{2, 2}};
+    data->updateBuffFromClanSkill(2);
+    EXPECT_FLOAT_EQ(data->getBuff("DAMA_DEF"), 1.5f);
+    data->updateBuffFromClanSkill(5); // not in the list: nothing
+    EXPECT_FLOAT_EQ(data->getBuff("DAMA_DEF"), 1.5f);
+}
+
 TEST_F(GameDataFeatures, UraniumDevoteLooksForTheOwnEntryNotYetRewarded) {
     data->myInfo.userId = 42;
     struct Case {
@@ -379,6 +490,7 @@ TEST_F(GameDataFeatures, UraniumDevoteLooksForTheOwnEntryNotYetRewarded) {
     const std::vector<Case> cases = {
         {"none", {}, 0, -1},
         {"third", {{5, 900, 11, false}, {6, 800, 12, false}, {42, 700, 13, false}}, 13, 2},
+        {"first", {{42, 900, 21, false}, {6, 800, 12, false}}, 21, 0},
         {"rewarded already", {{42, 700, -1, true}}, 0, -1},
         {"others only", {{5, 900, 11, false}}, 0, -1},
     };
@@ -398,6 +510,178 @@ TEST_F(GameDataFeatures, ClearingTheGameDataDropsMembersAndAsksForTheSingleMapAg
     EXPECT_EQ(data->getClanMembers(), nullptr);
     EXPECT_TRUE(data->getClanSkills().empty());
     EXPECT_FALSE(data->singleMapLoaded);
+}
+
+// A map object with its picture; the reference returned is the building list's to take.
+MapObject* cityObject(int id, const std::string& type) {
+    auto* o = engine::create<MapObject>();
+    o->retain();
+    o->id = id;
+    o->type = type;
+    o->getDisplayNode()->setContentSize(engine::Size(40, 60));
+    return o;
+}
+
+// ---- achievements -----------------------------------------------------------------------------
+
+// Sixteen achievements of five steps; step n's target is 10 x n. Achievement 3 counts obstacles,
+// 4 donations, 5 trophies, 6 "DEF_6" defences of level 2 and up (its "level" member).
+std::string achievementDocument() {
+    std::string doc = "{";
+    for (int id = 1; id <= 16; ++id) {
+        const int action = id == 3 ? 2011 : id == 4 ? 3001 : id == 5 ? 9003 : id == 6 ? 2017 : 1000 + id;
+        const std::string param = id == 5 ? "trophy" : id == 6 ? "DEF_6" : "";
+        doc += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + "\": {";
+        for (int step = 1; step <= 5; ++step) {
+            doc += (step > 1 ? "," : "") + std::string("\"") + std::to_string(step) +
+                   "\": {\"actionId\": " + std::to_string(action) + ", \"number\": " + std::to_string(10 * step) +
+                   ", \"actionParam\": \"" + param + "\", \"exp\": " + std::to_string(step) +
+                   ", \"g\": " + std::to_string(100 * step) + ", \"level\": 2}";
+        }
+        doc += "}";
+    }
+    return doc + "}";
+}
+
+std::vector<char> achievementReply(const std::vector<std::vector<int>>& entries) {
+    Body b;
+    b.byte(static_cast<int>(entries.size()));
+    for (const std::vector<int>& e : entries) b.byte(e[0]).byte(e[1]).byte(e[2]).intv(e[3]);
+    return wire_bytes::reply(8002, 0, b);
+}
+
+class GameDataAchievements : public GameDataFeatures {
+protected:
+    void SetUp() override {
+        GameDataFeatures::SetUp();
+        configure({{"Achivement.json", achievementDocument()}});
+        withCityGuis();
+    }
+    // The reply's entries: {id, step, mark, progress}.
+    void receive(const std::vector<std::vector<int>>& entries) {
+        const std::vector<char> bytes = achievementReply(entries);
+        CmdReceiveAchievement reply(bytes.data(), static_cast<int>(bytes.size()));
+        ASSERT_TRUE(reply.readData());
+        data->onGetAchievementInfo(&reply);
+    }
+    const DataAchievement& at(int index) { return *data->getDataAchievement(index); }
+};
+
+TEST_F(GameDataAchievements, RebuiltInIdOrderWithTheReceivedSteps) {
+    data->singleMapStars = 7;
+    receive({{9, 3, 0, 25}, {1, 2, 0, 4}, {2, 1, 0, 99}});
+    ASSERT_EQ(data->getAchievements().size(), 16u);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(at(i).id, i + 1);
+    EXPECT_EQ(at(0).level, 2);
+    EXPECT_EQ(at(0).number, 20);
+    EXPECT_EQ(at(0).progress, 4);
+    EXPECT_EQ(at(8).level, 3);
+    EXPECT_EQ(at(8).progress, 25);
+    EXPECT_EQ(at(1).progress, 7) << "the second one counts the single map's stars";
+    EXPECT_EQ(at(4).level, 1) << "one the server did not list starts at its first step";
+    EXPECT_EQ(data->getDataAchievement(16), nullptr);
+    EXPECT_EQ(data->getDataAchievement(-1), nullptr);
+}
+
+TEST_F(GameDataAchievements, AnEntryFinishesWhenItsProgressReachesTheTarget) {
+    struct Case {
+        const char* name;
+        std::vector<int> received; // achievement 3: {id, step, mark, progress}
+        std::function<void(GameDataMgr*)> act;
+        int progress;
+        int mark;
+    };
+    const std::vector<Case> cases = {
+        {"one obstacle short", {3, 1, 0, 8}, [](GameDataMgr* d) { d->updateOBSAchievement(); }, 9, 0},
+        {"the last obstacle", {3, 1, 0, 9}, [](GameDataMgr* d) { d->updateOBSAchievement(); }, 10, 1},
+        {"reached on arrival", {3, 2, 0, 20}, [](GameDataMgr*) {}, 20, 1},
+        {"collected stays collected", {3, 5, 2, 60}, [](GameDataMgr* d) { d->updateOBSAchievement(); }, 61, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        right->showAchievementNotify(-1);
+        receive({c.received});
+        c.act(data);
+        EXPECT_EQ(at(2).progress, c.progress);
+        EXPECT_EQ(at(2).finished, c.mark);
+        EXPECT_EQ(right->getAchievementNotify(), c.mark == 1 ? 1 : -1) << "the badge counts finished ones";
+    }
+}
+
+TEST_F(GameDataAchievements, ProgressComesFromItsOwnSource) {
+    GameDataMgr* d = data;
+    receive({});
+    d->updateDonoteTroopAchievement(6);
+    d->updateDonoteTroopAchievement(5);
+    EXPECT_EQ(at(3).progress, 11);
+    EXPECT_EQ(at(3).finished, 1);
+
+    d->myInfo.trophies = 12;
+    d->updateTrophyAchievement();
+    EXPECT_EQ(at(4).progress, 12);
+    EXPECT_EQ(at(4).finished, 1);
+    EXPECT_EQ(at(2).progress, 0) << "other kinds are not counted";
+
+    struct Building {
+        const char* type;
+        int level;
+    };
+    int id = 1;
+    for (const Building& b : std::vector<Building>{{"DEF_6", 2}, {"DEF_7", 3}, {"DEF_6", 1}, {"DEF_1", 4}}) {
+        MapObject* o = cityObject(id++, b.type);
+        o->level = b.level;
+        d->addToList(o);
+    }
+    d->updateBuildingAchievement("DEF_1");
+    EXPECT_EQ(at(5).progress, 0) << "another code's achievement";
+    d->updateBuildingAchievement("DEF_6");
+    EXPECT_EQ(at(5).progress, 2) << "level 2 and up, the paired kind counted too";
+}
+
+TEST_F(GameDataAchievements, TheRewardPaysAndMovesToTheNextStep) {
+    data->myInfo.coin = 0;
+    receive({{3, 2, 1, 23}, {4, 5, 1, 55}, {5, 1, 0, 3}});
+    EXPECT_EQ(data->countFinishedAchievements(), 2);
+
+    data->getRewardAchievement(2);
+    EXPECT_EQ(data->myInfo.coin, 200);
+    EXPECT_EQ(at(2).level, 3) << "the next step";
+    EXPECT_EQ(at(2).number, 30);
+    EXPECT_EQ(at(2).progress, 23) << "keeps its progress";
+    EXPECT_EQ(at(2).finished, 0);
+    EXPECT_EQ(right->getAchievementNotify(), 1);
+
+    data->getRewardAchievement(3);
+    EXPECT_EQ(data->myInfo.coin, 700);
+    EXPECT_EQ(at(3).level, 5) << "the last step stays";
+    EXPECT_EQ(at(3).finished, 2) << "collected";
+    EXPECT_EQ(right->getAchievementNotify(), 0);
+
+    // Nothing waits on these: no reward.
+    data->getRewardAchievement(3);
+    data->getRewardAchievement(4);
+    data->getRewardAchievement(40);
+    EXPECT_EQ(data->myInfo.coin, 700);
+    EXPECT_EQ(at(4).level, 1);
+}
+
+TEST_F(GameDataAchievements, TheServersAnswersReachThePlayerState) {
+    ASSERT_TRUE(reply_fixtures::deliver(achievementReply({{1, 2, 0, 4}})));
+    ASSERT_EQ(data->getAchievements().size(), 16u);
+    EXPECT_EQ(at(0).level, 2);
+    // A refusal leaves the list as it was, with a line in the log.
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(8002, 3, Body())));
+    EXPECT_EQ(at(0).level, 2);
+    EXPECT_TRUE(log->contains("reply 8002 failed with 3"));
+}
+
+TEST_F(GameDataAchievements, AReplyThatLiesAboutItsCountIsNotRead) {
+    Body b;
+    b.byte(3).byte(1).byte(1).byte(0).intv(5); // three announced, one there
+    const std::vector<char> bytes = wire_bytes::reply(8002, 0, b);
+    CmdReceiveAchievement reply(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_FALSE(reply.readData());
+    EXPECT_TRUE(reply.entries.empty());
 }
 
 // ---- gift card and daily quest ----------------------------------------------------------------
@@ -484,16 +768,6 @@ TEST_F(GameDataFeatures, DailyQuestNoticeShowsOnceTheTargetIsReached) {
 }
 
 // ---- buffs ------------------------------------------------------------------------------------
-
-// A map object with its picture; the reference returned is the building list's to take.
-MapObject* cityObject(int id, const std::string& type) {
-    auto* o = engine::create<MapObject>();
-    o->retain();
-    o->id = id;
-    o->type = type;
-    o->getDisplayNode()->setContentSize(engine::Size(40, 60));
-    return o;
-}
 
 TEST_F(GameDataFeatures, DefenceBuffEffectsShowWhileTheirTotalIsNotZero) {
     MapObject* defence = cityObject(1, "DEF_1");

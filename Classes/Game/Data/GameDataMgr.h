@@ -434,6 +434,8 @@ protected:
     float buffDamaTroop = 0.f;
     float buffTrainTroopTime = 0.f;
     float buffGiftCardReduction = 0.f; // the gift card's spell and training time reduction
+    // The total kept for a buff type; null for a type that has none.
+    static float GameDataMgr::*buffTotal(const std::string& type);
     int giftCardValue = 0;
     int giftCardStartDay = 0;
     int giftCardEndDay = 0;

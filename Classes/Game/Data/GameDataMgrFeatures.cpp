@@ -381,27 +381,35 @@ bool GameDataMgr::isReceiveTopUraniumDevote() const { return devoteIndex(lastWee
 
 // ---- buffs -------------------------------------------------------------------------------------
 
+float GameDataMgr::*GameDataMgr::buffTotal(const std::string& type) {
+    struct Total {
+        const char* type;
+        float GameDataMgr::*total;
+    };
+    static const Total kTotals[] = {
+        {"HP_TROOP", &GameDataMgr::buffHpTroop},
+        {"HP_DEF", &GameDataMgr::buffHpDef},
+        {"DAMA_DEF", &GameDataMgr::buffDamaDef},
+        {"DAMA_TROOP", &GameDataMgr::buffDamaTroop},
+        {"TRAIN_TROOP_TIME", &GameDataMgr::buffTrainTroopTime},
+    };
+    for (const Total& t : kTotals)
+        if (type == t.type) return t.total;
+    return nullptr;
+}
+
 float GameDataMgr::getBuff(const std::string& type) const {
-    if (type == "HP_TROOP") return buffHpTroop;
-    if (type == "HP_DEF") return buffHpDef;
-    if (type == "DAMA_DEF") return buffDamaDef;
-    if (type == "DAMA_TROOP") return buffDamaTroop;
-    if (type == "TRAIN_TROOP_TIME") return buffTrainTroopTime;
-    return 0.f;
+    float GameDataMgr::*total = buffTotal(type);
+    return total ? this->*total : 0.f;
 }
 
 void GameDataMgr::updateBuff(const std::string& type, float amount) {
-    float* total = nullptr;
-    if (type == "HP_TROOP") total = &buffHpTroop;
-    if (type == "HP_DEF") total = &buffHpDef;
-    if (type == "DAMA_DEF") total = &buffDamaDef;
-    if (type == "DAMA_TROOP") total = &buffDamaTroop;
-    if (type == "TRAIN_TROOP_TIME") total = &buffTrainTroopTime;
+    float GameDataMgr::*total = buffTotal(type);
     if (!total) {
         engine::log("GameDataMgr: no buff \"%s\"", type.c_str());
         return;
     }
-    *total += amount;
+    this->*total += amount;
     updateBuffEffect();
 }
 

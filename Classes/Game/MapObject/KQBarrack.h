@@ -7,6 +7,7 @@ public:
     // The hit points now: the stored ones plus what regenerated since they were stored, at most
     // the maximum.
     virtual float getCurHitPoition() const;
+    void loadConfigData() override;
     // The god altar's first information button.
     virtual void infoBuilding2(engine::Ref*, unsigned) {}
 
@@ -17,4 +18,5 @@ public:
     float regenRate = 0.0f; // hit points per second
     bool awake = true;
     int costUranium = 0; // uranium part of the upgrade cost
+    int capacity = 0;    // uranium it stores ("maxCapUranium" of its level)
 };

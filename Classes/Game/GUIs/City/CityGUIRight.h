@@ -8,4 +8,7 @@ public:
     static CityGUIRight* create() { return engine::create<CityGUIRight>(); }
     void initGUI() override { makeTutorialButtons(kTutorialButtons); }
     std::string typeName() const override { return "CityGUIRight"; }
+    // The shop button's new-item badge follows what may be built now.
+    virtual void updateShopNotify() { ++shopNotifyUpdates; }
+    int shopNotifyUpdates = 0;
 };

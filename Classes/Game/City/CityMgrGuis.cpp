@@ -93,7 +93,7 @@ void loadBackground(int kind) {
 
 void resetBattle() { BattleMgr::getInstance()->resetData(); }
 
-void resetCity() { GameDataMgr::getInstance()->clearCity(); }
+void resetCity() { GameDataMgr::getInstance()->resetDataCity(); }
 
 // What each game state does on entry, once the speed is back to 1 and the state is stored.
 struct StateEntry {

@@ -35,6 +35,7 @@
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/WorldMapMgr.h"
+#include "support/CityData.h"
 #include "support/MessageBoxProbe.h"
 
 #include <string>
@@ -83,10 +84,7 @@ protected:
         T* object = engine::create<T>();
         object->type = type;
         object->retain(); // the list takes this reference over
-        std::vector<MapObject*> list(data->getBuildingList().begin(), data->getBuildingList().end());
-        for (MapObject* o : list) o->retain();
-        list.push_back(object);
-        data->setBuildingList(std::move(list));
+        data->addToList(object);
         return object;
     }
 
@@ -233,7 +231,7 @@ TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
         battle->setTick(250);
         battle->stars = 2;
         battle->battleState = 3;
-        data->setBuildingList({});
+        testing_support::setCity({});
         addToCity<MapObject>("DEF_1");
         if (c.altar == WithAltar) {
             auto* altar = addToCity<KQBarrack>("KQB_3");

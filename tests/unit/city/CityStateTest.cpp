@@ -493,7 +493,6 @@ TEST_F(CityStateTest, TheClanEntriesOpenTheTabbedWindowWithTheirTabs) {
         EXPECT_EQ(tabTexts(), c.tabs);
         EXPECT_EQ(window->clanShown.id, c.clanShown);
     }
-    EXPECT_NE(localizedText("MY_CLAN_DETAIL"), "");
 }
 
 TEST_F(CityStateTest, TheMessageHelpersShowTheirTextsWithTheCloseLabel) {

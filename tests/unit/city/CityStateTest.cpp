@@ -300,6 +300,11 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
     data->goatEvent = true;
     city->showFriendGuis();
     ASSERT_TRUE(friendPanelUp());
+    FriendGuiBottomRight* friendPanel = city->getFriendGui();
+    EXPECT_EQ(friendPanel->getZOrder(), 100000);
+    EXPECT_FLOAT_EQ(friendPanel->getPosition().x,
+                    engine::Director::getInstance()->getVisibleSize().width - friendPanel->getContentSize().width);
+    EXPECT_FLOAT_EQ(friendPanel->getPosition().y, 0);
     ASSERT_TRUE(goatButton->isVisible());
     ASSERT_TRUE(BattleMgr::getInstance()->isGoHomeShown());
 

@@ -20,6 +20,16 @@ void BattleMgr::init() {
     tick = 0;
 }
 
+void BattleMgr::resetData() {
+    tick = 0;
+    deployments = 0;
+    stars = gold = elixir = darkElixir = trophy = percentage = 0;
+    ackAllowed = true;
+    // The copies for the battle report stay until the report is written.
+    for (CmdSendAddTroop* r : pendingTroops) delete r;
+    pendingTroops.clear();
+}
+
 void BattleMgr::loop() {
     if (!running) return;
     ++tick;

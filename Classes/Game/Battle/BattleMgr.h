@@ -33,6 +33,12 @@ public:
     virtual void onGetAddTroopMsg(bool accepted);
     // The answer to the end report.
     virtual void onGetBattleUpdate(bool value);
+    // A new battle starts from nothing: tick, results and deployments back to 0, the deployments
+    // still waiting for an acknowledgement dropped, acknowledgements allowed again.
+    virtual void resetData();
+    // The head-up display's go-home button (also shown while visiting a friend).
+    virtual void showGoHome(bool show) { goHomeShown = show; }
+    bool isGoHomeShown() const { return goHomeShown; }
 
     // Whether battle acknowledgements may be sent; cleared when the game-server connection is lost.
     void setAckAllowed(bool allowed) { ackAllowed = allowed; }
@@ -68,6 +74,7 @@ protected:
     bool running = false;
     bool ackAllowed = false;
     bool reported = false;
+    bool goHomeShown = false;
     int tick = 0;
     int deployments = 0;
     std::vector<CmdSendAddTroop*> pendingTroops; // owned

@@ -3,6 +3,8 @@
 #include "Engine/Utility/JsonFile.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/RangeMap.h"
 #include "Game/MapObject/MapObject.h"
 #include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
@@ -26,20 +28,27 @@ ENGINE_RESETS_TO_START(MapMgr::speed);
 ENGINE_RESETS_TO_START(MapMgr::scale);
 
 MapMgr::~MapMgr() {
-    for (BaseMap** map : {&battleMap, &cityMap}) {
-        if (!*map) continue;
-        (*map)->removeFromParentAndCleanup(true);
-        (*map)->release();
-        *map = nullptr;
+    BaseMap* maps[] = {battleMap, rangeMap, cityMap};
+    for (BaseMap* map : maps) {
+        if (!map) continue;
+        map->removeFromParentAndCleanup(true);
+        map->release();
     }
+    battleMap = nullptr;
+    rangeMap = nullptr;
+    cityMap = nullptr;
 }
 
 void MapMgr::init() {}
 
 void MapMgr::initMap() {
     if (!cityMap) {
-        cityMap = BaseMap::create();
+        cityMap = CityMap::create();
         cityMap->retain();
+    }
+    if (!rangeMap) {
+        rangeMap = RangeMap::create();
+        rangeMap->retain();
     }
     if (!battleMap) {
         battleMap = BaseMap::create();

@@ -5,6 +5,7 @@ namespace engine {
 class Node;
 }
 class BaseMap;
+class RangeMap;
 class MapObject;
 // The map manager: the city map and the battle map, their sizes and the replay speed.
 
@@ -13,13 +14,14 @@ public:
     virtual ~MapMgr();
 
     virtual void init();
-    // Makes the city map and the battle map (a child of the city map at kBattleMapZOrder) unless
-    // they exist; the manager keeps a reference to each.
+    // Makes the city map, the battle map (a child of the city map at kBattleMapZOrder) and the
+    // range map unless they exist; the manager keeps a reference to each.
     virtual void initMap();
     static constexpr int kBattleMapZOrder = 29999;
-    // Null before initMap.
+    // Null before initMap. The city map is a CityMap.
     BaseMap* getCityMap() const { return cityMap; }
     BaseMap* getBattleMap() const { return battleMap; }
+    RangeMap* getRangeMap() const { return rangeMap; }
     // Reads "Map.json" and sets the map sizes, scaled by its "scale".
     virtual void getMapConfig();
 
@@ -49,4 +51,5 @@ protected:
     MapMgr() = default;
     BaseMap* cityMap = nullptr;   // one reference
     BaseMap* battleMap = nullptr; // one reference
+    RangeMap* rangeMap = nullptr; // one reference
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The city's chat panel (world and clan lines).
+// The city's chat panel (world and clan lines). It slides in from the left edge: at rest it
+// stands left of the screen by the width of its background.
 #include "engine/nodes/Layer.h"
 
 #include <vector>
@@ -12,6 +13,16 @@ public:
     virtual void removeMemberChat(int userId) { removedMembers.push_back(userId); }
     const std::vector<int>& getRemovedMembers() const { return removedMembers; }
 
+    // Builds the panel; a panel built already keeps what it has.
+    virtual void initGUI() {
+        if (background) return;
+        background = engine::Node::create();
+        addChild(background);
+    }
+    // The panel's picture (a child; null before initGUI).
+    engine::Node* getBackground() const { return background; }
+
 protected:
     std::vector<int> removedMembers;
+    engine::Node* background = nullptr;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// The clan war: its map of the two clans' cities and the battles fought on it.
+#include "Engine/Utility/ManagerInstance.h"
+
+class ClanWarMgr : public ManagerInstance<ClanWarMgr> {
+public:
+    virtual ~ClanWarMgr() = default;
+
+    // One logic run while the clan-war map is shown.
+    virtual void loop() {}
+    // Takes the clan-war map off the screen.
+    virtual void hideClanWarMap() { mapShown = false; }
+    void setMapShown(bool shown) { mapShown = shown; }
+    bool isMapShown() const { return mapShown; }
+    // Keeps the own city's buildings before the clan-war map replaces them.
+    virtual void saveDataBuilding() { ++savedCities; }
+    int getSavedCities() const { return savedCities; }
+
+protected:
+    friend class ManagerInstance<ClanWarMgr>;
+    ClanWarMgr() = default;
+    bool mapShown = false;
+    int savedCities = 0;
+};

@@ -6,6 +6,7 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
@@ -38,6 +39,7 @@
 #include "support/CityData.h"
 #include "support/MessageBoxProbe.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -297,7 +299,10 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
     map->setExtraPanel(panel.get());
     engine::Node* goatButton = engine::Node::create();
     city->setDropGoatButton(goatButton);
-    data->goatEvent = true;
+    // The goat event runs now for this town hall.
+    EventConfig::goatEventStart = 0;
+    EventConfig::goatEventEnd = std::numeric_limits<int>::max();
+    data->myInfo.townHallLevel = EventConfig::vicStarRequireTownHallLevel;
     city->showFriendGuis();
     ASSERT_TRUE(friendPanelUp());
     FriendGuiBottomRight* friendPanel = city->getFriendGui();

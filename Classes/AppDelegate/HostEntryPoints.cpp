@@ -6,6 +6,7 @@
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/AppSettings.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
@@ -120,6 +121,12 @@ std::string statusLine() {
     line += " | chat ";
     line += chat ? sessionState(chat->getConnectState(), chat->isConnected(), chat->isHandshakeOk(), chat->isLoggedIn())
                  : "none";
+    // The own profile and city once the server has described them.
+    if (GameDataMgr* data = GameDataMgr::getCurInstance(); data && data->myInfo.userId != 0) {
+        const UserInfoStruct& me = data->myInfo;
+        line += " | player \"" + me.name + "\" level " + std::to_string(me.level) + " gold " + std::to_string(me.gold) +
+                " elixir " + std::to_string(me.elixir) + " buildings " + std::to_string(data->getBuildingList().size());
+    }
     if (CustomDialog* box = CustomDialog::getCurInstance(); box && box->isRunning()) {
         line += " | message \"" + box->getText() + "\"";
         // What a person can press, by the names `tap` finds.

@@ -121,7 +121,7 @@ def city(c, shown_player_has_clan=None):
         _rows(b.short, _g(castle, "troops", []), lambda t, lvl, n: b.string(t).byte(lvl).short(n))
         if shown_player_has_clan:
             b.byte(_g(castle, "clan_avatar")).string(_g(castle, "clan_name", ""))
-    section("builder_huts", lambda o: b.int(_g(o, "id")).string(_g(o, "type", "BUH_1")).byte(_g(o, "x"))
+    section("builder_huts", lambda o: b.int(_g(o, "id")).string(_g(o, "type", "BDH_1")).byte(_g(o, "x"))
             .byte(_g(o, "y")).int(_g(o, "target_id")).string(_g(o, "target_type", "")).double(_g(o, "job_end")))
     section("traps", head_tail)
     section("grave_stones", lambda o: b.short(_g(o, "cell")).byte(_g(o, "kind")))

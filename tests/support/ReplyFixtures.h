@@ -76,7 +76,7 @@ inline std::vector<char> city1002Full() {
     b.shortv(2).str("ARM_1").shortv(5).str("ARM_2").shortv(1);
     tail(b, 300, 1, 60);
     b.shortv(1);
-    head(b, 3, "ARC_1", 0, 0, 2, 1, 14, 14);
+    head(b, 3, "AMC_1", 0, 0, 2, 1, 14, 14);
     tail(b, 0, 0, 0);
     b.shortv(2).str("ARM_1").byte(2).str("SPE_1").byte(1);
     b.shortv(1);
@@ -100,7 +100,7 @@ inline std::vector<char> city1002Full() {
     tail(b, 0, 0, 0);
     b.dbl(1699990000.0).byte(0).shortv(1).str("ARM_3").byte(2).shortv(4);
     b.byte(7).str("Owls");
-    b.shortv(1).intv(11).str("BUH_1").byte(2).byte(3).intv(5).str("RES_1").dbl(1700000500.0);
+    b.shortv(1).intv(11).str("BDH_1").byte(2).byte(3).intv(5).str("RES_1").dbl(1700000500.0);
     b.shortv(1);
     head(b, 12, "TRA_1", 0, 0, 0, 1, 33, 34);
     tail(b, 0, 0, 0);

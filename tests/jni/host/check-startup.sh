@@ -18,6 +18,21 @@ connecting=$(sed -n 's/^"CONNECTING" = "\(.*\)";$/\1/p' "$src/resources/common/l
 [ -n "$connecting" ] || fail "the Vietnamese table has no CONNECTING text"
 grep -qF "[host] screen 1 PreloadScreen | progress 100% \"$connecting\"" <<<"$out" || fail "no progress shown"
 grep -q '| game logged-in | chat logged-in' <<<"$out" || fail "not logged in on both servers"
+# The player state is the loopback server's scenario: its profile and every object of its city.
+player=$(python3 - "$src/host/servers/scenarios/sample.json" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))["data"]
+p, city = data["player"], data["city"]
+kinds = ("town_hall", "barracks", "army_camps", "laboratory", "resources", "storages", "defences",
+         "walls", "clan_castle", "builder_huts", "traps", "spell_factory", "decorations",
+         "hero_altars", "roses")
+count = sum(len(v) if isinstance(v, list) else (v is not None) for v in (city.get(k) for k in kinds))
+print('player "%s" level %d gold %d elixir %d buildings %d' % (p["name"], p["level"], p["gold"], p["elixir"], count))
+PY
+)
+[ -n "$player" ] || fail "the scenario could not be read"
+grep -qF "[host] screen 2 GameScreen | game logged-in | chat logged-in | $player" <<<"$out" ||
+  fail "the game screen does not show the scenario's player: $player"
 ! grep -q 'dev-session-key-0001\|desktop-access-token' <<<"$out" || fail "a secret was printed"
 # The game's log is kept in the data folder now: a secret must not be written there either.
 [ -s "$writable/game.log" ] || fail "no game log in $writable"

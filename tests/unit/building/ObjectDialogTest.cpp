@@ -577,9 +577,14 @@ TEST_F(ObjectDialogTest, Titles) {
         {"a building: name, LEVEL and its level", "RES_1", 3, 0, 1.0, "RES_1 LEVEL 3"},
         {"an obstacle: no level", "OBS_2", 1, 0, 1.0, "OBS_2"},
         {"a builder hut: no level", "BDH_1", 1, 0, 0.5, "BDH_1"},
-        {"an obstacle under a theme: the themed key", "OBS_2", 1, 4, 1.0, "OBS_4_0"},
+        {"an obstacle under a theme: the themed key", "OBS_2", 1, 4, 1.0, "OBS_4_3"},
+        {"an obstacle of an unconfigured theme", "OBS_2", 1, 5, 1.0, "OBS_5_0"},
         {"a name holding a stray conversion stays as it is", "RES_%s", 7, 0, 1.0, "RES_%s LEVEL 7"},
     };
+    // The themed name numbers of OBS_2, one per theme.
+    engine::UserDefault::getInstance()->setStringForKey("Obstacle.json",
+                                                        R"({"OBS_2": {"1": {"theme1": 7, "theme4": 3}}})");
+    JsonMgr::getInstance()->init();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameDataMgr::currentTheme = c.theme;

@@ -360,9 +360,10 @@ void ObjectDialog::addTitle() {
     const std::string prefix = Utility::getObjectType(mapObject->type);
     std::string text = localizedText(mapObject->type);
     if (prefix == "OBS" && GameDataMgr::currentTheme > 0) {
+        // The obstacle's name under the theme in use; an obstacle has one configured level.
         char key[128];
         std::snprintf(key, sizeof key, "%s_%d_%d", prefix.c_str(), GameDataMgr::currentTheme,
-                      JsonMgr::getInstance()->getThemeContentName(mapObject->type, mapObject->level));
+                      JsonMgr::getInstance()->getThemeContentName(mapObject->type, GameDataMgr::currentTheme));
         text = localizedText(key);
     }
     if (prefix != "OBS" && prefix != "BDH") text += " " + localizedText("LEVEL") + " %d";

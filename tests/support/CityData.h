@@ -9,6 +9,7 @@
 #include "Game/MapObject/StorageObject.h"
 #include "engine/files/UserDefault.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,17 @@ namespace testing_support {
 inline void useConfig(const std::vector<std::pair<const char*, const char*>>& documents) {
     for (const auto& d : documents) engine::UserDefault::getInstance()->setStringForKey(d.first, d.second);
     JsonMgr::getInstance()->init();
+}
+
+// A map object of that kind, filed by the city (which takes the reference over).
+template <class T> T* addObject(int id, const std::string& code, int state = 2, int level = 1) {
+    auto* o = new T();
+    o->id = id;
+    o->type = code;
+    o->state = state;
+    o->level = level;
+    GameDataMgr::getInstance()->addToList(o);
+    return o;
 }
 
 // The building list becomes these objects (each hands one reference over); the rest of the

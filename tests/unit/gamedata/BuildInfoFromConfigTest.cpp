@@ -13,6 +13,7 @@
 #include "Game/MapObject/TrapObject.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
+#include "support/BuildInfoExpect.h"
 #include "support/CityData.h"
 
 #include <set>
@@ -105,16 +106,7 @@ TEST_F(BuildInfoFromConfig, TheOwnCityPricesEachCodeFromItsRecordAndLimitsItByTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         buildCity(c.townHall);
-        const BuildInfoStruct info = Utility::getInfoToBuild(c.code, c.level);
-        EXPECT_EQ(info.buildTime, c.expected.buildTime);
-        EXPECT_EQ(info.gold, c.expected.gold);
-        EXPECT_EQ(info.elixir, c.expected.elixir);
-        EXPECT_EQ(info.darkElixir, c.expected.darkElixir);
-        EXPECT_EQ(info.coin, c.expected.coin);
-        EXPECT_EQ(info.count, c.expected.count);
-        EXPECT_EQ(info.maxCount, c.expected.maxCount);
-        EXPECT_EQ(info.text, "");
-        EXPECT_EQ(info.townHallLevelRequired, c.expected.townHallLevelRequired);
+        testing_support::expectBuildInfo(Utility::getInfoToBuild(c.code, c.level), c.expected);
     }
 }
 

@@ -27,13 +27,7 @@ constexpr long kNow = 1700000000;
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
 template <class T> T* add(int id, const std::string& code, int state = 2, int level = 1) {
-    auto* o = new T();
-    o->id = id;
-    o->type = code;
-    o->state = state;
-    o->level = level;
-    data()->addToList(o);
-    return o;
+    return testing_support::addObject<T>(id, code, state, level);
 }
 
 class GameDataBuilders : public testing_support::AppFixture {

@@ -23,6 +23,8 @@
 #include "Game/Screens/GameScreen.h"
 #include "support/AppFixture.h"
 
+#include "support/CityData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,15 +34,8 @@ namespace {
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
-// A map object the city takes over.
 template <class T> T* add(int id, const std::string& code, int state = 2, int level = 1) {
-    auto* o = new T();
-    o->id = id;
-    o->type = code;
-    o->state = state;
-    o->level = level;
-    data()->addToList(o);
-    return o;
+    return testing_support::addObject<T>(id, code, state, level);
 }
 
 template <class T> std::vector<int> idsOf(const std::vector<T*>& list) {

@@ -4,6 +4,7 @@
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/Utility.h"
 #include "support/AppFixture.h"
+#include "support/BuildInfoExpect.h"
 
 #include <climits>
 #include <map>
@@ -104,16 +105,7 @@ TEST_F(BuildInfo, EachCodeTakesItsRecordItsFiguresAndItsLimit) {
         game.owned = c.owned;
         game.townHall = c.townHall;
         game.lookUps.clear();
-        const BuildInfoStruct info = Utility::getInfoToBuild(c.code, c.level);
-        EXPECT_EQ(info.buildTime, c.expected.buildTime);
-        EXPECT_EQ(info.gold, c.expected.gold);
-        EXPECT_EQ(info.elixir, c.expected.elixir);
-        EXPECT_EQ(info.darkElixir, c.expected.darkElixir);
-        EXPECT_EQ(info.coin, c.expected.coin);
-        EXPECT_EQ(info.count, c.expected.count);
-        EXPECT_EQ(info.maxCount, c.expected.maxCount);
-        EXPECT_EQ(info.text, "");
-        EXPECT_EQ(info.townHallLevelRequired, c.expected.townHallLevelRequired);
+        testing_support::expectBuildInfo(Utility::getInfoToBuild(c.code, c.level), c.expected);
         const std::vector<std::pair<std::string, int>> looked =
             c.recordLevel == kNone ? std::vector<std::pair<std::string, int>>{}
                                    : std::vector<std::pair<std::string, int>>{{c.code, c.recordLevel}};

@@ -3,6 +3,7 @@
 // command id (error byte and body). A case must never read outside the payload, act on a short
 // body, or crash in the handler it calls.
 #include "Engine/Network/packet/CPacket.h"
+#include "support/CityData.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/DecorationObject.h"
@@ -93,10 +94,10 @@ template <class T> T* make(int id, const std::string& type) {
 
 // The ids the cases look objects up by, small numbers as a fuzzer writes them.
 void city() {
-    GameDataMgr::getInstance()->setBuildingList(
-        {make<TownHallObject>(1, "TOW_1"), make<BarrackObject>(2, "BAR_1"), make<ResourcesObject>(5, "RES_1"),
-         make<TrapObject>(12, "TRA_1"), make<DecorationObject>(13, "DEC_1"), make<Rose>(15, "ROS_1"),
-         make<ObstacleObject>(20, "OBS_1"), make<SpellFactoryObject>(30, "SPF_1")});
+    testing_support::setCity({make<TownHallObject>(1, "TOW_1"), make<BarrackObject>(2, "BAR_1"),
+                              make<ResourcesObject>(5, "RES_1"), make<TrapObject>(12, "TRA_1"),
+                              make<DecorationObject>(13, "DEC_1"), make<Rose>(15, "ROS_1"),
+                              make<ObstacleObject>(20, "OBS_1"), make<SpellFactoryObject>(30, "SPF_1")});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Platform dialogs, local notifications and the support request, through the real Java side.
 #include "support/Jvm.h"
+#include "support/CityData.h"
 #include "support/JavaFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
@@ -103,8 +104,8 @@ protected:
         barrack->type = "BAR_1";
         barrack->trainTimeLeft = 240;
         city.push_back(barrack);
-        data->setBuildingList(std::move(city));
-        data->setHousing(50, 20);
+        testing_support::setCity(std::move(city));
+        testing_support::giveHousing(50, 20);
         data->myInfo.shieldEndTime = kServerNow + 7200;
     }
 
@@ -173,7 +174,8 @@ TEST_F(LocalNotifications, EachTripToTheBackgroundSchedulesAfreshOnce) {
 
 TEST_F(LocalNotifications, NoTroopReminderWithoutFreeHousingAndNoShieldReminderOnceItPassed) {
     buildCity();
-    GameDataMgr::getInstance()->setHousing(50, 50);
+    GameDataMgr::getInstance()->removeBuilding(GameDataMgr::getInstance()->getBuilding(-10));
+    testing_support::giveHousing(50, 50);
     GameDataMgr::getInstance()->myInfo.shieldEndTime = kServerNow - 1;
     goToTheBackground();
     EXPECT_EQ(JavaSide::count("UtilityHelper.addNotify"), 3);

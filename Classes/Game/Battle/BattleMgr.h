@@ -22,6 +22,8 @@ public:
     // Numbers the deployment; the battle's first goes out at once as 9002, later ones wait for
     // the next acknowledgement or the end report. Takes the record over.
     virtual void queueAddTroop(CmdSendAddTroop* record);
+    // Empties the battle's object list when a city is left; none is kept between battles yet.
+    virtual void clearAllObj() {}
     // A text summarising the battle's objects, sent in the end report.
     virtual std::string getCheckSum();
 

@@ -187,9 +187,8 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     // The reader's stores into the player data, made once the whole body is known good.
     data->spellList = std::move(reply->spellList);
     if (reply->shownPlayerHasClan) data->setShownClan(reply->shownClanAvatar, reply->shownClanName);
-    data->clearCity();
+    data->resetDataCity();
     const bool away = GameDataMgr::gameState == 2 || GameDataMgr::gameState == 12;
-    std::vector<MapObject*> kept;
     for (MapObject* o : reply->objects) {
         if (auto* defence = dynamic_cast<DefenseObject*>(o)) {
             if (defence->type != "DEF_11")
@@ -201,12 +200,13 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
             o->release();
             continue;
         }
-        kept.push_back(o);
+        o->loadConfigData();
+        data->addToList(o);
     }
     reply->objects.clear();
-    data->setBuildingList(std::move(kept));
+    data->updateMaxCapacity();
     if (GameDataMgr::gameState != 12) {
-        data->setGraveStones(std::move(reply->graveStones));
+        for (RIPStoneObject* stone : reply->graveStones) data->addToRIPList(stone);
     } else {
         for (RIPStoneObject* stone : reply->graveStones) stone->release();
     }
@@ -216,8 +216,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
 }
 
 void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
-    GameDataMgr::getInstance()->troopList = std::move(reply->troops);
-    reply->troops.clear();
+    GameDataMgr::getInstance()->setTroopList(std::move(reply->troops));
     if (!waitingFirstTroops) return;
     waitingFirstTroops = false;
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -444,7 +443,7 @@ bool CityMgr::reserveG(int amount) {
 void CityMgr::commitG(int amount) {
     DataUseGMgr::getInstance()->useG(amount);
     GameDataMgr* data = GameDataMgr::getInstance();
-    if (amount != 0 && data->getCapacity("darkElixir") > 0) {
+    if (amount != 0 && data->getMaxCapacity("darkElixir") > 0) {
         const int gained = kDarkElixirPerG * amount;
         data->addMoney("darkElixir", gained);
         if (TextNotify* notify = TextNotify::getInstance())

@@ -1,10 +1,30 @@
 #include "Game/Data/GameDataMgr.h"
 
 #include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Events/GoatEventMgr.h"
+#include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/City/CityGUITopCenter.h"
+#include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/Map/BaseMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ArmyCampObject.h"
+#include "Game/MapObject/ArmyManagerObject.h"
 #include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/ObstacleObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
+#include "Game/MapObject/ResourcesObject.h"
+#include "Game/MapObject/StorageObject.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "Game/MapObject/TrapObject.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
+#include "Game/Screens/GameScreen.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
@@ -40,35 +60,153 @@ long long amountOf(const UserInfoStruct& info, const MoneyField& f) {
 } // namespace
 
 int GameDataMgr::gameState = -2;
+bool GameDataMgr::isEditMode = false;
+bool GameDataMgr::isEraseMode = false;
 int GameDataMgr::uId = 0;
+int GameDataMgr::currentTheme = 0;
+bool GameDataMgr::paymentOn = true;
+bool GameDataMgr::showCityTroop = true;
+long long GameDataMgr::installedTime = 0;
+bool GameDataMgr::specialShowCharging = false;
+bool GameDataMgr::isNewVersion = true;
+bool GameDataMgr::enableGP = true;
 bool GameDataMgr::firstLaunchGame = true;
 std::string GameDataMgr::versionServer;
 std::string GameDataMgr::updateUrl;
 std::string GameDataMgr::writeReplayUrl;
-bool GameDataMgr::newUpdate = false;
 bool GameDataMgr::isOver = false;
-bool GameDataMgr::paymentOn = true;
-bool GameDataMgr::isEditMode = false;
-bool GameDataMgr::showCityTroop = true;
-int GameDataMgr::currentTheme = 0;
-long long GameDataMgr::installedTime = 0;
-bool GameDataMgr::specialShowCharging = false;
+bool GameDataMgr::newUpdate = false;
 
 ENGINE_RESETS_TO_START(GameDataMgr::gameState);
+ENGINE_RESETS_TO_START(GameDataMgr::isEditMode);
+ENGINE_RESETS_TO_START(GameDataMgr::isEraseMode);
 ENGINE_RESETS_TO_START(GameDataMgr::uId);
+ENGINE_RESETS_TO_START(GameDataMgr::currentTheme);
+ENGINE_RESETS_TO_START(GameDataMgr::paymentOn);
+ENGINE_RESETS_TO_START(GameDataMgr::showCityTroop);
+ENGINE_RESETS_TO_START(GameDataMgr::installedTime);
+ENGINE_RESETS_TO_START(GameDataMgr::specialShowCharging);
+ENGINE_RESETS_TO_START(GameDataMgr::isNewVersion);
+ENGINE_RESETS_TO_START(GameDataMgr::enableGP);
 ENGINE_RESETS_TO_START(GameDataMgr::firstLaunchGame);
 ENGINE_RESETS_TO_START(GameDataMgr::versionServer);
 ENGINE_RESETS_TO_START(GameDataMgr::updateUrl);
 ENGINE_RESETS_TO_START(GameDataMgr::writeReplayUrl);
-ENGINE_RESETS_TO_START(GameDataMgr::newUpdate);
 ENGINE_RESETS_TO_START(GameDataMgr::isOver);
-ENGINE_RESETS_TO_START(GameDataMgr::paymentOn);
-ENGINE_RESETS_TO_START(GameDataMgr::isEditMode);
-ENGINE_RESETS_TO_START(GameDataMgr::currentTheme);
+ENGINE_RESETS_TO_START(GameDataMgr::newUpdate);
 
-GameDataMgr::GameDataMgr() { gameState = -1; }
+namespace {
+constexpr int kStateRuined = 0;
+constexpr int kStateBuilding = 1;
+constexpr int kStateNormal = 2;
+constexpr int kStateUpgrading = 3;
+// The town hall's share of the gold and elixir capacities.
+constexpr int kTownHallShare = 1000;
+constexpr int kLoopSlots = 10;
+// How far from the start cell a new object is looked for.
+constexpr int kSearchDistance = 14;
+// The middle of the city grid: where a new object is looked for without a neighbour.
+constexpr int kCityMiddle = MapMgr::kGridSize / 2;
+constexpr double kPlainMapScale = 0.6;
 
-GameDataMgr::~GameDataMgr() { clearCity(); }
+bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
+bool standing(const MapObject* o) { return o->state == kStateNormal || o->state == kStateUpgrading; }
+
+// The pairs of codes that count as one kind.
+const char* const kSameKind[][2] = {{"DEF_6", "DEF_7"}, {"DEF_9", "DEF_10"}, {"TRA_6", "TRA_7"}};
+bool sameKind(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    for (const auto& pair : kSameKind)
+        if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
+    return false;
+}
+
+template <class T> void eraseFrom(std::vector<T*>& list, const MapObject* object) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](T* o) { return o->id == object->id; }), list.end());
+}
+
+CityGUITopRight* topRight() {
+    CityMgr* city = CityMgr::getCurInstance();
+    return city ? city->getCityGUITopRight() : nullptr;
+}
+
+int isoType(int x, int y) {
+    MapMgr* maps = MapMgr::getCurInstance();
+    BaseMap* map = maps ? maps->getCityMap() : nullptr;
+    return map ? map->getIsoType(x, y) : BaseMap::IS_HOUSE;
+}
+
+// The object tried at (x, y): the map's own test, with the object put back where it was.
+bool fitsAt(MapObject* object, int x, int y) {
+    const int oldX = object->gridX, oldY = object->gridY;
+    object->gridX = x;
+    object->gridY = y;
+    const bool ok = MapMgr::getInstance()->checkValidPos(object);
+    object->gridX = oldX;
+    object->gridY = oldY;
+    return ok;
+}
+} // namespace
+
+GameDataMgr::GameDataMgr() = default;
+
+GameDataMgr::~GameDataMgr() { deleteGameData(); }
+
+void GameDataMgr::init() {
+    gameState = -1;
+    goldCapacity = kTownHallShare;
+    elixirCapacity = kTownHallShare;
+    darkElixirCapacity = 0;
+    uraniumCapacity = 0;
+    for (const MoneyField& f : kMoneyFields) storeMoney(f.key, 0);
+}
+
+void GameDataMgr::resetDataCity() {
+    for (MapObject* o : buildings)
+        if (o->getObjectDialog()) o->showInfo(false);
+    if (CityMgr* city = CityMgr::getCurInstance()) city->resetFrameCounter();
+    const std::vector<MapObject*> gone = std::move(buildings);
+    buildings.clear();
+    townHall = nullptr;
+    resources.clear();
+    barracks.clear();
+    builderHuts.clear();
+    armyCamps.clear();
+    storages.clear();
+    kingBarracks.clear();
+    traps.clear();
+    for (MapObject* o : gone) {
+        o->removeFromParentAndCleanup(true);
+        o->release();
+    }
+    buffHpTroop = buffHpDef = buffOther = buffDamaDef = buffDamaTroop = buffTrainTroopTime = 0.f;
+    buffGiftCardReduction = 0.f;
+    removeAllRIPStone();
+    troopList.clear();
+    troopsKnown = false;
+    if (MapMgr* maps = MapMgr::getCurInstance()) {
+        if (BaseMap* map = maps->getCityMap()) map->clearMap();
+    }
+    if (GoatEventMgr* goats = GoatEventMgr::getCurInstance()) goats->removeAllGoat();
+    if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->clearAllObj();
+    if (CityMgr* city = CityMgr::getCurInstance()) city->destroyCityAvatar();
+    gameEffect.clearAll();
+}
+
+void GameDataMgr::deleteGameData() {
+    resetDataCity();
+    spellList.clear();
+    researchLevels.clear();
+    itemList.clear();
+    mapPoints.clear();
+    chatFilter.clear();
+    chatFilterRead = false;
+}
+
+void GameDataMgr::resetSingleData() {
+    mapPoints.clear();
+    singleMapLoaded = false;
+}
 
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }
 
@@ -99,24 +237,141 @@ void GameDataMgr::addMoney(const std::string& resourceKey, long long delta) {
         engine::log("GameDataMgr: no resource \"%s\"", resourceKey.c_str());
         return;
     }
-    if (storeMoney(resourceKey, getMoney(resourceKey) + delta)) notifyMoneyChanged();
-}
-
-int GameDataMgr::getCapacity(const std::string& resourceKey) const {
-    if (resourceKey == "gold") return goldCapacity;
-    if (resourceKey == "elixir") return elixirCapacity;
-    if (resourceKey == "darkElixir") return darkElixirCapacity;
-    return 0;
+    if (resourceKey == "exp") {
+        if (raiseExp(static_cast<int>(delta))) notifyMoneyChanged();
+        return;
+    }
+    const long long now = getMoney(resourceKey);
+    long long next = now + delta;
+    std::string storageCode;
+    CityGUITopRight* panel = topRight();
+    if (resourceKey == "gold" || resourceKey == "elixir") {
+        const bool gold = resourceKey == "gold";
+        const long long cap = gold ? goldCapacity : elixirCapacity;
+        next = std::min(next, cap);
+        if (delta != 0 && panel) gold ? panel->runEffectGold() : panel->runEffectElixir();
+        storageCode = gold ? "STO_1" : "STO_2";
+        showIconHarvest(next >= cap, gold ? "RES_1" : "RES_2");
+    } else if (resourceKey == "darkElixir") {
+        // Deliberately not capped, unlike gold and elixir: loot and purchases may go over.
+        if (delta != 0 && panel) panel->runEffectDarkElixir();
+        storageCode = "STO_3";
+        showIconHarvest(next >= darkElixirCapacity, "RES_3");
+    } else if (resourceKey == "coin") {
+        if (delta != 0 && panel) panel->runEffectG();
+    } else if (resourceKey == "uranium") {
+        next = std::min(next, static_cast<long long>(uraniumCapacity));
+    }
+    const bool changed = storeMoney(resourceKey, next);
+    if (!storageCode.empty() && gameState == 0) splitResources(storageCode);
+    if (changed) notifyMoneyChanged();
 }
 
 void GameDataMgr::setMoney(const std::string& resourceKey, long long value) {
-    if (storeMoney(resourceKey, value)) notifyMoneyChanged();
+    const bool changed = storeMoney(resourceKey, value);
+    if (changed && resourceKey == "coin") {
+        if (CityGUITopRight* panel = topRight()) panel->runEffectG();
+    }
+    if (changed) notifyMoneyChanged();
 }
 
 void GameDataMgr::setMoney(std::initializer_list<MoneyAmount> amounts) {
     bool changed = false;
     for (const MoneyAmount& a : amounts) changed = storeMoney(a.resourceKey, a.value) || changed;
     if (changed) notifyMoneyChanged();
+}
+
+void GameDataMgr::addExp(int amount) {
+    if (raiseExp(amount)) notifyMoneyChanged();
+}
+
+int GameDataMgr::getMaxCapacity(const std::string& resourceKey) const {
+    if (resourceKey == "gold") return goldCapacity;
+    if (resourceKey == "elixir") return elixirCapacity;
+    if (resourceKey == "darkElixir") return darkElixirCapacity;
+    if (resourceKey == "uranium") return uraniumCapacity;
+    return 0;
+}
+
+void GameDataMgr::updateMaxCapacity() {
+    goldCapacity = getTotalResourceStorage("STO_1");
+    elixirCapacity = getTotalResourceStorage("STO_2");
+    darkElixirCapacity = getTotalResourceStorage("STO_3");
+    int uranium = 0;
+    for (const KQBarrack* altar : kingBarracks)
+        if (standing(altar)) uranium += altar->capacity;
+    uraniumCapacity = uranium;
+}
+
+int GameDataMgr::getTotalResourceStorage(const std::string& storageCode) const {
+    int total = storageCode == "STO_1" || storageCode == "STO_2" ? kTownHallShare : 0;
+    for (const StorageObject* s : storages)
+        if (s->type == storageCode && standing(s)) total += s->capacity;
+    return total;
+}
+
+bool GameDataMgr::hasDarkElixirStorage() const {
+    for (const StorageObject* s : storages)
+        if (s->type == "STO_3") return true;
+    return false;
+}
+
+void GameDataMgr::splitResources(const std::string& storageCode) {
+    struct Holder {
+        int* amount;
+        int limit;
+    };
+    std::vector<Holder> holders;
+    if (townHall && (storageCode == "STO_1" || storageCode == "STO_2")) {
+        int* shown = storageCode == "STO_1" ? &townHall->shownGold : &townHall->shownElixir;
+        *shown = 0;
+        holders.push_back({shown, townHall->capacity});
+    }
+    for (StorageObject* s : storages) {
+        if (s->type != storageCode) continue;
+        s->shownAmount = 0;
+        holders.push_back({&s->shownAmount, s->capacity});
+    }
+    long long amount = storageCode == "STO_1"   ? myInfo.gold
+                       : storageCode == "STO_2" ? myInfo.elixir
+                       : storageCode == "STO_3" ? myInfo.darkElixir
+                                                : 0;
+    while (amount > 0) {
+        long long open = 0;
+        for (const Holder& h : holders) open += *h.amount < h.limit;
+        if (open == 0) break;
+        const long long share = amount / open;
+        if (share == 0) break;
+        long long excess = 0;
+        for (Holder& h : holders) {
+            if (*h.amount >= h.limit) continue;
+            const long long filled = *h.amount + share;
+            if (filled > h.limit) {
+                excess += filled - h.limit;
+                *h.amount = h.limit;
+            } else {
+                *h.amount = static_cast<int>(filled);
+            }
+        }
+        amount = excess + amount % open;
+    }
+    if (amount > 0) {
+        for (Holder& h : holders)
+            if (*h.amount < h.limit) {
+                *h.amount += static_cast<int>(amount);
+                break;
+            }
+    }
+    updateStorageState();
+}
+
+void GameDataMgr::updateStorageState() {
+    for (StorageObject* s : storages) s->updateState();
+}
+
+void GameDataMgr::showIconHarvest(bool full, const std::string& producerCode) {
+    for (ResourcesObject* r : resources)
+        if (r->type == producerCode) r->showIconHarvest(full);
 }
 
 void GameDataMgr::onPlayerInfo(const UserInfoStruct& info) {
@@ -186,7 +441,90 @@ const std::vector<std::string>& GameDataMgr::getChatFilterWords() {
     return chatFilter;
 }
 
-void GameDataMgr::loop() { gameEffect.loop(); }
+void GameDataMgr::loop() {
+    const bool running = gameState == 0 || gameState == 7;
+    CityMgr* city = CityMgr::getCurInstance();
+    LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
+    const bool cloudsOpen = !clouds || !clouds->isClosed();
+    // A list index, not an iterator: an object's loop may add to the list.
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        MapObject* o = buildings[i];
+        const bool onTick = static_cast<int>(i % kLoopSlots) == loopCount;
+        if (running) {
+            if (!cloudsOpen || !o->getDisplayNodeIfMade()) continue;
+            onTick ? o->loop() : o->updateOnScreen();
+        } else if (onTick && hasPrefix(o->type, "DEC")) {
+            o->loop();
+        } else {
+            o->updateOnScreen();
+        }
+    }
+    gameEffect.loop();
+}
+
+void GameDataMgr::addToList(MapObject* object) {
+    if (!object) return;
+    struct Kind {
+        const char* prefix;
+        bool (*file)(GameDataMgr*, MapObject*);
+    };
+    // Filed by prefix; an object whose class is not its kind's stays out of the kind list.
+    static const Kind kKinds[] = {
+        {"BAR", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->barracks, o); }},
+        {"BDH", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->builderHuts, o); }},
+        {"AMC", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->armyCamps, o); }},
+        {"STO", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->storages, o); }},
+        {"RES", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->resources, o); }},
+        {"TOW",
+         [](GameDataMgr* d, MapObject* o) {
+             d->townHall = dynamic_cast<TownHallObject*>(o);
+             return d->townHall != nullptr;
+         }},
+        {"KQB", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->kingBarracks, o); }},
+        {"TRA", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->traps, o); }},
+    };
+    for (const Kind& k : kKinds) {
+        if (!hasPrefix(object->type, k.prefix)) continue;
+        if (!k.file(this, object))
+            engine::log("GameDataMgr: %s is a %s, not filed with its kind", object->type.c_str(),
+                        object->typeName().c_str());
+        break;
+    }
+    buildings.push_back(object);
+    if (gameState == 0) refreshShopNotice();
+}
+
+void GameDataMgr::addToList(BarrackObject* object) { addToList(static_cast<MapObject*>(object)); }
+
+void GameDataMgr::addToList(ResourcesObject* object) { addToList(static_cast<MapObject*>(object)); }
+
+void GameDataMgr::removeFromKindList(MapObject* object) {
+    eraseFrom(barracks, object);
+    eraseFrom(builderHuts, object);
+    eraseFrom(armyCamps, object);
+    eraseFrom(storages, object);
+    eraseFrom(resources, object);
+    eraseFrom(kingBarracks, object);
+    eraseFrom(traps, object);
+    if (townHall && townHall->id == object->id) townHall = nullptr;
+}
+
+void GameDataMgr::removeBuilding(MapObject* object) {
+    if (!object) return;
+    auto it = std::find(buildings.begin(), buildings.end(), object);
+    removeFromKindList(object);
+    if (it != buildings.end()) {
+        buildings.erase(it);
+        object->autorelease();
+    }
+    refreshShopNotice();
+}
+
+void GameDataMgr::refreshShopNotice() {
+    if (CityMgr* city = CityMgr::getCurInstance()) {
+        if (CityGUIRight* right = city->getCityGUIRight()) right->updateShopNotify();
+    }
+}
 
 MapObject* GameDataMgr::getBuilding(int id) const {
     for (MapObject* o : buildings)
@@ -200,30 +538,325 @@ MapObject* GameDataMgr::getBuilding(const std::string& type) const {
     return nullptr;
 }
 
-void GameDataMgr::setBuildingList(std::vector<MapObject*>&& objects) {
-    for (MapObject* o : buildings) o->release();
-    buildings = std::move(objects);
-    objects.clear();
-    barracks.clear();
-    for (MapObject* o : buildings)
-        if (auto* barrack = dynamic_cast<BarrackObject*>(o)) barracks.push_back(barrack);
+int GameDataMgr::countByType(const std::string& code, int minLevel) const {
+    int n = 0;
+    for (const MapObject* o : buildings) {
+        if (!sameKind(o->type, code) || o->level < minLevel) continue;
+        if (o->type == "CLC_1" && o->state == kStateRuined) continue;
+        ++n;
+    }
+    return n;
 }
 
-void GameDataMgr::setGraveStones(std::vector<RIPStoneObject*>&& stones) {
-    for (RIPStoneObject* o : graveStones) o->release();
-    graveStones = std::move(stones);
-    stones.clear();
+std::vector<ArmyCampObject*> GameDataMgr::getArmyCampList() const {
+    std::vector<ArmyCampObject*> camps;
+    for (ArmyCampObject* c : armyCamps)
+        if (c->type == "AMC_1" && standing(c)) camps.push_back(c);
+    return camps;
 }
 
-void GameDataMgr::clearCity() {
-    setBuildingList({});
-    setGraveStones({});
-    gameEffect.clearAll();
+std::vector<BuilderHutObject*> GameDataMgr::getBuilderHutList() const {
+    std::vector<BuilderHutObject*> huts;
+    for (BuilderHutObject* h : builderHuts)
+        if (h->type == "BDH_1") huts.push_back(h);
+    return huts;
 }
 
-void GameDataMgr::saveMapPoint(std::vector<PointMapStruct>& points) {
-    mapPoints = std::move(points);
-    points.clear();
+KQBarrack* GameDataMgr::getKingOject(const std::string& code) const {
+    for (KQBarrack* k : kingBarracks)
+        if (k->type == code) return k;
+    return nullptr;
+}
+
+int GameDataMgr::getBarrackIndex(const MapObject* object) const {
+    if (!object) return -1;
+    int index = 0;
+    for (const BarrackObject* b : barracks) {
+        if (b == object) return index;
+        if (b->type == object->type) ++index;
+    }
+    return -1;
+}
+
+int GameDataMgr::getBuildingIndex(const MapObject* object) const {
+    auto it = std::find(buildings.begin(), buildings.end(), object);
+    return it == buildings.end() ? -1 : static_cast<int>(it - buildings.begin());
+}
+
+MapObject* GameDataMgr::getNextBarrack(MapObject* object) { return stepBarrack(object, 1); }
+
+MapObject* GameDataMgr::getPreviousBarrack(MapObject* object) { return stepBarrack(object, -1); }
+
+MapObject* GameDataMgr::stepBarrack(MapObject* object, int step) {
+    const bool withOverview = MapMgr::scale > kPlainMapScale;
+    const int n = static_cast<int>(buildings.size());
+    const auto qualifies = [](MapObject* o) {
+        return o->state == kStateNormal && dynamic_cast<ObjectWithTrainDialog*>(o) != nullptr &&
+               dynamic_cast<ArmyManagerObject*>(o) == nullptr;
+    };
+    const int at = getBuildingIndex(object);
+    if (at < 0) {
+        // From the overview (or an object off the list): the whole list from its first (last) end.
+        for (int k = 0; k < n; ++k) {
+            MapObject* o = buildings[static_cast<std::size_t>(step > 0 ? k : n - 1 - k)];
+            if (qualifies(o)) return o;
+        }
+        if (!withOverview) return object;
+        return dynamic_cast<ArmyManagerObject*>(object) ? object : ArmyManagerObject::create();
+    }
+    for (int k = 1; k < n; ++k) {
+        int i = at + step * k;
+        if (i >= n || i < 0) {
+            // The wrap-around point is where the overview stands.
+            if (withOverview) return ArmyManagerObject::create();
+            i = (i % n + n) % n;
+        }
+        MapObject* o = buildings[static_cast<std::size_t>(i)];
+        if (qualifies(o)) return o;
+    }
+    return withOverview ? ArmyManagerObject::create() : object;
+}
+
+int GameDataMgr::getMaxLevelBarrack(const std::string& code) const {
+    int best = 0;
+    for (const BarrackObject* b : barracks)
+        if (b->type == code) best = std::max(best, b->level);
+    return best;
+}
+
+void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack*) { BarrackObject::sentFinishTroop = false; }
+
+void GameDataMgr::updateTroopLevelInBarracks() {
+    for (BarrackObject* b : barracks)
+        for (TroopStruct& t : b->trainQueue) t.level = getTroopLevel(t.type);
+}
+
+GridPos GameDataMgr::getAvaiablePositionOnMap(MapObject* object, MapObject* nearObject) {
+    if (!object) return {};
+    if (nearObject && (nearObject->type == "WAL_1" || hasPrefix(nearObject->type, "TRA"))) {
+        const int x = nearObject->gridX, y = nearObject->gridY;
+        const int left = isoType(x - 1, y), right = isoType(x + 1, y);
+        const int up = isoType(x, y - 1), down = isoType(x, y + 1);
+        const auto freeCell = [](int t) { return t == BaseMap::CAN_BUILD; };
+        const auto wall = [](int t) { return t == BaseMap::IS_WALL; };
+        const GridPos toLeft{x - 1, y}, toRight{x + 1, y}, toUp{x, y - 1}, toDown{x, y + 1};
+        if (freeCell(left) && !freeCell(right) && freeCell(up) && freeCell(down)) return toLeft;
+        if (freeCell(left) && freeCell(right) && !freeCell(up) && freeCell(down)) return toDown;
+        if (!freeCell(left) && freeCell(right) && !((!freeCell(up) || !freeCell(down)) && !wall(left))) return toRight;
+        if (freeCell(left) && freeCell(right) && freeCell(up) && !freeCell(down)) return toUp;
+        if (freeCell(left) && wall(right)) return toLeft;
+        if (freeCell(up) && wall(down)) return toUp;
+        if (freeCell(down) && wall(up)) return toDown;
+        if (freeCell(left)) return toLeft;
+        if (freeCell(right)) return toRight;
+        if (freeCell(up)) return toUp;
+        if (!freeCell(down)) return toRight;
+        return toDown;
+    }
+    const GridPos start = nearObject ? GridPos{nearObject->gridX, nearObject->gridY}
+                                     : GridPos{kCityMiddle, kCityMiddle};
+    static const int kDirections[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (int d = 1; d <= kSearchDistance; ++d)
+        for (const auto& dir : kDirections) {
+            const GridPos at{start.x + d * dir[0], start.y + d * dir[1]};
+            if (fitsAt(object, at.x, at.y)) return at;
+        }
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const GridPos beside = getAvaiablePositionNearlyObject(object, buildings[i]);
+        if (beside.x != 0 && beside.y != 0) return beside;
+    }
+    return start;
+}
+
+GridPos GameDataMgr::getAvaiablePositionNearlyObject(MapObject* object, MapObject* building) {
+    if (!object || !building) return {};
+    const int x = building->gridX, y = building->gridY, w = building->width, h = building->height;
+    const int ow = object->width, oh = object->height;
+    // Each side runs along the dimension that side has.
+    for (int i = 0; i < h; ++i)
+        if (fitsAt(object, x + w + 1, y + i)) return {x + w + 1, y + i};
+    for (int i = 0; i < w; ++i)
+        if (fitsAt(object, x + i, y + h + 1)) return {x + i, y + h + 1};
+    for (int j = 0; j < ow; ++j)
+        if (fitsAt(object, x + j - ow, y - oh)) return {x + j - ow, y - oh};
+    for (int k = 0; k < oh; ++k)
+        if (fitsAt(object, x - ow, y + k - oh)) return {x - ow, y + k - oh};
+    return {};
+}
+
+void GameDataMgr::addToRIPList(RIPStoneObject* stone) {
+    if (stone) graveStones.push_back(stone);
+}
+
+void GameDataMgr::removeRipStone(RIPStoneObject* stone) {
+    auto it = std::find(graveStones.begin(), graveStones.end(), stone);
+    if (it == graveStones.end()) return;
+    graveStones.erase(it);
+    stone->removeFromParentAndCleanup(true);
+    stone->autorelease();
+}
+
+void GameDataMgr::removeAllRIPStone() {
+    const std::vector<RIPStoneObject*> gone = std::move(graveStones);
+    graveStones.clear();
+    for (RIPStoneObject* s : gone) {
+        s->removeFromParentAndCleanup(true);
+        s->release();
+    }
+}
+
+void GameDataMgr::cleanGraveStone() {
+    for (RIPStoneObject* s : graveStones) s->playCleanEffect();
+}
+
+bool GameDataMgr::checkMyTheme(int theme) const {
+    if (theme == 0) return true;
+    return std::find(myInfo.ownedThemes.begin(), myInfo.ownedThemes.end(), theme) != myInfo.ownedThemes.end();
+}
+
+void GameDataMgr::refreshBuilderList() {
+    const long long now = Utility::getCurTime();
+    for (BuilderHutObject* hut : builderHuts) {
+        bool clear = hut->jobEndTime < now || hut->targetId == 0;
+        if (!clear) {
+            const MapObject* job = getBuilding(hut->targetId);
+            if (!job)
+                clear = true;
+            else if (job->state != kStateBuilding && job->state != kStateUpgrading) {
+                const auto* obstacle = dynamic_cast<const ObstacleObject*>(job);
+                clear = !(obstacle && obstacle->removing);
+            }
+        }
+        if (clear) {
+            hut->targetId = 0;
+            hut->targetType.clear();
+            hut->jobEndTime = 0;
+        }
+    }
+}
+
+int GameDataMgr::getFreeBuilder() {
+    refreshBuilderList();
+    const long long now = Utility::getCurTime();
+    for (std::size_t i = 0; i < builderHuts.size(); ++i)
+        if (builderHuts[i]->jobEndTime <= now) return static_cast<int>(i);
+    return -1;
+}
+
+int GameDataMgr::getTotalFreeBuilder() {
+    refreshBuilderList();
+    return static_cast<int>(std::count_if(builderHuts.begin(), builderHuts.end(),
+                                          [](const BuilderHutObject* h) { return h->jobEndTime == 0; }));
+}
+
+void GameDataMgr::takeBuilder(int index, int objectId, const std::string& code, long long endTime) {
+    if (index < 0 || index >= static_cast<int>(builderHuts.size())) {
+        engine::log("GameDataMgr: no builder hut %d of %d", index, static_cast<int>(builderHuts.size()));
+        return;
+    }
+    BuilderHutObject* hut = builderHuts[static_cast<std::size_t>(index)];
+    hut->targetId = objectId;
+    hut->targetType = code;
+    hut->jobEndTime = endTime;
+}
+
+void GameDataMgr::freeBuilder(int objectId) {
+    for (BuilderHutObject* hut : builderHuts)
+        if (hut->targetId == objectId) {
+            hut->targetId = 0;
+            hut->targetType.clear();
+            hut->jobEndTime = 0;
+        }
+}
+
+MapObject* GameDataMgr::getBuildingSortestTime() const {
+    const BuilderHutObject* first = nullptr;
+    for (const BuilderHutObject* hut : builderHuts)
+        if (!first || hut->jobEndTime < first->jobEndTime) first = hut;
+    return first ? getBuilding(first->targetId) : nullptr;
+}
+
+int GameDataMgr::getTroopNumber(const std::string& code) const {
+    for (const TroopStruct& t : troopList)
+        if (t.type == code) return t.count;
+    return 0;
+}
+
+void GameDataMgr::updateTroopNumber(const std::string& code, int count) {
+    for (std::size_t i = troopList.size(); i-- > 0;) {
+        if (troopList[i].type != code) continue;
+        troopList[i].count = count;
+        if (count < 1) troopList.erase(troopList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    refreshTroopTotal();
+}
+
+void GameDataMgr::removeTroop(const std::string& code) {
+    for (TroopStruct& t : troopList)
+        if (t.type == code) --t.count;
+    refreshTroopTotal();
+}
+
+void GameDataMgr::refreshTroopTotal() {
+    if (CityMgr* city = CityMgr::getCurInstance()) {
+        if (CityGUITopCenter* center = city->getCityGUITopCenter()) center->updateTotalTroop();
+    }
+}
+
+int GameDataMgr::getCurrentHousingSpace() const {
+    int used = 0;
+    for (const TroopStruct& t : troopList) used += t.count * housingSpaceOf(t.type);
+    return used;
+}
+
+int GameDataMgr::getTotalTroopCapacity() const {
+    int total = 0;
+    for (const ArmyCampObject* c : armyCamps)
+        if (c->type == "AMC_1" && standing(c)) total += c->capacity;
+    return total;
+}
+
+int GameDataMgr::getTotalTroopAfterTrain() const {
+    int total = getCurrentHousingSpace();
+    for (const BarrackObject* b : barracks) total += b->getQueueLength();
+    return total;
+}
+
+bool GameDataMgr::canAttack() const {
+    if (getCurrentHousingSpace() > 0) return true;
+    if (getKingOject("KQB_1") || getKingOject("KQB_2")) return true;
+    const KQBarrack* third = getKingOject("KQB_3");
+    return myInfo.clan.id > 0 && !myInfo.clan.godName.empty() && third &&
+           third->getCurHitPoition() >= static_cast<float>(third->maxHitPoints);
+}
+
+int GameDataMgr::getTroopLevel(const std::string& code) const {
+    for (const TroopStruct& r : researchLevels)
+        if (r.type == code) return r.level;
+    return 1;
+}
+
+void GameDataMgr::upgradeTroop(const std::string& code) {
+    bool found = false;
+    for (TroopStruct& r : researchLevels)
+        if (r.type == code) {
+            ++r.level;
+            found = true;
+            break;
+        }
+    if (!found) researchLevels.emplace_back(code, 0, 2);
+    updateTroopLevel();
+    updateSpellLevel();
+}
+
+void GameDataMgr::getResearchList(std::vector<TroopStruct>& list) {
+    researchLevels = std::move(list);
+    list.clear();
+}
+
+void GameDataMgr::updateTroopLevel() {
+    for (TroopStruct& t : troopList) t.level = getTroopLevel(t.type);
+    updateTroopLevelInBarracks();
 }
 
 void GameDataMgr::updateSpellLevel() {
@@ -232,4 +865,34 @@ void GameDataMgr::updateSpellLevel() {
             if (r.type == spell.type) spell.level = r.level;
 }
 
-void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack*) { BarrackObject::sentFinishTroop = false; }
+void GameDataMgr::removeSpell(const std::string& code, int count) {
+    for (TroopStruct& s : spellList)
+        if (s.type == code) s.count -= count;
+    updateSpellList();
+}
+
+void GameDataMgr::updateSpellList() {
+    spellList.erase(
+        std::remove_if(spellList.begin(), spellList.end(), [](const TroopStruct& s) { return s.count <= 0; }),
+        spellList.end());
+}
+
+void GameDataMgr::setTroopList(std::vector<TroopStruct>&& troops) {
+    troopList = std::move(troops);
+    troops.clear();
+    troopsKnown = true;
+    cityShown = true;
+}
+
+void GameDataMgr::saveMapPoint(std::vector<PointMapStruct>& points) {
+    mapPoints = std::move(points);
+    points.clear();
+}
+
+bool GameDataMgr::raiseExp(int amount) {
+    if (amount == 0) return false;
+    myInfo.exp += amount;
+    return true;
+}
+
+int GameDataMgr::housingSpaceOf(const std::string&) const { return 1; }

@@ -1,5 +1,6 @@
 #pragma once
-// The player's state for the whole run: the game state, the profiles and the map objects.
+// The player's state for the whole run: the game state, the profiles, the resources with their
+// capacities and the map objects of the city sorted by kind.
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/PointMapStruct.h"
 #include "Game/Data/TroopStruct.h"
@@ -12,32 +13,49 @@
 #include <string>
 #include <vector>
 
+class ArmyCampObject;
+class BarrackObject;
+class BuilderHutObject;
 class CmdReceiveItemInfo;
 class CmdReceiveUpdateBarrack;
-class BarrackObject;
+class KQBarrack;
 class MapObject;
+class ResourcesObject;
 class RIPStoneObject;
+class StorageObject;
+class TownHallObject;
+class TrapObject;
+
+// A cell of the city grid.
+struct GridPos {
+    int x = 0;
+    int y = 0;
+    bool operator==(const GridPos& o) const { return x == o.x && y == o.y; }
+};
 
 class GameDataMgr : public ManagerInstance<GameDataMgr> {
 public:
     virtual ~GameDataMgr();
 
-    // Process-wide game state: -2 before the player state exists, then set by the city
-    // controller (0 own city, 1 attack, 2 visit, ... see CityMgr::setState).
+    // Process-wide game state: -2 before the player state exists, -1 once it does, then set by
+    // the city controller (0 own city, 1 attack, 2 visit, ... see CityMgr::setState).
     static int gameState;
+    static bool isEditMode;  // the layout editor is open
+    static bool isEraseMode; // the layout editor's erase mode
     static int uId;
+    static int currentTheme; // theme of the city whose background is loaded
+    static bool paymentOn;
+    static bool showCityTroop;
+    static long long installedTime;
+    static bool specialShowCharging;
+    static bool isNewVersion;
+    static bool enableGP;
     static bool firstLaunchGame;
     static std::string versionServer;
     static std::string updateUrl;
     static std::string writeReplayUrl;
-    static bool newUpdate;
     static bool isOver;
-    static bool paymentOn;
-    static bool isEditMode;
-    static bool showCityTroop;
-    static int currentTheme;
-    static long long installedTime;
-    static bool specialShowCharging;
+    static bool newUpdate;
 
     // Whole seconds since the epoch of the last time the application went to the background;
     // -1 until it has.
@@ -47,9 +65,20 @@ public:
     // "encryptImage" of "Config.json".
     int encryptImage = 0;
 
+    // ---- life cycle
+    // Sets the game state to -1 and the capacities and amounts to their start values.
+    virtual void init();
+    // Leaving a city: every map object, kind list, grave stone, troop and effect goes.
+    virtual void resetDataCity();
+    // resetDataCity, then every list of the player state is emptied.
+    virtual void deleteGameData();
+    // The single-player map's points and the mark that they were asked for are forgotten.
+    virtual void resetSingleData();
+
     // Per-user user-default key: the decimal user id followed by the key.
     std::string getKeyForUser(const std::string& key) const;
 
+    // ---- money
     // The own profile's amount of a resource ("gold", "elixir", "darkElixir", "coin", "uranium",
     // "exp"); 0 for any other key.
     long long getMoney(const std::string& resourceKey) const;
@@ -61,9 +90,26 @@ public:
         const char* resourceKey;
         long long value;
     };
-    void addMoney(const std::string& resourceKey, long long delta);
-    void setMoney(const std::string& resourceKey, long long value);
+    // Gold and elixir are capped by their capacity, uranium too; dark elixir and the premium
+    // currency are not; "exp" goes through addExp.
+    virtual void addMoney(const std::string& resourceKey, long long delta);
+    virtual void setMoney(const std::string& resourceKey, long long value);
     void setMoney(std::initializer_list<MoneyAmount> amounts);
+    // Experience, with a level up (and its analytics event) each time it reaches the next level's.
+    virtual void addExp(int amount);
+    // The capacity of "gold", "elixir", "darkElixir" or "uranium"; 0 for any other key.
+    int getMaxCapacity(const std::string& resourceKey) const;
+    // Recomputes the four capacities from the storages and the hero altars.
+    virtual void updateMaxCapacity();
+    // The town hall's share (1000 for "STO_1" and "STO_2") plus every standing storage of that code.
+    int getTotalResourceStorage(const std::string& storageCode) const;
+    bool hasDarkElixirStorage() const;
+    // Spreads one resource's amount over the town hall and the storages that show it.
+    virtual void splitResources(const std::string& storageCode);
+    // Every storage refreshes its picture from its shown amount.
+    virtual void updateStorageState();
+    // Every producer of that code shows or hides its full-storage icon.
+    virtual void showIconHarvest(bool full, const std::string& producerCode);
     // The profile of a player-information reply: the shown player's, and at home (state 0) the
     // own one's too.
     void onPlayerInfo(const UserInfoStruct& info);
@@ -84,46 +130,100 @@ public:
     // The chat filter's words, read from the file on first use.
     const std::vector<std::string>& getChatFilterWords();
 
-    // One city logic run: the running frame effects advance.
+    // One city logic run: the buildings on their tick, then the running frame effects.
     virtual void loop();
     // The one registry of running frame effects, kept for the whole run.
     GameEffect* getGameEffect() { return &gameEffect; }
 
+    // ---- buildings
+    // Files the object by the prefix of its code and appends it to the building list, which
+    // takes the caller's reference over.
+    virtual void addToList(MapObject* object);
+    void addToList(BarrackObject* object);
+    void addToList(ResourcesObject* object);
+    // Takes the object out of the building list and its kind's list; the list's reference is
+    // handed to the autorelease pool, so the caller may still use it in this frame.
+    virtual void removeBuilding(MapObject* object);
     const std::vector<MapObject*>& getBuildingList() const { return buildings; }
     MapObject* getBuilding(int id) const;
     // The first map object of that type code, or null.
     MapObject* getBuilding(const std::string& type) const;
-    // Takes the references of a new city over, releasing the objects of the old one.
-    void setBuildingList(std::vector<MapObject*>&& objects);
-    const std::vector<RIPStoneObject*>& getGraveStones() const { return graveStones; }
-    void setGraveStones(std::vector<RIPStoneObject*>&& stones);
-    // Releases every map object and grave stone and clears the running frame effects.
-    void clearCity();
-    // The barracks among the map objects.
+    // Objects of the code at least at that level; "DEF_6"/"DEF_7", "DEF_9"/"DEF_10" and
+    // "TRA_6"/"TRA_7" count as one kind; a ruined clan castle does not count.
+    int countByType(const std::string& code, int minLevel) const;
+    TownHallObject* getTownHall() const { return townHall; }
     const std::vector<BarrackObject*>& getBarrackList() const { return barracks; }
+    const std::vector<ResourcesObject*>& getResourceList() const { return resources; }
+    const std::vector<StorageObject*>& getStorageList() const { return storages; }
+    const std::vector<KQBarrack*>& getKingBarrackList() const { return kingBarracks; }
+    const std::vector<TrapObject*>& getTrapList() const { return traps; }
+    // The "AMC_1" camps in state 2 or 3 (a copy).
+    std::vector<ArmyCampObject*> getArmyCampList() const;
+    // The "BDH_1" huts (a copy).
+    std::vector<BuilderHutObject*> getBuilderHutList() const;
+    // The hero altar of that code, or null.
+    KQBarrack* getKingOject(const std::string& code) const;
+    // The index among barracks of the object's code, or -1.
+    int getBarrackIndex(const MapObject* object) const;
+    // The index in the building list, or -1.
+    int getBuildingIndex(const MapObject* object) const;
+    // The next (previous) standing object with a training dialog, walking the building list
+    // round from `object`; above map scale 0.6 the army overview is one stop of the walk.
+    MapObject* getNextBarrack(MapObject* object);
+    MapObject* getPreviousBarrack(MapObject* object);
+    int getMaxLevelBarrack(const std::string& code) const;
+    // The server's copy of the barracks arrived: a finish request may be sent again.
+    void updateDataBarracks(CmdReceiveUpdateBarrack* reply);
+    // Every queued troop of every barrack takes its researched level.
+    void updateTroopLevelInBarracks();
+    // A free cell for a new object: beside `nearObject` for walls and traps, else around it (or
+    // the middle of the city) and then beside each building in turn.
+    GridPos getAvaiablePositionOnMap(MapObject* object, MapObject* nearObject);
+    // A cell beside `building` where the object fits, or (0, 0).
+    GridPos getAvaiablePositionNearlyObject(MapObject* object, MapObject* building);
+    // Grave stones; the list takes the caller's reference over.
+    void addToRIPList(RIPStoneObject* stone);
+    void removeRipStone(RIPStoneObject* stone);
+    void removeAllRIPStone();
+    void cleanGraveStone();
+    const std::vector<RIPStoneObject*>& getGraveStones() const { return graveStones; }
+    // Theme 0 is always owned; another one when the own profile lists it.
+    bool checkMyTheme(int theme) const;
 
-    // The army's housing: total capacity and the space in use.
-    int getTotalTroopCapacity() const { return totalTroopCapacity; }
-    int getCurrentHousingSpace() const { return currentHousingSpace; }
-    void setHousing(int capacity, int used) {
-        totalTroopCapacity = capacity;
-        currentHousingSpace = used;
-    }
+    // ---- builders
+    // Clears the huts whose job is over or whose object no longer builds.
+    void refreshBuilderList();
+    // The index of the first free hut, or -1.
+    int getFreeBuilder();
+    int getTotalFreeBuilder();
+    void takeBuilder(int index, int objectId, const std::string& code, long long endTime);
+    void freeBuilder(int objectId);
+    // The object whose builder is done first; null without huts.
+    MapObject* getBuildingSortestTime() const;
 
-    // The own storage capacities ("gold", "elixir", "darkElixir"); 0 for any other key.
-    int getCapacity(const std::string& resourceKey) const;
-    void setCapacities(int gold, int elixir, int darkElixir) {
-        goldCapacity = gold;
-        elixirCapacity = elixir;
-        darkElixirCapacity = darkElixir;
-    }
+    // ---- troops and spells
+    int getTroopNumber(const std::string& code) const;
+    void updateTroopNumber(const std::string& code, int count);
+    void removeTroop(const std::string& code);
+    int getCurrentHousingSpace() const;
+    int getTotalTroopCapacity() const;
+    int getTotalTroopAfterTrain() const;
+    bool canAttack() const;
+    // The researched level of a troop or spell; 1 when not researched.
+    int getTroopLevel(const std::string& code) const;
+    void upgradeTroop(const std::string& code);
+    // Takes the research levels over.
+    void getResearchList(std::vector<TroopStruct>& list);
+    void updateTroopLevel();
+    // Sets each spell of the spell list to the researched level of its type.
+    void updateSpellLevel();
+    void removeSpell(const std::string& code, int count);
+    void updateSpellList();
+    // The troop list arrived; the city's troops are known from now on.
+    void setTroopList(std::vector<TroopStruct>&& troops);
 
     // Takes the single-map points over.
     void saveMapPoint(std::vector<PointMapStruct>& points);
-    // The server's copy of the barracks arrived: a finish request may be sent again.
-    void updateDataBarracks(CmdReceiveUpdateBarrack* reply);
-    // Sets each spell of the spell list to the researched level of its type.
-    void updateSpellLevel();
 
     // ---- items, clan, buffs, achievements, event windows, payment marks, gift card, daily
     //      quest (GameDataMgrFeatures.cpp) ------------------------------------------------
@@ -156,7 +256,7 @@ public:
     UserInfoStruct shownInfo; // the player last described by a player-information reply
     long long serverTimeAtProfile = 0;
     bool firstFlag = false;
-    std::vector<TroopStruct> troopList;      // the player's army
+    std::vector<TroopStruct> troopList;      // the player's army; empty until the troops are known
     std::vector<TroopStruct> spellList;      // spells with their levels
     std::vector<TroopStruct> researchLevels; // type and researched level
     std::vector<DataInventoryItem> itemList;
@@ -164,18 +264,28 @@ public:
     int singleMapFirstValue = 0;
     int singleMapStars = 0;
     bool singleMapLoaded = false;
+    bool troopsKnown = false; // the troop list arrived (the troop loop flag)
+    bool cityShown = false;   // the city has been shown once (the troop information was handled)
 
 protected:
     friend class ManagerInstance<GameDataMgr>;
     GameDataMgr();
-    std::vector<MapObject*> buildings;        // owned references
+    void instanceMade() { init(); }
+    // In arrival order; the list's index picks each object's loop tick. Owned references.
+    std::vector<MapObject*> buildings;
+    TownHallObject* townHall = nullptr;
+    std::vector<ResourcesObject*> resources;
+    std::vector<BarrackObject*> barracks;
+    std::vector<BuilderHutObject*> builderHuts;
+    std::vector<ArmyCampObject*> armyCamps;
+    std::vector<StorageObject*> storages;
     std::vector<RIPStoneObject*> graveStones; // owned references
-    std::vector<BarrackObject*> barracks;     // among `buildings`
-    int totalTroopCapacity = 0;
-    int currentHousingSpace = 0;
+    std::vector<KQBarrack*> kingBarracks;
+    std::vector<TrapObject*> traps;
     int goldCapacity = 0;
     int elixirCapacity = 0;
     int darkElixirCapacity = 0;
+    int uraniumCapacity = 0;
     std::vector<std::string> chatFilter;
     bool chatFilterRead = false;
 
@@ -192,7 +302,20 @@ protected:
 private:
     // Sets the amount; true when it changed.
     bool storeMoney(const std::string& resourceKey, long long value);
+    // addExp without telling the listeners; true when the experience changed.
+    bool raiseExp(int amount);
     void notifyMoneyChanged();
+    void removeFromKindList(MapObject* object);
+    template <class T> bool fileInto(std::vector<T*>& list, MapObject* object) {
+        T* typed = dynamic_cast<T*>(object);
+        if (typed) list.push_back(typed);
+        return typed != nullptr;
+    }
+    void refreshShopNotice();
+    void refreshTroopTotal();
+    // The housing space a troop of that code takes.
+    int housingSpaceOf(const std::string& code) const;
+    MapObject* stepBarrack(MapObject* object, int step);
     std::vector<GameDataListener*> listeners;
     GameEffect gameEffect;
 };

@@ -46,7 +46,7 @@ struct UserInfoStruct {
     int valueL = 0;
     long long timeM = 0;
     int themeInUse = 0;
-    std::vector<int> smallNumbers;
+    std::vector<int> ownedThemes; // besides theme 0
     std::vector<ClanSkillStruct> clanSkills;
     int uraniumBoughtThisWeek = 0;
     int townHallLevel = 0;

@@ -13,6 +13,9 @@ public:
     virtual int getRequiredFood(int level) const;
     // The configuration's "requireFood" array, indexed by goat level.
     void setRequiredFood(std::vector<int> food) { requireFood = std::move(food); }
+    // The goats of the city shown go with it.
+    virtual void removeAllGoat() { ++goatRemovals; }
+    int goatRemovals = 0;
 
 protected:
     friend class ManagerInstance<GoatEventMgr>;

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
+#include <algorithm>
+
 BaseMap* BaseMap::create() { return engine::create<BaseMap>(); }
 
 void BaseMap::addEffect(FramesEffect* effect, bool batched, int zOrder, const std::string& shaderKey) {
@@ -30,3 +32,15 @@ void BaseMap::addEffect(engine::Sprite* sprite, bool batched, int zOrder, const 
     }
     sprite->setShaderProgramKey(shaderKey);
 }
+
+int BaseMap::getIsoType(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kCitySide || y >= kCitySide) return IS_HOUSE;
+    return cellTypes[static_cast<std::size_t>(x + y * kCitySide)];
+}
+
+void BaseMap::setIsoType(int x, int y, int type) {
+    if (x < 0 || y < 0 || x >= kCitySide || y >= kCitySide) return;
+    cellTypes[static_cast<std::size_t>(x + y * kCitySide)] = type;
+}
+
+void BaseMap::clearMap() { std::fill(cellTypes.begin(), cellTypes.end(), CAN_BUILD); }

@@ -3,6 +3,7 @@
 #include "engine/nodes/Layer.h"
 
 #include <string>
+#include <vector>
 
 class FramesEffect;
 namespace engine {
@@ -22,4 +23,22 @@ public:
     virtual void addEffect(engine::Sprite* sprite, bool batched, int zOrder, const std::string& shaderKey);
 
     std::string typeName() const override { return "BaseMap"; }
+
+    // Cell types of the logical grid.
+    static constexpr int CAN_BUILD = 0;
+    static constexpr int CAN_MOVE = 1;
+    static constexpr int IS_WALL = 2;
+    static constexpr int IS_HOUSE = 3;
+    static constexpr int OBSTACLE = 4;
+    // The city grid's side in cells.
+    static constexpr int kCitySide = 44;
+    // The type of a cell; cells outside the grid read as IS_HOUSE.
+    int getIsoType(int x, int y) const;
+    // Cells outside the grid are ignored.
+    void setIsoType(int x, int y, int type);
+    // Every cell back to CAN_BUILD.
+    void clearMap();
+
+private:
+    std::vector<int> cellTypes = std::vector<int>(kCitySide * kCitySide, CAN_BUILD);
 };

@@ -60,16 +60,16 @@ void MapMgr::initMap() {
 namespace {
 constexpr int kStateNotPlaced = 255;
 bool overlaps(const MapObject* a, const MapObject* b) {
-    return a->gridX < b->gridX + b->footprint && b->gridX < a->gridX + a->footprint &&
-           a->gridY < b->gridY + b->footprint && b->gridY < a->gridY + a->footprint;
+    return a->gridX < b->gridX + b->width && b->gridX < a->gridX + a->width && a->gridY < b->gridY + b->height &&
+           b->gridY < a->gridY + a->height;
 }
 } // namespace
 
 bool MapMgr::checkValidPos(const MapObject* object) const {
-    if (!object || object->footprint < 1) return false;
+    if (!object || object->width < 1 || object->height < 1) return false;
     const int last = kGridSize - kGridBorder;
-    if (object->gridX < kGridBorder || object->gridY < kGridBorder || object->gridX > last - object->footprint ||
-        object->gridY > last - object->footprint)
+    if (object->gridX < kGridBorder || object->gridY < kGridBorder || object->gridX > last - object->width ||
+        object->gridY > last - object->height)
         return false;
     const GameDataMgr* data = GameDataMgr::getCurInstance();
     if (!data) return true;

@@ -4,4 +4,6 @@
 class ArmyCampObject : public MapObject {
 public:
     std::string typeName() const override { return "ArmyCampObject"; }
+
+    int capacity = 0; // housing space of its level
 };

@@ -1,10 +1,11 @@
 #pragma once
+#include "Engine/GUI/ObjectWithTrainDialog.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Data/TroopStruct.h"
 
 #include <vector>
 
-class BarrackObject : public MapObject {
+class BarrackObject : public MapObject, public ObjectWithTrainDialog {
 public:
     std::string typeName() const override { return "BarrackObject"; }
     // Training results from the server.
@@ -23,6 +24,9 @@ public:
 
     // Seconds of training left in the queue.
     virtual long long totalTrainTime() const { return trainTimeLeft; }
+
+    // Housing space of the troops queued.
+    virtual int getQueueLength() const;
 
     std::vector<TroopStruct> trainQueue;
     long long trainTimeLeft = 0;

@@ -17,4 +17,5 @@ public:
     float regenRate = 0.0f; // hit points per second
     bool awake = true;
     int costUranium = 0; // uranium part of the upgrade cost
+    int capacity = 0;    // uranium it stores ("maxCapUranium" of its level)
 };

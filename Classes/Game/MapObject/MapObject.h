@@ -29,6 +29,12 @@ public:
         else
             finishRequested = false;
     }
+    // Reads what its kind keeps of its level's configuration record.
+    virtual void loadConfigData() {}
+    // The object's own work, on its tick (one in ten).
+    virtual void loop() {}
+    // On the other ticks: the on-screen test and the picture's animation step.
+    virtual void updateOnScreen() {}
     // Rebuilds the level caption in the current language (after a language switch).
     virtual void updateToolTipLV() {}
     // The purchase this object waited for went through: its work goes on.
@@ -47,6 +53,8 @@ public:
     virtual int getMaxLevel() const;
     // The node the object is drawn with; made on first use as a child of the object.
     virtual engine::Node* getDisplayNode();
+    // The picture node when it has been made; null before.
+    engine::Node* getDisplayNodeIfMade() const { return displayNode.get(); }
 
     // The bar's handlers. Redeclared here so that the bar can bind each one to this node as
     // the button's target; an object's class overrides those its buttons use.
@@ -85,7 +93,8 @@ public:
     int level = 0;
     int gridX = 0;
     int gridY = 0;
-    int footprint = 1; // cells on each side
+    int width = 1;  // cells along x
+    int height = 1; // cells along y
     long long reductionTime = 0;
     int reductionItems = 0;
     int reductionSeconds = 0;

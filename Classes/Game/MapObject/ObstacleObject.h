@@ -8,4 +8,5 @@ public:
     std::string typeName() const override { return "ObstacleObject"; }
     // The removal's rewards: premium currency to the player.
     virtual void getReward(CmdReceiveRemoveComplete* reply);
+    bool removing = false; // a builder is taking it away
 };

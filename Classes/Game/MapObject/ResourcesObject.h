@@ -9,5 +9,8 @@ public:
         lastCollected = amount;
         startTime = time;
     }
+    // The full-storage icon over the producer.
+    virtual void showIconHarvest(bool full) { fullIconShown = full; }
     int lastCollected = 0;
+    bool fullIconShown = false;
 };

@@ -1,10 +1,11 @@
 #pragma once
+#include "Engine/GUI/ObjectWithTrainDialog.h"
 #include "Game/MapObject/MapObject.h"
-#include "Game/Data/TroopStruct.h"
+#include "Game/Data/DataSpell.h"
 
 #include <vector>
 
-class SpellFactoryObject : public MapObject {
+class SpellFactoryObject : public MapObject, public ObjectWithTrainDialog {
 public:
     std::string typeName() const override { return "SpellFactoryObject"; }
     virtual void cancelRealTroop(bool accepted) { lastCancelAccepted = accepted; }
@@ -22,5 +23,5 @@ public:
     bool lastCancelAccepted = false;
     bool lastFinishAccepted = false;
 
-    std::vector<TroopStruct> spellQueue; // spell type and count
+    std::vector<DataSpell> spellQueue; // level-1 spell records with their counts
 };

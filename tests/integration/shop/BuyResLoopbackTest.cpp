@@ -2,6 +2,7 @@
 // request 1008 with its three ints, and what the server's confirmation, its refusal, its silence
 // and a second tap while one purchase waits leave of the player's G and of the action.
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "support/CityData.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
@@ -46,7 +47,7 @@ protected:
         installGameProviders();
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         GameDataMgr* data = GameDataMgr::getInstance();
-        data->setCapacities(100000, 100000, 0);
+        testing_support::giveCapacities(100000, 100000, 0);
         data->setMoney({{"gold", 300}, {"elixir", 0}, {"darkElixir", 0}, {"coin", 1000}});
     }
 

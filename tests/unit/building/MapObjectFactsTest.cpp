@@ -7,6 +7,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/MapObject/DecorationObject.h"
@@ -14,6 +15,7 @@
 #include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/MapObject/Wall.h"
+#include "support/CityData.h"
 #include "support/AppFixture.h"
 
 #include <climits>
@@ -37,7 +39,7 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 // The city holds these (one reference each).
 void cityOf(const std::vector<MapObject*>& objects) {
     for (MapObject* o : objects) o->retain();
-    data()->setBuildingList(std::vector<MapObject*>(objects));
+    testing_support::setCity(std::vector<MapObject*>(objects));
 }
 
 class MapObjectFactsTest : public testing_support::AppFixture {
@@ -155,11 +157,11 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
     auto other = make<TrapObject>("TRA_1", 2);
     other->gridX = 20;
     other->gridY = 20;
-    other->footprint = 3;
+    other->width = other->height = 3;
     auto unplaced = make<TrapObject>("TRA_1", 255);
     unplaced->gridX = 30;
     unplaced->gridY = 30;
-    unplaced->footprint = 3;
+    unplaced->width = unplaced->height = 3;
     cityOf({other.get(), unplaced.get()});
     const struct {
         const char* name;
@@ -181,7 +183,7 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
         auto object = make<TrapObject>("TRA_1", 2);
         object->gridX = c.x;
         object->gridY = c.y;
-        object->footprint = c.footprint;
+        object->width = object->height = c.footprint;
         EXPECT_EQ(object->checkValid(), c.valid);
     }
     EXPECT_TRUE(other->checkValid()) << "an object does not cover itself";
@@ -255,16 +257,17 @@ TEST_F(MapObjectFactsTest, LayoutEditorIgnores) {
 
 TEST_F(MapObjectFactsTest, DecorationDiscountOnlyWhileItsPeriodRuns) {
     JsonMgr* json = JsonMgr::getInstance();
-    json->setDecorationDiscount("DEC_2", 25, kNow, kNow + 10);
+    EventConfig::decoDiscountStart = static_cast<long long>(kNow);
+    EventConfig::decoDiscountEnd = static_cast<long long>(kNow) + 10;
+    EventConfig::decoDiscountConfig = std::make_unique<rapidjson::Document>();
+    EventConfig::decoDiscountConfig->Parse("{\"DEC_2\": 25}");
+    // Whole seconds of the synchronised clock; both ends belong to the window.
     const struct {
         const char* type;
         double now;
         int percent;
-    } cases[] = {{"DEC_2", kNow - 1, 0},
-                 {"DEC_2", kNow, 25},
-                 {"DEC_2", kNow + 9.9, 25},
-                 {"DEC_2", kNow + 10, 0},
-                 {"DEC_3", kNow, 0}};
+    } cases[] = {{"DEC_2", kNow - 1, 0},     {"DEC_2", kNow - 0.5, 0}, {"DEC_2", kNow, 25},
+                 {"DEC_2", kNow + 10.9, 25}, {"DEC_2", kNow + 11, 0},  {"DEC_3", kNow, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
         Utility::curTime = c.now;

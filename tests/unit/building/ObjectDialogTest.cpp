@@ -8,6 +8,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Building/StatusBuilding.h"
@@ -38,8 +39,10 @@
 #include "Game/MapObject/Wall.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/base/Director.h"
+#include "engine/files/UserDefault.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
+#include "support/CityData.h"
 #include "support/AppFixture.h"
 #include "support/Fingers.h"
 
@@ -142,7 +145,7 @@ template <class T> T* inCity(T* object) {
     for (MapObject* o : list) o->retain();
     object->retain();
     list.push_back(object);
-    data()->setBuildingList(std::move(list));
+    testing_support::setCity(std::move(list));
     return object;
 }
 
@@ -163,11 +166,14 @@ protected:
         fr::GuiMgr::shared()->addScreen(screen, 2);
         fr::GuiMgr::shared()->viewScreenById(2, -1, true);
         Utility::curTime = kNow;
-        data()->setCapacities(100000, 100000, 10000); // made first: it sets the game state
+        testing_support::giveCapacities(100000, 100000, 10000); // made first: it sets the game state
         GameDataMgr::gameState = 0;
+        std::string caps = "{";
         for (const char* type : {"RES_1", "RES_2", "TOW_1", "BAR_1", "WAL_1", "KQB_1", "KQB_3", "DEC_1", "CLC_1",
                                  "LAB_1", "SPF_1", "DEF_7", "DEF_6", "DEF_11", "TRA_1", "GOA", "ROS_1"})
-            JsonMgr::getInstance()->setMaxLevel(type, 10);
+            caps += std::string(caps.size() > 1 ? ", " : "") + "\"" + type + "\": 10";
+        engine::UserDefault::getInstance()->setStringForKey("BuildCap.json", caps + "}");
+        JsonMgr::getInstance()->init();
     }
     // What one case of a table may have changed, put back.
     void freshCase() {
@@ -178,7 +184,7 @@ protected:
         data()->itemList.clear();
         data()->godCode.clear();
         data()->setClanId(0);
-        data()->clearCity();
+        data()->resetDataCity();
         GameDataMgr::gameState = 0;
         GameDataMgr::isEditMode = false;
     }
@@ -344,8 +350,10 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
              statue->effectDuration = 100;
              statue->startTime = static_cast<long long>(kNow) - 200;
              statue->resetPrice = 99;
-             JsonMgr::getInstance()->setDecorationDiscount("DEC_1", 30, static_cast<long long>(kNow) - 1,
-                                                           static_cast<long long>(kNow) + 1);
+             EventConfig::decoDiscountStart = static_cast<long long>(kNow) - 1;
+             EventConfig::decoDiscountEnd = static_cast<long long>(kNow) + 1;
+             EventConfig::decoDiscountConfig = std::make_unique<rapidjson::Document>();
+             EventConfig::decoDiscountConfig->Parse("{\"DEC_1\": 30}");
              return statue;
          },
          {"info_icon.png: INFO", "upgrade_icon.png: UPGRADE", "refresh.png: REFRESH|69", "add_jewels.png: ADD_JEWEL"}},
@@ -536,7 +544,7 @@ TEST_F(ObjectDialogTest, WallRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        data()->setCapacities(c.capacity, 0, 0);
+        testing_support::giveCapacities(c.capacity, 0, 0);
         std::vector<engine::RefPtr<Wall>> walls;
         auto* wallRow = make<ListWall>("WAL_1", 2, 4);
         wallRow->gridX = 10;

@@ -6,6 +6,7 @@
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/Effects/SeedEffect.h"
 
+#include "support/CityData.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -352,7 +353,7 @@ TEST_F(BurstEffectsTest, ResettingTheCityMidFlightReleasesTheParticles) {
     int ends = 0;
     for (int type : {20, 22, 26}) (new CountedSeed(&ends))->create(type, 100, 100, true);
     step(0.1f);
-    GameDataMgr::getInstance()->clearCity();
+    GameDataMgr::getInstance()->resetDataCity();
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(registry()->size(), 0u);
     EXPECT_EQ(particlesOn(cityMap()), 0u);

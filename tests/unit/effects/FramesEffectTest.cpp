@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleDescription.h"
 #include "Game/City/CityMgr.h"
 
+#include "support/CityData.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -316,7 +317,7 @@ TEST_F(FramesEffectTest, ResettingTheCityClearsTheRunningEffects) {
     addFrames("fx", 3);
     int ends = 0;
     (new CountedEffect(&ends))->play(parent, "fx", 3, engine::Vec2(), -1);
-    GameDataMgr::getInstance()->clearCity();
+    GameDataMgr::getInstance()->resetDataCity();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(registry()->size(), 0u);
 }

@@ -3,6 +3,7 @@
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/MapObject/KQBarrack.h"
 #include "engine/base/Ref.h"
 #include "support/AppFixture.h"
 
@@ -51,6 +52,12 @@ TEST_F(GameDataMoney, EachResourceKeyWritesItsOwnAmount) {
         {"uranium", [](const UserInfoStruct& u) { return u.uranium; }},
         {"exp", [](const UserInfoStruct& u) { return u.exp; }},
     };
+    // Room for the uranium, which is capped by what the altars hold.
+    auto* altar = new KQBarrack();
+    altar->type = "KQB_3";
+    altar->capacity = 1000;
+    data->addToList(altar);
+    data->updateMaxCapacity();
     for (const Key& k : keys) {
         SCOPED_TRACE(k.key);
         data->myInfo = UserInfoStruct();

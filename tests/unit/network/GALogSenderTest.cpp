@@ -11,6 +11,7 @@
 #include "Game/Network/GALogSender.h"
 #include "engine/files/UserDefault.h"
 #include "engine/http/HttpClient.h"
+#include "support/CityData.h"
 #include "support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
         auto* hall = new TownHallObject();
         hall->type = "TOW_1";
         hall->level = level;
-        GameDataMgr::getInstance()->setBuildingList({hall});
+        testing_support::setCity({hall});
     }
     // Sends every kind of event once.
     static void sendEveryKind() {
@@ -110,7 +111,7 @@ TEST_F(GALogSenderTest, EachEventKindHasItsExactBody) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameDataMgr::getInstance()->setBuildingList({});
+        testing_support::setCity({});
         if (c.townHall) townHallAt(c.townHall);
         MapMgr::scale = c.mapScale;
         c.send();

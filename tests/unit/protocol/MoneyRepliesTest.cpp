@@ -6,6 +6,7 @@
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
+#include "support/CityData.h"
 #include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 
@@ -52,7 +53,7 @@ TEST_F(MoneyReplies, EachMoneyReplyTellsOnceAndARepeatTellsAgainOnlyWhenItAdds) 
         auto* o = new ObstacleObject();
         o->id = 20;
         o->type = "OBS_1";
-        data()->setBuildingList({o});
+        testing_support::setCity({o});
     };
     const std::vector<Case> cases = {
         {"card balance", wire_bytes::reply(player_cmd::UPDATE_COIN, 0, Body().dbl(900)), none,
@@ -69,7 +70,7 @@ TEST_F(MoneyReplies, EachMoneyReplyTellsOnceAndARepeatTellsAgainOnlyWhenItAdds) 
          obstacle, [] { return data()->myInfo.coin == 3; }, true},
         {"grave stones cleared", wire_bytes::reply(city_cmd::CLEAN_GRAVE_STONES, 0, Body()),
          [] {
-             data()->setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
+             testing_support::setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
          },
          [] { return data()->myInfo.elixir == 40; }, true},
     };

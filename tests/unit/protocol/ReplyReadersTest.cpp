@@ -97,7 +97,7 @@ bool decodePlayer(const Payload& p, bool check, bool withP) {
     EXPECT_EQ(r.reply.gratefulStart, 1700000000);
     EXPECT_EQ(r.reply.gratefulEnd, 1700086400);
     EXPECT_EQ(u.themeInUse, 2);
-    EXPECT_EQ(u.smallNumbers, (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(u.ownedThemes, (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(u.clanSkills, (std::vector<ClanSkillStruct>{{1, 3}, {2, 1}}));
     EXPECT_EQ(u.uraniumBoughtThisWeek, 120);
     EXPECT_EQ(r.reply.installedTime, 1600000000);
@@ -170,7 +170,12 @@ bool decodeCityFull(const Payload& p, bool check) {
         EXPECT_EQ(r.reply.graveStones[1]->kind, 1);
     }
     auto* factory = as<SpellFactoryObject>(o[12]);
-    EXPECT_EQ(factory->spellQueue, (std::vector<TroopStruct>{{"SPE_1", 2, 1}}));
+    EXPECT_EQ(factory->spellQueue.size(), 1u);
+    if (factory->spellQueue.size() == 1) {
+        EXPECT_EQ(factory->spellQueue[0].type, "SPE_1");
+        EXPECT_EQ(factory->spellQueue[0].count, 2);
+        EXPECT_EQ(factory->spellQueue[0].level, 1) << "queued spells are level-1 records";
+    }
     EXPECT_EQ(r.reply.spellList, (std::vector<TroopStruct>{{"SPE_1", 0, 3}}));
     auto* deco = as<DecorationObject>(o[13]);
     EXPECT_EQ(deco->startTime, 700);

@@ -37,6 +37,7 @@
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
+#include "support/CityData.h"
 #include "support/ReplyFixtures.h"
 #include "SessionCapture.h"
 #include "engine/base/Director.h"
@@ -105,11 +106,11 @@ template <class T> T* make(int id, const std::string& type) {
 void smallCity() {
     auto* trap = make<TrapObject>(12, "TRA_1");
     trap->state = 1;
-    data()->setBuildingList({make<TownHallObject>(1, "TOW_1"), make<BarrackObject>(2, "BAR_1"),
-                             make<ResourcesObject>(5, "RES_1"), trap, make<DecorationObject>(13, "DEC_1"),
-                             make<Rose>(15, "ROS_1"), make<ObstacleObject>(20, "OBS_1"),
-                             make<SpellFactoryObject>(30, "SPF_1")});
-    data()->setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
+    testing_support::setCity({make<TownHallObject>(1, "TOW_1"), make<BarrackObject>(2, "BAR_1"),
+                              make<ResourcesObject>(5, "RES_1"), trap, make<DecorationObject>(13, "DEC_1"),
+                              make<Rose>(15, "ROS_1"), make<ObstacleObject>(20, "OBS_1"),
+                              make<SpellFactoryObject>(30, "SPF_1")});
+    testing_support::setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
 }
 
 class ReplyRows : public reply_fixtures::SessionCapture {

@@ -16,6 +16,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "support/CityData.h"
 #include "support/AppFixture.h"
 #include "support/WireBytes.h"
 
@@ -276,14 +277,14 @@ TEST_F(Requests, RowWithoutUpgradeableWallsAndLayoutWithoutCountedObjects) {
         o->type = type;
         objects.push_back(o);
     }
-    GameDataMgr::getInstance()->setBuildingList(std::move(objects));
+    testing_support::setCity(std::move(objects));
     session->sendEditMap(0);
     auto* hall = new TownHallObject();
     hall->id = 1;
     hall->type = "TOW_1";
     hall->gridX = 20;
     hall->gridY = 21;
-    GameDataMgr::getInstance()->setBuildingList({hall});
+    testing_support::setCity({hall});
     session->sendEditMap(0);
 
     ASSERT_EQ(sent.size(), 3u);
@@ -319,7 +320,7 @@ TEST_F(Requests, LongLayoutsAndWallRowsAreSizedToTheirContent) {
         objects.push_back(o);
         layout.intv(i).str("WAL_10").byte(i % 44).byte(i / 44);
     }
-    GameDataMgr::getInstance()->setBuildingList(std::move(objects));
+    testing_support::setCity(std::move(objects));
 
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // Spending and buying resources: the city controller's useRes, buyRes and useG, the offer dialog
 // with its removal paths, the purchase callbacks, and what becomes of the G of a purchase when the
 // server confirms, refuses, says nothing or the connection goes.
+#include "support/CityData.h"
 #include "support/DialogStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
@@ -53,7 +54,7 @@ protected:
             if (p.getCommandId() == player_cmd::BUY_RES)
                 buyRequests.push_back(std::vector<char>(p.getData(), p.getData() + p.getSize()));
         };
-        data()->setCapacities(100000, 100000, 0);
+        testing_support::giveCapacities(100000, 100000, 0);
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
@@ -268,7 +269,7 @@ TEST_F(BuyResources, UseGSpendsOrOffersMoreAndGrantsDarkElixirWithAStorage) {
         CustomDialog::destroyInstance();
         TextNotify::destroyInstance();
         hold({0, 0, 0, c.coin});
-        data()->setCapacities(100, 100, c.darkCapacity);
+        testing_support::giveCapacities(100, 100, c.darkCapacity);
         GameDataMgr::paymentOn = c.paymentOn;
         const long long spentBefore = DataUseGMgr::getInstance()->getSpentG();
         EXPECT_EQ(city()->useG(c.amount), c.result);
@@ -329,7 +330,7 @@ TEST_F(BuyResources, AcceptedOfferTheStoragesCannotHoldShowsTheNoticeAndPaysNoth
         session()->doDisconnect();
         buyRequests.clear();
         hold(c.stock);
-        data()->setCapacities(c.capGold, c.capElixir, c.capDark);
+        testing_support::giveCapacities(c.capGold, c.capElixir, c.capDark);
         int bought = 0, closed = 0;
         BuyResDialog::startBuyResDialog(counting(bought), c.shortGold, c.shortElixir, c.shortDark, 0);
         dialog()->setCloseCallFunc(counting(closed));
@@ -357,7 +358,7 @@ TEST_F(BuyResources, AcceptedOfferTheStoragesCannotHoldShowsTheNoticeAndPaysNoth
 TEST_F(BuyResources, AcceptedOfferSendsTheRequestAndReportsWhatWasBought) {
     const std::vector<std::string>& events = testing_support::AnalyticsRecorder::install()->designEvents;
     hold({0, 0, 0, 5000});
-    data()->setCapacities(1000, 1000, 100);
+    testing_support::giveCapacities(1000, 1000, 100);
     int bought = 0, closed = 0;
     BuyResDialog::startBuyResDialog(counting(bought), 150, 0, 20, 0);
     dialog()->setCloseCallFunc(counting(closed));

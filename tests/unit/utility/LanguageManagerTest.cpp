@@ -1,4 +1,5 @@
 #include "UtilityFixture.h"
+#include "support/CityData.h"
 
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
 #include "Game/City/CityMgr.h"
@@ -215,7 +216,7 @@ TEST_F(Localisation, SwitchRebuildsTheCityCaptions) {
 
     auto* hall = new CaptionedBuilding();
     auto* barrack = new CaptionedBuilding();
-    GameDataMgr::getInstance()->setBuildingList({hall, barrack});
+    testing_support::setCity({hall, barrack});
     CityMgr::getInstance()->setCityGUITopRight(CityGUITopRight::create());
     CityGUITopRight* panel = CityMgr::getInstance()->getCityGUITopRight();
 

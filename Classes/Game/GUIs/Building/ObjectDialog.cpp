@@ -296,7 +296,7 @@ void ObjectDialog::buildWallRow() {
     if (several) {
         const int gold = row->getCostToUpgradeAll();
         GameDataMgr* data = GameDataMgr::getInstance();
-        if (gold > 0 && row->checkValid() && gold < data->getCapacity("gold")) addUpgradeButton(0);
+        if (gold > 0 && row->checkValid() && gold < data->getMaxCapacity("gold")) addUpgradeButton(0);
         addRotateButton();
     }
     addWallRowTitle();

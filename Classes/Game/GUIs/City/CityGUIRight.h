@@ -6,4 +6,7 @@ class CityGUIRight : public engine::Layer {
 public:
     static CityGUIRight* create() { return engine::create<CityGUIRight>(); }
     std::string typeName() const override { return "CityGUIRight"; }
+    // The shop button's new-item badge follows what may be built now.
+    virtual void updateShopNotify() { ++shopNotifyUpdates; }
+    int shopNotifyUpdates = 0;
 };

@@ -6,4 +6,7 @@ class CityGUITopCenter : public engine::Layer {
 public:
     static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
     std::string typeName() const override { return "CityGUITopCenter"; }
+    // The army count follows the troop list.
+    virtual void updateTotalTroop() { ++troopTotalUpdates; }
+    int troopTotalUpdates = 0;
 };

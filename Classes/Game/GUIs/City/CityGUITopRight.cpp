@@ -17,3 +17,23 @@ CityGUITopRight::~CityGUITopRight() {
 
 // The shop's screens are not built yet: the request is logged so that it is seen.
 void CityGUITopRight::showAddG() { engine::log("G shop asked for"); }
+
+void CityGUITopRight::runEffectGold() {
+    ++goldEffects;
+    engine::log("CityGUITopRight: gold effect");
+}
+
+void CityGUITopRight::runEffectElixir() {
+    ++elixirEffects;
+    engine::log("CityGUITopRight: elixir effect");
+}
+
+void CityGUITopRight::runEffectDarkElixir() {
+    ++darkElixirEffects;
+    engine::log("CityGUITopRight: dark elixir effect");
+}
+
+void CityGUITopRight::runEffectG() {
+    ++gEffects;
+    engine::log("CityGUITopRight: G effect");
+}

@@ -15,6 +15,15 @@ public:
     void onMoneyChanged() override { refreshMoney = true; }
     // Opens the premium-currency shop (the offer when the player has too little G).
     virtual void showAddG();
+    // The effects of a resource gained or spent.
+    virtual void runEffectGold();
+    virtual void runEffectElixir();
+    virtual void runEffectDarkElixir();
+    virtual void runEffectG();
+    int goldEffects = 0;
+    int elixirEffects = 0;
+    int darkElixirEffects = 0;
+    int gEffects = 0;
 
     // Raised after a language switch: the next update rewrites the capacity texts even when
     // the values did not change.

@@ -80,7 +80,7 @@ void BuyResDialog::showPrice(int amount) {
 bool BuyResDialog::storageTooSmall(int gold, int elixir, int darkElixir) {
     const GameDataMgr* data = GameDataMgr::getInstance();
     const auto over = [data](const char* key, int amount) {
-        return data->getMoney(key) + amount > static_cast<long long>(data->getCapacity(key));
+        return data->getMoney(key) + amount > static_cast<long long>(data->getMaxCapacity(key));
     };
     return over("gold", gold) || over("elixir", elixir) || (darkElixir != 0 && over("darkElixir", darkElixir));
 }

@@ -1,5 +1,6 @@
 #include "Game/Network/City/CmdReceiveBuildingInfo.h"
 
+#include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/BuilderHutObject.h"
@@ -61,6 +62,19 @@ bool readQueue(MessageBuffer& in, std::vector<TroopStruct>& out, int level) {
         t.count = in.getShort();
         t.level = level;
         out.push_back(t);
+    }
+    return true;
+}
+
+// The spell factory's queue: as a job queue, each spell type taken as its level-1 record.
+bool readSpellQueue(MessageBuffer& in, std::vector<DataSpell>& out) {
+    const int m = in.getShort();
+    if (in.hasOverrun() || !countFits(in, m, kStringMin + 2)) return false;
+    for (int j = 0; j < m; ++j) {
+        const std::string type = in.getString();
+        DataSpell spell = JsonMgr::getInstance()->getDataSpell(type, 1);
+        spell.count = in.getShort();
+        out.push_back(spell);
     }
     return true;
 }
@@ -209,7 +223,7 @@ bool CmdReceiveBuildingInfo::readBody() {
         auto* factory = new SpellFactoryObject();
         objects.push_back(factory);
         readHead(factory);
-        if (!readQueue(*this, factory->spellQueue, 1)) return false;
+        if (!readSpellQueue(*this, factory->spellQueue)) return false;
         readTail(factory);
     }
     if (hasOverrun()) return false;

@@ -71,7 +71,7 @@ bool CmdReceiveGetPlayerInfo::readData() {
         reply_reading::reportBadBody("CmdReceiveGetPlayerInfo", *this);
         return false;
     }
-    for (int i = 0; i < n; ++i) in.smallNumbers.push_back(getByte());
+    for (int i = 0; i < n; ++i) in.ownedThemes.push_back(getByte());
     n = getByte();
     if (hasOverrun() || !countFits(*this, n, 2)) {
         reply_reading::reportBadBody("CmdReceiveGetPlayerInfo", *this);

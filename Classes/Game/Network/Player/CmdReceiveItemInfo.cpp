@@ -1,5 +1,6 @@
 #include "Game/Network/Player/CmdReceiveItemInfo.h"
 
+#include "Game/Data/JsonMgr.h"
 #include "Game/Network/ReplyReading.h"
 
 bool CmdReceiveItemInfo::readData() {
@@ -9,10 +10,12 @@ bool CmdReceiveItemInfo::readData() {
         if (hasOverrun() || !reply_reading::countFits(*this, n, 4 + 1 + 1 + 4)) return false;
         items.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            DataInventoryItem item;
-            item.id = getInt();
-            item.type = getByte();
-            item.level = getByte();
+            const int id = getInt();
+            const int type = getByte();
+            const int level = getByte();
+            // The server sends what is held; the template of its type and level says what it is.
+            DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(type, level);
+            item.id = id;
             item.count = getInt();
             items.push_back(item);
         }

@@ -1,0 +1,64 @@
+#pragma once
+// The player state's city for a test: its building list, grave stones and capacities set the way
+// the city reply sets them.
+#include "Game/Data/GameDataMgr.h"
+#include "Game/MapObject/ArmyCampObject.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/RIPStoneObject.h"
+#include "Game/MapObject/StorageObject.h"
+
+#include <vector>
+
+namespace testing_support {
+
+// The building list becomes these objects (each hands one reference over); the rest of the
+// player state stays.
+inline void setCity(const std::vector<MapObject*>& objects) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const std::vector<MapObject*> old = data->getBuildingList();
+    for (MapObject* o : old) data->removeBuilding(o);
+    for (MapObject* o : objects) data->addToList(o);
+}
+
+inline void setGraveStones(const std::vector<RIPStoneObject*>& stones) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->removeAllRIPStone();
+    for (RIPStoneObject* s : stones) data->addToRIPList(s);
+}
+
+// Capacities as storages give them: the town hall's 1000 of gold and elixir (so at least 1000)
+// plus a storage each for the rest. The storages leave the city again; the capacities stay
+// until the next updateMaxCapacity.
+inline void giveCapacities(int gold, int elixir, int darkElixir) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const struct {
+        const char* code;
+        int extra;
+    } parts[] = {{"STO_1", gold - 1000}, {"STO_2", elixir - 1000}, {"STO_3", darkElixir}};
+    std::vector<StorageObject*> added;
+    for (const auto& p : parts) {
+        if (p.extra <= 0) continue;
+        auto* s = new StorageObject();
+        s->id = -1 - static_cast<int>(added.size());
+        s->type = p.code;
+        s->capacity = p.extra;
+        data->addToList(s);
+        added.push_back(s);
+    }
+    data->updateMaxCapacity();
+    for (StorageObject* s : added) data->removeBuilding(s);
+}
+
+// Housing as camps and troops give it: one standing army camp of that capacity joins the city,
+// and the army is `used` troops of the one-space kind "ARM_1".
+inline void giveHousing(int capacity, int used) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    auto* camp = new ArmyCampObject();
+    camp->id = -10;
+    camp->type = "AMC_1";
+    camp->capacity = capacity;
+    data->addToList(camp);
+    data->setTroopList({TroopStruct("ARM_1", used, 1)});
+}
+
+} // namespace testing_support

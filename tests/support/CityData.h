@@ -2,14 +2,24 @@
 // The player state's city for a test: its building list, grave stones and capacities set the way
 // the city reply sets them.
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/MapObject/StorageObject.h"
+#include "engine/files/UserDefault.h"
 
+#include <utility>
 #include <vector>
 
 namespace testing_support {
+
+// The configuration documents a test gives (by name without "json/", e.g. "Storage.json"),
+// stored as the server's copies, then loaded; the others come from the resource pack.
+inline void useConfig(const std::vector<std::pair<const char*, const char*>>& documents) {
+    for (const auto& d : documents) engine::UserDefault::getInstance()->setStringForKey(d.first, d.second);
+    JsonMgr::getInstance()->init();
+}
 
 // The building list becomes these objects (each hands one reference over); the rest of the
 // player state stays.
@@ -50,8 +60,9 @@ inline void giveCapacities(int gold, int elixir, int darkElixir) {
 }
 
 // Housing as camps and troops give it: one standing army camp of that capacity joins the city,
-// and the army is `used` troops of the one-space kind "ARM_1".
+// and the army is `used` troops of "ARM_1", configured to take one space each.
 inline void giveHousing(int capacity, int used) {
+    useConfig({{"TroopBase.json", R"({"ARM_1": {"housingSpace": 1}})"}});
     GameDataMgr* data = GameDataMgr::getInstance();
     auto* camp = new ArmyCampObject();
     camp->id = -10;

@@ -5,6 +5,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
@@ -185,7 +186,14 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
 void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
     // The reader's stores into the player data, made once the whole body is known good.
-    data->spellList = std::move(reply->spellList);
+    data->spellList.clear();
+    for (const TroopStruct& t : reply->spellList) {
+        DataSpell spell = JsonMgr::getInstance()->getDataSpell(t.type, t.level);
+        spell.type = t.type;
+        spell.level = t.level;
+        spell.count = t.count;
+        data->spellList.push_back(spell);
+    }
     if (reply->shownPlayerHasClan) data->setShownClan(reply->shownClanAvatar, reply->shownClanName);
     data->resetDataCity();
     const bool away = GameDataMgr::gameState == 2 || GameDataMgr::gameState == 12;

@@ -1,6 +1,7 @@
 #pragma once
 // The city controller: switches the game state, owns the city GUIs and the loading curtain,
 // and runs the city's logic tick.
+#include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Utility/LanguageListener.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
@@ -21,11 +22,18 @@ class CityGUIRight;
 class CityGUITopLeft;
 class CityGUITopCenter;
 class ChatGui;
+class FriendGuiBottomRight;
+class GuiFindMatch;
+class ObjectWithTrainDialog;
+class ServerNotification;
+class ShopGUI;
+class WarningGui;
 namespace engine {
 class CallFunc;
-}
+class Node;
+} // namespace engine
 
-class CityMgr : public engine::Ref, public LanguageListener, public ManagerInstance<CityMgr> {
+class CityMgr : public engine::Ref, public CloseCallBack, public LanguageListener, public ManagerInstance<CityMgr> {
 public:
     ~CityMgr() override;
 
@@ -44,8 +52,40 @@ public:
 
     // ---- game state, GUIs, shop, popups, messages, clan entry points, training dialog
     //      (CityMgrGuis.cpp) ----------------------------------------------------------------
-    // Switches the game state.
+    // Switches the game state: the replay speed back to 1, the state before remembered, then
+    // what the new state shows, hides, resets and loads.
     virtual void setState(int state);
+    int getPreviousState() const { return previousState; }
+
+    // The head-up display parts in their corners of screen 2 (parts given before are kept), the
+    // loading curtain, the match-finding window, the chat panel and the ticker.
+    virtual void initCityGui();
+    // The left and right parts.
+    virtual void showCityGUI(bool show);
+    // The left and right parts; when showing, the top parts outside the layout editor and the
+    // chat panel outside the editor and the tutorial.
+    virtual void showAllCityGUI(bool show);
+    // Every part with its buttons; the chat panel unless the tutorial runs.
+    virtual void showAllGuis();
+    // Every part and the chat panel, the shop's placement, the map's extra panel, the battle's
+    // go-home button, the open dialogs, the ticker, the drop-goat button and the friend panel.
+    virtual void hideAllGuis();
+    // A visited city: the top-left and top-right parts without buttons, the drop-goat and
+    // go-home buttons and the friend panel.
+    virtual void showFriendGuis();
+    // The friend panel at the bottom right of screen 2, made on first use.
+    virtual void initFriendGui();
+    // What the tutorial lets the player see.
+    virtual void setShowInTutorial(bool show);
+    // The drop-goat button, while the goat event runs and once it exists.
+    virtual void showDropGoatButton();
+
+    // The shop, made once and kept for the whole run.
+    virtual void initShop();
+    // On screen 2 over the city with the side parts hidden and the map's touch off, or away.
+    virtual void showShop(bool show);
+    // A building being placed from the shop goes, with its marker on the map.
+    virtual void hideShopGui();
 
     // The list of open dialogs; no reference is taken.
     void addPopupDialog(engine::Ref* dialog);
@@ -53,6 +93,35 @@ public:
     // Closes every listed dialog other than `except`, then empties the list.
     void hideAllPopup(engine::Ref* except);
     const std::vector<engine::Ref*>& getPopupDialogs() const { return popupDialogs; }
+
+    // The common message box with localised keys, closed by "CLOSE", the controller its close
+    // callback.
+    virtual void showMessageBox(const std::string& titleKey, const std::string& textKey);
+    // The same with ready texts.
+    virtual void showMessageBoxCustom(const std::string& title, const std::string& text);
+    virtual void showCommingSoon();
+    virtual void showNeedJoinClanDialog();
+    // The message boxes' close callback: nothing to do either way.
+    void callBack() override {}
+    void acceptCallBack() override {}
+
+    // The tabbed window on a clan's detail and members.
+    virtual void showClanGui(int clanId);
+    // The tabbed window on the own clan, or on joining or creating one; searching either way.
+    virtual void showMyClanGui();
+
+    // The training window on this object (opened unless it is up already).
+    virtual void showTrainTroop(ObjectWithTrainDialog* object);
+    virtual void hideTrainTroop();
+
+    GuiFindMatch* getGuiFindMatch() const;
+    WarningGui* getWarningGui() const;
+    FriendGuiBottomRight* getFriendGui() const;
+    ServerNotification* getServerNotification() const;
+    ShopGUI* getShopGUI() const;
+    // Made by the goat event's own code; null until then.
+    engine::Node* getDropGoatButton() const { return dropGoatButton.get(); }
+    void setDropGoatButton(engine::Node* button);
 
     // ---- end of game state and GUIs ------------------------------------------------------
 
@@ -187,6 +256,14 @@ protected:
     void refundG(int amount);
 
     // ---- fields of the game state and GUIs (CityMgrGuis.cpp) ----------------------------
+    // Held as nodes so that this header needs none of their classes; the getters know them.
+    engine::RefPtr<engine::Node> guiFindMatch;
+    engine::RefPtr<engine::Node> warningGui;
+    engine::RefPtr<engine::Node> friendGui;
+    engine::RefPtr<engine::Node> serverNotification;
+    engine::RefPtr<engine::Node> shopGui;
+    engine::RefPtr<engine::Node> dropGoatButton;
+    int previousState = -2;
     // ---- end of the fields of the game state and GUIs ------------------------------------
     LoadingGui* loadingGui = nullptr;
     CityGUITopRight* cityGUITopRight = nullptr;

@@ -3,6 +3,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
@@ -860,21 +861,20 @@ void GameDataMgr::updateTroopLevel() {
 }
 
 void GameDataMgr::updateSpellLevel() {
-    for (TroopStruct& spell : spellList)
+    for (DataSpell& spell : spellList)
         for (const TroopStruct& r : researchLevels)
             if (r.type == spell.type) spell.level = r.level;
 }
 
 void GameDataMgr::removeSpell(const std::string& code, int count) {
-    for (TroopStruct& s : spellList)
+    for (DataSpell& s : spellList)
         if (s.type == code) s.count -= count;
     updateSpellList();
 }
 
 void GameDataMgr::updateSpellList() {
-    spellList.erase(
-        std::remove_if(spellList.begin(), spellList.end(), [](const TroopStruct& s) { return s.count <= 0; }),
-        spellList.end());
+    spellList.erase(std::remove_if(spellList.begin(), spellList.end(), [](const DataSpell& s) { return s.count <= 0; }),
+                    spellList.end());
 }
 
 void GameDataMgr::setTroopList(std::vector<TroopStruct>&& troops) {
@@ -892,7 +892,15 @@ void GameDataMgr::saveMapPoint(std::vector<PointMapStruct>& points) {
 bool GameDataMgr::raiseExp(int amount) {
     if (amount == 0) return false;
     myInfo.exp += amount;
+    const JsonMgr* config = JsonMgr::getInstance();
+    for (int next = config->getExpOfLevel(myInfo.level + 1); next > 0 && next <= myInfo.exp;
+         next = config->getExpOfLevel(myInfo.level + 1)) {
+        ++myInfo.level;
+        GALogSender::getInstance()->sendDesignEvent("PLAYER", "PLAYER_INFO", "EVENT_LEVEL_UP", 1.f,
+                                                    GALogSender::kAreaLevel, 0.f, 0.f, 0.f);
+        myInfo.exp -= next;
+    }
     return true;
 }
 
-int GameDataMgr::housingSpaceOf(const std::string&) const { return 1; }
+int GameDataMgr::housingSpaceOf(const std::string& code) const { return JsonMgr::getInstance()->getHousingSpace(code); }

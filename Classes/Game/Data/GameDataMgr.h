@@ -1,6 +1,7 @@
 #pragma once
 // The player's state for the whole run: the game state, the profiles, the resources with their
 // capacities and the map objects of the city sorted by kind.
+#include "Game/Data/DataSpell.h"
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/PointMapStruct.h"
 #include "Game/Data/TroopStruct.h"
@@ -257,7 +258,7 @@ public:
     long long serverTimeAtProfile = 0;
     bool firstFlag = false;
     std::vector<TroopStruct> troopList;      // the player's army; empty until the troops are known
-    std::vector<TroopStruct> spellList;      // spells with their levels
+    std::vector<DataSpell> spellList;        // spells with their counts and levels
     std::vector<TroopStruct> researchLevels; // type and researched level
     std::vector<DataInventoryItem> itemList;
     std::vector<PointMapStruct> mapPoints;

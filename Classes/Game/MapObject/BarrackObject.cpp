@@ -1,5 +1,6 @@
 #include "Game/MapObject/BarrackObject.h"
 
+#include "Game/Data/JsonMgr.h"
 #include "engine/base/Log.h"
 
 bool BarrackObject::sentFinishTroop = false;
@@ -11,6 +12,6 @@ void BarrackObject::onTrainingStarted(long long time) {
 
 int BarrackObject::getQueueLength() const {
     int space = 0;
-    for (const TroopStruct& t : trainQueue) space += t.count;
+    for (const TroopStruct& t : trainQueue) space += t.count * JsonMgr::getInstance()->getHousingSpace(t.type);
     return space;
 }

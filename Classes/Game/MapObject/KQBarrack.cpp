@@ -1,5 +1,7 @@
 #include "Game/MapObject/KQBarrack.h"
 
+#include "Game/Data/JsonMgr.h"
+
 #include "Engine/Utility/Utility.h"
 
 #include <algorithm>
@@ -11,3 +13,5 @@ float KQBarrack::getCurHitPoition() const {
     const long long elapsed = std::max<long long>(0, Utility::getCurTime() - lastHealthChange);
     return std::min(maximum, health + regenRate * static_cast<float>(elapsed));
 }
+
+void KQBarrack::loadConfigData() { capacity = JsonMgr::getInstance()->getDataKQBarrack(type, level).maxCapUranium; }

@@ -7,6 +7,7 @@ public:
     // The hit points now: the stored ones plus what regenerated since they were stored, at most
     // the maximum.
     virtual float getCurHitPoition() const;
+    void loadConfigData() override;
     // The god altar's first information button.
     virtual void infoBuilding2(engine::Ref*, unsigned) {}
 

@@ -4,6 +4,7 @@
 class StorageObject : public MapObject {
 public:
     std::string typeName() const override { return "StorageObject"; }
+    void loadConfigData() override;
     // Its picture follows the amount it shows.
     virtual void updateState() { ++stateUpdates; }
 

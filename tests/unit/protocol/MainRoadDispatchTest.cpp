@@ -104,7 +104,9 @@ TEST_F(MainRoadDispatch, CityReplyStoresSpellsAndTheShownClanAndDropsTrapsWhileV
     ASSERT_TRUE(deliver(city1002Full()));
     EXPECT_EQ(data->shownInfo.clan.name, "Owls");
     EXPECT_EQ(data->shownInfo.clan.avatar, 7);
-    EXPECT_EQ(data->spellList, (std::vector<TroopStruct>{{"SPE_1", 0, 1}})); // researched level 1
+    ASSERT_EQ(data->spellList.size(), 1u);
+    EXPECT_EQ(TroopStruct(data->spellList[0].type, data->spellList[0].count, data->spellList[0].level),
+              TroopStruct("SPE_1", 0, 1)); // researched level 1
     for (MapObject* o : data->getBuildingList()) EXPECT_NE(o->typeName(), "TrapObject");
     EXPECT_EQ(data->getBuildingList().size(), 15u);
     EXPECT_EQ(data->getGraveStones().size(), 2u);

@@ -1,10 +1,12 @@
 #pragma once
 // The right-hand part of the city's head-up display (the shop and settings buttons).
-#include "engine/nodes/Layer.h"
+#include "Game/GUIs/City/CityGuiButtonPart.h"
 
-class CityGUIRight : public engine::Layer {
+class CityGUIRight : public CityGuiButtonPart {
 public:
+    static constexpr size_t kTutorialButtons = 4;
     static CityGUIRight* create() { return engine::create<CityGUIRight>(); }
+    void initGUI() override { makeTutorialButtons(kTutorialButtons); }
     std::string typeName() const override { return "CityGUIRight"; }
     // The shop button's new-item badge follows what may be built now.
     virtual void updateShopNotify() { ++shopNotifyUpdates; }

@@ -1,8 +1,8 @@
 #pragma once
 // The top-centre part of the city's head-up display.
-#include "engine/nodes/Layer.h"
+#include "Game/GUIs/City/CityGuiButtonPart.h"
 
-class CityGUITopCenter : public engine::Layer {
+class CityGUITopCenter : public CityGuiButtonPart {
 public:
     static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
     std::string typeName() const override { return "CityGUITopCenter"; }

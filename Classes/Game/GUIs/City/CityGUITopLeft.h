@@ -4,6 +4,17 @@
 
 class CityGUITopLeft : public CityGuiButtonPart {
 public:
+    static constexpr size_t kTutorialButtons = 4;
     static CityGUITopLeft* create() { return engine::create<CityGUITopLeft>(); }
+    void initGUI() override {
+        if (!levelPanel) {
+            levelPanel = engine::Node::create();
+            addChild(levelPanel);
+        }
+        makeTutorialButtons(kTutorialButtons);
+    }
     std::string typeName() const override { return "CityGUITopLeft"; }
+
+    // The player's level and name (a child; null before initGUI).
+    engine::Node* levelPanel = nullptr;
 };

@@ -6,9 +6,15 @@
 // Only a player state that exists already is listened to: making one here would reset the game
 // state.
 bool CityGUITopRight::init() {
-    if (!engine::Layer::init()) return false;
+    if (!CityGuiButtonPart::init()) return false;
     if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->addListener(this);
     return true;
+}
+
+void CityGUITopRight::initGUI() {
+    if (dealBadge) return;
+    dealBadge = engine::Node::create();
+    addChild(dealBadge);
 }
 
 CityGUITopRight::~CityGUITopRight() {

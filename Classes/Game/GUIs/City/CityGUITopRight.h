@@ -2,14 +2,18 @@
 // The top-right resource panel of the city screen (gold, elixir, dark elixir and G). It hears of
 // the player's money from GameDataMgr while both exist.
 #include "Game/Data/GameDataListener.h"
-#include "engine/nodes/Layer.h"
+#include "Game/GUIs/City/CityGuiButtonPart.h"
 
-class CityGUITopRight : public engine::Layer, public GameDataListener {
+class CityGUITopRight : public CityGuiButtonPart, public GameDataListener {
 public:
     static CityGUITopRight* create() { return engine::create<CityGUITopRight>(); }
     ~CityGUITopRight() override;
     bool init() override;
+    void initGUI() override;
     std::string typeName() const override { return "CityGUITopRight"; }
+
+    // The crazy deal's badge (a child; null before initGUI).
+    engine::Node* dealBadge = nullptr;
 
     // The money changed: the next update rewrites the amounts.
     void onMoneyChanged() override { refreshMoney = true; }

@@ -2,6 +2,8 @@
 // A part of the city's head-up display whose buttons can be hidden while the part stays.
 #include "engine/nodes/Layer.h"
 
+#include <vector>
+
 class CityGuiButtonPart : public engine::Layer {
 public:
     bool init() override {
@@ -10,9 +12,24 @@ public:
         addChild(buttons);
         return true;
     }
+    // Builds the part's panel; the city controller calls it once it has made the part. A part
+    // built twice keeps what it has.
+    virtual void initGUI() {}
     // Shows or hides the part's buttons; the part itself stays.
-    void showButton(bool show) { buttons->setVisible(show); }
+    virtual void showButton(bool show) { buttons->setVisible(show); }
     bool isButtonShown() const { return buttons->isVisible(); }
     // Holds the part's buttons (a child).
     engine::Node* buttons = nullptr;
+    // The buttons the tutorial shows and hides, in the part's order (children of `buttons`).
+    std::vector<engine::Node*> tutorialButtons;
+
+protected:
+    // Makes the tutorial's buttons up to `count`.
+    void makeTutorialButtons(size_t count) {
+        while (tutorialButtons.size() < count) {
+            engine::Node* button = engine::Node::create();
+            buttons->addChild(button);
+            tutorialButtons.push_back(button);
+        }
+    }
 };

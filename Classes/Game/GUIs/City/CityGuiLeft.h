@@ -4,6 +4,8 @@
 
 class CityGuiLeft : public CityGuiButtonPart {
 public:
+    static constexpr size_t kTutorialButtons = 2;
     static CityGuiLeft* create() { return engine::create<CityGuiLeft>(); }
+    void initGUI() override { makeTutorialButtons(kTutorialButtons); }
     std::string typeName() const override { return "CityGuiLeft"; }
 };

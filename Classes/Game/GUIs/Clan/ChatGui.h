@@ -1,9 +1,22 @@
 #pragma once
-// The city's chat panel (world and clan lines).
+// The city's chat panel (world and clan lines). It slides in from the left edge: at rest it
+// stands left of the screen by the width of its background.
 #include "engine/nodes/Layer.h"
 
 class ChatGui : public engine::Layer {
 public:
     static ChatGui* create() { return engine::create<ChatGui>(); }
     std::string typeName() const override { return "ChatGui"; }
+
+    // Builds the panel; a panel built already keeps what it has.
+    virtual void initGUI() {
+        if (background) return;
+        background = engine::Node::create();
+        addChild(background);
+    }
+    // The panel's picture (a child; null before initGUI).
+    engine::Node* getBackground() const { return background; }
+
+protected:
+    engine::Node* background = nullptr;
 };

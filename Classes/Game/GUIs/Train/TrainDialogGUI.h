@@ -1,6 +1,10 @@
 #pragma once
-// The training window. Keeps the troop-training changes the player made until they are sent.
+// The training window with its pages for barracks, spells and the army. Keeps the
+// troop-training changes the player made until they are sent.
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/base/Ref.h"
+
+class ObjectWithTrainDialog;
 
 class TrainDialogGUI : public ManagerInstance<TrainDialogGUI> {
 public:
@@ -11,8 +15,19 @@ public:
     // How many times sendData ran (the changes themselves arrive with the training screens).
     int sentCount() const { return sent; }
 
+    // The object whose pages the window shows (kept alive while shown when it is counted).
+    virtual void setBuilding(ObjectWithTrainDialog* object);
+    ObjectWithTrainDialog* getBuilding() const { return building; }
+    virtual void startDialog() { shown = true; }
+    // Closes the window; the object is let go.
+    virtual void closeDialog();
+    bool isShowing() const { return shown; }
+
 protected:
     friend class ManagerInstance<TrainDialogGUI>;
     TrainDialogGUI() = default;
     int sent = 0;
+    bool shown = false;
+    ObjectWithTrainDialog* building = nullptr;
+    engine::RefPtr<engine::Ref> buildingRef; // the same object, when it is counted
 };

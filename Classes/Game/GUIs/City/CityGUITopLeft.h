@@ -14,6 +14,14 @@ public:
         makeTutorialButtons(kTutorialButtons);
     }
     std::string typeName() const override { return "CityGUITopLeft"; }
+    // Rewrites the level, name and notices from the player state.
+    virtual void updateData() {}
+    // The level-up effect over the level badge; the last level it was shown for is kept.
+    virtual void showEffectLevelUp(int level) { levelUpShown = level; }
+    int levelUpShown = 0;
+    // Opens the gift offer for spending premium currency.
+    virtual void openGiftForUseG() { ++giftOffersOpened; }
+    int giftOffersOpened = 0;
 
     // The player's level and name (a child; null before initGUI).
     engine::Node* levelPanel = nullptr;

@@ -19,8 +19,8 @@ public:
     void setAvatar(Avatar* figure) { avatar.reset(figure); }
     // The node drawn for the figure (the figure's sprite, or the figure itself without one) and
     // its shadow; null when the walker has no figure or no shadow.
-    engine::Node* getPicture() const;
-    engine::Node* getShadow() const;
+    virtual engine::Node* getPicture() const;
+    virtual engine::Node* getShadow() const;
     // Takes the figure off the map and the walker out of its parent.
     virtual void destroy();
 

@@ -208,6 +208,7 @@ void CityMgr::loop() {
     if (cityGUITopCenter) cityGUITopCenter->loop();
     if (cityGUITopLeft) cityGUITopLeft->updateData();
     if (data->isRockMazeEvent()) RockMazeMgr::getInstance()->loop();
+    if (data->isBomberEvent()) BomberMgr::getInstance()->loop();
     // A walker's loop may end its walk; the lists are walked over copies.
     for (CityTroop* troop : std::vector<CityTroop*>(cityTroops)) troop->loop();
     for (Builder* builder : std::vector<Builder*>(builders)) builder->loop();
@@ -437,6 +438,7 @@ void CityMgr::doResetGame() {
     if (SortBuildingGUI* editor = SortBuildingGUI::getCurInstance()) editor->endSortMode();
     const int state = GameDataMgr::gameState;
     const unsigned steps = resetStepsOf(state);
+    if (steps & kClearClanData) GameDataMgr::getInstance()->clearGameData();
     if (steps & kBattleHome) {
         mapTouch(true);
         battleGoesHome();

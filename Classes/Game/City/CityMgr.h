@@ -227,6 +227,9 @@ public:
     void initLists();
     // A new city counts its frames from 0.
     void resetFrameCounter() { tickCount = 0; }
+    // The new-message mark of the inbox (a gift card may raise it).
+    void setNewMessage(bool on) { newMessage = on; }
+    bool isNewMessage() const { return newMessage; }
     // Destroys every city walker: troops, builders, farmers and eagles, then the heroes.
     virtual void destroyCityAvatar();
     int reLoginCount() const { return reLogins; }

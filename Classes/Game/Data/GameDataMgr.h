@@ -1,22 +1,29 @@
 #pragma once
 // The player's state for the whole run: the game state, the profiles, the resources with their
 // capacities and the map objects of the city sorted by kind.
+#include "Game/Data/DailyQuestData.h"
+#include "Game/Data/DataAchievement.h"
+#include "Game/Data/DataSKillClan.h"
 #include "Game/Data/DataSpell.h"
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/PointMapStruct.h"
+#include "Game/Data/UraniumClanRank.h"
 #include "Game/Data/TroopStruct.h"
 #include "Game/Data/UserInfoStruct.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/ManagerInstance.h"
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 class ArmyCampObject;
 class BarrackObject;
 class BuilderHutObject;
+class CmdReceiveAchievement;
 class CmdReceiveItemInfo;
 class CmdReceiveUpdateBarrack;
 class KQBarrack;
@@ -228,28 +235,153 @@ public:
 
     // ---- items, clan, buffs, achievements, event windows, payment marks, gift card, daily
     //      quest (GameDataMgrFeatures.cpp) ------------------------------------------------
-    // Which seasonal events run, as the server's event configuration says.
-    bool olympusEvent = false;
-    bool goatEvent = false;
-    bool rockMazeEvent = false;
-    bool resIslandEvent = false;
-    bool isOlympusEvent() const { return olympusEvent; }
-    bool isGoatEvent() const { return goatEvent; }
-    bool isRockMazeEvent() const { return rockMazeEvent; }
-    bool isResIslandEvent() const { return resIslandEvent; }
+    // The premium-currency amount from which a quick finish or a reward purchase asks first.
+    static int NUM_OF_G_USE_NOTIFY;
+    // The payment offers: premium currency and price of each.
+    static constexpr int kNumPaymentOffers = 3;
+    static std::array<int, kNumPaymentOffers> coins;
+    static std::array<int, kNumPaymentOffers> moneys;
 
-    // The player's item record of that type and level, or null.
-    const DataInventoryItem* getDataItem(int type, int level) const;
-    // How many items of that type (sub-id 0) the player holds; 0 when none.
-    int getNumOfItem(int type) const;
-    // Takes the reply's item list over.
+    // Whether an event runs now for this player: the whole seconds of the synchronised clock
+    // against the event configuration's window, and the own town-hall level where the event
+    // asks for one.
+    bool isRoseEvent() const;
+    bool isGiftCardEvent() const;
+    bool isVicStarEvent() const;
+    bool isGoatEvent() const;
+    bool isRockMazeEvent() const;
+    bool isOlympusEvent() const;
+    bool isClanTournamentEvent() const;
+    // Shown from a week before the tournament to a day after it.
+    bool isShowClanTournamentEvent() const;
+    // The week after the tournament's end.
+    bool isEndClanTournamentOneWeek() const;
+    // Both ends excluded.
+    bool isResIslandEvent() const;
+    bool isBomberEvent() const;
+    // The window of the grateful gift's "config" in its configuration document.
+    bool isGratefullEvent() const;
+    // The player has paid by SMS; the player has paid by card more often than by SMS.
+    bool isSMSCharged() const;
+    bool isCardCharged() const;
+
+    // The gift card of the card event: start and end day (YYYYMMDD), the amount and the end
+    // time of its reduction.
+    void setDataGiftCard(int value, int startDay, int endDay, long long endTime);
+    int getGiftCardValue() const { return giftCardValue; }
+    int getGiftCardStartDay() const { return giftCardStartDay; }
+    int getGiftCardEndDay() const { return giftCardEndDay; }
+    long long getGiftCardEndTime() const { return giftCardEndTime; }
+    // The spell and training time reduction (percent) of the gift card; 0 without one.
+    float getGiftCardReduction() const { return buffGiftCardReduction; }
+
+    // The inventory. A type's items are one stack per level.
+    // The reply's list becomes the inventory, with the uranium as item 201.
     void onItemInfoReceived(CmdReceiveItemInfo* reply);
+    // Adds the item's count to the stack of its type and level, or appends it.
+    void addItem(const DataInventoryItem& item);
+    // The first stack of that type (and of that level when it is not 0), or null.
+    const DataInventoryItem* getDataItem(int type, int level) const;
+    DataInventoryItem* getDataItem(int type, int level);
+    // The stack with that item id, or null.
+    DataInventoryItem* getDataItemById(int id);
+    // The count of the type's first stack; 0 when none.
+    int getNumOfItem(int type) const;
+    void setNumOfItem(int type, int n);
+    // Adds to the type's first stack, or appends the configured item at level 1 with that count.
+    void addNumOfItem(int type, int n);
 
+    // The own clan's members and both uranium rankings replace the old ones.
+    void setClanMemBer(std::vector<UserInfoStruct> members, std::vector<UraniumClanRank> ranking,
+                       std::vector<LastWeekUraniumClanRank> lastWeekRanking);
+    // The own clan's members; null when not in a clan.
+    const std::vector<UserInfoStruct>* getClanMembers() const { return clanMembers ? &*clanMembers : nullptr; }
+    const std::vector<UraniumClanRank>& getUraniumRanking() const { return uraniumRanking; }
+    const std::vector<LastWeekUraniumClanRank>& getLastWeekUraniumRanking() const { return lastWeekUraniumRanking; }
+    // The own clan's member with that id, or null.
+    const UserInfoStruct* getClanMember(int userId) const;
     // The first profile of `list` with that player id; null without a list or such a player.
     static const UserInfoStruct* getClanMember(int id, const std::vector<UserInfoStruct>* list);
+    // The member's name; empty for no member.
+    std::string getClanMemberName(int userId) const;
+    bool isClanmate(int userId) const;
+    // The member leaves the own clan: the clan screens follow.
+    void removeClanMember(int userId);
+    // The player leaves the clan at the server's time.
+    void leaveClan();
+    // Members and clan skills are gone and the clan screen finishes its leaving; the single map
+    // is asked for again.
+    void clearGameData();
+    // The own level of a clan skill; 0 when not learnt.
+    int getClanSkillLevel(int skillId) const;
+    // The own level of the skill goes up by one (a new skill starts at 1).
+    void upgradeClanSKill(int skillId);
+    // The own clan skills with their configured values, appended to the clan-skill list.
+    void getSkillClan();
+    const std::vector<DataSKillClan>& getClanSkills() const { return clanSkills; }
+    // The shown player's clan skills of that buff type, each at its level capped by the shown
+    // clan's level; 0 without a clan.
+    float getBuffFromClanSkill(const std::string& buffType) const;
+    // Adds the skill's buff type's clan buff to that type's total.
+    void updateBuffFromClanSkill(int skillId);
+    // Last week's uranium ranking, own entries not yet rewarded: the gift id (0 when none), the
+    // entry's index (-1 when none), whether there is one.
+    int getUraniumDevoteGiftId() const;
+    int getRankDevoteUraniumLastWeek() const;
+    bool isReceiveTopUraniumDevote() const;
+
     // The buff total of "HP_TROOP", "HP_DEF", "DAMA_DEF", "DAMA_TROOP" or "TRAIN_TROOP_TIME";
     // 0 for any other type.
     float getBuff(const std::string& type) const;
+    // Adds to the type's total (other types change nothing), then shows the effects again.
+    void updateBuff(const std::string& type, float amount);
+    // Every building (and, once they walk, every city troop and hero) shows the effects of the
+    // totals that are not 0.
+    void updateBuffEffect();
+    void updateBuffEffectBuilding(MapObject* object);
+
+    // The achievements, one entry per achievement in id order.
+    void onGetAchievementInfo(CmdReceiveAchievement* reply);
+    const std::vector<DataAchievement>& getAchievements() const { return achievements; }
+    // The entry at that index, or null.
+    DataAchievement* getDataAchievement(int index);
+    // Marks the entry finished once its progress reaches the target; the badge follows.
+    void updateAchievement(int index);
+    void updateAllAchievement();
+    // Progress: an obstacle removed, troops donated, the trophies now, the buildings of a type.
+    void updateOBSAchievement();
+    void updateDonoteTroopAchievement(int n);
+    void updateTrophyAchievement();
+    void updateBuildingAchievement(const std::string& code);
+    // Pays a finished entry's reward; the entry becomes its next step, or collected at the last.
+    void getRewardAchievement(int index);
+    // How many entries wait for their reward.
+    int countFinishedAchievements() const;
+
+    // Today's daily quest; the notice shows once its progress reaches the target.
+    const DailyQuestData& getDailyQuest() const { return dailyQuest; }
+    void setDailyQuest(const DailyQuestData& data);
+    void setDailyQuestNumber(int n);
+    void updateDailyQuest(int n);
+    void updateDailyQuest(const std::string& key, int n);
+
+    // Pending payment: its kind (-1 for none) and the index of its price in `moneys`.
+    int paymentKind = -1;
+    int paymentPriceIndex = 0;
+    // From the player information; set by the first successful share.
+    bool sharedOnFacebook = false;
+    // The town-hall event: its value and window, from its reply.
+    int townHallEventValue = 0;
+    long long townHallEventStart = -1;
+    long long townHallEventEnd = -1;
+    // The daily bonus: the days received and today's day number.
+    std::vector<int> receivedLoginDays;
+    int loginDayNumber = 0;
+    // The code last sent to the server; cleared by its reply.
+    std::string giftCodeInUse;
+    // The rose event's two counters, from its reply.
+    int roseEventFirstValue = 0;
+    int roseEventSecondValue = 0;
     // ---- end of items, clan, buffs, achievements, events ---------------------------------
 
     UserInfoStruct myInfo;    // the player's own profile
@@ -291,6 +423,11 @@ protected:
     bool chatFilterRead = false;
 
     // ---- fields of items, clan, buffs, achievements, events (GameDataMgrFeatures.cpp) ----
+    std::optional<std::vector<UserInfoStruct>> clanMembers;
+    std::vector<UraniumClanRank> uraniumRanking;
+    std::vector<LastWeekUraniumClanRank> lastWeekUraniumRanking;
+    std::vector<DataSKillClan> clanSkills;
+    std::vector<DataAchievement> achievements;
     float buffHpTroop = 0.f;
     float buffHpDef = 0.f;
     float buffOther = 0.f;
@@ -298,6 +435,13 @@ protected:
     float buffDamaTroop = 0.f;
     float buffTrainTroopTime = 0.f;
     float buffGiftCardReduction = 0.f; // the gift card's spell and training time reduction
+    // The total kept for a buff type; null for a type that has none.
+    static float GameDataMgr::*buffTotal(const std::string& type);
+    int giftCardValue = 0;
+    int giftCardStartDay = 0;
+    int giftCardEndDay = 0;
+    long long giftCardEndTime = 0;
+    DailyQuestData dailyQuest;
     // ---- end of the fields of items, clan, buffs, achievements, events -------------------
 
 private:

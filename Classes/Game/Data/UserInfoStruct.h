@@ -36,6 +36,8 @@ struct UserInfoStruct {
     long long valueP3 = 0;
     long long timeE = 0;
     int paymentCount = 0;
+    int cardPaymentCount = 0; // top-ups paid by card
+    int smsPaymentCount = 0;  // top-ups paid by SMS
     long long timeG = 0;
     long long clanLeaveTime = 0;
     long long timeI = 0;

@@ -19,4 +19,32 @@ public:
     static long long decoDiscountStart;
     static long long decoDiscountEnd;
     static std::unique_ptr<rapidjson::Document> decoDiscountConfig;
+
+    // Event windows on the synchronised clock (whole seconds) and the town-hall level an event
+    // asks of the player. The windows are 0 until the configuration has arrived, so no event
+    // runs before it.
+    static int clanTournamentEnd;
+    static int roseEventStart;
+    static int roseEventEnd;
+    static int roseEventTownHallLevelRequire;
+    static int eventCardStart;
+    static int eventCardEnd;
+    // The gift card's spell and training time reduction (percent) while a card lasts.
+    static int eventCardReduceSpellTrainTime;
+    // The victory-star level also gates the goat event and the rock maze.
+    static int vicStarStart;
+    static int vicStarEnd;
+    static int vicStarRequireTownHallLevel;
+    static int goatEventStart;
+    static int goatEventEnd;
+    static int rockMazeStart;
+    static int rockMazeEnd;
+    static int olympusEventStart;
+    static int olympusEventEnd;
+    static int olympusTownHallLevelRequire;
+    static int resIslandEventStart;
+    static int resIslandEventEnd;
+    static int resIslandTownHallLevelRequire;
+    static int bomberEventStart;
+    static int bomberEventEnd;
 };

@@ -1,5 +1,8 @@
 #include "Game/MapObject/MapObject.h"
 
+#include "Engine/GUI/FramesEffect.h"
+#include "Engine/GUI/framework/effects/GameEffect.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Data/JsonMgr.h"
@@ -8,6 +11,7 @@
 MapObject::~MapObject() {
     // A bar still pointing here (closing, or left open) must not call into a dead object.
     if (ObjectDialog* bar = ObjectDialog::getCurInstance()) bar->forgetObject(this);
+    removeOtherEffect("");
 }
 
 void MapObject::describe(std::string& out) const {
@@ -51,4 +55,49 @@ engine::Node* MapObject::getDisplayNode() {
         addChild(displayNode.get());
     }
     return displayNode.get();
+}
+
+namespace {
+// Effects drawn larger than their frames.
+bool enlarged(const std::string& name) { return name == "HP_DEF" || name == "HP_TROOP"; }
+constexpr float kEnlargedScale = 1.4f;
+} // namespace
+
+void MapObject::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
+                               float opacity, bool) {
+    if (!displayNode || hasEffect(name)) return;
+    auto* effect = new FramesEffect();
+    effect->setName(name);
+    effect->create(name, frames, -1);
+    if (enlarged(name)) effect->setScale(kEnlargedScale);
+    if (opacity >= 0 && opacity <= 255) effect->setOpacity(static_cast<uint8_t>(opacity));
+    // A child of the object rather than of the map: it goes with the object whichever of the
+    // two is torn down first, and the depth keeps it over the picture.
+    addChild(effect, depth);
+    effect->setPosition(displayNode->getPosition() + offset);
+    effect->retain();
+    otherEffects.push_back(effect);
+    GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+}
+
+bool MapObject::hasEffect(const std::string& name) const {
+    for (FramesEffect* e : otherEffects)
+        if (e->getName() == name) return true;
+    return false;
+}
+
+void MapObject::removeOtherEffect(const std::string& name) {
+    std::vector<FramesEffect*> kept;
+    for (FramesEffect* e : otherEffects) {
+        if (!name.empty() && e->getName() != name) {
+            kept.push_back(e);
+            continue;
+        }
+        if (GameEffect* registry = e->getRegistry())
+            registry->removeEffect(e);
+        else
+            e->destroy();
+        e->release();
+    }
+    otherEffects.swap(kept);
 }

@@ -6,7 +6,9 @@
 #include "engine/nodes/Node.h"
 
 #include <string>
+#include <vector>
 
+class FramesEffect;
 class ObjectDialog;
 
 class MapObject : public engine::Node, public ObjectDialogListener, public CloseCallBack {
@@ -55,6 +57,16 @@ public:
     virtual engine::Node* getDisplayNode();
     // The picture node when it has been made; null before.
     engine::Node* getDisplayNodeIfMade() const { return displayNode.get(); }
+
+    // A looping frames effect of that name ("<name>/00.png", ...) over the object's picture, at
+    // `offset` from it and the given depth, stepped by the player state's effect registry;
+    // nothing without a picture or when one of that name is attached already.
+    virtual void addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
+                                float opacity = 255.f, bool flag = false);
+    bool hasEffect(const std::string& name) const;
+    // Removes the attached effects of that name; every one of them for the empty name.
+    virtual void removeOtherEffect(const std::string& name);
+    const std::vector<FramesEffect*>& getOtherEffects() const { return otherEffects; }
 
     // The bar's handlers. Redeclared here so that the bar can bind each one to this node as
     // the button's target; an object's class overrides those its buttons use.
@@ -112,6 +124,7 @@ public:
 
 protected:
     engine::RefPtr<engine::Node> displayNode;
+    std::vector<FramesEffect*> otherEffects; // one reference each, beside the registry's
 
 private:
     ObjectDialog* heldDialog = nullptr; // the singleton bar; checked against it before use

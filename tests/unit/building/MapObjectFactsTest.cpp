@@ -277,7 +277,7 @@ TEST_F(MapObjectFactsTest, DecorationDiscountOnlyWhileItsPeriodRuns) {
 
 TEST_F(MapObjectFactsTest, ItemCountsAndGoatFood) {
     data()->itemList = {{1, 4, 1, 9}, {2, 4, 0, 3}, {3, 31, 0, 6}};
-    EXPECT_EQ(data()->getNumOfItem(4), 3) << "sub-id 0 only";
+    EXPECT_EQ(data()->getNumOfItem(4), 9) << "the type's first stack, whatever its level";
     EXPECT_EQ(data()->getNumOfItem(31), 6);
     EXPECT_EQ(data()->getNumOfItem(10), 0);
 

@@ -462,11 +462,13 @@ TEST_F(CityTick, ResettingUndoesWhatEachStateHoldsAndConnectsAgain) {
         bool battleHome;
         bool clanWarMapHidden;
         bool worldMapClosed;
+        bool clanDataCleared; // seen in the single-map mark that goes with it
     };
     const Case cases[] = {
-        {0, false, false, false}, {2, false, false, false}, {1, true, false, false},  {4, true, false, false},
-        {-1, true, false, false}, {5, true, false, false},  {10, true, false, false}, {13, true, true, false},
-        {15, true, false, false}, {9, false, false, true},  {11, false, true, false}, {12, false, true, false},
+        {0, false, false, false, true},  {2, false, false, false, true},  {1, true, false, false, false},
+        {4, true, false, false, false},  {-1, true, false, false, false}, {5, true, false, false, false},
+        {10, true, false, false, false}, {13, true, true, false, false},  {15, true, false, false, false},
+        {9, false, false, true, false},  {11, false, true, false, false}, {12, false, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -476,12 +478,14 @@ TEST_F(CityTick, ResettingUndoesWhatEachStateHoldsAndConnectsAgain) {
         WorldMapMgr::getInstance()->setOpen(true);
         ClanWarMgr::getInstance()->setMapShown(true);
         battle->finishedWithResult = true;
+        data->singleMapLoaded = true;
         city->resetGame();
         runFor(2.0);
         EXPECT_EQ(battle->homes, c.battleHome ? 1 : 0);
         EXPECT_EQ(battle->finishedWithResult, !c.battleHome);
         EXPECT_EQ(ClanWarMgr::getInstance()->isMapShown(), !c.clanWarMapHidden);
         EXPECT_EQ(WorldMapMgr::getInstance()->isOpen(), !c.worldMapClosed);
+        EXPECT_EQ(data->singleMapLoaded, !c.clanDataCleared);
         EXPECT_EQ(fr::GuiMgr::shared()->getCurrentScreenId(), 2);
         EXPECT_NE(ServerCommunication::getInstance()->getClient(), nullptr); // connecting again
     }

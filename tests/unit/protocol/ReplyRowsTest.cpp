@@ -429,7 +429,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {quest_cmd::DAILY_QUEST_NUMBER, true},
         {quest_cmd::GOBLIN_STORE, true},
         {achievement_cmd::REWARD_ACHIEVEMENT, true},
-        {achievement_cmd::ACHIEVEMENT_INFO, false},
         {payment_cmd::TRANSITION_ID, false},
         {payment_cmd::IAP_APPLE_VALIDATE, false},
         {payment_cmd::IAP_GOOGLE_VALIDATE, true},

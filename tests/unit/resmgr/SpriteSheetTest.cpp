@@ -1,7 +1,9 @@
 #include "support/AppFixture.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
@@ -41,7 +43,13 @@ TEST_F(SpriteSheetTest, LoadsFramesAndCountsTheirReferences) {
 
 TEST_F(SpriteSheetTest, IgnoredSheetsAreNotLoaded) {
     GameDataMgr* data = GameDataMgr::getInstance();
-    data->goatEvent = data->rockMazeEvent = data->resIslandEvent = true;
+    data->myInfo.townHallLevel = 5;
+    Utility::setCurTime(5000);
+    // Windows around now for the events that run; Olympus's window has passed.
+    EventConfig::goatEventStart = EventConfig::rockMazeStart = EventConfig::resIslandEventStart = 4000;
+    EventConfig::goatEventEnd = EventConfig::rockMazeEnd = EventConfig::resIslandEventEnd = 6000;
+    EventConfig::olympusEventStart = 1000;
+    EventConfig::olympusEventEnd = 2000;
     CustomSpriteFrameCache::checkIgnore();
     EXPECT_TRUE(CustomSpriteFrameCache::isIgnored(kDir + "olympus.plist"));
     EXPECT_TRUE(CustomSpriteFrameCache::isIgnored(kDir + "olympus_pack.plist"));
@@ -51,8 +59,8 @@ TEST_F(SpriteSheetTest, IgnoredSheetsAreNotLoaded) {
     EXPECT_FALSE(frames()->hasSpriteFrame("olympus_icon.png"));
     EXPECT_TRUE(frames()->hasSpriteFrame("tet_icon.png"));
     // Olympus starts and the goat event stops: only the running event's sheet loads.
-    data->olympusEvent = true;
-    data->goatEvent = false;
+    EventConfig::olympusEventEnd = 6000;
+    EventConfig::goatEventEnd = 4500;
     CustomSpriteFrameCache::checkIgnore();
     EXPECT_TRUE(CustomSpriteFrameCache::isIgnored(kDir + "event_tet.plist"));
     EXPECT_FALSE(CustomSpriteFrameCache::isIgnored(kDir + "rock_maze.plist"));

@@ -11,4 +11,10 @@ public:
     // The shop button's new-item badge follows what may be built now.
     virtual void updateShopNotify() { ++shopNotifyUpdates; }
     int shopNotifyUpdates = 0;
+    // The achievements badge: how many achievements wait for their reward.
+    virtual void showAchievementNotify(int finished) { achievementNotify = finished; }
+    int getAchievementNotify() const { return achievementNotify; }
+
+protected:
+    int achievementNotify = 0;
 };

@@ -2,6 +2,9 @@
 // The top-left part of the city's head-up display (the player's name, level and inbox).
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
+#include <set>
+#include <string>
+
 class CityGUITopLeft : public CityGuiButtonPart {
 public:
     static constexpr size_t kTutorialButtons = 4;
@@ -25,4 +28,12 @@ public:
 
     // The player's level and name (a child; null before initGUI).
     engine::Node* levelPanel = nullptr;
+
+    // The notice mark of the button named by the key (such as "daily_quest").
+    virtual void showNotify(const std::string& key) { notices.insert(key); }
+    virtual void hideNotify(const std::string& key) { notices.erase(key); }
+    bool isNotifyShown(const std::string& key) const { return notices.count(key) != 0; }
+
+protected:
+    std::set<std::string> notices;
 };

@@ -3,6 +3,8 @@
 // stands left of the screen by the width of its background.
 #include "engine/nodes/Layer.h"
 
+#include <vector>
+
 class ChatGui : public engine::Layer {
 public:
     static ChatGui* create() { return engine::create<ChatGui>(); }
@@ -17,6 +19,11 @@ public:
     // The panel's picture (a child; null before initGUI).
     engine::Node* getBackground() const { return background; }
 
+    // A member left the clan: the clan lines of that member go.
+    virtual void removeMemberChat(int userId) { removedMembers.push_back(userId); }
+    const std::vector<int>& getRemovedMembers() const { return removedMembers; }
+
 protected:
     engine::Node* background = nullptr;
+    std::vector<int> removedMembers;
 };

@@ -12,6 +12,11 @@ public:
     virtual void setClan(const ClanInfoStruct& info) { clan = info; }
     // Takes a copy of the members.
     virtual void setListMember(const std::vector<UserInfoStruct>& list) { members = list; }
+    // The player has left the clan the page showed: it shows no clan and no members.
+    virtual void finishLeave() {
+        clan = ClanInfoStruct();
+        members.clear();
+    }
     const ClanInfoStruct& getClan() const { return clan; }
     const std::vector<UserInfoStruct>& getListMember() const { return members; }
     std::string typeName() const override { return "MyClanGUI"; }

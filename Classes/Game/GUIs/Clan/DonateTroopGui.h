@@ -1,0 +1,20 @@
+#pragma once
+// The troop donation dialog, open for one clan member's request.
+#include "Game/GUIs/Common/DialogInstance.h"
+#include "engine/nodes/Node.h"
+
+class DonateTroopGui : public engine::Node, public DialogInstance<DonateTroopGui> {
+public:
+    static DonateTroopGui* create() { return engine::create<DonateTroopGui>(); }
+    std::string typeName() const override { return "DonateTroopGui"; }
+
+    // The member whose request the dialog answers.
+    void setUserId(int id) { userId = id; }
+    int getUserId() const { return userId; }
+    // Open while it stands on the stage.
+    bool isOpen() const { return getParent() != nullptr; }
+    virtual void closeDialog() { removeFromParentAndCleanup(true); }
+
+protected:
+    int userId = 0;
+};

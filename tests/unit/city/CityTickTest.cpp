@@ -9,9 +9,14 @@
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GameProviders.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/City/ListMapBuildingGUI.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
+#include "Game/GUIs/Payment/LevelInvestmentGUI.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/Builder.h"
@@ -32,6 +37,7 @@
 #include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/CityData.h"
+#include "support/MessageBoxProbe.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +109,8 @@ class CityTick : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        installGameProviders();
+        LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         calls.clear();
         commands.clear();
         bodies.clear();
@@ -518,6 +526,44 @@ TEST_F(CityTick, ResumingOnTheGameScreenGoesHomeFromTheCityOrTheBattle) {
         EXPECT_EQ(battle->homes, c.battleHomes);
         EXPECT_EQ(commands, c.commands);
         EXPECT_EQ(GameDataMgr::gameState, c.endState);
+    }
+}
+
+TEST_F(CityTick, AnOpenedFeatureIsAnnouncedOnceAndItsAcceptLeadsToIt) {
+    struct Case {
+        const char* name;
+        engine::SEL_SCHEDULE timer;
+        const char* textKey; // empty: no box, the level-investment offer opens
+        bool tapAccept;
+        int giftOffers;
+    };
+    const Case cases[] = {
+        {"clan war", schedule_selector(CityMgr::openClanWarFeature), "L_Open_Clan_War", true, 0},
+        {"treasure hunt", schedule_selector(CityMgr::openTresureHuntFeature), "L_Open_Resure_Hunt", true, 1},
+        {"level investment", schedule_selector(CityMgr::showLvInvestment), "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::Director::getInstance()->getScheduler()->schedule(c.timer, city, 2.f, false);
+        step(1.f, 6);
+        EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(c.timer, city));
+        const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+        if (*c.textKey) {
+            EXPECT_TRUE(box.showing);
+            EXPECT_TRUE(box.onlyAccept);
+            EXPECT_EQ(box.text, localizedText(c.textKey));
+        } else {
+            EXPECT_FALSE(box.showing);
+            ASSERT_NE(LevelInvestmentGUI::getCurInstance(), nullptr);
+            EXPECT_EQ(LevelInvestmentGUI::getCurInstance()->getOpenCount(), 1);
+        }
+        if (c.tapAccept) {
+            ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+            runFor(1.0);
+        }
+        EXPECT_EQ(city->getCityGUITopLeft()->giftOffersOpened, c.giftOffers);
     }
 }
 

@@ -36,6 +36,7 @@
 #include "Game/GUIs/City/ListMapBuildingGUI.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Events/GoatEventMgr.h"
@@ -446,6 +447,7 @@ void CityMgr::doResetGame() {
     if (steps & kHideClanWarMap) ClanWarMgr::getInstance()->hideClanWarMap();
     if (steps & kCloseWorldMap) WorldMapMgr::getInstance()->closeWorldMap();
     engine::log("reset game in state %d", state);
+    TopClanMgr::getInstance()->reset();
     ServerCommunication::getInstance()->connectServer();
     ServerChatCommunication::getInstance()->connectServer();
 }

@@ -7,6 +7,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
@@ -495,6 +496,7 @@ TEST_F(CityTick, ResettingUndoesWhatEachStateHoldsAndConnectsAgain) {
         EXPECT_EQ(WorldMapMgr::getInstance()->isOpen(), !c.worldMapClosed);
         EXPECT_EQ(data->singleMapLoaded, !c.clanDataCleared);
         EXPECT_EQ(fr::GuiMgr::shared()->getCurrentScreenId(), 2);
+        EXPECT_EQ(TopClanMgr::getInstance()->getResetCount(), 1);
         EXPECT_NE(ServerCommunication::getInstance()->getClient(), nullptr); // connecting again
     }
 }

@@ -20,6 +20,11 @@ void BattleMgr::init() {
     tick = 0;
 }
 
+void BattleMgr::returnHome() {
+    running = false;
+    showGoHome(false);
+}
+
 void BattleMgr::resetData() {
     tick = 0;
     deployments = 0;

@@ -36,6 +36,8 @@ public:
     // A new battle starts from nothing: tick, results and deployments back to 0, the deployments
     // still waiting for an acknowledgement dropped, acknowledgements allowed again.
     virtual void resetData();
+    // Leaves the battle: its objects and screens go and the map shown goes back.
+    virtual void returnHome();
     // The head-up display's go-home button (also shown while visiting a friend).
     virtual void showGoHome(bool show) { goHomeShown = show; }
     bool isGoHomeShown() const { return goHomeShown; }
@@ -63,6 +65,8 @@ public:
     int trophy = 0;
     int percentage = 0;
     int battleState = 1; // the game state the battle runs in
+    // The server confirmed the end (or the result was left): returnHome goes to the own city.
+    bool finishedWithResult = false;
     bool lastAddTroopAccepted = false;
     bool lastBattleUpdate = false;
 

@@ -32,6 +32,27 @@
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/GUIs/City/ListMapBuildingGUI.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/Network/WorldMap/WorldMapCommands.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/Events/BomberMgr.h"
+#include "Game/Events/GoatEventMgr.h"
+#include "Game/Events/RockMazeMgr.h"
+#include "Game/GUIs/Payment/LevelInvestmentGUI.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Map/RangeMap.h"
+#include "Game/MapObject/Builder.h"
+#include "Game/MapObject/CityKingQueen.h"
+#include "Game/MapObject/CityTroop.h"
+#include "Game/MapObject/Eagle.h"
+#include "Game/MapObject/Farmer.h"
+#include "Game/MapObject/GoatCity.h"
+#include "Game/WorldMap/WorldMapMgr.h"
+#include "engine/base/InstanceRegistry.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/actions/Actions.h"
@@ -53,6 +74,7 @@ CityMgr::~CityMgr() {
     LanguageManager::removeListener(this);
     // The scheduler keeps no reference to its targets.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    destroyCityAvatar();
     if (loadingGui) {
         loadingGui->removeFromParentAndCleanup(true);
         loadingGui->release();
@@ -109,30 +131,340 @@ void CityMgr::acceptWaitingBuy() {
     object->release();
 }
 
-void CityMgr::initLists() {}
+bool CityMgr::clearCache = false;
+ENGINE_RESETS_TO_START(CityMgr::clearCache);
+
+namespace {
+// Logic ticks between two refreshes of the draw order, and the counter's restart value.
+constexpr int kRenderEvery = 10;
+constexpr int kRenderRestart = 150;
+// Logic ticks between two births of the timer's walkers.
+constexpr int kWalkerPeriod = 300;
+// The game states that show a city and run its logic.
+bool showsCity(int state) { return state == 0 || state == 2 || state == 7 || state == 12; }
+
+template <class T> void addHeld(std::vector<T*>& list, T* walker) {
+    if (walker == nullptr) return;
+    walker->retain();
+    list.push_back(walker);
+}
+
+template <class T> void destroyAll(std::vector<T*>& list) {
+    std::vector<T*> held;
+    held.swap(list);
+    for (T* walker : held) {
+        walker->destroy();
+        walker->release();
+    }
+}
+} // namespace
+
+void CityMgr::initLists() {
+    destroyCityAvatar();
+    messages.clear();
+    mails.clear();
+    renderCounter = 0;
+    tickCount = 0;
+    walkerTimer = 0;
+    cityShown = false;
+    started = false;
+    newMessage = false;
+    clearCache = true;
+}
+
+void CityMgr::addCityTroop(CityTroop* troop) { addHeld(cityTroops, troop); }
+void CityMgr::addBuilder(Builder* builder) { addHeld(builders, builder); }
+void CityMgr::addFarmer(Farmer* farmer) { addHeld(farmers, farmer); }
+void CityMgr::addEagle(Eagle* eagle) { addHeld(eagles, eagle); }
+void CityMgr::addCityHero(CityKingQueen* hero) { addHeld(cityHeroes, hero); }
+
+void CityMgr::createFarmer() {}
+
+void CityMgr::createAngryBird() {}
 
 void CityMgr::loop() {
+    const int state = GameDataMgr::gameState;
+    if (state == 9) WorldMapMgr::getInstance()->loop();
+    if (state == 11) ClanWarMgr::getInstance()->loop();
     if (BasePopupDialog::clearCache) {
         // Once per tick however many dialogs closed since the last one.
         BasePopupDialog::clearCache = false;
         removeUnusedTextures();
     }
-    if (loadingGui) loadingGui->loop();
+    if (!started) return;
+    if (clearCache) {
+        clearCache = false;
+        removeUnusedTextures();
+    }
     ++tickCount;
-    // The city's own logic runs in the states that show a city: own, visiting, and the two
-    // city-like modes 7 and 12.
-    const int state = GameDataMgr::gameState;
-    if (state == 0 || state == 2 || state == 7 || state == 12)
-        if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->loop();
+    if (cityGUITopRight) cityGUITopRight->updateData();
+    if (loadingGui) loadingGui->loop();
+    if (!showsCity(state)) return;
+
+    MapMgr* maps = MapMgr::getInstance();
+    if (auto* city = dynamic_cast<CityMap*>(maps->getCityMap())) city->updateViewMap();
+    if (RangeMap* range = maps->getRangeMap()) range->loop();
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->loop();
+    if (cityGUITopCenter) cityGUITopCenter->loop();
+    if (cityGUITopLeft) cityGUITopLeft->updateData();
+    if (data->isRockMazeEvent()) RockMazeMgr::getInstance()->loop();
+    if (data->isBomberEvent()) BomberMgr::getInstance()->loop();
+    // A walker's loop may end its walk; the lists are walked over copies.
+    for (CityTroop* troop : std::vector<CityTroop*>(cityTroops)) troop->loop();
+    for (Builder* builder : std::vector<Builder*>(builders)) builder->loop();
+    for (Farmer* farmer : std::vector<Farmer*>(farmers)) farmer->loop();
+    for (Eagle* eagle : std::vector<Eagle*>(eagles)) eagle->loop();
+    if (data->isGoatEvent()) GoatEventMgr::getInstance()->loop();
+    for (CityKingQueen* hero : std::vector<CityKingQueen*>(cityHeroes)) hero->loop();
+
+    if (renderCounter < 0) renderCounter = kRenderRestart;
+    if (renderCounter % kRenderEvery == 0) renderObj(true);
+    --renderCounter;
+
+    if (walkerTimer < 1 && data->getTownHall() != nullptr) {
+        createFarmer();
+        createAngryBird();
+        walkerTimer = kWalkerPeriod;
+    } else {
+        --walkerTimer;
+    }
 }
 
-void CityMgr::destroyCityAvatar() {}
+namespace {
+void addPicture(std::vector<CityMgr::CityPicture>& list, engine::Node* picture, engine::Node* shadow) {
+    if (picture == nullptr) return;
+    // A shadow inside the picture takes its depth with it.
+    if (shadow != nullptr && shadow->getParent() == picture) shadow = nullptr;
+    list.push_back({picture, shadow});
+}
+
+template <class T> void addWalkers(std::vector<CityMgr::CityPicture>& list, const std::vector<T*>& walkers) {
+    for (T* walker : walkers) addPicture(list, walker->getPicture(), walker->getShadow());
+}
+} // namespace
+
+std::vector<CityMgr::CityPicture> CityMgr::getArrObj(bool withWalls) const {
+    std::vector<CityPicture> list;
+    addWalkers(list, cityTroops);
+    addWalkers(list, builders);
+    addWalkers(list, farmers);
+    addWalkers(list, eagles);
+    GameDataMgr* data = GameDataMgr::getCurInstance();
+    if (data && data->isGoatEvent())
+        if (GoatEventMgr* goats = GoatEventMgr::getCurInstance())
+            for (GoatCity* goat : goats->getGoats()) addPicture(list, goat, nullptr);
+    addWalkers(list, cityHeroes);
+    if (data)
+        for (MapObject* building : data->getBuildingList()) {
+            if (building->type == "AMC_1" || building->type == "RIP") continue;
+            if (!withWalls && building->type == "WAL_1") continue;
+            addPicture(list, building, nullptr);
+        }
+    return list;
+}
+
+void CityMgr::renderObj(bool withWalls) {
+    const std::vector<CityPicture> list = getArrObj(withWalls);
+    if (list.empty()) return;
+    float depthFactor = 1.f;
+    if (BaseMap* map = MapMgr::getInstance()->getCityMap()) depthFactor = map->getDepthFactor();
+    if (depthFactor == 0.f) {
+        engine::log("renderObj: the map's depth factor is 0, 1 is used");
+        depthFactor = 1.f;
+    }
+    for (const CityPicture& item : list) {
+        const float depth = -item.picture->getPositionY() / depthFactor / 100.f;
+        item.picture->setVertexZ(depth);
+        if (item.shadow) item.shadow->setVertexZ(depth);
+    }
+}
+
+void CityMgr::quicksort(std::vector<CityPicture>& list, int low, int high) {
+    if (list.empty()) return;
+    low = std::max(low, 0);
+    high = std::min(high, static_cast<int>(list.size()) - 1);
+    if (low >= high) return;
+    const float pivot = list[static_cast<size_t>(low + (high - low) / 2)].picture->getPositionY();
+    int i = low;
+    int j = high;
+    while (i <= j) {
+        while (list[static_cast<size_t>(i)].picture->getPositionY() > pivot) ++i;
+        while (list[static_cast<size_t>(j)].picture->getPositionY() < pivot) --j;
+        if (i <= j) {
+            std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    }
+    if (low < j) quicksort(list, low, j);
+    if (i < high) quicksort(list, i, high);
+}
+
+void CityMgr::destroyCityAvatar() {
+    destroyAll(cityTroops);
+    destroyAll(builders);
+    destroyAll(farmers);
+    destroyAll(eagles);
+    destroyAll(cityHeroes);
+}
 
 void CityMgr::removeUnusedTextures() { CustomSpriteFrameCache::removeUnusedTextures(); }
 
-void CityMgr::reLoginGame() { ++reLogins; }
+// ---- navigation ----------------------------------------------------------------------------
 
-void CityMgr::resetGame() {}
+namespace {
+CityMap* cityMap() { return dynamic_cast<CityMap*>(MapMgr::getInstance()->getCityMap()); }
+
+void mapTouch(bool on) {
+    if (BaseMap* map = MapMgr::getInstance()->getCityMap()) map->setTouchEnabled(on);
+}
+
+// The battle shown ends here: nothing waits for its result and it goes home.
+void battleGoesHome() {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->finishedWithResult = false;
+    battle->returnHome();
+}
+
+// What doResetGame undoes of each game state.
+enum ResetStep : unsigned {
+    kClearClanData = 1u << 0,
+    kHideReplay = 1u << 1,
+    kBattleHome = 1u << 2,
+    kHideClanWarMap = 1u << 3,
+    kCloseWorldMap = 1u << 4,
+};
+struct StateReset {
+    int state;
+    unsigned steps;
+};
+constexpr StateReset kStateResets[] = {
+    {0, kClearClanData},
+    {2, kClearClanData},
+    {4, kHideReplay | kBattleHome},
+    {-1, kHideReplay | kBattleHome},
+    {1, kBattleHome},
+    {5, kBattleHome},
+    {10, kBattleHome},
+    {13, kBattleHome | kHideClanWarMap},
+    {15, kBattleHome},
+    {9, kCloseWorldMap},
+    {11, kHideClanWarMap},
+    {12, kHideClanWarMap},
+};
+unsigned resetStepsOf(int state) {
+    for (const StateReset& r : kStateResets)
+        if (r.state == state) return r.steps;
+    return 0;
+}
+} // namespace
+
+void CityMgr::sendVisitPlayer(int userId) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (data->isGoatEvent()) GoatEventMgr::getInstance()->checkCanDropGoat(userId);
+    const int state = GameDataMgr::gameState;
+    if (state == 0) WorldMapMgr::getInstance()->canAttack = data->canAttack();
+    if (state == 9) WorldMapMgr::getInstance()->closeWorldMap();
+    setState(2);
+    ServerCommunication::getInstance()->sendVisitFriend(userId);
+}
+
+void CityMgr::sendScoutPlayer(int userId) {
+    if (GameDataMgr::gameState != 12) setState(12);
+    ServerCommunication::getInstance()->sendScoutPlayer(userId);
+}
+
+void CityMgr::visitWorldMap() {
+    if (GameDataMgr::gameState == 0) WorldMapMgr::getInstance()->canAttack = GameDataMgr::getInstance()->canAttack();
+    setState(9);
+    ServerCommunication::getInstance()->sendCustomMessage(world_map_cmd::ISLAND_MAP_INFO);
+}
+
+void CityMgr::visitClanWar() {
+    if (GameDataMgr::gameState == 0) ListMapBuildingGUI::saveCurrentData();
+    setState(11);
+    mapTouch(true);
+    ServerCommunication::getInstance()->sendGetMatchTournament(GameDataMgr::getInstance()->myInfo.clan.id);
+}
+
+void CityMgr::returnMyHome() {
+    WorldMapMgr* world = WorldMapMgr::getInstance();
+    if (BattleMgr::getInstance()->battleState == 10 || world->visitFromWorldMap) {
+        visitWorldMap();
+        return;
+    }
+    destroyCityAvatar();
+    setState(0);
+    ServerCommunication::getInstance()->sendVisitFriend(GameDataMgr::getInstance()->myInfo.userId);
+    mapTouch(true);
+}
+
+void CityMgr::deleteCity() {
+    if (CityMap* map = cityMap()) map->setSelectedBuilding(nullptr);
+    destroyCityAvatar();
+    hideAllGuis();
+    GameDataMgr::getInstance()->resetDataCity();
+}
+
+void CityMgr::reLoginGame() {
+    ++reLogins;
+    deleteCity();
+    returnMyHome();
+}
+
+void CityMgr::resetGame() { prepareToResetGame(); }
+
+void CityMgr::removeWarningGui() {
+    beingAttackedShown = false;
+    if (warningGui) warningGui->removeFromParentAndCleanup(true);
+    warningGui.reset();
+}
+
+void CityMgr::prepareToResetGame() {
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+    if (loadingGui)
+        loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::doResetGame), this);
+    else
+        doResetGame();
+}
+
+void CityMgr::doResetGame() {
+    // A dialog closing may open another: twice.
+    hideAllPopup(nullptr);
+    hideAllPopup(nullptr);
+    ServerCommunication::getInstance()->doDisconnect();
+    ServerChatCommunication::getInstance()->doDisconnect();
+    removeWarningGui();
+    if (SortBuildingGUI* editor = SortBuildingGUI::getCurInstance()) editor->endSortMode();
+    const int state = GameDataMgr::gameState;
+    const unsigned steps = resetStepsOf(state);
+    if (steps & kClearClanData) GameDataMgr::getInstance()->clearGameData();
+    if (steps & kBattleHome) {
+        mapTouch(true);
+        battleGoesHome();
+    }
+    if (steps & kHideClanWarMap) ClanWarMgr::getInstance()->hideClanWarMap();
+    if (steps & kCloseWorldMap) WorldMapMgr::getInstance()->closeWorldMap();
+    engine::log("reset game in state %d", state);
+    TopClanMgr::getInstance()->reset();
+    ServerCommunication::getInstance()->connectServer();
+    ServerChatCommunication::getInstance()->connectServer();
+}
+
+void CityMgr::resumeGame() {
+    if (fr::GuiMgr::shared()->getCurrentScreenId() != 2) return;
+    removeWarningGui();
+    const int state = GameDataMgr::gameState;
+    if (state == 1 || state == 4 || state == 5 || state == 15) {
+        battleGoesHome();
+    } else if (state == 0 || state == 2 || state == 12) {
+        if (loadingGui)
+            loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::returnMyHome), this);
+        else
+            returnMyHome();
+    }
+}
 
 void CityMgr::onLoginSuccess() {
     GameDataMgr::getInstance(); // made before the state is set: making it resets the state
@@ -150,15 +482,16 @@ void CityMgr::onLoginSuccess() {
 
 void CityMgr::startLoopGetTime() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    scheduler->unschedule(schedule_selector(CityMgr::loopGetTime), this);
-    scheduler->schedule(schedule_selector(CityMgr::loopGetTime), this, 150.f, false);
+    scheduler->unschedule(schedule_selector(CityMgr::doGetTime), this);
+    scheduler->schedule(schedule_selector(CityMgr::doGetTime), this, kGetTimePeriod, false);
 }
 
 void CityMgr::stopLoopGetTime() {
-    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::loopGetTime), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::doGetTime), this);
 }
 
-void CityMgr::loopGetTime(float) { ServerCommunication::getInstance()->sendGetCurTime(); }
+// The request goes only while connected (sendGetCurTime looks).
+void CityMgr::doGetTime(float) { ServerCommunication::getInstance()->sendGetCurTime(); }
 
 void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
@@ -168,6 +501,9 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     GameDataMgr::specialShowCharging = reply->specialShowCharging;
     data->firstFlag = reply->firstFlag;
     data->reLogin = false;
+    // The server answered the log-in: its watchdog stands down.
+    stopTimeOutForLogin();
+    firstProfile = false;
     // A tester account marks this device as a tester device, once.
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
     if (defaults->getIntegerForKey("UID_TESTER", -1) == -1)
@@ -225,6 +561,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
 
 void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     GameDataMgr::getInstance()->setTroopList(std::move(reply->troops));
+    started = true;
     if (!waitingFirstTroops) return;
     waitingFirstTroops = false;
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -239,7 +576,10 @@ void CityMgr::onCollect(CmdHarvest* reply) {
     if (producer) producer->collected(reply->amount, static_cast<int>(reply->time));
 }
 
-void CityMgr::showLevelUpEffect(int level) { engine::log("level up: %d", level); }
+void CityMgr::showLevelUpEffect(int level) {
+    engine::log("level up: %d", level);
+    if (cityGUITopLeft) cityGUITopLeft->showEffectLevelUp(level);
+}
 
 void CityMgr::onGetPromoG(int a, int amount) {
     (void)a;
@@ -250,20 +590,20 @@ void CityMgr::onGetPromoG(int a, int amount) {
 
 void CityMgr::startTimeOutForLogin() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    scheduler->unschedule(schedule_selector(CityMgr::onLoginTimeOut), this);
-    scheduler->schedule(schedule_selector(CityMgr::onLoginTimeOut), this, 60.f, 0, 60.f, false);
+    scheduler->unschedule(schedule_selector(CityMgr::loginTimeOut), this);
+    scheduler->schedule(schedule_selector(CityMgr::loginTimeOut), this, kLoginTimeOut, 0, kLoginTimeOut, false);
 }
 
 void CityMgr::stopTimeOutForLogin() {
-    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::onLoginTimeOut), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::loginTimeOut), this);
 }
 
 bool CityMgr::isLoginTimeOutPending() const {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(CityMgr::onLoginTimeOut),
+    return engine::Director::getInstance()->getScheduler()->isScheduled(schedule_selector(CityMgr::loginTimeOut),
                                                                         const_cast<CityMgr*>(this));
 }
 
-void CityMgr::onLoginTimeOut(float) {
+void CityMgr::loginTimeOut(float) {
     stopTimeOutForLogin();
     engine::log("log-in timed out");
     GALogSender* sender = GALogSender::getInstance();
@@ -295,9 +635,40 @@ void CityMgr::onGetUpdateCoin(int balance) {
 
 void CityMgr::onReceiveCrazyGift() { engine::log("crazy deal gift received"); }
 
+namespace {
+// The notice of a feature that opened: "thongbao" with the feature's text, the accept button
+// alone, the close label "CLOSE".
+void featureNotice(const std::string& textKey, engine::CallFunc* onAccept) {
+    CustomDialog::startDialog(nullptr, onAccept, "thongbao", textKey, true);
+    if (CustomDialog* box = CustomDialog::getCurInstance()) {
+        box->setCloseLabel(localizedText("CLOSE"));
+        box->showOnlyAcceptButton();
+    }
+}
+} // namespace
+
 void CityMgr::openClanWarFeature(float) {
     engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::openClanWarFeature), this);
     engine::log("L_Open_Clan_War");
+    featureNotice("L_Open_Clan_War", nullptr);
+    if (cityGuiLeft) cityGuiLeft->setVisible(true);
+    if (cityGUIRight) cityGUIRight->setVisible(true);
+}
+
+void CityMgr::openTresureHuntFeature(float) {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::openTresureHuntFeature),
+                                                                this);
+    engine::log("L_Open_Resure_Hunt");
+    featureNotice("L_Open_Resure_Hunt", engine::CallFunc::create([] {
+                      CityMgr* city = CityMgr::getCurInstance();
+                      if (city && city->getCityGUITopLeft()) city->getCityGUITopLeft()->openGiftForUseG();
+                  }));
+    if (cityGUITopLeft) cityGUITopLeft->showButton(true);
+}
+
+void CityMgr::showLvInvestment(float) {
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::showLvInvestment), this);
+    LevelInvestmentGUI::getInstance()->startDialog();
 }
 
 void CityMgr::onGetCleanGraveStone() {

@@ -3,6 +3,8 @@
 // and runs the city's logic tick.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Utility/LanguageListener.h"
+#include "Game/Data/DataMessage.h"
+#include "Game/Data/DataNewMail.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
@@ -14,6 +16,11 @@ class CmdHarvest;
 class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
 class CmdReceiveTroopInfo;
+class Builder;
+class CityKingQueen;
+class CityTroop;
+class Eagle;
+class Farmer;
 class LoadingGui;
 class MapObject;
 class CityGUITopRight;
@@ -216,7 +223,7 @@ public:
     bool waitingFirstTroops = false;
 
     int getTickCount() const { return tickCount; }
-    // The walker, inbox, mail and hero lists and the counters, as a new controller has them.
+    // The walker, inbox, mail and hero lists emptied, the counters at 0 and the flags down.
     void initLists();
     // A new city counts its frames from 0.
     void resetFrameCounter() { tickCount = 0; }
@@ -227,16 +234,81 @@ public:
     virtual void destroyCityAvatar();
     int reLoginCount() const { return reLogins; }
 
-    // The log-in time-out: fires once after 60 s and opens the account-type choice.
+    // The walkers of the city; the controller holds a reference on each listed one.
+    void addCityTroop(CityTroop* troop);
+    void addBuilder(Builder* builder);
+    void addFarmer(Farmer* farmer);
+    void addEagle(Eagle* eagle);
+    void addCityHero(CityKingQueen* hero);
+    const std::vector<CityTroop*>& getCityTroops() const { return cityTroops; }
+    const std::vector<Builder*>& getBuilders() const { return builders; }
+    const std::vector<Farmer*>& getFarmers() const { return farmers; }
+    const std::vector<Eagle*>& getEagles() const { return eagles; }
+    const std::vector<CityKingQueen*>& getCityHeroes() const { return cityHeroes; }
+    std::vector<DataMessage>& getMessages() { return messages; }
+    std::vector<DataNewMail>& getMails() { return mails; }
+
+    // The walkers born of the walker timer (loop); nothing yet.
+    virtual void createFarmer();
+    virtual void createAngryBird();
+
+    // Set by init: the first running loop frees the textures no node uses.
+    static bool clearCache;
+    // Set once the troop information has been handled; loop does nothing before.
+    bool isStarted() const { return started; }
+    void setStarted(bool on) { started = on; }
+    // A city other than the own is loaded.
+    bool isCityShown() const { return cityShown; }
+    bool isFirstProfile() const { return firstProfile; }
+    int getRenderCounter() const { return renderCounter; }
+    int getWalkerTimer() const { return walkerTimer; }
+
+    // One picture of the city's draw order and its shadow (null when it has none or the shadow
+    // hangs inside the picture).
+    struct CityPicture {
+        engine::Node* picture = nullptr;
+        engine::Node* shadow = nullptr;
+    };
+    // Gives every city picture its depth from its height on the map (lower in front).
+    virtual void renderObj(bool withWalls);
+    // The pictures of the walkers, the goats while the goat event runs, the heroes and the
+    // buildings but army camps and grave stones (walls only `withWalls`).
+    std::vector<CityPicture> getArrObj(bool withWalls) const;
+    // Sorts list[low..high] by the pictures' height, highest first.
+    static void quicksort(std::vector<CityPicture>& list, int low, int high);
+
+    static constexpr float kLoginTimeOut = 60.f;
+    static constexpr float kGetTimePeriod = 150.f;
+
+    // The log-in time-out: fires once after 60 s with the "critical" error event and the log-in
+    // error dialog.
     void startTimeOutForLogin();
     void stopTimeOutForLogin();
     bool isLoginTimeOutPending() const;
-    void onLoginTimeOut(float dt);
+    void loginTimeOut(float dt);
 
     // The "get time" request every 150 s, from the log-in on.
     void startLoopGetTime();
     void stopLoopGetTime();
-    void loopGetTime(float dt);
+    void doGetTime(float dt);
+
+    // One-shot scheduler callbacks of features that opened.
+    void openTresureHuntFeature(float dt);
+    void showLvInvestment(float dt);
+
+    // Navigation between the own city, other cities, the world map and the clan war.
+    virtual void sendVisitPlayer(int userId);
+    virtual void sendScoutPlayer(int userId);
+    virtual void visitWorldMap();
+    virtual void visitClanWar();
+    virtual void returnMyHome();
+    // Takes the shown city apart: walkers, GUIs and the player state's city.
+    virtual void deleteCity();
+    // Switches to the game screen behind closed clouds, then doResetGame.
+    virtual void prepareToResetGame();
+    virtual void doResetGame();
+    // Back from the background on the game screen.
+    virtual void resumeGame();
 
     // Tester devices: the nine tester user ids of the deployment (a setting).
     static constexpr int numOfUID = 9;
@@ -257,6 +329,8 @@ protected:
     bool reserveG(int amount);
     void commitG(int amount);
     void refundG(int amount);
+    // The attack warning goes with the game it warned in.
+    void removeWarningGui();
 
     // ---- fields of the game state and GUIs (CityMgrGuis.cpp) ----------------------------
     // Held as nodes so that this header needs none of their classes; the getters know them.
@@ -277,8 +351,22 @@ protected:
     ChatGui* chatGui = nullptr;
     MapObject* objectWaitingBuy = nullptr;
     std::vector<engine::Ref*> popupDialogs;
-    int tickCount = 0;
+    std::vector<CityTroop*> cityTroops;
+    std::vector<Builder*> builders;
+    std::vector<Farmer*> farmers;
+    std::vector<Eagle*> eagles;
+    std::vector<DataMessage> messages;
+    std::vector<DataNewMail> mails;
+    std::vector<CityKingQueen*> cityHeroes;
+    // Counts 150 down to 0; the draw order is refreshed on its multiples of 10.
+    int renderCounter = 0;
+    int tickCount = 0; // frames since the city was loaded
+    // Counts 300 down; at 0 the timer's walkers are born.
+    int walkerTimer = 0;
+    bool cityShown = false;
+    bool started = false;
     bool newMessage = false;
+    bool firstProfile = true;
     int reLogins = 0;
     bool beingAttackedShown = false;
     long long beingAttackedTime = 0;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class GoatCity;
+
 class GoatEventMgr : public ManagerInstance<GoatEventMgr> {
 public:
     virtual ~GoatEventMgr() = default;
@@ -17,8 +19,16 @@ public:
     virtual void removeAllGoat() { ++goatRemovals; }
     int goatRemovals = 0;
 
+    // One city logic run while the event runs.
+    virtual void loop() {}
+    // Whether a goat may be dropped on that player's city (asked before visiting it).
+    virtual void checkCanDropGoat(int userId) { (void)userId; }
+    // The goats in the city shown; not owned.
+    const std::vector<GoatCity*>& getGoats() const { return goats; }
+
 protected:
     friend class ManagerInstance<GoatEventMgr>;
     GoatEventMgr() = default;
     std::vector<int> requireFood;
+    std::vector<GoatCity*> goats;
 };

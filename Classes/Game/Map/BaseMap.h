@@ -39,6 +39,14 @@ public:
     // Every cell back to CAN_BUILD.
     void clearMap();
 
+    // Map height units per unit of vertex depth: a picture at height y is drawn at depth
+    // -y / depthFactor / 100, so that lower pictures come in front.
+    float getDepthFactor() const { return depthFactor; }
+    void setDepthFactor(float factor) { depthFactor = factor; }
+
+protected:
+    float depthFactor = 1.f;
+
 private:
     std::vector<int> cellTypes = std::vector<int>(kCitySide * kCitySide, CAN_BUILD);
 };

@@ -198,6 +198,10 @@ public:
 
     // ---- requests: clans (ServerCommunicationClan.cpp) --------------------------------------
     void sendGetClanDetail(int clanId);
+    // The clan's tournament match: the two clans of its war (15002).
+    void sendGetMatchTournament(int clanId);
+    // Another player's city for scouting (15003).
+    void sendScoutPlayer(int userId);
 
     // ---- requests: events (ServerCommunicationEvents.cpp) -----------------------------------
     void sendSharePhotoFBEvent();

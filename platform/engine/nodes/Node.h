@@ -120,6 +120,9 @@ public:
     // Shader program by cache key ("" = default), and blending.
     virtual void setShaderProgramKey(const std::string& key) { shaderKey_ = key; }
     const std::string& getShaderProgramKey() const { return shaderKey_; }
+    // Depth of the node's vertices; with the depth test on, larger is drawn in front.
+    void setVertexZ(float z) { vertexZ_ = z; }
+    float getVertexZ() const { return vertexZ_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
@@ -190,6 +193,7 @@ protected:
     Size contentSize_;
     float scaleX_ = 1.f, scaleY_ = 1.f;
     float rotation_ = 0.f;
+    float vertexZ_ = 0.f;
     bool visible_ = true;
 
     Color3B color_, displayedColor_;

@@ -49,6 +49,7 @@ protected:
         auto* screen = GameScreen::create();
         fr::GuiMgr::shared()->addScreen(screen, 2);
         screen->initGame();
+        CityMgr::getInstance()->setStarted(true); // the troop information was handled
         fr::GuiMgr::shared()->viewScreenById(2, -1, true);
         screen->startUpdate();
         return screen;

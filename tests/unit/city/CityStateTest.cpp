@@ -11,6 +11,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
@@ -299,10 +300,11 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
     map->setExtraPanel(panel.get());
     engine::Node* goatButton = engine::Node::create();
     city->setDropGoatButton(goatButton);
-    // The goat event runs now for this town hall.
-    EventConfig::goatEventStart = 0;
-    EventConfig::goatEventEnd = std::numeric_limits<int>::max();
+    // The goat event runs.
+    EventConfig::goatEventStart = static_cast<int>(Utility::getCurTime()) - 10;
+    EventConfig::goatEventEnd = static_cast<int>(Utility::getCurTime()) + 10;
     data->myInfo.townHallLevel = EventConfig::vicStarRequireTownHallLevel;
+    ASSERT_TRUE(data->isGoatEvent());
     city->showFriendGuis();
     ASSERT_TRUE(friendPanelUp());
     FriendGuiBottomRight* friendPanel = city->getFriendGui();

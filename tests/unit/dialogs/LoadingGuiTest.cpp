@@ -39,6 +39,7 @@ protected:
                 name);
         }
         CityMgr::getInstance()->init();
+        CityMgr::getInstance()->setStarted(true);
         curtain = CityMgr::getInstance()->getLoadingGui();
     }
     float leftX() { return curtain->getLeftCloud()->getPosition().x; }

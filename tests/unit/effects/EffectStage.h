@@ -6,6 +6,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GameProviders.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
@@ -34,6 +35,8 @@ protected:
         installGameProviders();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
+        // The city has had its troop information: its ticks run.
+        CityMgr::getInstance()->setStarted(true);
         MapMgr::getInstance()->initMap();
         cityMap()->setName("city");
         battleMap()->setName("battle");

@@ -115,6 +115,7 @@ TEST_F(FloatingTextTest, TheIconPulsesAtMostOnceInThirtyCityTicks) {
     for (const PulseCase& c : cases) {
         SCOPED_TRACE(c.name);
         CityMgr::destroyInstance();
+        CityMgr::getInstance()->setStarted(true);
         engine::Node* icon = engine::Node::create();
         scene->addChild(icon);
         auto* pulse = new SeedResourcesEffect();

@@ -11,6 +11,7 @@
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Network/ServerCommunication.h"
@@ -197,6 +198,10 @@ TEST_F(Requests, EveryRequestEncodesItsBody) {
         {"11016", [&troops](ServerCommunication* s) { s->sendRemoveSpell(&troops); }, training_cmd::REMOVE_SPELL, 1000,
          false, Body().byte(2).str("ARM_1").byte(3).str("ARM_2").byte(300 & 0xFF)},
         {"3037", [](ServerCommunication* s) { s->sendGetClanDetail(77); }, clan_cmd::GET_CLAN_DETAIL, 1000, false,
+         Body().intv(77)},
+        {"15002", [](ServerCommunication* s) { s->sendGetMatchTournament(31); }, clan_war_cmd::WAR_INFO, 10000, false,
+         Body().intv(31)},
+        {"15003", [](ServerCommunication* s) { s->sendScoutPlayer(77); }, clan_war_cmd::WAR_CITY_INFO, 1000, false,
          Body().intv(77)},
         {"9001 match", [](ServerCommunication* s) { s->sendFindMatch(0, 0); }, battle_cmd::GET_BATTLE_INFO, 1000, false,
          Body().intv(0).intv(1).intv(0)},

@@ -9,4 +9,6 @@ public:
     // The army count follows the troop list.
     virtual void updateTotalTroop() { ++troopTotalUpdates; }
     int troopTotalUpdates = 0;
+    // One logic tick of the city: builders, troop total and shield time.
+    virtual void loop() {}
 };

@@ -17,6 +17,15 @@ public:
         makeTutorialButtons(kTutorialButtons);
     }
     std::string typeName() const override { return "CityGUITopLeft"; }
+    // Rewrites the level, name and notices from the player state.
+    virtual void updateData() {}
+    // The level-up effect over the level badge; the last level it was shown for is kept.
+    virtual void showEffectLevelUp(int level) { levelUpShown = level; }
+    int levelUpShown = 0;
+    // Opens the gift offer for spending premium currency.
+    virtual void openGiftForUseG() { ++giftOffersOpened; }
+    int giftOffersOpened = 0;
+
     // The notice mark of the button named by the key (such as "daily_quest").
     virtual void showNotify(const std::string& key) { notices.insert(key); }
     virtual void hideNotify(const std::string& key) { notices.erase(key); }

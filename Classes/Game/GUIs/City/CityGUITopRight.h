@@ -28,6 +28,8 @@ public:
     int elixirEffects = 0;
     int darkElixirEffects = 0;
     int gEffects = 0;
+    // Rewrites the amounts and capacities when they changed (once per logic tick of the city).
+    virtual void updateData() {}
 
     // Raised after a language switch: the next update rewrites the capacity texts even when
     // the values did not change.

@@ -9,9 +9,6 @@ class ChatGui : public engine::Layer {
 public:
     static ChatGui* create() { return engine::create<ChatGui>(); }
     std::string typeName() const override { return "ChatGui"; }
-    // A member left the clan: the clan lines of that member go.
-    virtual void removeMemberChat(int userId) { removedMembers.push_back(userId); }
-    const std::vector<int>& getRemovedMembers() const { return removedMembers; }
 
     // Builds the panel; a panel built already keeps what it has.
     virtual void initGUI() {
@@ -22,7 +19,11 @@ public:
     // The panel's picture (a child; null before initGUI).
     engine::Node* getBackground() const { return background; }
 
+    // A member left the clan: the clan lines of that member go.
+    virtual void removeMemberChat(int userId) { removedMembers.push_back(userId); }
+    const std::vector<int>& getRemovedMembers() const { return removedMembers; }
+
 protected:
-    std::vector<int> removedMembers;
     engine::Node* background = nullptr;
+    std::vector<int> removedMembers;
 };

@@ -1,0 +1,12 @@
+#pragma once
+// A message of the inbox: an announcement of the message service or a local message.
+#include <string>
+
+struct DataMessage {
+    std::string id; // a local message's id is "-" followed by its type
+    std::string subject;
+    std::string msg;
+    std::string scope; // "private" or "public"
+    std::string link;
+    int type = 0;
+};

@@ -40,7 +40,6 @@
 #include "support/CityData.h"
 #include "support/MessageBoxProbe.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 

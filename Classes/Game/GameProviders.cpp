@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int kStateBuilding = 1;
-constexpr int kStateUpgrading = 3;
-constexpr int kStateRepair = 0; // a trap that went off
-
 // The configured figures of building one object, by the kind before the code's underscore.
 using BuildCost = GameFacts::BuildCost;
 struct BuildCostReader {
@@ -103,8 +99,8 @@ public:
     std::vector<BuildingJob> buildingJobs() const override {
         std::vector<BuildingJob> jobs;
         for (MapObject* object : GameDataMgr::getInstance()->getBuildingList()) {
-            if (object->state != kStateBuilding && object->state != kStateUpgrading) continue;
-            jobs.push_back({object->type, object->level, object->state == kStateUpgrading, object->startTime,
+            if (object->state != MapObject::kStateBuilding && object->state != MapObject::kStateUpgrading) continue;
+            jobs.push_back({object->type, object->level, object->state == MapObject::kStateUpgrading, object->startTime,
                             object->jobDuration});
         }
         return jobs;
@@ -155,7 +151,7 @@ public:
         std::vector<long long> costs;
         for (MapObject* object : GameDataMgr::getInstance()->getBuildingList())
             if (auto* trap = dynamic_cast<TrapObject*>(object))
-                if (trap->state == kStateRepair) costs.push_back(trap->repairCost);
+                if (trap->state == MapObject::kStateRuined) costs.push_back(trap->repairCost);
         return costs;
     }
 };

@@ -97,10 +97,6 @@ ENGINE_RESETS_TO_START(GameDataMgr::isOver);
 ENGINE_RESETS_TO_START(GameDataMgr::newUpdate);
 
 namespace {
-constexpr int kStateRuined = 0;
-constexpr int kStateBuilding = 1;
-constexpr int kStateNormal = 2;
-constexpr int kStateUpgrading = 3;
 // The town hall's share of the gold and elixir capacities.
 constexpr int kTownHallShare = 1000;
 constexpr int kLoopSlots = 10;
@@ -111,7 +107,9 @@ constexpr int kCityMiddle = MapMgr::kGridSize / 2;
 constexpr double kPlainMapScale = 0.6;
 
 bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
-bool standing(const MapObject* o) { return o->state == kStateNormal || o->state == kStateUpgrading; }
+bool standing(const MapObject* o) {
+    return o->state == MapObject::kStateNormal || o->state == MapObject::kStateUpgrading;
+}
 
 // The pairs of codes that count as one kind.
 const char* const kSameKind[][2] = {{"DEF_6", "DEF_7"}, {"DEF_9", "DEF_10"}, {"TRA_6", "TRA_7"}};
@@ -543,7 +541,7 @@ int GameDataMgr::countByType(const std::string& code, int minLevel) const {
     int n = 0;
     for (const MapObject* o : buildings) {
         if (!sameKind(o->type, code) || o->level < minLevel) continue;
-        if (o->type == "CLC_1" && o->state == kStateRuined) continue;
+        if (o->type == "CLC_1" && o->state == MapObject::kStateRuined) continue;
         ++n;
     }
     return n;
@@ -592,7 +590,7 @@ MapObject* GameDataMgr::stepBarrack(MapObject* object, int step) {
     const bool withOverview = MapMgr::scale > kPlainMapScale;
     const int n = static_cast<int>(buildings.size());
     const auto qualifies = [](MapObject* o) {
-        return o->state == kStateNormal && dynamic_cast<ObjectWithTrainDialog*>(o) != nullptr &&
+        return o->state == MapObject::kStateNormal && dynamic_cast<ObjectWithTrainDialog*>(o) != nullptr &&
                dynamic_cast<ArmyManagerObject*>(o) == nullptr;
     };
     const int at = getBuildingIndex(object);
@@ -723,7 +721,7 @@ void GameDataMgr::refreshBuilderList() {
             const MapObject* job = getBuilding(hut->targetId);
             if (!job)
                 clear = true;
-            else if (job->state != kStateBuilding && job->state != kStateUpgrading) {
+            else if (job->state != MapObject::kStateBuilding && job->state != MapObject::kStateUpgrading) {
                 const auto* obstacle = dynamic_cast<const ObstacleObject*>(job);
                 clear = !(obstacle && obstacle->removing);
             }

@@ -58,7 +58,6 @@ void MapMgr::initMap() {
 }
 
 namespace {
-constexpr int kStateNotPlaced = 255;
 bool overlaps(const MapObject* a, const MapObject* b) {
     return a->gridX < b->gridX + b->width && b->gridX < a->gridX + a->width && a->gridY < b->gridY + b->height &&
            b->gridY < a->gridY + a->height;
@@ -74,7 +73,7 @@ bool MapMgr::checkValidPos(const MapObject* object) const {
     const GameDataMgr* data = GameDataMgr::getCurInstance();
     if (!data) return true;
     for (const MapObject* other : data->getBuildingList())
-        if (other != object && other->state != kStateNotPlaced && overlaps(object, other)) return false;
+        if (other != object && other->state != MapObject::kStateNotPlaced && overlaps(object, other)) return false;
     return true;
 }
 

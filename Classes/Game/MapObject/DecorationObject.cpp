@@ -2,12 +2,8 @@
 
 #include "Engine/Utility/Utility.h"
 
-namespace {
-constexpr int kStateNotPlaced = 255;
-}
-
 bool DecorationObject::isActive() const {
-    if (state == kStateNotPlaced) return false;
+    if (state == MapObject::kStateNotPlaced) return false;
     if (effectDuration == 0) return true;
     return Utility::getCurTime() < startTime + effectDuration;
 }

@@ -97,6 +97,13 @@ public:
     void changeMode(engine::Ref*, unsigned) override {}
     void changeDirection(engine::Ref*, unsigned) override {}
 
+    // An object's states.
+    static constexpr int kStateRuined = 0; // a sprung trap waiting for repair, a ruined clan castle
+    static constexpr int kStateBuilding = 1;
+    static constexpr int kStateNormal = 2;
+    static constexpr int kStateUpgrading = 3;
+    static constexpr int kStateNotPlaced = 255; // new from the shop, not placed yet
+
     int id = 0;
     std::string type;         // type code such as "TOW_1"
     long long startTime = 0;  // job start time

@@ -44,11 +44,6 @@
 
 namespace {
 
-constexpr int kStateRepair = 0;
-constexpr int kStateBuilding = 1;
-constexpr int kStateNormal = 2;
-constexpr int kStateUpgrading = 3;
-constexpr int kStateNotPlaced = 255;
 constexpr int kStateEditing = 7; // layout editing, also photo sharing
 constexpr int kStateOwnCity = 0;
 constexpr int kStateScouting = 12;
@@ -353,7 +348,7 @@ void ObjectDialog::buildObject() {
         }
         addRemoveBuilding();
     }
-    if (mapObject->state != kStateNotPlaced) addTitle();
+    if (mapObject->state != MapObject::kStateNotPlaced) addTitle();
 }
 
 void ObjectDialog::addTitle() {
@@ -393,7 +388,7 @@ void ObjectDialog::addShareModeButton() {
 }
 
 void ObjectDialog::addInfoButton() {
-    if (mapObject->state == kStateNotPlaced || Utility::getObjectType(mapObject->type) == "OBS") return;
+    if (mapObject->state == MapObject::kStateNotPlaced || Utility::getObjectType(mapObject->type) == "OBS") return;
     const auto info = selector(&MapObject::infoBuilding);
     if (mapObject->type == "KQB_3") {
         auto* altar = dynamic_cast<KQBarrack*>(mapObject);
@@ -411,7 +406,7 @@ void ObjectDialog::addInfoButton() {
 
 void ObjectDialog::addUpgradeButton(int) {
     const std::string prefix = Utility::getObjectType(mapObject->type);
-    if (mapObject->state != kStateNormal || !belowMaxLevel(mapObject)) return;
+    if (mapObject->state != MapObject::kStateNormal || !belowMaxLevel(mapObject)) return;
     if (oneOf(prefix, {"OBS", "BDH", "DEC"}) || oneOf(mapObject->type, {"GOA", "TRA_2"})) return;
     takeKept(upgradeButton, selector(&MapObject::upgrade), true);
     const float w = upgradeButton->getContentSize().width;
@@ -442,7 +437,7 @@ void ObjectDialog::addUpgradeButton(int) {
 
 void ObjectDialog::addUpgradeDecButton(int) {
     const int state = mapObject->state;
-    if (state == kStateNotPlaced || state == kStateBuilding || !belowMaxLevel(mapObject)) return;
+    if (state == MapObject::kStateNotPlaced || state == MapObject::kStateBuilding || !belowMaxLevel(mapObject)) return;
     if (Utility::getObjectType(mapObject->type) != "DEC") return;
     takeKept(upgradeButton, selector(&MapObject::upgrade), true);
     addNameLabel(upgradeButton, localizedText("UPGRADE"), heightA(), upgradeButton->getContentSize().width, kTagName);
@@ -451,7 +446,9 @@ void ObjectDialog::addUpgradeDecButton(int) {
 
 void ObjectDialog::addCollectButton(const std::string& typeCode) {
     const int state = mapObject->state;
-    if (state == kStateNotPlaced || state == kStateBuilding || state == kStateUpgrading) return;
+    if (state == MapObject::kStateNotPlaced || state == MapObject::kStateBuilding ||
+        state == MapObject::kStateUpgrading)
+        return;
     static const struct {
         const char* type;
         const char* frame;
@@ -465,13 +462,13 @@ void ObjectDialog::addCollectButton(const std::string& typeCode) {
 void ObjectDialog::addCancelUpgradeButton() {
     const int state = mapObject->state;
     if (tutorialRuns() || mapObject->type == "BDH_1" || Utility::getObjectType(mapObject->type) == "ROS") return;
-    if (state != kStateBuilding && state != kStateUpgrading) return;
+    if (state != MapObject::kStateBuilding && state != MapObject::kStateUpgrading) return;
     newButton("cancel_icon.png", mapObject, selector(&MapObject::cancelUpgrade), "CANCEL_UPGRADE", heightA());
 }
 
 void ObjectDialog::addHolyWaterButton() {
     auto* rose = dynamic_cast<Rose*>(mapObject);
-    if (!rose || rose->state != kStateBuilding) return;
+    if (!rose || rose->state != MapObject::kStateBuilding) return;
     fr::Button* button = newButton("rose_event/h_water_btn.png", rose, selector(&Rose::useHolyWater), "WATER",
                                    heightA());
     if (!button) return;
@@ -484,9 +481,9 @@ void ObjectDialog::addHolyWaterButton() {
 
 void ObjectDialog::addQuickFinishButton(int) {
     const int state = mapObject->state;
-    if (mapObject->type == "BDH_1" || state == kStateNotPlaced) return;
+    if (mapObject->type == "BDH_1" || state == MapObject::kStateNotPlaced) return;
     const bool removing = Utility::getObjectType(mapObject->type) == "OBS" && mapObject->startTime > 0;
-    if (!removing && state != kStateBuilding && state != kStateUpgrading) return;
+    if (!removing && state != MapObject::kStateBuilding && state != MapObject::kStateUpgrading) return;
     takeKept(quickFinishButton, selector(&MapObject::quickFinish), true);
     const float w = quickFinishButton->getContentSize().width;
     addNameLabel(quickFinishButton, localizedText("QUICK_FINISH"), heightB(), w, kTagName);
@@ -501,10 +498,10 @@ void ObjectDialog::addQuickFinishButton(int) {
 void ObjectDialog::addReduceTimeButton() {
     const int state = mapObject->state;
     const std::string prefix = Utility::getObjectType(mapObject->type);
-    if (mapObject->type == "BDH_1" || prefix == "ROS" || prefix == "OBS" || state == kStateNotPlaced) return;
+    if (mapObject->type == "BDH_1" || prefix == "ROS" || prefix == "OBS" || state == MapObject::kStateNotPlaced) return;
     auto* lab = dynamic_cast<LaboratoryObject*>(mapObject);
     const bool researching = lab && lab->researching;
-    if (state != kStateBuilding && state != kStateUpgrading && !researching) return;
+    if (state != MapObject::kStateBuilding && state != MapObject::kStateUpgrading && !researching) return;
     if (GameDataMgr::getInstance()->getNumOfItem(kItemTimeReduction) <= 0) return;
     fr::Button* button = newButton("reduce_time.png", mapObject, selector(&MapObject::reduceTime), "REDUCE_TIME",
                                    heightB());
@@ -514,7 +511,8 @@ void ObjectDialog::addReduceTimeButton() {
 
 void ObjectDialog::addSelectRowButton() {
     const int state = mapObject->state;
-    if (state == kStateNotPlaced || state == kStateBuilding || !dynamic_cast<Wall*>(mapObject)) return;
+    if (state == MapObject::kStateNotPlaced || state == MapObject::kStateBuilding || !dynamic_cast<Wall*>(mapObject))
+        return;
     newButton("select_line.png", mapObject, selector(&MapObject::selectLine), "SELECT_LINE", heightC());
 }
 
@@ -523,7 +521,7 @@ void ObjectDialog::addRotateButton() {
 }
 
 void ObjectDialog::addAcceptButton() {
-    if (mapObject->state != kStateNotPlaced) return;
+    if (mapObject->state != MapObject::kStateNotPlaced) return;
     engine::Node* display = mapObject->getDisplayNode();
     if (!display) return;
     takeKept(acceptButton, selector(&MapObject::accept), false);
@@ -533,7 +531,7 @@ void ObjectDialog::addAcceptButton() {
 }
 
 void ObjectDialog::addCancelButton() {
-    if (mapObject->state != kStateNotPlaced) return;
+    if (mapObject->state != MapObject::kStateNotPlaced) return;
     engine::Node* display = mapObject->getDisplayNode();
     if (!display) return;
     takeKept(cancelButton, selector(&MapObject::cancel), false);
@@ -544,7 +542,9 @@ void ObjectDialog::addCancelButton() {
 
 void ObjectDialog::addTrainTroopButton() {
     const int state = mapObject->state;
-    if (state == kStateNotPlaced || state == kStateBuilding || state == kStateUpgrading) return;
+    if (state == MapObject::kStateNotPlaced || state == MapObject::kStateBuilding ||
+        state == MapObject::kStateUpgrading)
+        return;
     if (Utility::getObjectType(mapObject->type) != "BAR") return;
     takeKept(trainButton, selector(&MapObject::trainTroop), false);
     addButton(trainButton);
@@ -552,7 +552,9 @@ void ObjectDialog::addTrainTroopButton() {
 
 void ObjectDialog::addResearchButton() {
     const int state = mapObject->state;
-    if (state == kStateNotPlaced || state == kStateBuilding || state == kStateUpgrading) return;
+    if (state == MapObject::kStateNotPlaced || state == MapObject::kStateBuilding ||
+        state == MapObject::kStateUpgrading)
+        return;
     if (mapObject->type != "LAB_1") return;
     newButton("research_icon.png", mapObject, selector(&MapObject::research), "RESEARCH", heightB());
 }
@@ -569,7 +571,7 @@ void ObjectDialog::addRemoveButton() {
 void ObjectDialog::addRequestTroopButton() {
     if (GameDataMgr::getInstance()->myInfo.clan.id == 0 || mapObject->type != "CLC_1") return;
     auto* castle = dynamic_cast<ClanCastleObject*>(mapObject);
-    if (!castle || castle->isRequesting() || castle->state != kStateNormal) return;
+    if (!castle || castle->isRequesting() || castle->state != MapObject::kStateNormal) return;
     newButton("request_troop_button.png", mapObject, selector(&MapObject::requestTroop), "REQUEST_TROOP", heightA());
 }
 
@@ -580,14 +582,16 @@ void ObjectDialog::addClanButton() {
 
 void ObjectDialog::addSpellButton() {
     const int state = mapObject->state;
-    if (state == kStateNotPlaced || state == kStateBuilding || state == kStateUpgrading) return;
+    if (state == MapObject::kStateNotPlaced || state == MapObject::kStateBuilding ||
+        state == MapObject::kStateUpgrading)
+        return;
     if (mapObject->type != "SPF_1") return;
     newButton("create_spell.png", mapObject, selector(&MapObject::createSpell), "CREATE_SPELL", heightA());
 }
 
 void ObjectDialog::addResetButton() {
     auto* decoration = dynamic_cast<DecorationObject*>(mapObject);
-    if (!decoration || decoration->state == kStateNotPlaced || decoration->isActive()) return;
+    if (!decoration || decoration->state == MapObject::kStateNotPlaced || decoration->isActive()) return;
     fr::Button* button = newButton("refresh.png", mapObject, selector(&MapObject::resetObject), "REFRESH", heightA());
     if (!button) return;
     const long long discount = JsonMgr::getInstance()->getDiscountDecoration(decoration->type);
@@ -606,7 +610,7 @@ bool heroGodReady(const KQBarrack* hero, bool needClan) {
 
 void ObjectDialog::addHealButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != kStateNormal || !heroGodReady(hero, false)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || !heroGodReady(hero, false)) return;
     const float current = hero->getCurHitPoition();
     if (current >= static_cast<float>(hero->maxHitPoints)) return;
     fr::Button* button = newButton("heal_btn.png", mapObject, selector(&MapObject::healKQ), "HEAL", heightA());
@@ -621,21 +625,21 @@ void ObjectDialog::addHealButton() {
 
 void ObjectDialog::addSleepButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != kStateNormal || !hero->awake || !heroGodReady(hero, true)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || !hero->awake || !heroGodReady(hero, true)) return;
     if (hero->getCurHitPoition() < static_cast<float>(hero->maxHitPoints)) return;
     newButton("sleep_btn.png", mapObject, selector(&MapObject::sleepKQ), "SLEEP", heightA());
 }
 
 void ObjectDialog::addWakeButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != kStateNormal || hero->awake || !heroGodReady(hero, true)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || hero->awake || !heroGodReady(hero, true)) return;
     if (hero->getCurHitPoition() < static_cast<float>(hero->maxHitPoints)) return;
     newButton("wake_btn.png", mapObject, selector(&MapObject::wakeKQ), "GAURD", heightA());
 }
 
 void ObjectDialog::addAddJewelButton() {
     auto* decoration = dynamic_cast<DecorationObject*>(mapObject);
-    if (!decoration || decoration->state == kStateNotPlaced) return;
+    if (!decoration || decoration->state == MapObject::kStateNotPlaced) return;
     newButton("add_jewels.png", decoration, selector(&DecorationObject::addJewel), "ADD_JEWEL", heightB());
 }
 
@@ -666,7 +670,7 @@ void ObjectDialog::addSendGoatButton() {
 
 void ObjectDialog::addRepairButton() {
     auto* trap = dynamic_cast<TrapObject*>(mapObject);
-    if (!trap || trap->state != kStateRepair || Utility::getObjectType(trap->type) != "TRA") return;
+    if (!trap || trap->state != MapObject::kStateRuined || Utility::getObjectType(trap->type) != "TRA") return;
     fr::Button* button = newButton("repair.png", trap, selector(&TrapObject::repair), "L_REPAIR", heightA());
     if (!button) return;
     putOnButton(button, createCostLabel(trap->repairCost, 0, 0, 0), button->getContentSize().height - 3.5f * U(), true);
@@ -701,7 +705,7 @@ void ObjectDialog::addUraniumStoreButton() {
 }
 
 void ObjectDialog::addChangeModeGround() {
-    if (mapObject->state != kStateNormal || !oneOf(mapObject->type, {"DEF_7", "DEF_10", "TRA_6"})) return;
+    if (mapObject->state != MapObject::kStateNormal || !oneOf(mapObject->type, {"DEF_7", "DEF_10", "TRA_6"})) return;
     fr::Button* button = newButton("change_mode.png", mapObject, selector(&MapObject::changeMode), "CHANGE_MODE",
                                    heightB());
     if (!button) return;
@@ -711,7 +715,7 @@ void ObjectDialog::addChangeModeGround() {
 }
 
 void ObjectDialog::addChangeModeAll() {
-    if (mapObject->state != kStateNormal || !oneOf(mapObject->type, {"DEF_6", "DEF_9", "TRA_7"})) return;
+    if (mapObject->state != MapObject::kStateNormal || !oneOf(mapObject->type, {"DEF_6", "DEF_9", "TRA_7"})) return;
     fr::Button* button = newButton("change_mode.png", mapObject, selector(&MapObject::changeMode), "CHANGE_MODE",
                                    heightB());
     if (!button) return;
@@ -721,12 +725,12 @@ void ObjectDialog::addChangeModeAll() {
 }
 
 void ObjectDialog::addChangeDirection() {
-    if (mapObject->type != "DEF_11" || mapObject->state != kStateNormal) return;
+    if (mapObject->type != "DEF_11" || mapObject->state != MapObject::kStateNormal) return;
     newButton("direction_icon.png", mapObject, selector(&MapObject::changeDirection), "CHANGE_DIRECTION", heightA());
 }
 
 void ObjectDialog::addRemoveBuilding() {
-    if (!isEditing() || mapObject->state == kStateNotPlaced) return;
+    if (!isEditing() || mapObject->state == MapObject::kStateNotPlaced) return;
     if (SortBuildingGUI::getInstance()->isIgnore(mapObject)) return;
     newButton("sort_building/btn_remove.png", mapObject, selector(&MapObject::putToQueueEdit), "L_REMOVE", heightC());
 }

@@ -6,17 +6,12 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kStateNotPlaced = 255;
-constexpr int kStateRuin = 0;
-} // namespace
-
 void SortBuildingGUI::startSortMode(int sortMode) {
     mode = sortMode;
     entries.clear();
     queue.clear();
     for (const MapObject* object : GameDataMgr::getInstance()->getBuildingList())
-        if (object->state != kStateNotPlaced) entries.insert(object->id);
+        if (object->state != MapObject::kStateNotPlaced) entries.insert(object->id);
     GameDataMgr::isEditMode = true;
 }
 
@@ -26,10 +21,10 @@ void SortBuildingGUI::endSortMode() {
 }
 
 bool SortBuildingGUI::isIgnore(const MapObject* object) const {
-    if (!object || object->state == kStateNotPlaced) return true;
+    if (!object || object->state == MapObject::kStateNotPlaced) return true;
     const std::string prefix = Utility::getObjectType(object->type);
     if (prefix == "OBS" || prefix == "ROS") return true;
-    if (prefix == "CLC" && object->state == kStateRuin) return true;
+    if (prefix == "CLC" && object->state == MapObject::kStateRuined) return true;
     return entries.count(object->id) == 0;
 }
 

@@ -52,7 +52,6 @@ constexpr int kTopZOrder = 100000;
 constexpr long long kLongestShownAttack = 240;
 // The god altar, whose hit points the world map takes along.
 constexpr const char* kHolyAltar = "KQB_3";
-constexpr int kNotPlaced = 255;
 
 fr::Screen* screen(int id) { return fr::GuiMgr::shared()->getScreen(id); }
 
@@ -401,7 +400,7 @@ void CityMgr::hideShopGui() {
     CityMap* map = cityMap();
     if (!map) return;
     MapObject* placing = map->getSelectedBuilding();
-    if (placing && placing->state == kNotPlaced) {
+    if (placing && placing->state == MapObject::kStateNotPlaced) {
         placing->removeFromParentAndCleanup(true);
         map->setSelectedBuilding(nullptr);
     }

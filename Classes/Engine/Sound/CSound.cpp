@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -63,25 +64,42 @@ unsigned CSound::playEffect(const std::string& name, bool loop) {
 }
 
 bool CSound::loadSoundConfig() {
-    soundConfig = jsonfile::load("json/Sound.json");
-    if (soundConfig && !soundConfig->IsObject()) soundConfig.reset();
+    setSoundConfig(jsonfile::load("json/Sound.json"));
     return soundConfig != nullptr;
+}
+
+void CSound::setSoundConfig(std::shared_ptr<const rapidjson::Document> table) {
+    if (table && !table->IsObject()) table.reset();
+    soundConfig = std::move(table);
 }
 
 std::pair<std::string, int> CSound::getSoundName(const std::string& name) const {
     if (!soundConfig) return {std::string(), 0};
-    auto it = soundConfig->FindMember(name.c_str());
-    if (it == soundConfig->MemberEnd() || !it->value.IsArray() || it->value.Empty()) return {std::string(), 0};
+    return pickSound(*soundConfig, name.c_str());
+}
+
+std::pair<std::string, int> CSound::pickSound(const rapidjson::Value& table, const char* name) {
+    if (!table.IsObject() || name == nullptr) return {std::string(), 0};
+    auto it = table.FindMember(name);
+    if (it == table.MemberEnd() || !it->value.IsArray() || it->value.Empty()) return {std::string(), 0};
     const auto& list = it->value;
-    const auto& entry =
-        list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, static_cast<int>(list.Size())))];
+    const int count = list.Size() > static_cast<rapidjson::SizeType>(INT_MAX) ? INT_MAX : static_cast<int>(list.Size());
+    const auto& entry = list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, count))];
     if (!entry.IsObject()) return {std::string(), 0};
     std::string file;
     int volume = 0;
     auto n = entry.FindMember("Name");
-    if (n != entry.MemberEnd() && n->value.IsString()) file = n->value.GetString();
+    if (n != entry.MemberEnd() && n->value.IsString()) file.assign(n->value.GetString(), n->value.GetStringLength());
     auto v = entry.FindMember("Volume");
-    if (v != entry.MemberEnd() && v->value.IsInt()) volume = v->value.GetInt();
+    if (v != entry.MemberEnd() && v->value.IsInt()) {
+        volume = v->value.GetInt();
+    } else if (v != entry.MemberEnd() && v->value.IsNumber()) {
+        // A fraction truncates; out of range it is held at the ends.
+        const double d = v->value.GetDouble();
+        volume = d >= static_cast<double>(INT_MAX)   ? INT_MAX
+                 : d <= static_cast<double>(INT_MIN) ? INT_MIN
+                                                     : static_cast<int>(d);
+    }
     return {file, volume};
 }
 

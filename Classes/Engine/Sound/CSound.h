@@ -39,12 +39,16 @@ public:
     void onEnterBackground();
     void onResumeFromBackground();
 
-    // The effects' table "json/Sound.json" (the game loads it at start).
+    // The effects' table "json/Sound.json": read here, or handed over by the configuration,
+    // which holds the same document (a table that is not an object counts as none).
     bool loadSoundConfig();
+    void setSoundConfig(std::shared_ptr<const rapidjson::Document> table);
     bool isSoundLoaded() const { return soundConfig != nullptr; }
     // One entry of the effect's list, chosen at random: (file name, volume); ("", 0) when the
     // effect is missing or its list is empty.
     std::pair<std::string, int> getSoundName(const std::string& name) const;
+    // The same choice in any effects' table.
+    static std::pair<std::string, int> pickSound(const rapidjson::Value& table, const char* name);
 
     // The effect list of "sound/list.csv" (not loaded in normal play).
     void loadListEffect();
@@ -59,7 +63,7 @@ protected:
     void instanceMade() { loadSetting(); }
 
     std::map<std::string, std::vector<std::string>> listEffect;
-    std::unique_ptr<rapidjson::Document> soundConfig;
+    std::shared_ptr<const rapidjson::Document> soundConfig;
     CSoundInterface* sound = nullptr;
     bool soundOn = true;
     bool musicOn = true;

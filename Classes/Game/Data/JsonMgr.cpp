@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 using rapidjson::Value;
 
@@ -187,7 +188,7 @@ std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* name) {
 
 void JsonMgr::init() {
     for (int i = 0; i < kFileCount; ++i) documents[i] = loadJsonFile(kFileNames[i]);
-    CSound::shared()->loadSoundConfig();
+    CSound::shared()->setSoundConfig(documents[kSound]);
 }
 
 const Value& JsonMgr::root(File file) const {
@@ -648,12 +649,7 @@ PointMapStruct JsonMgr::getSingleMapPoint(int point) const {
 
 DataSoundStruct JsonMgr::getSoundName(const char* effect) const {
     DataSoundStruct r;
-    const Value& list = member(root(kSound), effect);
-    if (!list.IsArray() || list.Empty()) return r;
-    const int count = list.Size() > static_cast<rapidjson::SizeType>(INT_MAX) ? INT_MAX : static_cast<int>(list.Size());
-    const Value& entry = list[static_cast<rapidjson::SizeType>(Utility::randomBetween(0, count))];
-    r.Name = readText(entry, "Name");
-    r.Volume = readInt(entry, "Volume");
+    std::tie(r.Name, r.Volume) = CSound::pickSound(root(kSound), effect);
     return r;
 }
 

@@ -172,5 +172,6 @@ protected:
     const rapidjson::Value& root(File file) const;
     const rapidjson::Value& contentEntry(const std::string& code, int level);
 
-    std::unique_ptr<rapidjson::Document> documents[kFileCount];
+    // Shared: the sound player keeps the effects' table too.
+    std::shared_ptr<rapidjson::Document> documents[kFileCount];
 };

@@ -3,6 +3,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Engine/Sound/CSound.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "engine/files/UserDefault.h"
@@ -504,6 +505,8 @@ TEST_F(JsonMgrTest, SmallLookUpsWithTheirOwnRules) {
                          R"( "none": [], "bad": [5], "notList": {"Name": "d.ogg"}})"}});
     EXPECT_EQ(json()->getSoundName("one").Name, "a.ogg");
     EXPECT_EQ(json()->getSoundName("one").Volume, 70);
+    // The sound player plays from the same table.
+    EXPECT_EQ(CSound::shared()->getSoundName("one"), std::make_pair(std::string("a.ogg"), 70));
     Utility::seedRandom(7);
     for (int i = 0; i < 20; ++i) {
         const std::string name = json()->getSoundName("two").Name;

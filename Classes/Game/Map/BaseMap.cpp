@@ -1,46 +1,120 @@
 #include "Game/Map/BaseMap.h"
 
-#include "Engine/GUI/FramesEffect.h"
-#include "engine/base/Log.h"
-#include "engine/nodes/Sprite.h"
+#include "Game/Map/PathFinding/AStar.h"
+#include "Game/Map/PathFinding/AreaMap.h"
+#include "engine/nodes/SpriteBatchNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 BaseMap* BaseMap::create() { return engine::create<BaseMap>(); }
 
-void BaseMap::addEffect(FramesEffect* effect, bool batched, int zOrder, const std::string& shaderKey) {
-    engine::Sprite* sprite = effect ? effect->getSprite() : nullptr;
-    if (!sprite) {
-        engine::log("BaseMap: effect %s has no sprite to put on the map", effect ? effect->getDirectory().c_str() : "");
-        return;
-    }
-    addEffect(sprite, batched, zOrder, shaderKey);
-    sprite->setVisible(effect->isVisible());
-    sprite->setPosition(effect->getPosition());
+BaseMap::BaseMap() { loadMapData(); }
+
+BaseMap::~BaseMap() {
+    for (engine::SpriteBatchNode* batch : batchNodes) batch->release();
 }
 
-void BaseMap::addEffect(engine::Sprite* sprite, bool batched, int zOrder, const std::string& shaderKey) {
-    if (!sprite) return;
-    if (batched) engine::log("BaseMap: no batch nodes, %s put on the map", sprite->getSourceName().c_str());
-    if (sprite->getParent() == this) {
-        reorderChild(sprite, zOrder);
-    } else {
-        sprite->retain();
-        sprite->removeFromParentAndCleanup(false);
-        addChild(sprite, zOrder);
-        sprite->release();
-    }
-    sprite->setShaderProgramKey(shaderKey);
+void BaseMap::setGrid(int side, int borderCells, double ox, double oy, double halfW, double halfH) {
+    width = height = side > 0 ? side : 0;
+    border = borderCells;
+    originX = ox;
+    originY = oy;
+    halfWidth = halfW;
+    halfHeight = halfH;
+    reset();
 }
 
-int BaseMap::getIsoType(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kCitySide || y >= kCitySide) return IS_HOUSE;
-    return cellTypes[static_cast<std::size_t>(x + y * kCitySide)];
+void BaseMap::loadMapData(const std::vector<int>*) {
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    cellTypes.assign(cells, CAN_BUILD);
+    cellObjects.assign(cells, nullptr);
+    cellBuildings.assign(cells, nullptr);
+    initMapFinder(width, height);
 }
 
+void BaseMap::initMapFinder(int, int) {}
+
+void BaseMap::reset() {
+    cellTypes.clear();
+    cellObjects.clear();
+    cellBuildings.clear();
+}
+
+void BaseMap::clearMap() {
+    std::fill(cellTypes.begin(), cellTypes.end(), CAN_BUILD);
+    std::fill(cellObjects.begin(), cellObjects.end(), nullptr);
+    std::fill(cellBuildings.begin(), cellBuildings.end(), nullptr);
+    if (areaMap) areaMap->clearMap();
+}
+
+namespace {
+template <class T> bool inside(const std::vector<T>& cells, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size();
+}
+} // namespace
+
+int BaseMap::getCellType(int index) const {
+    return inside(cellTypes, index) ? cellTypes[static_cast<std::size_t>(index)] : IS_HOUSE;
+}
+int BaseMap::getIsoType(int x, int y) const { return isInGrid(x, y) ? getCellType(isoToCell(x, y)) : IS_HOUSE; }
+void BaseMap::setCellType(int index, int type) {
+    if (inside(cellTypes, index)) cellTypes[static_cast<std::size_t>(index)] = type;
+}
 void BaseMap::setIsoType(int x, int y, int type) {
-    if (x < 0 || y < 0 || x >= kCitySide || y >= kCitySide) return;
-    cellTypes[static_cast<std::size_t>(x + y * kCitySide)] = type;
+    if (isInGrid(x, y)) setCellType(isoToCell(x, y), type);
+}
+MapObject* BaseMap::getCellObj(int index) const {
+    return inside(cellObjects, index) ? cellObjects[static_cast<std::size_t>(index)] : nullptr;
+}
+MapObject* BaseMap::getIsoObj(int x, int y) const { return isInGrid(x, y) ? getCellObj(isoToCell(x, y)) : nullptr; }
+void BaseMap::setCellObj(int index, MapObject* object) {
+    if (inside(cellObjects, index)) cellObjects[static_cast<std::size_t>(index)] = object;
+}
+void BaseMap::setIsoObj(int x, int y, MapObject* object) {
+    if (isInGrid(x, y)) setCellObj(isoToCell(x, y), object);
+}
+BuildingObject* BaseMap::getCellBuildingObj(int index) const {
+    return inside(cellBuildings, index) ? cellBuildings[static_cast<std::size_t>(index)] : nullptr;
+}
+BuildingObject* BaseMap::getIsoBuildingObj(int x, int y) const {
+    return isInGrid(x, y) ? getCellBuildingObj(isoToCell(x, y)) : nullptr;
+}
+void BaseMap::setCellBuildingObj(int index, BuildingObject* building) {
+    if (inside(cellBuildings, index)) cellBuildings[static_cast<std::size_t>(index)] = building;
+}
+void BaseMap::setIsoBuildingObj(int x, int y, BuildingObject* building) {
+    if (isInGrid(x, y)) setCellBuildingObj(isoToCell(x, y), building);
 }
 
-void BaseMap::clearMap() { std::fill(cellTypes.begin(), cellTypes.end(), CAN_BUILD); }
+engine::Vec2 BaseMap::isoToPoint(int x, int y) const {
+    return engine::Vec2(static_cast<float>(originX + (x - y) * halfWidth),
+                        static_cast<float>(originY + (x + y) * halfHeight));
+}
+
+engine::Vec2 BaseMap::pointToIso(const engine::Vec2& point) const {
+    const double a = (point.x - originX) / halfWidth;
+    const double b = (point.y - originY) / halfHeight;
+    return engine::Vec2(static_cast<float>(std::trunc((b + a) / 2)), static_cast<float>(std::trunc((b - a) / 2)));
+}
+
+int BaseMap::pointToCell(const engine::Vec2& point) const {
+    const engine::Vec2 iso = pointToIso(point);
+    return isoToCell(static_cast<int>(iso.x), static_cast<int>(iso.y));
+}
+
+engine::Vec2 BaseMap::cellToIso(int index) const {
+    if (width <= 0) return engine::Vec2();
+    return engine::Vec2(static_cast<float>(index % width), static_cast<float>(index / width));
+}
+
+engine::Vec2 BaseMap::cellToPoint(int index) const {
+    const engine::Vec2 iso = cellToIso(index);
+    return isoToPoint(static_cast<int>(iso.x), static_cast<int>(iso.y));
+}
+
+int BaseMap::getDirToCell(int, int) const { return 1; }
+
+std::vector<int> BaseMap::pathTo(int, int, int, bool, bool, bool, int) { return {}; }
+
+std::vector<int> BaseMap::optimizePath(const std::vector<int>& list) const { return list; }

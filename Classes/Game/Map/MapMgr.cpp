@@ -3,6 +3,7 @@
 #include "Engine/Utility/JsonFile.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/RangeMap.h"
 #include "Game/MapObject/MapObject.h"
@@ -51,7 +52,7 @@ void MapMgr::initMap() {
         rangeMap->retain();
     }
     if (!battleMap) {
-        battleMap = BaseMap::create();
+        battleMap = BattleMap::create();
         battleMap->retain();
         cityMap->addChild(battleMap, kBattleMapZOrder);
     }

@@ -1,0 +1,3 @@
+#include "Game/Map/BattleMap.h"
+
+BattleMap* BattleMap::create() { return engine::create<BattleMap>(); }

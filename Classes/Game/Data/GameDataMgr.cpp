@@ -10,6 +10,8 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/ArmyManagerObject.h"
@@ -136,14 +138,8 @@ int isoType(int x, int y) {
 }
 
 // The object tried at (x, y): the map's own test, with the object put back where it was.
-bool fitsAt(MapObject* object, int x, int y) {
-    const int oldX = object->gridX, oldY = object->gridY;
-    object->gridX = x;
-    object->gridY = y;
-    const bool ok = MapMgr::getInstance()->checkValidPos(object);
-    object->gridX = oldX;
-    object->gridY = oldY;
-    return ok;
+bool fitsAt(const MapObject* object, int x, int y) {
+    return MapMgr::getInstance()->checkValidPos(x, y, object->width, object->height);
 }
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -108,7 +110,8 @@ int draw(Range r) { return Utility::randomBetween(r.low, r.high); }
 
 BaseMap* SeedEffect::layerFor(int gameState) {
     MapMgr* maps = MapMgr::getInstance();
-    return (gameState & ~2) == 0 ? maps->getCityMap() : maps->getBattleMap();
+    if ((gameState & ~2) == 0) return maps->getCityMap();
+    return maps->getBattleMap();
 }
 
 SeedEffect::~SeedEffect() {

@@ -3,6 +3,8 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

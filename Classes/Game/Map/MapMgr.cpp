@@ -1,7 +1,6 @@
 #include "Game/Map/MapMgr.h"
 
 #include "Engine/Utility/JsonFile.h"
-#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
@@ -12,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 
-#include <initializer_list>
 #include <rapidjson/document.h>
 
 namespace {
@@ -23,12 +21,26 @@ double number(const rapidjson::Value& obj, const char* key, double fallback) {
 }
 } // namespace
 
-int MapMgr::speed = 1;
+int MapMgr::width = 0;
+int MapMgr::height = 0;
+double MapMgr::MaxOffsetX = 0;
+double MapMgr::MaxOffsetY = 0;
+double MapMgr::MaxHalfWidth = 0;
+double MapMgr::MaxHalfHeight = 0;
 double MapMgr::scale = 1.0;
-ENGINE_RESETS_TO_START(MapMgr::speed);
+int MapMgr::speed = 1;
+ENGINE_RESETS_TO_START(MapMgr::width);
+ENGINE_RESETS_TO_START(MapMgr::height);
+ENGINE_RESETS_TO_START(MapMgr::MaxOffsetX);
+ENGINE_RESETS_TO_START(MapMgr::MaxOffsetY);
+ENGINE_RESETS_TO_START(MapMgr::MaxHalfWidth);
+ENGINE_RESETS_TO_START(MapMgr::MaxHalfHeight);
 ENGINE_RESETS_TO_START(MapMgr::scale);
+ENGINE_RESETS_TO_START(MapMgr::speed);
 
-MapMgr::~MapMgr() {
+MapMgr::~MapMgr() { instanceEnding(); }
+
+void MapMgr::instanceEnding() {
     BaseMap* maps[] = {battleMap, rangeMap, cityMap};
     for (BaseMap* map : maps) {
         if (!map) continue;
@@ -38,51 +50,68 @@ MapMgr::~MapMgr() {
     battleMap = nullptr;
     rangeMap = nullptr;
     cityMap = nullptr;
+    currentMap = nullptr;
 }
 
 void MapMgr::init() {}
 
 void MapMgr::initMap() {
-    if (!cityMap) {
-        cityMap = CityMap::create();
-        cityMap->retain();
-    }
     if (!rangeMap) {
         rangeMap = RangeMap::create();
         rangeMap->retain();
+    }
+    if (!cityMap) {
+        cityMap = CityMap::create();
+        cityMap->retain();
     }
     if (!battleMap) {
         battleMap = BattleMap::create();
         battleMap->retain();
         cityMap->addChild(battleMap, kBattleMapZOrder);
     }
+    currentMap = cityMap;
 }
 
-namespace {
-bool overlaps(const MapObject* a, const MapObject* b) {
-    return a->gridX < b->gridX + b->width && b->gridX < a->gridX + a->width && a->gridY < b->gridY + b->height &&
-           b->gridY < a->gridY + a->height;
-}
-} // namespace
+void MapMgr::updateMapLogic(MapObject*, int) {}
+void MapMgr::unSetBuilding(MapObject*) {}
+void MapMgr::updateBatteMapLogic(BuildingObject*, int) {}
+void MapMgr::unSetBuildingBattleMap(BuildingObject*) {}
 
-bool MapMgr::checkValidPos(const MapObject* object) const {
-    if (!object || object->width < 1 || object->height < 1) return false;
-    const int last = kGridSize - kGridBorder;
-    if (object->gridX < kGridBorder || object->gridY < kGridBorder || object->gridX > last - object->width ||
-        object->gridY > last - object->height)
+bool MapMgr::checkValidPos(int x, int y, int w, int h) const {
+    if (x < kGridBorder || y < kGridBorder || x + w > kGridSize - kGridBorder || y + h > kGridSize - kGridBorder)
         return false;
-    const GameDataMgr* data = GameDataMgr::getCurInstance();
-    if (!data) return true;
-    for (const MapObject* other : data->getBuildingList())
-        if (other != object && other->state != MapObject::kStateNotPlaced && overlaps(object, other)) return false;
+    if (!cityMap) return true;
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < h; ++j)
+            if (cityMap->getIsoType(x + i, y + j) != 0) return false;
     return true;
 }
 
-void MapMgr::setMapToCenter() {
-    if (!mapNode) return;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    mapNode->setPosition(engine::Vec2(visible.width / 2 - width / 2, visible.height / 2 - height / 2));
+int MapMgr::convertBattleCellToCityCell(int battleCell) {
+    const int x = battleCell % BattleMap::kSide / BattleMap::kCellsPerCityCell;
+    const int y = battleCell / BattleMap::kSide / BattleMap::kCellsPerCityCell;
+    return x + y * kGridSize;
 }
+
+void MapMgr::clearMap() {}
+
+void MapMgr::setMapToCenter() {
+    if (!currentMap) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    currentMap->setPosition(engine::Vec2(visible.width / 2 - width / 2.f, visible.height / 2 - height / 2.f));
+}
+
+void MapMgr::zoomInMap() {}
+void MapMgr::zoomOutMap() {}
+void MapMgr::vibrateMap(engine::Node*, int) {}
+void MapMgr::createAttackRange() {}
+void MapMgr::showCastRange(const engine::Vec2&, float, float) {}
+void MapMgr::hideCastRange() {}
+void MapMgr::showAttackRangeHasDir(const engine::Vec2&, float, int) {}
+void MapMgr::createSignCastRangeAirSweeper(int) {}
+bool MapMgr::checkInDir(const engine::Vec2&, const engine::Vec2&, int) { return false; }
+bool MapMgr::checkViewInScreen(const engine::Rect&, int) const { return false; }
+void MapMgr::enableCityGridView(bool) {}
 
 void MapMgr::getMapConfig() {
     auto doc = jsonfile::load("Map.json");
@@ -91,10 +120,10 @@ void MapMgr::getMapConfig() {
         return;
     }
     scale = number(*doc, "scale", 1.0);
-    width = static_cast<float>(number(*doc, "width", 0) * scale);
-    height = static_cast<float>(number(*doc, "height", 0) * scale);
-    maxOffsetX = static_cast<float>(number(*doc, "MaxOffsetX", 0) * scale);
-    maxOffsetY = static_cast<float>(number(*doc, "MaxOffsetY", 0) * scale);
-    maxHalfWidth = static_cast<float>(number(*doc, "MaxHalfWidth", 0) * scale);
-    maxHalfHeight = static_cast<float>(number(*doc, "MaxHalfHeight", 0) * scale);
+    width = static_cast<int>(number(*doc, "width", 0) * scale);
+    height = static_cast<int>(number(*doc, "height", 0) * scale);
+    MaxOffsetX = number(*doc, "MaxOffsetX", 0) * scale;
+    MaxOffsetY = number(*doc, "MaxOffsetY", 0) * scale;
+    MaxHalfWidth = number(*doc, "MaxHalfWidth", 0) * scale;
+    MaxHalfHeight = number(*doc, "MaxHalfHeight", 0) * scale;
 }

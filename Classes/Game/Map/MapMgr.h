@@ -1,55 +1,104 @@
 #pragma once
+// The map manager: the three grids the game reasons about space on (the city map, the battle map
+// and the range map), kept in step with the objects standing on them, and the map's geometry.
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/base/Types.h"
+
+#include <vector>
 
 namespace engine {
 class Node;
-}
+class Sprite;
+} // namespace engine
 class BaseMap;
+class BattleMap;
+class BuildingObject;
+class CityMap;
 class RangeMap;
 class MapObject;
-// The map manager: the city map and the battle map, their sizes and the replay speed.
 
 class MapMgr : public ManagerInstance<MapMgr> {
 public:
     virtual ~MapMgr();
 
+    // getMapConfig, initMap, createAttackRange.
     virtual void init();
-    // Makes the city map, the battle map (a child of the city map at kBattleMapZOrder) and the
-    // range map unless they exist; the manager keeps a reference to each.
+    // Reads "Map.json": the sizes, offsets and half cells, multiplied by its "scale".
+    virtual void getMapConfig();
+    // Makes the range map, the city map and the battle map (unless they exist); the battle map
+    // and the range map are children of the city map.
     virtual void initMap();
     static constexpr int kBattleMapZOrder = 29999;
-    // Null before initMap. The city map is a CityMap.
-    BaseMap* getCityMap() const { return cityMap; }
-    BaseMap* getBattleMap() const { return battleMap; }
-    RangeMap* getRangeMap() const { return rangeMap; }
-    // Reads "Map.json" and sets the map sizes, scaled by its "scale".
-    virtual void getMapConfig();
+    static constexpr int kRangeMapZOrder = 10001;
+    static constexpr int kRangePictureZOrder = 100000;
 
-    // Logic runs per accepted frame; above 1 only to fast-forward replays.
-    static int speed;
-    // The map's current zoom, from "Map.json".
-    static double scale;
+    // Null before initMap.
+    BaseMap* getCurrentMap() const { return currentMap; }
+    CityMap* getCityMap() const { return cityMap; }
+    BattleMap* getBattleMap() const { return battleMap; }
+    RangeMap* getRangeMap() const { return rangeMap; }
 
     // The city grid: 44 cells a side, the outer 2 on each side a border nothing stands on.
     static constexpr int kGridSize = 44;
     static constexpr int kGridBorder = 2;
-    // True when the object's cells lie inside the border and no other placed object of the
-    // player's city covers one of them.
-    virtual bool checkValidPos(const MapObject* object) const;
 
-    // Puts the middle of the map node at the middle of the visible area.
+    // An object added to the city or dropped at a new place enters all three grids; `index` is
+    // its id on the battle grids.
+    virtual void updateMapLogic(MapObject* object, int index);
+    // The object's cells are free again on all three grids.
+    virtual void unSetBuilding(MapObject* object);
+    // A battle building enters (or leaves) the grids.
+    virtual void updateBatteMapLogic(BuildingObject* building, int index);
+    virtual void unSetBuildingBattleMap(BuildingObject* building);
+    // True when the footprint lies inside the border and every city cell of it is free.
+    virtual bool checkValidPos(int x, int y, int width, int height) const;
+    // The city cell a battle cell lies in.
+    static int convertBattleCellToCityCell(int battleCell);
+    // Empties all three grids and hides the range pictures.
+    virtual void clearMap();
+
+    // The map's middle at the middle of the visible screen.
     virtual void setMapToCenter();
-    // The node of the map on show; not owned.
-    engine::Node* mapNode = nullptr;
+    virtual void zoomInMap();
+    virtual void zoomOutMap();
+    // Shakes the layer `times` times.
+    virtual void vibrateMap(engine::Node* layer, int times);
 
-    float width = 0, height = 0;
-    float maxOffsetX = 0, maxOffsetY = 0;
-    float maxHalfWidth = 0, maxHalfHeight = 0;
+    // The attack-range pictures.
+    virtual void createAttackRange();
+    virtual void showCastRange(const engine::Vec2& point, float outer, float inner);
+    virtual void hideCastRange();
+    virtual void showAttackRangeHasDir(const engine::Vec2& point, float radius, int dir);
+    virtual void createSignCastRangeAirSweeper(int dir);
+    // Whether `to` lies in the sector of direction `dir` (1..8) seen from `from`.
+    static bool checkInDir(const engine::Vec2& from, const engine::Vec2& to, int dir);
+    // True when a corner of the rectangle lies in the city map's screen view.
+    virtual bool checkViewInScreen(const engine::Rect& rect, int code) const;
+    // Draws the city grid's lines.
+    virtual void enableCityGridView(bool on);
+    virtual void traceMap() {}
+
+    // The map's size in points and its geometry, from "Map.json" (times its "scale").
+    static int width;
+    static int height;
+    static double MaxOffsetX;
+    static double MaxOffsetY;
+    static double MaxHalfWidth;
+    static double MaxHalfHeight;
+    // The map's zoom class, from "Map.json"; 1 before it is read.
+    static double scale;
+    // Logic runs per accepted frame; above 1 only to fast-forward replays.
+    static int speed;
 
 protected:
     friend class ManagerInstance<MapMgr>;
     MapMgr() = default;
-    BaseMap* cityMap = nullptr;   // one reference
-    BaseMap* battleMap = nullptr; // one reference
-    RangeMap* rangeMap = nullptr; // one reference
+    void instanceEnding();
+    BaseMap* currentMap = nullptr;            // the map shown: the city map after initMap
+    CityMap* cityMap = nullptr;               // one reference
+    BattleMap* battleMap = nullptr;           // one reference
+    RangeMap* rangeMap = nullptr;             // one reference
+    engine::Sprite* attackRange = nullptr;    // "range.png", one reference
+    engine::Sprite* safeRange = nullptr;      // "range_safe.png", one reference
+    engine::Sprite* airSweeperSign = nullptr; // made on first show, one reference
 };

@@ -6,7 +6,9 @@
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Network/ServerCommunication.h"
 
 MapObject::~MapObject() {
     // A bar still pointing here (closing, or left open) must not call into a dead object.
@@ -42,7 +44,42 @@ void MapObject::upgrade(engine::Ref* sender, unsigned) {
     upgradeOption = button && button->getTag() == ObjectDialog::kTagElixirUpgrade ? 1 : 0;
 }
 
-bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(this); }
+bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(gridX, gridY, width, height); }
+
+void MapObject::addToMapLogic() {
+    moveState = 0;
+    MapMgr::getInstance()->updateMapLogic(this, -1);
+}
+
+void MapObject::RemoveFromMapLogic() {
+    if (moveState != 0) return;
+    if (state != kStateNotPlaced) MapMgr::getInstance()->unSetBuilding(this);
+    setMoveState(2);
+}
+
+void MapObject::setMoveState(int m) { moveState = m; }
+
+bool MapObject::isInside(const engine::Vec2& cell) const {
+    if (!isEnabled) return false;
+    return cell.x >= gridX && cell.x < gridX + width && cell.y >= gridY && cell.y < gridY + height;
+}
+
+void MapObject::setPosition(int x, int y) {
+    if (!isEnabled) return;
+    gridX = x;
+    gridY = y;
+    if (BaseMap* map = MapMgr::getInstance()->getCityMap()) engine::Node::setPosition(map->isoToPoint(x, y));
+}
+
+void MapObject::setSelected(bool on) {
+    selected = on;
+    showInfo(on);
+}
+
+void MapObject::sendMoveObj(const std::string& objectType, int objectId, int x, int y) {
+    if (GameDataMgr::isEditMode) return;
+    ServerCommunication::getInstance()->sendMoveObj(objectType, objectId, x, y);
+}
 
 void MapObject::putToQueueEdit(engine::Ref*, unsigned) { SortBuildingGUI::getInstance()->putToQueue(this); }
 

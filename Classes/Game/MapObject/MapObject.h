@@ -49,6 +49,25 @@ public:
     ObjectDialog* getObjectDialog() const;
     // True when the object's cells are free for it on the map.
     virtual bool checkValid() const;
+    // Placing and moving on the grids. addToMapLogic: not moving, footprint written into the
+    // grids. RemoveFromMapLogic: a placed object that is not moving leaves the grids and moves.
+    virtual void addToMapLogic();
+    virtual void RemoveFromMapLogic();
+    // 0 not moving, 1 over an invalid place, 2 over a valid place.
+    virtual void setMoveState(int m);
+    int getMoveState() const { return moveState; }
+    // True when the cell point lies on the footprint and the object is enabled.
+    virtual bool isInside(const engine::Vec2& cell) const;
+    // Stores the cell and puts the object at the cell's point on the city map (ignored while
+    // disabled).
+    using engine::Node::setPosition;
+    virtual void setPosition(int x, int y);
+    virtual void resetPosition(int x, int y) { setPosition(x, y); }
+    // Selected: shown as picked up, with its button bar; deselected: put down, the bar closed.
+    virtual void setSelected(bool selected);
+    bool isSelected() const { return selected; }
+    // Sends the move of a placed object (not while the layout is being edited).
+    virtual void sendMoveObj(const std::string& objectType, int objectId, int x, int y);
     // The layout editor's remove action: the object goes into the editor's queue.
     virtual void putToQueueEdit(engine::Ref* sender, unsigned event);
     // The highest level of this object's type (from the configuration).
@@ -128,6 +147,10 @@ public:
     int costCoin = 0;
     // Whether a tap on the object may show its information (the button bar).
     bool canShowInfo = true;
+    // The object reacts to touches, moves and button presses.
+    bool isEnabled = true;
+    int moveState = 0;
+    bool selected = false;
 
 protected:
     engine::RefPtr<engine::Node> displayNode;

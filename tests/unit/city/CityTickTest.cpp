@@ -19,6 +19,8 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/Builder.h"
 #include "Game/MapObject/CityKingQueen.h"
@@ -324,7 +326,7 @@ TEST_F(CityTick, RenderGivesEachPictureTheDepthOfItsHeight) {
         auto* o = new MapObject();
         o->id = id++;
         o->type = b.type;
-        o->setPosition(0, b.y);
+        o->setPosition(engine::Vec2(0, b.y));
         objects.push_back(o);
     }
     testing_support::setCity(objects);

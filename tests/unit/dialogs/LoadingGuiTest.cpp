@@ -8,6 +8,8 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -143,10 +145,10 @@ TEST_F(LoadingGuiTest, OpeningInTimeStopsTheGuardAndASecondCloseGetsAFullMinute)
 }
 
 TEST_F(LoadingGuiTest, OpeningPlacesTheMapCentredOrAtTheWorldMapOffset) {
-    engine::RefPtr<engine::Node> map(engine::Node::create());
-    MapMgr::getInstance()->mapNode = map.get();
-    MapMgr::getInstance()->width = 1000;
-    MapMgr::getInstance()->height = 600;
+    MapMgr::getInstance()->initMap();
+    engine::Node* map = MapMgr::getInstance()->getCurrentMap();
+    MapMgr::width = 1000;
+    MapMgr::height = 600;
     MapMgr::scale = 0.5;
     GameDataMgr::gameState = 0;
     curtain->openCloud();
@@ -156,7 +158,6 @@ TEST_F(LoadingGuiTest, OpeningPlacesTheMapCentredOrAtTheWorldMapOffset) {
     curtain->openCloud();
     EXPECT_FLOAT_EQ(map->getPosition().x, -98);
     EXPECT_FLOAT_EQ(map->getPosition().y, -141.5f);
-    MapMgr::getInstance()->mapNode = nullptr;
 }
 
 TEST_F(LoadingGuiTest, TheSpinnerTurnsWithTheCityTicksOnlyWhileShown) {

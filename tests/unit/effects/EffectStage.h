@@ -7,6 +7,8 @@
 #include "Game/GameProviders.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"

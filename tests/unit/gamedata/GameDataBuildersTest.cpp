@@ -2,6 +2,8 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/BarrackObject.h"

@@ -5,6 +5,8 @@
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/ArmyManagerObject.h"

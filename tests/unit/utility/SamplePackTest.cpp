@@ -46,8 +46,8 @@ TEST_F(SamplePack, FilesHoldWhatTheirReadersRead) {
 
     MapMgr::getInstance()->getMapConfig();
     EXPECT_EQ(MapMgr::scale, 1.0);
-    EXPECT_GT(MapMgr::getInstance()->width, 0.f);
-    EXPECT_GT(MapMgr::getInstance()->maxHalfHeight, 0.f);
+    EXPECT_GT(MapMgr::width, 0);
+    EXPECT_GT(MapMgr::MaxHalfHeight, 0.);
 
     for (int language = 0; language < 4; ++language) {
         EXPECT_TRUE(

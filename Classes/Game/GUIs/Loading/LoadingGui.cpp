@@ -4,6 +4,8 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
@@ -141,8 +143,8 @@ void LoadingGui::openCloud() {
     }
     MapMgr* map = MapMgr::getInstance();
     if (GameDataMgr::gameState == kWorldMapState) {
-        if (map->mapNode)
-            map->mapNode->setPosition(
+        if (engine::Node* shown = map->getCurrentMap())
+            shown->setPosition(
                 engine::Vec2(static_cast<float>(MapMgr::scale * -196), static_cast<float>(MapMgr::scale * -283)));
     } else {
         map->setMapToCenter();

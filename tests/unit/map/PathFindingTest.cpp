@@ -114,7 +114,7 @@ std::string cellsOf(const std::vector<AStarNode*>& nodes) {
 std::string found(FixedSearch& search, int sx, int sy, int gx, int gy, int mode, bool first = true, bool limit = false,
                   bool exact = false, int kind = 1) {
     std::unique_ptr<Path> path = search.findShortestPath(sx, sy, gx, gy, mode, false, first, limit, exact, kind);
-    return path ? search.tracePath(path.get()) : "none";
+    return path ? "path :" + cellsOf(path->getWay()) : "none";
 }
 
 // The battle grid's list of estimates, in its order.
@@ -725,8 +725,9 @@ TEST_F(PathFindingOnGrid, TheGamesOwnCityUsesTheFirstEstimate) {
 }
 
 TEST(PathFindingSearch, SinkOnlyUpdateWalksAnotherWayThanDecreaseKey) {
-    // Here a node's cost is lowered while it waits in the open list. A textbook decrease-key
-    // lifts it and expands it sooner; the sink-only update leaves it, and the way changes.
+    // (4,2) is opened from (3,3) at cost 8 (total 18), then lowered from (3,2) to cost 6 (total
+    // 16). A textbook decrease-key lifts it above (2,4) (total 18) and walks through it at cost
+    // 10; the sink-only update leaves it below, so (2,4) is expanded next and the way costs 12.
     const std::vector<std::string> rows = {
         "033003", //
         "300030", //
@@ -740,6 +741,7 @@ TEST(PathFindingSearch, SinkOnlyUpdateWalksAnotherWayThanDecreaseKey) {
     FixedSearch search(&map);
     search.addHeuristic(new ClosesHeuristic);
     EXPECT_EQ(found(search, 0, 0, 5, 5, 1), "path :(1,1),(2,2),(3,3),(2,4),(3,5),(4,5),(5,5)");
+    EXPECT_EQ(search.getLastExpansions(), 9);
     ClosesHeuristic square;
     EXPECT_EQ(textbookPath(map, square, 0, 0, 5, 5, 1), "path :(1,1),(2,2),(3,2),(4,2),(5,3),(5,4),(5,5)");
 }
@@ -813,4 +815,21 @@ TEST(PathFindingTempGoal, NoneWhenStartOrGoalIsOutside) {
     EXPECT_EQ(search.findTempGoalNode(0, 0, 5, 2, 1), nullptr);
     EXPECT_EQ(search.findTempGoalNode(0, 0, 2, -1, 1), nullptr);
     EXPECT_NE(search.findTempGoalNode(0, 0, 2, 2, 1), nullptr);
+}
+
+TEST(PathFindingSearch, KeepsTheStartTheGoalAndItsEstimates) {
+    AreaMap map(4, 4);
+    FixedSearch search(&map);
+    IAStartHeuristic* square = new ClosesHeuristic;
+    search.addHeuristic(square);
+    search.addHeuristic(nullptr);
+    EXPECT_EQ(search.getHeuristicCount(), 1);
+    EXPECT_EQ(search.getHeuristic(0), square);
+    EXPECT_EQ(search.getHeuristic(1), nullptr);
+    EXPECT_EQ(search.getHeuristic(-1), nullptr);
+    found(search, 1, 2, 3, 0, 1);
+    EXPECT_EQ(map.getStartNode(), map.getNode(1, 2));
+    EXPECT_EQ(map.getGoalNode(), map.getNode(3, 0));
+    map.setGoal(4, 0);
+    EXPECT_EQ(map.getGoalNode(), nullptr);
 }

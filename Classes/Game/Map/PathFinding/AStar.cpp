@@ -95,7 +95,8 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
     map->goalBuildingId = goalBuilding;
 
     const int chosen = heuristicIndex(firstHeuristic, kind);
-    current = chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get() : nullptr;
+    current = chosen >= 0 && chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get()
+                                                          : nullptr;
 
     heap.clear();
     resetTouched();

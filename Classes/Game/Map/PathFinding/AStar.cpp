@@ -8,7 +8,7 @@
 
 namespace {
 // Sorts by the temporary-goal key: middle pivot, partition from both ends, recursion on the left
-// part and a loop on the right one. Which of equal keys comes first follows from these steps,
+// side and a loop on the right one. Which of equal keys comes first follows from these steps,
 // and the first node is the goal a unit walks to.
 void quickSort(std::vector<AStarNode*>& list, int low, int high) {
     while (low < high) {

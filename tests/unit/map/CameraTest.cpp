@@ -343,4 +343,23 @@ TEST_F(CameraTest, TheTouchListHoldsTenAndLetsEndedAndCancelledTouchesGo) {
     (void)kept;
 }
 
+TEST_F(CameraTest, SetTouchesReplacesTheListAndHoldsWhatItGets) {
+    auto* a = new engine::Touch(1);
+    auto* b = new engine::Touch(2);
+    a->setTouchInfo(engine::Vec2(1, 1), engine::Vec2(1, 1));
+    map->settouches({a, b});
+    map->settouches({b, a});
+    ASSERT_EQ(map->gettouches().size(), 2u);
+    EXPECT_EQ(map->gettouches()[0], b);
+    // Ours and the list's: the old list gave its references back.
+    EXPECT_EQ(a->retainCount(), 2u);
+    EXPECT_EQ(b->retainCount(), 2u);
+    a->release();
+    b->release();
+    // The list's own references keep them.
+    EXPECT_EQ(map->gettouches()[1]->getLocation(), engine::Vec2(1, 1));
+    map->settouches({});
+    EXPECT_TRUE(map->gettouches().empty());
+}
+
 } // namespace

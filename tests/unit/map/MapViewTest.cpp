@@ -86,6 +86,42 @@ TEST_F(MapViewTest, OnStageTheMapTakesTouchesAndGlidesOffStageNeither) {
     }
 }
 
+// A map with a callback of its own on the scheduler.
+class TickingMap : public BaseMap {
+public:
+    static TickingMap* create() { return engine::create<TickingMap>(); }
+    void tick(float) { ++ticks; }
+    int ticks = 0;
+};
+
+TEST_F(MapViewTest, LeavingTheStageDropsTheMapsCallbacksAndComingBackGlidesAgain) {
+    TickingMap* ticking = TickingMap::create();
+    scene->addChild(ticking);
+    ticking->setPanBound(0, 0, 8000, 6000);
+    ticking->setValidPos(-2000, -1200, 4000, 3000);
+    ticking->schedule(schedule_selector(TickingMap::tick));
+    step(kFrame, 3);
+    EXPECT_EQ(ticking->ticks, 3);
+    ticking->retain();
+    ticking->removeFromParentAndCleanup(false);
+    scene->addChild(ticking);
+    ticking->release();
+    step(kFrame, 3);
+    EXPECT_EQ(ticking->ticks, 3);
+    // The frame update is scheduled again on the way in: a fling glides.
+    map->setVisible(false);
+    map->setTouchEnabled(false);
+    engine::Touch* t = fingers.down(400, 240);
+    for (int i = 1; i <= 12; ++i) {
+        fingers.move(t, 400 + 5.f * i, 240);
+        step(kFrame);
+    }
+    fingers.up(t, 460, 240);
+    const engine::Vec2 lifted = ticking->getPosition();
+    step(kFrame, 5);
+    EXPECT_GT(ticking->getPosition().x, lifted.x);
+}
+
 TEST_F(MapViewTest, BatchesAreSharedPerTextureAndShader) {
     struct Case {
         int texture;

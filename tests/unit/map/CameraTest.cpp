@@ -336,11 +336,10 @@ TEST_F(CameraTest, TheTouchListHoldsTenAndLetsEndedAndCancelledTouchesGo) {
     for (int i = 2; i < 10; ++i) fingers.cancel(down[i]);
     EXPECT_TRUE(map->gettouches().empty());
     // A touch the dispatcher has forgotten stays valid while the list holds it.
-    engine::Touch* kept = fingers.down(50, 50, 20);
+    fingers.down(50, 50, 20);
     fingers.clear();
     ASSERT_EQ(map->gettouches().size(), 1u);
     EXPECT_EQ(map->gettouches().front()->getLocation(), engine::Vec2(50, 50));
-    (void)kept;
 }
 
 TEST_F(CameraTest, SetTouchesReplacesTheListAndHoldsWhatItGets) {

@@ -2,6 +2,8 @@
 // and shader, effects put into them, the grid drawn for debugging, the screen's area in map
 // points and the grid's trace file.
 #include "CameraStage.h"
+#include "Game/Map/PathFinding/AStarNode.h"
+#include "Game/Map/PathFinding/AreaMap.h"
 #include "engine/base/Director.h"
 #include "engine/draw/DrawPrimitives.h"
 #include "engine/files/FileUtils.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <utility>
 #include <sstream>
@@ -249,6 +252,14 @@ TEST_F(MapViewTest, TheScreenViewRectIsTheVisibleScreenInMapPoints) {
     }
 }
 
+// A map whose cells have a search graph, with building ids on some of its nodes.
+class GraphMap : public BaseMap {
+public:
+    static GraphMap* create() { return engine::create<GraphMap>(); }
+    void initMapFinder(int w, int h) override { areaMap = std::make_unique<AreaMap>(w, h); }
+    void setBuildingId(int x, int y, int id) { areaMap->getNode(x, y)->buildingId = id; }
+};
+
 TEST_F(MapViewTest, TheTraceWritesTypeAndIdOfEveryCellARowALine) {
     map->setGrid(3, 0, 0, 0, 1, 1);
     map->loadMapData();
@@ -264,6 +275,28 @@ TEST_F(MapViewTest, TheTraceWritesTypeAndIdOfEveryCellARowALine) {
     // Without a path the file is the writable folder's "mapc.txt".
     ASSERT_TRUE(map->trace());
     EXPECT_EQ(readAll(engine::FileUtils::getInstance()->getWritablePath() + "mapc.txt"), readAll(path));
+}
+
+TEST_F(MapViewTest, WithASearchGraphTheTraceAndTheLabelsShowItsBuildingIds) {
+    GraphMap* graph = GraphMap::create();
+    scene->addChild(graph);
+    graph->setGrid(2, 0, 0, 0, 10, 10);
+    graph->loadMapData();
+    graph->setIsoType(1, 1, BaseMap::IS_HOUSE);
+    graph->setBuildingId(1, 1, 17);
+    graph->setBuildingId(1, 0, 4);
+    const std::string path = writablePath() + "graph.txt";
+    ASSERT_TRUE(graph->trace(path));
+    EXPECT_EQ(readAll(path), "(0,-1)(0,4)\n"
+                             "(0,-1)(3,17)\n");
+    graph->showMatrixOfValue();
+    std::set<std::pair<std::string, float>> shown; // text, x
+    for (engine::Node* child : graph->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+            shown.insert({label->getString(), label->getPosition().x});
+    // Cell (x, y) at x-position (x - y) * 10.
+    const std::set<std::pair<std::string, float>> want = {{"-1", 0}, {"4", 10}, {"-1", -10}, {"17", 0}};
+    EXPECT_EQ(shown, want);
 }
 
 TEST_F(MapViewTest, ATraceThatCannotBeWrittenSaysSo) {

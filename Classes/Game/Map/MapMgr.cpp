@@ -243,12 +243,15 @@ void MapMgr::markGrids(const std::string& code, int x, int y, int w, int h, int 
 void MapMgr::unmarkGrids(const std::string& code, int x, int y, int w, int h) {
     const KindRule rule = ruleFor(code);
     if (!rule.onBattleGrids) return;
-    // A wall's whole footprint is IS_WALL, so all of it goes back to CAN_MOVE; a building's
-    // outline already is.
-    const int inset = rule.cityType == BaseMap::IS_WALL ? 0 : kBattleInset;
-    if (battleMap)
-        battleMap->setBuilding(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, inset, -1,
-                               kOtherKinds.ring);
+    if (battleMap) {
+        // A wall's whole footprint was IS_WALL: all of it goes back to CAN_MOVE (a building's
+        // outline already is), without touching the ids of the walls beside it.
+        if (rule.cityType == BaseMap::IS_WALL)
+            battleMap->setWall(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, -1);
+        else
+            battleMap->setBuilding(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, kBattleInset, -1,
+                                   kOtherKinds.ring);
+    }
     if (rangeMap && rule.counted) rangeMap->setBuilding(x, y, w, h, -1, code, -1, true, false);
 }
 

@@ -99,6 +99,7 @@ constexpr float kVibrateTime = 0.1f;
 constexpr float kVibrateDistance = 4.f;
 constexpr uint8_t kSafeRangeOpacity = 51;
 constexpr uint8_t kShadowOpacity = 180;
+constexpr const char* kShadowPicture = "shadow.png";
 
 // A picture scaled so that it is `width` points wide.
 void fitWidth(engine::Sprite* picture, float width) {
@@ -189,21 +190,17 @@ void MapMgr::initMap() {
         cityMap = CityMap::create();
         cityMap->retain();
         cityMap->loadMap();
-        if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreenId)) {
-            screen->addChild(cityMap);
-            if (scale == 1.0) {
-                if (engine::Sprite* shadow = engine::Sprite::create("shadow.png")) {
-                    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-                    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-                    shadow->setPosition(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
-                    screen->addChild(shadow);
-                } else {
-                    engine::log("MapMgr: no picture shadow.png, the map has no shadow");
-                }
-            }
-        } else {
-            engine::log("MapMgr: no game screen to show the city map on");
-        }
+    }
+    // Run again when the game screen initialises: the map goes onto it then.
+    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreenId);
+    if (!screen) {
+        engine::log("MapMgr: no game screen to show the city map on");
+    } else if (cityMap->getParent() != screen) {
+        cityMap->retain();
+        cityMap->removeFromParentAndCleanup(false);
+        screen->addChild(cityMap);
+        cityMap->release();
+        if (scale == 1.0) addShadow(screen);
     }
     if (!battleMap) {
         battleMap = BattleMap::create();
@@ -217,6 +214,18 @@ void MapMgr::initMap() {
     battleMap->setTouchEnabled(false);
     currentMap = cityMap;
     setMapToCenter();
+}
+
+void MapMgr::addShadow(engine::Node* screen) {
+    engine::Sprite* shadow = engine::Sprite::create(kShadowPicture);
+    if (!shadow) {
+        engine::log("MapMgr: no picture %s, the map has no shadow", kShadowPicture);
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    shadow->setPosition(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
+    screen->addChild(shadow);
 }
 
 void MapMgr::updateWallConnections() {

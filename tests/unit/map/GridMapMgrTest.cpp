@@ -1,6 +1,8 @@
 // The map manager keeps the three grids in step with a small city: what each kind of object
 // writes into the city, battle and range grids, what removing it gives back, the placement test,
 // the map geometry it reads, the maps it makes, and the range pictures shown while aiming.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
 #include "Game/Battle/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BattleMap.h"
@@ -162,6 +164,12 @@ TEST_F(GridMapMgrTest, WallsCountSixteenTheirRingsAddUpAndTheyJoin) {
     EXPECT_EQ(w2->connectType, 1);
     EXPECT_EQ(w3->connectType, 0);
     EXPECT_EQ(w4->connectType, 0);
+    // A wall tells the walls before it (at -x and -y) to look again, only when asked to.
+    w1->connectType = -1;
+    w2->updateConnectType(false);
+    EXPECT_EQ(w1->connectType, -1);
+    w2->updateConnectType(true);
+    EXPECT_EQ(w1->connectType, 3);
 
     maps()->unSetBuilding(w2);
     EXPECT_EQ(w1->connectType, 2) << "the gap breaks the join along x";
@@ -346,6 +354,30 @@ TEST_F(GridMapMgrTest, TheBattleAndRangeMapsAreChildrenOfTheCityMap) {
     EXPECT_NEAR(city->getScale(), before + 0.1f, 1e-5);
     maps()->zoomOutMap();
     EXPECT_NEAR(city->getScale(), before, 1e-5);
+}
+
+TEST_F(GridMapMgrTest, OnceTheGameScreenExistsTheCityMapGoesOntoItWithTheShadow) {
+    EXPECT_EQ(city->getParent(), nullptr) << "no game screen yet";
+    EXPECT_TRUE(log->contains("no game screen to show the city map on"));
+    engine::TextureCache::getInstance();
+    useOwnResources();
+    writeResource("shadow.png", testing_support::pngBytes(8, 8));
+    fr::Screen* screen = fr::Screen::create();
+    fr::GuiMgr::shared()->addScreen(screen, MapMgr::kGameScreenId);
+    maps()->initMap();
+    EXPECT_EQ(maps()->getCityMap(), city) << "the same map";
+    EXPECT_EQ(city->getParent(), screen);
+    const engine::Sprite* shadow = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) shadow = sprite;
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->getSourceName(), "shadow.png");
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    EXPECT_EQ(shadow->getPosition(), engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
+    const std::size_t children = screen->getChildrenCount();
+    maps()->initMap();
+    EXPECT_EQ(screen->getChildrenCount(), children) << "a second run adds nothing";
 }
 
 TEST_F(GridMapMgrTest, ALayerShakesAndComesBack) {

@@ -104,6 +104,9 @@ engine::Vec2 BaseMap::pointToIso(const engine::Vec2& point) const {
 
 int BaseMap::pointToCell(const engine::Vec2& point) const {
     const engine::Vec2 iso = pointToIso(point);
+    // Tested as floats first: a point far off the map (or a map of no cell size) gives values
+    // no int holds.
+    if (!(iso.x >= 0 && iso.y >= 0 && iso.x < width && iso.y < height)) return -1;
     return isoToCell(static_cast<int>(iso.x), static_cast<int>(iso.y));
 }
 

@@ -84,6 +84,7 @@ public:
     virtual engine::Vec2 isoToPoint(int x, int y) const;
     // The cell under a map point, truncated toward zero (as a point of whole numbers).
     engine::Vec2 pointToIso(const engine::Vec2& point) const;
+    // The cell index under a map point; -1 off the grid.
     int pointToCell(const engine::Vec2& point) const;
     engine::Vec2 cellToIso(int index) const;
     engine::Vec2 cellToPoint(int index) const;

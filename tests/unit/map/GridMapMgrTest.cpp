@@ -480,7 +480,9 @@ TEST_F(RangePictures, TheAirSweeperSignPerDirection) {
         EXPECT_FLOAT_EQ(sign->getScale(), 3.f);
         EXPECT_EQ(sign->getParent(), city);
         EXPECT_EQ(sign->getZOrder(), 100000);
-        if (previous) EXPECT_EQ(previous->getParent(), nullptr) << "the old sign is replaced";
+        if (previous) {
+            EXPECT_EQ(previous->getParent(), nullptr) << "the old sign is replaced";
+        }
         previous = sign;
     }
     maps()->hideCastRange();
@@ -489,6 +491,23 @@ TEST_F(RangePictures, TheAirSweeperSignPerDirection) {
     maps()->showAttackRangeHasDir(engine::Vec2(50, 60), 30, 0);
     EXPECT_TRUE(log->contains("no picture rada/rada0.png"));
     EXPECT_EQ(maps()->getAirSweeperSign(), nullptr);
+}
+
+TEST_F(RangePictures, EndingTheManagerTakesTheMapsAndPicturesAway) {
+    maps()->showAttackRangeHasDir(engine::Vec2(1, 1), 10, 3);
+    step(1.f / 60); // the pictures' and maps' autoreleases are done
+    engine::RefPtr<engine::Sprite> outer(maps()->getAttackRangePicture());
+    engine::RefPtr<engine::Sprite> sign(maps()->getAirSweeperSign());
+    engine::RefPtr<BattleMap> keptBattle(battle);
+    engine::RefPtr<RangeMap> keptRange(range);
+    engine::RefPtr<CityMap> keptCity(city);
+    MapMgr::destroyInstance();
+    EXPECT_EQ(outer->getParent(), nullptr);
+    EXPECT_EQ(sign->getParent(), nullptr);
+    EXPECT_EQ(keptBattle->getParent(), nullptr);
+    EXPECT_EQ(keptRange->getParent(), nullptr);
+    for (engine::Ref* held : std::vector<engine::Ref*>{outer.get(), sign.get(), keptBattle.get(), keptCity.get()})
+        EXPECT_EQ(held->retainCount(), 1u) << "only the test's own reference is left";
 }
 
 TEST_F(GridMapMgrTest, MissingRangePicturesAreLoggedAndSkipped) {

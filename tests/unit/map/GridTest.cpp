@@ -90,6 +90,19 @@ TEST_F(GridTest, TheProjectionRoundTripsOnEveryGrid) {
     }
 }
 
+TEST_F(GridTest, APointOffTheGridIsNoCell) {
+    const engine::Vec2 points[] = {{1408, -100}, {1e30f, 5}, {-1e30f, -1e30f}, {0, 100}};
+    for (const engine::Vec2& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(city->pointToCell(p), -1);
+    }
+    // A map without a cell size (no geometry read yet) has no cell under any point.
+    engine::RefPtr<BaseMap> flat(BaseMap::create());
+    flat->setGrid(44, 2, 0, 0, 0, 0);
+    flat->loadMapData();
+    EXPECT_EQ(flat->pointToCell(engine::Vec2(10, 10)), -1);
+}
+
 TEST_F(GridTest, PointToIsoTruncatesTowardZero) {
     // Left of the origin: a = -1.5, b = 0.5, so (b + a) / 2 = -0.5 gives column 0, not -1.
     const engine::Vec2 iso = city->pointToIso(engine::Vec2(1408 - 48, 12));

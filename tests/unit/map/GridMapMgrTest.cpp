@@ -13,6 +13,7 @@
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/Wall.h"
 #include "engine/base/Director.h"
+#include "engine/draw/DrawPrimitives.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/TextureCache.h"
@@ -210,6 +211,27 @@ TEST_F(GridMapMgrTest, TheBattleMapsWayLeavesOutTheStart) {
     EXPECT_FALSE(battle->pathTo(at(10, 10), at(50, 50), 3, true, false, false, 1).empty()) << "mode 3 flies over";
     EXPECT_TRUE(battle->pathTo(-1, at(5, 5), 1, true, false, false, 1).empty());
     EXPECT_TRUE(battle->pathTo(at(5, 5), 132 * 132, 1, true, false, false, 1).empty());
+}
+
+TEST_F(GridMapMgrTest, TheZoneIsDrawnOverTheCityInRedDuringABattle) {
+    GameDataMgr::gameState = 1;
+    place<MapObject>(11, "BAR_1", 26, 5, 1, 1);
+    engine::Node* outline = range->getViewRangeNode();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->getParent(), city);
+    engine::DrawPrimitives::drawScene(city);
+    const std::vector<engine::DrawnPrimitive> lines = outline->drawnPrimitives();
+    // The footprint and its ring: a 3 x 3 block, three sides of three cells each way.
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0].kind, engine::DrawnPrimitive::Kind::Line);
+    EXPECT_FLOAT_EQ(lines[0].color.r, 1.0f);
+    EXPECT_FLOAT_EQ(lines[0].color.b, 0.251f);
+    EXPECT_FLOAT_EQ(lines[0].color.a, 0.2f);
+    // Its corners come from the city map's projection.
+    EXPECT_EQ(lines[0].points.front(), city->isoToPoint(25, 4));
+    range->hideViewRange();
+    engine::DrawPrimitives::drawScene(city);
+    EXPECT_TRUE(outline->drawnPrimitives().empty());
 }
 
 // ---- removing ----------------------------------------------------------------------------------

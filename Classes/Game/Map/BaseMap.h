@@ -130,10 +130,15 @@ public:
     const std::vector<engine::SpriteBatchNode*>& getBatchNodes() const { return batchNodes; }
     void setDrawGrid(bool on) { drawGrid = on; }
     bool isDrawGrid() const { return drawGrid; }
-    // Writes every cell's "(type,id)" to the file, a line per row.
+    // Writes every cell's "(type,id)" to the file, a line per row; the id is the search graph's
+    // building id of the cell, -1 without a graph.
     bool trace(const std::string& path) const;
-    // Shows every cell's building id as a label.
+    // The same into kTraceFile in the writable folder.
+    bool trace() const;
+    // Shows every cell's building id as a 10-point label at the cell's point.
     void showMatrixOfValue();
+    // The search graph's building id of a cell; -1 without a graph or outside it.
+    int cellBuildingId(int x, int y) const;
 
     // Map height units per unit of vertex depth: a picture at height y is drawn at depth
     // -y / depthFactor / 100, so that lower pictures come in front.
@@ -142,6 +147,9 @@ public:
 
     static constexpr int kBatchZOrder = 20000;
     static constexpr unsigned kBatchCapacity = 29;
+    static constexpr const char* kTraceFile = "mapc.txt";
+    static constexpr int kMatrixLabelTag = 7001;
+    static constexpr int kMatrixLabelZOrder = 30001;
 
 protected:
     // grid

@@ -8,17 +8,21 @@
 class CLayerPinchZoom : public engine::Layer {
 public:
     static CLayerPinchZoom* create();
+    ~CLayerPinchZoom() override;
+    // The view bound is the visible screen, the pan bound the map's size (MapMgr::width, height).
     bool init() override;
     std::string typeName() const override { return "CLayerPinchZoom"; }
 
     virtual std::vector<engine::Touch*>& gettouches() { return touches; }
-    virtual void settouches(const std::vector<engine::Touch*>& list) { touches = list; }
+    virtual void settouches(const std::vector<engine::Touch*>& list);
     // Moves the layer by -delta over `time` seconds, eased out when `eased`.
     virtual void moveViewBy(const engine::Vec2& delta, float time, bool eased);
     // Moves (eased) so that the map location ends at the screen point.
     virtual void moveViewPointTo(const engine::Vec2& location, const engine::Vec2& screenPoint, float time);
 
+    // Scales the layer and its rectangle about the kept position.
     void setScale(float s) override;
+    // Also resets the current rectangle to (0, 0, w, h).
     void setPanBound(float x, float y, float w, float h);
     void setViewBound(const engine::Rect& bound) { viewBound = bound; }
     const engine::Rect& getViewBound() const { return viewBound; }
@@ -27,6 +31,9 @@ public:
     void setPosition(const engine::Vec2& point) override;
     // Places the layer at (x, y) through the clamp, keeping its size.
     void setValidPos(float x, float y);
+    // Places and sizes the layer through the clamp: a rectangle wider (higher) than the view
+    // bound keeps it covered, a narrower one has its corner at the bound's middle; the scale
+    // follows from w over the pan bound's width.
     void setValidPos(float x, float y, float w, float h);
     // The visible rectangle in layer coordinates.
     const engine::Rect& getViewArea() const { return viewArea; }
@@ -38,6 +45,7 @@ public:
     void update(float dt) override;
     const engine::Vec2& getVelocity() const { return velocity; }
     int getTouchMode() const { return touchMode; }
+    bool isMeasuringVelocity() const { return measuringVelocity; }
 
     void ccTouchesBegan(const std::vector<engine::Touch*>& list, engine::Event* event) override;
     void ccTouchesMoved(const std::vector<engine::Touch*>& list, engine::Event* event) override;
@@ -52,7 +60,14 @@ public:
     static constexpr int kModePinch = 2;
 
 protected:
-    std::vector<engine::Touch*> touches; // not owned: the dispatcher's
+    void clearTouches();
+    void startMeasuring();
+    void updateViewArea();
+    bool isActiveTouch(const engine::Touch* touch) const;
+    void dropTouches(const std::vector<engine::Touch*>& list);
+    void pinch(const engine::Vec2& a, const engine::Vec2& b);
+
+    std::vector<engine::Touch*> touches; // one reference each while down
     float maxScale = 1.0f;
     float minScale = 0.1f;
     float pinchStartDistance = 0;

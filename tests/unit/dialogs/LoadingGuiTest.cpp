@@ -145,15 +145,17 @@ TEST_F(LoadingGuiTest, OpeningInTimeStopsTheGuardAndASecondCloseGetsAFullMinute)
 }
 
 TEST_F(LoadingGuiTest, OpeningPlacesTheMapCentredOrAtTheWorldMapOffset) {
+    // The map's size is read before the map is made; larger than the screen, the camera keeps
+    // these positions.
+    MapMgr::width = 2000;
+    MapMgr::height = 1200;
     MapMgr::getInstance()->initMap();
     engine::Node* map = MapMgr::getInstance()->getCurrentMap();
-    MapMgr::width = 1000;
-    MapMgr::height = 600;
     MapMgr::scale = 0.5;
     GameDataMgr::gameState = 0;
     curtain->openCloud();
-    EXPECT_FLOAT_EQ(map->getPosition().x, 400 - 500);
-    EXPECT_FLOAT_EQ(map->getPosition().y, 240 - 300);
+    EXPECT_FLOAT_EQ(map->getPosition().x, 400 - 1000);
+    EXPECT_FLOAT_EQ(map->getPosition().y, 240 - 600);
     GameDataMgr::gameState = 9;
     curtain->openCloud();
     EXPECT_FLOAT_EQ(map->getPosition().x, -98);

@@ -2,6 +2,33 @@
 
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "engine/base/Log.h"
+
+#include <utility>
+
+namespace {
+// Sorts by the temporary-goal key: middle pivot, partition from both ends, recursion on the left
+// part and a loop on the right one. Which of equal keys comes first follows from these steps,
+// and the first node is the goal a unit walks to.
+void quickSort(std::vector<AStarNode*>& list, int low, int high) {
+    while (low < high) {
+        const double pivot = list[static_cast<std::size_t>((low + high) / 2)]->sortKey;
+        int i = low;
+        int j = high;
+        while (i <= j) {
+            while (list[static_cast<std::size_t>(i)]->sortKey < pivot) ++i;
+            while (list[static_cast<std::size_t>(j)]->sortKey > pivot) --j;
+            if (i <= j) {
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+            }
+        }
+        if (low < j) quickSort(list, low, j);
+        low = i;
+    }
+}
+} // namespace
 
 AStar::AStar(AreaMap* searched) : map(searched) {}
 
@@ -13,3 +40,137 @@ unsigned AStar::currentTick() const {
 }
 
 bool AStar::inOwnCity() const { return GameDataMgr::gameState == 0; }
+
+void AStar::addHeuristic(IAStartHeuristic* heuristic) {
+    if (heuristic) heuristics.emplace_back(heuristic);
+}
+
+const IAStartHeuristic* AStar::getHeuristic(int index) const {
+    if (index < 0 || index >= getHeuristicCount()) return nullptr;
+    return heuristics[static_cast<std::size_t>(index)].get();
+}
+
+int AStar::heuristicIndex(bool firstHeuristic, int kind) const {
+    const unsigned n = static_cast<unsigned>(heuristics.size());
+    // With one estimate (or none) there is nothing to choose, and nothing to divide by.
+    if (firstHeuristic || inOwnCity() || n <= 1) return 0;
+    const unsigned tick = currentTick();
+    if (kind > 1) return static_cast<int>(1u + tick % (n - 1u));
+    return static_cast<int>(tick % n);
+}
+
+void AStar::touch(AStarNode* node) {
+    if (node->touched) return;
+    node->touched = true;
+    touched.push_back(node);
+}
+
+void AStar::resetTouched() {
+    for (AStarNode* node : touched) {
+        node->distanceFromStart = 0;
+        node->parent = nullptr;
+        node->opened = false;
+        node->closed = false;
+        node->touched = false;
+    }
+    touched.clear();
+}
+
+double AStar::estimate(const AStarNode* node) const {
+    return current ? current->getEstimatedDistToGoal(node->x, node->y, map->goalX, map->goalY) : 0;
+}
+
+std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX, int goalY, int searchMode, bool,
+                                              bool firstHeuristic, bool limitExpansions, bool exactGoal, int kind) {
+    lastExpansions = 0;
+    if (!map) return nullptr;
+    AStarNode* start = map->getNode(startX, startY);
+    AStarNode* goal = map->getNode(goalX, goalY);
+    if (!start || !goal) return nullptr;
+
+    map->setStart(startX, startY);
+    map->setGoal(goalX, goalY);
+    mode = searchMode;
+    const int goalBuilding = goal->buildingId;
+    map->goalBuildingId = goalBuilding;
+
+    const int chosen = heuristicIndex(firstHeuristic, kind);
+    current = chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get() : nullptr;
+
+    heap.clear();
+    resetTouched();
+    int expansions = 0;
+
+    start->distanceFromStart = 0;
+    start->heuristicDistanceFromGoal = estimate(start);
+    heap.push(start);
+
+    for (;;) {
+        if (heap.getLength() == 0) return nullptr;
+        if (limitExpansions) {
+            if (expansions > kExpansionLimit - 1) return nullptr;
+            ++expansions;
+        }
+        AStarNode* node = heap.pop();
+        ++lastExpansions;
+
+        // Any cell of the goal building will do, unless the goal cell itself is asked for.
+        const bool atGoal = node == goal || (!exactGoal && goalBuilding >= 0 && node->buildingId == goalBuilding);
+        if (atGoal) {
+            auto path = std::make_unique<Path>();
+            if (node == start) {
+                path->appendPoint(start);
+                return path;
+            }
+            for (AStarNode* step = node; step->parent; step = step->parent) path->addToStart(step);
+            return path;
+        }
+
+        node->closed = true;
+        touch(node);
+        for (AStarNode* next : node->neighbors) {
+            touch(next);
+            if (next->closed) continue;
+            // The goal building's own cells can always be entered, or no unit would reach it.
+            const bool ofGoalBuilding = goalBuilding >= 0 && next->buildingId == goalBuilding;
+            if (next->isObstacle(mode) && !ofGoalBuilding) continue;
+            const double cost = node->distanceFromStart + map->getDistWithNeighbor(node, next);
+            if (next->opened && !(cost < next->distanceFromStart)) continue;
+            const bool wasOpened = next->opened;
+            next->distanceFromStart = cost;
+            next->opened = true;
+            next->parent = node;
+            next->heuristicDistanceFromGoal = estimate(next);
+            if (wasOpened)
+                heap.update(next);
+            else
+                heap.push(next);
+        }
+    }
+}
+
+AStarNode* AStar::findTempGoalNode(int x, int y, int goalX, int goalY, int searchMode) {
+    if (!map || !map->getNode(x, y)) return nullptr;
+    AStarNode* goal = map->getNode(goalX, goalY);
+    if (!goal) return nullptr;
+    for (int r = 1; r <= kTempGoalRings; ++r) {
+        std::vector<AStarNode*> ring = map->getNodeRange(goal, r, searchMode);
+        if (ring.empty()) continue;
+        for (AStarNode* node : ring) node->sortKey = map->getDistBetween(goal, node);
+        quickSort(ring, 0, static_cast<int>(ring.size()) - 1);
+        return ring.front();
+    }
+    return nullptr;
+}
+
+std::string AStar::tracePath(const Path* path) const {
+    std::string text = "path :";
+    if (!path) return text;
+    for (int i = 0; i < path->getLength(); ++i) {
+        const AStarNode* node = path->getPoint(i);
+        if (i > 0) text += ",";
+        text += "(" + std::to_string(node->x) + "," + std::to_string(node->y) + ")";
+    }
+    engine::log("%s", text.c_str());
+    return text;
+}

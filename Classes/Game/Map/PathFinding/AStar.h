@@ -45,6 +45,12 @@ public:
     static constexpr int kTempGoalRings = 6;
 
 private:
+    // Adds the node to the list reset by the next search (once).
+    void touch(AStarNode* node);
+    void resetTouched();
+    // The current estimate from the node to the stored goal; 0 without one.
+    double estimate(const AStarNode* node) const;
+
     AreaMap* map;
     BinaryHeap heap;
     int mode = 0;

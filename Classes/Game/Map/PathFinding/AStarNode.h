@@ -26,7 +26,8 @@ public:
     bool opened = false;
     bool closed = false;
     std::vector<AStarNode*>
-        neighbors;      // (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1), (x-1, y), (x-1, y-1)
-    double sortKey = 0; // the temporary-goal search's key
-    int heapIndex = -1; // position in the open list, -1 when not in it
+        neighbors;        // (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1), (x-1, y), (x-1, y-1)
+    double sortKey = 0;   // the temporary-goal search's key
+    int heapIndex = -1;   // position in the open list, -1 when not in it
+    bool touched = false; // in the searcher's list of nodes to reset
 };

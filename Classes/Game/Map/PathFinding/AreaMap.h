@@ -51,5 +51,8 @@ public:
     int goalBuildingId = -1;
 
 private:
+    // The node of a cell known to be inside.
+    AStarNode* at(int x, int y) const;
+
     std::vector<AStarNode*> nodes; // owned
 };

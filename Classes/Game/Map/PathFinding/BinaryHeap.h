@@ -5,6 +5,7 @@
 // update that only ever sinks.
 #include "Game/Map/PathFinding/AStarNode.h"
 
+#include <cstddef>
 #include <vector>
 
 class BinaryHeap {
@@ -21,5 +22,11 @@ public:
     const std::vector<AStarNode*>& getItems() const { return items; }
 
 private:
+    void swapAt(std::size_t a, std::size_t b);
+    void moveUp(std::size_t i);
+    void sink(std::size_t i);
+    // The node's position, -1 when it is not in the heap.
+    int indexOf(const AStarNode* node) const;
+
     std::vector<AStarNode*> items;
 };

@@ -679,6 +679,7 @@ TEST_F(CityMapTest, DeselectingDestroysANewObjectAndPutsAPlacedOneBackWhereItWas
         ASSERT_EQ(object->gridX, 20);
         EXPECT_EQ(map->isLastPositionValid(), c.valid);
         EXPECT_EQ(object->getMoveState(), c.valid ? 2 : 1);
+        fingers.cancel(t);
         fingers.clear();
         map->deselectBuilding();
         EXPECT_EQ(object->getParent() == nullptr, c.destroyed);

@@ -141,12 +141,9 @@ engine::Sprite* pictureOrLog(const std::string& file) {
 
 } // namespace
 
-CityMap* CityMap::create() {
-    CityMap* map = engine::create<CityMap>();
-    // Made and loaded at once: the start scale is loadMap's on every device.
-    if (map) map->loadMap();
-    return map;
-}
+// The map manager loads the map right after making it: the start scale is loadMap's on every
+// device.
+CityMap* CityMap::create() { return engine::create<CityMap>(); }
 
 CityMap::~CityMap() {
     removePortal();
@@ -156,8 +153,12 @@ CityMap::~CityMap() {
 bool CityMap::init() {
     if (!BaseMap::init()) return false;
     setScale(PlatformUtil::checkIpadDevice() ? kTabletScale : kStartScale);
+    // The city grid on the map's geometry once "Map.json" has given it.
+    if (MapMgr::MaxHalfWidth > 0 && MapMgr::MaxHalfHeight > 0)
+        setGrid(kCitySide, MapMgr::kGridBorder, MapMgr::MaxOffsetX, MapMgr::MaxOffsetY, MapMgr::MaxHalfWidth,
+                MapMgr::MaxHalfHeight);
     // The base's constructor could only build the base's graph.
-    initMapFinder(width, height);
+    loadMapData();
     return true;
 }
 

@@ -596,7 +596,7 @@ TEST_F(CityMapTest, AWallPickedAfterAnotherInLineSelectsTheRowBetweenThem) {
     struct Case {
         const char* name;
         int secondX, secondY;
-        int gapX, gapY; // a cell between without a wall; -1 none
+        int gapX, gapY; // a cell between: empty at x 12, a barrack at 13; -1 none
         int rowWalls;   // 0: the wall alone
         int rowX, rowY, rowWidth, rowHeight;
     };
@@ -604,6 +604,7 @@ TEST_F(CityMapTest, AWallPickedAfterAnotherInLineSelectsTheRowBetweenThem) {
         {"along x", 14, 10, -1, -1, 5, 10, 10, 5, 1},
         {"along y, picked backwards", 10, 6, -1, -1, 5, 10, 6, 1, 5},
         {"a gap in the line", 14, 10, 12, 10, 0, 0, 0, 0, 0},
+        {"a building in the line", 14, 10, 13, 10, 0, 0, 0, 0, 0},
         {"not in line", 14, 11, -1, -1, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -619,7 +620,8 @@ TEST_F(CityMapTest, AWallPickedAfterAnotherInLineSelectsTheRowBetweenThem) {
         for (int x = 10; x <= 14; ++x) wallAt(x, 10);
         for (int y = 6; y < 10; ++y) wallAt(10, y);
         wallAt(14, 11);
-        if (c.gapX >= 0) map->setIsoObj(c.gapX, c.gapY, nullptr);
+        if (c.gapX == 12) map->setIsoObj(c.gapX, c.gapY, nullptr);
+        if (c.gapX == 13) map->setIsoObj(c.gapX, c.gapY, building<MapObject>(id++, "BAR_1", 13, 10, 1));
         auto* first = dynamic_cast<Wall*>(map->getIsoObj(10, 10));
         auto* second = dynamic_cast<Wall*>(map->getIsoObj(c.secondX, c.secondY));
         ASSERT_NE(second, nullptr);

@@ -6,6 +6,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Effects/FallingView.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Map/CityMap.h"
@@ -20,6 +21,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Screens/PreloadScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/ResIslandMgr.h"
 #include "Game/WorldMap/ResIslandWorldMapNotify.h"
@@ -27,6 +29,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/files/UserDefault.h"
+#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "support/CityData.h"
 #include "support/Fingers.h"
@@ -380,6 +384,33 @@ TEST_F(CityMapTest, LoadingWithoutBatchesKeepsTheOnesThereAndEmptyingThemKeepsTh
     map->resetBatchNodeTroop();
     EXPECT_EQ(objects->getChildrenCount(), 0u);
     EXPECT_EQ(objects->getParent(), map);
+}
+
+TEST_F(CityMapTest, LoadingTheMapStartsAtItsScaleAndSnowsOnlyWithTheChosenThemeWhereThemesAreOn) {
+    struct Case {
+        bool useTheme;
+        bool themesOn;
+        bool snow;
+    };
+    const Case cases[] = {{true, true, true}, {true, true, true}, {true, false, false}, {false, true, false}};
+    engine::Texture2D* flake = engine::Texture2D::create("snow.png", 32, 32);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(flake, engine::Rect(0, 0, 16, 16)), "snow_1.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.useTheme << c.themesOn);
+        engine::UserDefault::getInstance()->setBoolForKey("USE_THEME", c.useTheme);
+        PreloadScreen::enableTheme = c.themesOn;
+        map->setScale(0.3f);
+        map->loadMap();
+        EXPECT_FLOAT_EQ(map->getScale(), 0.65f);
+        int views = 0;
+        for (engine::Node* child : map->getChildren())
+            if (auto* view = dynamic_cast<FallingView*>(child)) {
+                ++views;
+                EXPECT_EQ(view->getZOrder(), 100000);
+            }
+        EXPECT_EQ(views, c.snow ? 1 : 0) << "one snowfall however often the map loads";
+    }
 }
 
 // ---- quarters ----------------------------------------------------------------------------

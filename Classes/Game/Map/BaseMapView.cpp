@@ -45,7 +45,8 @@ void BaseMap::onExit() {
     CLayerPinchZoom::onExit();
 }
 
-void BaseMap::loadMap() {}
+// The layer's own set-up again (window-sized, anchored); the camera's bounds stay.
+void BaseMap::loadMap() { engine::Layer::init(); }
 
 void BaseMap::touchDelegateRetain() { retain(); }
 

@@ -231,11 +231,16 @@ struct FlingCase {
 };
 
 TEST_F(CameraTest, AFlingGlidesToRestInAboutEightTenthsOfASecondUnlessItIsSlow) {
-    // 0.7 s to 0.9 s of frames for the quick ones.
+    // 0.7 s to 0.9 s of frames for the quick ones; restMax 0: no glide at all.
     const FlingCase cases[] = {
-        {"5 points/s across", 5, 0, 0, 0},         {"5 points/s up", 0, 5, 0, 0},
-        {"300 points/s across", 300, 0, 42, 54},   {"300 points/s down", 0, -300, 42, 54},
+        {"5 points/s across", 5, 0, 0, 0},
+        {"5 points/s up", 0, 5, 0, 0},
+        {"300 points/s across", 300, 0, 42, 54},
+        {"300 points/s down", 0, -300, 42, 54},
         {"-300, 200 points/s", -300, 200, 42, 54},
+        // Speeds are truncated before they are held against the limit of 10.
+        {"10.5 points/s", 10.5f, 0, 0, 0},
+        {"12 points/s", 12, 0, 4, 6},
     };
     for (const FlingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,13 +248,14 @@ TEST_F(CameraTest, AFlingGlidesToRestInAboutEightTenthsOfASecondUnlessItIsSlow) 
         fling(c.vx, c.vy, 18);
         const engine::Vec2 lifted = pos();
         EXPECT_FALSE(map->isMeasuringVelocity());
+        // The last 0.1 s sample holds the finger's speed.
+        EXPECT_NEAR(map->getVelocity().x, c.vx, 0.5);
+        EXPECT_NEAR(map->getVelocity().y, c.vy, 0.5);
         if (c.restMax == 0) {
             step(kFrame, 30);
             EXPECT_EQ(pos(), lifted);
             continue;
         }
-        EXPECT_NEAR(map->getVelocity().x, c.vx, 1);
-        EXPECT_NEAR(map->getVelocity().y, c.vy, 1);
         const int frames = framesToRest(200);
         EXPECT_GE(frames, c.restMin);
         EXPECT_LE(frames, c.restMax);

@@ -9,6 +9,7 @@
 #include "Game/Effects/FallingView.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
@@ -102,6 +103,13 @@ class PortalCity : public CityMgr {
 public:
     void showNeedJoinClanDialog() override { ++joinClanDialogs; }
     void visitWorldMap() override { ++worldVisits; }
+    // The loading curtain on the stage, as the controller's init makes it.
+    LoadingGui* giveClouds(engine::Node* stage) {
+        loadingGui = LoadingGui::create();
+        loadingGui->retain();
+        stage->addChild(loadingGui);
+        return loadingGui;
+    }
     int joinClanDialogs = 0;
     int worldVisits = 0;
 };
@@ -541,6 +549,19 @@ TEST_F(CityMapTest, ThePortalAsksForAClanThenShowsTheIslandNoticeOnceThenGoesOut
         EXPECT_EQ(city->worldVisits, c.visits);
         if (c.visits) EXPECT_TRUE(ResIslandMgr::getInstance()->notifyShown);
     }
+}
+
+TEST_F(CityMapTest, TheWorldMapIsVisitedOnceTheLoadingCloudsHaveClosed) {
+    PortalCity* city = CityMgr::makeInstanceAs<PortalCity>();
+    ASSERT_NE(city, nullptr);
+    LoadingGui* clouds = city->giveClouds(scene);
+    ASSERT_NE(clouds, nullptr);
+    GameDataMgr::getInstance()->myInfo.clan.id = 5;
+    map->onClickPortal(nullptr, 0);
+    EXPECT_TRUE(ResIslandMgr::getInstance()->notifyShown);
+    EXPECT_EQ(city->worldVisits, 0) << "not before the clouds meet";
+    runFor(LoadingGui::kSlideSeconds + 0.2);
+    EXPECT_EQ(city->worldVisits, 1);
 }
 
 // ---- selecting and deselecting -------------------------------------------------------------

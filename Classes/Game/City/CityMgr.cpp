@@ -868,3 +868,17 @@ void CityMgr::onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g)
     data->addMoney("elixir", elixir);
     data->addMoney("darkElixir", darkElixir);
 }
+
+void CityMgr::updateIsoArmyCamp(int campId, int x, int y) {
+    CityMap* map = MapMgr::getInstance()->getCityMap();
+    if (!map) return;
+    for (CityTroop* troop : cityTroops)
+        if (troop && troop->campId == campId) troop->setPosition(map->isoToPoint(x, y));
+}
+
+void CityMgr::updateIsoBuilder(int x, int y, int buildingId) {
+    CityMap* map = MapMgr::getInstance()->getCityMap();
+    if (!map) return;
+    for (Builder* builder : builders)
+        if (builder && builder->buildingId == buildingId) builder->setPosition(map->isoToPoint(x, y));
+}

@@ -248,6 +248,10 @@ public:
     std::vector<DataMessage>& getMessages() { return messages; }
     std::vector<DataNewMail>& getMails() { return mails; }
 
+    // A moved camp's troops and a moved building's builder go to its new cell.
+    virtual void updateIsoArmyCamp(int campId, int x, int y);
+    virtual void updateIsoBuilder(int x, int y, int buildingId);
+
     // The walkers born of the walker timer (loop); nothing yet.
     virtual void createFarmer();
     virtual void createAngryBird();

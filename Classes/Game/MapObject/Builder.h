@@ -6,4 +6,6 @@ class Builder : public CityTroop {
 public:
     static Builder* create() { return engine::create<Builder>(); }
     std::string typeName() const override { return "Builder"; }
+    // The building it works on; -1 while at home.
+    int buildingId = -1;
 };

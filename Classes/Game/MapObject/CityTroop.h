@@ -24,6 +24,9 @@ public:
     // Takes the figure off the map and the walker out of its parent.
     virtual void destroy();
 
+    // The army camp the troop lives in; -1 for none.
+    int campId = -1;
+
 protected:
     engine::RefPtr<Avatar> avatar;
 };

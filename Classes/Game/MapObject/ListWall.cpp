@@ -27,3 +27,37 @@ int ListWall::getCostToUpgradeAll() {
     }
     return costGold;
 }
+
+void ListWall::setPosition(int x, int y) {
+    const int dx = x - gridX, dy = y - gridY;
+    for (Wall* wall : walls)
+        if (wall) wall->setPosition(wall->gridX + dx, wall->gridY + dy);
+    gridX = x;
+    gridY = y;
+}
+
+void ListWall::addToMapLogic() {
+    moveState = 0;
+    for (Wall* wall : walls)
+        if (wall) wall->addToMapLogic();
+}
+
+void ListWall::RemoveFromMapLogic() {
+    if (moveState != 0) return;
+    for (Wall* wall : walls)
+        if (wall) wall->RemoveFromMapLogic();
+    moveState = 2;
+}
+
+void ListWall::setMoveState(int m) {
+    moveState = m;
+    for (Wall* wall : walls)
+        if (wall) wall->setMoveState(m);
+}
+
+void ListWall::setSelected(bool on) {
+    // One button bar, the row's.
+    for (Wall* wall : walls)
+        if (wall) wall->selected = on;
+    MapObject::setSelected(on);
+}

@@ -13,5 +13,12 @@ public:
     // The row's costs become the sums over its walls that can be upgraded (no premium part);
     // returns the gold sum.
     int getCostToUpgradeAll();
+    // The row moves, leaves and enters the grids as its walls do.
+    using MapObject::setPosition;
+    void setPosition(int x, int y) override;
+    void addToMapLogic() override;
+    void RemoveFromMapLogic() override;
+    void setMoveState(int m) override;
+    void setSelected(bool selected) override;
     std::vector<Wall*> walls;
 };

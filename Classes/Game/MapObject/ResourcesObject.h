@@ -4,6 +4,8 @@
 class ResourcesObject : public MapObject {
 public:
     std::string typeName() const override { return "ResourcesObject"; }
+    // A tap collects when there is something to take; true when it did (not yet here).
+    virtual bool collectByTouch() { return false; }
     // Applies a collection: the amount taken and the new production start.
     virtual void collected(int amount, int time) {
         lastCollected = amount;

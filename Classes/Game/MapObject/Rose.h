@@ -15,5 +15,7 @@ public:
     virtual void setType(const std::string& roseType) { type = roseType; }
     // The holy-water button's action.
     virtual void useHolyWater(engine::Ref*, unsigned) {}
+    // Whether a tap at that map point hits the collect icon; no icon yet.
+    virtual bool checkTouchIcon(const engine::Vec2&) const { return false; }
     int roseValue = 0;
 };

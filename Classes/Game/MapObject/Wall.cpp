@@ -1,8 +1,43 @@
 #include "Game/MapObject/Wall.h"
 
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ListWall.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kWallCode = "WAL_1";
+}
+
+MapObject* Wall::CheckCreateListWall() {
+    CityMap* map = MapMgr::getInstance()->getCityMap();
+    if (!isEnabled || GameDataMgr::gameState != 0 || !map) return this;
+    // The wall picked before this one: the selection, or the one a tap has just put down.
+    MapObject* other = map->getSelectedBuilding() ? map->getSelectedBuilding() : map->getPreviousSelected();
+    auto* first = dynamic_cast<Wall*>(other);
+    if (!first || first == this || (first->gridX != gridX && first->gridY != gridY)) return this;
+    const int x0 = std::min(gridX, first->gridX), x1 = std::max(gridX, first->gridX);
+    const int y0 = std::min(gridY, first->gridY), y1 = std::max(gridY, first->gridY);
+    std::vector<Wall*> walls;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) {
+            auto* wall = dynamic_cast<Wall*>(map->getIsoObj(x, y));
+            if (!wall || wall->type != kWallCode) return this;
+            walls.push_back(wall);
+        }
+    showInfo(false);
+    ListWall* row = engine::create<ListWall>();
+    row->type = kWallCode;
+    row->gridX = x0;
+    row->gridY = y0;
+    row->width = x1 - x0 + 1;
+    row->height = y1 - y0 + 1;
+    row->walls = std::move(walls);
+    return row;
+}
 
 void Wall::updateConnectType(bool propagate) {
     const BaseMap* grid = MapMgr::getInstance()->getCityMap();

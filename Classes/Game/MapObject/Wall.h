@@ -7,6 +7,9 @@ public:
     // Whether this wall can be upgraded now (the city decides; a wall-row upgrade sends only these).
     virtual bool isUpgradeable() const { return upgradeable; }
     bool upgradeable = true;
+    // Tapped while another wall of the own city is the map's selection: the row of walls from
+    // one to the other when every cell between holds a wall, else this wall.
+    virtual MapObject* CheckCreateListWall();
 
     // The connection type from the city grid: 1 when the cell at +x is a wall, plus 2 when the
     // cell at +y is. With `propagate` the walls at -x and -y work theirs out again too.

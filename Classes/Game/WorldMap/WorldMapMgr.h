@@ -2,6 +2,13 @@
 // The world map: the player's way out to other cities, islands and events. The city controller
 // opens it (game state 9), runs its loop there and closes it when leaving.
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/base/Types.h"
+
+#include <vector>
+
+namespace engine {
+class Touch;
+}
 
 class WorldMapMgr : public ManagerInstance<WorldMapMgr> {
 public:
@@ -13,6 +20,11 @@ public:
     virtual void closeWorldMap() { open = false; }
     bool isOpen() const { return open; }
     void setOpen(bool shown) { open = shown; }
+    // Touches on the world map, fed by the city map (points in map space); a true from the move
+    // means the world map used it.
+    virtual void onTouchBegan(const engine::Vec2&) {}
+    virtual bool ontouchMoved(const std::vector<engine::Touch*>&) { return false; }
+    virtual void onTouchEnd(const engine::Vec2&) {}
 
     // The visit in progress started from the world map (going home returns there).
     bool visitFromWorldMap = false;

@@ -154,8 +154,9 @@ TEST_F(LoadingGuiTest, OpeningPlacesTheMapCentredOrAtTheWorldMapOffset) {
     MapMgr::scale = 0.5;
     GameDataMgr::gameState = 0;
     curtain->openCloud();
-    EXPECT_FLOAT_EQ(map->getPosition().x, 400 - 1000);
-    EXPECT_FLOAT_EQ(map->getPosition().y, 240 - 600);
+    // Centred at the city map's start scale.
+    EXPECT_FLOAT_EQ(map->getPosition().x, 400 - 1000 * map->getScale());
+    EXPECT_FLOAT_EQ(map->getPosition().y, 240 - 600 * map->getScale());
     GameDataMgr::gameState = 9;
     curtain->openCloud();
     EXPECT_FLOAT_EQ(map->getPosition().x, -98);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 BaseMap* BaseMap::create() { return engine::create<BaseMap>(); }
 
@@ -59,7 +60,10 @@ int BaseMap::getCellType(int index) const {
 }
 int BaseMap::getIsoType(int x, int y) const { return isInGrid(x, y) ? getCellType(isoToCell(x, y)) : IS_HOUSE; }
 void BaseMap::setCellType(int index, int type) {
-    if (inside(cellTypes, index)) cellTypes[static_cast<std::size_t>(index)] = type;
+    if (!inside(cellTypes, index)) return;
+    cellTypes[static_cast<std::size_t>(index)] = type;
+    // The search reads the node's copy of the type.
+    if (AStarNode* node = getIsoNode(index % width, index / width)) node->type = type;
 }
 void BaseMap::setIsoType(int x, int y, int type) {
     if (isInGrid(x, y)) setCellType(isoToCell(x, y), type);
@@ -113,8 +117,56 @@ engine::Vec2 BaseMap::cellToPoint(int index) const {
     return isoToPoint(static_cast<int>(iso.x), static_cast<int>(iso.y));
 }
 
-int BaseMap::getDirToCell(int, int) const { return 1; }
+namespace {
+int sign(int v) { return (v > 0) - (v < 0); }
 
-std::vector<int> BaseMap::pathTo(int, int, int, bool, bool, bool, int) { return {}; }
+// Direction codes by the signs of the column and row differences, [dx + 1][dy + 1].
+constexpr int kDirBySigns[3][3] = {
+    {5, 6, 7}, // dx -1: dy -1, 0, +1
+    {4, 1, 8}, // dx 0 (the same cell is 1)
+    {3, 2, 1}, // dx +1
+};
 
-std::vector<int> BaseMap::optimizePath(const std::vector<int>& list) const { return list; }
+// The slope dx / dy of a step as a double. A step along a row (dy == 0) gives +inf or -inf by
+// the sign of dx, as the IEEE quotient does; a zero step (a cell repeated) gives NaN, which
+// equals nothing, so such a point is always kept.
+double slope(int dx, int dy) {
+    if (dy != 0) return static_cast<double>(dx) / dy;
+    if (dx > 0) return std::numeric_limits<double>::infinity();
+    if (dx < 0) return -std::numeric_limits<double>::infinity();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+} // namespace
+
+int BaseMap::getDirToCell(int from, int to) const {
+    if (width <= 0) return 1;
+    const int dx = sign(to % width - from % width);
+    const int dy = sign(to / width - from / width);
+    return kDirBySigns[dx + 1][dy + 1];
+}
+
+AStarNode* BaseMap::getIsoNode(int x, int y) const { return areaMap ? areaMap->getNode(x, y) : nullptr; }
+
+void BaseMap::setIsoNodeId(int x, int y, int id) {
+    if (AStarNode* node = getIsoNode(x, y)) node->buildingId = id;
+}
+
+std::vector<int> BaseMap::pathTo(int from, int to, int mode, bool firstHeuristic, bool limitExpansions, bool exactGoal,
+                                 int kind) {
+    std::vector<int> cells;
+    if (!finder || !inside(cellTypes, from) || !inside(cellTypes, to)) return cells;
+    return cells;
+}
+
+std::vector<int> BaseMap::optimizePath(const std::vector<int>& list) const {
+    if (list.size() <= 2 || width <= 0) return list;
+    std::vector<int> kept{list.front()};
+    for (std::size_t i = 1; i + 1 < list.size(); ++i) {
+        const int prev = list[i - 1], at = list[i], next = list[i + 1];
+        const double in = slope(at % width - prev % width, at / width - prev / width);
+        const double out = slope(next % width - at % width, next / width - at / width);
+        if (!(in == out)) kept.push_back(at);
+    }
+    kept.push_back(list.back());
+    return kept;
+}

@@ -9,6 +9,7 @@
 
 class AreaMap;
 class AStar;
+class AStarNode;
 class BuildingObject;
 class FramesEffect;
 class MapObject;
@@ -97,6 +98,11 @@ public:
 
     AreaMap* getAreaMap() const { return areaMap.get(); }
     AStar* getAStar() const { return finder.get(); }
+    // The search node of a cell; null outside the grid or before the graph is built. Setting a
+    // cell's type sets its node's type too.
+    AStarNode* getIsoNode(int x, int y) const;
+    // The id of the object standing on the cell, as the search reads it (-1 none).
+    void setIsoNodeId(int x, int y, int id);
 
     // ---- view: batching, effects, debugging (BaseMapView.cpp) ----
     // Makes the layer take touches.

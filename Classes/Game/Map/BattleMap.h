@@ -3,13 +3,40 @@
 // on it, and its CAN_DROP cells are the drop zone.
 #include "Game/Map/BaseMap.h"
 
+#include <vector>
+
 class BattleMap : public BaseMap {
 public:
+    // Made with the map geometry of MapMgr and every cell CAN_DROP.
     static BattleMap* create();
+    BattleMap();
     std::string typeName() const override { return "BattleMap"; }
 
     static constexpr int kSide = 132;
     static constexpr int kBorder = 6;
     // Battle cells per city cell, each way.
     static constexpr int kCellsPerCityCell = 3;
+
+    // One more half cell down than the base projection (pointToIso does not take it off).
+    engine::Vec2 isoToPoint(int x, int y) const override;
+    // Nodes from the cells (ids -1) and the searcher with the battle's ten estimates.
+    void initMapFinder(int width, int height) override;
+
+    // For every cell (x + i, y + j), -ring <= i < w + ring and -ring <= j < h + ring: the inner
+    // cells (margin <= i < w - margin, the same for j) get `type` and `id`; the one-cell outline
+    // around them carries `id`; every other cell is raised to at least CAN_MOVE.
+    void setBuilding(int x, int y, int w, int h, int type, int margin, int id, int ring);
+    // The footprint gets `type` and `id`; a ring of kWallRing cells around it is raised to at
+    // least CAN_MOVE.
+    void setWall(int x, int y, int w, int h, int type, int id);
+    static constexpr int kWallRing = 3;
+
+    // The cells (x + y * kSide) of the square of +-radius around `centre`, row by row; with
+    // `side` only the square's edge that faces `from`. Cells off the grid are left out; an empty
+    // result holds the centre.
+    std::vector<int> getCellBoundInRange(int from, int centre, int radius, bool side) const;
+
+private:
+    // Raises the cell to at least CAN_MOVE.
+    void raiseToMove(int x, int y);
 };

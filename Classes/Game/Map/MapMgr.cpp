@@ -1,23 +1,109 @@
 #include "Game/Map/MapMgr.h"
 
-#include "Engine/Utility/JsonFile.h"
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "Game/Battle/BuildingObject.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/RangeMap.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/Wall.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 #include <rapidjson/document.h>
+
+#include <cstdio>
 
 namespace {
 double number(const rapidjson::Value& obj, const char* key, double fallback) {
     auto it = obj.FindMember(key);
     if (it == obj.MemberEnd() || !it->value.IsNumber()) return fallback;
     return it->value.GetDouble();
+}
+
+void logGeometry() {
+    engine::log("\twidth %d, height %d, MaxOffsetX %f, MaxOffsetY %f, MaxHalfWidth %f, MaxHalfHeight %f, scale %f",
+                MapMgr::width, MapMgr::height, MapMgr::MaxOffsetX, MapMgr::MaxOffsetY, MapMgr::MaxHalfWidth,
+                MapMgr::MaxHalfHeight, MapMgr::scale);
+}
+
+// How an object's kind (its type code before "_") stands on the grids.
+struct KindRule {
+    const char* kind;
+    int cityType;
+    bool onBattleGrids; // traps stand on the city grid only
+    bool counted;       // counted on the range map
+    int cityInset;      // battle cells left walkable inside the footprint, in the own city
+    int ring;           // battle cells raised to CAN_MOVE around it
+};
+constexpr KindRule kKindRules[] = {
+    {"WAL", BaseMap::IS_WALL, true, true, 1, 3},   {"OBS", BaseMap::OBSTACLE, true, false, 1, 0},
+    {"ROS", BaseMap::OBSTACLE, true, false, 1, 0}, {"TRA", BaseMap::IS_HOUSE, false, false, 1, 3},
+    {"AMC", BaseMap::IS_HOUSE, true, true, 5, 3},
+};
+constexpr KindRule kOtherKinds = {"", BaseMap::IS_HOUSE, true, true, 1, 3};
+// The hidden tesla stands on the city grid only, like a trap.
+constexpr const char* kHiddenTesla = "DEF_8";
+constexpr const char* kWall = "WAL_1";
+constexpr int kBattleInset = 1;
+constexpr int kCells = BattleMap::kCellsPerCityCell;
+
+std::string kindOf(const std::string& code) { return code.substr(0, code.find('_')); }
+
+KindRule ruleFor(const std::string& code) {
+    const std::string kind = kindOf(code);
+    KindRule rule = kOtherKinds;
+    for (const KindRule& r : kKindRules)
+        if (kind == r.kind) rule = r;
+    if (code == kHiddenTesla) rule.onBattleGrids = rule.counted = false;
+    return rule;
+}
+
+// The air sweeper's sign per direction: the picture number and its flips; other directions
+// show picture `dir` unflipped.
+struct SignPicture {
+    int dir;
+    int picture;
+    bool flipX;
+    bool flipY;
+};
+constexpr SignPicture kSignPictures[] = {
+    {1, 5, false, true},
+    {2, 6, true, true},
+    {3, 7, true, false},
+    {4, 8, true, true},
+};
+
+// The sectors of checkInDir: (d - dx * s1) * k1 > 0 and (d - dx * s2) * k2 > 0.
+struct Sector {
+    double s1, s2, k1, k2;
+};
+constexpr Sector kSectors[] = {
+    {0.577, -0.577, -1, -1}, {2.4, 0.2, -1, -1}, {1.73, -1.73, -1, 1}, {-8.2, -0.5, 1, 1},
+    {0.577, -0.577, 1, 1},   {2.4, 0.2, 1, 1},   {1.73, -1.73, 1, -1}, {-8.2, -0.5, -1, -1},
+};
+// BaseInfo::SCALE_MAP: the vertical squash of the map's iso view.
+constexpr double kScaleMap = 1.333;
+
+constexpr float kVibrateTime = 0.1f;
+constexpr float kVibrateDistance = 4.f;
+constexpr uint8_t kSafeRangeOpacity = 51;
+constexpr uint8_t kShadowOpacity = 180;
+
+// A picture scaled so that it is `width` points wide.
+void fitWidth(engine::Sprite* picture, float width) {
+    const float own = picture->getContentSize().width;
+    if (own > 0) picture->setScale(width / own);
 }
 } // namespace
 
@@ -41,6 +127,13 @@ ENGINE_RESETS_TO_START(MapMgr::speed);
 MapMgr::~MapMgr() { instanceEnding(); }
 
 void MapMgr::instanceEnding() {
+    engine::Sprite* pictures[] = {attackRange, safeRange, airSweeperSign};
+    for (engine::Sprite* picture : pictures) {
+        if (!picture) continue;
+        picture->removeFromParentAndCleanup(true);
+        picture->release();
+    }
+    attackRange = safeRange = airSweeperSign = nullptr;
     BaseMap* maps[] = {battleMap, rangeMap, cityMap};
     for (BaseMap* map : maps) {
         if (!map) continue;
@@ -53,7 +146,39 @@ void MapMgr::instanceEnding() {
     currentMap = nullptr;
 }
 
-void MapMgr::init() {}
+void MapMgr::init() {
+    getMapConfig();
+    initMap();
+    createAttackRange();
+}
+
+void MapMgr::getMapConfig() {
+    const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(kMapConfigFile);
+    const auto doc = JsonMgr::loadJsonFile(path.empty() ? kMapConfigFile : path.c_str());
+    if (!doc->IsObject()) {
+        engine::log("MapMgr: %s missing or not an object, the map geometry stays", kMapConfigFile);
+        return;
+    }
+    width = static_cast<int>(number(*doc, "width", 0));
+    height = static_cast<int>(number(*doc, "height", 0));
+    MaxOffsetX = number(*doc, "MaxOffsetX", 0);
+    MaxOffsetY = number(*doc, "MaxOffsetY", 0);
+    MaxHalfWidth = number(*doc, "MaxHalfWidth", 0);
+    MaxHalfHeight = number(*doc, "MaxHalfHeight", 0);
+    scale = number(*doc, "scale", 1.0);
+    if (!(scale > 0)) {
+        engine::log("MapMgr: %s has a scale that is not above 0, 1 is used", kMapConfigFile);
+        scale = 1.0;
+    }
+    logGeometry();
+    width = static_cast<int>(width * scale);
+    height = static_cast<int>(height * scale);
+    MaxOffsetX *= scale;
+    MaxOffsetY *= scale;
+    MaxHalfWidth *= scale;
+    MaxHalfHeight *= scale;
+    logGeometry();
+}
 
 void MapMgr::initMap() {
     if (!rangeMap) {
@@ -63,21 +188,131 @@ void MapMgr::initMap() {
     if (!cityMap) {
         cityMap = CityMap::create();
         cityMap->retain();
+        cityMap->loadMap();
+        if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreenId)) {
+            screen->addChild(cityMap);
+            if (scale == 1.0) {
+                if (engine::Sprite* shadow = engine::Sprite::create("shadow.png")) {
+                    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+                    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+                    shadow->setPosition(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
+                    screen->addChild(shadow);
+                } else {
+                    engine::log("MapMgr: no picture shadow.png, the map has no shadow");
+                }
+            }
+        } else {
+            engine::log("MapMgr: no game screen to show the city map on");
+        }
     }
     if (!battleMap) {
         battleMap = BattleMap::create();
         battleMap->retain();
-        cityMap->addChild(battleMap, kBattleMapZOrder);
     }
+    battleMap->setShaderProgramKey(kMapShader);
+    cityMap->setShaderProgramKey(kMapShader);
+    if (battleMap->getParent() != cityMap) cityMap->addChild(battleMap, kBattleMapZOrder);
+    if (rangeMap->getParent() != cityMap) cityMap->addChild(rangeMap, kRangeMapZOrder);
+    // The city map takes the touches.
+    battleMap->setTouchEnabled(false);
     currentMap = cityMap;
+    setMapToCenter();
 }
 
-void MapMgr::updateMapLogic(MapObject*, int) {}
-void MapMgr::unSetBuilding(MapObject*) {}
-void MapMgr::updateBatteMapLogic(BuildingObject*, int) {}
-void MapMgr::unSetBuildingBattleMap(BuildingObject*) {}
+void MapMgr::updateWallConnections() {
+    const GameDataMgr* data = GameDataMgr::getCurInstance();
+    if (!data) return;
+    for (MapObject* object : data->getBuildingList())
+        if (object && object->type == kWall && object->state != MapObject::kStateNotPlaced)
+            if (auto* wall = dynamic_cast<Wall*>(object)) wall->updateConnectType(true);
+}
+
+void MapMgr::markGrids(const std::string& code, int x, int y, int w, int h, int index, bool inBattle) {
+    const KindRule rule = ruleFor(code);
+    if (!rule.onBattleGrids) return;
+    if (rangeMap && rule.counted) rangeMap->setBuilding(x, y, w, h, BaseMap::CAN_MOVE, code, index, true, false);
+    if (!battleMap) return;
+    const int type = code == kWall ? BaseMap::IS_WALL : BaseMap::CANT_MOVE;
+    if (rule.cityType == BaseMap::IS_WALL)
+        battleMap->setWall(x * kCells, y * kCells, w * kCells, h * kCells, type, index);
+    else
+        battleMap->setBuilding(x * kCells, y * kCells, w * kCells, h * kCells, type,
+                               inBattle ? kBattleInset : rule.cityInset, index, rule.ring);
+}
+
+void MapMgr::unmarkGrids(const std::string& code, int x, int y, int w, int h) {
+    const KindRule rule = ruleFor(code);
+    if (!rule.onBattleGrids) return;
+    // A wall's whole footprint is IS_WALL, so all of it goes back to CAN_MOVE; a building's
+    // outline already is.
+    const int inset = rule.cityType == BaseMap::IS_WALL ? 0 : kBattleInset;
+    if (battleMap)
+        battleMap->setBuilding(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, inset, -1,
+                               kOtherKinds.ring);
+    if (rangeMap && rule.counted) rangeMap->setBuilding(x, y, w, h, -1, code, -1, true, false);
+}
+
+void MapMgr::updateMapLogic(MapObject* object, int index) {
+    if (!object || !cityMap) return;
+    const int x = object->gridX, y = object->gridY, w = object->width, h = object->height;
+    if (cityMap->getIsoType(x, y) != BaseMap::CAN_BUILD) return;
+    const KindRule rule = ruleFor(object->type);
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < h; ++j) {
+            cityMap->setIsoType(x + i, y + j, rule.cityType);
+            cityMap->setIsoNodeId(x + i, y + j, -1);
+            cityMap->setIsoObj(x + i, y + j, object);
+        }
+    if (rule.cityType == BaseMap::IS_WALL) updateWallConnections();
+    markGrids(object->type, x, y, w, h, index, false);
+}
+
+void MapMgr::unSetBuilding(MapObject* object) {
+    if (!object || !cityMap) return;
+    const int x = object->gridX, y = object->gridY, w = object->width, h = object->height;
+    // An object that did not get onto the grid leaves the cells of whatever stands there.
+    if (cityMap->getIsoObj(x, y) != object) return;
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < h; ++j) {
+            cityMap->setIsoType(x + i, y + j, BaseMap::CAN_BUILD);
+            cityMap->setIsoNodeId(x + i, y + j, -1);
+            cityMap->setIsoObj(x + i, y + j, nullptr);
+        }
+    unmarkGrids(object->type, x, y, w, h);
+    if (ruleFor(object->type).cityType == BaseMap::IS_WALL) updateWallConnections();
+}
+
+void MapMgr::updateBatteMapLogic(BuildingObject* building, int index) {
+    if (!building || !cityMap) return;
+    const int x = building->getCityColumn(), y = building->getCityRow();
+    const int w = building->getCityWidth(), h = building->getCityHeight();
+    const KindRule rule = ruleFor(building->type);
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < h; ++j) {
+            cityMap->setIsoType(x + i, y + j, rule.cityType);
+            cityMap->setIsoNodeId(x + i, y + j, index);
+            cityMap->setIsoBuildingObj(x + i, y + j, building);
+        }
+    markGrids(building->type, x, y, w, h, index, true);
+}
+
+void MapMgr::unSetBuildingBattleMap(BuildingObject* building) {
+    if (!building || !cityMap) return;
+    const int x = building->getCityColumn(), y = building->getCityRow();
+    const int w = building->getCityWidth(), h = building->getCityHeight();
+    if (cityMap->getIsoBuildingObj(x, y) != building) return;
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < h; ++j) {
+            cityMap->setIsoType(x + i, y + j, BaseMap::CAN_BUILD);
+            cityMap->setIsoNodeId(x + i, y + j, -1);
+            cityMap->setIsoBuildingObj(x + i, y + j, nullptr);
+        }
+    unmarkGrids(building->type, x, y, w, h);
+}
 
 bool MapMgr::checkValidPos(int x, int y, int w, int h) const {
+    // An object without a footprint (no size configured) cannot stand anywhere.
+    if (w <= 0 || h <= 0) return false;
     if (x < kGridBorder || y < kGridBorder || x + w > kGridSize - kGridBorder || y + h > kGridSize - kGridBorder)
         return false;
     if (!cityMap) return true;
@@ -93,37 +328,134 @@ int MapMgr::convertBattleCellToCityCell(int battleCell) {
     return x + y * kGridSize;
 }
 
-void MapMgr::clearMap() {}
-
-void MapMgr::setMapToCenter() {
-    if (!currentMap) return;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    currentMap->setPosition(engine::Vec2(visible.width / 2 - width / 2.f, visible.height / 2 - height / 2.f));
+void MapMgr::clearMap() {
+    BaseMap* maps[] = {cityMap, battleMap, rangeMap};
+    for (BaseMap* map : maps)
+        if (map) map->clearMap();
+    if (rangeMap) rangeMap->hideViewRange();
+    hideCastRange();
 }
 
-void MapMgr::zoomInMap() {}
-void MapMgr::zoomOutMap() {}
-void MapMgr::vibrateMap(engine::Node*, int) {}
-void MapMgr::createAttackRange() {}
-void MapMgr::showCastRange(const engine::Vec2&, float, float) {}
-void MapMgr::hideCastRange() {}
-void MapMgr::showAttackRangeHasDir(const engine::Vec2&, float, int) {}
-void MapMgr::createSignCastRangeAirSweeper(int) {}
-bool MapMgr::checkInDir(const engine::Vec2&, const engine::Vec2&, int) { return false; }
-bool MapMgr::checkViewInScreen(const engine::Rect&, int) const { return false; }
-void MapMgr::enableCityGridView(bool) {}
+void MapMgr::setMapToCenter() {
+    if (!cityMap) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    const float s = cityMap->getScale();
+    cityMap->setPosition(
+        engine::Vec2(origin.x + visible.width / 2 - width / 2.f * s, origin.y + visible.height / 2 - height / 2.f * s));
+}
 
-void MapMgr::getMapConfig() {
-    auto doc = jsonfile::load("Map.json");
-    if (!doc || !doc->IsObject()) {
-        engine::log("MapMgr: Map.json missing or not an object");
-        return;
+void MapMgr::zoomInMap() {
+    if (!cityMap) return;
+    cityMap->setScale(cityMap->getScale() + kZoomStep);
+    setMapToCenter();
+}
+
+void MapMgr::zoomOutMap() {
+    if (!cityMap) return;
+    cityMap->setScale(cityMap->getScale() - kZoomStep);
+    setMapToCenter();
+}
+
+void MapMgr::vibrateMap(engine::Node* layer, int times) {
+    if (!layer || times <= 0) return;
+    const engine::Vec2 shake(kVibrateDistance, kVibrateDistance);
+    auto* once = engine::Sequence::create({engine::MoveBy::create(kVibrateTime, shake),
+                                           engine::MoveBy::create(kVibrateTime, engine::Vec2(-shake.x, -shake.y))});
+    layer->runAction(engine::Repeat::create(once, static_cast<unsigned>(times)));
+}
+
+engine::Sprite* MapMgr::addRangePicture(const std::string& file) {
+    engine::Sprite* picture = engine::Sprite::create(file);
+    if (!picture) {
+        engine::log("MapMgr: no picture %s, the range is not shown", file.c_str());
+        return nullptr;
     }
-    scale = number(*doc, "scale", 1.0);
-    width = static_cast<int>(number(*doc, "width", 0) * scale);
-    height = static_cast<int>(number(*doc, "height", 0) * scale);
-    MaxOffsetX = number(*doc, "MaxOffsetX", 0) * scale;
-    MaxOffsetY = number(*doc, "MaxOffsetY", 0) * scale;
-    MaxHalfWidth = number(*doc, "MaxHalfWidth", 0) * scale;
-    MaxHalfHeight = number(*doc, "MaxHalfHeight", 0) * scale;
+    picture->retain();
+    picture->setVisible(false);
+    if (cityMap) cityMap->addChild(picture, kRangePictureZOrder);
+    return picture;
+}
+
+void MapMgr::createAttackRange() {
+    if (!attackRange) attackRange = addRangePicture("range.png");
+    if (!safeRange) safeRange = addRangePicture("range_safe.png");
+}
+
+void MapMgr::showCastRange(const engine::Vec2& point, float outer, float inner) {
+    hideCastRange();
+    if (attackRange) {
+        fitWidth(attackRange, 2 * outer);
+        attackRange->setPosition(point);
+        attackRange->setVisible(true);
+    }
+    if (inner > 0 && safeRange) {
+        fitWidth(safeRange, 2 * inner);
+        safeRange->setOpacity(kSafeRangeOpacity);
+        safeRange->setPosition(point);
+        safeRange->setVisible(true);
+    }
+}
+
+void MapMgr::hideCastRange() {
+    engine::Sprite* pictures[] = {attackRange, safeRange, airSweeperSign};
+    for (engine::Sprite* picture : pictures)
+        if (picture) picture->setVisible(false);
+}
+
+void MapMgr::showAttackRangeHasDir(const engine::Vec2& point, float radius, int dir) {
+    createSignCastRangeAirSweeper(dir);
+    if (!airSweeperSign) return;
+    fitWidth(airSweeperSign, 2 * radius);
+    airSweeperSign->setPosition(point);
+    airSweeperSign->setVisible(true);
+}
+
+void MapMgr::createSignCastRangeAirSweeper(int dir) {
+    if (airSweeperSign) {
+        airSweeperSign->removeFromParentAndCleanup(true);
+        airSweeperSign->release();
+        airSweeperSign = nullptr;
+    }
+    SignPicture sign{dir, dir, false, false};
+    for (const SignPicture& s : kSignPictures)
+        if (s.dir == dir) sign = s;
+    char file[32];
+    std::snprintf(file, sizeof file, "rada/rada%d.png", sign.picture);
+    airSweeperSign = addRangePicture(file);
+    if (!airSweeperSign) return;
+    airSweeperSign->setFlipX(sign.flipX);
+    airSweeperSign->setFlipY(sign.flipY);
+}
+
+bool MapMgr::checkInDir(const engine::Vec2& from, const engine::Vec2& to, int dir) {
+    if (dir < 1 || dir > static_cast<int>(sizeof kSectors / sizeof kSectors[0])) return false;
+    const Sector& s = kSectors[dir - 1];
+    const double dx = static_cast<double>(to.x) - from.x;
+    const double d = -(static_cast<double>(to.y) - from.y) * kScaleMap;
+    return (d - dx * s.s1) * s.k1 > 0 && (d - dx * s.s2) * s.k2 > 0;
+}
+
+bool MapMgr::checkViewInScreen(const engine::Rect& rect, int) const {
+    if (!cityMap) return false;
+    const engine::Rect& view = cityMap->getScreenViewRect();
+    const engine::Vec2 corners[] = {
+        rect.origin,
+        engine::Vec2(rect.getMaxX(), rect.getMinY()),
+        engine::Vec2(rect.getMinX(), rect.getMaxY()),
+        engine::Vec2(rect.getMaxX(), rect.getMaxY()),
+    };
+    for (const engine::Vec2& corner : corners)
+        if (view.containsPoint(corner)) return true;
+    return false;
+}
+
+void MapMgr::enableCityGridView(bool on) {
+    if (cityMap) cityMap->setDrawGrid(on);
+}
+
+engine::LayerColor* createShadow(const engine::Vec2&, const engine::Size& size) {
+    engine::LayerColor* shadow = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), size.width, size.height);
+    if (shadow) shadow->setOpacity(kShadowOpacity);
+    return shadow;
 }

@@ -4,9 +4,11 @@
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Types.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
+class LayerColor;
 class Node;
 class Sprite;
 } // namespace engine
@@ -23,14 +25,19 @@ public:
 
     // getMapConfig, initMap, createAttackRange.
     virtual void init();
-    // Reads "Map.json": the sizes, offsets and half cells, multiplied by its "scale".
+    // Reads "Map.json": the sizes, offsets and half cells, multiplied by its "scale"; logs them
+    // before and after.
     virtual void getMapConfig();
+    static constexpr const char* kMapConfigFile = "Map.json";
     // Makes the range map, the city map and the battle map (unless they exist); the battle map
     // and the range map are children of the city map.
     virtual void initMap();
     static constexpr int kBattleMapZOrder = 29999;
     static constexpr int kRangeMapZOrder = 10001;
     static constexpr int kRangePictureZOrder = 100000;
+    // The screen the city map is shown on.
+    static constexpr int kGameScreenId = 2;
+    static constexpr const char* kMapShader = "ShaderPositionTextureColorAlphaTest";
 
     // Null before initMap.
     BaseMap* getCurrentMap() const { return currentMap; }
@@ -61,15 +68,20 @@ public:
     virtual void setMapToCenter();
     virtual void zoomInMap();
     virtual void zoomOutMap();
-    // Shakes the layer `times` times.
+    // Shakes the layer `times` times: a move of (4, 4) over 0.1 s and back.
     virtual void vibrateMap(engine::Node* layer, int times);
+    static constexpr float kZoomStep = 0.1f;
 
-    // The attack-range pictures.
+    // The attack-range pictures ("range.png", "range_safe.png"), hidden on the city map.
     virtual void createAttackRange();
     virtual void showCastRange(const engine::Vec2& point, float outer, float inner);
     virtual void hideCastRange();
     virtual void showAttackRangeHasDir(const engine::Vec2& point, float radius, int dir);
+    // The air sweeper's sign "rada/rada%d.png" for a direction, on the city map.
     virtual void createSignCastRangeAirSweeper(int dir);
+    engine::Sprite* getAttackRangePicture() const { return attackRange; }
+    engine::Sprite* getSafeRangePicture() const { return safeRange; }
+    engine::Sprite* getAirSweeperSign() const { return airSweeperSign; }
     // Whether `to` lies in the sector of direction `dir` (1..8) seen from `from`.
     static bool checkInDir(const engine::Vec2& from, const engine::Vec2& to, int dir);
     // True when a corner of the rectangle lies in the city map's screen view.
@@ -94,6 +106,14 @@ protected:
     friend class ManagerInstance<MapMgr>;
     MapMgr() = default;
     void instanceEnding();
+    // A picture on the city map at the range pictures' depth, hidden; null (logged) when it
+    // cannot be had. One reference for the caller.
+    engine::Sprite* addRangePicture(const std::string& file);
+    // Writes an object's footprint into the city cells and the two battle grids.
+    void markGrids(const std::string& code, int x, int y, int w, int h, int index, bool inBattle);
+    void unmarkGrids(const std::string& code, int x, int y, int w, int h);
+    // Every placed wall of the player works out its connections again.
+    void updateWallConnections();
     BaseMap* currentMap = nullptr;            // the map shown: the city map after initMap
     CityMap* cityMap = nullptr;               // one reference
     BattleMap* battleMap = nullptr;           // one reference
@@ -102,3 +122,7 @@ protected:
     engine::Sprite* safeRange = nullptr;      // "range_safe.png", one reference
     engine::Sprite* airSweeperSign = nullptr; // made on first show, one reference
 };
+
+// A shade from opaque black to transparent white along `direction`, of that size, at opacity
+// 180. The engine has no gradient layer, so this is a plain black layer of that opacity.
+engine::LayerColor* createShadow(const engine::Vec2& direction, const engine::Size& size);

@@ -163,6 +163,8 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
     unplaced->gridY = 30;
     unplaced->width = unplaced->height = 3;
     cityOf({other.get(), unplaced.get()});
+    MapMgr::getInstance()->initMap();
+    other->addToMapLogic();
     const struct {
         const char* name;
         int x, y, footprint;
@@ -186,7 +188,9 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
         object->width = object->height = c.footprint;
         EXPECT_EQ(object->checkValid(), c.valid);
     }
-    EXPECT_TRUE(other->checkValid()) << "an object does not cover itself";
+    EXPECT_FALSE(other->checkValid()) << "its own cells are taken while it stands on them";
+    other->RemoveFromMapLogic();
+    EXPECT_TRUE(other->checkValid()) << "lifted off the grid (dragged), it does not cover itself";
 }
 
 TEST_F(MapObjectFactsTest, RepairBillOfTheTrapsThatWentOff) {

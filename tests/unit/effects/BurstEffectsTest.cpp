@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/Effects/SeedEffect.h"
+#include "Game/Map/RangeMap.h"
 
 #include "support/CityData.h"
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
     static size_t particlesOn(BaseMap* map) {
         size_t n = 0;
         for (engine::Node* c : map->getChildren())
-            if (c != MapMgr::getInstance()->getBattleMap()) ++n;
+            if (c != MapMgr::getInstance()->getBattleMap() && c != MapMgr::getInstance()->getRangeMap()) ++n;
         return n;
     }
 };

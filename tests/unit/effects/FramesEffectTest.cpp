@@ -216,7 +216,7 @@ TEST_F(FramesEffectTest, ASpriteTheMapTookOverFollowsTheEffect) {
     EXPECT_EQ(shown(effect), "fx/01.png");
     registry()->removeEffect(effect);
     EXPECT_EQ(sprite->getParent(), nullptr);
-    EXPECT_EQ(cityMap()->getChildrenCount(), 1u); // the battle map alone
+    EXPECT_EQ(cityMap()->getChildrenCount(), 2u); // the battle map and the range map alone
 }
 
 // ---- the registry -----------------------------------------------------------------------------

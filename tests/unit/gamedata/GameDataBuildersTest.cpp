@@ -288,6 +288,7 @@ TEST_F(Placement, AroundTheStartCellInTheEightDirections) {
     hall->gridX = 20;
     hall->gridY = 20;
     hall->width = hall->height = 4;
+    hall->addToMapLogic();
     engine::RefPtr<MapObject> object(new MapObject());
     object->release();
     object->type = "DEF_1";
@@ -308,11 +309,13 @@ TEST_F(Placement, BesideABuildingAlongEachSidesOwnLength) {
     tower->gridY = 20;
     tower->width = 1;
     tower->height = 3;
+    tower->addToMapLogic();
     // Blockers on the first cells of the right side.
     for (int i = 0; i < 2; ++i) {
         MapObject* b = add<MapObject>(10 + i, "WAL_1");
         b->gridX = 22;
         b->gridY = 20 + i;
+        b->addToMapLogic();
     }
     engine::RefPtr<MapObject> object(new MapObject());
     object->release();
@@ -327,6 +330,7 @@ TEST_F(Placement, BesideABuildingAlongEachSidesOwnLength) {
     block->gridY = 30;
     block->width = 2;
     block->height = 2;
+    block->addToMapLogic();
     engine::RefPtr<MapObject> tall(new MapObject());
     tall->release();
     tall->state = 255;
@@ -336,6 +340,7 @@ TEST_F(Placement, BesideABuildingAlongEachSidesOwnLength) {
         MapObject* b = add<MapObject>(100 + p.x * 100 + p.y, "WAL_1");
         b->gridX = p.x;
         b->gridY = p.y;
+        b->addToMapLogic();
     }
     // Top side tried at (29, 28) only (one cell for a 1-wide object); left side over its height:
     // (29, 28) then (29, 29).

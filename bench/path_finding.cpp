@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -401,6 +402,9 @@ void textbookSearch(benchmark::State& state, const Case& c) {
 
 class PathRatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that a recorded run reads as plain text.
+    PathRatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;

@@ -298,13 +298,21 @@ int closedNodes(const AreaMap& area, bool found) {
     return n;
 }
 
-const Prepared& prepared(const Case& c) {
+// The maps of the cases run so far, by case name; emptied before the program ends.
+std::map<std::string, Prepared>& preparedCases() {
     static std::map<std::string, Prepared> made;
+    return made;
+}
+
+const Prepared& prepared(const Case& c) {
+    std::map<std::string, Prepared>& made = preparedCases();
     auto it = made.find(c.name);
     if (it != made.end()) return it->second;
     Prepared p;
     Grid& g = p.grid;
     g.map = BattleMap::create();
+    // No frame ends here to take back the factory's reference: the holder's is the only one.
+    engine::AutoreleasePool::getInstance().clear();
     g.area = g.map->getAreaMap();
     g.search = g.map->getAStar();
     if (!g.area || !g.search) {
@@ -490,6 +498,7 @@ int main(int argc, char** argv) {
     PathRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    preparedCases().clear();
     benchmark::Shutdown();
     return 0;
 }

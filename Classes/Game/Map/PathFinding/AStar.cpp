@@ -8,7 +8,7 @@
 
 namespace {
 // Sorts by the temporary-goal key: middle pivot, partition from both ends, recursion on the left
-// part and a loop on the right one. Which of equal keys comes first follows from these steps,
+// side and a loop on the right one. Which of equal keys comes first follows from these steps,
 // and the first node is the goal a unit walks to.
 void quickSort(std::vector<AStarNode*>& list, int low, int high) {
     while (low < high) {
@@ -95,7 +95,8 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
     map->goalBuildingId = goalBuilding;
 
     const int chosen = heuristicIndex(firstHeuristic, kind);
-    current = chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get() : nullptr;
+    current = chosen >= 0 && chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get()
+                                                          : nullptr;
 
     heap.clear();
     resetTouched();

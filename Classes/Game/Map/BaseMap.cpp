@@ -155,6 +155,12 @@ std::vector<int> BaseMap::pathTo(int from, int to, int mode, bool firstHeuristic
                                  int kind) {
     std::vector<int> cells;
     if (!finder || !inside(cellTypes, from) || !inside(cellTypes, to)) return cells;
+    const std::unique_ptr<Path> path = finder->findShortestPath(from % width, from / width, to % width, to / width,
+                                                                mode, false, firstHeuristic, limitExpansions, exactGoal,
+                                                                kind);
+    if (!path) return cells;
+    cells.reserve(static_cast<std::size_t>(path->getLength()));
+    for (const AStarNode* node : path->getWay()) cells.push_back(isoToCell(node->x, node->y));
     return cells;
 }
 

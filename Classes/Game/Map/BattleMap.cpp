@@ -32,6 +32,17 @@ void BattleMap::initMapFinder(int w, int h) {
                 node->buildingId = -1;
             }
     finder = std::make_unique<AStar>(areaMap.get());
+    // The order is the contract: a unit's tick picks one of these.
+    finder->addHeuristic(new TempHeuristics(this));
+    finder->addHeuristic(new IAStartHeuristic1());
+    finder->addHeuristic(new IAStartHeuristic2());
+    finder->addHeuristic(new ClosesHeuristic());
+    finder->addHeuristic(new IAStartHeuristic1());
+    finder->addHeuristic(new IAStartHeuristic2());
+    finder->addHeuristic(new ClosesHeuristic());
+    finder->addHeuristic(new IAStartHeuristic2());
+    finder->addHeuristic(new ClosesHeuristic());
+    finder->addHeuristic(new IAStartHeuristic1());
 }
 
 void BattleMap::raiseToMove(int x, int y) {

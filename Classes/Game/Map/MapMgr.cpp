@@ -99,6 +99,7 @@ constexpr float kVibrateTime = 0.1f;
 constexpr float kVibrateDistance = 4.f;
 constexpr uint8_t kSafeRangeOpacity = 51;
 constexpr uint8_t kShadowOpacity = 180;
+constexpr const char* kShadowPicture = "shadow.png";
 
 // A picture scaled so that it is `width` points wide.
 void fitWidth(engine::Sprite* picture, float width) {
@@ -189,21 +190,17 @@ void MapMgr::initMap() {
         cityMap = CityMap::create();
         cityMap->retain();
         cityMap->loadMap();
-        if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreenId)) {
-            screen->addChild(cityMap);
-            if (scale == 1.0) {
-                if (engine::Sprite* shadow = engine::Sprite::create("shadow.png")) {
-                    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-                    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-                    shadow->setPosition(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
-                    screen->addChild(shadow);
-                } else {
-                    engine::log("MapMgr: no picture shadow.png, the map has no shadow");
-                }
-            }
-        } else {
-            engine::log("MapMgr: no game screen to show the city map on");
-        }
+    }
+    // Run again when the game screen initialises: the map goes onto it then.
+    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreenId);
+    if (!screen) {
+        engine::log("MapMgr: no game screen to show the city map on");
+    } else if (cityMap->getParent() != screen) {
+        cityMap->retain();
+        cityMap->removeFromParentAndCleanup(false);
+        screen->addChild(cityMap);
+        cityMap->release();
+        if (scale == 1.0) addShadow(screen);
     }
     if (!battleMap) {
         battleMap = BattleMap::create();
@@ -217,6 +214,18 @@ void MapMgr::initMap() {
     battleMap->setTouchEnabled(false);
     currentMap = cityMap;
     setMapToCenter();
+}
+
+void MapMgr::addShadow(engine::Node* screen) {
+    engine::Sprite* shadow = engine::Sprite::create(kShadowPicture);
+    if (!shadow) {
+        engine::log("MapMgr: no picture %s, the map has no shadow", kShadowPicture);
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    shadow->setPosition(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
+    screen->addChild(shadow);
 }
 
 void MapMgr::updateWallConnections() {
@@ -243,12 +252,15 @@ void MapMgr::markGrids(const std::string& code, int x, int y, int w, int h, int 
 void MapMgr::unmarkGrids(const std::string& code, int x, int y, int w, int h) {
     const KindRule rule = ruleFor(code);
     if (!rule.onBattleGrids) return;
-    // A wall's whole footprint is IS_WALL, so all of it goes back to CAN_MOVE; a building's
-    // outline already is.
-    const int inset = rule.cityType == BaseMap::IS_WALL ? 0 : kBattleInset;
-    if (battleMap)
-        battleMap->setBuilding(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, inset, -1,
-                               kOtherKinds.ring);
+    if (battleMap) {
+        // A wall's whole footprint was IS_WALL: all of it goes back to CAN_MOVE (a building's
+        // outline already is), without touching the ids of the walls beside it.
+        if (rule.cityType == BaseMap::IS_WALL)
+            battleMap->setWall(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, -1);
+        else
+            battleMap->setBuilding(x * kCells, y * kCells, w * kCells, h * kCells, BaseMap::CAN_MOVE, kBattleInset, -1,
+                                   kOtherKinds.ring);
+    }
     if (rangeMap && rule.counted) rangeMap->setBuilding(x, y, w, h, -1, code, -1, true, false);
 }
 

@@ -112,6 +112,8 @@ protected:
     // Writes an object's footprint into the city cells and the two battle grids.
     void markGrids(const std::string& code, int x, int y, int w, int h, int index, bool inBattle);
     void unmarkGrids(const std::string& code, int x, int y, int w, int h);
+    // "shadow.png" at the middle of the visible screen.
+    void addShadow(engine::Node* screen);
     // Every placed wall of the player works out its connections again.
     void updateWallConnections();
     BaseMap* currentMap = nullptr;            // the map shown: the city map after initMap

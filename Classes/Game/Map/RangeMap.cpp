@@ -68,6 +68,7 @@ void RangeMap::initMapFinder(int w, int h) {
                 node->buildingId = -1;
             }
     finder = std::make_unique<AStar>(areaMap.get());
+    finder->addHeuristic(new ClosesHeuristic());
 }
 
 void RangeMap::setBuilding(int x, int y, int w, int h, int delta, const std::string& code, int id, bool withRing,
@@ -93,9 +94,9 @@ int RangeMap::getLengthPathTo(int fromBattleCell, int toBattleCell) {
     if (!finder) return 0;
     const int from = MapMgr::convertBattleCellToCityCell(fromBattleCell);
     const int to = MapMgr::convertBattleCellToCityCell(toBattleCell);
-    (void)from;
-    (void)to;
-    return 0;
+    const std::unique_ptr<Path> path = finder->findShortestPath(from % width, from / width, to % width, to / width,
+                                                                kPathMode, false, true, false, false, kPathKind);
+    return path ? path->getLength() : 0;
 }
 
 bool RangeMap::canPathTo(int fromBattleCell, int toBattleCell, int range) {

@@ -26,6 +26,8 @@ namespace {
 constexpr int kSide = BattleMap::kSide;
 constexpr int kPerCity = BattleMap::kCellsPerCityCell;
 constexpr int kCells = kSide * kSide;
+// The battle map installs its ten estimates; a case's tick picks one of them.
+constexpr int kBattleEstimates = 10;
 
 // The eight steps in the search's neighbour order, with their costs.
 struct Step {
@@ -44,20 +46,6 @@ struct Grid {
     std::vector<int> type;       // x + y * kSide
     std::vector<int> buildingId; // x + y * kSide
 };
-
-// The battle's ten estimates in their order, for a searcher that came without them.
-void installBattleEstimates(AStar& s, const BaseMap* grid) {
-    s.addHeuristic(new TempHeuristics(grid));
-    s.addHeuristic(new IAStartHeuristic1);
-    s.addHeuristic(new IAStartHeuristic2);
-    s.addHeuristic(new ClosesHeuristic);
-    s.addHeuristic(new IAStartHeuristic1);
-    s.addHeuristic(new IAStartHeuristic2);
-    s.addHeuristic(new ClosesHeuristic);
-    s.addHeuristic(new IAStartHeuristic2);
-    s.addHeuristic(new ClosesHeuristic);
-    s.addHeuristic(new IAStartHeuristic1);
-}
 
 void copyNodes(Grid& g) {
     g.type.assign(kCells, 0);
@@ -319,9 +307,10 @@ const Prepared& prepared(const Case& c) {
         std::fprintf(stderr, "the battle map has no search graph\n");
         std::exit(1);
     }
-    if (g.search->getHeuristicCount() == 0) {
-        std::fprintf(stderr, "the battle map's searcher has no estimates: installing the battle's ten\n");
-        installBattleEstimates(*g.search, g.map.get());
+    if (g.search->getHeuristicCount() != kBattleEstimates) {
+        std::fprintf(stderr, "the battle map's searcher has %d estimates, not %d\n", g.search->getHeuristicCount(),
+                     kBattleEstimates);
+        std::exit(1);
     }
     if (c.walled) buildBase(*g.map.get());
     copyNodes(g);

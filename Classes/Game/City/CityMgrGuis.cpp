@@ -1,5 +1,7 @@
 #include "Game/City/CityMgr.h"
 
+#include "Engine/GUI/NodePlacing.h"
+
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -60,19 +62,6 @@ engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleS
 CityMap* cityMap() {
     MapMgr* maps = MapMgr::getCurInstance();
     return maps ? dynamic_cast<CityMap*>(maps->getCityMap()) : nullptr;
-}
-
-// On `parent` at `zOrder`, moved there from wherever it stood.
-void putOn(engine::Node* node, engine::Node* parent, int zOrder) {
-    if (!node || !parent) return;
-    if (node->getParent() == parent) {
-        parent->reorderChild(node, zOrder);
-        return;
-    }
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    parent->addChild(node, zOrder);
-    node->release();
 }
 
 void setShown(engine::Node* node, bool shown) {
@@ -249,7 +238,7 @@ void CityMgr::initCityGui() {
     for (CityGuiButtonPart* part : parts) {
         if (!part) continue;
         part->initGUI();
-        putOn(part, city, kHudZOrder);
+        fr::putUnder(city, part, kHudZOrder);
     }
     auto sizeOf = [](engine::Node* n) { return n ? n->getContentSize() : engine::Size(); };
     if (left) left->setPosition(engine::Vec2(0, left->getPositionY()));
@@ -273,7 +262,7 @@ void CityMgr::initCityGui() {
 
     if (chat) {
         chat->initGUI();
-        putOn(chat, city, kChatZOrder);
+        fr::putUnder(city, chat, kChatZOrder);
         // Out of sight to the left until it slides in.
         chat->setPosition(engine::Vec2(-sizeOf(chat->getBackground()).width, chat->getPositionY()));
     }
@@ -285,7 +274,7 @@ void CityMgr::initCityGui() {
         }
     }
     if (ServerNotification* banner = getServerNotification()) {
-        putOn(banner, city, kHudZOrder);
+        fr::putUnder(city, banner, kHudZOrder);
         const float below = topCenter ? topCenter->getPositionY() : visible.height;
         banner->setPosition(engine::Vec2(visible.width / 2, below - banner->getPanelSize().height / 2));
     }
@@ -386,7 +375,7 @@ void CityMgr::showShop(bool show) {
     CityMap* map = cityMap();
     if (show) {
         fr::Screen* city = screen(kCityScreen);
-        if (shop && city && shop->getParent() != city) putOn(shop, city, kShopZOrder);
+        if (shop && city && shop->getParent() != city) fr::putUnder(city, shop, kShopZOrder);
         showCityGUI(false);
         if (map) map->setTouchEnabled(false);
         return;

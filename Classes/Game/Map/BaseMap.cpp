@@ -36,6 +36,17 @@ void BaseMap::loadMapData(const std::vector<int>*) {
 
 void BaseMap::initMapFinder(int, int) {}
 
+void BaseMap::buildGraph(int w, int h) {
+    finder.reset();
+    areaMap = std::make_unique<AreaMap>(w, h);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (AStarNode* node = areaMap->getNode(x, y)) {
+                node->type = getIsoType(x, y);
+                node->buildingId = -1;
+            }
+}
+
 void BaseMap::reset() {
     cellTypes.clear();
     cellObjects.clear();

@@ -153,6 +153,8 @@ public:
     static constexpr int kMatrixLabelZOrder = 30001;
 
 protected:
+    // A new search graph of the cells (types copied, no buildings) and no searcher yet.
+    void buildGraph(int width, int height);
     // grid
     double originX = 0;
     double originY = 0;

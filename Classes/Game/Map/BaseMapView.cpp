@@ -1,5 +1,7 @@
 #include "Game/Map/BaseMap.h"
 
+#include "Engine/GUI/NodePlacing.h"
+
 #include "Engine/GUI/FramesEffect.h"
 #include "Game/Map/PathFinding/AStarNode.h"
 #include "Game/Map/PathFinding/AreaMap.h"
@@ -12,20 +14,6 @@
 #include "engine/nodes/SpriteBatchNode.h"
 
 #include <string>
-
-namespace {
-// Puts a node under `parent` at `zOrder`, from wherever it is now.
-void moveUnder(engine::Node* parent, engine::Node* node, int zOrder) {
-    if (node->getParent() == parent) {
-        parent->reorderChild(node, zOrder);
-        return;
-    }
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    parent->addChild(node, zOrder);
-    node->release();
-}
-} // namespace
 
 bool BaseMap::init() {
     if (!CLayerPinchZoom::init()) return false;
@@ -68,13 +56,13 @@ void BaseMap::addEffect(engine::Sprite* sprite, bool batched, int zOrder, const 
     if (batched) {
         engine::SpriteBatchNode* batch = addBatchNodeForTexture(sprite->getTexture(), shaderKey);
         if (batch) {
-            moveUnder(batch, sprite, zOrder);
+            fr::putUnder(batch, sprite, zOrder);
             sprite->setShaderProgramKey(shaderKey);
             return;
         }
         engine::log("BaseMap: no batch for %s, put on the map", sprite->getSourceName().c_str());
     }
-    moveUnder(this, sprite, zOrder);
+    fr::putUnder(this, sprite, zOrder);
     sprite->setShaderProgramKey(shaderKey);
 }
 

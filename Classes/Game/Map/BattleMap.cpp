@@ -23,14 +23,7 @@ engine::Vec2 BattleMap::isoToPoint(int x, int y) const {
 }
 
 void BattleMap::initMapFinder(int w, int h) {
-    finder.reset();
-    areaMap = std::make_unique<AreaMap>(w, h);
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y)
-            if (AStarNode* node = areaMap->getNode(x, y)) {
-                node->type = getIsoType(x, y);
-                node->buildingId = -1;
-            }
+    buildGraph(w, h);
     finder = std::make_unique<AStar>(areaMap.get());
     // The order is the contract: a unit's tick picks one of these.
     finder->addHeuristic(new TempHeuristics(this));

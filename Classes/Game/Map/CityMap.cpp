@@ -177,7 +177,7 @@ void CityMap::loadMap() {
     }
 }
 
-void CityMap::initMapFinder(int w, int h) { areaMap = std::make_unique<AreaMap>(w, h); }
+void CityMap::initMapFinder(int w, int h) { buildGraph(w, h); }
 
 void CityMap::resetBatchNodeTroop() {
     for (engine::SpriteBatchNode* batch : {objectBatch, wallBatch, objectTopBatch})

@@ -59,14 +59,7 @@ RangeMap::~RangeMap() {
 }
 
 void RangeMap::initMapFinder(int w, int h) {
-    finder.reset();
-    areaMap = std::make_unique<AreaMap>(w, h);
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y)
-            if (AStarNode* node = areaMap->getNode(x, y)) {
-                node->type = getIsoType(x, y);
-                node->buildingId = -1;
-            }
+    buildGraph(w, h);
     finder = std::make_unique<AStar>(areaMap.get());
     finder->addHeuristic(new ClosesHeuristic());
 }

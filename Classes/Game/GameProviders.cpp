@@ -101,7 +101,7 @@ public:
         for (MapObject* object : GameDataMgr::getInstance()->getBuildingList()) {
             if (object->state != MapObject::kStateBuilding && object->state != MapObject::kStateUpgrading) continue;
             jobs.push_back({object->type, object->level, object->state == MapObject::kStateUpgrading, object->startTime,
-                            object->jobDuration});
+                            object->duration});
         }
         return jobs;
     }

@@ -82,7 +82,7 @@ MapObject* object(const char* type, int state, int level, long long start, long 
     o->state = state;
     o->level = level;
     o->startTime = start;
-    o->jobDuration = duration;
+    o->duration = duration;
     return o;
 }
 

@@ -109,8 +109,8 @@ inline Body& head(Body& b, int id, const std::string& type, double start, double
                   int y) {
     return b.intv(id).str(type).dbl(start).dbl(second).byte(state).byte(level).byte(x).byte(y);
 }
-inline Body& tail(Body& b, double reductionTime, int items, int seconds) {
-    return b.dbl(reductionTime).shortv(items).intv(seconds);
+inline Body& tail(Body& b, double timeBuffStart, int items, int seconds) {
+    return b.dbl(timeBuffStart).shortv(items).intv(seconds);
 }
 
 } // namespace wire_bytes

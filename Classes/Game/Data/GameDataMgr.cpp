@@ -629,7 +629,7 @@ void GameDataMgr::updateTroopLevelInBarracks() {
 GridPos GameDataMgr::getAvaiablePositionOnMap(MapObject* object, MapObject* nearObject) {
     if (!object) return {};
     if (nearObject && (nearObject->type == "WAL_1" || hasPrefix(nearObject->type, "TRA"))) {
-        const int x = nearObject->gridX, y = nearObject->gridY;
+        const int x = nearObject->posX, y = nearObject->posY;
         const int left = isoType(x - 1, y), right = isoType(x + 1, y);
         const int up = isoType(x, y - 1), down = isoType(x, y + 1);
         const auto freeCell = [](int t) { return t == BaseMap::CAN_BUILD; };
@@ -648,8 +648,7 @@ GridPos GameDataMgr::getAvaiablePositionOnMap(MapObject* object, MapObject* near
         if (!freeCell(down)) return toRight;
         return toDown;
     }
-    const GridPos start = nearObject ? GridPos{nearObject->gridX, nearObject->gridY}
-                                     : GridPos{kCityMiddle, kCityMiddle};
+    const GridPos start = nearObject ? GridPos{nearObject->posX, nearObject->posY} : GridPos{kCityMiddle, kCityMiddle};
     static const int kDirections[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     for (int d = 1; d <= kSearchDistance; ++d)
         for (const auto& dir : kDirections) {
@@ -665,7 +664,7 @@ GridPos GameDataMgr::getAvaiablePositionOnMap(MapObject* object, MapObject* near
 
 GridPos GameDataMgr::getAvaiablePositionNearlyObject(MapObject* object, MapObject* building) {
     if (!object || !building) return {};
-    const int x = building->gridX, y = building->gridY, w = building->width, h = building->height;
+    const int x = building->posX, y = building->posY, w = building->width, h = building->height;
     const int ow = object->width, oh = object->height;
     // Each side runs along the dimension that side has.
     for (int i = 0; i < h; ++i)

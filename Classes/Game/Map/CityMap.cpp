@@ -415,7 +415,7 @@ void CityMap::setSelectedBuilding(MapObject* object) {
         }
     }
     selectedBuilding = chosen;
-    selectedStartCell = engine::Vec2(static_cast<float>(chosen->gridX), static_cast<float>(chosen->gridY));
+    selectedStartCell = engine::Vec2(static_cast<float>(chosen->posX), static_cast<float>(chosen->posY));
     chosen->setSelected(true);
     lastPosValid = true;
 }
@@ -508,7 +508,7 @@ void CityMap::ccTouchesMoved(const std::vector<engine::Touch*>& list, engine::Ev
         if (touchMoved) {
             const engine::Vec2 cell = cellUnder(touch->getLocation());
             const int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
-            if (x != object->gridX || y != object->gridY) {
+            if (x != object->posX || y != object->posY) {
                 object->setPosition(x, y);
                 lastPosValid = object->checkValid();
                 object->setMoveState(lastPosValid ? 2 : 1);
@@ -551,12 +551,12 @@ void CityMap::dropSelection() {
     MapObject* object = selectedBuilding.get();
     auto* row = dynamic_cast<ListWall*>(object);
     if (!(dragging || row) || !lastPosValid) return;
-    const engine::Vec2 cell(static_cast<float>(object->gridX), static_cast<float>(object->gridY));
+    const engine::Vec2 cell(static_cast<float>(object->posX), static_cast<float>(object->posY));
     if (object->state != MapObject::kStateNotPlaced && !row && cell != selectedStartCell) {
         if (object->type == "WAL_1") {
             if (auto* wall = dynamic_cast<Wall*>(object)) ServerCommunication::getInstance()->sendMoveListWall(wall);
         } else {
-            object->sendMoveObj(object->type, object->id, object->gridX, object->gridY);
+            object->sendMoveObj(object->type, object->id, object->posX, object->posY);
         }
     }
     if (row) {
@@ -569,9 +569,9 @@ void CityMap::dropSelection() {
     }
     selectedStartCell = cell;
     if (dynamic_cast<ArmyCampObject*>(object) && object->state != MapObject::kStateBuilding)
-        CityMgr::getInstance()->updateIsoArmyCamp(object->id, object->gridX, object->gridY);
+        CityMgr::getInstance()->updateIsoArmyCamp(object->id, object->posX, object->posY);
     if (object->state == MapObject::kStateBuilding || object->state == MapObject::kStateUpgrading)
-        CityMgr::getInstance()->updateIsoBuilder(object->gridX, object->gridY, object->id);
+        CityMgr::getInstance()->updateIsoBuilder(object->posX, object->posY, object->id);
 }
 
 void CityMap::offerCell(const engine::Vec2& cell, const engine::Vec2& mapPoint) {
@@ -589,8 +589,8 @@ void CityMap::offerCell(const engine::Vec2& cell, const engine::Vec2& mapPoint) 
         }
     if (data->isGoatEvent())
         for (GoatCity* goat : GoatEventMgr::getInstance()->getGoats())
-            if (goat && cell.x >= goat->gridX && cell.x < goat->gridX + 2 && cell.y >= goat->gridY &&
-                cell.y < goat->gridY + 2) {
+            if (goat && cell.x >= goat->posX && cell.x < goat->posX + 2 && cell.y >= goat->posY &&
+                cell.y < goat->posY + 2) {
                 setSelectedBuilding(goat);
                 return;
             }

@@ -266,7 +266,7 @@ void MapMgr::unmarkGrids(const std::string& code, int x, int y, int w, int h) {
 
 void MapMgr::updateMapLogic(MapObject* object, int index) {
     if (!object || !cityMap) return;
-    const int x = object->gridX, y = object->gridY, w = object->width, h = object->height;
+    const int x = object->posX, y = object->posY, w = object->width, h = object->height;
     if (cityMap->getIsoType(x, y) != BaseMap::CAN_BUILD) return;
     const KindRule rule = ruleFor(object->type);
     for (int i = 0; i < w; ++i)
@@ -281,7 +281,7 @@ void MapMgr::updateMapLogic(MapObject* object, int index) {
 
 void MapMgr::unSetBuilding(MapObject* object) {
     if (!object || !cityMap) return;
-    const int x = object->gridX, y = object->gridY, w = object->width, h = object->height;
+    const int x = object->posX, y = object->posY, w = object->width, h = object->height;
     // An object that did not get onto the grid leaves the cells of whatever stands there.
     if (cityMap->getIsoObj(x, y) != object) return;
     for (int i = 0; i < w; ++i)

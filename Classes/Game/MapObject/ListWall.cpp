@@ -18,7 +18,7 @@ bool ListWall::canUpgradeByElixir() const {
 }
 
 int ListWall::getCostToUpgradeAll() {
-    costGold = costElixir = costDarkElixir = costCoin = 0;
+    costGold = costElixir = costDarkElixir = costG = 0;
     for (const Wall* wall : walls) {
         if (!wall || !wall->isUpgradeable()) continue;
         addCost(costGold, wall->costGold);
@@ -29,11 +29,11 @@ int ListWall::getCostToUpgradeAll() {
 }
 
 void ListWall::setPosition(int x, int y) {
-    const int dx = x - gridX, dy = y - gridY;
+    const int dx = x - posX, dy = y - posY;
     for (Wall* wall : walls)
-        if (wall) wall->setPosition(wall->gridX + dx, wall->gridY + dy);
-    gridX = x;
-    gridY = y;
+        if (wall) wall->setPosition(wall->posX + dx, wall->posY + dy);
+    posX = x;
+    posY = y;
 }
 
 void ListWall::addToMapLogic() {

@@ -41,10 +41,10 @@ void MapObject::showInfo(bool show) {
 
 void MapObject::upgrade(engine::Ref* sender, unsigned) {
     auto* button = dynamic_cast<engine::Node*>(sender);
-    upgradeOption = button && button->getTag() == ObjectDialog::kTagElixirUpgrade ? 1 : 0;
+    payWithElixir = button && button->getTag() == ObjectDialog::kTagElixirUpgrade;
 }
 
-bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(gridX, gridY, width, height); }
+bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(posX, posY, width, height); }
 
 void MapObject::addToMapLogic() {
     moveState = 0;
@@ -61,13 +61,13 @@ void MapObject::setMoveState(int m) { moveState = m; }
 
 bool MapObject::isInside(const engine::Vec2& cell) const {
     if (!isEnabled) return false;
-    return cell.x >= gridX && cell.x < gridX + width && cell.y >= gridY && cell.y < gridY + height;
+    return cell.x >= posX && cell.x < posX + width && cell.y >= posY && cell.y < posY + height;
 }
 
 void MapObject::setPosition(int x, int y) {
     if (!isEnabled) return;
-    gridX = x;
-    gridY = y;
+    posX = x;
+    posY = y;
     if (BaseMap* map = MapMgr::getInstance()->getCityMap()) engine::Node::setPosition(map->isoToPoint(x, y));
 }
 

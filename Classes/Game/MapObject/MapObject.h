@@ -29,7 +29,7 @@ public:
         if (accepted)
             startTime = time;
         else
-            finishRequested = false;
+            finishSent = false;
     }
     // Reads what its kind keeps of its level's configuration record.
     virtual void loadConfigData() {}
@@ -116,6 +116,12 @@ public:
     void changeMode(engine::Ref*, unsigned) override {}
     void changeDirection(engine::Ref*, unsigned) override {}
 
+    // ---- pictures, selection, placing, the tick (MapObject.cpp): the view developer's ----
+    // ---- end of pictures, selection, placing ----
+
+    // ---- jobs: upgrade, finish, cancel, finish now, time items (MapObjectJobs.cpp): the jobs developer's ----
+    // ---- end of jobs ----
+
     // An object's states.
     static constexpr int kStateRuined = 0; // a sprung trap waiting for repair, a ruined clan castle
     static constexpr int kStateBuilding = 1;
@@ -124,33 +130,36 @@ public:
     static constexpr int kStateNotPlaced = 255; // new from the shop, not placed yet
 
     int id = 0;
-    std::string type;         // type code such as "TOW_1"
-    long long startTime = 0;  // job start time
-    long long secondTime = 0; // production carried over an upgrade (producers)
-    int state = 2;            // 255 not placed, 1 building, 2 normal, 3 upgrading, 0 trap to repair
+    std::string type;            // type code such as "TOW_1"
+    long long startTime = 0;     // job start time
+    long long pausedElapsed = 0; // production carried over an upgrade (producers)
+    int state = 2;               // 255 not placed, 1 building, 2 normal, 3 upgrading, 0 trap to repair
     int level = 0;
-    int gridX = 0;
-    int gridY = 0;
+    int posX = 0;
+    int posY = 0;
     int width = 1;  // cells along x
     int height = 1; // cells along y
-    long long reductionTime = 0;
-    int reductionItems = 0;
-    int reductionSeconds = 0;
+    long long timeBuffStart = 0;
+    int reduceItemCount = 0;
+    int timeReduction = 0;
     int direction = 0;
-    int upgradeOption = 0;        // 1 for an upgrade paid in elixir (walls)
-    long long jobDuration = 0;    // seconds of the running construction or upgrade
-    bool finishRequested = false; // the job's finish was asked for and not yet answered
+    bool payWithElixir = false; // walls: the upgrade is paid in elixir
+    long long duration = 0;     // seconds of the running construction or upgrade
+    bool finishSent = false;    // the job's finish was asked for and not yet answered
     // Costs of the next level.
     int costGold = 0;
     int costElixir = 0;
     int costDarkElixir = 0;
-    int costCoin = 0;
+    int costG = 0;
     // Whether a tap on the object may show its information (the button bar).
     bool canShowInfo = true;
     // The object reacts to touches, moves and button presses.
     bool isEnabled = true;
     int moveState = 0;
     bool selected = false;
+
+    // ---- fields: pictures, selection, placing ----
+    // ---- fields: jobs ----
 
 protected:
     engine::RefPtr<engine::Node> displayNode;

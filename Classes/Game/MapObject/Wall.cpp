@@ -18,9 +18,9 @@ MapObject* Wall::CheckCreateListWall() {
     // The wall picked before this one: the selection, or the one a tap has just put down.
     MapObject* other = map->getSelectedBuilding() ? map->getSelectedBuilding() : map->getPreviousSelected();
     auto* first = dynamic_cast<Wall*>(other);
-    if (!first || first == this || (first->gridX != gridX && first->gridY != gridY)) return this;
-    const int x0 = std::min(gridX, first->gridX), x1 = std::max(gridX, first->gridX);
-    const int y0 = std::min(gridY, first->gridY), y1 = std::max(gridY, first->gridY);
+    if (!first || first == this || (first->posX != posX && first->posY != posY)) return this;
+    const int x0 = std::min(posX, first->posX), x1 = std::max(posX, first->posX);
+    const int y0 = std::min(posY, first->posY), y1 = std::max(posY, first->posY);
     std::vector<Wall*> walls;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
@@ -31,8 +31,8 @@ MapObject* Wall::CheckCreateListWall() {
     showInfo(false);
     ListWall* row = engine::create<ListWall>();
     row->type = kWallCode;
-    row->gridX = x0;
-    row->gridY = y0;
+    row->posX = x0;
+    row->posY = y0;
     row->width = x1 - x0 + 1;
     row->height = y1 - y0 + 1;
     row->walls = std::move(walls);
@@ -42,11 +42,11 @@ MapObject* Wall::CheckCreateListWall() {
 void Wall::updateConnectType(bool propagate) {
     const BaseMap* grid = MapMgr::getInstance()->getCityMap();
     if (!grid) return;
-    connectType = (grid->getIsoType(gridX + 1, gridY) == BaseMap::IS_WALL ? 1 : 0) +
-                  (grid->getIsoType(gridX, gridY + 1) == BaseMap::IS_WALL ? 2 : 0);
+    connectType = (grid->getIsoType(posX + 1, posY) == BaseMap::IS_WALL ? 1 : 0) +
+                  (grid->getIsoType(posX, posY + 1) == BaseMap::IS_WALL ? 2 : 0);
     if (!propagate) return;
     // The walls before this one join towards it.
-    const int neighbours[][2] = {{gridX - 1, gridY}, {gridX, gridY - 1}};
+    const int neighbours[][2] = {{posX - 1, posY}, {posX, posY - 1}};
     for (const auto& at : neighbours) {
         if (at[0] < 0 || at[1] < 0) continue;
         MapObject* object = grid->getIsoObj(at[0], at[1]);

@@ -205,8 +205,8 @@ void ServerCommunication::sendMoveListWall(Wall* wall) {
     auto* packet = new CmdSendMoveListWall();
     packet->putShort(1);
     packet->putInt(wall->id);
-    packet->putByte(wall->gridX);
-    packet->putByte(wall->gridY);
+    packet->putByte(wall->posX);
+    packet->putByte(wall->posY);
     packet->pack();
     waitToSend(packet);
 }
@@ -329,8 +329,8 @@ void ServerCommunication::sendEditMap(int mode) {
         if (!counted(o)) continue;
         packet->putInt(o->id);
         packet->putString(o->type);
-        packet->putByte(o->gridX);
-        packet->putByte(o->gridY);
+        packet->putByte(o->posX);
+        packet->putByte(o->posY);
     }
     engine::log("PACK SIZE: %d", packet->getSize());
     packet->pack();

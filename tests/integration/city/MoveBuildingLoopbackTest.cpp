@@ -97,8 +97,8 @@ TEST_F(MoveBuildingLoopback, ADraggedBuildingDroppedOnFreeGroundSendsItsMoveToTh
 
     map->setSelectedBuilding(barrack);
     drag(11, 11, 21, 17);
-    ASSERT_EQ(barrack->gridX, 21);
-    ASSERT_EQ(barrack->gridY, 17);
+    ASSERT_EQ(barrack->posX, 21);
+    ASSERT_EQ(barrack->posY, 17);
     ASSERT_TRUE(server.waitForLines(moveLine("BAR_1", 42, 21, 17), 1));
 
     // Dropped where it stands, and over taken ground: nothing more reaches the server.

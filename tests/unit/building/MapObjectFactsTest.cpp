@@ -98,7 +98,7 @@ TEST_F(MapObjectFactsTest, WallRowCostsAndElixirUpgrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto row = make<ListWall>("WAL_1", 2);
-        row->costCoin = 7; // no premium part for a row
+        row->costG = 7; // no premium part for a row
         std::vector<engine::RefPtr<Wall>> walls;
         for (const WallSpec& w : c.walls) {
             auto wall = make<Wall>("WAL_1", 2);
@@ -113,7 +113,7 @@ TEST_F(MapObjectFactsTest, WallRowCostsAndElixirUpgrade) {
         EXPECT_EQ(row->costGold, c.gold);
         EXPECT_EQ(row->costElixir, c.elixir);
         EXPECT_EQ(row->costDarkElixir, c.dark);
-        EXPECT_EQ(row->costCoin, 0);
+        EXPECT_EQ(row->costG, 0);
         EXPECT_EQ(row->canUpgradeByElixir(), c.byElixir);
     }
 }
@@ -155,12 +155,12 @@ TEST_F(MapObjectFactsTest, DecorationActivity) {
 
 TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
     auto other = make<TrapObject>("TRA_1", 2);
-    other->gridX = 20;
-    other->gridY = 20;
+    other->posX = 20;
+    other->posY = 20;
     other->width = other->height = 3;
     auto unplaced = make<TrapObject>("TRA_1", 255);
-    unplaced->gridX = 30;
-    unplaced->gridY = 30;
+    unplaced->posX = 30;
+    unplaced->posY = 30;
     unplaced->width = unplaced->height = 3;
     cityOf({other.get(), unplaced.get()});
     MapMgr::getInstance()->initMap();
@@ -183,8 +183,8 @@ TEST_F(MapObjectFactsTest, AnObjectIsValidOnFreeCellsInsideTheBorder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto object = make<TrapObject>("TRA_1", 2);
-        object->gridX = c.x;
-        object->gridY = c.y;
+        object->posX = c.x;
+        object->posY = c.y;
         object->width = object->height = c.footprint;
         EXPECT_EQ(object->checkValid(), c.valid);
     }

@@ -223,7 +223,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
              mine->costGold = 1500;
              mine->costElixir = 200;
              mine->costDarkElixir = 30;
-             mine->costCoin = 4;
+             mine->costG = 4;
              return mine;
          },
          {"info_icon.png: INFO", "upgrade_icon.png: UPGRADE|1,500|200|30|4", "harvest_gold.png: COLLECT"}},
@@ -234,8 +234,8 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* mine = make<ResourcesObject>("RES_1", 3, 3);
              mine->startTime = static_cast<long long>(kNow) - 600;
-             mine->jobDuration = 4000;
-             mine->reductionTime = 100;
+             mine->duration = 4000;
+             mine->timeBuffStart = 100;
              give(4, 2);
              return mine;
          },
@@ -245,7 +245,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* mine = make<ResourcesObject>("RES_1", 3, 3);
              mine->startTime = static_cast<long long>(kNow);
-             mine->jobDuration = 60;
+             mine->duration = 60;
              return mine;
          },
          {"info_icon.png: INFO", "cancel_icon.png: CANCEL_UPGRADE", "quick_finish.png: QUICK_FINISH|" + price(60)}},
@@ -253,7 +253,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* mine = make<ResourcesObject>("RES_1", 1, 1);
              mine->startTime = static_cast<long long>(kNow) - 100;
-             mine->jobDuration = 50;
+             mine->duration = 50;
              return mine;
          },
          {"info_icon.png: INFO", "cancel_icon.png: CANCEL_UPGRADE", "quick_finish.png: QUICK_FINISH|0"}},
@@ -274,7 +274,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* stone = make<ObstacleObject>("OBS_3", 2, 1);
              stone->startTime = static_cast<long long>(kNow) - 10;
-             stone->jobDuration = 30;
+             stone->duration = 30;
              return stone;
          },
          {"quick_finish.png: QUICK_FINISH|" + price(20)}},
@@ -547,8 +547,8 @@ TEST_F(ObjectDialogTest, WallRows) {
         testing_support::giveCapacities(c.capacity, 0, 0);
         std::vector<engine::RefPtr<Wall>> walls;
         auto* wallRow = make<ListWall>("WAL_1", 2, 4);
-        wallRow->gridX = 10;
-        wallRow->gridY = 10;
+        wallRow->posX = 10;
+        wallRow->posY = 10;
         for (int i = 0; i < c.walls; ++i) {
             Wall* wall = make<Wall>("WAL_1", 2, 4 + i);
             wall->costGold = c.goldEach;
@@ -658,14 +658,14 @@ TEST_F(ObjectDialogTest, TheElixirUpgradeOfAWallIsToldByItsTag) {
     ASSERT_EQ(buttons.size(), 4u);
     struct Case {
         fr::Button* button;
-        int option;
+        bool elixir;
     };
-    const Case cases[] = {{buttons[2], 1}, {buttons[1], 0}};
+    const Case cases[] = {{buttons[2], true}, {buttons[1], false}};
     for (const Case& c : cases) {
         testing_support::Fingers fingers;
         const Vec2 at = c.button->convertToWorldSpace(Vec2(kSide / 2, kSide / 2));
         fingers.up(fingers.down(at.x, at.y), at.x, at.y);
-        EXPECT_EQ(wall->upgradeOption, c.option);
+        EXPECT_EQ(wall->payWithElixir, c.elixir);
     }
 }
 

@@ -274,8 +274,8 @@ TEST_F(Placement, BesideAWallOrATrapByTheNeighboursCells) {
         engine::RefPtr<MapObject> near(new MapObject());
         near->release();
         near->type = c.near;
-        near->gridX = x;
-        near->gridY = y;
+        near->posX = x;
+        near->posY = y;
         engine::RefPtr<MapObject> object(new MapObject());
         object->release();
         object->type = c.near;
@@ -285,8 +285,8 @@ TEST_F(Placement, BesideAWallOrATrapByTheNeighboursCells) {
 
 TEST_F(Placement, AroundTheStartCellInTheEightDirections) {
     MapObject* hall = add<MapObject>(1, "TOW_1");
-    hall->gridX = 20;
-    hall->gridY = 20;
+    hall->posX = 20;
+    hall->posY = 20;
     hall->width = hall->height = 4;
     hall->addToMapLogic();
     engine::RefPtr<MapObject> object(new MapObject());
@@ -297,7 +297,7 @@ TEST_F(Placement, AroundTheStartCellInTheEightDirections) {
     // Every cell at distance 1 overlaps the hall; at distance 2, (22, 20), (22, 22) and (20, 22)
     // still do and (18, 22) is the first free one.
     EXPECT_EQ(data()->getAvaiablePositionOnMap(object.get(), hall), (GridPos{18, 22}));
-    EXPECT_EQ(object->gridX, 0) << "the object stays where it was";
+    EXPECT_EQ(object->posX, 0) << "the object stays where it was";
     // Without a neighbour the search starts from the middle of the city, (22, 22).
     EXPECT_EQ(data()->getAvaiablePositionOnMap(object.get(), nullptr), (GridPos{24, 22}));
 }
@@ -305,16 +305,16 @@ TEST_F(Placement, AroundTheStartCellInTheEightDirections) {
 TEST_F(Placement, BesideABuildingAlongEachSidesOwnLength) {
     // A building 1 wide and 3 high: its right side runs three cells down.
     MapObject* tower = add<MapObject>(1, "DEF_1");
-    tower->gridX = 20;
-    tower->gridY = 20;
+    tower->posX = 20;
+    tower->posY = 20;
     tower->width = 1;
     tower->height = 3;
     tower->addToMapLogic();
     // Blockers on the first cells of the right side.
     for (int i = 0; i < 2; ++i) {
         MapObject* b = add<MapObject>(10 + i, "WAL_1");
-        b->gridX = 22;
-        b->gridY = 20 + i;
+        b->posX = 22;
+        b->posY = 20 + i;
         b->addToMapLogic();
     }
     engine::RefPtr<MapObject> object(new MapObject());
@@ -326,8 +326,8 @@ TEST_F(Placement, BesideABuildingAlongEachSidesOwnLength) {
 
     // An object 1 wide and 2 high against the top and left sides.
     MapObject* block = add<MapObject>(2, "DEF_2");
-    block->gridX = 30;
-    block->gridY = 30;
+    block->posX = 30;
+    block->posY = 30;
     block->width = 2;
     block->height = 2;
     block->addToMapLogic();
@@ -338,8 +338,8 @@ TEST_F(Placement, BesideABuildingAlongEachSidesOwnLength) {
     tall->height = 2;
     for (const GridPos p : {GridPos{33, 30}, GridPos{33, 31}, GridPos{30, 33}, GridPos{31, 33}, GridPos{29, 28}}) {
         MapObject* b = add<MapObject>(100 + p.x * 100 + p.y, "WAL_1");
-        b->gridX = p.x;
-        b->gridY = p.y;
+        b->posX = p.x;
+        b->posY = p.y;
         b->addToMapLogic();
     }
     // Top side tried at (29, 28) only (one cell for a 1-wide object); left side over its height:

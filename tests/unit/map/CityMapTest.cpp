@@ -689,8 +689,8 @@ TEST_F(CityMapTest, AWallPickedAfterAnotherInLineSelectsTheRowBetweenThem) {
         }
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->walls.size(), static_cast<size_t>(c.rowWalls));
-        EXPECT_EQ(row->gridX, c.rowX);
-        EXPECT_EQ(row->gridY, c.rowY);
+        EXPECT_EQ(row->posX, c.rowX);
+        EXPECT_EQ(row->posY, c.rowY);
         EXPECT_EQ(row->width, c.rowWidth);
         EXPECT_EQ(row->height, c.rowHeight);
         EXPECT_EQ(row->getMoveState(), 2);
@@ -730,15 +730,15 @@ TEST_F(CityMapTest, DeselectingDestroysANewObjectAndPutsAPlacedOneBackWhereItWas
         const engine::Vec2 from = screenAt(8, 9), to = screenAt(20, 20);
         engine::Touch* t = fingers.down(from.x, from.y);
         fingers.move(t, to.x, to.y);
-        ASSERT_EQ(object->gridX, 20);
+        ASSERT_EQ(object->posX, 20);
         EXPECT_EQ(map->isLastPositionValid(), c.valid);
         EXPECT_EQ(object->getMoveState(), c.valid ? 2 : 1);
         fingers.cancel(t);
         fingers.clear();
         map->deselectBuilding();
         EXPECT_EQ(object->getParent() == nullptr, c.destroyed);
-        EXPECT_EQ(object->gridX, c.endX);
-        EXPECT_EQ(object->gridY, c.endY);
+        EXPECT_EQ(object->posX, c.endX);
+        EXPECT_EQ(object->posY, c.endY);
         if (!c.destroyed) EXPECT_EQ(object->getMoveState(), 0) << "back in the grid";
         EXPECT_FALSE(object->isSelected());
         EXPECT_EQ(map->getSelectedBuilding(), nullptr);
@@ -835,8 +835,8 @@ TEST_F(CityMapTest, DroppingAPlacedBuildingOnAFreeCellSendsItsMoveAndItsWalkersF
     map->setSelectedBuilding(camp);
     // The camp goes to the cell under the finger.
     drag(11, 11, 21, 16);
-    EXPECT_EQ(camp->gridX, 21);
-    EXPECT_EQ(camp->gridY, 16);
+    EXPECT_EQ(camp->posX, 21);
+    EXPECT_EQ(camp->posY, 16);
     EXPECT_EQ(camp->getMoveState(), 0) << "back in the grid";
     EXPECT_EQ(map->getSelectedBuilding(), camp);
     EXPECT_EQ(map->getSelectedStartCell(), engine::Vec2(21, 16));
@@ -865,14 +865,14 @@ TEST_F(CityMapTest, ADropOnAnInvalidCellWaitsAndDeselectingReturnsToTheRemembere
     map->setIsoType(20, 20, BaseMap::OBSTACLE);
     map->setSelectedBuilding(barrack);
     drag(10, 10, 20, 20);
-    EXPECT_EQ(barrack->gridX, 20);
+    EXPECT_EQ(barrack->posX, 20);
     EXPECT_EQ(barrack->getMoveState(), 1) << "shown over an invalid place";
     EXPECT_FALSE(map->isLastPositionValid());
     EXPECT_TRUE(sentOf(city_cmd::MOVE_OBJ).empty());
     tap(30, 30);
     EXPECT_EQ(map->getSelectedBuilding(), nullptr);
-    EXPECT_EQ(barrack->gridX, 10);
-    EXPECT_EQ(barrack->gridY, 10);
+    EXPECT_EQ(barrack->posX, 10);
+    EXPECT_EQ(barrack->posY, 10);
     EXPECT_EQ(barrack->getMoveState(), 0);
     EXPECT_TRUE(sentOf(city_cmd::MOVE_OBJ).empty());
 }
@@ -903,7 +903,7 @@ TEST_F(CityMapTest, OnlyTheOwnCitysSelectionUnderTheFingerIsPickedUp) {
         EXPECT_EQ(object->getMoveState(), c.drags ? 2 : 0);
         const engine::Vec2 to = screenAt(30, 30);
         fingers.move(t, to.x, to.y);
-        EXPECT_EQ(object->gridX, c.drags ? 30 : 10);
+        EXPECT_EQ(object->posX, c.drags ? 30 : 10);
         fingers.cancel(t);
         fingers.clear();
         map->setSelectedBuilding(nullptr);

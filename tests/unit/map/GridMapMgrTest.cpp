@@ -43,8 +43,8 @@ protected:
     }
     template <class T> T* place(int id, const char* code, int x, int y, int w, int h) {
         T* object = addObject<T>(id, code);
-        object->gridX = x;
-        object->gridY = y;
+        object->posX = x;
+        object->posY = y;
         object->width = w;
         object->height = h;
         maps()->updateMapLogic(object, id);
@@ -103,7 +103,7 @@ TEST_F(GridMapMgrTest, EachKindStandsOnTheGridsItBelongsTo) {
         SCOPED_TRACE(c.name);
         MapObject* o = GameDataMgr::getInstance()->getBuilding(c.id);
         ASSERT_NE(o, nullptr);
-        const int x = o->gridX, y = o->gridY, far = o->width - 1;
+        const int x = o->posX, y = o->posY, far = o->width - 1;
         EXPECT_EQ(city->getIsoType(x, y), c.cityType);
         EXPECT_EQ(city->getIsoType(x + far, y + far), c.cityType);
         EXPECT_EQ(city->getIsoType(x + far + 1, y), BaseMap::CAN_BUILD);
@@ -257,9 +257,9 @@ TEST_F(GridMapMgrTest, ObstaclesAndTrapsLeaveTheRangeGridAlone) {
         SCOPED_TRACE(id);
         MapObject* o = GameDataMgr::getInstance()->getBuilding(id);
         maps()->unSetBuilding(o);
-        EXPECT_EQ(range->getIsoType(o->gridX, o->gridY), 0) << "never below zero";
-        EXPECT_EQ(range->getIsoType(o->gridX - 1, o->gridY), 0);
-        EXPECT_EQ(city->getIsoType(o->gridX, o->gridY), BaseMap::CAN_BUILD);
+        EXPECT_EQ(range->getIsoType(o->posX, o->posY), 0) << "never below zero";
+        EXPECT_EQ(range->getIsoType(o->posX - 1, o->posY), 0);
+        EXPECT_EQ(city->getIsoType(o->posX, o->posY), BaseMap::CAN_BUILD);
     }
     // A trap never touched the battle grid, so taking it away leaves it droppable.
     EXPECT_EQ(battle->getIsoType(3 * 26 + 1, 3 * 14 + 1), BaseMap::CAN_DROP);

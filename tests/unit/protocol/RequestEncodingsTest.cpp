@@ -72,8 +72,8 @@ struct Encoding {
 Wall* wall(int id, int x, int y, bool upgradeable) {
     auto* w = new Wall();
     w->id = id;
-    w->gridX = x;
-    w->gridY = y;
+    w->posX = x;
+    w->posY = y;
     w->upgradeable = upgradeable;
     w->autorelease();
     return w;
@@ -287,8 +287,8 @@ TEST_F(Requests, RowWithoutUpgradeableWallsAndLayoutWithoutCountedObjects) {
     auto* hall = new TownHallObject();
     hall->id = 1;
     hall->type = "TOW_1";
-    hall->gridX = 20;
-    hall->gridY = 21;
+    hall->posX = 20;
+    hall->posY = 21;
     testing_support::setCity({hall});
     session->sendEditMap(0);
 
@@ -320,8 +320,8 @@ TEST_F(Requests, LongLayoutsAndWallRowsAreSizedToTheirContent) {
         auto* o = new TownHallObject();
         o->id = i;
         o->type = "WAL_10";
-        o->gridX = i % 44;
-        o->gridY = i / 44;
+        o->posX = i % 44;
+        o->posY = i / 44;
         objects.push_back(o);
         layout.intv(i).str("WAL_10").byte(i % 44).byte(i / 44);
     }

@@ -84,7 +84,7 @@ int clampToInt(long long value) {
 }
 // Seconds of the job left: start + duration - now - reduction, never below 0.
 int remainingSeconds(const MapObject* object) {
-    const long long left = object->startTime + object->jobDuration - Utility::getCurTime() - object->reductionTime;
+    const long long left = object->startTime + object->duration - Utility::getCurTime() - object->timeBuffStart;
     return clampToInt(std::max<long long>(0, left));
 }
 
@@ -416,11 +416,11 @@ void ObjectDialog::addUpgradeButton(int) {
     const MapObject& o = *mapObject;
     engine::Node* cost = nullptr;
     if (wall)
-        cost = createCostLabel(o.costGold, 0, o.costDarkElixir, o.costCoin);
+        cost = createCostLabel(o.costGold, 0, o.costDarkElixir, o.costG);
     else if (auto* hero = dynamic_cast<KQBarrack*>(mapObject))
-        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costCoin, hero->costUranium);
+        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG, hero->costUranium);
     else
-        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costCoin);
+        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG);
     putOnButton(upgradeButton, cost, h - 3.5f * U(), true, kTagCost);
     addButton(upgradeButton);
 
@@ -431,7 +431,7 @@ void ObjectDialog::addUpgradeButton(int) {
                                      heightA());
     if (!byElixir) return;
     byElixir->setTag(kTagElixirUpgrade);
-    putOnButton(byElixir, createCostLabel(0, o.costElixir, o.costDarkElixir, o.costCoin),
+    putOnButton(byElixir, createCostLabel(0, o.costElixir, o.costDarkElixir, o.costG),
                 byElixir->getContentSize().height - 3.5f * U(), true, kTagCost);
 }
 
@@ -564,7 +564,7 @@ void ObjectDialog::addRemoveButton() {
     fr::Button* button = newButton("remove_icon.png", mapObject, selector(&MapObject::remove), "REMOVE", heightA());
     if (!button) return;
     const MapObject& o = *mapObject;
-    putOnButton(button, createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costCoin),
+    putOnButton(button, createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG),
                 button->getContentSize().height - 3 * U(), false);
 }
 

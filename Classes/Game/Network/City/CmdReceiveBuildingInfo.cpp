@@ -105,17 +105,17 @@ void CmdReceiveBuildingInfo::readHead(MapObject* o) {
     o->id = getInt();
     o->type = getString();
     o->startTime = getDouble();
-    o->secondTime = getDouble();
+    o->pausedElapsed = getDouble();
     o->state = getByte();
     o->level = getByte();
-    o->gridX = getByte();
-    o->gridY = getByte();
+    o->posX = getByte();
+    o->posY = getByte();
 }
 
 void CmdReceiveBuildingInfo::readTail(MapObject* o) {
-    o->reductionTime = getDouble();
-    o->reductionItems = getShort();
-    o->reductionSeconds = getInt();
+    o->timeBuffStart = getDouble();
+    o->reduceItemCount = getShort();
+    o->timeReduction = getInt();
 }
 
 bool CmdReceiveBuildingInfo::readBody() {
@@ -163,8 +163,8 @@ bool CmdReceiveBuildingInfo::readBody() {
             o->id = getInt();
             o->type = getString();
             o->level = getByte();
-            o->gridX = getByte();
-            o->gridY = getByte();
+            o->posX = getByte();
+            o->posY = getByte();
             o->state = 2;
             return true;
         }))
@@ -196,8 +196,8 @@ bool CmdReceiveBuildingInfo::readBody() {
     if (!readSection<BuilderHutObject>(*this, kShortFormMin + 1 + 1 + 4 + kStringMin + 8, [&](BuilderHutObject* o) {
             o->id = getInt();
             o->type = getString();
-            o->gridX = getByte();
-            o->gridY = getByte();
+            o->posX = getByte();
+            o->posY = getByte();
             o->targetId = getInt();
             o->targetType = getString();
             o->jobEndTime = getDouble();
@@ -214,8 +214,8 @@ bool CmdReceiveBuildingInfo::readBody() {
             graveStones.push_back(stone);
             stone->cell = getShort();
             stone->kind = getByte();
-            stone->gridX = stone->cell % 44;
-            stone->gridY = stone->cell / 44;
+            stone->posX = stone->cell % 44;
+            stone->posY = stone->cell / 44;
         }
     }
 
@@ -236,8 +236,8 @@ bool CmdReceiveBuildingInfo::readBody() {
             o->startTime = getDouble();
             o->state = getByte();
             o->level = getByte();
-            o->gridX = getByte();
-            o->gridY = getByte();
+            o->posX = getByte();
+            o->posY = getByte();
             o->valueA = getByte();
             o->valueB = getByte();
             const int k = getByte();
@@ -257,12 +257,12 @@ bool CmdReceiveBuildingInfo::readBody() {
 
     auto heroAltar = [this](KQBarrack* o) {
         readHead(o);
-        o->reductionTime = getDouble();
+        o->timeBuffStart = getDouble();
         o->health = static_cast<float>(getShort());
         o->lastHealthChange = getDouble();
         o->heroFlag = getBool();
-        o->reductionItems = getShort();
-        o->reductionSeconds = getInt();
+        o->reduceItemCount = getShort();
+        o->timeReduction = getInt();
         return true;
     };
     if (!readSection<KQBarrack>(*this, kObjectHeadMin + kHeroTailMin, heroAltar)) return false;
@@ -272,12 +272,12 @@ bool CmdReceiveBuildingInfo::readBody() {
             o->id = getInt();
             o->setType(getString());
             o->startTime = getDouble();
-            o->secondTime = getDouble();
+            o->pausedElapsed = getDouble();
             o->roseValue = getByte();
             o->state = o->roseValue == 2 ? 3 : 1;
             getByte(); // not used
-            o->gridX = getByte();
-            o->gridY = getByte();
+            o->posX = getByte();
+            o->posY = getByte();
             readTail(o);
             return true;
         }))

@@ -8,7 +8,7 @@ void CmdSendMoveListWall::putData(ListWall* row) {
     putShort(static_cast<int>(row->walls.size()));
     for (Wall* wall : row->walls) {
         putInt(wall->id);
-        putByte(wall->gridX);
-        putByte(wall->gridY);
+        putByte(wall->posX);
+        putByte(wall->posY);
     }
 }

@@ -1,0 +1,1 @@
+#include "Game/MapObject/MapObject.h"

@@ -59,7 +59,8 @@ int AStar::heuristicIndex(bool firstHeuristic, int kind) const {
     return static_cast<int>(tick % n);
 }
 
-void AStar::touch(AStarNode* node) {
+// Inline, as the search calls these per node (the core is position independent).
+inline void AStar::touch(AStarNode* node) {
     if (node->touched) return;
     node->touched = true;
     touched.push_back(node);
@@ -76,7 +77,7 @@ void AStar::resetTouched() {
     touched.clear();
 }
 
-double AStar::estimate(const AStarNode* node) const {
+inline double AStar::estimate(const AStarNode* node) const {
     return current ? current->getEstimatedDistToGoal(node->x, node->y, map->goalX, map->goalY) : 0;
 }
 

@@ -2,14 +2,15 @@
 
 #include <cstddef>
 
-void BinaryHeap::put(std::size_t i, const Entry& entry) {
+// Inline: the core is position independent, so an out-of-line member could not be inlined.
+inline void BinaryHeap::put(std::size_t i, const Entry& entry) {
     items[i] = entry;
     entry.node->heapIndex = static_cast<int>(i);
 }
 
 // Both moves carry the entry in hand and shift the others into the hole: the same places as
 // swapping at every level, with one write per level.
-void BinaryHeap::moveUp(std::size_t i) {
+inline void BinaryHeap::moveUp(std::size_t i) {
     const Entry moving = items[i];
     // Only a strictly smaller total passes its parent: equal totals keep their places.
     while (i > 0) {
@@ -21,7 +22,7 @@ void BinaryHeap::moveUp(std::size_t i) {
     put(i, moving);
 }
 
-void BinaryHeap::sink(std::size_t i) {
+inline void BinaryHeap::sink(std::size_t i) {
     const std::size_t size = items.size();
     const Entry moving = items[i];
     for (;;) {
@@ -41,7 +42,7 @@ void BinaryHeap::sink(std::size_t i) {
     put(i, moving);
 }
 
-int BinaryHeap::indexOf(const AStarNode* node) const {
+inline int BinaryHeap::indexOf(const AStarNode* node) const {
     const int at = node->heapIndex;
     if (at >= 0 && static_cast<std::size_t>(at) < items.size() && items[static_cast<std::size_t>(at)].node == node)
         return at;

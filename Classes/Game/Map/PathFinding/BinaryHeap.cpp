@@ -10,8 +10,7 @@ inline void BinaryHeap::put(std::size_t i, const Entry& entry) {
 
 // Both moves carry the entry in hand and shift the others into the hole: the same places as
 // swapping at every level, with one write per level.
-inline void BinaryHeap::moveUp(std::size_t i) {
-    const Entry moving = items[i];
+inline void BinaryHeap::moveUp(std::size_t i, const Entry moving) {
     // Only a strictly smaller total passes its parent: equal totals keep their places.
     while (i > 0) {
         const std::size_t up = (i + 1) / 2 - 1;
@@ -22,9 +21,8 @@ inline void BinaryHeap::moveUp(std::size_t i) {
     put(i, moving);
 }
 
-inline void BinaryHeap::sink(std::size_t i) {
+inline void BinaryHeap::sink(std::size_t i, const Entry moving) {
     const std::size_t size = items.size();
-    const Entry moving = items[i];
     for (;;) {
         const std::size_t first = 2 * i + 1;
         const std::size_t second = 2 * i + 2;
@@ -51,9 +49,9 @@ inline int BinaryHeap::indexOf(const AStarNode* node) const {
 
 void BinaryHeap::push(AStarNode* node) {
     if (!node) return;
-    items.push_back({node->getTotalDistFromGoal(), node});
-    node->heapIndex = static_cast<int>(items.size() - 1);
-    moveUp(items.size() - 1);
+    // The new entry is carried in hand from a hole at the end (not stored and read back).
+    items.emplace_back();
+    moveUp(items.size() - 1, Entry{node->getTotalDistFromGoal(), node});
 }
 
 AStarNode* BinaryHeap::pop() {
@@ -62,10 +60,7 @@ AStarNode* BinaryHeap::pop() {
     const Entry last = items.back();
     items.pop_back();
     root->heapIndex = -1;
-    if (!items.empty()) {
-        put(0, last);
-        sink(0);
-    }
+    if (!items.empty()) sink(0, last);
     return root;
 }
 
@@ -75,8 +70,9 @@ void BinaryHeap::update(AStarNode* node) {
     // the paths this gives, so it is not a textbook decrease-key.
     const int at = indexOf(node);
     if (at < 0) return;
-    items[static_cast<std::size_t>(at)].total = node->getTotalDistFromGoal();
-    if (at > 0) sink(static_cast<std::size_t>(at));
+    Entry& entry = items[static_cast<std::size_t>(at)];
+    entry.total = node->getTotalDistFromGoal();
+    if (at > 0) sink(static_cast<std::size_t>(at), entry);
 }
 
 void BinaryHeap::remove(AStarNode* node) {
@@ -89,11 +85,10 @@ void BinaryHeap::remove(AStarNode* node) {
     node->heapIndex = -1;
     if (i >= items.size()) return; // it was the last one
     last.total = last.node->getTotalDistFromGoal();
-    put(i, last);
     if (last.total < node->getTotalDistFromGoal())
-        moveUp(i);
+        moveUp(i, last);
     else
-        sink(i);
+        sink(i, last);
 }
 
 void BinaryHeap::clear() {

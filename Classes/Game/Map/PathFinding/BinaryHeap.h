@@ -31,9 +31,10 @@ private:
     };
     // Places `entry` at i and records the position in its node.
     void put(std::size_t i, const Entry& entry);
-    // Moves the entry at i up while it is strictly below its parent.
-    void moveUp(std::size_t i);
-    void sink(std::size_t i);
+    // Carry `moving` from the hole at i up (while strictly below the parent) or down (to a child
+    // strictly below it, the first child first) and put it where it stops.
+    void moveUp(std::size_t i, Entry moving);
+    void sink(std::size_t i, Entry moving);
     // The node's position, -1 when it is not in the heap.
     int indexOf(const AStarNode* node) const;
 

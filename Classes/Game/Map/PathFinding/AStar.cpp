@@ -59,7 +59,8 @@ int AStar::heuristicIndex(bool firstHeuristic, int kind) const {
     return static_cast<int>(tick % n);
 }
 
-void AStar::touch(AStarNode* node) {
+// Inline, as the search calls these per node (the core is position independent).
+inline void AStar::touch(AStarNode* node) {
     if (node->touched) return;
     node->touched = true;
     touched.push_back(node);
@@ -76,7 +77,7 @@ void AStar::resetTouched() {
     touched.clear();
 }
 
-double AStar::estimate(const AStarNode* node) const {
+inline double AStar::estimate(const AStarNode* node) const {
     return current ? current->getEstimatedDistToGoal(node->x, node->y, map->goalX, map->goalY) : 0;
 }
 
@@ -104,6 +105,7 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
 
     start->distanceFromStart = 0;
     start->heuristicDistanceFromGoal = estimate(start);
+    touch(start);
     heap.push(start);
 
     for (;;) {
@@ -123,29 +125,33 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
                 path->appendPoint(start);
                 return path;
             }
-            for (AStarNode* step = node; step->parent; step = step->parent) path->addToStart(step);
+            std::vector<AStarNode*> fromLast;
+            for (AStarNode* step = node; step->parent; step = step->parent) fromLast.push_back(step);
+            path->setWayFromLast(std::move(fromLast));
             return path;
         }
 
+        // Only opened nodes get search fields set, so they alone are listed for the reset (a
+        // popped node was opened before).
         node->closed = true;
-        touch(node);
         for (AStarNode* next : node->neighbors) {
-            touch(next);
             if (next->closed) continue;
             // The goal building's own cells can always be entered, or no unit would reach it.
             const bool ofGoalBuilding = goalBuilding >= 0 && next->buildingId == goalBuilding;
             if (next->isObstacle(mode) && !ofGoalBuilding) continue;
-            const double cost = node->distanceFromStart + map->getDistWithNeighbor(node, next);
+            const double cost = node->distanceFromStart + AreaMap::stepCost(node, next);
             if (next->opened && !(cost < next->distanceFromStart)) continue;
             const bool wasOpened = next->opened;
             next->distanceFromStart = cost;
             next->opened = true;
             next->parent = node;
             next->heuristicDistanceFromGoal = estimate(next);
-            if (wasOpened)
+            if (wasOpened) {
                 heap.update(next);
-            else
+            } else {
+                touch(next);
                 heap.push(next);
+            }
         }
     }
 }

@@ -45,7 +45,8 @@ public:
     static constexpr int kTempGoalRings = 6;
 
 private:
-    // Adds the node to the list reset by the next search (once).
+    // Adds the node to the list reset by the next search (once); every node whose search fields
+    // are set is added.
     void touch(AStarNode* node);
     void resetTouched();
     // The current estimate from the node to the stored goal; 0 without one.

@@ -22,9 +22,12 @@ void AStarNode::refresh(int nx, int ny) {
 }
 
 AreaMap::AreaMap(int w, int h) : height(h > 0 ? h : 0), width(w > 0 ? w : 0) {
-    nodes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    storage.reserve(count);
+    nodes.reserve(count);
     for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) nodes.push_back(new AStarNode(x, y));
+        for (int y = 0; y < height; ++y) storage.emplace_back(x, y);
+    for (AStarNode& node : storage) nodes.push_back(&node);
     // The order of each list is the order the search looks at the neighbours in.
     for (AStarNode* node : nodes) {
         const int x = node->x;
@@ -72,7 +75,7 @@ double AreaMap::getDistBetween(const AStarNode* a, const AStarNode* b) const {
 
 double AreaMap::getDistWithNeighbor(const AStarNode* a, const AStarNode* b) const {
     if (!a || !b) return 0;
-    return (a->x == b->x || a->y == b->y) ? 1 : 2;
+    return stepCost(a, b);
 }
 
 std::vector<AStarNode*> AreaMap::getNodeRange(const AStarNode* node, int r, int mode) const {
@@ -91,6 +94,6 @@ void AreaMap::clearMap() {
 }
 
 void AreaMap::clear() {
-    for (AStarNode* node : nodes) delete node;
     nodes.clear();
+    storage.clear();
 }

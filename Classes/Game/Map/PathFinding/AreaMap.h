@@ -22,6 +22,8 @@ public:
     double getDistBetween(const AStarNode* a, const AStarNode* b) const;
     // 1 for a straight neighbour, 2 for a diagonal one.
     double getDistWithNeighbor(const AStarNode* a, const AStarNode* b) const;
+    // The same for two nodes known to be neighbours (the search's step).
+    static double stepCost(const AStarNode* a, const AStarNode* b) { return (a->x == b->x || a->y == b->y) ? 1 : 2; }
     // The nodes inside the grid within r of `node` that are not obstacles for `mode`, row by row
     // from y-r to y+r, each row from x-r to x+r.
     std::vector<AStarNode*> getNodeRange(const AStarNode* node, int r, int mode) const;
@@ -54,5 +56,6 @@ private:
     // The node of a cell known to be inside.
     AStarNode* at(int x, int y) const;
 
-    std::vector<AStarNode*> nodes; // owned
+    std::vector<AStarNode> storage; // every node in one block, never moved after construction
+    std::vector<AStarNode*> nodes;  // into storage
 };

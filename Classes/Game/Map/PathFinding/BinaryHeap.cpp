@@ -2,67 +2,65 @@
 
 #include <cstddef>
 
-namespace {
-double totalAt(const std::vector<AStarNode*>& items, std::size_t i) { return items[i]->getTotalDistFromGoal(); }
-} // namespace
-
-void BinaryHeap::swapAt(std::size_t a, std::size_t b) {
-    AStarNode* first = items[a];
-    items[a] = items[b];
-    items[b] = first;
-    items[a]->heapIndex = static_cast<int>(a);
-    items[b]->heapIndex = static_cast<int>(b);
+// Inline: the core is position independent, so an out-of-line member could not be inlined.
+inline void BinaryHeap::put(std::size_t i, const Entry& entry) {
+    items[i] = entry;
+    entry.node->heapIndex = static_cast<int>(i);
 }
 
-void BinaryHeap::moveUp(std::size_t i) {
+// Both moves carry the entry in hand and shift the others into the hole: the same places as
+// swapping at every level, with one write per level.
+inline void BinaryHeap::moveUp(std::size_t i, const Entry moving) {
     // Only a strictly smaller total passes its parent: equal totals keep their places.
     while (i > 0) {
         const std::size_t up = (i + 1) / 2 - 1;
-        if (!(totalAt(items, i) < totalAt(items, up))) break;
-        swapAt(i, up);
+        if (!(moving.total < items[up].total)) break;
+        put(i, items[up]);
         i = up;
     }
+    put(i, moving);
 }
 
-void BinaryHeap::sink(std::size_t i) {
+inline void BinaryHeap::sink(std::size_t i, const Entry moving) {
     const std::size_t size = items.size();
     for (;;) {
         const std::size_t first = 2 * i + 1;
         const std::size_t second = 2 * i + 2;
         std::size_t chosen = i;
-        if (first < size && totalAt(items, first) < totalAt(items, i)) chosen = first;
-        if (second < size && totalAt(items, second) < totalAt(items, chosen)) chosen = second;
-        if (chosen == i) return;
-        swapAt(i, chosen);
+        double least = moving.total;
+        if (first < size && items[first].total < least) {
+            chosen = first;
+            least = items[first].total;
+        }
+        if (second < size && items[second].total < least) chosen = second;
+        if (chosen == i) break;
+        put(i, items[chosen]);
         i = chosen;
     }
+    put(i, moving);
 }
 
-int BinaryHeap::indexOf(const AStarNode* node) const {
+inline int BinaryHeap::indexOf(const AStarNode* node) const {
     const int at = node->heapIndex;
-    if (at >= 0 && static_cast<std::size_t>(at) < items.size() && items[static_cast<std::size_t>(at)] == node)
+    if (at >= 0 && static_cast<std::size_t>(at) < items.size() && items[static_cast<std::size_t>(at)].node == node)
         return at;
     return -1;
 }
 
 void BinaryHeap::push(AStarNode* node) {
     if (!node) return;
-    items.push_back(node);
-    node->heapIndex = static_cast<int>(items.size() - 1);
-    moveUp(items.size() - 1);
+    // The new entry is carried in hand from a hole at the end (not stored and read back).
+    items.emplace_back();
+    moveUp(items.size() - 1, Entry{node->getTotalDistFromGoal(), node});
 }
 
 AStarNode* BinaryHeap::pop() {
     if (items.empty()) return nullptr;
-    AStarNode* root = items.front();
-    AStarNode* last = items.back();
+    AStarNode* root = items.front().node;
+    const Entry last = items.back();
     items.pop_back();
     root->heapIndex = -1;
-    if (!items.empty()) {
-        items.front() = last;
-        last->heapIndex = 0;
-        sink(0);
-    }
+    if (!items.empty()) sink(0, last);
     return root;
 }
 
@@ -71,27 +69,36 @@ void BinaryHeap::update(AStarNode* node) {
     // Sinking only, and never the root: a lowered total stays where it was. Replays depend on
     // the paths this gives, so it is not a textbook decrease-key.
     const int at = indexOf(node);
-    if (at > 0) sink(static_cast<std::size_t>(at));
+    if (at < 0) return;
+    Entry& entry = items[static_cast<std::size_t>(at)];
+    entry.total = node->getTotalDistFromGoal();
+    if (at > 0) sink(static_cast<std::size_t>(at), entry);
 }
 
 void BinaryHeap::remove(AStarNode* node) {
     if (!node) return;
-    for (int at = indexOf(node); at >= 0; at = indexOf(node)) {
-        const std::size_t i = static_cast<std::size_t>(at);
-        AStarNode* last = items.back();
-        items.pop_back();
-        node->heapIndex = -1;
-        if (i >= items.size()) break; // it was the last one
-        items[i] = last;
-        last->heapIndex = at;
-        if (last->getTotalDistFromGoal() < node->getTotalDistFromGoal())
-            moveUp(i);
-        else
-            sink(i);
-    }
+    const int at = indexOf(node);
+    if (at < 0) return;
+    const std::size_t i = static_cast<std::size_t>(at);
+    Entry last = items.back();
+    items.pop_back();
+    node->heapIndex = -1;
+    if (i >= items.size()) return; // it was the last one
+    last.total = last.node->getTotalDistFromGoal();
+    if (last.total < node->getTotalDistFromGoal())
+        moveUp(i, last);
+    else
+        sink(i, last);
 }
 
 void BinaryHeap::clear() {
-    for (AStarNode* node : items) node->heapIndex = -1;
+    for (const Entry& entry : items) entry.node->heapIndex = -1;
     items.clear();
+}
+
+std::vector<AStarNode*> BinaryHeap::getItems() const {
+    std::vector<AStarNode*> nodes;
+    nodes.reserve(items.size());
+    for (const Entry& entry : items) nodes.push_back(entry.node);
+    return nodes;
 }

@@ -13,6 +13,8 @@ public:
     bool contains(int x, int y) const;
     void addToStart(AStarNode* node);
     void appendPoint(AStarNode* node);
+    // Takes the way given from its last step back to its first (one reversal, no insert per step).
+    void setWayFromLast(std::vector<AStarNode*> fromLast);
     // Leaves the path as it is.
     void reverse() {}
     void clearWay() { way.clear(); }

@@ -14,6 +14,22 @@
 
 namespace bench_support {
 
+// Calls `keep(workload, function, run, median)` for each run of a benchmark named
+// "<function>/<workload>" that counts: single runs, and the median of repeated ones. A median
+// outranks the single runs it sums up: the callback is told which it is.
+template <class Keep> void forEachMeasuredRun(const std::vector<benchmark::BenchmarkReporter::Run>& runs, Keep keep) {
+    using Run = benchmark::BenchmarkReporter::Run;
+    for (const Run& run : runs) {
+        if (run.error_occurred) continue;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type != Run::RT_Iteration && !median) continue;
+        const std::string name = run.run_name.function_name;
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        keep(name.substr(slash + 1), name.substr(0, slash), run, median);
+    }
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // For a workload: the function measured, its floor's function and the floor's short label.
@@ -25,17 +41,11 @@ public:
     explicit RatioReporter(std::function<Pair(const std::string& workload)> pairOf) : pairOf_(std::move(pairOf)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = run.run_name.function_name;
-            const size_t slash = name.find('/');
-            if (slash == std::string::npos) continue;
-            // A median outranks the single runs it sums up.
-            auto& slot = times_[name.substr(slash + 1)][name.substr(0, slash)];
-            if (median || !slot.second) slot = {run.GetAdjustedCPUTime(), median};
-        }
+        forEachMeasuredRun(
+            runs, [this](const std::string& workload, const std::string& function, const Run& run, bool median) {
+                auto& slot = times_[workload][function];
+                if (median || !slot.second) slot = {run.GetAdjustedCPUTime(), median};
+            });
         ConsoleReporter::ReportRuns(runs);
     }
 

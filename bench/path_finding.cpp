@@ -11,6 +11,8 @@
 #include "Game/Map/PathFinding/Heuristics.h"
 #include "engine/base/Ref.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -403,20 +405,14 @@ public:
     PathRatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = run.run_name.function_name;
-            const size_t slash = name.find('/');
-            if (slash == std::string::npos) continue;
-            // A median outranks the single runs it sums up.
-            Measured& slot = measured[name.substr(slash + 1)][name.substr(0, slash)];
-            if (median || !slot.median) {
-                auto popped = run.counters.find("popped");
-                slot = {run.GetAdjustedCPUTime(), popped == run.counters.end() ? 0 : popped->second.value, median};
-            }
-        }
+        bench_support::forEachMeasuredRun(
+            runs, [this](const std::string& workload, const std::string& function, const Run& run, bool median) {
+                Measured& slot = measured[workload][function];
+                if (median || !slot.median) {
+                    auto popped = run.counters.find("popped");
+                    slot = {run.GetAdjustedCPUTime(), popped == run.counters.end() ? 0 : popped->second.value, median};
+                }
+            });
         ConsoleReporter::ReportRuns(runs);
     }
 

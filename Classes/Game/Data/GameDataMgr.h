@@ -386,6 +386,8 @@ public:
 
     UserInfoStruct myInfo;    // the player's own profile
     std::string godCode;      // the god the player chose at the god altar; empty for none
+    // The shop is placing a series of this type (walls, traps); empty when not.
+    std::string repeatBuildType;
     UserInfoStruct shownInfo; // the player last described by a player-information reply
     long long serverTimeAtProfile = 0;
     bool firstFlag = false;

@@ -379,6 +379,8 @@ public:
     int loginDayNumber = 0;
     // The code last sent to the server; cleared by its reply.
     std::string giftCodeInUse;
+    // The shop is placing a series of this type (walls, traps); empty when not.
+    std::string repeatBuildType;
     // The rose event's two counters, from its reply.
     int roseEventFirstValue = 0;
     int roseEventSecondValue = 0;
@@ -386,8 +388,6 @@ public:
 
     UserInfoStruct myInfo;    // the player's own profile
     std::string godCode;      // the god the player chose at the god altar; empty for none
-    // The shop is placing a series of this type (walls, traps); empty when not.
-    std::string repeatBuildType;
     UserInfoStruct shownInfo; // the player last described by a player-information reply
     long long serverTimeAtProfile = 0;
     bool firstFlag = false;

@@ -49,11 +49,6 @@ void MapObject::showInfo(bool show) {
     heldDialog = bar;
 }
 
-void MapObject::upgrade(engine::Ref* sender, unsigned) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    payWithElixir = button && button->getTag() == ObjectDialog::kTagElixirUpgrade;
-}
-
 bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(posX, posY, width, height); }
 
 void MapObject::addToMapLogic() {
@@ -319,7 +314,7 @@ void MapObject::addToCity() {
     if (levelLabel) levelLabel->setVisible(false);
     setTooltipNamePos(kNameLabelOffset);
     addShadow();
-    if (hasAnimation) startAnimation();
+    if (hasAnimation) addAnimation();
     if (state != kStateNotPlaced) addToMapLogic();
     setMoveState(moveState);
     if (anchorNode && !anchorNode->getParent()) map->addChild(anchorNode, kAnchorDepth);
@@ -383,7 +378,10 @@ void MapObject::setPosition(int x, int y) {
     if (moveArrows) moveArrows->setPosition(point);
     setUpgradeBarPos();
     const bool busy = state == kStateBuilding || state == kStateUpgrading;
-    setTooltipNamePos(busy ? kNameOverBar : kNameLabelOffset);
+    if (busy && progressBar)
+        setTooltipNamePos(static_cast<int>(progressBar->getContentSize().height) + kNameOverBar);
+    else
+        setTooltipNamePos(kNameLabelOffset);
     setHideBarPos();
 }
 
@@ -400,7 +398,11 @@ void MapObject::setHideBarPos() {
     if (anchorNode) anchorNode->setPosition(getPosition() + engine::Vec2(0, bgSize.height / 2));
 }
 
-void MapObject::setUpgradeBarPos() {}
+void MapObject::setUpgradeBarPos() {
+    if (!progressBar) return;
+    const float barHeight = progressBar->getContentSize().height;
+    progressBar->setPosition(getPosition() + engine::Vec2(0, bgSize.height / 2 + barHeight));
+}
 
 void MapObject::updateToolTipLV() {
     char line[128];
@@ -464,13 +466,10 @@ void MapObject::loop() { updateOnScreen(); }
 
 // ---- moving ----
 
-// The jobs' side: the purchase of a new object and the working animation.
-void MapObject::purchase() {}
-void MapObject::startAnimation() {}
-
 void MapObject::setMoveState(int m) {
     if (m == 0 && state == kStateNotPlaced) {
-        purchase();
+        // Putting a new object down buys it; one that could not be paid for stays as it was.
+        upgrade();
         if (state == kStateNotPlaced) return;
     }
     const int before = moveState;

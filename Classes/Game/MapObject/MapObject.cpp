@@ -281,7 +281,6 @@ void MapObject::addToCity() {
         return;
     }
     if (!avatar || !ground) loadAvatar();
-    setName(nodeName());
     if (!getParent()) map->addChild(this, CityMap::kObjectBatchZOrder);
     isOnMap = true;
     if (ground && !ground->getParent()) addChild(ground, 0);
@@ -316,7 +315,11 @@ void MapObject::addToCity() {
     addShadow();
     if (hasAnimation) addAnimation();
     if (state != kStateNotPlaced) addToMapLogic();
-    setMoveState(moveState);
+    // A new object comes in moving, green or red by its place; the others as they were.
+    if (state == kStateNotPlaced)
+        setMoveState(checkValid() ? 2 : 1);
+    else
+        setMoveState(moveState);
     if (anchorNode && !anchorNode->getParent()) map->addChild(anchorNode, kAnchorDepth);
     setHideBarPos();
     setPosition(posX, posY);
@@ -450,7 +453,10 @@ void MapObject::loadBg(int theme) {
 
 void MapObject::viewInScreen() {
     if (type == "DEF_8" || startsWith(type, "TRA")) return;
-    if (!ground) return;
+    CityMap* map = cityMap();
+    if (!ground || !map) return;
+    // A view never measured yet (no camera move so far) is measured now.
+    if (map->getScreenViewRect().size.width <= 0) map->updateScreenViewRect();
     const engine::Vec2 point = getPosition();
     const engine::Rect box(point.x - bgSize.width / 2, point.y - bgSize.height / 2, bgSize.width, bgSize.height);
     const bool onScreen = MapMgr::getInstance()->checkViewInScreen(box, 0);
@@ -462,7 +468,14 @@ void MapObject::updateOnScreen() {
     if (avatar) avatar->loop();
 }
 
-void MapObject::loop() { updateOnScreen(); }
+void MapObject::loop() {
+    updateOnScreen();
+    // Jobs advance only in the own city.
+    if (GameDataMgr::gameState != kOwnCityState) return;
+    if ((state != kStateBuilding && state != kStateUpgrading) || duration == 0) return;
+    if (!progressBar) setUpgrade();
+    if (!finishSent) upgrading(0.f);
+}
 
 // ---- moving ----
 

@@ -12,7 +12,9 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
+#include "Game/Effects/EffectHarvestResources.h"
 #include "Game/City/CityMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -41,7 +43,7 @@ void MapObject::showInfo(bool show) {
     if (ObjectDialog* bar = getObjectDialog())
         if (bar->getMapObject() == this) bar->closeDialog();
     heldDialog = nullptr;
-    if (!canShowInfo || !show) return;
+    if (!canShowInfo || !show || !isEnabled) return;
     ObjectDialog* bar = ObjectDialog::getInstance();
     if (!bar) return;
     bar->setListener(this);
@@ -150,9 +152,10 @@ constexpr float kArrowsStep = 0.075f;
 constexpr float kArrowsFade = 0.15f;
 constexpr int kBarLabelGap = 30;
 constexpr int kTwoLineLabelGap = 45;
-constexpr int kSeedFrames = 12;
 constexpr float kSeedRise = 20.f;
 constexpr int kSeedPieces = 42;
+constexpr int kFinishPieceKind = 26;
+constexpr int kSeedMinX = -100, kSeedMaxX = 100, kSeedMinY = -50, kSeedMaxY = 10;
 constexpr int kLightPoleRise = 320;
 constexpr int kLevelUpFrames = 12;
 
@@ -437,6 +440,10 @@ void MapObject::setVisible(bool visible) {
     if (ground) ground->setVisible(visible);
     if (avatar) avatar->setVisible(visible);
     if (shadow) shadow->setVisible(visible);
+    // The layout editor shows the bars only of the objects it leaves alone.
+    if (progressBar)
+        progressBar->setVisible(visible &&
+                                (!GameDataMgr::isEditMode || SortBuildingGUI::getInstance()->isIgnore(this)));
 }
 
 void MapObject::loadBg(int theme) {
@@ -615,6 +622,7 @@ void MapObject::createAnimation(int frames) {
 
 void MapObject::createSeedEffect() {
     const float scale = mapScale();
+    const engine::Vec2 centre = getPosition();
     auto* sparkle = new FramesEffect();
     sparkle->setName("levelup");
     sparkle->create("levelup", kLevelUpFrames, 1);
@@ -622,8 +630,12 @@ void MapObject::createSeedEffect() {
     sparkle->setPosition(engine::Vec2(0, kSeedRise * scale));
     GameDataMgr::getInstance()->getGameEffect()->addEffect(sparkle);
     sparkle->release();
-    (void)kSeedFrames;
-    (void)kSeedPieces;
+    for (int i = 0; i < kSeedPieces; ++i) {
+        const float dx = static_cast<float>(Utility::randomBetween(kSeedMinX, kSeedMaxX)) * scale;
+        const float dy = static_cast<float>(Utility::randomBetween(kSeedMinY, kSeedMaxY)) * scale;
+        EffectHarvestResources burst;
+        burst.create(kFinishPieceKind, 1, static_cast<int>(centre.x + dx), static_cast<int>(centre.y + dy));
+    }
 }
 
 void MapObject::effectFinishBuilding() {

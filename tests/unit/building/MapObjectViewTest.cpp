@@ -339,6 +339,21 @@ TEST_F(MapObjectViewTest, ADisabledObjectIsSelectedWithoutItsArrowsShown) {
     EXPECT_FALSE(o->moveArrows->isVisible());
 }
 
+TEST_F(MapObjectViewTest, OnlyAnEnabledObjectOpensItsButtonBar) {
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        MapObject* o = placed(enabled ? 1 : 2, "BAR_1", 5, 5, 3);
+        o->canShowInfo = true;
+        o->isEnabled = enabled;
+        o->setSelected(true);
+        ObjectDialog* bar = ObjectDialog::getCurInstance();
+        EXPECT_EQ(bar && bar->getMapObject() == o, enabled);
+        EXPECT_EQ(o->getObjectDialog() != nullptr, enabled);
+        o->setSelected(false);
+        EXPECT_EQ(o->getObjectDialog(), nullptr);
+    }
+}
+
 // ---- on screen -----------------------------------------------------------------------------
 
 TEST_F(MapObjectViewTest, OffTheScreenObjectsHideExceptTrapsAndTheHiddenTesla) {
@@ -496,6 +511,55 @@ TEST_F(MapObjectViewTest, AcceptOnAnInvalidPlaceDoesNothing) {
     EXPECT_EQ(o->purchases, 1);
     EXPECT_EQ(o->moveState, 0);
     EXPECT_EQ(o->ground->getChildByTag(MapObject::kTagMoveFootprint), nullptr);
+}
+
+TEST_F(MapObjectViewTest, AcceptShowsTheBarUnlessTheShopPlacesASeries) {
+    for (bool series : {false, true}) {
+        SCOPED_TRACE(series ? "a series of walls" : "one object");
+        GameDataMgr::getInstance()->repeatBuildType = series ? "WAL_1" : "";
+        MapObject* o = placed(series ? 2 : 1, "BAR_1", series ? 20 : 10, 10, 3);
+        o->canShowInfo = true;
+        o->RemoveFromMapLogic();
+        ASSERT_EQ(o->moveState, 2);
+        o->accept(nullptr, 0);
+        EXPECT_EQ(o->moveState, 0);
+        EXPECT_EQ(o->getObjectDialog() != nullptr, !series);
+        o->showInfo(false);
+    }
+}
+
+TEST_F(MapObjectViewTest, AFinishedJobSparklesAndRaisesALightPoleExceptForPlainKinds) {
+    const struct {
+        const char* type;
+        bool shown;
+    } cases[] = {{"BAR_1", true},  {"TOW_1", true},  {"TRA_3", true},
+                 {"TRA_1", false}, {"WAL_1", false}, {"OBS_2", false}};
+    int id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MapObject* o = placed(id++, c.type, 10, 10, 2);
+        o->effectFinishBuilding();
+        engine::Node* pole = map->getChildByName("lightpole.png");
+        EXPECT_EQ(pole != nullptr, c.shown);
+        EXPECT_EQ(o->getChildByName("levelup") != nullptr, c.shown);
+        if (!pole) continue;
+        EXPECT_EQ(pole->getZOrder(), MapObject::kTopDepth);
+        EXPECT_FLOAT_EQ(pole->getPositionY(), o->getPositionY() + 320);
+        runFor(2.2);
+        EXPECT_EQ(map->getChildByName("lightpole.png"), nullptr) << "it blinks out and goes";
+    }
+}
+
+TEST_F(MapObjectViewTest, TheTileSwapsToTheWarTileForThemeFiveElseToTheCurrentTheme) {
+    GameDataMgr::currentTheme = 3;
+    MapObject* o = placed(1, "BAR_1", 10, 10, 3);
+    ASSERT_EQ(o->ground->getName(), "BG_3/3.png");
+    o->loadBg(5);
+    EXPECT_EQ(o->ground->getName(), "BGWAR/3.png");
+    EXPECT_EQ(o->ground->getParent(), o);
+    o->loadBg(2);
+    EXPECT_EQ(o->ground->getName(), "BG_3/3.png");
+    EXPECT_EQ(o->ground->getParent(), o);
 }
 
 TEST_F(MapObjectViewTest, CancellingANewObjectTakesItOffTheMapAndForgetsTheSelection) {

@@ -340,6 +340,8 @@ void MapObject::addShadow() {
 }
 
 void MapObject::destroy() {
+    // The map may hold the last reference of a new object: it lives to the end of this call.
+    engine::RefPtr<MapObject> keep(this);
     showInfo(false);
     removeOtherEffect("");
     if (avatar) {
@@ -525,6 +527,7 @@ void MapObject::accept(engine::Ref*, unsigned) {
 }
 
 void MapObject::cancel(engine::Ref*, unsigned) {
+    engine::RefPtr<MapObject> keep(this);
     destroy();
     if (CityMap* map = cityMap())
         if (map->getSelectedBuilding() == this) map->setSelectedBuilding(nullptr);

@@ -199,6 +199,26 @@ TEST_F(MapObjectViewTest, LevelLineHasAModeLineForSwitchableKinds) {
     }
 }
 
+TEST_F(MapObjectViewTest, TheLevelLineIsRebuiltInPlaceAndPutOnTheMapOnlyForObjectsOnIt) {
+    MapObject* away = testing_support::addObject<MapObject>(9, "BAR_1");
+    const size_t before = map->getChildrenCount();
+    away->updateToolTipLV();
+    EXPECT_EQ(map->getChildrenCount(), before);
+    ASSERT_NE(away->levelLabel, nullptr);
+    EXPECT_EQ(away->levelLabel->getParent(), nullptr);
+
+    MapObject* o = placed(1, "BAR_1", 10, 10, 3);
+    o->setSelected(true);
+    const engine::Vec2 at = o->levelLabel->getPosition();
+    o->level = 3;
+    o->updateToolTipLV();
+    EXPECT_EQ(o->levelLabel->getString(), "LEVEL 3");
+    EXPECT_EQ(o->levelLabel->getParent(), map);
+    EXPECT_TRUE(o->levelLabel->isVisible());
+    EXPECT_FLOAT_EQ(o->levelLabel->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(o->levelLabel->getPositionY(), at.y);
+}
+
 // ---- where it stands -----------------------------------------------------------------------
 
 TEST_F(MapObjectViewTest, SetPositionRaisesTheCellPointByTheHeightAndDepthFollowsTheScreenHeight) {

@@ -287,7 +287,8 @@ void MapObject::doUpgrade() {
 // ---- the end of a job ----
 
 void MapObject::finishUpgrade(bool sendRequest) {
-    if (duration != 0 && sendRequest) {
+    // A job of no time is asked to finish as well: the server holds it as started till then.
+    if (sendRequest) {
         ServerCommunication::getInstance()->sendFinish(id, type);
         finishSent = true;
     }

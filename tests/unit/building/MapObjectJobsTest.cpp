@@ -435,3 +435,55 @@ TEST_F(MapObjectJobs, TimeItemsAndANewStartTime) {
 }
 
 } // namespace
+
+namespace {
+
+// A wall is paid in one resource: gold, or elixir when the elixir button chose it.
+TEST_F(MapObjectJobs, AWallIsPaidInTheResourceItsButtonChose) {
+    const struct {
+        bool withElixir;
+        long long gold, elixir;
+        int sentWall;
+    } cases[] = {{false, 49000, 50000, 1}, {true, 50000, 49500, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withElixir);
+        TearDown();
+        SetUp();
+        Wall* wall = testing_support::addObject<Wall>(20, "WAL_1");
+        wall->canShowInfo = false;
+        wall->maxLevel = 5;
+        wall->costGold = 1000;
+        wall->costElixir = 500;
+        wall->payWithElixir = c.withElixir;
+        wall->upgrade();
+        EXPECT_EQ(money("gold"), c.gold);
+        EXPECT_EQ(money("elixir"), c.elixir);
+        EXPECT_EQ(sentCount(city_cmd::UPGRADE_WALL), c.sentWall);
+        EXPECT_EQ(sentCount(city_cmd::UPGRADE), 0);
+    }
+}
+
+// A new object put down is bought: it joins the player's lists, the highest id follows it, and
+// the placement is sent.
+TEST_F(MapObjectJobs, ANewObjectBoughtJoinsTheCity) {
+    data()->myInfo.lastObjectId = 40;
+    auto* fresh = new MapObject();
+    fresh->id = 41;
+    fresh->type = "DEF_1";
+    fresh->state = MapObject::kStateNotPlaced;
+    fresh->level = 1;
+    fresh->canShowInfo = false;
+    fresh->duration = 60;
+    fresh->costGold = 250;
+    fresh->builderIndex = 0;
+    fresh->doUpgrade();
+    EXPECT_EQ(data()->getBuilding(41), fresh);
+    EXPECT_EQ(fresh->state, MapObject::kStateBuilding);
+    EXPECT_EQ(data()->myInfo.lastObjectId, 41);
+    EXPECT_EQ(sentCount(city_cmd::PLACE_BUILDING), 1);
+    EXPECT_EQ(money("gold"), 49750);
+    EXPECT_EQ(hut->targetId, 41);
+    fresh->release();
+}
+
+} // namespace

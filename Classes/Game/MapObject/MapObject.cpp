@@ -83,7 +83,12 @@ void MapObject::sendMoveObj(const std::string& objectType, int objectId, int x, 
     ServerCommunication::getInstance()->sendMoveObj(objectType, objectId, x, y);
 }
 
-void MapObject::putToQueueEdit(engine::Ref*, unsigned) { SortBuildingGUI::getInstance()->putToQueue(this); }
+void MapObject::putToQueueEdit(engine::Ref*, unsigned) {
+    engine::RefPtr<MapObject> keep(this);
+    if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->deselectBuilding();
+    // Once only: the queue keeps each object a single time.
+    SortBuildingGUI::getInstance()->putToQueue(this);
+}
 
 int MapObject::getMaxLevel() const { return JsonMgr::getInstance()->getMaxLevel(type); }
 

@@ -6,6 +6,7 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -580,6 +581,18 @@ TEST_F(MapObjectViewTest, TheTileSwapsToTheWarTileForThemeFiveElseToTheCurrentTh
     o->loadBg(2);
     EXPECT_EQ(o->ground->getName(), "BG_3/3.png");
     EXPECT_EQ(o->ground->getParent(), o);
+}
+
+TEST_F(MapObjectViewTest, TheEditorsRemoveButtonPutsTheSelectionDownAndQueuesTheObjectOnce) {
+    GameDataMgr::gameState = 7;
+    GameDataMgr::isEditMode = true;
+    MapObject* o = placed(4, "BAR_1", 20, 20, 3);
+    map->setSelectedBuilding(o);
+    ASSERT_EQ(map->getSelectedBuilding(), o);
+    o->putToQueueEdit(nullptr, 0);
+    o->putToQueueEdit(nullptr, 0);
+    EXPECT_EQ(map->getSelectedBuilding(), nullptr);
+    EXPECT_EQ(SortBuildingGUI::getInstance()->getQueue(), std::vector<int>{4});
 }
 
 TEST_F(MapObjectViewTest, CancellingANewObjectTakesItOffTheMapAndForgetsTheSelection) {

@@ -15,6 +15,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/InfoBar.h"
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/CityMap.h"
@@ -448,7 +449,9 @@ void MapObject::useReduceItem(const DataInventoryItem& item, int count) {
     showInfo(true);
 }
 
-void MapObject::reduceTime(engine::Ref*, unsigned) {}
+void MapObject::reduceTime(engine::Ref*, unsigned) {
+    if (isBusy()) ReduceTimeGUI::getInstance()->startWithBuilding(this);
+}
 
 // ---- screens ----
 

@@ -12,6 +12,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/ListWall.h"
@@ -429,6 +430,10 @@ TEST_F(MapObjectJobs, TimeItemsAndANewStartTime) {
     EXPECT_EQ(sent.size(), before + 1);
     object->useReduceItem(item, 0);
     EXPECT_EQ(object->reduceItemCount, 2) << "no items, no change";
+
+    // The item screen opens on the busy object.
+    object->reduceTime(nullptr, 0);
+    EXPECT_EQ(ReduceTimeGUI::getInstance()->getBuilding(), object);
 
     object->updateStartTime(static_cast<int>(kNow + 50));
     EXPECT_EQ(hut->jobEndTime, kNow + 50 + 3600);

@@ -56,6 +56,21 @@ public:
 
     // The log-in reply said yes: the start-up requests follow from here.
     virtual void onLoginSuccess();
+    // Hands the store's public key (a setting) to the platform's purchase interface.
+    virtual void initGoogleIapHelper();
+    // The inbox's messages (16003) and the mail list (4014).
+    virtual void getListMessage();
+    virtual void getListMail();
+    // A last attack 1..240 s before the server time.
+    static constexpr unsigned long long kRecentAttackSeconds = 240;
+    static bool isRecentlyAttacked(long long serverTime, long long lastAttack);
+    // The trophies' band of 300 as the analytics names it ("600 - 900").
+    static constexpr int kTrophyBand = 300;
+    static std::string trophyRange(int trophies);
+    // The guided tutorial runs up to this step of the own profile.
+    static constexpr int kLastTutorialStep = 69;
+    // The profile's payment type as the payment screens read it.
+    static int cardType;
 
     // ---- game state, GUIs, shop, popups, messages, clan entry points, training dialog
     //      (CityMgrGuis.cpp) ----------------------------------------------------------------

@@ -61,8 +61,10 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(data->getGraveStones().size(), 1u);
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 0}, {"ARM_2", 5, 0}}));
     EXPECT_EQ(data->singleMapStars, 4);
-    for (int command : {player_cmd::GET_PLAYER_INFO, city_cmd::GET_BUILDING_INFO, battle_cmd::GET_SINGLE_MAP_INFO})
+    for (int command : {player_cmd::GET_PLAYER_INFO, battle_cmd::GET_SINGLE_MAP_INFO})
         EXPECT_GE(server.countLines("RECV 1 " + std::to_string(command) + " "), 1) << command;
+    // The player's request brings the city and the troops with it.
+    EXPECT_EQ(server.countLines("RECV 1 " + std::to_string(city_cmd::GET_BUILDING_INFO) + " "), 0);
     EXPECT_FALSE(log->contains("short or malformed body"));
 
     // A match and the battle logs.

@@ -539,6 +539,19 @@ void CityMgr::stopLoopGetTime() {
 // The request goes only while connected (sendGetCurTime looks).
 void CityMgr::doGetTime(float) { ServerCommunication::getInstance()->sendGetCurTime(); }
 
+namespace {
+// "config"."pmTime" of the grateful gift's document; 0 when it has none.
+long long gratefulPmTime() {
+    const rapidjson::Document& gift = JsonMgr::getInstance()->getGratefulGift();
+    if (!gift.IsObject()) return 0;
+    auto config = gift.FindMember("config");
+    if (config == gift.MemberEnd() || !config->value.IsObject()) return 0;
+    auto pm = config->value.FindMember("pmTime");
+    if (pm == config->value.MemberEnd() || !pm->value.IsNumber()) return 0;
+    return pm->value.IsInt64() ? pm->value.GetInt64() : static_cast<long long>(pm->value.GetDouble());
+}
+} // namespace
+
 bool CityMgr::isRecentlyAttacked(long long serverTime, long long lastAttack) {
     // Unsigned: an attack in the same second, or a time ahead of the server's, wraps far above.
     return lastAttack >= 1 && static_cast<unsigned long long>(serverTime - lastAttack - 1) < kRecentAttackSeconds;
@@ -578,6 +591,7 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
             session->sendGetSingleMapInfo();
             data->singleMapLoaded = true;
         }
+        if (cityGUITopCenter) cityGUITopCenter->setShieldTime(info.shieldEndTime);
         // A name chosen before the log-in waits in the token manager.
         const std::string chosenName = tokens->getSocialName();
         if (info.tutorialStep <= 1 && !chosenName.empty()) session->sendChangeName(chosenName);
@@ -616,6 +630,12 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
             }
 
     GameDataMgr::showCityTroop = defaults->getBoolForKey(data->getKeyForUser("KEY_SHOW_CITY_TROOP").c_str(), true);
+
+    if (data->isGratefullEvent()) {
+        const long long pmTime = gratefulPmTime();
+        if (reply->gratefulStart > 0 && reply->gratefulStart < pmTime && reply->gratefulEnd < pmTime)
+            session->sendCustomMessage(event_cmd::GRATEFUL_GIFT);
+    }
 
     if (GameDataMgr::currentTheme != data->shownInfo.themeInUse) {
         GameDataMgr::currentTheme = data->shownInfo.themeInUse;
@@ -737,7 +757,9 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
         TownHallObject* townHall = data->getTownHall();
         const bool secondTutorial = townHall && townHall->level >= 7 && !data->hasDarkElixirStorage();
         if (data->myInfo.tutorialStep <= kLastTutorialStep || secondTutorial) {
-            TutorialMgr::getInstance()->setDoing(true);
+            TutorialMgr* tutorial = TutorialMgr::getInstance();
+            tutorial->setDoing(true);
+            tutorial->run();
             setShowInTutorial(false);
         }
     }

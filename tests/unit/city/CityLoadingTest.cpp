@@ -31,6 +31,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
+#include "support/CityData.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,36 @@ TEST_F(CityLoading, ThePlayerInformationAsksForWhatTheOwnCityNeedsAndTheFirstOne
     }
     EXPECT_TRUE(data->singleMapLoaded);
     EXPECT_FALSE(city->isFirstProfile());
+}
+
+TEST_F(CityLoading, TheGratefulGiftIsAskedForWhenBothTimesAreBeforeItsPmTime) {
+    struct Case {
+        const char* name;
+        bool eventRuns;
+        long long start, end;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"both before", true, 100, 200, true},
+        {"no first time", true, 0, 200, false},
+        {"the first at the pm time", true, 500, 200, false},
+        {"the second at the pm time", true, 100, 500, false},
+        {"the event is over", false, 100, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string window = c.eventRuns ? "1600000000, \"endTime\": 1800000000" : "1, \"endTime\": 2";
+        testing_support::useConfig(
+            {{"GratefulGift.json", (R"({"config": {"pmTime": 500, "startTime": )" + window + "}}").c_str()}});
+        commands.clear();
+        CmdReceiveGetPlayerInfo reply(nullptr, 0);
+        reply.info.userId = 4242;
+        reply.serverTime = kServerTime;
+        reply.gratefulStart = c.start;
+        reply.gratefulEnd = c.end;
+        city->onGetPlayerInfo(&reply);
+        EXPECT_EQ(sent(event_cmd::GRATEFUL_GIFT), c.asked);
+    }
 }
 
 TEST_F(CityLoading, AVisitorSeesNoTrapsAndAScoutNoGraveStonesOrResearch) {

@@ -671,6 +671,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     for (MapObject* o : objects) {
         // Traps and hidden defences of another player's city are not shown.
         if (away && (o->type.compare(0, 3, "TRA") == 0 || o->type == "DEF_8")) {
+            o->destroy();
             o->release();
             continue;
         }
@@ -682,15 +683,16 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
                         break;
                     }
         o->loadConfigData();
+        o->loadAvatar();
         data->addToList(o);
-        o->addToMapLogic();
+        o->addToCity(); // onto the grids with its pictures
     }
 
     std::vector<RIPStoneObject*> stones;
     stones.swap(reply->graveStones);
     if (state != 12) {
         for (RIPStoneObject* stone : stones) {
-            stone->addToMapLogic();
+            stone->addToCity();
             data->addToRIPList(stone);
         }
         data->getResearchList(reply->researchLevels);

@@ -9,6 +9,7 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/TownHallObject.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"
@@ -99,25 +100,31 @@ TEST_F(LoginCityLoopback, TheLogInBuildsTheSampleCityOnTheGridsAndStartsItsLoop)
             }
     }
     // A few cells of the scenario's city by their kind.
+    MapObject* townHall = data->getTownHall();
+    ASSERT_NE(townHall, nullptr);
+    MapObject* wall = data->getBuilding("WAL_1");
+    ASSERT_NE(wall, nullptr);
+    MapObject* cannon = data->getBuilding("DEF_1");
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_GT(cannon->width, 1) << "the footprint comes from the kind's configuration";
     struct Cell {
         const char* name;
         int x, y;
         int type;
-        int objectId; // 0: no object
+        MapObject* object;
     };
-    MapObject* townHall = data->getBuilding(1);
-    ASSERT_NE(townHall, nullptr);
     const Cell cells[] = {
-        {"the town hall's corner", 20, 20, BaseMap::IS_HOUSE, 1},
-        {"past the town hall", 20 + townHall->width, 20, BaseMap::CAN_BUILD, 0},
-        {"a wall", 15, 16, BaseMap::IS_WALL, 8},
-        {"free ground", 0, 43, BaseMap::CAN_BUILD, 0},
+        {"the town hall's corner", townHall->posX, townHall->posY, BaseMap::IS_HOUSE, townHall},
+        {"the defence's far corner", cannon->posX + cannon->width - 1, cannon->posY + cannon->height - 1,
+         BaseMap::IS_HOUSE, cannon},
+        {"past the defence", cannon->posX + cannon->width, cannon->posY, BaseMap::CAN_BUILD, nullptr},
+        {"a wall", wall->posX, wall->posY, BaseMap::IS_WALL, wall},
+        {"free ground", 0, 43, BaseMap::CAN_BUILD, nullptr},
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(map->getIsoType(c.x, c.y), c.type);
-        MapObject* o = map->getIsoObj(c.x, c.y);
-        EXPECT_EQ(o ? o->id : 0, c.objectId);
+        EXPECT_EQ(map->getIsoObj(c.x, c.y), c.object);
     }
 
     // The game screen's update runs the city's loop.

@@ -6,6 +6,8 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/GUIs/Friends/FriendGuiBottomRight.h"
 #include "Game/MapObject/TownHallObject.h"
+#include "Game/MapObject/KQBarrack.h"
+#include "Game/MapObject/ArmyCampObject.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"
@@ -222,6 +224,37 @@ Builder* CityMgr::createBuilder(int, MapObject* object, int) {
 void CityMgr::builderReturnHome(int objectId) {
     for (Builder* b : builders)
         if (b->buildingId == objectId) b->buildingId = -1;
+}
+
+void CityMgr::createAvartarBuilder() {
+    for (MapObject* o : GameDataMgr::getInstance()->getBuildingList()) {
+        const bool busy = o->state == MapObject::kStateBuilding || o->state == MapObject::kStateUpgrading;
+        if (busy && o->needBuilder) createBuilder(o->builderIndex, o, o->state == MapObject::kStateBuilding ? 1 : 0);
+    }
+}
+
+void CityMgr::dropTroopToArmyCamp() {
+    destroyAll(cityTroops);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const std::vector<ArmyCampObject*> camps = data->getArmyCampList();
+    if (!GameDataMgr::showCityTroop || camps.empty()) return;
+    size_t next = 0;
+    for (const TroopStruct& t : data->troopList)
+        for (int i = 0; i < t.count; ++i) {
+            CityTroop* troop = CityTroop::create();
+            troop->campId = camps[next++ % camps.size()]->id;
+            addCityTroop(troop);
+        }
+}
+
+void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::string&) {
+    KQBarrack* altar = GameDataMgr::getInstance()->getKingOject(altarCode);
+    if (!altar) return;
+    for (CityKingQueen* hero : cityHeroes)
+        if (hero->campId == altar->id) return;
+    CityKingQueen* hero = CityKingQueen::create();
+    hero->campId = altar->id;
+    addCityHero(hero);
 }
 
 void CityMgr::createFarmer() {}
@@ -721,6 +754,8 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     data->updateMaxCapacity();
     if (state == 0) {
         cityShown = false;
+        if (cityGUITopCenter) cityGUITopCenter->updateBuilder();
+        createAvartarBuilder();
         data->updateTroopLevelInBarracks();
         const struct {
             const char* producer;
@@ -745,6 +780,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     }
     data->updateSpellLevel();
     for (const char* storage : {"STO_1", "STO_2", "STO_3"}) data->splitResources(storage);
+    for (KQBarrack* altar : data->getKingBarrackList()) createKingQueenOnCity(altar->type, "");
     if (range) {
         range->setActive(true);
         range->showViewRange();
@@ -757,6 +793,7 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     data->updateTroopLevel();
     if (cityGUITopCenter) cityGUITopCenter->updateTotalTroop();
     data->troopsKnown = true;
+    dropTroopToArmyCamp();
 
     fr::GuiMgr* gui = fr::GuiMgr::shared();
     gui->viewScreenById(2, -1, true);

@@ -262,6 +262,13 @@ public:
     virtual Builder* createBuilder(int index, MapObject* object, int mode);
     // The walker working on that object goes home (it is at home from now on).
     virtual void builderReturnHome(int objectId);
+    // A builder walks out to every object with a job under way (state 1 or 3) that took one.
+    virtual void createAvartarBuilder();
+    // The city's troops, one walker per troop, shared out over the army camps in turn (none
+    // while the player keeps city troops off); the walkers there before go.
+    virtual void dropTroopToArmyCamp();
+    // The hero of that altar walks around it, once per altar.
+    virtual void createKingQueenOnCity(const std::string& altarCode, const std::string& name);
     const std::vector<Farmer*>& getFarmers() const { return farmers; }
     const std::vector<Eagle*>& getEagles() const { return eagles; }
     const std::vector<CityKingQueen*>& getCityHeroes() const { return cityHeroes; }

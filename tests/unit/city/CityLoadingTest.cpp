@@ -11,7 +11,12 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
+#include "Game/MapObject/ArmyCampObject.h"
+#include "Game/MapObject/Builder.h"
+#include "Game/MapObject/CityKingQueen.h"
+#include "Game/MapObject/CityTroop.h"
 #include "Game/MapObject/DefenseObject.h"
+#include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/MapObject/ResourcesObject.h"
 #include "Game/MapObject/TrapObject.h"
@@ -342,6 +347,52 @@ TEST_F(CityLoading, TheOwnCityAsksForItsExtrasAndTheRangeMapShowsItsZone) {
         EXPECT_TRUE(range->isActive());
         EXPECT_NE(range->getViewRangeNode(), nullptr);
         EXPECT_EQ(city->isCityShown(), c.state != 0);
+    }
+}
+
+TEST_F(CityLoading, BuildersWalkToBusyObjectsAndHeroesAndTroopsToTheirHomes) {
+    struct Case {
+        const char* name;
+        int state;
+        bool cityTroops;
+        std::vector<int> builderTargets;
+        std::vector<int> troopCamps;
+    };
+    const Case cases[] = {
+        {"own city", 0, true, {41, 43}, {50, 51, 50, 51}},
+        {"own city, troops kept off", 0, false, {41, 43}, {}},
+        {"visiting", 2, true, {}, {50, 51, 50, 51}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        GameDataMgr::gameState = c.state;
+        GameDataMgr::showCityTroop = c.cityTroops;
+        CmdReceiveBuildingInfo city1002(nullptr, 0);
+        city1002.objects = {object<MapObject>(41, "BAR_1", 2, 2),       object<MapObject>(42, "BAR_1", 6, 2),
+                            object<MapObject>(43, "LAB_1", 10, 2),      object<ArmyCampObject>(50, "AMC_1", 20, 2),
+                            object<ArmyCampObject>(51, "AMC_1", 26, 2), object<KQBarrack>(60, "KQB_1", 32, 2)};
+        city1002.objects[0]->state = MapObject::kStateBuilding;
+        city1002.objects[2]->state = MapObject::kStateUpgrading;
+        city->onGetBuildingInfo(&city1002);
+        std::vector<int> targets;
+        for (Builder* b : city->getBuilders()) targets.push_back(b->buildingId);
+        EXPECT_EQ(targets, c.builderTargets);
+        ASSERT_EQ(city->getCityHeroes().size(), 1u);
+        EXPECT_EQ(city->getCityHeroes()[0]->campId, 60);
+
+        CmdReceiveTroopInfo troops(nullptr, 0);
+        troops.troops = {{"ARM_1", 3, 0}, {"ARM_2", 1, 0}};
+        city->onGetTroopInfo(&troops);
+        std::vector<int> camps;
+        for (CityTroop* t : city->getCityTroops()) camps.push_back(t->campId);
+        EXPECT_EQ(camps, c.troopCamps);
+        // The same troops again: the walkers there before go.
+        CmdReceiveTroopInfo again(nullptr, 0);
+        again.troops = {{"ARM_1", 3, 0}, {"ARM_2", 1, 0}};
+        city->onGetTroopInfo(&again);
+        EXPECT_EQ(city->getCityTroops().size(), c.troopCamps.size());
     }
 }
 

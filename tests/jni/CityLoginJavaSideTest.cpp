@@ -80,8 +80,12 @@ TEST_F(CityLoginJavaSide, TheOwnProfileSubmitsTheUserToTheMessengerService) {
         reply.info.socialId = "soc-9";
         CityMgr::getInstance()->onGetPlayerInfo(&reply);
         EXPECT_EQ(JavaSide::count("AndroidPlatform.submitAppUserPontix"), c.submits);
-        if (c.submits) EXPECT_EQ(argsOf("AndroidPlatform.submitAppUserPontix")[0], "soc-9");
-        if (c.submits) EXPECT_EQ(argsOf("AndroidPlatform.submitAppUserPontix")[2], "ORVO");
+        if (c.submits) {
+            const std::vector<std::string> args = argsOf("AndroidPlatform.submitAppUserPontix");
+            ASSERT_EQ(args.size(), 4u);
+            EXPECT_EQ(args[0], "soc-9");
+            EXPECT_EQ(args[2], "ORVO");
+        }
     }
 }
 

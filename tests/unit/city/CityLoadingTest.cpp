@@ -35,6 +35,7 @@
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/files/UserDefault.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/CityData.h"
 
@@ -160,6 +161,26 @@ TEST_F(CityLoading, ALastAttackOneTo240SecondsAgoMarksTheCityRecentlyAttacked) {
     EXPECT_EQ(Utility::getCurTime(), kServerTime);
 }
 
+TEST_F(CityLoading, ThePlayersTrophiesGoToTheAnalyticsInBandsOf300) {
+    struct Case {
+        int trophies;
+        const char* band;
+    };
+    const Case cases[] = {{0, "0 - 300"}, {299, "0 - 300"}, {300, "300 - 600"}, {830, "600 - 900"}, {-5, "0 - 300"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trophies);
+        testing_support::AnalyticsRecorder* sender = testing_support::AnalyticsRecorder::install();
+        CmdReceiveGetPlayerInfo reply(nullptr, 0);
+        reply.info.userId = 4242;
+        reply.info.trophies = c.trophies;
+        reply.serverTime = kServerTime;
+        city->onGetPlayerInfo(&reply);
+        EXPECT_EQ(sender->designEvents, std::vector<std::string>{std::string("PLAYER|PLAYER_INFO|TROPHY|") + c.band +
+                                                                 "|" + std::to_string(c.trophies) + "|AREA_TH_LEVEL_"});
+        GALogSender::destroyInstance();
+    }
+}
+
 TEST_F(CityLoading, ATesterAccountMarksTheDeviceOnceWithTheFirstTesterSeen) {
     const int* testers = CityMgr::UID_TESTER_ARR();
     const int first = testers[0], second = testers[1];
@@ -221,7 +242,9 @@ TEST_F(CityLoading, AnotherThemeLoadsTheBackgroundAgain) {
         playerInfo(4242, 0, c.theme);
         EXPECT_EQ(GameDataMgr::currentTheme, c.theme);
         EXPECT_EQ(map->getLoadCount() - before, c.loads);
-        if (c.loads) EXPECT_EQ(map->getResMapType(), 1);
+        if (c.loads) {
+            EXPECT_EQ(map->getResMapType(), 1);
+        }
     }
 }
 
@@ -248,8 +271,10 @@ TEST_F(CityLoading, ThePlayerInformationAsksForWhatTheOwnCityNeedsAndTheFirstOne
         lastBytes.clear();
         playerInfo(4242);
         EXPECT_EQ(commands, c.commands);
-        if (commands.size() == 7)
+        // The map data's two requests carry the bytes 0, then 1.
+        if (commands.size() == 7) {
             EXPECT_EQ(std::vector<char>(lastBytes.end() - 2, lastBytes.end()), (std::vector<char>{0, 1}));
+        }
     }
     EXPECT_TRUE(data->singleMapLoaded);
     EXPECT_FALSE(city->isFirstProfile());

@@ -106,7 +106,8 @@ protected:
         EXPECT_EQ(servers.game->countLines(received(session_cmd::LOGIN) + keyField), 1);
         EXPECT_EQ(servers.chat->countLines(received(session_cmd::LOGIN) + keyField), 1);
         EXPECT_GE(servers.game->countLines(received(player_cmd::GET_PLAYER_INFO)), 1);
-        EXPECT_GE(servers.game->countLines(received(city_cmd::GET_BUILDING_INFO)), 1);
+        // The player's request brings the city with it.
+        EXPECT_EQ(servers.game->countLines(received(city_cmd::GET_BUILDING_INFO)), 0);
         EXPECT_EQ(servers.info->countLines("REQ GET /info/?platform=android&package_name=com.talvik.brakmoor&source=0"
                                            "&version_code=1.0.0&login_version=1&ref_code=&isHD=1"),
                   1);

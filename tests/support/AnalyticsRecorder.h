@@ -34,7 +34,14 @@ public:
         GALogSender::sendErrorEvent(message, severity);
     }
 
+    // Each user event's body.
+    void sendUserEvent() override {
+        GALogSender::sendUserEvent();
+        userEvents.push_back(getLastBody());
+    }
+
     std::vector<std::string> designEvents;
+    std::vector<std::string> userEvents;
     std::vector<std::string> sentDesignEvents;
     std::vector<std::string> errorEvents;
 };

@@ -26,6 +26,8 @@ const char* const AppSettings::kAnalyticsSecretKey = "analyticsSecretKey";
 const char* const AppSettings::kAnalyticsLiveGameKey = "analyticsLiveGameKey";
 const char* const AppSettings::kAnalyticsLiveSecretKey = "analyticsLiveSecretKey";
 const char* const AppSettings::kAdjustPurchaseToken = "adjustPurchaseToken";
+const char* const AppSettings::kAdjustLoginToken = "adjustLoginToken";
+const char* const AppSettings::kStorePublicKey = "storePublicKey";
 
 namespace {
 
@@ -58,6 +60,8 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kAnalyticsLiveGameKey, "a47f02c9e1b6d3850f2e7a9c4b1d6e83"},
         {AppSettings::kAnalyticsLiveSecretKey, "2d6f9b1e4a7c03e8f5b2d9a6c1e4f7b0a3d8c5e2"},
         {AppSettings::kAdjustPurchaseToken, "q4m8x2"},
+        {AppSettings::kAdjustLoginToken, "h7t3k9"},
+        {AppSettings::kStorePublicKey, "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAbrakmoorStoreKey"},
     };
     return table;
 }

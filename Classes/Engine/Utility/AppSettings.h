@@ -56,6 +56,10 @@ public:
     static const char* const kAnalyticsLiveSecretKey;
     // The attribution tracker's purchase event token (6 lower-case letters and digits).
     static const char* const kAdjustPurchaseToken;
+    // Its event token of the first player information after start (6 lower-case letters and digits).
+    static const char* const kAdjustLoginToken;
+    // The store's public key that the platform's purchase interface checks purchases with.
+    static const char* const kStorePublicKey;
 
     // Locked: any thread may ask first.
     static AppSettings* getInstance();

@@ -1,6 +1,26 @@
 #include "Game/City/CityMgr.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Sound/CSound.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "Game/GUIs/Friends/FriendGuiBottomRight.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "Game/MapObject/KQBarrack.h"
+#include "Game/MapObject/ArmyCampObject.h"
+#include "Game/Network/Achievement/AchievementCommands.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/Login/TokenMgr.h"
+#include "Game/Network/Mail/MailCommands.h"
+#include "Game/Network/Quest/QuestCommands.h"
+#include "Game/Network/Social/PontixUtility.h"
+#include "Game/Network/Social/SocialWrappers.h"
+#include "Game/Network/Tournament/TournamentCommands.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
@@ -67,6 +87,19 @@
 #include "engine/nodes/Node.h"
 
 #include <algorithm>
+
+namespace {
+// A request of that command with the body `body` writes (CmdSendCustomMessage's way).
+template <class F> void sendCommand(int command, F body) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
+    body(*packet);
+    packet->pack();
+    ServerCommunication::getInstance()->waitToSend(packet);
+}
+} // namespace
+
+int CityMgr::cardType = 0;
+ENGINE_RESETS_TO_START(CityMgr::cardType);
 
 CityMgr::CityMgr() { LanguageManager::addListener(this); }
 
@@ -191,6 +224,37 @@ Builder* CityMgr::createBuilder(int, MapObject* object, int) {
 void CityMgr::builderReturnHome(int objectId) {
     for (Builder* b : builders)
         if (b->buildingId == objectId) b->buildingId = -1;
+}
+
+void CityMgr::createAvartarBuilder() {
+    for (MapObject* o : GameDataMgr::getInstance()->getBuildingList()) {
+        const bool busy = o->state == MapObject::kStateBuilding || o->state == MapObject::kStateUpgrading;
+        if (busy && o->needBuilder) createBuilder(o->builderIndex, o, o->state == MapObject::kStateBuilding ? 1 : 0);
+    }
+}
+
+void CityMgr::dropTroopToArmyCamp() {
+    destroyAll(cityTroops);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const std::vector<ArmyCampObject*> camps = data->getArmyCampList();
+    if (!GameDataMgr::showCityTroop || camps.empty()) return;
+    size_t next = 0;
+    for (const TroopStruct& t : data->troopList)
+        for (int i = 0; i < t.count; ++i) {
+            CityTroop* troop = CityTroop::create();
+            troop->campId = camps[next++ % camps.size()]->id;
+            addCityTroop(troop);
+        }
+}
+
+void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::string&) {
+    KQBarrack* altar = GameDataMgr::getInstance()->getKingOject(altarCode);
+    if (!altar) return;
+    for (CityKingQueen* hero : cityHeroes)
+        if (hero->campId == altar->id) return;
+    CityKingQueen* hero = CityKingQueen::create();
+    hero->campId = altar->id;
+    addCityHero(hero);
 }
 
 void CityMgr::createFarmer() {}
@@ -483,16 +547,31 @@ void CityMgr::resumeGame() {
 
 void CityMgr::onLoginSuccess() {
     GameDataMgr::getInstance(); // made before the state is set: making it resets the state
+    if (CityMap* map = cityMap()) map->loadResMapByType(1, true);
     setState(0);
     waitingFirstTroops = true;
     // The log-in is answered: its time-out must not open the account choice later.
     stopTimeOutForLogin();
     startLoopGetTime();
+    // The server answers with the player, then the city (1002) and its troops (1003).
     ServerCommunication* session = ServerCommunication::getInstance();
     session->getUserInfo();
-    session->getBuildingInfo();
     const std::string key = engine::UserDefault::getInstance()->getStringForKey("session_key", "");
     if (!key.empty()) ServerChatCommunication::getInstance()->login(key);
+    PontixUtility* messenger = PontixUtility::getInstance();
+    if (!messenger->accessToken.empty()) {
+        if (!messenger->uid.empty())
+            sendCommand(friend_cmd::SET_PONTIX_ID, [&](CPacket& p) { p.putString(messenger->uid); });
+        else
+            PlatformUtil::getPontixFriends();
+    }
+    initGoogleIapHelper();
+    PlatformUtil::setTransactionObserver();
+}
+
+void CityMgr::initGoogleIapHelper() {
+    // The key is the deployment's, never logged.
+    PlatformUtil::initIapHelper(AppSettings::getInstance()->getString(AppSettings::kStorePublicKey));
 }
 
 void CityMgr::startLoopGetTime() {
@@ -508,34 +587,118 @@ void CityMgr::stopLoopGetTime() {
 // The request goes only while connected (sendGetCurTime looks).
 void CityMgr::doGetTime(float) { ServerCommunication::getInstance()->sendGetCurTime(); }
 
+namespace {
+// "config"."pmTime" of the grateful gift's document; 0 when it has none.
+long long gratefulPmTime() {
+    const rapidjson::Document& gift = JsonMgr::getInstance()->getGratefulGift();
+    if (!gift.IsObject()) return 0;
+    auto config = gift.FindMember("config");
+    if (config == gift.MemberEnd() || !config->value.IsObject()) return 0;
+    auto pm = config->value.FindMember("pmTime");
+    if (pm == config->value.MemberEnd() || !pm->value.IsNumber()) return 0;
+    return pm->value.IsInt64() ? pm->value.GetInt64() : static_cast<long long>(pm->value.GetDouble());
+}
+} // namespace
+
+bool CityMgr::isRecentlyAttacked(long long serverTime, long long lastAttack) {
+    // Unsigned: an attack in the same second, or a time ahead of the server's, wraps far above.
+    return lastAttack >= 1 && static_cast<unsigned long long>(serverTime - lastAttack - 1) < kRecentAttackSeconds;
+}
+
+std::string CityMgr::trophyRange(int trophies) {
+    const int lo = std::max(0, trophies) / kTrophyBand * kTrophyBand;
+    return std::to_string(lo) + " - " + std::to_string(lo + kTrophyBand);
+}
+
 void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
+    CSound::shared()->playMusic("sound/theme.ogg", true);
     GameDataMgr* data = GameDataMgr::getInstance();
-    data->onPlayerInfo(reply->info);
-    Utility::setCurTime(static_cast<long>(reply->serverTime));
+    ServerCommunication* session = ServerCommunication::getInstance();
+    UserInfoStruct& info = reply->info;
+    info.clan.avatar = 1;
+    const int ownIdBefore = data->myInfo.userId;
+    data->shownInfo = info;
     GameDataMgr::installedTime = reply->installedTime;
     GameDataMgr::specialShowCharging = reply->specialShowCharging;
-    data->firstFlag = reply->firstFlag;
-    data->reLogin = false;
+    data->recentlyAttacked = false;
+    Utility::setCurTime(static_cast<long>(reply->serverTime));
+    data->serverTimeAtProfile = reply->serverTime;
+
+    if (GameDataMgr::gameState == 0) {
+        session->sendCustomMessage(quest_cmd::DAILY_QUEST_INFO);
+        session->sendCustomMessage(event_cmd::MONTH_GIFT_INFO);
+        TokenMgr* tokens = TokenMgr::getInstance();
+        if (info.userId != ownIdBefore)
+            PlatformUtil::sendORVOTrackerLogin(std::to_string(info.userId), tokens->getSocialName(), "", info.socialId);
+        data->onPlayerInfo(info);
+        cardType = 1; // every payment type pays by card here
+        PlatformUtil::submitAppUserPontix(info.socialId, tokens->getSocialName(), "ORVO", "");
+        data->recentlyAttacked = isRecentlyAttacked(reply->serverTime, info.timeC);
+        if (!data->singleMapLoaded) {
+            data->resetSingleData();
+            session->sendGetSingleMapInfo();
+            data->singleMapLoaded = true;
+        }
+        if (cityGUITopCenter) cityGUITopCenter->setShieldTime(info.shieldEndTime);
+        // A name chosen before the log-in waits in the token manager.
+        const std::string chosenName = tokens->getSocialName();
+        if (info.tutorialStep <= 1 && !chosenName.empty()) session->sendChangeName(chosenName);
+        getListMessage();
+        getListMail();
+        data->getSkillClan();
+    }
+
+    if (firstProfile) {
+        firstProfile = false;
+        GALogSender::getInstance()->sendUserEvent();
+        AdjustTrackerEvent login;
+        login.initEvent(AppSettings::getInstance()->getString(AppSettings::kAdjustLoginToken));
+        AdjustTracker::trackEvent(&login);
+        for (int flag : {0, 1}) sendCommand(city_cmd::GET_MAP_DATA, [&](CPacket& p) { p.putByte(flag); });
+    }
+
     // The server answered the log-in: its watchdog stands down.
     stopTimeOutForLogin();
-    firstProfile = false;
+    data->reLogin = false;
+    data->firstFlag = reply->firstFlag;
+    data->sharedOnFacebook = reply->firstFlag;
+
+    GALogSender::getInstance()->sendDesignEvent("PLAYER", "PLAYER_INFO", "TROPHY", trophyRange(info.trophies),
+                                                static_cast<float>(info.trophies), GALogSender::kAreaTownHallLevel, 0,
+                                                0, 0);
+
     // A tester account marks this device as a tester device, once.
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
     if (defaults->getIntegerForKey("UID_TESTER", -1) == -1)
         for (int i = 0; i < numOfUID; ++i)
-            if (UID_TESTER_ARR()[i] == reply->info.userId) {
-                defaults->setIntegerForKey("UID_TESTER", reply->info.userId);
+            if (UID_TESTER_ARR()[i] == info.userId) {
+                defaults->setIntegerForKey("UID_TESTER", info.userId);
                 defaults->flush();
                 break;
             }
-    if (GameDataMgr::gameState == 0 && !data->singleMapLoaded)
-        ServerCommunication::getInstance()->sendGetSingleMapInfo();
-    // The own city's profile: the device's user event of this log-in.
-    if (GameDataMgr::gameState == 0) GALogSender::getInstance()->sendUserEvent();
+
+    GameDataMgr::showCityTroop = defaults->getBoolForKey(data->getKeyForUser("KEY_SHOW_CITY_TROOP").c_str(), true);
+
+    if (data->isGratefullEvent()) {
+        const long long pmTime = gratefulPmTime();
+        if (reply->gratefulStart > 0 && reply->gratefulStart < pmTime && reply->gratefulEnd < pmTime)
+            session->sendCustomMessage(event_cmd::GRATEFUL_GIFT);
+    }
+
+    if (GameDataMgr::currentTheme != data->shownInfo.themeInUse) {
+        GameDataMgr::currentTheme = data->shownInfo.themeInUse;
+        if (CityMap* map = cityMap()) map->loadResMapByType(1, true);
+    }
 }
+
+void CityMgr::getListMessage() { ServerCommunication::getInstance()->sendCustomMessage(friend_cmd::GET_MESSAGES); }
+
+void CityMgr::getListMail() { ServerCommunication::getInstance()->sendCustomMessage(mail_cmd::GET_MAIL_V3); }
 
 void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
+    ServerCommunication* session = ServerCommunication::getInstance();
+    const int state = GameDataMgr::gameState;
     // The reader's stores into the player data, made once the whole body is known good.
     data->spellList.clear();
     for (const TroopStruct& t : reply->spellList) {
@@ -547,43 +710,118 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     }
     if (reply->shownPlayerHasClan) data->setShownClan(reply->shownClanAvatar, reply->shownClanName);
     data->resetDataCity();
-    const bool away = GameDataMgr::gameState == 2 || GameDataMgr::gameState == 12;
-    for (MapObject* o : reply->objects) {
-        if (auto* defence = dynamic_cast<DefenseObject*>(o)) {
-            if (defence->type != "DEF_11")
-                for (size_t i = 0; i < reply->modeIds.size() && i < reply->modes.size(); ++i)
-                    if (reply->modeIds[i] == defence->id) defence->mode = reply->modes[i];
-        }
+    RangeMap* range = MapMgr::getInstance()->getRangeMap();
+    if (range) range->setActive(false);
+
+    const bool away = state == 2 || state == 12;
+    std::vector<MapObject*> objects;
+    objects.swap(reply->objects);
+    for (MapObject* o : objects) {
         // Traps and hidden defences of another player's city are not shown.
-        if (away && (dynamic_cast<TrapObject*>(o) != nullptr || o->type == "DEF_8")) {
+        if (away && (o->type.compare(0, 3, "TRA") == 0 || o->type == "DEF_8")) {
+            o->destroy();
             o->release();
             continue;
         }
+        if (o->type == "DEF_11")
+            if (auto* defence = dynamic_cast<DefenseObject*>(o))
+                for (size_t i = 0; i < reply->modeIds.size() && i < reply->modes.size(); ++i)
+                    if (reply->modeIds[i] == defence->id) {
+                        defence->mode = reply->modes[i];
+                        break;
+                    }
         o->loadConfigData();
+        o->loadAvatar();
         data->addToList(o);
+        o->addToCity(); // onto the grids with its pictures
     }
-    reply->objects.clear();
-    data->updateMaxCapacity();
-    if (GameDataMgr::gameState != 12) {
-        for (RIPStoneObject* stone : reply->graveStones) data->addToRIPList(stone);
+
+    std::vector<RIPStoneObject*> stones;
+    stones.swap(reply->graveStones);
+    if (state != 12) {
+        for (RIPStoneObject* stone : stones) {
+            stone->addToCity();
+            data->addToRIPList(stone);
+        }
+        data->getResearchList(reply->researchLevels);
     } else {
-        for (RIPStoneObject* stone : reply->graveStones) stone->release();
+        for (RIPStoneObject* stone : stones) stone->release();
     }
-    reply->graveStones.clear();
-    data->researchLevels = reply->researchLevels;
+    reply->modeIds.clear();
+    reply->modes.clear();
+    cityShown = true;
+
+    data->updateMaxCapacity();
+    if (state == 0) {
+        cityShown = false;
+        if (cityGUITopCenter) cityGUITopCenter->updateBuilder();
+        createAvartarBuilder();
+        data->updateTroopLevelInBarracks();
+        const struct {
+            const char* producer;
+            const char* resource;
+        } full[] = {{"RES_1", "gold"}, {"RES_2", "elixir"}, {"RES_3", "darkElixir"}};
+        for (const auto& f : full)
+            data->showIconHarvest(data->getMoney(f.resource) >= data->getMaxCapacity(f.resource), f.producer);
+        session->sendCustomMessage(achievement_cmd::ACHIEVEMENT_INFO);
+        session->sendGetItemInfo();
+        if (data->shownInfo.clan.id > 0)
+            session->sendGetClanDetail(data->shownInfo.clan.id);
+        else
+            data->noClan = true;
+        session->sendCustomMessage(tournament_cmd::TOP_FARM);
+        showAllGuis();
+    } else if (state == 2 && data->shownInfo.clan.id > 0) {
+        session->sendGetClanDetail(data->shownInfo.clan.id);
+    }
+    if (data->isGoatEvent() && (state == 0 || state == 2)) {
+        const int userId = data->shownInfo.userId;
+        sendCommand(event_cmd::GOAT_EVENT_INFO, [&](CPacket& p) { p.putInt(userId); });
+    }
     data->updateSpellLevel();
+    for (const char* storage : {"STO_1", "STO_2", "STO_3"}) data->splitResources(storage);
+    for (KQBarrack* altar : data->getKingBarrackList()) createKingQueenOnCity(altar->type, "");
+    if (range) {
+        range->setActive(true);
+        range->showViewRange();
+    }
 }
 
 void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
-    GameDataMgr::getInstance()->setTroopList(std::move(reply->troops));
-    started = true;
-    if (!waitingFirstTroops) return;
-    waitingFirstTroops = false;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->setTroopList(std::move(reply->troops));
+    data->updateTroopLevel();
+    if (cityGUITopCenter) cityGUITopCenter->updateTotalTroop();
+    data->troopsKnown = true;
+    dropTroopToArmyCamp();
+
     fr::GuiMgr* gui = fr::GuiMgr::shared();
     gui->viewScreenById(2, -1, true);
     if (auto* screen = dynamic_cast<GameScreen*>(gui->getScreen(2))) screen->startUpdate();
+    waitingFirstTroops = false;
+
+    const int state = GameDataMgr::gameState;
+    if (state != 0) {
+        initFriendGui();
+        if (FriendGuiBottomRight* friends = getFriendGui()) friends->showGuiWithPlayer(data->shownInfo.userId);
+    } else {
+        // The replay manager's defence log.
+        ReplayMgr::getInstance();
+        ServerCommunication::getInstance()->sendCustomMessage(battle_cmd::REPLAY_BATTLE_LIST);
+        TownHallObject* townHall = data->getTownHall();
+        const bool secondTutorial = townHall && townHall->level >= 7 && !data->hasDarkElixirStorage();
+        if (data->myInfo.tutorialStep <= kLastTutorialStep || secondTutorial) {
+            TutorialMgr* tutorial = TutorialMgr::getInstance();
+            tutorial->setDoing(true);
+            tutorial->run();
+            setShowInTutorial(false);
+        }
+    }
     // The curtain made closed over the new city opens on it.
     if (loadingGui) loadingGui->openCloud();
+    data->cityShown = true;
+    started = true;
+    if (state == 0) ServerCommunication::getInstance()->sendCustomMessage(event_cmd::TOWN_HALL_EVENT);
 }
 
 void CityMgr::onCollect(CmdHarvest* reply) {

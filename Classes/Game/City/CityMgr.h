@@ -56,6 +56,21 @@ public:
 
     // The log-in reply said yes: the start-up requests follow from here.
     virtual void onLoginSuccess();
+    // Hands the store's public key (a setting) to the platform's purchase interface.
+    virtual void initGoogleIapHelper();
+    // The inbox's messages (16003) and the mail list (4014).
+    virtual void getListMessage();
+    virtual void getListMail();
+    // A last attack 1..240 s before the server time.
+    static constexpr unsigned long long kRecentAttackSeconds = 240;
+    static bool isRecentlyAttacked(long long serverTime, long long lastAttack);
+    // The trophies' band of 300 as the analytics names it ("600 - 900").
+    static constexpr int kTrophyBand = 300;
+    static std::string trophyRange(int trophies);
+    // The guided tutorial runs up to this step of the own profile.
+    static constexpr int kLastTutorialStep = 69;
+    // The profile's payment type as the payment screens read it.
+    static int cardType;
 
     // ---- game state, GUIs, shop, popups, messages, clan entry points, training dialog
     //      (CityMgrGuis.cpp) ----------------------------------------------------------------
@@ -247,6 +262,13 @@ public:
     virtual Builder* createBuilder(int index, MapObject* object, int mode);
     // The walker working on that object goes home (it is at home from now on).
     virtual void builderReturnHome(int objectId);
+    // A builder walks out to every object with a job under way (state 1 or 3) that took one.
+    virtual void createAvartarBuilder();
+    // The city's troops, one walker per troop, shared out over the army camps in turn (none
+    // while the player keeps city troops off); the walkers there before go.
+    virtual void dropTroopToArmyCamp();
+    // The hero of that altar walks around it, once per altar.
+    virtual void createKingQueenOnCity(const std::string& altarCode, const std::string& name);
     const std::vector<Farmer*>& getFarmers() const { return farmers; }
     const std::vector<Eagle*>& getEagles() const { return eagles; }
     const std::vector<CityKingQueen*>& getCityHeroes() const { return cityHeroes; }

@@ -171,7 +171,8 @@ void GameDataMgr::resetDataCity() {
     kingBarracks.clear();
     traps.clear();
     for (MapObject* o : gone) {
-        o->removeFromParentAndCleanup(true);
+        // Its labels and bars stand on the map beside it: they go with it.
+        o->destroy();
         o->release();
     }
     buffHpTroop = buffHpDef = buffOther = buffDamaDef = buffDamaTroop = buffTrainTroopTime = 0.f;
@@ -694,7 +695,7 @@ void GameDataMgr::removeAllRIPStone() {
     const std::vector<RIPStoneObject*> gone = std::move(graveStones);
     graveStones.clear();
     for (RIPStoneObject* s : gone) {
-        s->removeFromParentAndCleanup(true);
+        s->destroy();
         s->release();
     }
 }

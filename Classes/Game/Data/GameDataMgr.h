@@ -399,8 +399,10 @@ public:
     int singleMapFirstValue = 0;
     int singleMapStars = 0;
     bool singleMapLoaded = false;
-    bool troopsKnown = false; // the troop list arrived (the troop loop flag)
-    bool cityShown = false;   // the city has been shown once (the troop information was handled)
+    bool troopsKnown = false;      // the troop list arrived (the troop loop flag)
+    bool cityShown = false;        // the city has been shown once (the troop information was handled)
+    bool recentlyAttacked = false; // the last attack ended 1..240 s before the profile's server time
+    bool noClan = false;           // the own city was loaded without a clan
 
 protected:
     friend class ManagerInstance<GameDataMgr>;

@@ -47,7 +47,9 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     ASSERT_TRUE(pumpUntil([&] { return s->isHandshakeDone(); }));
     s->login("K");
     GameDataMgr* data = GameDataMgr::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return !data->troopList.empty() && data->singleMapLoaded; }));
+    // The single map is marked asked when it goes; its answer comes after the troops.
+    ASSERT_TRUE(pumpUntil([&] { return !data->troopList.empty() && data->singleMapStars != 0; }));
+    server.sync();
 
     EXPECT_EQ(data->myInfo.userId, 4242);
     EXPECT_EQ(data->myInfo.name, "Ada");
@@ -59,10 +61,13 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
                            "StorageObject", "DefenseObject", "Wall", "Wall", "ClanCastleObject", "BuilderHutObject",
                            "TrapObject", "DecorationObject", "KQBarrack", "Rose"}));
     EXPECT_EQ(data->getGraveStones().size(), 1u);
-    EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 0}, {"ARM_2", 5, 0}}));
+    // With the levels the city's research gives.
+    EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 2}, {"ARM_2", 5, 1}}));
     EXPECT_EQ(data->singleMapStars, 4);
-    for (int command : {player_cmd::GET_PLAYER_INFO, city_cmd::GET_BUILDING_INFO, battle_cmd::GET_SINGLE_MAP_INFO})
+    for (int command : {player_cmd::GET_PLAYER_INFO, battle_cmd::GET_SINGLE_MAP_INFO})
         EXPECT_GE(server.countLines("RECV 1 " + std::to_string(command) + " "), 1) << command;
+    // The player's request brings the city and the troops with it.
+    EXPECT_EQ(server.countLines("RECV 1 " + std::to_string(city_cmd::GET_BUILDING_INFO) + " "), 0);
     EXPECT_FALSE(log->contains("short or malformed body"));
 
     // A match and the battle logs.

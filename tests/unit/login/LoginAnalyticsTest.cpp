@@ -23,16 +23,16 @@ TEST_F(LoginAnalytics, TheOwnPlayersInformationSendsTheUserEvent) {
     };
     const Case cases[] = {{0, true}, {2, false}, {1, false}, {12, false}};
     for (const Case& c : cases) {
-        GALogSender* sender = testing_support::AnalyticsRecorder::install();
+        testing_support::AnalyticsRecorder* sender = testing_support::AnalyticsRecorder::install();
         GameDataMgr::getInstance(); // made first: making it sets the state
         GameDataMgr::gameState = c.gameState;
         CmdReceiveGetPlayerInfo reply(nullptr, 0);
         reply.info.userId = 31337;
         CityMgr::getInstance()->onGetPlayerInfo(&reply);
-        EXPECT_EQ(sender->getLastCategory() == "user", c.userEvent) << "state " << c.gameState;
+        ASSERT_EQ(sender->userEvents.size(), c.userEvent ? 1u : 0u) << "state " << c.gameState;
         if (c.userEvent)
-            EXPECT_NE(sender->getLastBody().find("\"user_id\" : \"31337\""), std::string::npos)
-                << sender->getLastBody();
+            EXPECT_NE(sender->userEvents[0].find("\"user_id\" : \"31337\""), std::string::npos)
+                << sender->userEvents[0];
         GALogSender::destroyInstance();
     }
 }

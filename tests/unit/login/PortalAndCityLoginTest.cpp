@@ -142,7 +142,8 @@ TEST_F(PortalAndCityLogin, AfterTheLogInTheCityAsksForItsDataAndTheTimeEvery150S
     EXPECT_EQ(GameDataMgr::gameState, 0);
     EXPECT_FALSE(city->isLoginTimeOutPending()) << "a late time-out would open the account choice";
     EXPECT_NE(std::find(sent.begin(), sent.end(), player_cmd::GET_PLAYER_INFO), sent.end());
-    EXPECT_NE(std::find(sent.begin(), sent.end(), city_cmd::GET_BUILDING_INFO), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), city_cmd::GET_BUILDING_INFO), sent.end())
+        << "the player's request brings the city with it";
     EXPECT_TRUE(log->contains("send login chat request"));
     sent.clear();
     runFor(149, 0.5f);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,12 +117,13 @@ TEST_F(MainRoadDispatch, CityReplyStoresSpellsAndTheShownClanAndDropsTrapsWhileV
 TEST_F(MainRoadDispatch, LogInAsksForThePlayerAndTheCity) {
     Payload login = wire_bytes::reply(session_cmd::LOGIN, 0, wire_bytes::Body());
     ASSERT_TRUE(deliver(login));
-    EXPECT_EQ(requests, (std::vector<int>{player_cmd::GET_PLAYER_INFO, city_cmd::GET_BUILDING_INFO}));
+    // The player's request brings the city and the troops with it.
+    EXPECT_EQ(requests, (std::vector<int>{player_cmd::GET_PLAYER_INFO}));
     EXPECT_EQ(GameDataMgr::gameState, 0);
     // The own player's information asks for the single-player map once.
     requests.clear();
     ASSERT_TRUE(deliver(player1001(false)));
-    EXPECT_EQ(requests, (std::vector<int>{battle_cmd::GET_SINGLE_MAP_INFO}));
+    EXPECT_NE(std::find(requests.begin(), requests.end(), battle_cmd::GET_SINGLE_MAP_INFO), requests.end());
     EXPECT_EQ(GameDataMgr::getInstance()->myInfo.userId, 4242);
     ASSERT_TRUE(deliver(singleMap9009()));
     EXPECT_EQ(GameDataMgr::getInstance()->singleMapStars, 5);

@@ -9,9 +9,15 @@ public:
     // The army count follows the troop list.
     virtual void updateTotalTroop() { ++troopTotalUpdates; }
     int troopTotalUpdates = 0;
+    // The shield's end (whole seconds) that the part counts down to.
+    virtual void setShieldTime(long long endTime) { shieldEndTime = endTime; }
+    long long getShieldTime() const { return shieldEndTime; }
     // The free-builder count follows the huts.
     virtual void updateBuilder() { ++builderUpdates; }
     int builderUpdates = 0;
     // One logic tick of the city: builders, troop total and shield time.
     virtual void loop() {}
+
+protected:
+    long long shieldEndTime = 0;
 };

@@ -8,6 +8,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -139,6 +140,23 @@ std::string statusLine() {
     return line;
 }
 
+// After the scene: every object of the shown city, in the player data's order, with what a
+// person checks against the server's city (the node name is the one `tap` finds).
+std::string cityListing() {
+    GameDataMgr* data = GameDataMgr::getCurInstance();
+    if (!data) return "";
+    const auto& objects = data->getBuildingList();
+    std::string out = "city objects " + std::to_string(objects.size()) + "\n";
+    for (const MapObject* o : objects) {
+        out += "  object id=" + std::to_string(o->id) + " type=" + o->type + " level=" + std::to_string(o->level) +
+               " cell=(" + std::to_string(o->posX) + "," + std::to_string(o->posY) + ") size=(" +
+               std::to_string(o->width) + "," + std::to_string(o->height) + ") state=" + std::to_string(o->state);
+        if (!o->getName().empty()) out += " node=\"" + o->getName() + "\"";
+        out += "\n";
+    }
+    return out;
+}
+
 } // namespace
 
 extern "C" {
@@ -247,7 +265,7 @@ JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNI
 }
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* env, jclass) {
-    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene());
+    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene() + cityListing());
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeExit(JNIEnv*, jclass) {

@@ -5,6 +5,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameProviders.h"
+#include "Game/MapObject/MapObject.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -15,6 +16,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "support/AppFixture.h"
+#include "support/CityData.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,33 @@ TEST_F(HostEntryPoints, TheFrameReportsTheEndOfTheApplication) {
     engine::Director::getInstance()->end();
     EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
     EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+}
+
+// After the scene the dump lists the city's objects, each with its code, level, cell and size,
+// and the node name a tap finds once the object has one.
+TEST_F(HostEntryPoints, TheDumpListsEveryObjectOfTheCity) {
+    auto* hall = testing_support::addObject<MapObject>(1, "TOW_1", 2, 3);
+    hall->posX = 20;
+    hall->posY = 21;
+    hall->width = hall->height = 4;
+    hall->setName("TOW_1#1");
+    auto* wall = testing_support::addObject<MapObject>(16, "WAL_1", 3, 2);
+    wall->posX = 18;
+    wall->posY = 2;
+    jstring dump = Java_com_brakmoor_host_Native_nativeDumpScene(env, nullptr);
+    const std::string text = engine::JniHelper::jstring2string(env, dump);
+    env->DeleteLocalRef(dump);
+    const std::string lines[] = {
+        "city objects 2\n",
+        "  object id=1 type=TOW_1 level=3 cell=(20,21) size=(4,4) state=2 node=\"TOW_1#1\"\n",
+        "  object id=16 type=WAL_1 level=2 cell=(18,2) size=(1,1) state=3\n",
+    };
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "in:\n" << text;
+        at = found + line.size();
+    }
 }
 
 // The status line names the text of the box that is showing, whoever opened it.

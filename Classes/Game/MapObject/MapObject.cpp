@@ -39,11 +39,6 @@ void MapObject::showInfo(bool show) {
     heldDialog = bar;
 }
 
-void MapObject::upgrade(engine::Ref* sender, unsigned) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    payWithElixir = button && button->getTag() == ObjectDialog::kTagElixirUpgrade;
-}
-
 bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(posX, posY, width, height); }
 
 void MapObject::addToMapLogic() {

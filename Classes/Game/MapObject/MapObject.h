@@ -9,6 +9,8 @@
 #include <vector>
 
 class FramesEffect;
+class InfoBar;
+struct DataInventoryItem;
 class ObjectDialog;
 
 class MapObject : public engine::Node, public ObjectDialogListener, public CloseCallBack {
@@ -20,7 +22,7 @@ public:
     void describe(std::string& out) const override;
 
     // The job start time (and with it the builder's busy-until time).
-    virtual void updateStartTime(int time) { startTime = time; }
+    virtual void updateStartTime(int time);
     // The job start time the server answered, whole.
     void setStartTime(long long time) { startTime = time; }
     // The server's answer to the finish of a job whose time ran out: its start time when
@@ -31,8 +33,8 @@ public:
         else
             finishSent = false;
     }
-    // Reads what its kind keeps of its level's configuration record.
-    virtual void loadConfigData() {}
+    // Reads what its kind keeps of its level's configuration record (the base: maxLevel).
+    virtual void loadConfigData();
     // The object's own work, on its tick (one in ten).
     virtual void loop() {}
     // On the other ticks: the on-screen test and the picture's animation step.
@@ -40,7 +42,7 @@ public:
     // Rebuilds the level caption in the current language (after a language switch).
     virtual void updateToolTipLV() {}
     // The purchase this object waited for went through: its work goes on.
-    virtual void acceptBuy() {}
+    virtual void acceptBuy();
 
     // Closes the button bar this object holds, if any; then, when the object may show its
     // information and `show` is true, opens the bar on this object.
@@ -89,17 +91,17 @@ public:
 
     // The bar's handlers. Redeclared here so that the bar can bind each one to this node as
     // the button's target; an object's class overrides those its buttons use.
-    void infoBuilding(engine::Ref*, unsigned) override {}
+    void infoBuilding(engine::Ref* sender, unsigned event) override;
     // Remembers which upgrade was asked: the elixir button of walls carries the tag 141.
     void upgrade(engine::Ref* sender, unsigned) override;
     void upgrade2(engine::Ref*, unsigned) override {}
-    void quickFinish(engine::Ref*, unsigned) override {}
+    void quickFinish(engine::Ref* sender, unsigned event) override;
     void collect(engine::Ref*, unsigned) override {}
     void rotate(engine::Ref*, unsigned) override {}
     void selectLine(engine::Ref*, unsigned) override {}
     void accept(engine::Ref*, unsigned) override {}
     void cancel(engine::Ref*, unsigned) override {}
-    void cancelUpgrade(engine::Ref*, unsigned) override {}
+    void cancelUpgrade(engine::Ref* sender, unsigned event) override;
     void trainTroop(engine::Ref*, unsigned) override {}
     void research(engine::Ref*, unsigned) override {}
     void remove(engine::Ref*, unsigned) override {}
@@ -112,7 +114,7 @@ public:
     void sleepKQ(engine::Ref*, unsigned) override {}
     void wakeKQ(engine::Ref*, unsigned) override {}
     void showUraniumShop(engine::Ref*, unsigned) override {}
-    void reduceTime(engine::Ref*, unsigned) override {}
+    void reduceTime(engine::Ref* sender, unsigned event) override;
     void changeMode(engine::Ref*, unsigned) override {}
     void changeDirection(engine::Ref*, unsigned) override {}
 
@@ -120,6 +122,51 @@ public:
     // ---- end of pictures, selection, placing ----
 
     // ---- jobs: upgrade, finish, cancel, finish now, time items (MapObjectJobs.cpp): the jobs developer's ----
+    // Seconds left of the running job: duration + startTime - now - timeReduction (may be
+    // negative once it is over).
+    long long getRemainingTime() const;
+    // The job's step on the object's tick: the bar shows the time left; the first tick on
+    // which it is below zero finishes the job (with its finish request).
+    virtual void upgrading(float dt);
+    // The job is over: the finish request when `sendRequest` and the job took time, a level
+    // more after an upgrade, the experience, state 2, the pictures rebuilt, the builder freed.
+    virtual void finishUpgrade(bool sendRequest);
+    // The player holds the next job's gold, elixir, dark elixir and G.
+    virtual bool checkRes();
+    // The running job's progress bar (made when missing); the finish may be asked again.
+    virtual void setUpgrade();
+    // The message box's answers (CloseCallBack): closed; accepted (the released builder).
+    void callBack() override;
+    void acceptCallBack() override;
+    // Pays and starts the next job (placement, upgrade or wall upgrade request).
+    virtual void doUpgrade();
+    // The upgrade decision: town hall, builder, resources, then doUpgrade.
+    virtual void upgrade();
+    virtual void cancelBuy();
+    // Refunds half of each resource price (G never) and ends the job, when the refund fits.
+    virtual void doCancelUpgrade();
+    // Rows of the building information screen; the upgrade screen's rows.
+    virtual void addInfo();
+    virtual void addInfoUpgrade();
+    virtual void addAnimation();
+    // `count` time items of that kind on the running job.
+    virtual void useReduceItem(const DataInventoryItem& item, int count);
+    // After the quick finish was paid: the job ends without its finish request.
+    void doQuickFinish();
+    // Prices the time left, spends the G and finishes now; nothing when the G cannot be spent.
+    void quickFinish();
+    // Offers to finish this busy object's job so that its builder becomes free.
+    void releaseBuilder();
+    // Wall rows: asks before upgrading the whole row in gold or elixir.
+    void showUpgradeListWallDialog(bool withElixir);
+    void acceptUpgradeWalls() {}
+    // Experience a job of that many seconds brings: floor(sqrt(seconds)).
+    static int getExpOfJob(long long seconds);
+    // The G price of the time left of the running job.
+    int getQuickFinishCost() const;
+    // A job is running: under construction or upgrading.
+    bool isBusy() const { return state == kStateBuilding || state == kStateUpgrading; }
+    InfoBar* getProgressBar() const;
     // ---- end of jobs ----
 
     // An object's states.
@@ -160,6 +207,12 @@ public:
 
     // ---- fields: pictures, selection, placing ----
     // ---- fields: jobs ----
+    int maxLevel = 1;
+    int townHallLevelRequired = 0;            // for the next job
+    int hitPoints = 0;                        // of the current level
+    bool needBuilder = true;                  // jobs of this object take a builder
+    int builderIndex = -1;                    // the hut taken for the job; -1 when none was free
+    engine::RefPtr<engine::Node> progressBar; // the InfoBar, present while a job runs
 
 protected:
     engine::RefPtr<engine::Node> displayNode;

@@ -139,7 +139,9 @@ void putOnButton(fr::Button* button, engine::Node* piece, float y, bool fitted, 
     button->addChild(piece);
 }
 
-template <class Handler> engine::SEL_ControlHandler selector(Handler handler) {
+// Takes the button-handler form only, so that a name with other overloads (upgrade(),
+// quickFinish()) picks its handler.
+template <class T> engine::SEL_ControlHandler selector(void (T::*handler)(engine::Ref*, unsigned)) {
     return static_cast<engine::SEL_ControlHandler>(handler);
 }
 

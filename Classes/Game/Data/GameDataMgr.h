@@ -379,6 +379,8 @@ public:
     int loginDayNumber = 0;
     // The code last sent to the server; cleared by its reply.
     std::string giftCodeInUse;
+    // The shop is placing a series of this type (walls, traps); empty when not.
+    std::string repeatBuildType;
     // The rose event's two counters, from its reply.
     int roseEventFirstValue = 0;
     int roseEventSecondValue = 0;

@@ -9,6 +9,16 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
+#include "Engine/Sound/CSound.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Avatar/Avatar.h"
+#include "Game/City/CityMgr.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+
+#include <cstdio>
 
 MapObject::~MapObject() {
     // A bar still pointing here (closing, or left open) must not call into a dead object.
@@ -52,23 +62,9 @@ void MapObject::RemoveFromMapLogic() {
     setMoveState(2);
 }
 
-void MapObject::setMoveState(int m) { moveState = m; }
-
 bool MapObject::isInside(const engine::Vec2& cell) const {
     if (!isEnabled) return false;
     return cell.x >= posX && cell.x < posX + width && cell.y >= posY && cell.y < posY + height;
-}
-
-void MapObject::setPosition(int x, int y) {
-    if (!isEnabled) return;
-    posX = x;
-    posY = y;
-    if (BaseMap* map = MapMgr::getInstance()->getCityMap()) engine::Node::setPosition(map->isoToPoint(x, y));
-}
-
-void MapObject::setSelected(bool on) {
-    selected = on;
-    showInfo(on);
 }
 
 void MapObject::sendMoveObj(const std::string& objectType, int objectId, int x, int y) {
@@ -83,8 +79,11 @@ int MapObject::getMaxLevel() const { return JsonMgr::getInstance()->getMaxLevel(
 engine::Node* MapObject::getDisplayNode() {
     if (!displayNode) {
         displayNode.reset(engine::Node::create());
-        displayNode->setName("display");
-        addChild(displayNode.get());
+        displayNode->setName(nodeName());
+        // Centred on the object's point, so that its middle is the middle of the footprint.
+        displayNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        displayNode->setContentSize(bgSize);
+        addChild(displayNode.get(), kDisplayDepth);
     }
     return displayNode.get();
 }
@@ -132,4 +131,506 @@ void MapObject::removeOtherEffect(const std::string& name) {
         e->release();
     }
     otherEffects.swap(kept);
+}
+
+// ---- pictures, selection, placing, the tick ----
+
+namespace {
+constexpr int kScoutingState = 12;
+constexpr int kOwnCityState = 0;
+constexpr int kLayoutEditingState = 7;
+constexpr int kWarTheme = 5;
+constexpr int kPulseTag = 7301;
+constexpr int kArrowsTag = 7302;
+constexpr int16_t kPulseTint = -70;
+constexpr float kPulseSeconds = 0.525f;
+constexpr float kArrowsSmall = 0.5f;
+constexpr float kArrowsBig = 1.3f;
+constexpr float kArrowsStep = 0.075f;
+constexpr float kArrowsFade = 0.15f;
+constexpr int kBarLabelGap = 30;
+constexpr int kTwoLineLabelGap = 45;
+constexpr int kSeedFrames = 12;
+constexpr float kSeedRise = 20.f;
+constexpr int kSeedPieces = 42;
+constexpr int kLightPoleRise = 320;
+constexpr int kLevelUpFrames = 12;
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Kinds whose sign of a running job is not drawn.
+bool withoutSign(const std::string& type) {
+    for (const char* kind : {"OBS", "TRA", "WAL", "DEC", "BUI"})
+        if (startsWith(type, kind)) return true;
+    return false;
+}
+
+// Kinds whose level caption has a mode line above it, with that line's key.
+const char* modeLine(const std::string& type) {
+    static const struct {
+        const char* type;
+        const char* key;
+    } kModes[] = {{"DEF_6", "MODE_GROUND_DEF_7"}, {"DEF_7", "MODE_ALL_DEF_6"}, {"DEF_9", "MODE_GROUND_DEF_10"},
+                  {"DEF_10", "MODE_ALL_DEF_9"},   {"TRA_6", "MODE_ALL_TRA_7"}, {"TRA_7", "MODE_GROUND_TRA_6"}};
+    for (const auto& m : kModes)
+        if (type == m.type) return m.key;
+    return nullptr;
+}
+
+// A picture from the frame cache or a file; when the pack lacks it, an empty sprite of `size`
+// stands in (logged), so that the object is still there to see and to tap. Named after the
+// picture either way. One reference for the caller.
+engine::Sprite* picture(const std::string& name, const engine::Size& size) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+    if (!sprite) sprite = engine::Sprite::create(name);
+    if (!sprite) {
+        engine::log("MapObject: no picture %s, an empty one of its size stands in", name.c_str());
+        sprite = engine::Sprite::create();
+        if (!sprite) return nullptr;
+        sprite->setContentSize(size);
+    }
+    sprite->setName(name);
+    sprite->retain();
+    return sprite;
+}
+
+template <class T> void drop(T*& node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParentAndCleanup(true);
+    node->release();
+    node = nullptr;
+}
+
+CityMap* cityMap() { return MapMgr::getInstance()->getCityMap(); }
+float mapScale() { return static_cast<float>(MapMgr::scale); }
+} // namespace
+
+std::string MapObject::groundPictureName(int height, int gameState, int theme) {
+    char name[48];
+    if (gameState == kScoutingState)
+        std::snprintf(name, sizeof name, "BGWAR/%d.png", height);
+    else
+        std::snprintf(name, sizeof name, "BG_%d/%d.png", theme, height);
+    return name;
+}
+
+std::string MapObject::shadowPictureName(const std::string& type, int width) {
+    for (const char* round : {"DEF_3", "DEF_5", "DEF_6", "DEF_7", "STO_1", "STO_2", "STO_3"})
+        if (type == round) return "GRASS_5_Shadow.png";
+    return "GRASS_" + std::to_string(width) + "_Shadow.png";
+}
+
+std::string MapObject::avatarName(const std::string& type, int level, int state) {
+    if (startsWith(type, "OBS") || startsWith(type, "ROS") || startsWith(type, "DEC")) return type;
+    int number = JsonMgr::getInstance()->getContentName(type, level);
+    if (startsWith(type, "GOA")) number = level;
+    if (type == "CLC_1" && state == kStateRuined) number = 0;
+    return type + "_" + std::to_string(number);
+}
+
+float MapObject::depthAt(float y) {
+    float factor = 1.f;
+    if (CityMap* map = cityMap()) factor = map->getDepthFactor();
+    if (factor == 0.f) factor = 1.f;
+    return -y / factor / 100.f;
+}
+
+engine::Vec2 MapObject::cellPoint(int x, int y) const {
+    CityMap* map = cityMap();
+    if (!map) return engine::Vec2();
+    engine::Vec2 point = map->isoToPoint(x, y);
+    point.y += static_cast<float>(height * map->getHalfHeight());
+    return point;
+}
+
+std::string MapObject::nodeName() const { return type + "#" + std::to_string(id); }
+
+void MapObject::loadAvatar() {
+    const std::string figure = avatarName(type, level, state);
+    if (!avatar) {
+        avatar = Avatar::create();
+        avatar->retain();
+    }
+    avatar->create(0, figure.c_str(), false, true);
+    avatar->setAction(Avatar::IDLE, Avatar::kNoDirection, Avatar::kForever, 0);
+
+    drop(ground);
+    CityMap* map = cityMap();
+    const float cellW = map ? static_cast<float>(map->getHalfWidth()) : 1.f;
+    const float cellH = map ? static_cast<float>(map->getHalfHeight()) : 1.f;
+    // The footprint's diamond, at the tile's drawn (half) size.
+    const engine::Size footprint((width + height) * cellW / 2, (width + height) * cellH / 2);
+    ground = picture(groundPictureName(height, GameDataMgr::gameState, GameDataMgr::currentTheme), footprint);
+    if (ground) {
+        ground->setShaderProgramKey(MapMgr::kMapShader);
+        const engine::Size& size = ground->getContentSize();
+        bgSize = engine::Size(size.width * 2, size.height * 2);
+    }
+    if (!anchorNode) {
+        anchorNode = engine::Node::create();
+        anchorNode->retain();
+    }
+    getDisplayNode()->setContentSize(bgSize);
+}
+
+void MapObject::addToCity() {
+    CityMap* map = cityMap();
+    if (!map) {
+        engine::log("MapObject %s: no city map to stand on", nodeName().c_str());
+        return;
+    }
+    if (!avatar || !ground) loadAvatar();
+    setName(nodeName());
+    if (!getParent()) map->addChild(this, CityMap::kObjectBatchZOrder);
+    isOnMap = true;
+    if (ground && !ground->getParent()) addChild(ground, 0);
+    // Army camps keep the figure at the tile's depth: the troops stand on it.
+    const int avatarDepth = startsWith(type, "AMC") ? 0 : kAvatarDepthOverTile;
+    if (avatar && !avatar->getParent()) addChild(avatar, avatarDepth);
+    if (!moveArrows) {
+        char name[40];
+        std::snprintf(name, sizeof name, "BG/arrowmove%d.png", height);
+        moveArrows = picture(name, bgSize);
+    }
+    if (moveArrows) moveArrows->setVisible(false);
+    const bool busy = state == kStateBuilding || state == kStateUpgrading;
+    if (!upgradingSign && !withoutSign(type))
+        upgradingSign = picture("upgrading.png", engine::Size(bgSize.width / 4, bgSize.height / 4));
+    if (upgradingSign) {
+        if (!upgradingSign->getParent()) addChild(upgradingSign, avatarDepth + 1);
+        upgradingSign->setPosition(engine::Vec2(0, bgSize.height / 2));
+        upgradingSign->setVisible(busy);
+    }
+    if (!nameLabel) {
+        nameLabel = LabelBM::create(localizedText(type), FONT_TYPE_4);
+        if (nameLabel) {
+            nameLabel->retain();
+            map->addChild(nameLabel, kTopDepth);
+        }
+    }
+    if (nameLabel) nameLabel->setVisible(false);
+    updateToolTipLV();
+    if (levelLabel) levelLabel->setVisible(false);
+    setTooltipNamePos(kNameLabelOffset);
+    addShadow();
+    if (hasAnimation) startAnimation();
+    if (state != kStateNotPlaced) addToMapLogic();
+    setMoveState(moveState);
+    if (anchorNode && !anchorNode->getParent()) map->addChild(anchorNode, kAnchorDepth);
+    setHideBarPos();
+    setPosition(posX, posY);
+    if (busy && startTime < timeBuffStart) {
+        const float rise = avatar ? avatar->getContentSize().height / 2 * mapScale() : 0.f;
+        addOtherEffect("TIME", kTimeEffectFrames, engine::Vec2(0, rise), kEffectDepth);
+    }
+}
+
+void MapObject::addShadow() {
+    if (shadow) return;
+    shadow = picture(shadowPictureName(type, width), bgSize);
+    // Over the tile, under the figure.
+    if (shadow) addChild(shadow, 1);
+}
+
+void MapObject::destroy() {
+    showInfo(false);
+    removeOtherEffect("");
+    if (avatar) {
+        avatar->destroy();
+        avatar->release();
+        avatar = nullptr;
+    }
+    drop(ground);
+    drop(moveArrows);
+    drop(upgradingSign);
+    drop(shadow);
+    drop(nameLabel);
+    drop(levelLabel);
+    drop(anchorNode);
+    if (workEffect) {
+        if (GameEffect* registry = workEffect->getRegistry())
+            registry->removeEffect(workEffect);
+        else
+            workEffect->destroy();
+        workEffect->removeFromParentAndCleanup(true);
+        workEffect->release();
+        workEffect = nullptr;
+    }
+    if (displayNode) {
+        displayNode->removeFromParentAndCleanup(true);
+        displayNode.reset();
+    }
+    isOnMap = false;
+    removeFromParentAndCleanup(true);
+}
+
+void MapObject::setPosition(int x, int y) {
+    if (!isEnabled) return;
+    posX = x;
+    posY = y;
+    if (!cityMap()) return;
+    const engine::Vec2 point = cellPoint(x, y);
+    engine::Node::setPosition(point);
+    // Tile, figure, effects and the visible node hang inside the object and go with it; its
+    // depth orders it among the others by its screen height.
+    setVertexZ(depthAt(point.y));
+    if (moveArrows) moveArrows->setPosition(point);
+    setUpgradeBarPos();
+    const bool busy = state == kStateBuilding || state == kStateUpgrading;
+    setTooltipNamePos(busy ? kNameOverBar : kNameLabelOffset);
+    setHideBarPos();
+}
+
+void MapObject::setTooltipNamePos(int offset) {
+    const engine::Vec2 point = getPosition();
+    const float rise = width == 1 ? bgSize.height : bgSize.height / 2;
+    const float y = point.y + rise + offset * mapScale();
+    if (nameLabel) nameLabel->setPosition(engine::Vec2(point.x, y));
+    const int gap = modeLine(type) ? kTwoLineLabelGap : kBarLabelGap;
+    if (levelLabel) levelLabel->setPosition(engine::Vec2(point.x, y - gap));
+}
+
+void MapObject::setHideBarPos() {
+    if (anchorNode) anchorNode->setPosition(getPosition() + engine::Vec2(0, bgSize.height / 2));
+}
+
+void MapObject::setUpgradeBarPos() {}
+
+void MapObject::updateToolTipLV() {
+    char line[128];
+    const std::string levelWord = localizedText("LEVEL");
+    if (const char* mode = modeLine(type))
+        std::snprintf(line, sizeof line, "%s\n%s %d", localizedText(mode).c_str(), levelWord.c_str(), level);
+    else
+        std::snprintf(line, sizeof line, "%s %d", levelWord.c_str(), level);
+    engine::Vec2 at;
+    bool shown = false;
+    int depth = kTopDepth;
+    engine::Node* parent = cityMap();
+    if (levelLabel) {
+        at = levelLabel->getPosition();
+        shown = levelLabel->isVisible();
+        if (levelLabel->getParent()) parent = levelLabel->getParent();
+        drop(levelLabel);
+    }
+    levelLabel = LabelBM::create(line, FONT_TYPE_2);
+    if (!levelLabel) return;
+    levelLabel->retain();
+    levelLabel->setPosition(at);
+    levelLabel->setVisible(shown);
+    if (parent) parent->addChild(levelLabel, depth);
+}
+
+void MapObject::setVisible(bool visible) {
+    engine::Node::setVisible(visible);
+    if (ground) ground->setVisible(visible);
+    if (avatar) avatar->setVisible(visible);
+    if (shadow) shadow->setVisible(visible);
+}
+
+void MapObject::loadBg(int theme) {
+    const std::string name = theme == kWarTheme ? groundPictureName(height, kScoutingState, theme)
+                                                : groundPictureName(height, kOwnCityState, GameDataMgr::currentTheme);
+    const bool shown = ground ? ground->isVisible() : true;
+    drop(ground);
+    ground = picture(name, engine::Size(bgSize.width / 2, bgSize.height / 2));
+    if (!ground) return;
+    ground->setShaderProgramKey(MapMgr::kMapShader);
+    ground->setVisible(shown);
+    if (isOnMap) addChild(ground, 0);
+}
+
+void MapObject::viewInScreen() {
+    if (type == "DEF_8" || startsWith(type, "TRA")) return;
+    if (!ground) return;
+    const engine::Vec2 point = getPosition();
+    const engine::Rect box(point.x - bgSize.width / 2, point.y - bgSize.height / 2, bgSize.width, bgSize.height);
+    const bool onScreen = MapMgr::getInstance()->checkViewInScreen(box, 0);
+    engine::Node::setVisible(onScreen);
+}
+
+void MapObject::updateOnScreen() {
+    viewInScreen();
+    if (avatar) avatar->loop();
+}
+
+void MapObject::loop() { updateOnScreen(); }
+
+// ---- moving ----
+
+// The jobs' side: the purchase of a new object and the working animation.
+void MapObject::purchase() {}
+void MapObject::startAnimation() {}
+
+void MapObject::setMoveState(int m) {
+    if (m == 0 && state == kStateNotPlaced) {
+        purchase();
+        if (state == kStateNotPlaced) return;
+    }
+    const int before = moveState;
+    moveState = m;
+    if (m == 0 && before != 0 && avatar)
+        avatar->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(kBounceSeconds, kBounceScale), engine::ScaleTo::create(kBounceSeconds, 1.f)}));
+    if (!ground) return;
+    ground->removeChildByTag(kTagMoveFootprint, true);
+    if (m != 1 && m != 2) return;
+    char name[32];
+    std::snprintf(name, sizeof name, m == 1 ? "BG/RED_%d.png" : "BG/GREEN_%d.png", height);
+    engine::Sprite* footprint = picture(name, ground->getContentSize());
+    if (!footprint) return;
+    if (m == 2) footprint->setVisible(isEnabled);
+    const engine::Size& size = ground->getContentSize();
+    footprint->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    // Under the tile's own picture.
+    ground->addChild(footprint, -1, kTagMoveFootprint);
+    footprint->release();
+}
+
+void MapObject::accept(engine::Ref*, unsigned) {
+    if (!checkValid()) return;
+    setMoveState(0);
+    if (!GameDataMgr::getInstance()->repeatBuildType.empty()) return;
+    showInfo(true);
+    if (state == kStateNotPlaced) {
+        showInfo(false);
+    } else if (CityMgr* city = CityMgr::getCurInstance()) {
+        city->showCityGUI(true);
+    }
+}
+
+void MapObject::cancel(engine::Ref*, unsigned) {
+    destroy();
+    if (CityMap* map = cityMap())
+        if (map->getSelectedBuilding() == this) map->setSelectedBuilding(nullptr);
+    MapMgr::getInstance()->hideCastRange();
+    showInfo(false);
+    if (CityMgr* city = CityMgr::getCurInstance()) city->showCityGUI(true);
+}
+
+// ---- selection ----
+
+void MapObject::setSelected(bool on) {
+    selected = on;
+    if (on)
+        effectSelect(state != kStateNotPlaced);
+    else
+        effectDeselect();
+    showInfo(on);
+}
+
+void MapObject::effectSelect(bool showLabels) {
+    if (avatar) {
+        avatar->stopActionByTag(kPulseTag);
+        auto* pulse = engine::RepeatForever::create(
+            engine::Sequence::create({engine::TintBy::create(kPulseSeconds, kPulseTint, kPulseTint, kPulseTint),
+                                      engine::TintBy::create(kPulseSeconds, -kPulseTint, -kPulseTint, -kPulseTint)}));
+        auto* all = engine::Sequence::create(
+            {engine::ScaleTo::create(kBounceSeconds, kBounceScale), engine::ScaleTo::create(kBounceSeconds, 1.f)});
+        avatar->runAction(all);
+        pulse->setTag(kPulseTag);
+        avatar->runAction(pulse);
+    }
+    if (GameDataMgr::gameState == kOwnCityState && moveArrows) {
+        if (!moveArrows->getParent())
+            if (CityMap* map = cityMap()) map->addChild(moveArrows, kTopDepth);
+        moveArrows->stopActionByTag(kArrowsTag);
+        moveArrows->setPosition(getPosition());
+        moveArrows->setScale(kArrowsSmall);
+        moveArrows->setOpacity(0);
+        auto* grow = engine::Spawn::create({engine::Sequence::create({engine::ScaleTo::create(kArrowsStep, kArrowsBig),
+                                                                      engine::ScaleTo::create(kArrowsStep, 1.f)}),
+                                            engine::FadeIn::create(kArrowsFade)});
+        grow->setTag(kArrowsTag);
+        moveArrows->runAction(grow);
+        moveArrows->setVisible(isEnabled);
+    }
+    if (showLabels) {
+        if (nameLabel) nameLabel->setVisible(true);
+        if (levelLabel) levelLabel->setVisible(true);
+    }
+    char key[48];
+    std::snprintf(key, sizeof key, "%s_PICKUP", type.c_str());
+    const std::string sound = localizedText(key);
+    if (sound != key) CSound::shared()->playEffect(sound, false);
+}
+
+void MapObject::effectDeselect() {
+    if (avatar) {
+        avatar->stopActionByTag(kPulseTag);
+        avatar->setColor(engine::Color3B(255, 255, 255));
+    }
+    const int gameState = GameDataMgr::gameState;
+    if ((gameState == kOwnCityState || gameState == kLayoutEditingState) && moveArrows && moveArrows->getParent()) {
+        moveArrows->stopActionByTag(kArrowsTag);
+        auto* shrink =
+            engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(kArrowsFade, kArrowsSmall),
+                                                             engine::FadeOut::create(kArrowsFade)}),
+                                      engine::CallFuncN::create(this, callfuncN_selector(MapObject::finishDeselect))});
+        shrink->setTag(kArrowsTag);
+        moveArrows->runAction(shrink);
+    }
+    if (nameLabel) nameLabel->setVisible(false);
+    if (levelLabel) levelLabel->setVisible(false);
+}
+
+void MapObject::finishDeselect(engine::Node* arrows) {
+    if (!arrows) return;
+    arrows->setVisible(false);
+    arrows->removeFromParentAndCleanup(false);
+}
+
+// ---- effects ----
+
+void MapObject::createAnimation(int frames) {
+    if (workEffect || !avatar) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_%d_effect", type.c_str(), level);
+    workEffect = new FramesEffect();
+    workEffect->setName(name);
+    workEffect->create(name, frames, -1);
+    addChild(workEffect, kEffectDepth);
+    workEffect->setPosition(avatar->getPosition());
+    // The working animation steps only on finer maps; on coarse ones it stays on its first frame.
+    if (MapMgr::scale > 0.6) GameDataMgr::getInstance()->getGameEffect()->addEffect(workEffect);
+}
+
+void MapObject::createSeedEffect() {
+    const float scale = mapScale();
+    auto* sparkle = new FramesEffect();
+    sparkle->setName("levelup");
+    sparkle->create("levelup", kLevelUpFrames, 1);
+    addChild(sparkle, kEffectDepth);
+    sparkle->setPosition(engine::Vec2(0, kSeedRise * scale));
+    GameDataMgr::getInstance()->getGameEffect()->addEffect(sparkle);
+    sparkle->release();
+    (void)kSeedFrames;
+    (void)kSeedPieces;
+}
+
+void MapObject::effectFinishBuilding() {
+    const bool plain = startsWith(type, "OBS") || startsWith(type, "WAL") ||
+                       (startsWith(type, "TRA") && type != "TRA_3");
+    if (plain) return;
+    createSeedEffect();
+    lightPole();
+}
+
+void MapObject::lightPole() {
+    CityMap* map = cityMap();
+    if (!map) return;
+    engine::Sprite* pole = picture("lightpole.png", engine::Size(bgSize.width / 4, kLightPoleRise));
+    if (!pole) return;
+    pole->setPosition(getPosition() + engine::Vec2(0, kLightPoleRise));
+    map->addChild(pole, kTopDepth);
+    pole->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.5f), engine::FadeTo::create(0.5f, 20), engine::FadeTo::create(0.5f, 150),
+         engine::FadeTo::create(0.5f, 20),
+         engine::CallFuncND::create(this, callfuncND_selector(MapObject::lightPoleDone), nullptr)}));
+    pole->release();
+}
+
+void MapObject::lightPoleDone(engine::Node* pole, void*) {
+    if (pole) pole->removeFromParentAndCleanup(true);
 }

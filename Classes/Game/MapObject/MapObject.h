@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+class Avatar;
 class FramesEffect;
 class InfoBar;
+class LabelBM;
 struct DataInventoryItem;
 class ObjectDialog;
+namespace engine {
+class Sprite;
+}
 
 class MapObject : public engine::Node, public ObjectDialogListener, public CloseCallBack {
 public:
@@ -35,12 +40,13 @@ public:
     }
     // Reads what its kind keeps of its level's configuration record (the base: maxLevel).
     virtual void loadConfigData();
-    // The object's own work, on its tick (one in ten).
-    virtual void loop() {}
+    // The object's own work, on its tick (one in ten): the on-screen test, the picture's
+    // animation step and, in the own city, the running job.
+    virtual void loop();
     // On the other ticks: the on-screen test and the picture's animation step.
-    virtual void updateOnScreen() {}
+    virtual void updateOnScreen();
     // Rebuilds the level caption in the current language (after a language switch).
-    virtual void updateToolTipLV() {}
+    virtual void updateToolTipLV();
     // The purchase this object waited for went through: its work goes on.
     virtual void acceptBuy();
 
@@ -99,8 +105,8 @@ public:
     void collect(engine::Ref*, unsigned) override {}
     void rotate(engine::Ref*, unsigned) override {}
     void selectLine(engine::Ref*, unsigned) override {}
-    void accept(engine::Ref*, unsigned) override {}
-    void cancel(engine::Ref*, unsigned) override {}
+    void accept(engine::Ref* sender, unsigned event) override;
+    void cancel(engine::Ref* sender, unsigned event) override;
     void cancelUpgrade(engine::Ref* sender, unsigned event) override;
     void trainTroop(engine::Ref*, unsigned) override {}
     void research(engine::Ref*, unsigned) override {}
@@ -119,6 +125,69 @@ public:
     void changeDirection(engine::Ref*, unsigned) override {}
 
     // ---- pictures, selection, placing, the tick (MapObject.cpp): the view developer's ----
+    // The avatar "<type>_<picture number>", the ground tile and the anchor node; the visible
+    // node "<type>#<id>" of the tile's size. Missing pictures are logged and skipped.
+    virtual void loadAvatar();
+    // Puts the pictures on the city map at the object's cell, with labels, sign, shadow and
+    // the "TIME" effect; a placed object enters the grids.
+    virtual void addToCity();
+    // Takes every picture, label, bar and effect of the object off the map; the bar closes.
+    virtual void destroy();
+    // "GRASS_<width>_Shadow.png" (the round one for a few kinds) under the tile.
+    virtual void addShadow();
+    // Picked up: bounce and pulse, the move arrows in the own city, the labels when asked.
+    virtual void effectSelect(bool showLabels);
+    // Put down: the pulse stops, the arrows go, the labels hide.
+    virtual void effectDeselect();
+    // The progress bar above the tile.
+    virtual void setUpgradeBarPos();
+    // The name label above the tile by `offset` (times the map scale), the level line below it.
+    virtual void setTooltipNamePos(int offset);
+    // The anchor of hidden bars at the top centre of the tile.
+    virtual void setHideBarPos();
+    // Tile, avatar and shadow (and the progress bar unless the layout editor hides it).
+    void setVisible(bool visible) override;
+    // The arrows' fade-out ended: they leave the map.
+    virtual void finishDeselect(engine::Node* arrows);
+    // Swaps the tile: "BGWAR/<height>.png" for theme 5, else the current theme's.
+    virtual void loadBg(int theme);
+    // Hidden while off the screen, except "DEF_8" and traps.
+    void viewInScreen();
+    // The working animation "<type>_<level>_effect" over the avatar.
+    void createAnimation(int frames);
+    // The level-up sparkle and its resource pieces at the tile.
+    void createSeedEffect();
+    // The finish: sparkle and light pole, not for obstacles, walls and traps (but "TRA_3").
+    void effectFinishBuilding();
+    void lightPole();
+    // The light pole's blinking ended: it goes.
+    void lightPoleDone(engine::Node* pole, void* data);
+
+    // Until the jobs' side is in: the purchase on placing, the kind's animation.
+    void purchase();
+    void startAnimation();
+    // Picture names by type, state and theme.
+    static std::string groundPictureName(int height, int gameState, int theme);
+    static std::string shadowPictureName(const std::string& type, int width);
+    static std::string avatarName(const std::string& type, int level, int state);
+    // The depth of a picture at map height `y`: lower pictures come in front.
+    static float depthAt(float y);
+    // The object's point: the cell's point raised by `height` half-cell heights.
+    engine::Vec2 cellPoint(int x, int y) const;
+    // The name of the object's visible node: "<type>#<id>".
+    std::string nodeName() const;
+
+    static constexpr int kDisplayDepth = 20000;   // the visible node, over the pictures
+    static constexpr int kTagMoveFootprint = 141; // the red or green footprint under the tile
+    static constexpr int kAvatarDepthOverTile = 10000;
+    static constexpr int kTopDepth = 100000;    // labels, arrows, bars
+    static constexpr int kAnchorDepth = 100001; // the hidden-bar anchor
+    static constexpr int kEffectDepth = 30000;  // "TIME", the working animation
+    static constexpr int kTimeEffectFrames = 5;
+    static constexpr int kNameLabelOffset = 15;
+    static constexpr int kNameOverBar = 70;
+    static constexpr float kBounceScale = 1.1f;
+    static constexpr float kBounceSeconds = 0.15f;
     // ---- end of pictures, selection, placing ----
 
     // ---- jobs: upgrade, finish, cancel, finish now, time items (MapObjectJobs.cpp): the jobs developer's ----
@@ -206,6 +275,19 @@ public:
     bool selected = false;
 
     // ---- fields: pictures, selection, placing ----
+    bool isOnMap = false; // placed on the map (the layout editor takes objects off)
+    bool hasAnimation = false;
+    engine::Size bgSize; // twice the tile's content size
+    // One reference each; null when not made (or the picture is missing).
+    Avatar* avatar = nullptr;
+    engine::Sprite* ground = nullptr;
+    engine::Sprite* moveArrows = nullptr;
+    engine::Sprite* upgradingSign = nullptr;
+    engine::Node* anchorNode = nullptr;
+    LabelBM* nameLabel = nullptr;
+    LabelBM* levelLabel = nullptr;
+    engine::Sprite* shadow = nullptr;
+    FramesEffect* workEffect = nullptr;
     // ---- fields: jobs ----
     int maxLevel = 1;
     int townHallLevelRequired = 0;            // for the next job

@@ -178,6 +178,21 @@ void CityMgr::addFarmer(Farmer* farmer) { addHeld(farmers, farmer); }
 void CityMgr::addEagle(Eagle* eagle) { addHeld(eagles, eagle); }
 void CityMgr::addCityHero(CityKingQueen* hero) { addHeld(cityHeroes, hero); }
 
+Builder* CityMgr::createBuilder(int, MapObject* object, int) {
+    if (!object) return nullptr;
+    for (Builder* b : builders)
+        if (b->buildingId == object->id) return b;
+    Builder* walker = Builder::create();
+    walker->buildingId = object->id;
+    addBuilder(walker);
+    return walker;
+}
+
+void CityMgr::builderReturnHome(int objectId) {
+    for (Builder* b : builders)
+        if (b->buildingId == objectId) b->buildingId = -1;
+}
+
 void CityMgr::createFarmer() {}
 
 void CityMgr::createAngryBird() {}

@@ -242,6 +242,11 @@ public:
     void addCityHero(CityKingQueen* hero);
     const std::vector<CityTroop*>& getCityTroops() const { return cityTroops; }
     const std::vector<Builder*>& getBuilders() const { return builders; }
+    // A builder walker from hut `index` to the object it works on (`mode` 1: building); the
+    // walker of that object, when there is one already, is reused.
+    virtual Builder* createBuilder(int index, MapObject* object, int mode);
+    // The walker working on that object goes home (it is at home from now on).
+    virtual void builderReturnHome(int objectId);
     const std::vector<Farmer*>& getFarmers() const { return farmers; }
     const std::vector<Eagle*>& getEagles() const { return eagles; }
     const std::vector<CityKingQueen*>& getCityHeroes() const { return cityHeroes; }

@@ -15,3 +15,11 @@ int BarrackObject::getQueueLength() const {
     for (const TroopStruct& t : trainQueue) space += t.count * JsonMgr::getInstance()->getHousingSpace(t.type);
     return space;
 }
+
+void BarrackObject::loadConfigData() {
+    MapObject::loadConfigData();
+    const auto c = JsonMgr::getInstance()->getDataBarrack(type, level);
+    setCurrentRecord(c.width, c.height, c.hitpoints);
+    const auto n = JsonMgr::getInstance()->getDataBarrack(type, getNextConfigLevel());
+    setNextJob(n.buildTime, 0, n.elixir, n.darkElixir, 0, n.townHallLevelRequired);
+}

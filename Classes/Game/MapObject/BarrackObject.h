@@ -8,6 +8,7 @@
 class BarrackObject : public MapObject, public ObjectWithTrainDialog {
 public:
     std::string typeName() const override { return "BarrackObject"; }
+    void loadConfigData() override;
     // Training results from the server.
     virtual void cancelRealTroop(bool accepted) { lastCancelAccepted = accepted; }
     virtual void finishTroop(bool accepted) { lastFinishAccepted = accepted; }

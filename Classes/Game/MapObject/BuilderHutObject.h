@@ -4,6 +4,7 @@
 class BuilderHutObject : public MapObject {
 public:
     std::string typeName() const override { return "BuilderHutObject"; }
+    void loadConfigData() override;
 
     int targetId = 0;
     std::string targetType;

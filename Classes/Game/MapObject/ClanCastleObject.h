@@ -7,6 +7,7 @@
 class ClanCastleObject : public MapObject {
 public:
     std::string typeName() const override { return "ClanCastleObject"; }
+    void loadConfigData() override;
     // A request waits: at most this many seconds have passed since the last one.
     static constexpr long long kRequestWait = 1200;
     virtual bool isRequesting() const;

@@ -4,6 +4,7 @@
 class DecorationObject : public MapObject {
 public:
     std::string typeName() const override { return "DecorationObject"; }
+    void loadConfigData() override;
     virtual void doUpgrade() { ++level; }
     // Not placed: no; no effect duration: always; else while the effect runs.
     virtual bool isActive() const;

@@ -14,4 +14,12 @@ float KQBarrack::getCurHitPoition() const {
     return std::min(maximum, health + regenRate * static_cast<float>(elapsed));
 }
 
-void KQBarrack::loadConfigData() { capacity = JsonMgr::getInstance()->getDataKQBarrack(type, level).maxCapUranium; }
+void KQBarrack::loadConfigData() {
+    MapObject::loadConfigData();
+    const auto c = JsonMgr::getInstance()->getDataKQBarrack(type, level);
+    setCurrentRecord(c.width, c.height, c.hitpoints);
+    capacity = c.maxCapUranium;
+    const auto n = JsonMgr::getInstance()->getDataKQBarrack(type, getNextConfigLevel());
+    costUranium = n.uraniumRequired;
+    setNextJob(n.buildTime, 0, 0, n.darkElixir, 0, n.townHallLevelRequired);
+}

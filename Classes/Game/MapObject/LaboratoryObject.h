@@ -4,6 +4,7 @@
 class LaboratoryObject : public MapObject {
 public:
     std::string typeName() const override { return "LaboratoryObject"; }
+    void loadConfigData() override;
 
     std::string researchType; // empty when nothing is researched
     int researchReductionItems = 0;

@@ -236,6 +236,14 @@ public:
     // A job is running: under construction or upgrading.
     bool isBusy() const { return state == kStateBuilding || state == kStateUpgrading; }
     InfoBar* getProgressBar() const;
+    // The level whose record prices the next job: the current one while the object is new,
+    // under construction or at maxLevel, else the one above.
+    int getNextConfigLevel() const;
+    // The current record's footprint and hit points (a record without a footprint keeps the
+    // old one: a 0-cell object would fall through the grids).
+    void setCurrentRecord(int w, int h, int hp);
+    // The next job's figures from its record; a price the record lacks is 0.
+    void setNextJob(int buildTime, int gold, int elixir, int darkElixir, int g, int townHall);
     // ---- end of jobs ----
 
     // An object's states.

@@ -4,6 +4,7 @@
 class ResourcesObject : public MapObject {
 public:
     std::string typeName() const override { return "ResourcesObject"; }
+    void loadConfigData() override;
     // A tap collects when there is something to take; true when it did (not yet here).
     virtual bool collectByTouch() { return false; }
     // Applies a collection: the amount taken and the new production start.

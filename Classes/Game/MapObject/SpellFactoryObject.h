@@ -8,6 +8,7 @@
 class SpellFactoryObject : public MapObject, public ObjectWithTrainDialog {
 public:
     std::string typeName() const override { return "SpellFactoryObject"; }
+    void loadConfigData() override;
     virtual void cancelRealTroop(bool accepted) { lastCancelAccepted = accepted; }
     virtual void finishTroop(bool accepted) { lastFinishAccepted = accepted; }
     // The server's answer to a cancelled spell: the start time moves only when accepted.

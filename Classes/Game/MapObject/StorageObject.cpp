@@ -2,4 +2,11 @@
 
 #include "Game/Data/JsonMgr.h"
 
-void StorageObject::loadConfigData() { capacity = JsonMgr::getInstance()->getDataStorage(type, level).capacity; }
+void StorageObject::loadConfigData() {
+    MapObject::loadConfigData();
+    const auto c = JsonMgr::getInstance()->getDataStorage(type, level);
+    setCurrentRecord(c.width, c.height, c.hitpoints);
+    capacity = c.capacity;
+    const auto n = JsonMgr::getInstance()->getDataStorage(type, getNextConfigLevel());
+    setNextJob(n.buildTime, n.gold, n.elixir, n.darkElixir, 0, n.townHallLevelRequired);
+}

@@ -2,4 +2,11 @@
 
 #include "Game/Data/JsonMgr.h"
 
-void TownHallObject::loadConfigData() { capacity = JsonMgr::getInstance()->getDataTownHall(level).capacity; }
+void TownHallObject::loadConfigData() {
+    MapObject::loadConfigData();
+    const auto c = JsonMgr::getInstance()->getDataTownHall(level);
+    setCurrentRecord(c.width, c.height, c.hitpoints);
+    capacity = c.capacity;
+    const auto n = JsonMgr::getInstance()->getDataTownHall(getNextConfigLevel());
+    setNextJob(n.buildTime, n.gold, 0, n.darkElixir, 0, 0);
+}

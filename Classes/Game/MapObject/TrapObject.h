@@ -4,6 +4,7 @@
 class TrapObject : public MapObject {
 public:
     std::string typeName() const override { return "TrapObject"; }
+    void loadConfigData() override;
     // The trap is rearmed.
     virtual void finishRepair() { state = 2; }
     // The repair buttons' actions.

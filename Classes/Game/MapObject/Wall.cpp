@@ -1,5 +1,7 @@
 #include "Game/MapObject/Wall.h"
 
+#include "Game/Data/JsonMgr.h"
+
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/CityMap.h"
@@ -53,4 +55,12 @@ void Wall::updateConnectType(bool propagate) {
         if (object && object != this && object->type == "WAL_1")
             if (auto* wall = dynamic_cast<Wall*>(object)) wall->updateConnectType(false);
     }
+}
+
+void Wall::loadConfigData() {
+    MapObject::loadConfigData();
+    const auto c = JsonMgr::getInstance()->getDataWall(level);
+    setCurrentRecord(c.width, c.height, c.hitpoints);
+    const auto n = JsonMgr::getInstance()->getDataWall(getNextConfigLevel());
+    setNextJob(n.buildTime, n.gold, n.elixir, n.darkElixir, 0, n.townHallLevelRequired);
 }

@@ -4,6 +4,7 @@
 class Wall : public MapObject {
 public:
     std::string typeName() const override { return "Wall"; }
+    void loadConfigData() override;
     // Whether this wall can be upgraded now (the city decides; a wall-row upgrade sends only these).
     virtual bool isUpgradeable() const { return upgradeable; }
     bool upgradeable = true;

@@ -1,12 +1,46 @@
 #pragma once
 #include "Engine/Utility/ManagerInstance.h"
 
+#include <string>
+#include <vector>
+
+class MapObject;
+
 // The building information window. One per process.
 class BuildingInfoGUI : public ManagerInstance<BuildingInfoGUI> {
 public:
     virtual ~BuildingInfoGUI() = default;
 
+    // One row of the screen: an icon, a value and an extra text (a bonus).
+    struct InfoRow {
+        std::string icon;
+        int value = 0;
+        std::string extra;
+    };
+
+    // The object described; mode 0 information, 1 upgrade. The rows start empty.
+    virtual void setBuilding(MapObject* object, int mode);
+    // Upgrade mode, and whether the wall's upgrade is paid in elixir.
+    virtual void setUpgradeDialog(bool upgradeMode, bool withElixir);
+    virtual void startDialog() { showing = true; }
+    virtual void closeDialog();
+    bool isShowing() const { return showing; }
+    virtual void addInfoImage(const std::string& icon, int value, const std::string& extra);
+
+    MapObject* getBuilding() const { return building; }
+    int getMode() const { return mode; }
+    bool isUpgradeMode() const { return upgradeMode; }
+    bool isWithElixir() const { return withElixir; }
+    const std::vector<InfoRow>& getRows() const { return rows; }
+
 protected:
     friend class ManagerInstance<BuildingInfoGUI>;
     BuildingInfoGUI() = default;
+
+    MapObject* building = nullptr; // not owned; forgotten when the screen closes
+    int mode = 0;
+    bool upgradeMode = false;
+    bool withElixir = false;
+    bool showing = false;
+    std::vector<InfoRow> rows;
 };

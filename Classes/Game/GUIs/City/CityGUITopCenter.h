@@ -9,6 +9,9 @@ public:
     // The army count follows the troop list.
     virtual void updateTotalTroop() { ++troopTotalUpdates; }
     int troopTotalUpdates = 0;
+    // The free-builder count follows the huts.
+    virtual void updateBuilder() { ++builderUpdates; }
+    int builderUpdates = 0;
     // One logic tick of the city: builders, troop total and shield time.
     virtual void loop() {}
 };

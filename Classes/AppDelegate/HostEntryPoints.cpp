@@ -7,6 +7,8 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
@@ -134,6 +136,14 @@ std::string statusLine() {
         for (const CustomDialog::ShownButton& button : box->shownButtons())
             line += " [" + button.name + (button.label.empty() ? "" : " \"" + button.label + "\"") + "]";
     }
+    if (ObjectDialog* bar = ObjectDialog::getCurInstance(); bar && bar->isRunning() && bar->getMapObject())
+        line += " | bar \"" + bar->getMapObject()->nodeName() + "\"";
+    // The information screen has no pictures of its own here: the line tells what it shows.
+    if (BuildingInfoGUI* info = BuildingInfoGUI::getCurInstance(); info && info->isShowing()) {
+        line += " | info";
+        if (const MapObject* o = info->getBuilding()) line += " \"" + o->nodeName() + "\"";
+        if (info->isUpgradeMode()) line += " [upgrade]";
+    }
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
@@ -191,8 +201,13 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatusChange(JNIEn
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {
     CustomDialog* box = CustomDialog::getCurInstance();
-    if (!box || !box->isRunning()) return JNI_FALSE;
-    return box->pressShownButton() ? JNI_TRUE : JNI_FALSE;
+    if (box && box->isRunning()) return box->pressShownButton() ? JNI_TRUE : JNI_FALSE;
+    // Else the upgrade button of the information screen in upgrade mode: the upgrade decision.
+    BuildingInfoGUI* info = BuildingInfoGUI::getCurInstance();
+    if (!info || !info->isShowing() || !info->isUpgradeMode() || !info->getBuilding()) return JNI_FALSE;
+    engine::RefPtr<MapObject> building(info->getBuilding());
+    building->upgrade();
+    return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width, jint height,

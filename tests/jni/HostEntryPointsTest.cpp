@@ -4,6 +4,7 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GameProviders.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Screens/GameScreen.h"
@@ -34,6 +35,7 @@ jboolean Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat);
 jstring Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatus(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatusChange(JNIEnv*, jclass);
+jboolean Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass);
 jboolean Java_com_brakmoor_host_Native_nativeLogTo(JNIEnv*, jclass, jstring, jboolean);
 }
 
@@ -176,6 +178,49 @@ TEST_F(HostEntryPoints, TheStatusShowsTheOpenMessageBoxText) {
     screen->keyBackClicked();
     step(1.0f / 60);
     EXPECT_NE(status().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos) << status();
+}
+
+struct CountingUpgrades : MapObject {
+    void upgrade() override { ++upgrades; }
+    using MapObject::upgrade;
+    int upgrades = 0;
+};
+
+// The information screen has no pictures here: the status line says what it shows, and the
+// host's accept presses its upgrade, only while it is in upgrade mode.
+TEST_F(HostEntryPoints, AcceptPressesTheUpgradeOfTheInformationScreenInUpgradeMode) {
+    auto* hall = testing_support::addObject<CountingUpgrades>(1, "TOW_1");
+    auto status = [this] {
+        jstring s = Java_com_brakmoor_host_Native_nativeStatus(env, nullptr);
+        std::string line = engine::JniHelper::jstring2string(env, s);
+        env->DeleteLocalRef(s);
+        return line;
+    };
+    BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
+    const struct {
+        const char* what;
+        bool upgradeMode;
+        const char* shown;
+        int upgrades;
+    } cases[] = {
+        {"information", false, "| info \"TOW_1#1\" |", 0},
+        {"upgrade", true, "| info \"TOW_1#1\" [upgrade]", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hall->upgrades = 0;
+        info->setBuilding(hall, c.upgradeMode ? 1 : 0);
+        info->setUpgradeDialog(c.upgradeMode, false);
+        info->startDialog();
+        EXPECT_NE((status() + " |").find(c.shown), std::string::npos) << status();
+        EXPECT_EQ(Java_com_brakmoor_host_Native_nativeAccept(env, nullptr) == JNI_TRUE, c.upgrades == 1);
+        EXPECT_EQ(hall->upgrades, c.upgrades);
+        info->closeDialog();
+    }
+    hall->upgrades = 0;
+    EXPECT_EQ(status().find("| info"), std::string::npos) << status();
+    EXPECT_EQ(Java_com_brakmoor_host_Native_nativeAccept(env, nullptr), JNI_FALSE);
+    EXPECT_EQ(hall->upgrades, 0);
 }
 
 // The host asks every frame; only a changed line is handed over, so idle frames make no Java

@@ -3,7 +3,9 @@
 # its objects stand on free ground inside the grid's border; after the log-in the dump lists
 # every one of them with its type code, level and cell. Then a tap on the town hall opens its
 # button bar, the bar's upgrade button sends the upgrade (2003), and once the job's time has run
-# out the finish (2005) goes out and the dump shows the town hall one level higher.
+# out the finish (2005) goes out and the dump shows the town hall one level higher. While the
+# city's objects have no nodes on the map to tap, the upgrade is not checked and the check ends
+# with 77 (skipped).
 # usage: check-city.sh <source dir> <build dir> <writable> <python>
 set -uo pipefail
 src=$1 build=$2 writable=$3 python=$4
@@ -74,6 +76,35 @@ while read -r id type level x y; do
   grep -qF "object id=$id type=$type level=$level cell=($x,$y) " <<<"$first" ||
     fail "the dump does not list $type $id at level $level on ($x,$y)"
 done <<<"$objects"
+
+# The upgrade of the town hall, by the names a person taps.
+hall=$(listing 1 | grep -m1 ' type=TOW_1 ')
+hall_id=$(sed -n 's/.* id=\([0-9]*\) .*/\1/p' <<<"$hall")
+hall_level=$(sed -n 's/.* level=\([0-9]*\) .*/\1/p' <<<"$hall")
+node=$(sed -n 's/.* node="\([^"]*\)".*/\1/p' <<<"$hall")
+if [ -z "$node" ]; then
+  quit_host
+  echo "check-city: the town hall has no node on the map to tap: the upgrade is not checked"
+  exit 77
+fi
+say "tap $node"
+reach 10 "bar \"$node\""
+# The bar slides up from the bottom in 0.3 s: half a second of frames, and it stands.
+say "wait 30"
+say "tap bar_upgrade_icon"
+reach 10 "info \"$node\" [upgrade]"
+say "accept"
+hex_id=$(printf '%08x' "$hall_id")
+await "$tmp/game.log" "^RECV [0-9]* 2003 .*$hex_id" "no upgrade (2003) of the town hall reached the server"
+# Its job is the configuration's next build time (ten seconds): the host's frames go on, and
+# past it the finish goes out by itself.
+await "$tmp/game.log" "^RECV [0-9]* 2005 .*$hex_id" "no finish (2005) of the town hall reached the server"
+dump
+grep -qF "object id=$hall_id type=TOW_1 level=$((hall_level + 1)) " <<<"$(listing "$dumps")" ||
+  fail "the town hall is not at level $((hall_level + 1)) after its upgrade: $(listing "$dumps" | grep TOW_1)"
+upgrade_line=$(grep -n "^RECV [0-9]* 2003 " "$tmp/game.log" | head -1 | cut -d: -f1)
+finish_line=$(grep -n "^RECV [0-9]* 2005 .*$hex_id" "$tmp/game.log" | head -1 | cut -d: -f1)
+[ "$upgrade_line" -lt "$finish_line" ] || fail "the finish reached the server before the upgrade"
 quit_host
 listing "$dumps"
 echo "check-city: ok"

@@ -12,7 +12,9 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
+#include "Game/Effects/EffectHarvestResources.h"
 #include "Game/City/CityMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -41,7 +43,7 @@ void MapObject::showInfo(bool show) {
     if (ObjectDialog* bar = getObjectDialog())
         if (bar->getMapObject() == this) bar->closeDialog();
     heldDialog = nullptr;
-    if (!canShowInfo || !show) return;
+    if (!canShowInfo || !show || !isEnabled) return;
     ObjectDialog* bar = ObjectDialog::getInstance();
     if (!bar) return;
     bar->setListener(this);
@@ -150,9 +152,10 @@ constexpr float kArrowsStep = 0.075f;
 constexpr float kArrowsFade = 0.15f;
 constexpr int kBarLabelGap = 30;
 constexpr int kTwoLineLabelGap = 45;
-constexpr int kSeedFrames = 12;
 constexpr float kSeedRise = 20.f;
 constexpr int kSeedPieces = 42;
+constexpr int kFinishPieceKind = 26;
+constexpr int kSeedMinX = -100, kSeedMaxX = 100, kSeedMinY = -50, kSeedMaxY = 10;
 constexpr int kLightPoleRise = 320;
 constexpr int kLevelUpFrames = 12;
 
@@ -281,7 +284,6 @@ void MapObject::addToCity() {
         return;
     }
     if (!avatar || !ground) loadAvatar();
-    setName(nodeName());
     if (!getParent()) map->addChild(this, CityMap::kObjectBatchZOrder);
     isOnMap = true;
     if (ground && !ground->getParent()) addChild(ground, 0);
@@ -314,9 +316,13 @@ void MapObject::addToCity() {
     if (levelLabel) levelLabel->setVisible(false);
     setTooltipNamePos(kNameLabelOffset);
     addShadow();
-    if (hasAnimation) startAnimation();
+    if (hasAnimation) addAnimation();
     if (state != kStateNotPlaced) addToMapLogic();
-    setMoveState(moveState);
+    // A new object comes in moving, green or red by its place; the others as they were.
+    if (state == kStateNotPlaced)
+        setMoveState(checkValid() ? 2 : 1);
+    else
+        setMoveState(moveState);
     if (anchorNode && !anchorNode->getParent()) map->addChild(anchorNode, kAnchorDepth);
     setHideBarPos();
     setPosition(posX, posY);
@@ -334,6 +340,8 @@ void MapObject::addShadow() {
 }
 
 void MapObject::destroy() {
+    // The map may hold the last reference of a new object: it lives to the end of this call.
+    engine::RefPtr<MapObject> keep(this);
     showInfo(false);
     removeOtherEffect("");
     if (avatar) {
@@ -378,7 +386,10 @@ void MapObject::setPosition(int x, int y) {
     if (moveArrows) moveArrows->setPosition(point);
     setUpgradeBarPos();
     const bool busy = state == kStateBuilding || state == kStateUpgrading;
-    setTooltipNamePos(busy ? kNameOverBar : kNameLabelOffset);
+    if (busy && progressBar)
+        setTooltipNamePos(static_cast<int>(progressBar->getContentSize().height) + kNameOverBar);
+    else
+        setTooltipNamePos(kNameLabelOffset);
     setHideBarPos();
 }
 
@@ -395,7 +406,11 @@ void MapObject::setHideBarPos() {
     if (anchorNode) anchorNode->setPosition(getPosition() + engine::Vec2(0, bgSize.height / 2));
 }
 
-void MapObject::setUpgradeBarPos() {}
+void MapObject::setUpgradeBarPos() {
+    if (!progressBar) return;
+    const float barHeight = progressBar->getContentSize().height;
+    progressBar->setPosition(getPosition() + engine::Vec2(0, bgSize.height / 2 + barHeight));
+}
 
 void MapObject::updateToolTipLV() {
     char line[128];
@@ -427,6 +442,10 @@ void MapObject::setVisible(bool visible) {
     if (ground) ground->setVisible(visible);
     if (avatar) avatar->setVisible(visible);
     if (shadow) shadow->setVisible(visible);
+    // The layout editor shows the bars only of the objects it leaves alone.
+    if (progressBar)
+        progressBar->setVisible(visible &&
+                                (!GameDataMgr::isEditMode || SortBuildingGUI::getInstance()->isIgnore(this)));
 }
 
 void MapObject::loadBg(int theme) {
@@ -443,7 +462,10 @@ void MapObject::loadBg(int theme) {
 
 void MapObject::viewInScreen() {
     if (type == "DEF_8" || startsWith(type, "TRA")) return;
-    if (!ground) return;
+    CityMap* map = cityMap();
+    if (!ground || !map) return;
+    // A view never measured yet (no camera move so far) is measured now.
+    if (map->getScreenViewRect().size.width <= 0) map->updateScreenViewRect();
     const engine::Vec2 point = getPosition();
     const engine::Rect box(point.x - bgSize.width / 2, point.y - bgSize.height / 2, bgSize.width, bgSize.height);
     const bool onScreen = MapMgr::getInstance()->checkViewInScreen(box, 0);
@@ -455,17 +477,21 @@ void MapObject::updateOnScreen() {
     if (avatar) avatar->loop();
 }
 
-void MapObject::loop() { updateOnScreen(); }
+void MapObject::loop() {
+    updateOnScreen();
+    // Jobs advance only in the own city.
+    if (GameDataMgr::gameState != kOwnCityState) return;
+    if ((state != kStateBuilding && state != kStateUpgrading) || duration == 0) return;
+    if (!progressBar) setUpgrade();
+    if (!finishSent) upgrading(0.f);
+}
 
 // ---- moving ----
 
-// The jobs' side: the purchase of a new object and the working animation.
-void MapObject::purchase() {}
-void MapObject::startAnimation() {}
-
 void MapObject::setMoveState(int m) {
     if (m == 0 && state == kStateNotPlaced) {
-        purchase();
+        // Putting a new object down buys it; one that could not be paid for stays as it was.
+        upgrade();
         if (state == kStateNotPlaced) return;
     }
     const int before = moveState;
@@ -501,6 +527,7 @@ void MapObject::accept(engine::Ref*, unsigned) {
 }
 
 void MapObject::cancel(engine::Ref*, unsigned) {
+    engine::RefPtr<MapObject> keep(this);
     destroy();
     if (CityMap* map = cityMap())
         if (map->getSelectedBuilding() == this) map->setSelectedBuilding(nullptr);
@@ -598,6 +625,7 @@ void MapObject::createAnimation(int frames) {
 
 void MapObject::createSeedEffect() {
     const float scale = mapScale();
+    const engine::Vec2 centre = getPosition();
     auto* sparkle = new FramesEffect();
     sparkle->setName("levelup");
     sparkle->create("levelup", kLevelUpFrames, 1);
@@ -605,8 +633,12 @@ void MapObject::createSeedEffect() {
     sparkle->setPosition(engine::Vec2(0, kSeedRise * scale));
     GameDataMgr::getInstance()->getGameEffect()->addEffect(sparkle);
     sparkle->release();
-    (void)kSeedFrames;
-    (void)kSeedPieces;
+    for (int i = 0; i < kSeedPieces; ++i) {
+        const float dx = static_cast<float>(Utility::randomBetween(kSeedMinX, kSeedMaxX)) * scale;
+        const float dy = static_cast<float>(Utility::randomBetween(kSeedMinY, kSeedMaxY)) * scale;
+        EffectHarvestResources burst;
+        burst.create(kFinishPieceKind, 1, static_cast<int>(centre.x + dx), static_cast<int>(centre.y + dy));
+    }
 }
 
 void MapObject::effectFinishBuilding() {

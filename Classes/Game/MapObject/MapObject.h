@@ -163,9 +163,6 @@ public:
     // The light pole's blinking ended: it goes.
     void lightPoleDone(engine::Node* pole, void* data);
 
-    // Until the jobs' side is in: the purchase on placing, the kind's animation.
-    void purchase();
-    void startAnimation();
     // Picture names by type, state and theme.
     static std::string groundPictureName(int height, int gameState, int theme);
     static std::string shadowPictureName(const std::string& type, int width);

@@ -233,6 +233,8 @@ public:
     // A job is running: under construction or upgrading.
     bool isBusy() const { return state == kStateBuilding || state == kStateUpgrading; }
     InfoBar* getProgressBar() const;
+    // The job's bar leaves the map.
+    void removeProgressBar();
     // The level whose record prices the next job: the current one while the object is new,
     // under construction or at maxLevel, else the one above.
     int getNextConfigLevel() const;

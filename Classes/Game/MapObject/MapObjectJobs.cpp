@@ -36,7 +36,6 @@ constexpr const char* kTownHallCode = "TOW_1";
 constexpr const char* kClanCastleCode = "CLC_1";
 constexpr const char* kWallCode = "WAL_1";
 constexpr int kLastTutorialStepWithBuildings = 69;
-constexpr int kNameOffset = 15;
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
@@ -125,6 +124,12 @@ int MapObject::getQuickFinishCost() const {
 
 InfoBar* MapObject::getProgressBar() const { return static_cast<InfoBar*>(progressBar.get()); }
 
+void MapObject::removeProgressBar() {
+    if (!progressBar) return;
+    progressBar->removeFromParent();
+    progressBar.reset(nullptr);
+}
+
 void MapObject::updateStartTime(int time) {
     startTime = time;
     if (isBusy() && needBuilder)
@@ -141,6 +146,9 @@ void MapObject::setUpgrade() {
         if (BaseMap* map = MapMgr::getInstance()->getCityMap()) map->addChild(bar, 100000);
     }
     getProgressBar()->setTitle(Utility::timeToShortString(static_cast<long>(duration)));
+    setUpgradeBarPos();
+    setTooltipNamePos(static_cast<int>(progressBar->getContentSize().height) + kNameOverBar);
+    if (upgradingSign) upgradingSign->setVisible(true);
 }
 
 void MapObject::upgrading(float) {
@@ -287,7 +295,8 @@ void MapObject::doUpgrade() {
 // ---- the end of a job ----
 
 void MapObject::finishUpgrade(bool sendRequest) {
-    if (duration != 0 && sendRequest) {
+    // A job of no time is asked to finish as well: the server holds it as started till then.
+    if (sendRequest) {
         ServerCommunication::getInstance()->sendFinish(id, type);
         finishSent = true;
     }
@@ -304,15 +313,21 @@ void MapObject::finishUpgrade(bool sendRequest) {
     timeReduction = 0;
     reduceItemCount = 0;
     timeBuffStart = 0;
+    if (upgradingSign) upgradingSign->setVisible(false);
     removeOtherEffect("");
-    if (progressBar) {
-        progressBar->removeFromParent();
-        progressBar.reset(nullptr);
-    }
+    removeProgressBar();
+    // The pictures follow the new level; an object that is not shown stays so.
+    const bool shown = avatar || ground;
+    if (shown) destroy();
     loadConfigData();
+    if (shown) {
+        loadAvatar();
+        addToCity();
+    }
     data()->updateBuffEffectBuilding(this);
     if (CityMap* map = MapMgr::getInstance()->getCityMap())
         if (map->getSelectedBuilding() == this) setSelected(true);
+    if (shown) effectFinishBuilding();
     if (needBuilder) {
         data()->freeBuilder(id);
         CityMgr::getInstance()->builderReturnHome(id);
@@ -386,10 +401,8 @@ void MapObject::doCancelUpgrade() {
     d->addMoney("elixir", elixir);
     d->addMoney("darkElixir", darkElixir);
     removeOtherEffect("TIME");
-    if (progressBar) {
-        progressBar->removeFromParent();
-        progressBar.reset(nullptr);
-    }
+    removeProgressBar();
+    setTooltipNamePos(kNameLabelOffset);
     d->freeBuilder(id);
     ServerCommunication::getInstance()->cancelPlace(id, type);
     removeOtherEffect("");
@@ -405,6 +418,7 @@ void MapObject::doCancelUpgrade() {
             return;
         }
         RemoveFromMapLogic();
+        destroy();
         showInfo(false);
         if (CityMap* map = MapMgr::getInstance()->getCityMap())
             if (map->getSelectedBuilding() == this) map->setSelectedBuilding(nullptr);
@@ -419,6 +433,7 @@ void MapObject::doCancelUpgrade() {
     d->freeBuilder(id);
     city->builderReturnHome(id);
     refreshBuilderCount();
+    if (upgradingSign) upgradingSign->setVisible(false);
     showInfo(true);
 }
 

@@ -31,6 +31,25 @@ using reply_reading::Reply;
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 CityMgr* city() { return CityMgr::getInstance(); }
 
+// An object request the server refused (place, upgrade, finish, finish now, cancel, wall
+// upgrade) leaves the city as it was changed here before the answer: costs taken or given back,
+// state and level moved, a builder taken or freed. We ask for the player and the city again,
+// as the re-login does, rather than undo here: the server's copy is the truth, its answers come
+// in request order so the city it sends already holds every earlier request, and an undo would
+// need each object's state before each of its requests kept.
+void resyncCity(ServerCommunication& s, int command, int code) {
+    engine::log("object request %d refused with %d: the city is asked for again", command, code);
+    s.getUserInfo();
+    s.getBuildingInfo();
+}
+
+// Requests whose success answer carries nothing for us: only a refusal matters.
+int objectRequest(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && !x.ok()) resyncCity(s, x.r.getCommandId(), x.code());
+    return x.code();
+}
+
 int buildingInfo(ServerCommunication&, CPacket* p) {
     CmdReceiveBuildingInfo r(p->getData(), p->getCapacity());
     r.shownPlayerHasClan = data()->shownInfo.clan.id > 0;
@@ -42,7 +61,7 @@ int buildingInfo(ServerCommunication&, CPacket* p) {
 
 // 2001, 2003, 2014: the object's new job start time; a decoration's upgrade also says whether it
 // was granted (a byte after the time).
-int upgrade(ServerCommunication&, CPacket* p) {
+int upgrade(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveUpgrade> x(p);
     const int command = x.r.getCommandId();
     if (x.ok()) {
@@ -61,8 +80,10 @@ int upgrade(ServerCommunication&, CPacket* p) {
         }
     } else if (x.whole && command == city_cmd::PLACE_BUILDING) {
         engine::log("error place building respond %d", x.code());
+        resyncCity(s, command, x.code());
     } else if (x.whole && command == city_cmd::UPGRADE) {
         engine::log("upgrade fail........... %d", x.code());
+        resyncCity(s, command, x.code());
     }
     return x.code();
 }
@@ -81,6 +102,7 @@ int finishJob(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveFinishBuilding> x(p);
     s.stopWaitRespond();
     if (!x.whole) return 0;
+    if (!x.ok()) resyncCity(s, x.r.getCommandId(), x.code());
     MapObject* o = data()->getBuilding(x.r.objectId);
     if (o == nullptr) return 0; // the object is gone: nothing to tell the player
     o->onFinishAnswer(x.ok(), x.r.time);
@@ -91,6 +113,7 @@ int quickFinish(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveFinishBuilding> x(p);
     s.stopWaitRespond();
     if (!x.whole) return 0;
+    if (!x.ok()) resyncCity(s, x.r.getCommandId(), x.code());
     MapObject* o = data()->getBuilding(x.r.objectId);
     if (x.ok() && o) o->setStartTime(x.r.time);
     return x.code();
@@ -197,8 +220,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {FINISH, finishJob},
         {QUICK_FINISH, quickFinish},
         {MOVE_LIST_WALL, nothingButCode},
-        {UPGRADE_WALL, nothingButCode},
-        {CANCEL_PLACING, nothingButCode},
+        {UPGRADE_WALL, objectRequest},
+        {CANCEL_PLACING, objectRequest},
         {mail_cmd::SEND_CLAN_CHAT, nothingButCode}, // one case with CANCEL_PLACING
         {REMOVE_OBSTACLE, nothingButCode},
         {FINISH_REMOVE_OBSTACLE, removeComplete},

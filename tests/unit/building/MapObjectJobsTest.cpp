@@ -1,0 +1,319 @@
+// A map object's jobs as the player drives them: the upgrade decision and its refusals, the job's
+// timing and its end, the finish now with and without asking, and the cancel's refund.
+#include "support/CityData.h"
+#include "support/DialogStage.h"
+#include "support/MessageBoxProbe.h"
+
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Shop/BuyResDialog.h"
+#include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/ServerCommunication.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long long kNow = 1700000000;
+
+class MapObjectJobs : public dialog_testing::DialogStage {
+protected:
+    void SetUp() override {
+        DialogStage::SetUp();
+        sent.clear();
+        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        Utility::setCurTime(kNow);
+        testing_support::giveCapacities(100000, 100000, 10000);
+        hold(50000, 50000, 500, 1000);
+        GameDataMgr::gameState = 0;
+        hall = testing_support::addObject<MapObject>(1, "TOW_1", 2, 5);
+        hut = testing_support::addObject<BuilderHutObject>(50, "BDH_1");
+        object = testing_support::addObject<MapObject>(7, "BAR_1", 2, 1);
+        for (MapObject* o : {hall, static_cast<MapObject*>(hut), object}) o->canShowInfo = false;
+        object->maxLevel = 5;
+        object->duration = 3600;
+        object->costElixir = 1000;
+        object->townHallLevelRequired = 3;
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        DialogStage::TearDown();
+    }
+    static GameDataMgr* data() { return GameDataMgr::getInstance(); }
+    static void hold(long long gold, long long elixir, long long darkElixir, long long coin) {
+        data()->setMoney({{"gold", gold}, {"elixir", elixir}, {"darkElixir", darkElixir}, {"coin", coin}});
+    }
+    static long long money(const char* key) { return data()->getMoney(key); }
+    int sentCount(int command) const {
+        int n = 0;
+        for (int c : sent) n += c == command;
+        return n;
+    }
+    // A running upgrade of `left` seconds still to go.
+    void upgradingWith(long long left) {
+        object->state = MapObject::kStateUpgrading;
+        object->startTime = kNow - (object->duration - left);
+        data()->takeBuilder(0, object->id, object->type, object->startTime + object->duration);
+    }
+    // The first count of seconds whose finish-now price is `price`; 0 when none has it.
+    static int secondsPriced(int price) {
+        for (int s = 1; s < 400000; ++s)
+            if (Utility::getCostToBuyTime(s).amount == price) return s;
+        return 0;
+    }
+
+public:
+    MapObject* hall = nullptr;
+    BuilderHutObject* hut = nullptr;
+    MapObject* object = nullptr;
+    std::vector<int> sent;
+};
+
+TEST_F(MapObjectJobs, ExperienceIsTheWholeSquareRootOfTheJobsSeconds) {
+    const struct {
+        long long seconds;
+        int exp;
+    } cases[] = {{3600, 60}, {10, 3}, {0, 0}, {1, 1}, {8, 2}, {9, 3}, {-5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(MapObject::getExpOfJob(c.seconds), c.exp);
+    }
+}
+
+// The end of a job gives its experience to the player: none for a job of no time.
+TEST_F(MapObjectJobs, AFinishedJobAddsItsExperience) {
+    const struct {
+        long long duration;
+        long long gained;
+    } cases[] = {{3600, 60}, {10, 3}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        data()->setMoney("exp", 0);
+        object->state = MapObject::kStateUpgrading;
+        object->duration = c.duration;
+        object->finishUpgrade(false);
+        EXPECT_EQ(money("exp"), c.gained);
+        EXPECT_EQ(object->state, MapObject::kStateNormal);
+    }
+}
+
+// Remaining time 0 is not over yet: the job ends on the first second it is below zero, with one
+// finish request, a level more and its builder free again.
+TEST_F(MapObjectJobs, AJobWithNoTimeLeftEndsOneSecondLater) {
+    upgradingWith(0);
+    ASSERT_EQ(object->getRemainingTime(), 0);
+    object->upgrading(0);
+    EXPECT_EQ(object->state, MapObject::kStateUpgrading);
+    EXPECT_EQ(sentCount(city_cmd::FINISH), 0);
+
+    Utility::setCurTime(kNow + 1);
+    object->upgrading(0);
+    EXPECT_EQ(object->state, MapObject::kStateNormal);
+    EXPECT_EQ(object->level, 2);
+    EXPECT_EQ(sentCount(city_cmd::FINISH), 1);
+    EXPECT_TRUE(object->finishSent);
+    EXPECT_EQ(hut->targetId, 0) << "the builder goes free";
+}
+
+// Time items count against the time left.
+TEST_F(MapObjectJobs, TimeReductionShortensTheJob) {
+    upgradingWith(100);
+    object->timeReduction = 101;
+    object->upgrading(0);
+    EXPECT_EQ(object->state, MapObject::kStateNormal);
+}
+
+// The upgrade decision, from a normal object: what it sends, takes and shows.
+TEST_F(MapObjectJobs, TheUpgradeDecision) {
+    struct Case {
+        const char* name;
+        std::function<void(MapObjectJobs&)> arrange;
+        int state;         // afterwards
+        long long elixir;  // the player's afterwards
+        int upgradeSent;   // 2003 requests
+        std::string title; // of the message box, "" for none
+        int buyPrice;      // of the buy offer, -1 for none
+    };
+    const Case cases[] = {
+        {"paid and started", [](MapObjectJobs&) {}, MapObject::kStateUpgrading, 49000, 1, "", -1},
+        {"town hall too low", [](MapObjectJobs& t) { t.hall->level = 2; }, MapObject::kStateNormal, 50000, 0,
+         "NOTIFY_TITLE_HALL_LEVEL", -1},
+        {"no free builder",
+         [](MapObjectJobs& t) {
+             MapObject* busy = testing_support::addObject<MapObject>(8, "DEF_1", MapObject::kStateUpgrading, 1);
+             busy->canShowInfo = false;
+             busy->duration = 600;
+             busy->startTime = kNow;
+             data()->takeBuilder(0, busy->id, busy->type, kNow + 600);
+         },
+         MapObject::kStateNormal, 50000, 0, "NOTIFY_TITLE_RELEASE_BUILDER", -1},
+        {"too little elixir", [](MapObjectJobs&) { hold(50000, 300, 500, 1000); }, MapObject::kStateNormal, 300, 0, "",
+         CityMgr::getPriceToBuyRes(0, 700, 0)},
+        {"too little of two",
+         [](MapObjectJobs& t) {
+             t.object->costGold = 60000;
+             hold(50000, 300, 500, 1000);
+         },
+         MapObject::kStateNormal, 300, 0, "", CityMgr::getPriceToBuyRes(10000, 700, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        object->upgrade();
+        step(1.f / 60);
+        EXPECT_EQ(object->state, c.state);
+        EXPECT_EQ(money("elixir"), c.elixir);
+        EXPECT_EQ(sentCount(city_cmd::UPGRADE), c.upgradeSent);
+        const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+        if (c.title.empty()) {
+            EXPECT_FALSE(box.showing && !BuyResDialog::getCurInstance()) << box.title;
+        } else {
+            EXPECT_TRUE(box.showing);
+            EXPECT_EQ(box.title, localizedText(c.title));
+        }
+        BuyResDialog* offer = BuyResDialog::getCurInstance();
+        if (c.buyPrice >= 0) {
+            ASSERT_NE(offer, nullptr);
+            EXPECT_TRUE(offer->isVisible());
+            EXPECT_EQ(offer->getPrice(), c.buyPrice);
+        } else {
+            EXPECT_TRUE(!offer || !offer->isVisible());
+        }
+    }
+}
+
+// A started upgrade: the builder is taken until its end, the request names the hut, the bar
+// shows, and with no time at all the job is over at once with its finish request.
+TEST_F(MapObjectJobs, DoUpgradeStartsOrFinishesTheJob) {
+    object->builderIndex = 0;
+    object->doUpgrade();
+    EXPECT_EQ(object->state, MapObject::kStateUpgrading);
+    EXPECT_EQ(object->startTime, kNow);
+    EXPECT_EQ(hut->targetId, object->id);
+    EXPECT_EQ(hut->jobEndTime, kNow + 3600);
+    EXPECT_NE(object->getProgressBar(), nullptr);
+    EXPECT_EQ(sentCount(city_cmd::UPGRADE), 1);
+    EXPECT_EQ(sentCount(city_cmd::FINISH), 0);
+
+    MapObject* fence = testing_support::addObject<MapObject>(9, "DEF_2", 2, 1);
+    fence->canShowInfo = false;
+    fence->maxLevel = 5;
+    fence->duration = 0;
+    fence->builderIndex = data()->getFreeBuilder();
+    fence->doUpgrade();
+    EXPECT_EQ(fence->state, MapObject::kStateNormal);
+    EXPECT_EQ(fence->level, 2);
+    EXPECT_EQ(fence->getProgressBar(), nullptr);
+    EXPECT_EQ(sentCount(city_cmd::FINISH), 1);
+}
+
+// Finish now: at most 100 G, or when the player holds no more than the price, it is paid at
+// once; above 100 with more G held, the box asks first.
+TEST_F(MapObjectJobs, FinishNowAsksOnlyAboveAHundredG) {
+    const int at100 = secondsPriced(100), at101 = secondsPriced(101);
+    ASSERT_GT(at100, 0);
+    ASSERT_GT(at101, 0);
+    const struct {
+        const char* name;
+        int secondsLeft;
+        long long coin;
+        bool asks;
+    } cases[] = {
+        {"100 G", at100, 1000, false},
+        {"101 G", at101, 1000, true},
+        {"101 G, the player has 101", at101, 101, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        hold(50000, 50000, 500, c.coin);
+        upgradingWith(c.secondsLeft);
+        object->quickFinish(nullptr, 0);
+        step(1.f / 60);
+        const bool asked = testing_support::shownMessageBox().showing;
+        EXPECT_EQ(asked, c.asks);
+        EXPECT_EQ(object->state, c.asks ? MapObject::kStateUpgrading : MapObject::kStateNormal);
+        EXPECT_EQ(sentCount(city_cmd::QUICK_FINISH), c.asks ? 0 : 1);
+        const int price = Utility::getCostToBuyTime(c.secondsLeft).amount;
+        EXPECT_EQ(money("coin"), c.asks ? c.coin : c.coin - price);
+        if (!c.asks) EXPECT_EQ(hut->targetId, 0);
+    }
+}
+
+// Finish now when the G cannot be spent: nothing is sent and the job goes on.
+TEST_F(MapObjectJobs, FinishNowWithoutTheGChangesNothing) {
+    hold(50000, 50000, 500, 5);
+    upgradingWith(secondsPriced(101));
+    object->quickFinish(nullptr, 0);
+    EXPECT_EQ(object->state, MapObject::kStateUpgrading);
+    EXPECT_EQ(sentCount(city_cmd::QUICK_FINISH), 0);
+    EXPECT_EQ(money("coin"), 5);
+}
+
+// The cancel refunds half of each resource price (rounded down), never G, and only when the
+// refund fits the storages; a dark-elixir price of 0 is not held against the dark storage.
+TEST_F(MapObjectJobs, CancelRefundsHalfWhenItFits) {
+    const struct {
+        const char* name;
+        int gold, elixir, darkElixir;
+        long long heldGold, heldDark;
+        int darkCapacity;
+        bool cancelled;
+    } cases[] = {
+        {"halves rounded down", 1001, 301, 0, 1000, 0, 10000, true},
+        {"gold over capacity", 1001, 0, 0, 99600, 0, 10000, false},
+        {"gold exactly to capacity", 1000, 0, 0, 99500, 0, 10000, true},
+        {"no dark price, no dark room", 1000, 0, 0, 1000, 10, 0, true},
+        {"dark price, no dark room", 1000, 0, 30, 1000, 10, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        testing_support::giveCapacities(100000, 100000, c.darkCapacity);
+        hold(c.heldGold, 1000, c.heldDark, 1000);
+        object->costGold = c.gold;
+        object->costElixir = c.elixir;
+        object->costDarkElixir = c.darkElixir;
+        object->costG = 40;
+        upgradingWith(600);
+        object->doCancelUpgrade();
+        step(1.f / 60);
+        EXPECT_EQ(object->state, c.cancelled ? MapObject::kStateNormal : MapObject::kStateUpgrading);
+        EXPECT_EQ(money("gold"), c.heldGold + (c.cancelled ? c.gold / 2 : 0));
+        EXPECT_EQ(money("elixir"), 1000 + (c.cancelled ? c.elixir / 2 : 0));
+        EXPECT_EQ(money("darkElixir"), c.heldDark + (c.cancelled ? c.darkElixir / 2 : 0));
+        EXPECT_EQ(money("coin"), 1000) << "G is never refunded";
+        EXPECT_EQ(sentCount(city_cmd::CANCEL_PLACING), c.cancelled ? 1 : 0);
+        EXPECT_EQ(hut->targetId, c.cancelled ? 0 : object->id);
+        EXPECT_EQ(object->level, 1);
+        if (!c.cancelled)
+            EXPECT_EQ(testing_support::shownMessageBox().title, localizedText("NOTIFY_TITLE_UPGRADE_STORAGE"));
+    }
+}
+
+// A cancelled construction takes the object out of the city.
+TEST_F(MapObjectJobs, CancelledConstructionLeavesTheCity) {
+    object->state = MapObject::kStateBuilding;
+    object->startTime = kNow;
+    data()->takeBuilder(0, object->id, object->type, kNow + 3600);
+    object->doCancelUpgrade();
+    EXPECT_EQ(data()->getBuilding(7), nullptr);
+    EXPECT_EQ(hut->targetId, 0);
+    EXPECT_EQ(money("elixir"), 50500);
+}
+
+} // namespace

@@ -161,7 +161,8 @@ std::string cityListing() {
         out += "  object id=" + std::to_string(o->id) + " type=" + o->type + " level=" + std::to_string(o->level) +
                " cell=(" + std::to_string(o->posX) + "," + std::to_string(o->posY) + ") size=(" +
                std::to_string(o->width) + "," + std::to_string(o->height) + ") state=" + std::to_string(o->state);
-        if (!o->getName().empty()) out += " node=\"" + o->getName() + "\"";
+        if (const engine::Node* shown = o->getDisplayNodeIfMade(); shown && !shown->getName().empty())
+            out += " node=\"" + shown->getName() + "\"";
         out += "\n";
     }
     return out;

@@ -142,7 +142,7 @@ TEST_F(HostEntryPoints, TheDumpListsEveryObjectOfTheCity) {
     hall->posX = 20;
     hall->posY = 21;
     hall->width = hall->height = 4;
-    hall->setName("TOW_1#1");
+    hall->getDisplayNode()->setName("TOW_1#1");
     auto* wall = testing_support::addObject<MapObject>(16, "WAL_1", 3, 2);
     wall->posX = 18;
     wall->posY = 2;

@@ -59,14 +59,14 @@ start_host
 reach 60 "screen 2 GameScreen"
 reach 20 "logic running"
 dumps=0
-# Asks for a dump and waits for the whole of its city listing (its lines may arrive in pieces).
-dump() {
+# Asks for a dump and waits for a line of its city listing that only this dump has (the
+# listing may arrive in pieces).
+dump() { # <the line's start after "object ">
   dumps=$((dumps + 1))
   say "dump"
-  timeout "$step_timeout" grep -m"$((dumps * count))" '^  object ' <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
-    >/dev/null || fail "dump $dumps lists fewer than $count objects"
+  await "$tmp/host.log" "^  object $1" "dump $dumps does not list \"$1\""
 }
-dump
+dump "id=$(tail -1 <<<"$objects" | cut -d' ' -f1) "
 listing() { # <dump number>: that dump's object lines
   awk -v n="$1" '/^city objects /{k++} k==n && /^  object /' "$tmp/host.log"
 }
@@ -99,9 +99,7 @@ await "$tmp/game.log" "^RECV [0-9]* 2003 .*$hex_id" "no upgrade (2003) of the to
 # Its job is the configuration's next build time (ten seconds): the host's frames go on, and
 # past it the finish goes out by itself.
 await "$tmp/game.log" "^RECV [0-9]* 2005 .*$hex_id" "no finish (2005) of the town hall reached the server"
-dump
-grep -qF "object id=$hall_id type=TOW_1 level=$((hall_level + 1)) " <<<"$(listing "$dumps")" ||
-  fail "the town hall is not at level $((hall_level + 1)) after its upgrade: $(listing "$dumps" | grep TOW_1)"
+dump "id=$hall_id type=TOW_1 level=$((hall_level + 1)) "
 upgrade_line=$(grep -n "^RECV [0-9]* 2003 " "$tmp/game.log" | head -1 | cut -d: -f1)
 finish_line=$(grep -n "^RECV [0-9]* 2005 .*$hex_id" "$tmp/game.log" | head -1 | cut -d: -f1)
 [ "$upgrade_line" -lt "$finish_line" ] || fail "the finish reached the server before the upgrade"

@@ -36,11 +36,12 @@ std::string sampleScenario() {
 
 class ObjectAnswersLoopback : public testing_support::SessionLoopback {
 protected:
-    // Logs in on the sample scenario and waits for its city.
-    ServerCommunication* loggedIn(LoopbackServer& server) {
+    // Asks the sample scenario for the player (its answer brings the city) and waits for the
+    // city; without a log-in nothing else asks for the city meanwhile.
+    ServerCommunication* cityShown(LoopbackServer& server) {
         ServerCommunication* s = connectTo(server);
         if (!pumpUntil([&] { return s->isHandshakeDone(); })) return nullptr;
-        s->login("K");
+        s->getUserInfo();
         GameDataMgr* data = GameDataMgr::getInstance();
         if (!pumpUntil([&] { return !data->troopList.empty() && data->getBuilding(1) != nullptr; })) return nullptr;
         return s;
@@ -50,7 +51,7 @@ protected:
 TEST_F(ObjectAnswersLoopback, EachAcceptedRequestGivesItsObjectTheServersClock) {
     LoopbackServer server("game_server.py", sampleScenario());
     ASSERT_TRUE(server.started());
-    ServerCommunication* s = loggedIn(server);
+    ServerCommunication* s = cityShown(server);
     ASSERT_NE(s, nullptr);
     GameDataMgr* data = GameDataMgr::getInstance();
     // The shop's new object takes the highest id plus one; the server answers the place with it.
@@ -83,21 +84,24 @@ TEST_F(ObjectAnswersLoopback, EachAcceptedRequestGivesItsObjectTheServersClock) 
 TEST_F(ObjectAnswersLoopback, TheNextControlLineRefusesOneRequestWithItsCode) {
     LoopbackServer server("game_server.py", sampleScenario());
     ASSERT_TRUE(server.started());
-    ServerCommunication* s = loggedIn(server);
+    ServerCommunication* s = cityShown(server);
     ASSERT_NE(s, nullptr);
-    MapObject* hall = GameDataMgr::getInstance()->getBuilding(1);
-    ASSERT_NE(hall, nullptr);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    ASSERT_NE(data->getBuilding(1), nullptr);
     server.control(R"({"op": "next", "command": 2003, "actions": [{"action": "job", "error": 7}], "tag": "refuse"})");
     ASSERT_TRUE(server.waitForLines("ACK refuse", 1));
-    hall->startTime = 1;
+    data->getBuilding(1)->startTime = 1;
     s->sendUpgradeBuilding(1, "TOW_1", 27);
     ASSERT_TRUE(pumpUntil([&] { return log->contains("upgrade fail........... 7"); }));
-    EXPECT_EQ(hall->startTime, 1);
 
-    // Only the next one: the one after it is accepted again.
+    // Only the next one: the one after it is accepted again. (What the refusal asked for the
+    // client, on the same connection, is answered before it.)
     s->sendUpgradeBuilding(1, "TOW_1", 27);
-    ASSERT_TRUE(pumpUntil([&] { return hall->startTime != 1; }));
-    EXPECT_GE(hall->startTime, kServerTime);
+    ASSERT_TRUE(pumpUntil([&] {
+        MapObject* hall = data->getBuilding(1);
+        return hall && hall->startTime >= kServerTime;
+    }));
+    EXPECT_LT(data->getBuilding(1)->startTime, kServerTime + kClockSlack);
 }
 
 } // namespace

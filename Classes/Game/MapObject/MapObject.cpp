@@ -26,6 +26,15 @@ MapObject::~MapObject() {
     // A bar still pointing here (closing, or left open) must not call into a dead object.
     if (ObjectDialog* bar = ObjectDialog::getCurInstance()) bar->forgetObject(this);
     removeOtherEffect("");
+    // Only the references are let go: the map may be tearing its children down right now. What
+    // hangs on the map (labels, arrows, anchor) is hidden and goes with the map.
+    for (engine::Node* held : std::initializer_list<engine::Node*>{avatar, ground, moveArrows, upgradingSign,
+                                                                   anchorNode, nameLabel, levelLabel, shadow})
+        if (held) held->release();
+    if (workEffect) {
+        if (GameEffect* registry = workEffect->getRegistry()) registry->removeEffect(workEffect);
+        workEffect->release();
+    }
 }
 
 void MapObject::describe(std::string& out) const {
@@ -74,7 +83,12 @@ void MapObject::sendMoveObj(const std::string& objectType, int objectId, int x, 
     ServerCommunication::getInstance()->sendMoveObj(objectType, objectId, x, y);
 }
 
-void MapObject::putToQueueEdit(engine::Ref*, unsigned) { SortBuildingGUI::getInstance()->putToQueue(this); }
+void MapObject::putToQueueEdit(engine::Ref*, unsigned) {
+    engine::RefPtr<MapObject> keep(this);
+    if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->deselectBuilding();
+    // Once only: the queue keeps each object a single time.
+    SortBuildingGUI::getInstance()->putToQueue(this);
+}
 
 int MapObject::getMaxLevel() const { return JsonMgr::getInstance()->getMaxLevel(type); }
 
@@ -422,7 +436,8 @@ void MapObject::updateToolTipLV() {
     engine::Vec2 at;
     bool shown = false;
     int depth = kTopDepth;
-    engine::Node* parent = cityMap();
+    // Only an object on the map puts its caption there.
+    engine::Node* parent = isOnMap ? cityMap() : nullptr;
     if (levelLabel) {
         at = levelLabel->getPosition();
         shown = levelLabel->isVisible();

@@ -255,7 +255,8 @@ void MapObject::doUpgrade() {
         designEvent("RESOURCE_ELIXIR", "EVENT_RESOURCE_USE", "ACTION_UPGRADE_BUILDING", p.elixir);
     } else {
         if (state == kStateNotPlaced) {
-            // The shop gave the new object the next free id already; the player's lists take it.
+            // The shop gave the new object the highest id plus one: that is the highest now.
+            data()->myInfo.lastObjectId = std::max(data()->myInfo.lastObjectId + 1, id);
             retain();
             data()->addToList(this);
             state = kStateBuilding;

@@ -11,7 +11,11 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/Items/DataInventoryItem.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/ListWall.h"
+#include "Game/MapObject/Wall.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -314,6 +318,172 @@ TEST_F(MapObjectJobs, CancelledConstructionLeavesTheCity) {
     EXPECT_EQ(data()->getBuilding(7), nullptr);
     EXPECT_EQ(hut->targetId, 0);
     EXPECT_EQ(money("elixir"), 50500);
+}
+
+} // namespace
+
+namespace {
+
+// No free builder: the offer to finish the soonest job; accepted, that job is paid and ends,
+// and the waiting object goes on with its upgrade on the builder that came free.
+TEST_F(MapObjectJobs, AReleasedBuilderGoesOnToTheWaitingObject) {
+    MapObject* busy = testing_support::addObject<MapObject>(8, "DEF_1", MapObject::kStateUpgrading, 1);
+    busy->canShowInfo = false;
+    busy->duration = 600;
+    busy->startTime = kNow - 540;
+    data()->takeBuilder(0, busy->id, busy->type, busy->startTime + busy->duration);
+    const int price = busy->getQuickFinishCost();
+    ASSERT_GT(price, 0);
+    ASSERT_LE(price, GameDataMgr::NUM_OF_G_USE_NOTIFY);
+
+    object->upgrade();
+    runFor(0.5);
+    ASSERT_EQ(testing_support::shownMessageBox().title, localizedText("NOTIFY_TITLE_RELEASE_BUILDER"));
+    EXPECT_EQ(object->state, MapObject::kStateNormal);
+    ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+    runFor(0.5);
+
+    EXPECT_EQ(busy->state, MapObject::kStateNormal);
+    EXPECT_EQ(busy->level, 2);
+    EXPECT_EQ(sentCount(city_cmd::QUICK_FINISH), 1);
+    EXPECT_EQ(object->state, MapObject::kStateUpgrading);
+    EXPECT_EQ(hut->targetId, object->id);
+    EXPECT_EQ(money("coin"), 1000 - price);
+    EXPECT_EQ(money("elixir"), 49000);
+    EXPECT_EQ(CityMgr::getInstance()->getObjectWaitingBuy(), nullptr);
+}
+
+// The upgrade button: nothing on a disabled object; the upgrade screen for the others, a single
+// wall telling it which resource pays; a row of walls asks first.
+TEST_F(MapObjectJobs, TheUpgradeButtonOpensTheRightScreen) {
+    struct Case {
+        const char* name;
+        std::function<MapObject*()> target;
+        int tag;
+        bool screen, withElixir;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"disabled",
+         [this] {
+             object->isEnabled = false;
+             return object;
+         },
+         0, false, false, ""},
+        {"a building", [this] { return object; }, 141, true, false, ""},
+        {"a wall, gold", [] { return testing_support::addObject<Wall>(20, "WAL_1"); }, 0, true, false, ""},
+        {"a wall, elixir", [] { return testing_support::addObject<Wall>(20, "WAL_1"); }, 141, true, true, ""},
+        {"a row of walls", [] { return testing_support::addObject<ListWall>(21, "WAL_1"); }, 141, false, false,
+         "thongbao"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MapObject* target = c.target();
+        target->canShowInfo = false;
+        engine::RefPtr<engine::Node> button(engine::Node::create());
+        button->setTag(c.tag);
+        target->upgrade(button.get(), 0);
+        runFor(0.5);
+        BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+        EXPECT_EQ(screen->isShowing(), c.screen);
+        if (c.screen) {
+            EXPECT_EQ(screen->getBuilding(), target);
+            EXPECT_EQ(screen->getMode(), 1);
+            EXPECT_TRUE(screen->isUpgradeMode());
+            EXPECT_EQ(screen->isWithElixir(), c.withElixir);
+        }
+        const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+        EXPECT_EQ(box.showing, !c.box.empty());
+        if (!c.box.empty()) EXPECT_EQ(box.title, localizedText(c.box));
+        EXPECT_EQ(sentCount(city_cmd::UPGRADE) + sentCount(city_cmd::UPGRADE_WALL), 0) << "asking sends nothing";
+    }
+}
+
+// The information button: the screen on this object with its hit points.
+TEST_F(MapObjectJobs, TheInformationScreenShowsTheHitPoints) {
+    object->hitPoints = 640;
+    object->infoBuilding(nullptr, 0);
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    EXPECT_TRUE(screen->isShowing());
+    EXPECT_EQ(screen->getMode(), 0);
+    ASSERT_EQ(screen->getRows().size(), 1u);
+    EXPECT_EQ(screen->getRows()[0].icon, "Hitpoints_Icon");
+    EXPECT_EQ(screen->getRows()[0].value, 640);
+    EXPECT_EQ(screen->getRows()[0].extra, "");
+}
+
+// Time items shorten the running job by their value each and are told to the server; the
+// server's start time moves the builder's end with the job.
+TEST_F(MapObjectJobs, TimeItemsAndANewStartTime) {
+    upgradingWith(600);
+    DataInventoryItem item;
+    item.type = 3;
+    item.value = 120;
+    const std::size_t before = sent.size();
+    object->useReduceItem(item, 2);
+    EXPECT_EQ(object->reduceItemCount, 2);
+    EXPECT_EQ(object->timeReduction, 240);
+    EXPECT_EQ(object->getRemainingTime(), 360);
+    EXPECT_EQ(sent.size(), before + 1);
+    object->useReduceItem(item, 0);
+    EXPECT_EQ(object->reduceItemCount, 2) << "no items, no change";
+
+    object->updateStartTime(static_cast<int>(kNow + 50));
+    EXPECT_EQ(hut->jobEndTime, kNow + 50 + 3600);
+}
+
+} // namespace
+
+namespace {
+
+// A wall is paid in one resource: gold, or elixir when the elixir button chose it.
+TEST_F(MapObjectJobs, AWallIsPaidInTheResourceItsButtonChose) {
+    const struct {
+        bool withElixir;
+        long long gold, elixir;
+        int sentWall;
+    } cases[] = {{false, 49000, 50000, 1}, {true, 50000, 49500, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withElixir);
+        TearDown();
+        SetUp();
+        Wall* wall = testing_support::addObject<Wall>(20, "WAL_1");
+        wall->canShowInfo = false;
+        wall->maxLevel = 5;
+        wall->costGold = 1000;
+        wall->costElixir = 500;
+        wall->payWithElixir = c.withElixir;
+        wall->upgrade();
+        EXPECT_EQ(money("gold"), c.gold);
+        EXPECT_EQ(money("elixir"), c.elixir);
+        EXPECT_EQ(sentCount(city_cmd::UPGRADE_WALL), c.sentWall);
+        EXPECT_EQ(sentCount(city_cmd::UPGRADE), 0);
+    }
+}
+
+// A new object put down is bought: it joins the player's lists, the highest id follows it, and
+// the placement is sent.
+TEST_F(MapObjectJobs, ANewObjectBoughtJoinsTheCity) {
+    data()->myInfo.lastObjectId = 40;
+    auto* fresh = new MapObject();
+    fresh->id = 41;
+    fresh->type = "DEF_1";
+    fresh->state = MapObject::kStateNotPlaced;
+    fresh->level = 1;
+    fresh->canShowInfo = false;
+    fresh->duration = 60;
+    fresh->costGold = 250;
+    fresh->builderIndex = 0;
+    fresh->doUpgrade();
+    EXPECT_EQ(data()->getBuilding(41), fresh);
+    EXPECT_EQ(fresh->state, MapObject::kStateBuilding);
+    EXPECT_EQ(data()->myInfo.lastObjectId, 41);
+    EXPECT_EQ(sentCount(city_cmd::PLACE_BUILDING), 1);
+    EXPECT_EQ(money("gold"), 49750);
+    EXPECT_EQ(hut->targetId, 41);
+    fresh->release();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -197,6 +198,26 @@ TEST_F(MapObjectViewTest, LevelLineHasAModeLineForSwitchableKinds) {
         EXPECT_EQ(o->levelLabel->getString(), c.text);
         EXPECT_FALSE(o->levelLabel->isVisible());
     }
+}
+
+TEST_F(MapObjectViewTest, TheLevelLineIsRebuiltInPlaceAndPutOnTheMapOnlyForObjectsOnIt) {
+    MapObject* away = testing_support::addObject<MapObject>(9, "BAR_1");
+    const size_t before = map->getChildrenCount();
+    away->updateToolTipLV();
+    EXPECT_EQ(map->getChildrenCount(), before);
+    ASSERT_NE(away->levelLabel, nullptr);
+    EXPECT_EQ(away->levelLabel->getParent(), nullptr);
+
+    MapObject* o = placed(1, "BAR_1", 10, 10, 3);
+    o->setSelected(true);
+    const engine::Vec2 at = o->levelLabel->getPosition();
+    o->level = 3;
+    o->updateToolTipLV();
+    EXPECT_EQ(o->levelLabel->getString(), "LEVEL 3");
+    EXPECT_EQ(o->levelLabel->getParent(), map);
+    EXPECT_TRUE(o->levelLabel->isVisible());
+    EXPECT_FLOAT_EQ(o->levelLabel->getPositionX(), at.x);
+    EXPECT_FLOAT_EQ(o->levelLabel->getPositionY(), at.y);
 }
 
 // ---- where it stands -----------------------------------------------------------------------
@@ -560,6 +581,18 @@ TEST_F(MapObjectViewTest, TheTileSwapsToTheWarTileForThemeFiveElseToTheCurrentTh
     o->loadBg(2);
     EXPECT_EQ(o->ground->getName(), "BG_3/3.png");
     EXPECT_EQ(o->ground->getParent(), o);
+}
+
+TEST_F(MapObjectViewTest, TheEditorsRemoveButtonPutsTheSelectionDownAndQueuesTheObjectOnce) {
+    GameDataMgr::gameState = 7;
+    GameDataMgr::isEditMode = true;
+    MapObject* o = placed(4, "BAR_1", 20, 20, 3);
+    map->setSelectedBuilding(o);
+    ASSERT_EQ(map->getSelectedBuilding(), o);
+    o->putToQueueEdit(nullptr, 0);
+    o->putToQueueEdit(nullptr, 0);
+    EXPECT_EQ(map->getSelectedBuilding(), nullptr);
+    EXPECT_EQ(SortBuildingGUI::getInstance()->getQueue(), std::vector<int>{4});
 }
 
 TEST_F(MapObjectViewTest, CancellingANewObjectTakesItOffTheMapAndForgetsTheSelection) {

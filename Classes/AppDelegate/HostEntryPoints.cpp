@@ -7,7 +7,10 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -133,10 +136,36 @@ std::string statusLine() {
         for (const CustomDialog::ShownButton& button : box->shownButtons())
             line += " [" + button.name + (button.label.empty() ? "" : " \"" + button.label + "\"") + "]";
     }
+    if (ObjectDialog* bar = ObjectDialog::getCurInstance(); bar && bar->isRunning() && bar->getMapObject())
+        line += " | bar \"" + bar->getMapObject()->nodeName() + "\"";
+    // The information screen has no pictures of its own here: the line tells what it shows.
+    if (BuildingInfoGUI* info = BuildingInfoGUI::getCurInstance(); info && info->isShowing()) {
+        line += " | info";
+        if (const MapObject* o = info->getBuilding()) line += " \"" + o->nodeName() + "\"";
+        if (info->isUpgradeMode()) line += " [upgrade]";
+    }
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
     return line;
+}
+
+// After the scene: every object of the shown city, in the player data's order, with what a
+// person checks against the server's city (the node name is the one `tap` finds).
+std::string cityListing() {
+    GameDataMgr* data = GameDataMgr::getCurInstance();
+    if (!data) return "";
+    const auto& objects = data->getBuildingList();
+    std::string out = "city objects " + std::to_string(objects.size()) + "\n";
+    for (const MapObject* o : objects) {
+        out += "  object id=" + std::to_string(o->id) + " type=" + o->type + " level=" + std::to_string(o->level) +
+               " cell=(" + std::to_string(o->posX) + "," + std::to_string(o->posY) + ") size=(" +
+               std::to_string(o->width) + "," + std::to_string(o->height) + ") state=" + std::to_string(o->state);
+        if (const engine::Node* shown = o->getDisplayNodeIfMade(); shown && !shown->getName().empty())
+            out += " node=\"" + shown->getName() + "\"";
+        out += "\n";
+    }
+    return out;
 }
 
 } // namespace
@@ -173,8 +202,13 @@ JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeStatusChange(JNIEn
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass) {
     CustomDialog* box = CustomDialog::getCurInstance();
-    if (!box || !box->isRunning()) return JNI_FALSE;
-    return box->pressShownButton() ? JNI_TRUE : JNI_FALSE;
+    if (box && box->isRunning()) return box->pressShownButton() ? JNI_TRUE : JNI_FALSE;
+    // Else the upgrade button of the information screen in upgrade mode: the upgrade decision.
+    BuildingInfoGUI* info = BuildingInfoGUI::getCurInstance();
+    if (!info || !info->isShowing() || !info->isUpgradeMode() || !info->getBuilding()) return JNI_FALSE;
+    engine::RefPtr<MapObject> building(info->getBuilding());
+    building->upgrade();
+    return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeStart(JNIEnv* env, jclass, jint width, jint height,
@@ -247,7 +281,7 @@ JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNI
 }
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* env, jclass) {
-    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene());
+    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene() + cityListing());
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeExit(JNIEnv*, jclass) {

@@ -19,7 +19,8 @@ Scenario file (every key optional):
 
 An action is a frame unless it names another action:
     frame:  {"command": c, "error": e, "controller": 1, "body": [[type, value]...] | "body_hex": h
-             | "message": name with "ref": key of "data" or an inline "data" record (messages.py),
+             | "message": name with "ref": key of "data" or an inline "data" record (messages.py;
+             the record "clock" is the server's clock, see "job"),
              "compress": bool, "gzip": bool, "wide": bool, "header": byte, "length": n,
              "split": bytes per write, "split_delay": s, "truncate": n, "repeat": n}
     {"action": "batch", "frames": [<frame>...], "split": n}   several frames in one write
@@ -28,6 +29,15 @@ An action is a frame unless it names another action:
     {"action": "close"}                     drop the connection
     {"action": "silent"}                    stop answering this connection
     {"action": "sleep", "seconds": s}
+    {"action": "job", "error": e, "id": n, "time": t}
+                                            the answer to a request about one map object (2001
+                                            place, 2003 upgrade, 2005 finish, 2006 finish now,
+                                            2008 wall upgrade, 2009 cancel): int object id, double
+                                            job start time. The id is the request's object (2001:
+                                            the next free id after the city's), the time the
+                                            server's clock (the player record's "server_time" plus
+                                            the seconds since this server started); "id" and
+                                            "time" override them. With an error the body stays.
 
 Control lines on stdin:
     {"to": "all"|<connection number>, "actions": [<action>...], "tag": t}   prints "ACK t"
@@ -37,6 +47,15 @@ Control lines on stdin:
     {"op": "stop"}
 
 Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag".
+
+Recipes for the object requests, as control lines (the sample scenario accepts them all):
+    refuse the next upgrade with code 7:
+        {"op": "next", "command": 2003, "actions": [{"action": "job", "error": 7}], "tag": "r"}
+    answer the next finish 3 s late:
+        {"op": "next", "command": 2005, "actions": [{"action": "sleep", "seconds": 3},
+                                                    {"action": "job"}], "tag": "d"}
+    never answer the next place:
+        {"op": "next", "command": 2001, "actions": [], "tag": "n"}
 """
 
 import json
@@ -52,6 +71,40 @@ import serving  # noqa: E402
 import wire  # noqa: E402
 
 emit = serving.emit
+
+# Where the object id is in the body of each request about one map object: after the type code
+# (a string), or after the builder-hut id and the count of walls (2008, the first wall's id).
+# 2001 places a new object: the server gives it the next free id.
+OBJECT_ID_AFTER = {2002: "type", 2003: "type", 2005: "type", 2006: "type", 2009: "type", 2008: "walls"}
+PLACE_BUILDING = 2001
+
+
+def object_id_of(command, body):
+    """The object id a request is about, or None when its body is too short for one."""
+    reader = wire.Reader(body)
+    try:
+        where = OBJECT_ID_AFTER.get(command)
+        if where == "type":
+            reader.string()
+        elif where == "walls":
+            reader.int()
+            reader.short()
+        else:
+            return None
+        return reader.int()
+    except ValueError:
+        return None
+
+
+def city_object_ids(scenario):
+    """Every object id of the scenario's city (its own records, whatever their section)."""
+    city = scenario.get("data", {}).get("city") or {}
+    ids = []
+    for value in city.values():
+        for record in value if isinstance(value, list) else [value]:
+            if isinstance(record, dict) and isinstance(record.get("id"), int):
+                ids.append(record["id"])
+    return ids
 
 
 class Connection:
@@ -101,9 +154,12 @@ class Connection:
         if "body_hex" in spec:
             body = bytes.fromhex(spec["body_hex"])
         elif "message" in spec:
-            # A reply encoded from a record of the scenario (messages.py).
-            body = messages.encode(spec["message"], messages.record_for(spec, self.server.scenario),
-                                   self.server.scenario)
+            # A reply encoded from a record of the scenario (messages.py); the record "clock" is
+            # the server's clock, the time the object answers give their jobs.
+            record = messages.record_for(spec, self.server.scenario)
+            if record == "clock":
+                record = self.server.clock()
+            body = messages.encode(spec["message"], record, self.server.scenario)
         else:
             body = wire.build_body(spec.get("body", []))
         command = spec.get("command", request[1] if request else 0)
@@ -137,8 +193,25 @@ class Connection:
                 self.silent = True
             elif kind == "sleep":
                 time.sleep(float(action.get("seconds", 0)))
+            elif kind == "job":
+                self.write(self.job_answer(action, request))
             else:
                 emit("ERROR unknown action %s" % kind)
+
+    def job_answer(self, spec, request):
+        command = spec.get("command", request[1] if request else 0)
+        object_id = spec.get("id")
+        if object_id is None and request is not None:
+            if request[1] == PLACE_BUILDING:
+                object_id = self.server.new_object_id()
+            else:
+                object_id = object_id_of(request[1], request[2])
+        if object_id is None:
+            emit("ERROR %d no object id in request %d" % (self.number, command))
+            object_id = 0
+        when = spec.get("time", self.server.clock())
+        body = wire.Body().int(object_id).double(when).bytes()
+        return wire.encode_frame(wire.reply_payload(command, spec.get("error", 0), body))
 
     # --- reading -------------------------------------------------------------------------
     def serve(self):
@@ -190,6 +263,12 @@ class Connection:
             self.run([{"command": request[1], "error": 0}], request)
 
 
+def scenario_server_time(scenario):
+    player = scenario.get("data", {}).get("player") or {}
+    value = player.get("server_time", 0)
+    return value if isinstance(value, (int, float)) else 0
+
+
 class Server:
     def __init__(self, scenario, idle_timeout):
         self.scenario = scenario
@@ -200,6 +279,18 @@ class Server:
         self.last_activity = time.monotonic()
         self.stopping = False
         self.next_replies = {}
+        self.started = time.monotonic()
+        self.last_object_id = max(city_object_ids(scenario), default=0)
+
+    def clock(self):
+        """The game's clock in whole seconds: the player record's server time, running."""
+        start = scenario_server_time(self.scenario)
+        return float(int(start + time.monotonic() - self.started))
+
+    def new_object_id(self):
+        with self.lock:
+            self.last_object_id += 1
+            return self.last_object_id
 
     def take_next(self, command):
         with self.lock:

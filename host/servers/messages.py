@@ -273,7 +273,10 @@ def items(i):
 
 
 def cur_time(t):
-    return wire.Body().double(t if isinstance(t, (int, float)) else _g(t, "time")).bytes()
+    """A number, or a record with "time"; anything else (the game server's "clock") is 0 here."""
+    if not isinstance(t, (int, float)):
+        t = _g(t, "time") if isinstance(t, dict) else 0
+    return wire.Body().double(t).bytes()
 
 
 ENCODERS = {

@@ -4,7 +4,9 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GameProviders.h"
+#include "Game/MapObject/MapObject.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -15,6 +17,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "support/AppFixture.h"
+#include "support/CityData.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,7 @@ jboolean Java_com_brakmoor_host_Native_nativeFrame(JNIEnv*, jclass, jfloat);
 jstring Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatus(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatusChange(JNIEnv*, jclass);
+jboolean Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass);
 jboolean Java_com_brakmoor_host_Native_nativeLogTo(JNIEnv*, jclass, jstring, jboolean);
 }
 
@@ -131,6 +135,33 @@ TEST_F(HostEntryPoints, TheFrameReportsTheEndOfTheApplication) {
     EXPECT_FALSE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
 }
 
+// After the scene the dump lists the city's objects, each with its code, level, cell and size,
+// and the node name a tap finds once the object has one.
+TEST_F(HostEntryPoints, TheDumpListsEveryObjectOfTheCity) {
+    auto* hall = testing_support::addObject<MapObject>(1, "TOW_1", 2, 3);
+    hall->posX = 20;
+    hall->posY = 21;
+    hall->width = hall->height = 4;
+    hall->getDisplayNode()->setName("TOW_1#1");
+    auto* wall = testing_support::addObject<MapObject>(16, "WAL_1", 3, 2);
+    wall->posX = 18;
+    wall->posY = 2;
+    jstring dump = Java_com_brakmoor_host_Native_nativeDumpScene(env, nullptr);
+    const std::string text = engine::JniHelper::jstring2string(env, dump);
+    env->DeleteLocalRef(dump);
+    const std::string lines[] = {
+        "city objects 2\n",
+        "  object id=1 type=TOW_1 level=3 cell=(20,21) size=(4,4) state=2 node=\"TOW_1#1\"\n",
+        "  object id=16 type=WAL_1 level=2 cell=(18,2) size=(1,1) state=3\n",
+    };
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "in:\n" << text;
+        at = found + line.size();
+    }
+}
+
 // The status line names the text of the box that is showing, whoever opened it.
 TEST_F(HostEntryPoints, TheStatusShowsTheOpenMessageBoxText) {
     auto* screen = GameScreen::create();
@@ -147,6 +178,49 @@ TEST_F(HostEntryPoints, TheStatusShowsTheOpenMessageBoxText) {
     screen->keyBackClicked();
     step(1.0f / 60);
     EXPECT_NE(status().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos) << status();
+}
+
+struct CountingUpgrades : MapObject {
+    void upgrade() override { ++upgrades; }
+    using MapObject::upgrade;
+    int upgrades = 0;
+};
+
+// The information screen has no pictures here: the status line says what it shows, and the
+// host's accept presses its upgrade, only while it is in upgrade mode.
+TEST_F(HostEntryPoints, AcceptPressesTheUpgradeOfTheInformationScreenInUpgradeMode) {
+    auto* hall = testing_support::addObject<CountingUpgrades>(1, "TOW_1");
+    auto status = [this] {
+        jstring s = Java_com_brakmoor_host_Native_nativeStatus(env, nullptr);
+        std::string line = engine::JniHelper::jstring2string(env, s);
+        env->DeleteLocalRef(s);
+        return line;
+    };
+    BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
+    const struct {
+        const char* what;
+        bool upgradeMode;
+        const char* shown;
+        int upgrades;
+    } cases[] = {
+        {"information", false, "| info \"TOW_1#1\" |", 0},
+        {"upgrade", true, "| info \"TOW_1#1\" [upgrade]", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hall->upgrades = 0;
+        info->setBuilding(hall, c.upgradeMode ? 1 : 0);
+        info->setUpgradeDialog(c.upgradeMode, false);
+        info->startDialog();
+        EXPECT_NE((status() + " |").find(c.shown), std::string::npos) << status();
+        EXPECT_EQ(Java_com_brakmoor_host_Native_nativeAccept(env, nullptr) == JNI_TRUE, c.upgrades == 1);
+        EXPECT_EQ(hall->upgrades, c.upgrades);
+        info->closeDialog();
+    }
+    hall->upgrades = 0;
+    EXPECT_EQ(status().find("| info"), std::string::npos) << status();
+    EXPECT_EQ(Java_com_brakmoor_host_Native_nativeAccept(env, nullptr), JNI_FALSE);
+    EXPECT_EQ(hall->upgrades, 0);
 }
 
 // The host asks every frame; only a changed line is handed over, so idle frames make no Java

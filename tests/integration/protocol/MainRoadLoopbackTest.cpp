@@ -21,6 +21,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testing_support::LoopbackServer;
@@ -56,10 +57,25 @@ TEST_F(MainRoadLoopback, SampleCityReachesTheCityControllerWithItsObjectClasses)
     EXPECT_EQ(data->shownInfo.clan.name, "Owls"); // from the castle's section of the city
     std::vector<std::string> classes;
     for (MapObject* o : data->getBuildingList()) classes.push_back(o->typeName());
-    EXPECT_EQ(classes, (std::vector<std::string>{
-                           "TownHallObject", "BarrackObject", "ArmyCampObject", "LaboratoryObject", "ResourcesObject",
-                           "StorageObject", "DefenseObject", "Wall", "Wall", "ClanCastleObject", "BuilderHutObject",
-                           "TrapObject", "DecorationObject", "KQBarrack", "Rose"}));
+    // The sample city's sections in the reply's order, with the number of objects in each.
+    const std::pair<const char*, int> sections[] = {{"TownHallObject", 1},
+                                                    {"BarrackObject", 2},
+                                                    {"ArmyCampObject", 2},
+                                                    {"LaboratoryObject", 1},
+                                                    {"ResourcesObject", 3},
+                                                    {"StorageObject", 3},
+                                                    {"DefenseObject", 3},
+                                                    {"Wall", 8},
+                                                    {"ClanCastleObject", 1},
+                                                    {"BuilderHutObject", 3},
+                                                    {"TrapObject", 2},
+                                                    {"SpellFactoryObject", 1},
+                                                    {"DecorationObject", 1},
+                                                    {"KQBarrack", 1},
+                                                    {"Rose", 1}};
+    std::vector<std::string> expected;
+    for (const auto& [name, count] : sections) expected.insert(expected.end(), count, name);
+    EXPECT_EQ(classes, expected);
     EXPECT_EQ(data->getGraveStones().size(), 1u);
     // With the levels the city's research gives.
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 20, 2}, {"ARM_2", 5, 1}}));

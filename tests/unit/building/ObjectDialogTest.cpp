@@ -669,6 +669,35 @@ TEST_F(ObjectDialogTest, TheElixirUpgradeOfAWallIsToldByItsTag) {
     }
 }
 
+// A person taps a bar button by its node name: the picture's name without folder and extension,
+// a second button of the same picture numbered; a bar made again names its buttons the same way.
+TEST_F(ObjectDialogTest, BarButtonsAreNamedAfterTheirPictures) {
+    auto* wall = held(make<Wall>("WAL_1", 2, 5));
+    wall->costGold = 100;
+    wall->costElixir = 100;
+    const struct {
+        const char* frame;
+        const char* name;
+    } expected[] = {{"upgrade_icon.png", "bar_upgrade_icon"}, {"upgrade_icon.png", "bar_upgrade_icon_2"}};
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        wall->showInfo(true);
+        runFor(0.3);
+        std::vector<std::string> names;
+        for (fr::Button* button : bar()->getButtons())
+            if (button->getFrameName() == "upgrade_icon.png") names.push_back(button->getName());
+        ASSERT_EQ(names.size(), std::size(expected));
+        for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], expected[i].name);
+        wall->showInfo(false);
+        runFor(0.3);
+    }
+    freshCase();
+    select(make<Rose>("ROS_1", 1, 1));
+    fr::Button* water = bar()->getButton("rose_event/h_water_btn.png");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->getName(), "bar_h_water_btn");
+}
+
 TEST_F(ObjectDialogTest, GetButtonFindsTheFirstButtonOfAPicture) {
     select(make<ResourcesObject>("RES_2", 2, 3));
     fr::Button* collect = bar()->getButton("harvest_elixir.png");

@@ -234,8 +234,22 @@ void ObjectDialog::addButton(fr::Button* button) {
     button->setPosition(position);
     engine::log("button posision %f %f", position.x, position.y);
     setContentSize(engine::Size(bar.width + w + U(), bar.height));
+    button->setName(buttonName(button->getFrameName()));
     addChild(button);
     buttons.push_back(button);
+}
+
+std::string ObjectDialog::buttonName(const std::string& frameName) const {
+    // The host's `tap` finds a button by this name: "bar_" and the picture's name without its
+    // folder and extension; a second button of the same picture gets "_2", and so on.
+    std::string stem = frameName.substr(frameName.find_last_of('/') + 1);
+    if (const size_t dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
+    const std::string base = "bar_" + stem;
+    std::string name = base;
+    for (int n = 2; std::any_of(buttons.begin(), buttons.end(), [&](fr::Button* b) { return b->getName() == name; });
+         ++n)
+        name = base + "_" + std::to_string(n);
+    return name;
 }
 
 void ObjectDialog::addNameLabel(fr::Button* button, const std::string& text, float height, float width, int tag) {

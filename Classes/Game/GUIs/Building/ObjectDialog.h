@@ -54,6 +54,8 @@ public:
     fr::Button* getButton(const std::string& frameName) const;
     // Appends the button at the right end of the row.
     void addButton(fr::Button* button);
+    // The node name a button of that picture gets in the bar as it stands.
+    std::string buttonName(const std::string& frameName) const;
     void addButtonLabel(const std::string&, fr::Button*) {}
     const std::vector<fr::Button*>& getButtons() const { return buttons; }
     ObjectDialogListener* getListener() const { return listener; }

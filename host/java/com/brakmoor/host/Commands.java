@@ -55,8 +55,9 @@ final class Commands {
         add("heap", plain("heap", Host::heap),
                 "heap", "bytes the frame thread allocated since the last heap");
         add("accept", plain("accept", h -> {
-            if (!Native.nativeAccept()) Host.say("no message box is showing");
-        }), "accept", "press the shown button of the message box (its accept button, else its close button)");
+            if (!Native.nativeAccept()) Host.say("no message box and no upgrade screen is showing");
+        }), "accept", "press the shown button of the message box (its accept button, else its close button);",
+                "", "without a box, the upgrade of the building information screen");
         add("wait", Commands::waitFor,
                 "wait <frames>", "let that many frames pass (1 without a number)",
                 "wait <seconds>s", "let that many seconds pass, e.g. wait 2s");

@@ -3,9 +3,7 @@
 # its objects stand on free ground inside the grid's border; after the log-in the dump lists
 # every one of them with its type code, level and cell. Then a tap on the town hall opens its
 # button bar, the bar's upgrade button sends the upgrade (2003), and once the job's time has run
-# out the finish (2005) goes out and the dump shows the town hall one level higher. While the
-# city's objects have no nodes on the map to tap, the upgrade is not checked and the check ends
-# with 77 (skipped).
+# out the finish (2005) goes out and the dump shows the town hall one level higher.
 # usage: check-city.sh <source dir> <build dir> <writable> <python>
 set -uo pipefail
 src=$1 build=$2 writable=$3 python=$4
@@ -84,8 +82,7 @@ hall_level=$(sed -n 's/.* level=\([0-9]*\) .*/\1/p' <<<"$hall")
 node=$(sed -n 's/.* node="\([^"]*\)".*/\1/p' <<<"$hall")
 if [ -z "$node" ]; then
   quit_host
-  echo "check-city: the town hall has no node on the map to tap: the upgrade is not checked"
-  exit 77
+  fail "the town hall has no node on the map to tap"
 fi
 say "tap $node"
 reach 10 "bar \"$node\""

@@ -770,6 +770,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
         else
             data->noClan = true;
         session->sendCustomMessage(tournament_cmd::TOP_FARM);
+        if (CityMap* map = cityMap()) map->addPortal();
         showAllGuis();
     } else if (state == 2 && data->shownInfo.clan.id > 0) {
         session->sendGetClanDetail(data->shownInfo.clan.id);

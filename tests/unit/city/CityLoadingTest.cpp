@@ -350,14 +350,16 @@ TEST_F(CityLoading, TheOwnCityAsksForItsExtrasAndTheRangeMapShowsItsZone) {
         int clanId;
         std::vector<int> commands;
         bool noClan;
+        bool portal;
     };
     const Case cases[] = {
         {"own city without a clan",
          0,
          0,
          {achievement_cmd::ACHIEVEMENT_INFO, player_cmd::GET_ITEM_INFO, tournament_cmd::TOP_FARM},
+         true,
          true},
-        {"visiting a city without a clan", 2, 0, {}, false},
+        {"visiting a city without a clan", 2, 0, {}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,6 +374,9 @@ TEST_F(CityLoading, TheOwnCityAsksForItsExtrasAndTheRangeMapShowsItsZone) {
         EXPECT_TRUE(range->isActive());
         EXPECT_NE(range->getViewRangeNode(), nullptr);
         EXPECT_EQ(city->isCityShown(), c.state != 0);
+        CityMap* map = MapMgr::getInstance()->getCityMap();
+        EXPECT_EQ(map && map->getPortalBase() != nullptr, c.portal);
+        if (map) map->removePortal();
     }
 }
 

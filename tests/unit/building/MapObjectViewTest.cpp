@@ -18,6 +18,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/TextureCache.h"
 #include "support/AppFixture.h"
+#include "support/CityMapStage.h"
 #include "support/CityData.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +50,8 @@ class MapObjectViewTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::TextureCache::getInstance();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        MapMgr::scale = 1;
-        MapMgr::width = 1760;
-        MapMgr::height = 880;
-        MapMgr::getInstance()->initMap();
-        map = MapMgr::getInstance()->getCityMap();
+        map = testing_support::stageCityMap(scene, 1760, 880, kOriginX, kHalfWidth, kHalfHeight);
         ASSERT_NE(map, nullptr);
-        map->setGrid(44, 2, kOriginX, 0, kHalfWidth, kHalfHeight);
-        map->loadMapData();
-        map->setScale(1.f);
-        scene->addChild(map);
         GameDataMgr::getInstance(); // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;
         GameDataMgr::currentTheme = 1;

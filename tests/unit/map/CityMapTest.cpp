@@ -2,6 +2,7 @@
 // follow the view, the world portal, selecting and putting down objects, and the fingers that
 // tap, drag and drop buildings on it.
 #include "support/AppFixture.h"
+#include "support/CityMapStage.h"
 
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
@@ -123,19 +124,8 @@ class CityMapTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::TextureCache::getInstance();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        MapMgr::width = kMapWidth;
-        MapMgr::height = kMapHeight;
-        MapMgr::scale = 1;
-        MapMgr::getInstance()->initMap();
-        map = MapMgr::getInstance()->getCityMap();
+        map = testing_support::stageCityMap(scene, kMapWidth, kMapHeight, kOriginX, kHalfWidth, kHalfHeight);
         ASSERT_NE(map, nullptr);
-        map->setGrid(44, 2, kOriginX, 0, kHalfWidth, kHalfHeight);
-        map->loadMapData();
-        map->setScale(1.f);
-        scene->addChild(map);
         map->setTouchEnabled(true);
         GameDataMgr::getInstance(); // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;

@@ -25,6 +25,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/LaunchConfig.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
@@ -97,9 +98,6 @@ template <class F> void sendCommand(int command, F body) {
     ServerCommunication::getInstance()->waitToSend(packet);
 }
 } // namespace
-
-int CityMgr::cardType = 0;
-ENGINE_RESETS_TO_START(CityMgr::cardType);
 
 CityMgr::CityMgr() { LanguageManager::addListener(this); }
 
@@ -549,7 +547,6 @@ void CityMgr::onLoginSuccess() {
     GameDataMgr::getInstance(); // made before the state is set: making it resets the state
     if (CityMap* map = cityMap()) map->loadResMapByType(1, true);
     setState(0);
-    waitingFirstTroops = true;
     // The log-in is answered: its time-out must not open the account choice later.
     stopTimeOutForLogin();
     startLoopGetTime();
@@ -631,7 +628,7 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
         if (info.userId != ownIdBefore)
             PlatformUtil::sendORVOTrackerLogin(std::to_string(info.userId), tokens->getSocialName(), "", info.socialId);
         data->onPlayerInfo(info);
-        cardType = 1; // every payment type pays by card here
+        ::cardType = 1; // every payment type pays by card here
         PlatformUtil::submitAppUserPontix(info.socialId, tokens->getSocialName(), "ORVO", "");
         data->recentlyAttacked = isRecentlyAttacked(reply->serverTime, info.timeC);
         if (!data->singleMapLoaded) {
@@ -799,7 +796,6 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
     gui->viewScreenById(2, -1, true);
     if (auto* screen = dynamic_cast<GameScreen*>(gui->getScreen(2))) screen->startUpdate();
-    waitingFirstTroops = false;
 
     const int state = GameDataMgr::gameState;
     if (state != 0) {

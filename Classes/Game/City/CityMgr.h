@@ -69,8 +69,6 @@ public:
     static std::string trophyRange(int trophies);
     // The guided tutorial runs up to this step of the own profile.
     static constexpr int kLastTutorialStep = 69;
-    // The profile's payment type as the payment screens read it.
-    static int cardType;
 
     // ---- game state, GUIs, shop, popups, messages, clan entry points, training dialog
     //      (CityMgrGuis.cpp) ----------------------------------------------------------------
@@ -233,9 +231,6 @@ public:
     // The server confirmed a purchase after it had timed out here: its answer stands, so the G
     // is taken again and the amounts are added; what the purchase was for does not run.
     virtual void onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g);
-
-    // Set by the log-in; the troop reply that follows it shows the game screen.
-    bool waitingFirstTroops = false;
 
     int getTickCount() const { return tickCount; }
     // The walker, inbox, mail and hero lists emptied, the counters at 0 and the flags down.

@@ -13,12 +13,6 @@ constexpr float kEaseRate = 2.5f;
 
 // A frame's figure as the glide compares it: truncated to a whole number.
 int whole(float v) { return static_cast<int>(v); }
-
-float distanceOf(const engine::Vec2& a, const engine::Vec2& b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
 } // namespace
 
 CLayerPinchZoom* CLayerPinchZoom::create() { return engine::create<CLayerPinchZoom>(); }
@@ -187,7 +181,7 @@ void CLayerPinchZoom::ccTouchesMoved(const std::vector<engine::Touch*>& list, en
 void CLayerPinchZoom::pinch(const engine::Vec2& a, const engine::Vec2& b) {
     measuringVelocity = false;
     velocity = engine::Vec2();
-    const float distance = distanceOf(a, b);
+    const float distance = a.distance(b);
     if (touchMode != kModePinch) {
         pinchStartDistance = distance;
         pinchStartRect = currentRect;

@@ -1,5 +1,7 @@
 #include "Game/Map/CityMap.h"
 
+#include "engine/textures/ShaderCache.h"
+
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -274,7 +276,7 @@ void CityMap::makeBatchNodes() {
         }
         engine::SpriteBatchNode* batch = engine::SpriteBatchNode::createWithTexture(texture, kBatchCapacity);
         if (!batch) continue;
-        batch->setShaderProgramKey(kBatchShader);
+        batch->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         batch->retain();
         addChild(batch, b.zOrder);
         *b.batch = batch;

@@ -35,7 +35,6 @@ public:
     static constexpr int kObjectBatchZOrder = 2;
     static constexpr int kWallBatchZOrder = 5;
     static constexpr int kObjectTopBatchZOrder = 4;
-    static constexpr const char* kBatchShader = "ShaderPositionTextureColorAlphaTest";
     static constexpr const char* kObjectBatchPicture = "Content/map_obj_bg";
     static constexpr const char* kWallBatchPicture = "buildings/WALL.pvr.ccz";
     // Portal particles only on maps finer than this.

@@ -1,6 +1,8 @@
 #include "Game/Map/MapMgr.h"
 
+#include "Engine/GUI/NodePlacing.h"
 #include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Utility/Utility.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Game/Battle/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
@@ -19,6 +21,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
 
 #include <rapidjson/document.h>
 
@@ -58,10 +61,8 @@ constexpr const char* kWall = "WAL_1";
 constexpr int kBattleInset = 1;
 constexpr int kCells = BattleMap::kCellsPerCityCell;
 
-std::string kindOf(const std::string& code) { return code.substr(0, code.find('_')); }
-
 KindRule ruleFor(const std::string& code) {
-    const std::string kind = kindOf(code);
+    const std::string kind = Utility::getObjectType(code);
     KindRule rule = kOtherKinds;
     for (const KindRule& r : kKindRules)
         if (kind == r.kind) rule = r;
@@ -196,18 +197,15 @@ void MapMgr::initMap() {
     if (!screen) {
         engine::log("MapMgr: no game screen to show the city map on");
     } else if (cityMap->getParent() != screen) {
-        cityMap->retain();
-        cityMap->removeFromParentAndCleanup(false);
-        screen->addChild(cityMap);
-        cityMap->release();
+        fr::putUnder(screen, cityMap, 0);
         if (scale == 1.0) addShadow(screen);
     }
     if (!battleMap) {
         battleMap = BattleMap::create();
         battleMap->retain();
     }
-    battleMap->setShaderProgramKey(kMapShader);
-    cityMap->setShaderProgramKey(kMapShader);
+    battleMap->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
+    cityMap->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     if (battleMap->getParent() != cityMap) cityMap->addChild(battleMap, kBattleMapZOrder);
     if (rangeMap->getParent() != cityMap) cityMap->addChild(rangeMap, kRangeMapZOrder);
     // The city map takes the touches.
@@ -226,14 +224,6 @@ void MapMgr::addShadow(engine::Node* screen) {
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     shadow->setPosition(engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
     screen->addChild(shadow);
-}
-
-void MapMgr::updateWallConnections() {
-    const GameDataMgr* data = GameDataMgr::getCurInstance();
-    if (!data) return;
-    for (MapObject* object : data->getBuildingList())
-        if (object && object->type == kWall && object->state != MapObject::kStateNotPlaced)
-            if (auto* wall = dynamic_cast<Wall*>(object)) wall->updateConnectType(true);
 }
 
 void MapMgr::markGrids(const std::string& code, int x, int y, int w, int h, int index, bool inBattle) {
@@ -275,7 +265,8 @@ void MapMgr::updateMapLogic(MapObject* object, int index) {
             cityMap->setIsoNodeId(x + i, y + j, -1);
             cityMap->setIsoObj(x + i, y + j, object);
         }
-    if (rule.cityType == BaseMap::IS_WALL) updateWallConnections();
+    // A wall's join reads the cells after it; it tells the walls before it.
+    if (auto* wall = dynamic_cast<Wall*>(object)) wall->updateConnectType(true);
     markGrids(object->type, x, y, w, h, index, false);
 }
 
@@ -291,7 +282,7 @@ void MapMgr::unSetBuilding(MapObject* object) {
             cityMap->setIsoObj(x + i, y + j, nullptr);
         }
     unmarkGrids(object->type, x, y, w, h);
-    if (ruleFor(object->type).cityType == BaseMap::IS_WALL) updateWallConnections();
+    if (auto* wall = dynamic_cast<Wall*>(object)) wall->updateConnectType(true);
 }
 
 void MapMgr::updateBatteMapLogic(BuildingObject* building, int index) {
@@ -357,15 +348,13 @@ void MapMgr::setMapToCenter() {
         engine::Vec2(origin.x + visible.width / 2 - width / 2.f * s, origin.y + visible.height / 2 - height / 2.f * s));
 }
 
-void MapMgr::zoomInMap() {
-    if (!cityMap) return;
-    cityMap->setScale(cityMap->getScale() + kZoomStep);
-    setMapToCenter();
-}
+void MapMgr::zoomInMap() { zoomBy(kZoomStep); }
 
-void MapMgr::zoomOutMap() {
+void MapMgr::zoomOutMap() { zoomBy(-kZoomStep); }
+
+void MapMgr::zoomBy(float step) {
     if (!cityMap) return;
-    cityMap->setScale(cityMap->getScale() - kZoomStep);
+    cityMap->setScale(cityMap->getScale() + step);
     setMapToCenter();
 }
 

@@ -37,7 +37,6 @@ public:
     static constexpr int kRangePictureZOrder = 100000;
     // The screen the city map is shown on.
     static constexpr int kGameScreenId = 2;
-    static constexpr const char* kMapShader = "ShaderPositionTextureColorAlphaTest";
 
     // Null before initMap.
     BaseMap* getCurrentMap() const { return currentMap; }
@@ -115,7 +114,7 @@ protected:
     // "shadow.png" at the middle of the visible screen.
     void addShadow(engine::Node* screen);
     // Every placed wall of the player works out its connections again.
-    void updateWallConnections();
+    void zoomBy(float step);
     BaseMap* currentMap = nullptr;            // the map shown: the city map after initMap
     CityMap* cityMap = nullptr;               // one reference
     BattleMap* battleMap = nullptr;           // one reference

@@ -85,11 +85,10 @@ void RangeMap::setBuilding(int x, int y, int w, int h, int delta, const std::str
 
 int RangeMap::getLengthPathTo(int fromBattleCell, int toBattleCell) {
     if (!finder) return 0;
-    const int from = MapMgr::convertBattleCellToCityCell(fromBattleCell);
-    const int to = MapMgr::convertBattleCellToCityCell(toBattleCell);
-    const std::unique_ptr<Path> path = finder->findShortestPath(from % width, from / width, to % width, to / width,
-                                                                kPathMode, false, true, false, false, kPathKind);
-    return path ? path->getLength() : 0;
+    return static_cast<int>(pathTo(MapMgr::convertBattleCellToCityCell(fromBattleCell),
+                                   MapMgr::convertBattleCellToCityCell(toBattleCell), kPathMode, true, false, false,
+                                   kPathKind)
+                                .size());
 }
 
 bool RangeMap::canPathTo(int fromBattleCell, int toBattleCell, int range) {

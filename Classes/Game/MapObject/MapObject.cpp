@@ -16,6 +16,7 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/City/CityMgr.h"
+#include "engine/textures/ShaderCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -280,7 +281,7 @@ void MapObject::loadAvatar() {
     const engine::Size footprint((width + height) * cellW / 2, (width + height) * cellH / 2);
     ground = picture(groundPictureName(height, GameDataMgr::gameState, GameDataMgr::currentTheme), footprint);
     if (ground) {
-        ground->setShaderProgramKey(MapMgr::kMapShader);
+        ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         const engine::Size& size = ground->getContentSize();
         bgSize = engine::Size(size.width * 2, size.height * 2);
     }
@@ -470,7 +471,7 @@ void MapObject::loadBg(int theme) {
     drop(ground);
     ground = picture(name, engine::Size(bgSize.width / 2, bgSize.height / 2));
     if (!ground) return;
-    ground->setShaderProgramKey(MapMgr::kMapShader);
+    ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     ground->setVisible(shown);
     if (isOnMap) addChild(ground, 0);
 }

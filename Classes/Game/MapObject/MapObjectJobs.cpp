@@ -3,6 +3,8 @@
 // refusals bring the city back (CityReplies.cpp).
 #include "Game/MapObject/MapObject.h"
 
+#include "Engine/Utility/CStringUtils.h"
+
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
@@ -55,12 +57,6 @@ void designEvent(const char* resource, const char* event, const char* action, in
 }
 
 void playSound(const char* name) { CSound::getInstance()->playEffect(name, false); }
-
-std::string replaced(std::string text, const std::string& word, const std::string& by) {
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size()))
-        text.replace(at, word.size(), by);
-    return text;
-}
 
 bool isWall(const MapObject* o) { return dynamic_cast<const Wall*>(o) || dynamic_cast<const ListWall*>(o); }
 
@@ -307,7 +303,8 @@ void MapObject::finishUpgrade(bool sendRequest) {
     const bool wasUpgrade = state == kStateUpgrading;
     if (wasUpgrade) ++level;
     std::string notice = localizedText(wasUpgrade ? "NOTIFY_TITLE_FINISH_UPGRADE" : "NOTIFY_TITLE_FINISH_BUILD");
-    notice = replaced(replaced(notice, "@Name", localizedText(type)), "@level", std::to_string(level));
+    CStringUtils::replaceAll(notice, "@Name", localizedText(type));
+    CStringUtils::replaceAll(notice, "@level", std::to_string(level));
     if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(notice, engine::Color3B(255, 255, 255));
     const int exp = getExpOfJob(duration);
     if (exp > 0) data()->addExp(exp);
@@ -489,7 +486,7 @@ void MapObject::showUpgradeListWallDialog(bool withElixir) {
     std::string text = localizedText("UPGRADE_WALLS");
     const std::string amount = Utility::standardNumber(withElixir ? p.elixir : p.gold) + " " +
                                localizedText(withElixir ? "ELIXIR" : "GOLD");
-    text = replaced(text, "%s", amount);
+    CStringUtils::replaceAll(text, "%s", amount);
     CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::upgrade)), "thongbao",
                               text, true);
     if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));

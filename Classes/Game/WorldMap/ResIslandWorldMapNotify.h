@@ -1,16 +1,11 @@
 #pragma once
 // The resource-island event's notice, opened from the world portal while the event runs.
-#include "Engine/Utility/ManagerInstance.h"
+#include "Game/GUIs/Common/BasePopupDialog.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 
-class ResIslandWorldMapNotify : public ManagerInstance<ResIslandWorldMapNotify> {
+class ResIslandWorldMapNotify : public BasePopupDialog, public DialogInstance<ResIslandWorldMapNotify> {
 public:
+    static ResIslandWorldMapNotify* create() { return createDialog<ResIslandWorldMapNotify>(); }
     static ResIslandWorldMapNotify* getInstane() { return getInstance(); }
-    virtual ~ResIslandWorldMapNotify() = default;
-    virtual void startDialog() { ++openings; }
-    int getOpenings() const { return openings; }
-
-protected:
-    friend class ManagerInstance<ResIslandWorldMapNotify>;
-    ResIslandWorldMapNotify() = default;
-    int openings = 0;
+    std::string typeName() const override { return "ResIslandWorldMapNotify"; }
 };

@@ -235,7 +235,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
              auto* mine = make<ResourcesObject>("RES_1", 3, 3);
              mine->startTime = static_cast<long long>(kNow) - 600;
              mine->duration = 4000;
-             mine->timeBuffStart = 100;
+             mine->timeReduction = 100;
              give(4, 2);
              return mine;
          },

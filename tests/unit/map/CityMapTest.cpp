@@ -535,7 +535,8 @@ TEST_F(CityMapTest, ThePortalAsksForAClanThenShowsTheIslandNoticeOnceThenGoesOut
         ASSERT_EQ(data->isResIslandEvent(), c.islandEvent);
         map->onClickPortal(nullptr, 0);
         EXPECT_EQ(city->joinClanDialogs, c.joinDialogs);
-        EXPECT_EQ(ResIslandWorldMapNotify::getInstane()->getOpenings(), c.notices);
+        ResIslandWorldMapNotify* notice = ResIslandWorldMapNotify::getCurInstance();
+        EXPECT_EQ(notice != nullptr && notice->isVisible() ? 1 : 0, c.notices);
         EXPECT_EQ(city->worldVisits, c.visits);
         if (c.visits) EXPECT_TRUE(ResIslandMgr::getInstance()->notifyShown);
     }

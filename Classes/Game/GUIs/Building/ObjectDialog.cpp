@@ -82,11 +82,6 @@ bool belowMaxLevel(const MapObject* object) {
 int clampToInt(long long value) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
-// Seconds of the job left: start + duration - now - reduction, never below 0.
-int remainingSeconds(const MapObject* object) {
-    const long long left = object->startTime + object->duration - Utility::getCurTime() - object->timeBuffStart;
-    return clampToInt(std::max<long long>(0, left));
-}
 
 // The text with "%d" standing for the number; "%%" is a percent sign and any other "%" stays as
 // it is. Localised texts are no printf formats: a stray conversion must not read the stack.
@@ -503,7 +498,7 @@ void ObjectDialog::addQuickFinishButton(int) {
     takeKept(quickFinishButton, selector(&MapObject::quickFinish), true);
     const float w = quickFinishButton->getContentSize().width;
     addNameLabel(quickFinishButton, localizedText("QUICK_FINISH"), heightB(), w, kTagName);
-    const int price = Utility::getCostToBuyTime(remainingSeconds(mapObject)).amount;
+    const int price = mapObject->getQuickFinishCost();
     if (LabelBM* label = makeLabel(Utility::standardNumber(price), FONT_TYPE_0, w)) {
         label->setColor(Utility::getColorMoney("coin", price));
         putOnButton(quickFinishButton, label, quickFinishButton->getContentSize().height - 3 * U(), false, kTagCost);

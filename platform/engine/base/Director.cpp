@@ -7,6 +7,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/base/Scheduler.h"
 #include "engine/draw/DrawPrimitives.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/touch/TouchDispatcher.h"
 
 #include <algorithm>
@@ -185,6 +187,28 @@ std::string Director::dumpScene() const {
     std::string out;
     if (running_) running_->dump(out, 0);
     return out;
+}
+
+bool Director::drawFrame(FrameBuffer& target) {
+    if (!view_ || !running_) return false;
+    const Size frame = view_->getFrameSize();
+    const int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
+    if (w < 1 || h < 1) return false;
+    if ((target.width() != w || target.height() != h) && !target.resize(w, h)) return false;
+    target.clear(Renderer::clearColor());
+    Renderer::paint(running_, target,
+                    Renderer::designToFrame(view_->getScaleX(), view_->getScaleY(), view_->getViewPortRect().origin),
+                    depthTest_);
+    return true;
+}
+
+bool Director::saveFrame(const std::string& path) {
+    FrameBuffer frame;
+    if (!drawFrame(frame)) {
+        engine::log("Director: no frame to save (no view or no running scene)");
+        return false;
+    }
+    return frame.writePng(path);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class ActionManager;
+class FrameBuffer;
 class GLView;
 class Scene;
 class Scheduler;
@@ -75,6 +76,13 @@ public:
 
     // The running scene as deterministic text.
     std::string dumpScene() const;
+
+    // A picture of the running scene at the view's frame size, the design resolution mapped as
+    // the view maps it; painted only when asked. False (target untouched) without a view, a
+    // frame size or a running scene.
+    bool drawFrame(FrameBuffer& target);
+    // drawFrame into a PNG file; false (with a log line) when it cannot be made or written.
+    bool saveFrame(const std::string& path);
 
 private:
     Director();

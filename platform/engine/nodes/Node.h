@@ -12,6 +12,7 @@ namespace engine {
 
 class Action;
 class DrawList;
+class Painter;
 struct DrawnPrimitive;
 class Scheduler;
 class ActionManager;
@@ -164,6 +165,13 @@ public:
     virtual void draw() {}
     // What draw() recorded in the latest pass; empty when it drew nothing then.
     std::vector<DrawnPrimitive> drawnPrimitives() const;
+
+    // Painting, only when a picture of the scene is asked for (a screenshot, a window's frame):
+    // children below zero first, then the node's own paint() and the primitives its draw()
+    // recorded in the latest pass, then the other children. A node that clips overrides
+    // paintTree; one that shows something overrides paint.
+    virtual void paintTree(Painter& painter);
+    virtual void paint(Painter& painter);
 
     // Dump support: the class name and extra attributes of this node.
     virtual std::string typeName() const { return "Node"; }

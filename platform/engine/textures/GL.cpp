@@ -77,6 +77,33 @@ GLuint GLCallLog::newTexture() {
 void GLCallLog::deleteTexture(GLuint name) {
     std::lock_guard<std::mutex> lock(mutex_);
     live_.erase(std::remove(live_.begin(), live_.end(), name), live_.end());
+    pixels_.erase(name);
+    if (bound_ == name) bound_ = 0;
+}
+
+void GLCallLog::bind(GLuint name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    bound_ = name;
+}
+
+GLuint GLCallLog::bound() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bound_;
+}
+
+void GLCallLog::store(GLuint name, std::shared_ptr<const TexturePixels> pixels) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!name) return;
+    if (pixels)
+        pixels_[name] = std::move(pixels);
+    else
+        pixels_.erase(name);
+}
+
+std::shared_ptr<const TexturePixels> GLCallLog::pixelsOf(GLuint name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = pixels_.find(name);
+    return it == pixels_.end() ? nullptr : it->second;
 }
 
 namespace gl {
@@ -107,12 +134,26 @@ void deleteTextures(GLsizei n, const GLuint* names) {
     }
     rec("glDeleteTextures", args);
 }
-void bindTexture(GLenum target, GLuint name) { rec("glBindTexture", {target, name}); }
+void bindTexture(GLenum target, GLuint name) {
+    GLCallLog::getInstance().bind(name);
+    rec("glBindTexture", {target, name});
+}
 void texParameteri(GLenum target, GLenum pname, GLint value) { rec("glTexParameteri", {target, pname, value}); }
 void pixelStorei(GLenum pname, GLint value) { rec("glPixelStorei", {pname, value}); }
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                 GLenum format, GLenum type, const void* pixels, size_t bytes) {
     rec("glTexImage2D", {target, level, internalFormat, width, height, border, format, type}, bytes, pixels);
+    GLCallLog& log = GLCallLog::getInstance();
+    std::shared_ptr<TexturePixels> stored;
+    const size_t need = static_cast<size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0) * 4;
+    if (level == 0 && pixels && format == GL_RGBA && type == GL_UNSIGNED_BYTE && need && bytes >= need) {
+        stored = std::make_shared<TexturePixels>();
+        stored->width = width;
+        stored->height = height;
+        const auto* p = static_cast<const uint8_t*>(pixels);
+        stored->rgba.assign(p, p + need);
+    }
+    if (level == 0) log.store(log.bound(), std::move(stored));
 }
 void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLsizei width, GLsizei height,
                           GLint border, GLsizei imageSize, const void*) {
@@ -120,6 +161,7 @@ void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLs
         imageSize > 0 ? static_cast<size_t>(imageSize) : 0);
 }
 GLenum getError() { return GLCallLog::getInstance().takeError(); }
+std::shared_ptr<const TexturePixels> texturePixels(GLuint name) { return GLCallLog::getInstance().pixelsOf(name); }
 void drawTexture(GLuint name, float x, float y, float w, float h) {
     rec("drawTexture", {name, static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(w),
                         static_cast<long long>(h)});

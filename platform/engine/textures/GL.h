@@ -2,6 +2,8 @@
 // The GL calls the engine and the game make, recorded instead of drawn. Tests read the log and
 // can make the next glGetError report an error.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,6 +60,14 @@ struct GLCall {
     const void* data = nullptr;  // where an upload's bytes came from (a copy or the picture's own)
 };
 
+// What a texture name holds, as the GPU keeps it: 8-bit RGBA, top row first, decoded from the
+// uploaded format.
+struct TexturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 class GLCallLog {
 public:
     static GLCallLog& getInstance();
@@ -76,6 +86,11 @@ public:
     GLenum takeError();
     GLuint newTexture();
     void deleteTexture(GLuint name);
+    // The GPU's side of textures: the name bound now and what each name holds.
+    void bind(GLuint name);
+    GLuint bound() const;
+    void store(GLuint name, std::shared_ptr<const TexturePixels> pixels);
+    std::shared_ptr<const TexturePixels> pixelsOf(GLuint name) const;
 
 private:
     mutable std::mutex mutex_;
@@ -85,6 +100,8 @@ private:
     GLenum failAfterError_ = GL_NO_ERROR;
     GLuint nextName_ = 1;
     std::vector<GLuint> live_;
+    GLuint bound_ = 0;
+    std::map<GLuint, std::shared_ptr<const TexturePixels>> pixels_;
 };
 
 namespace gl {
@@ -98,6 +115,8 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
 void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLsizei width, GLsizei height,
                           GLint border, GLsizei imageSize, const void* data);
 GLenum getError();
+// The pixels uploaded to a name; nullptr for an unknown name, a compressed upload or none yet.
+std::shared_ptr<const TexturePixels> texturePixels(GLuint name);
 // Drawing of a textured quad or a program switch, for whoever wants to see it happen.
 void drawTexture(GLuint name, float x, float y, float w, float h);
 void useProgram(GLuint program);

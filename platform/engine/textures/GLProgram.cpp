@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/FragmentProgram.h"
 
 #include <atomic>
 
@@ -15,6 +16,8 @@ GLProgram* GLProgram::create() {
     p->autorelease();
     return p;
 }
+
+GLProgram::~GLProgram() = default;
 
 bool GLProgram::initWithVertexShaderByteArray(const std::string& vs, const std::string& fs) {
     if (vs.empty() || fs.empty()) return false;
@@ -41,6 +44,12 @@ bool GLProgram::link() {
     if (vertexSource_.empty() || fragmentSource_.empty()) return false;
     if (!program_) program_ = s_nextProgram++;
     linked_ = true;
+    fragment_.reset();
+    if (shading_ == Shading::Program) {
+        std::string error;
+        fragment_ = FragmentProgram::compile(fragmentSource_, &error);
+        if (!fragment_) engine::log("GLProgram: the fragment source is drawn as texture x colour: %s", error.c_str());
+    }
     GLCall c;
     c.name = "glLinkProgram";
     c.args = {program_};

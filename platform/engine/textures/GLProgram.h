@@ -5,10 +5,13 @@
 #include "engine/base/Ref.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class FragmentProgram;
 
 class GLProgram : public Ref {
 public:
@@ -20,7 +23,21 @@ public:
     static constexpr const char* kAttributeNameColor = "a_color";
     static constexpr const char* kAttributeNameTexCoord = "a_texCoord";
 
+    // How the software GPU shades the program's fragments: the built-in programs natively,
+    // any other through its compiled fragment source.
+    enum class Shading {
+        TextureColor,          // texel x vertex colour
+        TextureColorAlphaTest, // the same, discarding alpha <= the "CC_AlphaValue" uniform (0 unset)
+        Color,                 // vertex colour
+        Texture,               // texel
+        TextureUColor,         // texel x the "u_color" uniform
+        TextureA8Color,        // vertex colour x the texel's alpha
+        UColor,                // the "u_color" uniform
+        Program                // the compiled fragment source (getFragmentProgram)
+    };
+
     static GLProgram* create();
+    ~GLProgram() override;
     bool initWithVertexShaderByteArray(const std::string& vertexSource, const std::string& fragmentSource);
     // Sources found by FileUtils; false (with a log line) when either is missing or empty.
     bool initWithVertexShaderFilename(const std::string& vertexFile, const std::string& fragmentFile);
@@ -47,6 +64,11 @@ public:
     GLuint getProgram() const { return program_; }
     const std::string& getVertexSource() const { return vertexSource_; }
     const std::string& getFragmentSource() const { return fragmentSource_; }
+    void setShading(Shading shading) { shading_ = shading; }
+    Shading getShading() const { return shading_; }
+    // The fragment source compiled at link, for Shading::Program; nullptr when it could not be
+    // (the program then draws texel x vertex colour).
+    FragmentProgram* getFragmentProgram() const { return fragment_.get(); }
 
 private:
     void setValues(int location, std::vector<float> values);
@@ -57,6 +79,8 @@ private:
     std::map<std::string, std::vector<float>> uniformValues_;
     bool linked_ = false;
     GLuint program_ = 0;
+    Shading shading_ = Shading::Program;
+    std::unique_ptr<FragmentProgram> fragment_;
 };
 
 } // namespace engine

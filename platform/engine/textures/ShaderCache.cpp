@@ -33,10 +33,23 @@ ShaderCache::~ShaderCache() {
 }
 
 void ShaderCache::loadDefaultShaders() {
-    for (const char* key :
-         {kShaderPositionTextureColor, kShaderPositionTextureColorAlphaTest, kShaderPositionColor,
-          kShaderPositionTexture, kShaderPositionTextureUColor, kShaderPositionTextureA8Color, kShaderPositionUColor}) {
+    using Shading = GLProgram::Shading;
+    static const struct {
+        const char* key;
+        Shading shading;
+    } builtIn[] = {
+        {kShaderPositionTextureColor, Shading::TextureColor},
+        {kShaderPositionTextureColorAlphaTest, Shading::TextureColorAlphaTest},
+        {kShaderPositionColor, Shading::Color},
+        {kShaderPositionTexture, Shading::Texture},
+        {kShaderPositionTextureUColor, Shading::TextureUColor},
+        {kShaderPositionTextureA8Color, Shading::TextureA8Color},
+        {kShaderPositionUColor, Shading::UColor},
+    };
+    for (const auto& row : builtIn) {
+        const char* key = row.key;
         auto* p = GLProgram::create();
+        p->setShading(row.shading);
         p->initWithVertexShaderByteArray(kVertex, kFragment);
         p->addAttribute(GLProgram::kAttributeNamePosition, GLProgram::kVertexAttribPosition);
         p->addAttribute(GLProgram::kAttributeNameColor, GLProgram::kVertexAttribColor);

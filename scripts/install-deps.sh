@@ -5,13 +5,15 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build ccache pkg-config
   libcurl4-openssl-dev libssl-dev zlib1g-dev rapidjson-dev libjsoncpp-dev
-  libpng-dev libjpeg-dev libzip-dev
+  libpng-dev libjpeg-dev libzip-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   openjdk-17-jdk-headless python3
 )
-# The test frameworks, the sanitizer and fuzz compiler, the format check and its base.
+# The test frameworks, the sanitizer and fuzz compiler, the format check and its base, and the
+# virtual X server with the full JDK for the host's window under test.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format git
+  xvfb openjdk-17-jdk
 )
 case "${1:-}" in
   "") packages=("${run_packages[@]}" "${test_packages[@]}") ;;

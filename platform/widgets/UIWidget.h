@@ -70,6 +70,9 @@ public:
     void setColor(const engine::Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
 
+    // The label the widget's text is painted through; nullptr before it first paints one.
+    engine::LabelTTF* textLabel() const { return textLabel_; }
+
     std::string typeName() const override { return "UIWidget"; }
     void describe(std::string& out) const override;
 
@@ -108,8 +111,6 @@ protected:
         engine::TextVAlignment v = engine::TextVAlignment::CENTER;
     };
     void paintText(engine::Painter& painter, const TextLook& look);
-    // The label paintText draws through; nullptr before it first draws.
-    engine::LabelTTF* textLabel() const { return textLabel_; }
 
     engine::Node* renderer_ = nullptr;
     engine::Size customSize_;

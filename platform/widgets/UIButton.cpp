@@ -50,6 +50,15 @@ engine::Size UIButton::getContentSizeOfRenderer() const {
     return normal_.sprite ? normal_.sprite->getContentSize() : engine::Size();
 }
 
+void UIButton::paint(engine::Painter& painter) {
+    TextLook look;
+    look.text = titleText_;
+    look.fontName = titleFontName_;
+    look.fontSize = titleFontSize_;
+    look.color = titleColor_;
+    paintText(painter, look);
+}
+
 void UIButton::describe(std::string& out) const {
     UIWidget::describe(out);
     describePicture(out, "normal", normal_);

@@ -28,6 +28,7 @@ public:
     float getTitleFontSize() const { return titleFontSize_; }
     void setTitleFontName(const std::string& name) { titleFontName_ = name; }
     const std::string& getTitleFontName() const { return titleFontName_; }
+    void paint(engine::Painter& painter) override;
     std::string typeName() const override { return "UIButton"; }
     void describe(std::string& out) const override;
 

@@ -1,5 +1,6 @@
-// Drawing the game screen's city at 1136 x 640 on one core: the own city staged on a running scene
-// as the tests stage it (the map, its buildings, walls and the city's four GUI parts), then
+// Drawing the game screen's city at 1136 x 640 on one core: the own city loaded on the game screen
+// as the tests load it (the log-in's player and building replies: a town hall, producers,
+// storages, defences, barracks, walls and obstacles), then
 // Director::drawFrame into one frame buffer kept across iterations. The figure that matters is
 // frames per second, printed beside the 60 a phone draws at.
 #include "Engine/GUI/framework/GuiMgr.h"
@@ -7,22 +8,20 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/City/CityGUITopRight.h"
-#include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GameProviders.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
-#include "Game/MapObject/Wall.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/City/CmdReceiveBuildingInfo.h"
+#include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/SystemClock.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/FrameBuffer.h"
 #include "support/AppFixture.h"
-#include "support/CityData.h"
-#include "support/CityMapStage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,23 +35,22 @@ namespace {
 constexpr int kFrameWidth = 1136;
 constexpr int kFrameHeight = 640;
 constexpr double kPhoneFps = 60.0;
-// The city grid as the sample map lays it out.
-constexpr int kMapWidth = 1760;
-constexpr int kMapHeight = 880;
-constexpr double kOriginX = 880;
-constexpr double kHalfWidth = 20;
-constexpr double kHalfHeight = 10;
+constexpr int kUserId = 4242;
+constexpr long long kServerTime = 1700000100;
 
-template <class T> T* place(int id, const std::string& code, int x, int y, int side) {
-    T* object = testing_support::addObject<T>(id, code, 2, 1);
-    object->width = object->height = side;
-    object->canShowInfo = false;
-    object->getDisplayNode();
-    object->setPosition(x, y);
-    return object;
+template <class T> T* object(int id, const std::string& code, int x, int y) {
+    auto* o = new T();
+    o->id = id;
+    o->type = code;
+    o->state = 2;
+    o->level = 1;
+    o->posX = x;
+    o->posY = y;
+    return o;
 }
 
-// The process as the tests make it, a 1136 x 640 view, the sample resources and the own city.
+// The process as the tests make it, a 1136 x 640 view, the sample resources, and the own city
+// loaded on the game screen from the log-in's player and building replies.
 void stageCity() {
     testing_support::resetProcessState();
     std::string folder = (std::filesystem::temp_directory_path() / "brakmoor-bench-XXXXXX").string();
@@ -67,30 +65,42 @@ void stageCity() {
     LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     ScreenUtils::share()->setupScreenScale();
 
-    engine::Scene* scene = nullptr;
-    if (!testing_support::stageCityMap(scene, kMapWidth, kMapHeight, kOriginX, kHalfWidth, kHalfHeight)) {
-        std::fprintf(stderr, "render bench: the city map could not be staged\n");
-        return;
-    }
+    GameScreen* screen = GameScreen::create();
+    fr::GuiMgr::shared()->addScreen(screen, 2);
+    screen->initGame();
+    MapMgr::getInstance()->initMap();
+    CityMgr* city = CityMgr::getInstance();
     GameDataMgr::getInstance();
     GameDataMgr::gameState = 0;
+    GameDataMgr::uId = kUserId;
+    // Nothing leaves for a server.
+    ServerCommunication::sendObserver = [](const CPacket&) {};
+
+    CmdReceiveGetPlayerInfo player(nullptr, 0);
+    player.info.userId = kUserId;
+    player.info.tutorialStep = 99;
+    player.serverTime = kServerTime;
+    city->onGetPlayerInfo(&player);
+
+    CmdReceiveBuildingInfo buildings(nullptr, 0);
     int id = 1;
-    place<MapObject>(id++, "TOW_1", 20, 20, 4);
-    const char* buildings[] = {"BAR_1", "BDH_1", "AMC_1", "RES_1", "STO_1", "BAR_1", "BDH_1", "RES_2"};
-    for (int i = 0; i < 8; ++i) place<MapObject>(id++, buildings[i], 8 + (i % 4) * 7, 8 + (i / 4) * 22, 3);
-    for (int x = 14; x < 30; ++x) {
-        place<Wall>(id++, "WAL_1", x, 14, 1);
-        place<Wall>(id++, "WAL_1", x, 29, 1);
+    buildings.objects.push_back(object<MapObject>(id++, "TOW_1", 20, 20));
+    const struct {
+        const char* code;
+        int x, y;
+    } placed[] = {{"RES_1", 8, 8},   {"RES_2", 14, 8},   {"STO_1", 26, 8},  {"STO_2", 32, 8},
+                  {"BAR_1", 8, 30},  {"AMC_1", 14, 32},  {"BDH_1", 28, 30}, {"DEF_1", 16, 16},
+                  {"DEF_8", 26, 16}, {"DEF_11", 16, 26}, {"CLC_1", 26, 26}, {"LAB_1", 34, 20}};
+    for (const auto& p : placed) buildings.objects.push_back(object<MapObject>(id++, p.code, p.x, p.y));
+    for (int x = 13; x < 31; ++x) {
+        buildings.objects.push_back(object<MapObject>(id++, "WAL_1", x, 13));
+        buildings.objects.push_back(object<MapObject>(id++, "WAL_1", x, 30));
     }
-    for (int i = 0; i < 6; ++i) place<MapObject>(id++, "OBS_1", 3 + i * 6, 38, 2);
-    CityMgr* city = CityMgr::getInstance();
-    city->setCityGUITopRight(CityGUITopRight::create());
-    city->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
-                          CityGUITopCenter::create(), nullptr);
-    for (engine::Node* part :
-         {static_cast<engine::Node*>(city->getCityGUITopRight()), static_cast<engine::Node*>(city->getCityGuiLeft()),
-          static_cast<engine::Node*>(city->getCityGUIRight())})
-        if (part && !part->getParent()) scene->addChild(part, 10);
+    for (int i = 0; i < 6; ++i) buildings.objects.push_back(object<MapObject>(id++, "OBS_1", 3 + i * 6, 38));
+    city->onGetBuildingInfo(&buildings);
+
+    fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+    engine::Director::getInstance()->mainLoop(1.f / 60);
     engine::Director::getInstance()->mainLoop(1.f / 60);
 }
 

@@ -92,49 +92,89 @@ inline void blendFactors(const uint8_t* s, uint8_t* d, unsigned src, unsigned ds
     for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(out[c]);
 }
 
-inline void blendPremultiplied(const uint8_t* s, uint8_t* d) {
-    const int sa = s[3];
-    if (sa == 255) {
-        std::memcpy(d, s, 4);
-        return;
-    }
-    const int inv = 255 - sa;
-    for (int c = 0; c < 4; ++c) {
-        const int v = s[c] + div255(d[c] * inv);
-        d[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-    }
+// Pixels as 32-bit words hold r, g, b, a in memory order (little-endian: a in the top byte), so
+// that two channels at a time ride in the 0x00FF00FF lanes.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the rasterizer's packed pixels assume a little-endian machine"
+#endif
+constexpr uint32_t kLanes = 0x00FF00FFu;
+
+inline uint32_t load32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// round(lane / 255) of both lanes, each at most 255 * 255 + 127.
+inline uint32_t reduceLanes(uint32_t t) {
+    t += 0x00800080u;
+    return ((t + ((t >> 8) & kLanes)) >> 8) & kLanes;
+}
+inline uint32_t scalePixel(uint32_t p, uint32_t f) {
+    return reduceLanes((p & kLanes) * f) | (reduceLanes(((p >> 8) & kLanes) * f) << 8);
+}
+inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+    uint32_t rb = (a & kLanes) + (b & kLanes);
+    uint32_t ag = ((a >> 8) & kLanes) + ((b >> 8) & kLanes);
+    uint32_t over = rb & 0x01000100u;
+    rb = (rb | (over - (over >> 8))) & kLanes;
+    over = ag & 0x01000100u;
+    ag = (ag | (over - (over >> 8))) & kLanes;
+    return rb | (ag << 8);
 }
 
-inline void blendStraight(const uint8_t* s, uint8_t* d) {
-    const int sa = s[3];
-    if (sa == 255) {
-        std::memcpy(d, s, 4);
-        return;
-    }
-    const int inv = 255 - sa;
-    for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>(div255(s[c] * sa + d[c] * inv));
+// {ONE, ONE_MINUS_SRC_ALPHA}: premultiplied source over the destination.
+inline uint32_t overPremultiplied(uint32_t s, uint32_t d) {
+    const uint32_t sa = s >> 24;
+    if (sa == 255) return s;
+    return addSaturated(s, scalePixel(d, 255 - sa));
 }
+// {SRC_ALPHA, ONE_MINUS_SRC_ALPHA}: straight source over the destination.
+inline uint32_t overStraight(uint32_t s, uint32_t d) {
+    const uint32_t sa = s >> 24, inv = 255 - sa;
+    if (sa == 255) return s;
+    return reduceLanes((s & kLanes) * sa + (d & kLanes) * inv) |
+           (reduceLanes(((s >> 8) & kLanes) * sa + ((d >> 8) & kLanes) * inv) << 8);
+}
+
+// a + (b - a) * f / 256 per channel, f in 0..256.
+inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f + 0x00800080u) >> 8) & kLanes;
+    const uint32_t ag = (((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f + 0x00800080u) & ~kLanes;
+    return rb | ag;
+}
+
+inline i64 clampIndex(i64 i, i64 n) { return i < 0 ? 0 : i >= n ? n - 1 : i; }
 
 // Bilinear sample with clamp to edge; u, v in 16.16 texels, already moved half a texel back.
-inline void sampleBilinear(const TexturePixels& t, i64 u, i64 v, uint8_t* out) {
-    const i64 x0 = u >> kTexShift;
+inline uint32_t sampleBilinear(const TexturePixels& t, i64 u, i64 v) {
+    const i64 x0 = u >> kTexShift, y0 = v >> kTexShift;
+    const uint32_t fx = static_cast<uint32_t>((u >> (kTexShift - 8)) & 255);
+    const uint32_t fy = static_cast<uint32_t>((v >> (kTexShift - 8)) & 255);
+    const i64 cx0 = clampIndex(x0, t.width), cx1 = clampIndex(x0 + 1, t.width);
+    const uint8_t* r0 = t.rgba.data() + static_cast<size_t>(clampIndex(y0, t.height) * t.width) * 4;
+    const uint8_t* r1 = t.rgba.data() + static_cast<size_t>(clampIndex(y0 + 1, t.height) * t.width) * 4;
+    const uint32_t top = lerpPixel(load32(r0 + cx0 * 4), load32(r0 + cx1 * 4), fx);
+    const uint32_t bottom = lerpPixel(load32(r1 + cx0 * 4), load32(r1 + cx1 * 4), fx);
+    return lerpPixel(top, bottom, fy);
+}
+
+// A span whose texture row does not change along it (no rotation): the two rows and their weight
+// are found once.
+inline void sampleRowBilinear(const TexturePixels& t, i64 u, i64 du, i64 v, int n, uint8_t* out) {
     const i64 y0 = v >> kTexShift;
-    const int fx = static_cast<int>((u >> (kTexShift - 8)) & 255);
-    const int fy = static_cast<int>((v >> (kTexShift - 8)) & 255);
-    const i64 w = t.width, h = t.height;
-    const i64 cx0 = std::min(std::max<i64>(x0, 0), w - 1), cx1 = std::min(std::max<i64>(x0 + 1, 0), w - 1);
-    const i64 cy0 = std::min(std::max<i64>(y0, 0), h - 1), cy1 = std::min(std::max<i64>(y0 + 1, 0), h - 1);
-    const uint8_t* r0 = t.rgba.data() + static_cast<size_t>(cy0 * w) * 4;
-    const uint8_t* r1 = t.rgba.data() + static_cast<size_t>(cy1 * w) * 4;
-    const uint8_t* p00 = r0 + cx0 * 4;
-    const uint8_t* p10 = r0 + cx1 * 4;
-    const uint8_t* p01 = r1 + cx0 * 4;
-    const uint8_t* p11 = r1 + cx1 * 4;
-    const int ifx = 256 - fx, ify = 256 - fy;
-    for (int c = 0; c < 4; ++c) {
-        const int top = p00[c] * ifx + p10[c] * fx;
-        const int bottom = p01[c] * ifx + p11[c] * fx;
-        out[c] = static_cast<uint8_t>((top * ify + bottom * fy + 32768) >> 16);
+    const uint32_t fy = static_cast<uint32_t>((v >> (kTexShift - 8)) & 255);
+    const uint8_t* r0 = t.rgba.data() + static_cast<size_t>(clampIndex(y0, t.height) * t.width) * 4;
+    const uint8_t* r1 = t.rgba.data() + static_cast<size_t>(clampIndex(y0 + 1, t.height) * t.width) * 4;
+    for (int i = 0; i < n; ++i, u += du) {
+        const i64 x0 = u >> kTexShift;
+        const uint32_t fx = static_cast<uint32_t>((u >> (kTexShift - 8)) & 255);
+        const i64 cx0 = clampIndex(x0, t.width) * 4, cx1 = clampIndex(x0 + 1, t.width) * 4;
+        const uint32_t top = lerpPixel(load32(r0 + cx0), load32(r0 + cx1), fx);
+        const uint32_t bottom = fy ? lerpPixel(load32(r1 + cx0), load32(r1 + cx1), fx) : top;
+        store32(out + i * 4, fy ? lerpPixel(top, bottom, fy) : top);
     }
 }
 
@@ -189,7 +229,10 @@ bool shadeSpan(const DrawState& s, Shading shading, const Triangle& t, int x0, i
             i64 u = std::llround((at(t.u, t, px, py) - 0.5) * kTexOne);
             i64 v = std::llround((at(t.v, t, px, py) - 0.5) * kTexOne);
             const i64 du = std::llround(t.u.dx * kTexOne), dv = std::llround(t.v.dx * kTexOne);
-            for (int i = 0; i < n; ++i, u += du, v += dv) sampleBilinear(tex, u, v, out + i * 4);
+            if (dv == 0)
+                sampleRowBilinear(tex, u, du, v, n, out);
+            else
+                for (int i = 0; i < n; ++i, u += du, v += dv) store32(out + i * 4, sampleBilinear(tex, u, v));
         }
     } else {
         std::memset(out, 255, static_cast<size_t>(n) * 4);
@@ -272,13 +315,28 @@ bool shadeSpan(const DrawState& s, Shading shading, const Triangle& t, int x0, i
     return false;
 }
 
+// Depth test (the fragment's depth against the stored one; a passing fragment writes it), then
+// the colour through `blend`.
+template <class Blend>
+inline void writeSpan(const uint8_t* color, const uint8_t* keep, bool mayDiscard, bool depthTest, float depth,
+                      uint8_t* dst, float* dep, int n, Blend blend) {
+    for (int i = 0; i < n; ++i) {
+        if (mayDiscard && !keep[i]) continue;
+        if (depthTest) {
+            if (depth < dep[i]) continue;
+            dep[i] = depth;
+        }
+        blend(dst + i * 4, load32(color + i * 4));
+    }
+}
+
 } // namespace
 
 void blendPixel(const uint8_t src[4], uint8_t dst[4], unsigned blendSrc, unsigned blendDst) {
     if (blendSrc == GL_ONE && blendDst == GL_ONE_MINUS_SRC_ALPHA)
-        blendPremultiplied(src, dst);
+        store32(dst, overPremultiplied(load32(src), load32(dst)));
     else if (blendSrc == GL_SRC_ALPHA && blendDst == GL_ONE_MINUS_SRC_ALPHA)
-        blendStraight(src, dst);
+        store32(dst, overStraight(load32(src), load32(dst)));
     else
         blendFactors(src, dst, blendSrc, blendDst);
 }
@@ -385,19 +443,27 @@ void fillTriangle(FrameBuffer& target, const DrawState& s, const Vertex& v0, con
         const int row = height - 1 - y;
         uint8_t* dst = target.row(row) + static_cast<size_t>(x0) * 4;
         float* dep = target.depthRow(row) + x0;
-        for (int i = 0; i < n; ++i) {
-            if (mayDiscard && !keep[i]) continue;
-            if (s.depthTest) {
-                if (depth < dep[i]) continue;
-                dep[i] = depth;
-            }
-            const uint8_t* src = color + i * 4;
-            uint8_t* d = dst + i * 4;
-            switch (mode) {
-            case BlendMode::Premultiplied: blendPremultiplied(src, d); break;
-            case BlendMode::Straight: blendStraight(src, d); break;
-            case BlendMode::Factors: blendFactors(src, d, s.blendSrc, s.blendDst); break;
-            }
+        switch (mode) {
+        case BlendMode::Premultiplied:
+            writeSpan(color, keep, mayDiscard, s.depthTest, depth, dst, dep, n, [](uint8_t* d, uint32_t src) {
+                // Nothing to add: the destination stays.
+                if (src) store32(d, overPremultiplied(src, load32(d)));
+            });
+            break;
+        case BlendMode::Straight:
+            writeSpan(color, keep, mayDiscard, s.depthTest, depth, dst, dep, n, [](uint8_t* d, uint32_t src) {
+                if (src >> 24) store32(d, overStraight(src, load32(d)));
+            });
+            break;
+        case BlendMode::Factors: {
+            const unsigned bs = s.blendSrc, bd = s.blendDst;
+            writeSpan(color, keep, mayDiscard, s.depthTest, depth, dst, dep, n, [bs, bd](uint8_t* d, uint32_t src) {
+                uint8_t p[4];
+                store32(p, src);
+                blendFactors(p, d, bs, bd);
+            });
+            break;
+        }
         }
     }
 }

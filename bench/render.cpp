@@ -126,6 +126,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0) continue;
+            // A spread is no frame time.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" && run.aggregate_name != "median")
+                continue;
             const double seconds = run.GetAdjustedCPUTime() / 1e3; // the unit is milliseconds
             if (seconds <= 0) continue;
             const double fps = 1.0 / seconds;

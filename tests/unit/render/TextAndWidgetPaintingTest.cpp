@@ -7,9 +7,11 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/textures/ShaderCache.h"
+#include "engine/textures/TextureCache.h"
 #include "support/AppFixture.h"
 #include "support/GoldenPicture.h"
 #include "widgets/UIButton.h"
+#include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelAtlas.h"
 #include "widgets/UILayout.h"
@@ -356,6 +358,11 @@ TEST_F(WidgetPaintTest, TextWidgetsShowTheirTextThroughALabelOfTheirOwn) {
 // Scenes painted whole against their goldens.
 class GoldenSceneTest : public testing_support::AppFixture {
 protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        // Sprites load their pictures through the cache, as in the game.
+        engine::TextureCache::getInstance();
+    }
     void paint(engine::Node* root, int w, int h, const Color4B& background) {
         ASSERT_TRUE(frame.resize(w, h));
         frame.clear(background);
@@ -453,6 +460,52 @@ TEST_F(GoldenSceneTest, LabelAtlasFromACharMap) {
     scene->addChild(atlas);
     paint(scene, 64, 32, Color4B(40, 40, 40, 255));
     EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-label-atlas"));
+}
+
+TEST_F(GoldenSceneTest, LoadingBarsAtFortyPercentFromEachSide) {
+    const std::string root = useOwnResources();
+    // A bar of 80 x 10 from red on the left to yellow on the right, its outline dark.
+    writePicture(root + "bar.png", 80, 10, [](int x, int y) {
+        if (x == 0 || x == 79 || y == 0 || y == 9) return Color4B(60, 20, 0, 255);
+        return Color4B(255, static_cast<uint8_t>(x * 3), 0, 255);
+    });
+    engine::Node* scene = engine::Node::create();
+    for (int i = 0; i < 2; ++i) {
+        CustomExt::UILoadingBar* bar = CustomExt::UILoadingBar::create();
+        bar->loadTexture("bar.png");
+        bar->setDirection(i == 0 ? CustomExt::LoadingBarTypeLeft : CustomExt::LoadingBarTypeRight);
+        bar->setPercent(40);
+        bar->setPosition(Vec2(48, 36 - 20 * i));
+        scene->addChild(bar);
+    }
+    paint(scene, 96, 48, Color4B(30, 30, 30, 255));
+    EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-loading-bar"));
+}
+
+TEST_F(GoldenSceneTest, ScaleNineImageViewKeepsItsCornersAndStretchesItsMiddle) {
+    const std::string root = useOwnResources();
+    // 12 x 12: white corners of 4, blue edges, a green middle.
+    writePicture(root + "panel.png", 12, 12, [](int x, int y) {
+        const bool edgeX = x < 4 || x >= 8, edgeY = y < 4 || y >= 8;
+        if (edgeX && edgeY) return Color4B(255, 255, 255, 255);
+        if (edgeX || edgeY) return Color4B(40, 80, 220, 255);
+        return Color4B(40, 200, 80, 255);
+    });
+    engine::Node* scene = engine::Node::create();
+    CustomExt::UIImageView* plain = CustomExt::UIImageView::create();
+    plain->loadTexture("panel.png");
+    plain->setPosition(Vec2(16, 40));
+    scene->addChild(plain);
+    CustomExt::UIImageView* stretched = CustomExt::UIImageView::create();
+    stretched->loadTexture("panel.png");
+    stretched->setScale9Enabled(true);
+    stretched->setCapInsets(Rect(4, 4, 4, 4));
+    stretched->setSize(Size(80, 40));
+    stretched->setPosition(Vec2(72, 28));
+    scene->addChild(stretched);
+    paint(scene, 120, 56, Color4B(0, 0, 0, 255));
+    EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-scale9-image"));
+    EXPECT_EQ(stretched->getContentSize(), Size(80, 40)) << "the widget keeps its size";
 }
 
 } // namespace

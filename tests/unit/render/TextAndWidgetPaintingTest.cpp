@@ -17,6 +17,7 @@
 #include "widgets/UILayout.h"
 #include "widgets/UILoadingBar.h"
 #include "widgets/UIScrollView.h"
+#include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
 #include <functional>
@@ -506,6 +507,25 @@ TEST_F(GoldenSceneTest, ScaleNineImageViewKeepsItsCornersAndStretchesItsMiddle) 
     paint(scene, 120, 56, Color4B(0, 0, 0, 255));
     EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-scale9-image"));
     EXPECT_EQ(stretched->getContentSize(), Size(80, 40)) << "the widget keeps its size";
+}
+
+TEST_F(GoldenSceneTest, SliderShowsItsProgressUpToItsBall) {
+    const std::string root = useOwnResources();
+    writePicture(root + "track.png", 80, 8, [](int, int) { return Color4B(90, 90, 90, 255); });
+    writePicture(root + "fill.png", 80, 8, [](int, int) { return Color4B(60, 210, 90, 255); });
+    writePicture(root + "ball.png", 8, 14, [](int x, int y) {
+        return x == 0 || x == 7 || y == 0 || y == 13 ? Color4B(40, 40, 40, 255) : Color4B(250, 250, 250, 255);
+    });
+    engine::Node* scene = engine::Node::create();
+    CustomExt::UISlider* slider = CustomExt::UISlider::create();
+    slider->loadBarTexture("track.png");
+    slider->loadProgressBarTexture("fill.png");
+    slider->loadSlidBallTextures("ball.png", "", "");
+    slider->setPercent(60);
+    slider->setPosition(Vec2(48, 16));
+    scene->addChild(slider);
+    paint(scene, 96, 32, Color4B(20, 20, 40, 255));
+    EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-slider"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/AppFixture.h"
 #include "support/GoldenPicture.h"
 #include "widgets/UIButton.h"
+#include "widgets/UICheckBox.h"
 #include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelAtlas.h"
@@ -162,6 +163,48 @@ TEST_F(WidgetPaintTest, LayoutBackgroundCornersFollowTheTypeTheVectorAndTheOpaci
             EXPECT_EQ(got[i].b, want[i].b);
             EXPECT_EQ(got[i].a, want[i].a);
         }
+    }
+}
+
+TEST_F(WidgetPaintTest, PicturesStandCentredInTheWidgetsBox) {
+    engine::TextureCache::getInstance();
+    const std::string root = useOwnResources();
+    writePicture(root + "p.png", 20, 10, [](int, int) { return Color4B(255, 255, 255, 255); });
+    const struct {
+        const char* name;
+        std::function<CustomExt::UIWidget*()> make;
+    } cases[] = {
+        {"button, every state",
+         [] {
+             auto* b = CustomExt::UIButton::create();
+             b->loadTextures("p.png", "p.png", "p.png");
+             return static_cast<CustomExt::UIWidget*>(b);
+         }},
+        {"check box, every picture",
+         [] {
+             auto* c = CustomExt::UICheckBox::create();
+             c->loadTextures("p.png", "p.png", "p.png", "p.png", "p.png");
+             return static_cast<CustomExt::UIWidget*>(c);
+         }},
+        {"loading bar",
+         [] {
+             auto* l = CustomExt::UILoadingBar::create();
+             l->loadTexture("p.png");
+             return static_cast<CustomExt::UIWidget*>(l);
+         }},
+        {"image view",
+         [] {
+             auto* i = CustomExt::UIImageView::create();
+             i->loadTexture("p.png");
+             return static_cast<CustomExt::UIWidget*>(i);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomExt::UIWidget* w = c.make();
+        EXPECT_EQ(w->getContentSize(), Size(20, 10));
+        ASSERT_FALSE(w->getRenderer()->getChildren().empty());
+        for (engine::Node* picture : w->getRenderer()->getChildren()) EXPECT_EQ(picture->getPosition(), Vec2(10, 5));
     }
 }
 

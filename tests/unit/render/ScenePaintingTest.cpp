@@ -8,6 +8,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/textures/Image.h"
@@ -265,6 +266,47 @@ Node* recordedPrimitives(const Size& size) {
     return root;
 }
 
+// An emitter whose particles are set by hand, frozen where they are.
+class FrozenParticles : public ParticleSystem {
+public:
+    static FrozenParticles* make() {
+        auto* p = new FrozenParticles();
+        p->initWithTotalParticles(8);
+        p->autorelease();
+        return p;
+    }
+    void add(const Vec2& pos, float size, float rotation, const Color4F& color) {
+        Particle p;
+        p.pos = pos;
+        p.size = size;
+        p.rotation = rotation;
+        p.color = color;
+        p.timeToLive = 1;
+        particles_.push_back(p);
+    }
+};
+
+Node* particlesTurnedAndAdded(const Size& size) {
+    Node* root = backdrop(size);
+    FrozenParticles* sparks = FrozenParticles::make();
+    sparks->setTexture(quarters(8, 8));
+    sparks->setPositionType(ParticleSystem::PositionType::GROUPED);
+    sparks->setPosition(32, 32);
+    sparks->add(Vec2(-12, 8), 16, 0, Color4F(1, 1, 1, 1));
+    sparks->add(Vec2(12, 8), 16, 45, Color4F(1, 1, 1, 1));
+    // Additive: two faint ones where they overlap add up.
+    FrozenParticles* glow = FrozenParticles::make();
+    glow->setTexture(plain(4, 4, kWhite));
+    glow->setBlendAdditive(true);
+    glow->setPositionType(ParticleSystem::PositionType::GROUPED);
+    glow->setPosition(32, 16);
+    glow->add(Vec2(-5, 0), 20, 0, Color4F(1, 0.5f, 0, 0.5f));
+    glow->add(Vec2(5, 0), 20, 0, Color4F(1, 0.5f, 0, 0.5f));
+    root->addChild(sparks);
+    root->addChild(glow);
+    return root;
+}
+
 class ScenePaintingTest : public testing_support::AppFixture {};
 
 TEST_F(ScenePaintingTest, ScenesMatchTheirGoldenPictures) {
@@ -286,6 +328,7 @@ TEST_F(ScenePaintingTest, ScenesMatchTheirGoldenPictures) {
         {"progress_bar_radial_timer", {64, 64}, progressBarAndRadialTimer, false},
         {"layer_half_opacity", {64, 64}, colourLayerAtHalfOpacity, false},
         {"draw_primitives", {64, 64}, recordedPrimitives, false},
+        {"particles", {64, 64}, particlesTurnedAndAdded, false},
     };
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.name);

@@ -136,7 +136,10 @@ void UILayout::paintTree(engine::Painter& painter) {
         if (colour) paintBackGroundColor(painter);
         painter.popTransform();
     }
-    engine::Node::paintTree(painter);
+    if (bgScale9_)
+        paintTreeStretching(painter, {&bgImage_}, bgCapInsets_);
+    else
+        engine::Node::paintTree(painter);
     if (clip) painter.popClip();
 }
 

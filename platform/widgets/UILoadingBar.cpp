@@ -50,7 +50,10 @@ void UILoadingBar::paintTree(engine::Painter& painter) {
     painter.pushTransform(nodeToParentTransform(), vertexZ_);
     painter.pushClip(shownRect());
     painter.popTransform();
-    UIWidget::paintTree(painter);
+    if (scale9_)
+        paintTreeStretching(painter, {&bar_}, capInsets_);
+    else
+        UIWidget::paintTree(painter);
     painter.popClip();
 }
 

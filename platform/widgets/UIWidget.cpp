@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/labels/LabelTTF.h"
+#include "engine/render/NinePart.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PicturePainting.h"
 
 namespace CustomExt {
 namespace {
@@ -171,6 +173,32 @@ void UIWidget::setColor(const engine::Color3B& color) {
 void UIWidget::setOpacity(uint8_t opacity) {
     engine::Node::setOpacity(opacity);
     if (renderer_) renderer_->setOpacity(opacity);
+}
+
+void UIWidget::paintTreeStretching(engine::Painter& painter, std::initializer_list<const PictureSlot*> slots,
+                                   const engine::Rect& capInsets) {
+    if (!visible_) return;
+    std::vector<engine::Sprite*> stretched;
+    for (const PictureSlot* slot : slots)
+        if (slot && slot->sprite && slot->sprite->isVisible() && slot->sprite->getParent() == renderer_)
+            stretched.push_back(slot->sprite);
+    if (stretched.empty() || !renderer_ || !renderer_->isVisible()) {
+        engine::Node::paintTree(painter);
+        return;
+    }
+    painter.pushTransform(nodeToParentTransform(), vertexZ_);
+    painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
+    for (engine::Sprite* s : stretched) {
+        const bool premultiplied = engine::pictureMap(*s).premultiplied;
+        engine::paintNineParts(painter, *s, capInsets, contentSize_, engine::paintColor(*s, premultiplied),
+                               engine::PaintStyle{s->getBlendFunc(), s->getShaderProgramKey()});
+    }
+    painter.popTransform();
+    painter.popTransform();
+    // The sprites sit the walk out; shown again right after, so nothing else sees a change.
+    for (engine::Sprite* s : stretched) s->setVisible(false);
+    engine::Node::paintTree(painter);
+    for (engine::Sprite* s : stretched) s->setVisible(true);
 }
 
 engine::Sprite* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {

@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.h"
 #include "widgets/LayoutParameter.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,10 @@ protected:
         engine::TextVAlignment v = engine::TextVAlignment::CENTER;
     };
     void paintText(engine::Painter& painter, const TextLook& look);
+    // The walk over the widget with the shown pictures of these slots stretched by their nine
+    // parts over the widget's box (under everything else) instead of drawn at their own size.
+    void paintTreeStretching(engine::Painter& painter, std::initializer_list<const PictureSlot*> slots,
+                             const engine::Rect& capInsets);
 
     engine::Node* renderer_ = nullptr;
     engine::Size customSize_;

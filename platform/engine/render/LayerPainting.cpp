@@ -7,6 +7,11 @@ namespace engine {
 
 void LayerColor::paint(Painter& painter) {
     if (contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    // A see-through layer (a screen's own, usually) changes no pixel: not worth a full-frame fill.
+    // Under the depth test it still writes depth, as a GPU's would.
+    const bool overs = blend_.dst == kBlendOneMinusSrcAlpha &&
+                       (blend_.src == kBlendOne || blend_.src == kBlendSrcAlpha);
+    if (displayedOpacity_ == 0 && overs && !painter.isDepthTest()) return;
     // A source factor of one expects the colour already multiplied by its alpha.
     const Color4B color = paintColor(*this, blend_.src == kBlendOne);
     const float w = contentSize_.width, h = contentSize_.height;

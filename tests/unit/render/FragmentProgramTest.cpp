@@ -1,7 +1,12 @@
 #include "support/AppFixture.h"
 
 #include "engine/render/FragmentProgram.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Painter.h"
 #include "engine/textures/GLProgram.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/ShaderCache.h"
+#include "engine/textures/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -505,6 +510,59 @@ TEST_F(FragmentProgramLinkTest, LinkingAGameProgramCompilesItsFragmentSource) {
     ASSERT_TRUE(broken->link());
     EXPECT_EQ(broken->getFragmentProgram(), nullptr);
     EXPECT_TRUE(log->contains("line 1: unknown name 'oops'"));
+}
+
+// A program registered under a key shades what the painter draws with that key: the texel of the
+// picture in, the program's colour blended onto the frame, a discarded fragment leaving it as it was.
+TEST_F(FragmentProgramLinkTest, TheProgramOfAKeyShadesThePaintersFragments) {
+    struct Case {
+        const char* what;
+        std::string fragmentSource;
+        engine::Color4B texel;
+        engine::Color4B expected;
+    };
+    const engine::Color4B background(10, 20, 30, 255);
+    const std::string alphaCut = "varying vec2 v_texCoord;\nuniform sampler2D CC_Texture0;\nvoid main() {\n"
+                                 "    vec4 c = texture2D(CC_Texture0, v_texCoord);\n    if (c.a < 0.5) discard;\n"
+                                 "    gl_FragColor = c;\n}\n";
+    const std::vector<Case> cases = {
+        // 0.299 * 0.8 + 0.587 * 0.4 + 0.114 * 0.2 = 0.4968
+        {"grey", shaderSource("shaderGray.fsh"), {204, 102, 51, 255}, {127, 127, 127, 255}},
+        {"blue tint", shaderSource("blueNormal.fsh"), {200, 100, 50, 255}, {120, 60, 50, 255}},
+        {"kept above the cut", alphaCut, {150, 0, 0, 153}, {154, 8, 12, 255}},
+        {"discarded below it", alphaCut, {50, 0, 0, 102}, background},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* program = engine::GLProgram::create();
+        ASSERT_TRUE(program->initWithVertexShaderByteArray(shaderSource("shaderGray.vsh"), c.fragmentSource));
+        ASSERT_TRUE(program->link());
+        ASSERT_NE(program->getFragmentProgram(), nullptr);
+        engine::ShaderCache::getInstance()->addProgram(program, "test_program");
+
+        const unsigned char texel[4] = {c.texel.r, c.texel.g, c.texel.b, c.texel.a};
+        auto* image = engine::Image::create();
+        ASSERT_TRUE(image->initWithRawData(texel, 4, 1, 1));
+        auto* texture = new engine::Texture2D();
+        ASSERT_TRUE(texture->initWithImage(image));
+
+        engine::FrameBuffer frame(4, 4);
+        frame.clear(background);
+        engine::Painter painter(frame, engine::AffineTransform::identity(), false);
+        const engine::Color4B white(255, 255, 255, 255);
+        const engine::PaintVertex quad[4] = {
+            {{0, 0}, {0, 1}, white}, {{4, 0}, {1, 1}, white}, {{0, 4}, {0, 0}, white}, {{4, 4}, {1, 0}, white}};
+        engine::PaintStyle style;
+        style.programKey = "test_program";
+        painter.drawTexturedQuad(texture->getName(), quad, style);
+        texture->release();
+
+        const engine::Color4B got = frame.pixel(2, 2);
+        EXPECT_NEAR(got.r, c.expected.r, 2);
+        EXPECT_NEAR(got.g, c.expected.g, 2);
+        EXPECT_NEAR(got.b, c.expected.b, 2);
+        EXPECT_NEAR(got.a, c.expected.a, 2);
+    }
 }
 
 } // namespace

@@ -38,7 +38,8 @@ struct Recorded {
 
 class RecordingPainter : public Painter {
 public:
-    explicit RecordingPainter(FrameBuffer& target) : Painter(target, AffineTransform::identity(), false) {}
+    explicit RecordingPainter(FrameBuffer& target, bool depthTest = false)
+        : Painter(target, AffineTransform::identity(), depthTest) {}
     void drawTexturedQuad(GLuint texture, const PaintVertex quad[4], const PaintStyle& style) override {
         keep(Recorded::Kind::TexturedQuad, texture, quad, 4, style);
     }
@@ -328,6 +329,17 @@ TEST_F(NodePaintingTest, LayerColorPaintsItsSizeInItsColourPremultipliedForASour
             expectColor(draws[0].vertices[i].color, c.expected);
         }
     }
+}
+
+TEST_F(NodePaintingTest, SeeThroughLayerPaintsOnlyWhereItsDepthCounts) {
+    LayerColor* clear = LayerColor::create(Color4B(0, 0, 0, 0), 30, 20);
+    EXPECT_TRUE(paintAlone(clear).empty());
+    RecordingPainter withDepth(frame_, true);
+    clear->paint(withDepth);
+    EXPECT_EQ(withDepth.draws.size(), 1u);
+    // Any other blend may change the frame even with nothing opaque in it.
+    clear->setBlendFunc(BlendFunc{1, 1});
+    EXPECT_EQ(paintAlone(clear).size(), 1u);
 }
 
 // The nine parts of a 6x6 picture: where each lands in the box and which texels it shows.

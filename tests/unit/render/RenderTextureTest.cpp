@@ -1,13 +1,18 @@
 #include "support/AppFixture.h"
+#include "support/GoldenPicture.h"
 
 #include "engine/base/Director.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Painter.h"
 #include "engine/textures/Image.h"
+#include "engine/textures/Texture2D.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -167,6 +172,54 @@ TEST_F(RenderTextureTest, SavesItsPixelsAsPngAndJpeg) {
 
     EXPECT_FALSE(rt->saveToFile("no/such/folder/shot.png", engine::RenderTexture::ImageFormat::PNG));
     EXPECT_TRUE(log->contains("RenderTexture: cannot save"));
+}
+
+// Two passes of real drawing: an opaque colour layer, then a half-transparent sprite partly over
+// it, blended onto what the first pass left (premultiplied: one, one minus source alpha).
+TEST_F(RenderTextureTest, PaintsTheSceneThroughTheRasterizer) {
+    auto* rt = engine::RenderTexture::create(32, 24, engine::Texture2D::PixelFormat::RGBA8888);
+    ASSERT_NE(rt, nullptr);
+    auto* layer = engine::LayerColor::create(engine::Color4B(0, 200, 0, 255), 16, 12);
+    layer->setPosition(4, 4);
+    std::vector<unsigned char> pixels(2 * 2 * 4, 0); // premultiplied red at half alpha
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 3] = 128;
+    auto* image = engine::Image::create();
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), pixels.size(), 2, 2));
+    auto* texture = new engine::Texture2D();
+    ASSERT_TRUE(texture->initWithImage(image));
+    auto* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    ASSERT_NE(sprite, nullptr);
+    sprite->setScale(4.f);
+    sprite->setPosition(20, 14); // 16..24 x 10..18: over the layer's right edge
+
+    rt->begin();
+    rt->drawNode(layer);
+    rt->end();
+    rt->begin();
+    rt->drawNode(sprite);
+    rt->end();
+
+    struct Probe {
+        const char* what;
+        int x, y; // scene points, origin bottom-left
+        engine::Color4B expected;
+    };
+    const Probe probes[] = {
+        {"the layer alone", 8, 8, {0, 200, 0, 255}},
+        {"the sprite over the layer", 18, 12, {128, 100, 0, 255}},
+        {"the sprite alone", 22, 16, {128, 0, 0, 128}},
+        {"untouched", 1, 22, {0, 0, 0, 0}},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        const engine::Color4B got = rt->frameBuffer().pixel(p.x, rt->getPixelsHigh() - 1 - p.y);
+        EXPECT_NEAR(got.r, p.expected.r, 2);
+        EXPECT_NEAR(got.g, p.expected.g, 2);
+        EXPECT_NEAR(got.b, p.expected.b, 2);
+        EXPECT_NEAR(got.a, p.expected.a, 2);
+    }
+    EXPECT_TRUE(testing_support::matchesGolden(rt->frameBuffer(), "render-texture-two-passes"));
 }
 
 } // namespace

@@ -7,14 +7,18 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/textures/ShaderCache.h"
+#include "engine/textures/TextureCache.h"
 #include "support/AppFixture.h"
 #include "support/GoldenPicture.h"
 #include "widgets/UIButton.h"
+#include "widgets/UICheckBox.h"
+#include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelAtlas.h"
 #include "widgets/UILayout.h"
 #include "widgets/UILoadingBar.h"
 #include "widgets/UIScrollView.h"
+#include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
 #include <functional>
@@ -159,6 +163,48 @@ TEST_F(WidgetPaintTest, LayoutBackgroundCornersFollowTheTypeTheVectorAndTheOpaci
             EXPECT_EQ(got[i].b, want[i].b);
             EXPECT_EQ(got[i].a, want[i].a);
         }
+    }
+}
+
+TEST_F(WidgetPaintTest, PicturesStandCentredInTheWidgetsBox) {
+    engine::TextureCache::getInstance();
+    const std::string root = useOwnResources();
+    writePicture(root + "p.png", 20, 10, [](int, int) { return Color4B(255, 255, 255, 255); });
+    const struct {
+        const char* name;
+        std::function<CustomExt::UIWidget*()> make;
+    } cases[] = {
+        {"button, every state",
+         [] {
+             auto* b = CustomExt::UIButton::create();
+             b->loadTextures("p.png", "p.png", "p.png");
+             return static_cast<CustomExt::UIWidget*>(b);
+         }},
+        {"check box, every picture",
+         [] {
+             auto* c = CustomExt::UICheckBox::create();
+             c->loadTextures("p.png", "p.png", "p.png", "p.png", "p.png");
+             return static_cast<CustomExt::UIWidget*>(c);
+         }},
+        {"loading bar",
+         [] {
+             auto* l = CustomExt::UILoadingBar::create();
+             l->loadTexture("p.png");
+             return static_cast<CustomExt::UIWidget*>(l);
+         }},
+        {"image view",
+         [] {
+             auto* i = CustomExt::UIImageView::create();
+             i->loadTexture("p.png");
+             return static_cast<CustomExt::UIWidget*>(i);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomExt::UIWidget* w = c.make();
+        EXPECT_EQ(w->getContentSize(), Size(20, 10));
+        ASSERT_FALSE(w->getRenderer()->getChildren().empty());
+        for (engine::Node* picture : w->getRenderer()->getChildren()) EXPECT_EQ(picture->getPosition(), Vec2(10, 5));
     }
 }
 
@@ -356,6 +402,11 @@ TEST_F(WidgetPaintTest, TextWidgetsShowTheirTextThroughALabelOfTheirOwn) {
 // Scenes painted whole against their goldens.
 class GoldenSceneTest : public testing_support::AppFixture {
 protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        // Sprites load their pictures through the cache, as in the game.
+        engine::TextureCache::getInstance();
+    }
     void paint(engine::Node* root, int w, int h, const Color4B& background) {
         ASSERT_TRUE(frame.resize(w, h));
         frame.clear(background);
@@ -453,6 +504,71 @@ TEST_F(GoldenSceneTest, LabelAtlasFromACharMap) {
     scene->addChild(atlas);
     paint(scene, 64, 32, Color4B(40, 40, 40, 255));
     EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-label-atlas"));
+}
+
+TEST_F(GoldenSceneTest, LoadingBarsAtFortyPercentFromEachSide) {
+    const std::string root = useOwnResources();
+    // A bar of 80 x 10 from red on the left to yellow on the right, its outline dark.
+    writePicture(root + "bar.png", 80, 10, [](int x, int y) {
+        if (x == 0 || x == 79 || y == 0 || y == 9) return Color4B(60, 20, 0, 255);
+        return Color4B(255, static_cast<uint8_t>(x * 3), 0, 255);
+    });
+    engine::Node* scene = engine::Node::create();
+    for (int i = 0; i < 2; ++i) {
+        CustomExt::UILoadingBar* bar = CustomExt::UILoadingBar::create();
+        bar->loadTexture("bar.png");
+        bar->setDirection(i == 0 ? CustomExt::LoadingBarTypeLeft : CustomExt::LoadingBarTypeRight);
+        bar->setPercent(40);
+        bar->setPosition(Vec2(48, 36 - 20 * i));
+        scene->addChild(bar);
+    }
+    paint(scene, 96, 48, Color4B(30, 30, 30, 255));
+    EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-loading-bar"));
+}
+
+TEST_F(GoldenSceneTest, ScaleNineImageViewKeepsItsCornersAndStretchesItsMiddle) {
+    const std::string root = useOwnResources();
+    // 12 x 12: white corners of 4, blue edges, a green middle.
+    writePicture(root + "panel.png", 12, 12, [](int x, int y) {
+        const bool edgeX = x < 4 || x >= 8, edgeY = y < 4 || y >= 8;
+        if (edgeX && edgeY) return Color4B(255, 255, 255, 255);
+        if (edgeX || edgeY) return Color4B(40, 80, 220, 255);
+        return Color4B(40, 200, 80, 255);
+    });
+    engine::Node* scene = engine::Node::create();
+    CustomExt::UIImageView* plain = CustomExt::UIImageView::create();
+    plain->loadTexture("panel.png");
+    plain->setPosition(Vec2(16, 40));
+    scene->addChild(plain);
+    CustomExt::UIImageView* stretched = CustomExt::UIImageView::create();
+    stretched->loadTexture("panel.png");
+    stretched->setScale9Enabled(true);
+    stretched->setCapInsets(Rect(4, 4, 4, 4));
+    stretched->setSize(Size(80, 40));
+    stretched->setPosition(Vec2(72, 28));
+    scene->addChild(stretched);
+    paint(scene, 120, 56, Color4B(0, 0, 0, 255));
+    EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-scale9-image"));
+    EXPECT_EQ(stretched->getContentSize(), Size(80, 40)) << "the widget keeps its size";
+}
+
+TEST_F(GoldenSceneTest, SliderShowsItsProgressUpToItsBall) {
+    const std::string root = useOwnResources();
+    writePicture(root + "track.png", 80, 8, [](int, int) { return Color4B(90, 90, 90, 255); });
+    writePicture(root + "fill.png", 80, 8, [](int, int) { return Color4B(60, 210, 90, 255); });
+    writePicture(root + "ball.png", 8, 14, [](int x, int y) {
+        return x == 0 || x == 7 || y == 0 || y == 13 ? Color4B(40, 40, 40, 255) : Color4B(250, 250, 250, 255);
+    });
+    engine::Node* scene = engine::Node::create();
+    CustomExt::UISlider* slider = CustomExt::UISlider::create();
+    slider->loadBarTexture("track.png");
+    slider->loadProgressBarTexture("fill.png");
+    slider->loadSlidBallTextures("ball.png", "", "");
+    slider->setPercent(60);
+    slider->setPosition(Vec2(48, 16));
+    scene->addChild(slider);
+    paint(scene, 96, 32, Color4B(20, 20, 40, 255));
+    EXPECT_TRUE(testing_support::matchesGolden(frame, "widget-slider"));
 }
 
 } // namespace

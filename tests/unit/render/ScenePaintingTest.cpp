@@ -3,6 +3,8 @@
 #include "engine/draw/DrawPrimitives.h"
 #include "engine/files/FileUtils.h"
 #include "engine/labels/LabelBMFont.h"
+#include "engine/labels/LabelTTF.h"
+#include "engine/nodes/EditBox.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -307,6 +309,40 @@ Node* particlesTurnedAndAdded(const Size& size) {
     return root;
 }
 
+Node* editBoxesShowTheirText(const Size& size) {
+    Node* root = backdrop(size);
+    const struct Box {
+        const char* text;
+        const char* placeHolder;
+        EditBox::InputFlag flag;
+        bool label; // a label child shows the text instead
+    } boxes[] = {
+        {"Brak", "", EditBox::InputFlag::Text, false},
+        {"", "Name", EditBox::InputFlag::Text, false},
+        {"1234", "", EditBox::InputFlag::Password, false},
+        {"Brak", "", EditBox::InputFlag::Text, true},
+    };
+    float y = size.height - 15;
+    for (const Box& b : boxes) {
+        EditBox* box = EditBox::create(Size(100, 22));
+        box->setFont("DejaVu Sans", 14);
+        box->setText(b.text);
+        box->setPlaceHolder(b.placeHolder);
+        box->setInputFlag(b.flag);
+        box->setPosition(size.width / 2, y);
+        box->addChild(LayerColor::create(Color4B(0, 0, 90, 255), 100, 22), -1);
+        if (b.label) {
+            LabelTTF* own = LabelTTF::create("own label", "DejaVu Sans", 14);
+            own->setColor(Color3B(0, 255, 0));
+            own->setPosition(50, 11);
+            box->addChild(own);
+        }
+        root->addChild(box);
+        y -= 28;
+    }
+    return root;
+}
+
 class ScenePaintingTest : public testing_support::AppFixture {};
 
 TEST_F(ScenePaintingTest, ScenesMatchTheirGoldenPictures) {
@@ -329,6 +365,7 @@ TEST_F(ScenePaintingTest, ScenesMatchTheirGoldenPictures) {
         {"layer_half_opacity", {64, 64}, colourLayerAtHalfOpacity, false},
         {"draw_primitives", {64, 64}, recordedPrimitives, false},
         {"particles", {64, 64}, particlesTurnedAndAdded, false},
+        {"edit_boxes", {120, 120}, editBoxesShowTheirText, false},
     };
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.name);

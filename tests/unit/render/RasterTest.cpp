@@ -245,6 +245,12 @@ TEST_F(RasterTest, BlendFactorsCombineSourceAndDestination) {
         {GL_ONE_MINUS_DST_COLOR, GL_ZERO, s, d, {169, 69, 3, 28}},
         {GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, s, d, {165, 96, 91, 144}},
         {GL_SRC_ALPHA, GL_ONE, s, d, {140, 130, 255, 255}},
+        // Colour beyond its alpha (not premultiplied) saturates instead of wrapping.
+        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, {250, 10, 10, 10}, {250, 240, 0, 255}, {255, 241, 10, 255}},
+        // Nothing of a transparent source shows.
+        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, {0, 0, 0, 0}, d, d},
+        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, {255, 0, 0, 0}, d, d},
+        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, {255, 0, 0, 255}, d, {255, 0, 0, 255}},
         // A factor GL does not have draws as the default pair.
         {0x9999, 0x9999, s, d, {220, 140, 170, 228}},
     };

@@ -197,6 +197,30 @@ TEST_F(RasterTest, WholeTexelsAreCopiedExactly) {
     }
 }
 
+// Turned a quarter (the texture then runs down the columns) texel centres still meet pixel
+// centres: every pixel is its texel.
+TEST_F(RasterTest, QuarterTurnedQuadsKeepTheirTexels) {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 3 * 2; ++i)
+        rgba.insert(rgba.end(), {uint8_t(40 * i + 10), uint8_t(250 - 40 * i), uint8_t(i), 255});
+    const GLuint tex = upload(3, 2, rgba);
+    FrameBuffer fb = cleared(16, 16);
+    Painter painter(fb, AffineTransform::identity(), false);
+    AffineTransform turn;
+    turn.a = 0, turn.b = 1, turn.c = -1, turn.d = 0, turn.tx = 10, turn.ty = 5;
+    painter.pushTransform(turn, 0.f);
+    PaintVertex q[4];
+    quadOf(q, Rect(0, 0, 3, 2), Rect(0, 0, 3, 2));
+    painter.drawTexturedQuad(tex, q, style());
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const uint8_t* texel = &rgba[((1 - j) * 3 + i) * 4];
+            const RGBA p = at(fb, 9 - j, i + 5);
+            EXPECT_EQ(p.r, texel[0]) << i << "," << j;
+            EXPECT_EQ(p.g, texel[1]) << i << "," << j;
+        }
+}
+
 // Between texel centres the texture is filtered bilinearly; beyond the picture its edge repeats.
 TEST_F(RasterTest, TexturesAreFilteredBilinearlyAndClampedToTheEdge) {
     const GLuint tex = upload(2, 1, {0, 0, 0, 255, 252, 252, 252, 255});

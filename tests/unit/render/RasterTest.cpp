@@ -170,7 +170,7 @@ TEST_F(RasterTest, WholeTexelsAreCopiedExactly) {
         Vec2 at;
     };
     const Case cases[] = {{"whole picture", Rect(0, 0, 5, 3), {3, 2}},
-                          {"part of the sheet", Rect(1, 1, 3, 2), {7, 9}},
+                          {"a rectangle of the sheet", Rect(1, 1, 3, 2), {7, 9}},
                           {"cut by the frame's edge", Rect(0, 0, 5, 3), {-2, -1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -560,6 +560,25 @@ TEST_F(RasterTest, TextureWithoutPixelsDrawsAPlaceholder) {
     }
 }
 
+// Triangles of a texture without pixels: the placeholder stands over their bounds.
+TEST_F(RasterTest, TrianglesWithoutPixelsDrawAPlaceholderOverTheirBounds) {
+    FrameBuffer fb = cleared(24, 24, Color4B(0, 0, 0, 255));
+    Painter painter(fb, AffineTransform::identity(), false);
+    const PaintVertex tris[] = {{{4, 3}, {}, Color4B()},  {{20, 3}, {}, Color4B()}, {{12, 9}, {}, Color4B()},
+                                {{6, 12}, {}, Color4B()}, {{9, 20}, {}, Color4B()}, {{4, 18}, {}, Color4B()}};
+    painter.drawTexturedTriangles(GLuint(4242), tris, 6, style());
+    EXPECT_EQ(painter.drawCalls(), 1u);
+    // Bounds x 4..20, y 3..20: outline on their edge pixels, nothing outside.
+    EXPECT_GT(at(fb, 4, 10).r, 200);
+    EXPECT_GT(at(fb, 19, 10).r, 200);
+    EXPECT_GT(at(fb, 12, 3).r, 200);
+    EXPECT_GT(at(fb, 12, 19).r, 200);
+    EXPECT_EQ(at(fb, 3, 10).r, 0);
+    EXPECT_EQ(at(fb, 20, 10).r, 0);
+    EXPECT_EQ(at(fb, 12, 2).r, 0);
+    EXPECT_EQ(at(fb, 12, 20).r, 0);
+}
+
 // The texture store: each uploaded format decoded to 8-bit RGBA, top row first.
 TEST_F(RasterTest, UploadsAreDecodedToRgba) {
     using namespace engine;

@@ -34,11 +34,13 @@ void UIButton::loadTextureNormal(const std::string& file, TextureResType type) {
 void UIButton::loadTexturePressed(const std::string& file, TextureResType type) {
     loadPicture(pressed_, file, type, 0, "UIButton");
     if (pressed_.sprite) pressed_.sprite->setVisible(false);
+    onSizeChanged();
 }
 
 void UIButton::loadTextureDisabled(const std::string& file, TextureResType type) {
     loadPicture(disabled_, file, type, 0, "UIButton");
     if (disabled_.sprite) disabled_.sprite->setVisible(false);
+    onSizeChanged();
 }
 
 void UIButton::setScale9Enabled(bool enabled) {
@@ -48,6 +50,28 @@ void UIButton::setScale9Enabled(bool enabled) {
 
 engine::Size UIButton::getContentSizeOfRenderer() const {
     return normal_.sprite ? normal_.sprite->getContentSize() : engine::Size();
+}
+
+void UIButton::onSizeChanged() {
+    UIWidget::onSizeChanged();
+    for (PictureSlot* slot : {&normal_, &pressed_, &disabled_})
+        if (slot->sprite) slot->sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+}
+
+void UIButton::paintTree(engine::Painter& painter) {
+    if (scale9_)
+        paintTreeStretching(painter, {&normal_, &pressed_, &disabled_}, capInsets_);
+    else
+        UIWidget::paintTree(painter);
+}
+
+void UIButton::paint(engine::Painter& painter) {
+    TextLook look;
+    look.text = titleText_;
+    look.fontName = titleFontName_;
+    look.fontSize = titleFontSize_;
+    look.color = titleColor_;
+    paintText(painter, look);
 }
 
 void UIButton::describe(std::string& out) const {

@@ -28,10 +28,14 @@ public:
     float getTitleFontSize() const { return titleFontSize_; }
     void setTitleFontName(const std::string& name) { titleFontName_ = name; }
     const std::string& getTitleFontName() const { return titleFontName_; }
+    void paint(engine::Painter& painter) override;
+    // Scale-nine: the picture on show stretched over the widget's box.
+    void paintTree(engine::Painter& painter) override;
     std::string typeName() const override { return "UIButton"; }
     void describe(std::string& out) const override;
 
 protected:
+    void onSizeChanged() override;
     engine::Size getContentSizeOfRenderer() const override;
     PictureSlot normal_, pressed_, disabled_;
     bool scale9_ = false;

@@ -28,6 +28,8 @@ public:
     void describe(std::string& out) const override;
 
 protected:
+    // The pictures centred in the widget's box.
+    void onSizeChanged() override;
     engine::Size getContentSizeOfRenderer() const override;
     PictureSlot backGround_, backGroundSelected_, frontCross_, backGroundDisabled_, frontCrossDisabled_;
     bool selected_ = false;

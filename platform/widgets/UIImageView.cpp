@@ -52,6 +52,13 @@ void UIImageView::onSizeChanged() {
     if (picture_.sprite) picture_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
 }
 
+void UIImageView::paintTree(engine::Painter& painter) {
+    if (scale9_)
+        paintTreeStretching(painter, {&picture_}, capInsets_);
+    else
+        UIWidget::paintTree(painter);
+}
+
 void UIImageView::describe(std::string& out) const {
     UIWidget::describe(out);
     describePicture(out, "src", picture_);

@@ -18,6 +18,8 @@ public:
     const engine::Rect& getCapInsets() const { return capInsets_; }
     void setFlipX(bool flip) override;
     void setFlipY(bool flip) override;
+    // Scale-nine: the picture stretched over the widget's box.
+    void paintTree(engine::Painter& painter) override;
     std::string typeName() const override { return "UIImageView"; }
     void describe(std::string& out) const override;
 

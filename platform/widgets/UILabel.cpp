@@ -39,6 +39,20 @@ engine::Size UILabel::getContentSizeOfRenderer() const {
     return engine::Size(0.5f * fontSize_ * static_cast<float>(text_.size()), static_cast<float>(fontSize_));
 }
 
+void UILabel::paint(engine::Painter& painter) {
+    TextLook look;
+    look.text = text_;
+    look.fontName = fontName_;
+    look.fontSize = static_cast<float>(fontSize_);
+    look.area = areaSize_.width > 0 && areaSize_.height > 0 ? areaSize_ : engine::Size();
+    // The alignments a layout file gives are the engine's enum values.
+    look.h = hAlignment_ == 1 ? engine::TextHAlignment::CENTER
+                              : (hAlignment_ == 2 ? engine::TextHAlignment::RIGHT : engine::TextHAlignment::LEFT);
+    look.v = vAlignment_ == 1 ? engine::TextVAlignment::CENTER
+                              : (vAlignment_ == 2 ? engine::TextVAlignment::BOTTOM : engine::TextVAlignment::TOP);
+    paintText(painter, look);
+}
+
 void UILabel::describe(std::string& out) const {
     UIWidget::describe(out);
     out += " text=\"" + text_ + "\"";

@@ -22,6 +22,7 @@ public:
     int getTextHorizontalAlignment() const { return hAlignment_; }
     void setTextVerticalAlignment(int alignment) { vAlignment_ = alignment; }
     int getTextVerticalAlignment() const { return vAlignment_; }
+    void paint(engine::Painter& painter) override;
     std::string typeName() const override { return "UILabel"; }
     void describe(std::string& out) const override;
 

@@ -7,6 +7,7 @@ namespace CustomExt {
 class UILabelAtlas : public UIWidget {
 public:
     static UILabelAtlas* create();
+    ~UILabelAtlas() override;
     bool init() override;
     void setProperty(const std::string& stringValue, const std::string& charMapFile, int itemWidth, int itemHeight,
                      const std::string& startCharMap);
@@ -16,6 +17,10 @@ public:
     int getItemWidth() const { return itemWidth_; }
     int getItemHeight() const { return itemHeight_; }
     const std::string& getStartCharMap() const { return startCharMap_; }
+    // One quad a character, cut from the char map by its distance from the start character; a
+    // char map that cannot be had draws a placeholder of the label's box.
+    void paint(engine::Painter& painter) override;
+
     std::string typeName() const override { return "UILabelAtlas"; }
     void describe(std::string& out) const override;
 
@@ -23,6 +28,7 @@ protected:
     engine::Size getContentSizeOfRenderer() const override;
     std::string stringValue_, charMapFile_, startCharMap_;
     int itemWidth_ = 0, itemHeight_ = 0;
+    engine::Texture2D* charMap_ = nullptr;
 };
 
 } // namespace CustomExt

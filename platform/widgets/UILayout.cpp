@@ -1,7 +1,10 @@
 #include "widgets/UILayout.h"
 
+#include "engine/render/Painter.h"
 #include "widgets/LinearLayoutParameter.h"
 #include "widgets/RelativeLayoutParameter.h"
+
+#include <cmath>
 
 namespace CustomExt {
 
@@ -83,6 +86,61 @@ void UILayout::doLayout() {
             w->setPosition(pos);
         }
     }
+}
+
+void UILayout::backGroundCorners(engine::Color4B out[4]) const {
+    const int opacity = bgOpacity_ < 0 ? 0 : (bgOpacity_ > 255 ? 255 : bgOpacity_);
+    const auto a = static_cast<uint8_t>(opacity * displayedOpacity_ / 255);
+    if (colorType_ != LAYOUT_COLOR_GRADIENT) {
+        for (int i = 0; i < 4; ++i) out[i] = engine::Color4B(bgColor_.r, bgColor_.g, bgColor_.b, a);
+        return;
+    }
+    // Each corner at the share of the way along the vector where it projects: the corners the
+    // vector starts from and points to get the two colours themselves.
+    float vx = colorVector_.x, vy = colorVector_.y;
+    const float length = std::fabs(vx) + std::fabs(vy);
+    if (!(length > 0.f) || !std::isfinite(length)) vx = 0.f, vy = -1.f; // no direction: top to bottom
+    const float reach = std::fabs(vx) + std::fabs(vy);
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    auto mix = [](uint8_t from, uint8_t to, float t) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float t = 0.5f + (corners[i][0] * vx + corners[i][1] * vy) / (2.f * reach);
+        out[i] = engine::Color4B(mix(bgStartColor_.r, bgEndColor_.r, t), mix(bgStartColor_.g, bgEndColor_.g, t),
+                                 mix(bgStartColor_.b, bgEndColor_.b, t), a);
+    }
+}
+
+void UILayout::paintBackGroundColor(engine::Painter& painter) {
+    engine::Color4B c[4];
+    backGroundCorners(c);
+    const float w = contentSize_.width, h = contentSize_.height;
+    engine::PaintVertex quad[4] = {{{0, 0}, {}, c[0]}, {{w, 0}, {}, c[1]}, {{0, h}, {}, c[2]}, {{w, h}, {}, c[3]}};
+    // Painted under the default blend: the colour goes premultiplied.
+    for (engine::PaintVertex& v : quad) {
+        v.color.r = static_cast<uint8_t>(v.color.r * v.color.a / 255);
+        v.color.g = static_cast<uint8_t>(v.color.g * v.color.a / 255);
+        v.color.b = static_cast<uint8_t>(v.color.b * v.color.a / 255);
+    }
+    painter.drawColoredQuad(quad, engine::PaintStyle{blend_, ""});
+}
+
+void UILayout::paintTree(engine::Painter& painter) {
+    if (!visible_) return;
+    const bool clip = clipping_;
+    const bool colour = colorType_ != LAYOUT_COLOR_NONE;
+    if (clip || colour) {
+        painter.pushTransform(nodeToParentTransform(), vertexZ_);
+        if (clip) painter.pushClip(engine::Rect(0, 0, contentSize_.width, contentSize_.height));
+        if (colour) paintBackGroundColor(painter);
+        painter.popTransform();
+    }
+    if (bgScale9_)
+        paintTreeStretching(painter, {&bgImage_}, bgCapInsets_);
+    else
+        engine::Node::paintTree(painter);
+    if (clip) painter.popClip();
 }
 
 void UILayout::describe(std::string& out) const {

@@ -49,11 +49,18 @@ public:
     virtual void doLayout();
     unsigned getLayoutCount() const { return layoutCount_; }
 
+    // The background colour under everything the layout holds, and the clip around it all.
+    void paintTree(engine::Painter& painter) override;
+    // The background colour's four corners (bl, br, tl, tr), straight and with its opacity; the
+    // gradient runs from the start colour to the end colour along the colour vector.
+    void backGroundCorners(engine::Color4B out[4]) const;
+
     std::string typeName() const override { return "UILayout"; }
     void describe(std::string& out) const override;
 
 protected:
     void onSizeChanged() override;
+    void paintBackGroundColor(engine::Painter& painter);
 
     bool clipping_ = false;
     bool bgScale9_ = false;

@@ -1,5 +1,7 @@
 #include "widgets/UILoadingBar.h"
 
+#include "engine/render/Painter.h"
+
 namespace CustomExt {
 
 UILoadingBar* UILoadingBar::create() {
@@ -29,6 +31,31 @@ void UILoadingBar::setScale9Enabled(bool enabled) {
 }
 
 void UILoadingBar::setPercent(int percent) { percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+
+void UILoadingBar::onSizeChanged() {
+    UIWidget::onSizeChanged();
+    if (bar_.sprite) bar_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+}
+
+engine::Rect UILoadingBar::shownRect() const {
+    const float w = contentSize_.width * static_cast<float>(percent_) / 100.f;
+    const float x = direction_ == LoadingBarTypeRight ? contentSize_.width - w : 0.f;
+    return engine::Rect(x, 0, w, contentSize_.height);
+}
+
+void UILoadingBar::paintTree(engine::Painter& painter) {
+    if (!visible_) return;
+    // The whole bar picture is drawn, cut down to the part the percentage shows (with what the
+    // bar holds: a bar holds nothing else in the game's layouts).
+    painter.pushTransform(nodeToParentTransform(), vertexZ_);
+    painter.pushClip(shownRect());
+    painter.popTransform();
+    if (scale9_)
+        paintTreeStretching(painter, {&bar_}, capInsets_);
+    else
+        UIWidget::paintTree(painter);
+    painter.popClip();
+}
 
 engine::Size UILoadingBar::getContentSizeOfRenderer() const {
     return bar_.sprite ? bar_.sprite->getContentSize() : engine::Size();

@@ -22,10 +22,16 @@ public:
     // Kept within 0 to 100.
     void setPercent(int percent);
     int getPercent() const { return percent_; }
+    // The bar shown up to the percentage, from the side of its direction.
+    void paintTree(engine::Painter& painter) override;
+    // The part of the widget's box the bar shows (in the widget's space).
+    engine::Rect shownRect() const;
+
     std::string typeName() const override { return "UILoadingBar"; }
     void describe(std::string& out) const override;
 
 protected:
+    void onSizeChanged() override;
     engine::Size getContentSizeOfRenderer() const override;
     PictureSlot bar_;
     bool scale9_ = false;

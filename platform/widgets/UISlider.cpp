@@ -1,5 +1,7 @@
 #include "widgets/UISlider.h"
 
+#include "engine/render/Painter.h"
+
 namespace CustomExt {
 
 UISlider* UISlider::create() {
@@ -38,23 +40,73 @@ void UISlider::loadSlidBallTextures(const std::string& normal, const std::string
 
 void UISlider::loadSlidBallTextureNormal(const std::string& file, TextureResType type) {
     loadPicture(ballNormal_, file, type, 2, "UISlider");
+    placePictures();
 }
 
 void UISlider::loadSlidBallTexturePressed(const std::string& file, TextureResType type) {
     loadPicture(ballPressed_, file, type, 2, "UISlider");
     if (ballPressed_.sprite) ballPressed_.sprite->setVisible(false);
+    placePictures();
 }
 
 void UISlider::loadSlidBallTextureDisabled(const std::string& file, TextureResType type) {
     loadPicture(ballDisabled_, file, type, 2, "UISlider");
     if (ballDisabled_.sprite) ballDisabled_.sprite->setVisible(false);
+    placePictures();
 }
 
 void UISlider::loadProgressBarTexture(const std::string& file, TextureResType type) {
     loadPicture(progress_, file, type, 1, "UISlider");
+    placePictures();
 }
 
-void UISlider::setPercent(int percent) { percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+void UISlider::setPercent(int percent) {
+    percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
+    placePictures();
+}
+
+void UISlider::onSizeChanged() {
+    UIWidget::onSizeChanged();
+    placePictures();
+}
+
+void UISlider::placePictures() {
+    const engine::Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    for (PictureSlot* slot : {&bar_, &progress_})
+        if (slot->sprite) slot->sprite->setPosition(centre);
+    const engine::Vec2 ball(contentSize_.width * static_cast<float>(percent_) / 100.f, centre.y);
+    for (PictureSlot* slot : {&ballNormal_, &ballPressed_, &ballDisabled_})
+        if (slot->sprite) slot->sprite->setPosition(ball);
+}
+
+void UISlider::paintTree(engine::Painter& painter) {
+    engine::Sprite* progress = progress_.sprite;
+    if (!visible_ || !progress || !progress->isVisible() || progress->getParent() != renderer_) {
+        UIWidget::paintTree(painter);
+        return;
+    }
+    // The balls sit above the progress bar, which shows only up to the percentage: the walk
+    // without both, then the cut progress bar, then the balls.
+    std::vector<engine::Sprite*> balls;
+    for (PictureSlot* slot : {&ballNormal_, &ballPressed_, &ballDisabled_})
+        if (slot->sprite && slot->sprite->isVisible() && slot->sprite->getParent() == renderer_)
+            balls.push_back(slot->sprite);
+    progress->setVisible(false);
+    for (engine::Sprite* b : balls) b->setVisible(false);
+    UIWidget::paintTree(painter);
+    progress->setVisible(true);
+    for (engine::Sprite* b : balls) b->setVisible(true);
+    if (!renderer_->isVisible()) return;
+    painter.pushTransform(nodeToParentTransform(), vertexZ_);
+    painter.pushClip(
+        engine::Rect(0, 0, contentSize_.width * static_cast<float>(percent_) / 100.f, contentSize_.height));
+    painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
+    progress->paintTree(painter);
+    painter.popClip();
+    for (engine::Sprite* b : balls) b->paintTree(painter);
+    painter.popTransform();
+    painter.popTransform();
+}
 
 engine::Size UISlider::getContentSizeOfRenderer() const {
     return bar_.sprite ? bar_.sprite->getContentSize() : engine::Size();

@@ -32,6 +32,24 @@ void UITextField::setText(const std::string& text) {
     }
 }
 
+void UITextField::paint(engine::Painter& painter) {
+    TextLook look;
+    look.fontName = fontName_;
+    look.fontSize = static_cast<float>(fontSize_);
+    if (text_.empty()) {
+        // The place holder in grey until something is typed.
+        look.text = placeHolder_;
+        look.color = engine::Color3B(kPlaceHolderGrey, kPlaceHolderGrey, kPlaceHolderGrey);
+    } else if (passwordEnabled_) {
+        size_t chars = 0;
+        for (unsigned char c : text_) chars += (c & 0xC0) != 0x80;
+        for (size_t i = 0; i < chars; ++i) look.text += passwordStyle_;
+    } else {
+        look.text = text_;
+    }
+    paintText(painter, look);
+}
+
 void UITextField::describe(std::string& out) const {
     UIWidget::describe(out);
     // A password field never shows its text in a dump.

@@ -27,10 +27,12 @@ public:
     bool isPasswordEnabled() const { return passwordEnabled_; }
     void setPasswordStyleText(const std::string& text) { passwordStyle_ = text; }
     const std::string& getPasswordStyleText() const { return passwordStyle_; }
+    void paint(engine::Painter& painter) override;
     std::string typeName() const override { return "UITextField"; }
     void describe(std::string& out) const override;
 
 protected:
+    static constexpr uint8_t kPlaceHolderGrey = 160;
     std::string placeHolder_, text_, fontName_;
     int fontSize_ = 10;
     engine::Size touchSize_;

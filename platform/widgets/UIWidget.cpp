@@ -1,11 +1,17 @@
 #include "widgets/UIWidget.h"
 
 #include "engine/base/Log.h"
+#include "engine/labels/LabelTTF.h"
+#include "engine/render/NinePart.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PicturePainting.h"
 
 namespace CustomExt {
 namespace {
 constexpr int kRendererZ = -10000;
-}
+// The font of a text whose widget names none.
+const std::string kDefaultFontName = "Helvetica";
+} // namespace
 
 UIWidget* UIWidget::create() {
     auto* w = new UIWidget();
@@ -19,6 +25,37 @@ UIWidget* UIWidget::create() {
 
 UIWidget::~UIWidget() {
     if (layoutParameter_) layoutParameter_->release();
+    if (textLabel_) textLabel_->release();
+}
+
+void UIWidget::paintText(engine::Painter& painter, const TextLook& look) {
+    if (look.text.empty() || look.fontSize <= 0) return;
+    if (!textLabel_) {
+        textLabel_ = engine::LabelTTF::create();
+        if (!textLabel_) return;
+        textLabel_->retain();
+    }
+    engine::LabelTTF* l = textLabel_;
+    // Set only what changed: the label renders its text again on any change.
+    const std::string& font = look.fontName.empty() ? kDefaultFontName : look.fontName;
+    if (l->getFontName() != font) l->setFontName(font);
+    if (l->getFontSize() != look.fontSize) l->setFontSize(look.fontSize);
+    if (l->getDimensions() != look.area) l->setDimensions(look.area);
+    if (l->getString() != look.text) l->setString(look.text);
+    l->setHorizontalAlignment(look.h);
+    l->setVerticalAlignment(look.v);
+    l->setColor(look.color);
+    l->updateDisplayedColor(displayedColor_);
+    l->setOpacity(255);
+    l->updateDisplayedOpacity(displayedOpacity_);
+    // Its box centred on the widget's.
+    const engine::Size& box = l->getContentSize();
+    engine::AffineTransform at;
+    at.tx = (contentSize_.width - box.width) / 2;
+    at.ty = (contentSize_.height - box.height) / 2;
+    painter.pushTransform(at, 0.f);
+    l->paint(painter);
+    painter.popTransform();
 }
 
 bool UIWidget::init() {
@@ -136,6 +173,32 @@ void UIWidget::setColor(const engine::Color3B& color) {
 void UIWidget::setOpacity(uint8_t opacity) {
     engine::Node::setOpacity(opacity);
     if (renderer_) renderer_->setOpacity(opacity);
+}
+
+void UIWidget::paintTreeStretching(engine::Painter& painter, std::initializer_list<const PictureSlot*> slots,
+                                   const engine::Rect& capInsets) {
+    if (!visible_) return;
+    std::vector<engine::Sprite*> stretched;
+    for (const PictureSlot* slot : slots)
+        if (slot && slot->sprite && slot->sprite->isVisible() && slot->sprite->getParent() == renderer_)
+            stretched.push_back(slot->sprite);
+    if (stretched.empty() || !renderer_ || !renderer_->isVisible()) {
+        engine::Node::paintTree(painter);
+        return;
+    }
+    painter.pushTransform(nodeToParentTransform(), vertexZ_);
+    painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
+    for (engine::Sprite* s : stretched) {
+        const bool premultiplied = engine::pictureMap(*s).premultiplied;
+        engine::paintNineParts(painter, *s, capInsets, contentSize_, engine::paintColor(*s, premultiplied),
+                               engine::PaintStyle{s->getBlendFunc(), s->getShaderProgramKey()});
+    }
+    painter.popTransform();
+    painter.popTransform();
+    // The sprites sit the walk out; shown again right after, so nothing else sees a change.
+    for (engine::Sprite* s : stretched) s->setVisible(false);
+    engine::Node::paintTree(painter);
+    for (engine::Sprite* s : stretched) s->setVisible(true);
 }
 
 engine::Sprite* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {

@@ -1,0 +1,98 @@
+#include "engine/labels/TextLayout.h"
+
+#include "engine/base/Utf16.h"
+
+namespace engine {
+namespace {
+
+float widthOf(const std::u32string& s, size_t from, size_t to, const AdvanceOf& advance) {
+    float w = 0.f;
+    for (size_t i = from; i < to; ++i) w += advance(s[i]);
+    return w;
+}
+
+void wrapParagraph(const std::u32string& para, const AdvanceOf& advance, float wrapWidth, std::vector<TextLine>& out) {
+    TextLine line;
+    auto emit = [&] {
+        out.push_back(line);
+        line = TextLine();
+    };
+    size_t i = 0;
+    const size_t n = para.size();
+    while (i < n) {
+        const size_t spaces = i;
+        while (i < n && para[i] == U' ') ++i;
+        size_t end = i;
+        while (end < n && para[end] != U' ') ++end;
+        const float spaceWidth = widthOf(para, spaces, i, advance);
+        const float wordWidth = widthOf(para, i, end, advance);
+        if (wrapWidth > 0 && !line.text.empty() && end > i && line.width + spaceWidth + wordWidth > wrapWidth) {
+            emit(); // the spaces between the two lines are dropped
+        } else {
+            line.text.append(para, spaces, i - spaces);
+            line.width += spaceWidth;
+        }
+        if (wrapWidth > 0 && wordWidth > wrapWidth) {
+            // A word wider than the box breaks between its letters.
+            for (size_t k = i; k < end; ++k) {
+                const float a = advance(para[k]);
+                if (!line.text.empty() && line.width + a > wrapWidth) emit();
+                line.text.push_back(para[k]);
+                line.width += a;
+            }
+        } else {
+            line.text.append(para, i, end - i);
+            line.width += wordWidth;
+        }
+        i = end;
+    }
+    emit();
+}
+
+} // namespace
+
+std::vector<TextLine> layoutText(const std::u32string& text, const AdvanceOf& advance, float lineHeight,
+                                 float wrapWidth, const Size& box, TextHAlignment h, TextVAlignment v) {
+    std::vector<TextLine> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find(U'\n', start);
+        std::u32string para = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        if (!para.empty() && para.back() == U'\r') para.pop_back();
+        wrapParagraph(para, advance, wrapWidth, lines);
+        if (nl == std::u32string::npos) break;
+        start = nl + 1;
+    }
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float top = box.height;
+    if (v == TextVAlignment::CENTER) top = (box.height + blockHeight) / 2;
+    if (v == TextVAlignment::BOTTOM) top = blockHeight;
+    for (TextLine& l : lines) {
+        l.top = top;
+        top -= lineHeight;
+        if (h == TextHAlignment::CENTER) l.x = (box.width - l.width) / 2;
+        if (h == TextHAlignment::RIGHT) l.x = box.width - l.width;
+    }
+    return lines;
+}
+
+std::u32string codePointsOf(const std::string& utf8) {
+    const std::u16string units = utf8ToUtf16(utf8);
+    std::u32string out;
+    out.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i];
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            out.push_back(0xFFFD);
+        } else {
+            out.push_back(u);
+        }
+    }
+    return out;
+}
+
+} // namespace engine

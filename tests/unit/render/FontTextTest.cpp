@@ -1,6 +1,7 @@
 // Text without pictures: where the lines of a label stand in its box (breaking and alignment),
 // UTF-8 to code points, which file a font name leads to, and what a TrueType label hands the
 // painter (one coverage upload per change, the A8 program, its colour, the GL name freed).
+#include "engine/base/InstanceRegistry.h"
 #include "engine/labels/FontLibrary.h"
 #include "engine/labels/LabelTTF.h"
 #include "engine/labels/TextLayout.h"
@@ -10,6 +11,7 @@
 #include "engine/textures/ShaderCache.h"
 #include "support/AppFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -245,6 +247,16 @@ TEST_F(FontLookupTest, FacesAreSharedPerFileAndABrokenFileLogsOnceAndGivesNone) 
     EXPECT_GT(g.width, 0);
     EXPECT_GT(g.height, 8);
     EXPECT_EQ(g.coverage.size(), static_cast<size_t>(g.width * g.height));
+}
+
+TEST_F(FontLookupTest, TheLibraryGoesWithTheOtherInstancesBetweenTests) {
+    engine::FontLibrary::getInstance()->faceFor("DejaVu Sans");
+    const auto names = engine::InstanceRegistry::walkOrder({});
+    EXPECT_NE(std::find(names.begin(), names.end(), "FontLibrary"), names.end());
+    engine::InstanceRegistry::destroyAll({});
+    log->clear();
+    // Made anew, it finds its fonts again.
+    EXPECT_NE(engine::FontLibrary::getInstance()->faceFor("DejaVu Sans"), nullptr);
 }
 
 // Records the quads a label hands over.

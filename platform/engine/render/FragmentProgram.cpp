@@ -450,7 +450,7 @@ public:
             } else if (t.text == "void") {
                 next();
                 if (sawMain) fail(t.line, "a second main()");
-                expectWord("main");
+                expect("main");
                 expect("(");
                 accept("void");
                 expect(")");
@@ -511,7 +511,6 @@ private:
             fail(t.line, std::string("expected '") + text + "', not '" + t.text + "'");
         }
     }
-    void expectWord(const char* text) { expect(text); }
     const Token& identifier() {
         if (peek().kind != Token::Ident) unexpected(peek());
         return next();
@@ -966,7 +965,7 @@ private:
         return args;
     }
     Value call(const Token& name) {
-        if (name.text == "texture2D") return texture(name);
+        if (name.text == "texture2D") return texture();
         const int dim = typeDim(name.text);
         if (dim > 0) return construct(name, dim, arguments());
         for (const Builtin& b : kBuiltins)
@@ -975,7 +974,7 @@ private:
         if (listed(kUnsupportedTypes, name.text)) fail(name.line, "type '" + name.text + "' is not supported");
         fail(name.line, "unknown function '" + name.text + "'");
     }
-    Value texture(const Token& name) {
+    Value texture() {
         expect("(");
         const Token& sampler = identifier();
         const Symbol* s = find(sampler.text);
@@ -986,7 +985,6 @@ private:
         if (!c || c->kind != SymbolKind::TexCoord)
             fail(coord.line, "texture2D samples at v_texCoord only, not '" + coord.text + "'");
         expect(")");
-        (void)name;
         return result(kTexelReg, 4);
     }
     Value construct(const Token& name, int dim, const std::vector<Value>& args) {

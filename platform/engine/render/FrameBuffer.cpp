@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <jpeglib.h>
 #include <memory>
@@ -29,11 +30,16 @@ bool FrameBuffer::resize(int width, int height) {
 }
 
 void FrameBuffer::clear(const Color4B& c) {
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = c.r;
-        pixels_[i + 1] = c.g;
-        pixels_[i + 2] = c.b;
-        pixels_[i + 3] = c.a;
+    if (pixels_.empty()) return;
+    // One pixel, then doubling copies: a whole frame in a few block moves.
+    pixels_[0] = c.r;
+    pixels_[1] = c.g;
+    pixels_[2] = c.b;
+    pixels_[3] = c.a;
+    for (size_t done = 4; done < pixels_.size();) {
+        const size_t n = std::min(done, pixels_.size() - done);
+        std::memcpy(pixels_.data() + done, pixels_.data(), n);
+        done += n;
     }
 }
 

@@ -1,6 +1,7 @@
 package com.brakmoor.host;
 
 import java.util.HashMap;
+import java.util.Locale;
 import java.util.Map;
 import java.util.function.Consumer;
 import java.util.regex.Pattern;
@@ -50,6 +51,8 @@ final class Commands {
         add("foreground", plain("foreground", h -> Native.nativeForeground()), "foreground", "bring it back");
         add("dump", plain("dump", h -> System.out.println(Native.nativeDumpScene())),
                 "dump", "print the scene dump");
+        add("screenshot", Commands::screenshot,
+                "screenshot <file.png>", "write the window's picture as PNG (relative to where the host started)");
         add("status", plain("status", h -> Host.say(Native.nativeStatus())),
                 "status", "print the status line");
         add("heap", plain("heap", Host::heap),
@@ -116,6 +119,14 @@ final class Commands {
     private static Refused tooLong(String command, String text) {
         return new Refused(command + ": \"" + text + "\" is longer than a day (" + MAX_WAIT_SECONDS
                 + "s, " + MAX_WAIT_FRAMES + " frames)");
+    }
+
+    private static void screenshot(Host host, Source from, String rest) throws Refused {
+        if (rest.isEmpty()) throw new Refused("screenshot: needs a file name, e.g. screenshot city.png");
+        if (!rest.toLowerCase(Locale.ROOT).endsWith(".png")) {
+            throw new Refused("screenshot: \"" + rest + "\" does not end in .png (the picture is a PNG)");
+        }
+        host.screenshot(rest);
     }
 
     private static void tap(Host host, Source from, String rest) throws Refused {

@@ -45,6 +45,8 @@ final class Commands {
         add("tap", Commands::tap,
                 "tap <node name>", "tap the centre of the visible node of that name",
                 "tap <x> <y>", "tap a window point (pixels, origin top-left)");
+        add("where", Commands::where,
+                "where <node name>", "print the window point of the centre of the visible node of that name");
         add("back", plain("back", h -> Native.nativeBack()), "back", "press the back key");
         add("background", plain("background", h -> Native.nativeBackground()),
                 "background", "send the application to the background");
@@ -119,6 +121,13 @@ final class Commands {
     private static Refused tooLong(String command, String text) {
         return new Refused(command + ": \"" + text + "\" is longer than a day (" + MAX_WAIT_SECONDS
                 + "s, " + MAX_WAIT_FRAMES + " frames)");
+    }
+
+    private static void where(Host host, Source from, String rest) throws Refused {
+        if (rest.isEmpty()) throw new Refused("where: needs a node name");
+        float[] c = Native.nativeNodeCenter(rest);
+        if (c == null) throw new Refused("where: no visible node named \"" + rest + "\"");
+        Host.say(rest + " at " + c[0] + "," + c[1]);
     }
 
     private static void screenshot(Host host, Source from, String rest) throws Refused {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class LabelTTF;
+
 class EditBox : public Node {
 public:
     enum class InputFlag { Text, Password };
@@ -35,6 +37,10 @@ public:
     void setTouchPriority(int priority) { touchPriority_ = priority; }
     int getTouchPriority() const { return touchPriority_; }
 
+    // Its text (stars for a password) or else its placeholder text, unless a label child shows it.
+    void paint(Painter& painter) override;
+    ~EditBox() override;
+
     std::string typeName() const override { return "EditBox"; }
     void describe(std::string& out) const override;
 
@@ -50,6 +56,8 @@ private:
     int touchPriority_ = 0;
     InputFlag inputFlag_ = InputFlag::Text;
     ReturnType returnType_ = ReturnType::Default;
+    // What paint shows, made when first painted (not a child: the scene dump stays as it was).
+    LabelTTF* shown_ = nullptr;
 };
 
 } // namespace engine

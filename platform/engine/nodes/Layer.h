@@ -52,6 +52,7 @@ public:
     bool init() override;
     void changeWidth(float w) { setContentSize(Size(w, contentSize_.height)); }
     void changeHeight(float h) { setContentSize(Size(contentSize_.width, h)); }
+    void paint(Painter& painter) override;
     std::string typeName() const override { return "LayerColor"; }
 };
 

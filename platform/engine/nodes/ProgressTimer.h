@@ -25,6 +25,8 @@ public:
     float getPercentage() const { return percentage_; }
     Sprite* getSprite() const { return sprite_; }
 
+    void paint(Painter& painter) override;
+
     std::string typeName() const override { return "ProgressTimer"; }
     void describe(std::string& out) const override;
 

@@ -1,7 +1,9 @@
 #pragma once
-// An off-screen picture the scene can be drawn into. Headless: drawing records the pass; the
-// saved picture has the texture's size.
+// An off-screen picture the scene can be drawn into: a frame buffer of the texture's pixels,
+// transparent at first. Like a GPU's render target it keeps its colour from pass to pass; a pass
+// (begin .. end) starts with the depth cleared.
 #include "engine/nodes/Node.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/textures/Texture2D.h"
 
 #include <string>
@@ -11,26 +13,29 @@ namespace engine {
 class RenderTexture : public Node {
 public:
     enum class ImageFormat { JPEG, PNG };
+    // `width` x `height` points, as many pixels times the director's content scale factor;
+    // nullptr (with a log line) when no buffer of that size can be had.
     static RenderTexture* create(int width, int height, Texture2D::PixelFormat format);
 
     void begin();
     void end();
-    // Draws a node (and its children) into the texture between begin and end.
+    // Paints a node and its tree into the texture between begin and end, placed as it stands in
+    // the scene (its parent's world transform), with the director's depth test.
     void drawNode(Node* node);
-    // Saves into the writable folder; false when the picture cannot be written.
+    // Every pixel to `color` (premultiplied), outside a pass too.
+    void clear(const Color4B& color);
+    // Saves the pixels into the writable folder; false when the picture cannot be written.
     bool saveToFile(const std::string& fileName, ImageFormat format);
 
-    int getPixelsWide() const { return width_; }
-    int getPixelsHigh() const { return height_; }
-    int drawnNodes() const { return drawn_; }
+    int getPixelsWide() const { return pixels_.width(); }
+    int getPixelsHigh() const { return pixels_.height(); }
+    const FrameBuffer& frameBuffer() const { return pixels_; }
     std::string typeName() const override { return "RenderTexture"; }
 
 private:
-    int width_ = 0;
-    int height_ = 0;
+    FrameBuffer pixels_;
     Texture2D::PixelFormat format_ = Texture2D::PixelFormat::RGBA8888;
     bool drawing_ = false;
-    int drawn_ = 0;
 };
 
 } // namespace engine

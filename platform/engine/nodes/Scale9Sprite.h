@@ -44,6 +44,8 @@ public:
 
     void setShaderProgramKey(const std::string& key) override;
 
+    void paint(Painter& painter) override;
+
     std::string typeName() const override { return "Scale9Sprite"; }
     void describe(std::string& out) const override;
 

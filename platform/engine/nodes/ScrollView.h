@@ -1,6 +1,6 @@
 #pragma once
 // A layer showing a window (the view size) onto a larger container that the finger drags and
-// pinches. Nothing is drawn; the window is kept as state (getViewRect) so callers can clip by it.
+// pinches. When painted it clips its content to the window (getViewRect) while clipping to bounds.
 // Subclasses read and write the protected touch state directly.
 #include "engine/nodes/Layer.h"
 
@@ -99,6 +99,9 @@ public:
     void relocateContainer(bool animated);
     // One frame of the coasting after a released drag.
     void deaccelerateScrolling(float dt);
+
+    // Clips the content to the window while clipping to bounds.
+    void paintTree(Painter& painter) override;
 
     std::string typeName() const override { return "ScrollView"; }
     void describe(std::string& out) const override;

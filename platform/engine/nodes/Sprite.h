@@ -45,6 +45,9 @@ public:
     static void setTextureLoader(TextureLoader loader);
     static void setFrameLoader(FrameLoader loader);
 
+    // The picture of its texture rectangle; the placeholder box when the picture cannot be had.
+    void paint(Painter& painter) override;
+
     std::string typeName() const override { return "Sprite"; }
     void describe(std::string& out) const override;
 

@@ -100,6 +100,8 @@ public:
     void setEndSize(float s) { endSize_ = s; }
     void setEndSizeVar(float v) { endSizeVar_ = v; }
 
+    void paint(Painter& painter) override;
+
     std::string typeName() const override { return "ParticleSystem"; }
     void describe(std::string& out) const override;
 

@@ -1,8 +1,10 @@
 #include "engine/textures/GL.h"
 
 #include "engine/base/InstanceRegistry.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -11,7 +13,10 @@ GLCallLog& GLCallLog::getInstance() {
     return log;
 }
 
-static const ResetStep resetGLCallLog("GLCallLog", [] { GLCallLog::getInstance().clear(); });
+static const ResetStep resetGLCallLog("GLCallLog", [] {
+    GLCallLog::getInstance().clear();
+    GLCallLog::getInstance().resetTextures();
+});
 
 std::vector<GLCall> GLCallLog::calls() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -106,6 +111,161 @@ std::shared_ptr<const TexturePixels> GLCallLog::pixelsOf(GLuint name) const {
     return it == pixels_.end() ? nullptr : it->second;
 }
 
+void GLCallLog::setUnpackAlignment(int alignment) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unpackAlignment_ = alignment;
+}
+
+int GLCallLog::unpackAlignment() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unpackAlignment_;
+}
+
+void GLCallLog::resetTextures() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pixels_.clear();
+    bound_ = 0;
+    unpackAlignment_ = 4;
+}
+
+namespace {
+// Largest side a texture is kept at: far above what a phone takes, small enough that a size can
+// not overflow.
+constexpr GLsizei kMaxTextureSide = 16384;
+
+// n-bit channels to 8 bits by repeating their bits (4-bit v -> v * 17, 1-bit -> 0 or 255).
+inline uint8_t widen(unsigned v, unsigned bits) {
+    switch (bits) {
+    case 1: return static_cast<uint8_t>(v ? 255 : 0);
+    case 4: return static_cast<uint8_t>(v * 17);
+    case 5: return static_cast<uint8_t>((v << 3) | (v >> 2));
+    case 6: return static_cast<uint8_t>((v << 2) | (v >> 4));
+    default: return static_cast<uint8_t>(v);
+    }
+}
+
+using DecodeRow = void (*)(const uint8_t* in, uint8_t* out, int width);
+
+inline unsigned short16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+void rowRGBA(const uint8_t* in, uint8_t* out, int w) { std::memcpy(out, in, static_cast<size_t>(w) * 4); }
+void rowBGRA(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, in += 4, out += 4) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        out[3] = in[3];
+    }
+}
+void rowRGB(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, in += 3, out += 4) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+        out[3] = 255;
+    }
+}
+void rowAlpha(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, ++in, out += 4) {
+        out[0] = out[1] = out[2] = 0;
+        out[3] = in[0];
+    }
+}
+void rowLuminance(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, ++in, out += 4) {
+        out[0] = out[1] = out[2] = in[0];
+        out[3] = 255;
+    }
+}
+void rowLuminanceAlpha(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, in += 2, out += 4) {
+        out[0] = out[1] = out[2] = in[0];
+        out[3] = in[1];
+    }
+}
+void row565(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, in += 2, out += 4) {
+        const unsigned v = short16(in);
+        out[0] = widen(v >> 11, 5);
+        out[1] = widen((v >> 5) & 63, 6);
+        out[2] = widen(v & 31, 5);
+        out[3] = 255;
+    }
+}
+void row4444(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, in += 2, out += 4) {
+        const unsigned v = short16(in);
+        out[0] = widen(v >> 12, 4);
+        out[1] = widen((v >> 8) & 15, 4);
+        out[2] = widen((v >> 4) & 15, 4);
+        out[3] = widen(v & 15, 4);
+    }
+}
+void row5551(const uint8_t* in, uint8_t* out, int w) {
+    for (int x = 0; x < w; ++x, in += 2, out += 4) {
+        const unsigned v = short16(in);
+        out[0] = widen(v >> 11, 5);
+        out[1] = widen((v >> 6) & 31, 5);
+        out[2] = widen((v >> 1) & 31, 5);
+        out[3] = widen(v & 1, 1);
+    }
+}
+
+struct UploadFormat {
+    GLenum format;
+    GLenum type;
+    unsigned bytesPerPixel;
+    DecodeRow decode;
+};
+
+const UploadFormat kUploadFormats[] = {
+    {GL_RGBA, GL_UNSIGNED_BYTE, 4, rowRGBA},
+    {GL_BGRA, GL_UNSIGNED_BYTE, 4, rowBGRA},
+    {GL_RGB, GL_UNSIGNED_BYTE, 3, rowRGB},
+    {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2, row565},
+    {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2, row4444},
+    {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 2, row5551},
+    {GL_ALPHA, GL_UNSIGNED_BYTE, 1, rowAlpha},
+    {GL_LUMINANCE, GL_UNSIGNED_BYTE, 1, rowLuminance},
+    {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2, rowLuminanceAlpha},
+};
+} // namespace
+
+std::shared_ptr<TexturePixels> decodeTexturePixels(GLenum format, GLenum type, GLsizei width, GLsizei height,
+                                                   int unpackAlignment, const void* pixels, size_t bytes,
+                                                   std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    const UploadFormat* f = nullptr;
+    for (const auto& u : kUploadFormats)
+        if (u.format == format && u.type == type) f = &u;
+    if (!f) return fail("format " + std::to_string(format) + " type " + std::to_string(type) + " is not decoded");
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
+        return fail("size " + std::to_string(width) + "x" + std::to_string(height) + " out of range");
+    if (!pixels) return fail("no pixels");
+    const size_t align = (unpackAlignment == 1 || unpackAlignment == 2 || unpackAlignment == 8) ? unpackAlignment : 4;
+    const size_t rowBytes = static_cast<size_t>(width) * f->bytesPerPixel;
+    const size_t stride = (rowBytes + align - 1) / align * align;
+    const size_t need = stride * (static_cast<size_t>(height) - 1) + rowBytes;
+    if (bytes < need)
+        return fail(std::to_string(bytes) + " bytes for " + std::to_string(height) + " rows of " +
+                    std::to_string(rowBytes) + " (stride " + std::to_string(stride) + ") need " + std::to_string(need));
+    auto out = std::make_shared<TexturePixels>();
+    out->width = width;
+    out->height = height;
+    out->rgba.resize(static_cast<size_t>(width) * height * 4);
+    const auto* in = static_cast<const uint8_t*>(pixels);
+    for (GLsizei y = 0; y < height; ++y)
+        f->decode(in + stride * y, out->rgba.data() + static_cast<size_t>(y) * width * 4, width);
+    return out;
+}
+
 namespace gl {
 namespace {
 void rec(const char* name, std::vector<long long> args, size_t bytes = 0, const void* data = nullptr) {
@@ -139,26 +299,29 @@ void bindTexture(GLenum target, GLuint name) {
     rec("glBindTexture", {target, name});
 }
 void texParameteri(GLenum target, GLenum pname, GLint value) { rec("glTexParameteri", {target, pname, value}); }
-void pixelStorei(GLenum pname, GLint value) { rec("glPixelStorei", {pname, value}); }
+void pixelStorei(GLenum pname, GLint value) {
+    if (pname == GL_UNPACK_ALIGNMENT) GLCallLog::getInstance().setUnpackAlignment(value);
+    rec("glPixelStorei", {pname, value});
+}
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                 GLenum format, GLenum type, const void* pixels, size_t bytes) {
     rec("glTexImage2D", {target, level, internalFormat, width, height, border, format, type}, bytes, pixels);
+    // Only level 0 is drawn from; the other levels leave what it holds.
+    if (level != 0) return;
     GLCallLog& log = GLCallLog::getInstance();
-    std::shared_ptr<TexturePixels> stored;
-    const size_t need = static_cast<size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0) * 4;
-    if (level == 0 && pixels && format == GL_RGBA && type == GL_UNSIGNED_BYTE && need && bytes >= need) {
-        stored = std::make_shared<TexturePixels>();
-        stored->width = width;
-        stored->height = height;
-        const auto* p = static_cast<const uint8_t*>(pixels);
-        stored->rgba.assign(p, p + need);
-    }
-    if (level == 0) log.store(log.bound(), std::move(stored));
+    std::string error;
+    std::shared_ptr<TexturePixels> stored = decodeTexturePixels(format, type, width, height, log.unpackAlignment(),
+                                                                pixels, bytes, &error);
+    // No bytes is a storage-only upload, nothing to report.
+    if (!stored && pixels) engine::log("GL: texture %u holds no pixels: %s", log.bound(), error.c_str());
+    log.store(log.bound(), std::move(stored));
 }
 void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLsizei width, GLsizei height,
                           GLint border, GLsizei imageSize, const void*) {
     rec("glCompressedTexImage2D", {target, level, internalFormat, width, height, border, imageSize},
         imageSize > 0 ? static_cast<size_t>(imageSize) : 0);
+    // The software GPU does not decode compressed pictures: the name then draws as a placeholder.
+    if (level == 0) GLCallLog::getInstance().store(GLCallLog::getInstance().bound(), nullptr);
 }
 GLenum getError() { return GLCallLog::getInstance().takeError(); }
 std::shared_ptr<const TexturePixels> texturePixels(GLuint name) { return GLCallLog::getInstance().pixelsOf(name); }

@@ -51,6 +51,17 @@ constexpr GLenum GL_ATC_RGB_AMD = 0x8C92;
 constexpr GLenum GL_ATC_RGBA_EXPLICIT_ALPHA_AMD = 0x8C93;
 constexpr GLenum GL_ATC_RGBA_INTERPOLATED_ALPHA_AMD = 0x87EE;
 constexpr GLenum GL_VERTEX_SHADER = 0x8B31;
+// Blend factors.
+constexpr GLenum GL_ZERO = 0;
+constexpr GLenum GL_ONE = 1;
+constexpr GLenum GL_SRC_COLOR = 0x0300;
+constexpr GLenum GL_ONE_MINUS_SRC_COLOR = 0x0301;
+constexpr GLenum GL_SRC_ALPHA = 0x0302;
+constexpr GLenum GL_ONE_MINUS_SRC_ALPHA = 0x0303;
+constexpr GLenum GL_DST_ALPHA = 0x0304;
+constexpr GLenum GL_ONE_MINUS_DST_ALPHA = 0x0305;
+constexpr GLenum GL_DST_COLOR = 0x0306;
+constexpr GLenum GL_ONE_MINUS_DST_COLOR = 0x0307;
 constexpr GLenum GL_FRAGMENT_SHADER = 0x8B30;
 
 struct GLCall {
@@ -91,6 +102,12 @@ public:
     GLuint bound() const;
     void store(GLuint name, std::shared_ptr<const TexturePixels> pixels);
     std::shared_ptr<const TexturePixels> pixelsOf(GLuint name) const;
+    // GL_UNPACK_ALIGNMENT as last set (rows of an upload start on a multiple of it).
+    void setUnpackAlignment(int alignment);
+    int unpackAlignment() const;
+    // Drops every texture's pixels and the binding (between tests; clear() keeps them, as the
+    // textures still alive keep their names).
+    void resetTextures();
 
 private:
     mutable std::mutex mutex_;
@@ -102,7 +119,14 @@ private:
     std::vector<GLuint> live_;
     GLuint bound_ = 0;
     std::map<GLuint, std::shared_ptr<const TexturePixels>> pixels_;
+    int unpackAlignment_ = 4;
 };
+
+// The uploaded bytes of one level decoded to 8-bit RGBA, top row first; nullptr (with the reason
+// in *error) for a format or type not uploaded uncompressed, a bad size or too few bytes.
+std::shared_ptr<TexturePixels> decodeTexturePixels(GLenum format, GLenum type, GLsizei width, GLsizei height,
+                                                   int unpackAlignment, const void* pixels, size_t bytes,
+                                                   std::string* error);
 
 namespace gl {
 void genTextures(GLsizei n, GLuint* names);

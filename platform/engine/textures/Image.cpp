@@ -55,6 +55,14 @@ bool Image::initWithRawData(const unsigned char* rgba, size_t length, int width,
     return true;
 }
 
+void Image::premultiplyAlpha(unsigned char* rgba, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i, rgba += 4) {
+        const unsigned a = rgba[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) rgba[c] = static_cast<unsigned char>((rgba[c] * a + 127) / 255);
+    }
+}
+
 namespace {
 thread_local size_t t_largestBlock = 0;
 
@@ -171,6 +179,7 @@ bool Image::decodePNG(const unsigned char* data, size_t length) {
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
+    if (alpha) premultiplyAlpha(pixels.data(), static_cast<size_t>(w) * h);
     pixels_.swap(pixels);
     width_ = static_cast<int>(w);
     height_ = static_cast<int>(h);

@@ -1,6 +1,8 @@
 #pragma once
 // A decoded picture: PNG or JPEG from a file or from memory, always as 8-bit RGBA rows, top row
-// first. Pictures larger than kMaxSide in either direction are refused.
+// first. Pictures larger than kMaxSide in either direction are refused. Pictures with alpha are
+// premultiplied at decode, as a phone's loader does: the default blend (one, one minus source
+// alpha) expects it.
 #include "engine/base/Ref.h"
 
 #include <string>
@@ -24,8 +26,11 @@ public:
     // Reads the file at the full path of `path`.
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const unsigned char* data, size_t length);
-    // 8-bit RGBA pixels, copied.
+    // 8-bit RGBA pixels, copied as they are: callers hand premultiplied RGBA.
     bool initWithRawData(const unsigned char* rgba, size_t length, int width, int height);
+
+    // c = (c * a + 127) / 255 for the colour of each of `pixelCount` RGBA pixels.
+    static void premultiplyAlpha(unsigned char* rgba, size_t pixelCount);
 
     static Format detectFormat(const unsigned char* data, size_t length);
     // The largest block the last decode on this thread took (the decoder's and the pixels).
@@ -34,7 +39,7 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     Format getFileType() const { return fileType_; }
-    // Whether the source had an alpha channel (or transparency).
+    // Whether the source had an alpha channel (or transparency); its colour is then premultiplied.
     bool hasAlpha() const { return hasAlpha_; }
     int getBitsPerComponent() const { return 8; }
     const unsigned char* getData() const { return pixels_.data(); }

@@ -1,0 +1,20 @@
+// How a colour layer paints: one quad of its content size.
+#include "engine/nodes/Layer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PicturePainting.h"
+
+namespace engine {
+
+void LayerColor::paint(Painter& painter) {
+    if (contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    // A source factor of one expects the colour already multiplied by its alpha.
+    const Color4B color = paintColor(*this, blend_.src == kBlendOne);
+    const float w = contentSize_.width, h = contentSize_.height;
+    const PaintVertex quad[4] = {{Vec2(0, 0), Vec2(), color},
+                                 {Vec2(w, 0), Vec2(), color},
+                                 {Vec2(0, h), Vec2(), color},
+                                 {Vec2(w, h), Vec2(), color}};
+    painter.drawColoredQuad(quad, PaintStyle{blend_, shaderKey_});
+}
+
+} // namespace engine

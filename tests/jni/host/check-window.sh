@@ -24,17 +24,20 @@ place=$(sed -n "s/^\[host\] window ${width}x$height at \([0-9]*\),\([0-9]*\)$/\1
 [ -n "$place" ] || fail "the window is not ${width}x$height at a point: $(grep '^\[host\] window' "$tmp/host.log")"
 read -r left top <<<"$place"
 shoot_city "$tmp/city.png"
-# The window shows a frame painted after each of the host's frames; a few frames on and a
-# command's answer later, it shows the city as the screenshot does. A frame that is still on
-# its way is tried again, a few frames later each time.
+# The window shows a frame painted after each of the host's frames, the console's screenshot is
+# painted at once: the screen is captured just after a screenshot and compared with it. What
+# moves (a curtain opening, a frame still on its way to the screen) is tried again a little later.
 shown=""
-for attempt in 1 2 3 4 5; do
-  say "wait 10"
+for attempt in 1 2 3 4 5 6 7 8; do
+  say "wait 20"
+  say "screenshot $tmp/now-$attempt.png"
+  say "wait 2"
   say "status"
+  await "$tmp/host.log" "[host] screenshot $tmp/now-$attempt.png " "no screenshot $attempt" -F
   timeout "$step_timeout" grep -m "$attempt" -- '^\[host\] > status$' <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
     >/dev/null || fail "no answer to status $attempt"
   xwd -root -silent -display "$DISPLAY" >"$tmp/screen.xwd" || fail "xwd cannot capture the screen"
-  shown=$("$python" "$here/pngcheck.py" window "$tmp/screen.xwd" "$tmp/city.png" "$left" "$top") && break
+  shown=$("$python" "$here/pngcheck.py" window "$tmp/screen.xwd" "$tmp/now-$attempt.png" "$left" "$top") && break
   shown="! $shown"
 done
 [[ $shown != "! "* ]] || fail "${shown#! }"

@@ -3,11 +3,13 @@
 the X screen dumps xwd writes.
 
   pngcheck.py picture <file.png> <W> <H> <x> <y> [<min colours>]
-      the picture is W x H, its pixel at x,y (window pixels, top-left origin) is not the clear
-      colour (black) and it holds at least <min colours> distinct colours (default 16)
+      the picture is W x H, the square around x,y (window pixels, top-left origin; e.g. a
+      building's middle) is drawn: some of its pixels are not the clear colour (black), and the
+      picture holds at least <min colours> distinct colours (default 16)
   pngcheck.py window <screen.xwd> <file.png> <X> <Y> [<min share>]
-      the screen's W x H area at X,Y (W x H: the picture's) shows the picture: at least
-      <min share> of its pixels (default 0.9) are within a small tolerance of the picture's
+      the screen's W x H area at X,Y (W x H: the picture's) shows the picture: of the picture's
+      drawn pixels (not the clear colour) at least <min share> (default 0.9) are on the screen
+      within a small tolerance
 
 Prints one line saying what is wrong and exits with 1, or with 0 when it holds."""
 import struct
@@ -20,6 +22,10 @@ MAX_SIDE = 16384
 CHANNELS = {0: 1, 2: 3, 4: 2, 6: 4}
 TOLERANCE = 24  # per channel: the window and the console's picture are different frames
 CLEAR = (0, 0, 0)
+# The square around the point: inside the footprint of a building of 4 x 4 cells at any zoom.
+AROUND = 40
+# What of it is drawn at least: a building's outline and bars, with no art at all.
+MIN_DRAWN = 0.01
 
 
 class Refused(Exception):
@@ -148,12 +154,17 @@ def check_picture(path, width, height, x, y, min_colours=16):
         raise Refused("%s is %dx%d, not the window's %dx%d" % (path, w, h, width, height))
     if not (0 <= x < w and 0 <= y < h):
         raise Refused("%d,%d is outside the %dx%d picture" % (x, y, w, h))
-    if rows[y][x] == CLEAR:
-        raise Refused("%s: the pixel at %d,%d is the clear colour %s" % (path, x, y, CLEAR))
+    square = [rows[j][i] for j in range(max(0, y - AROUND), min(h, y + AROUND + 1))
+              for i in range(max(0, x - AROUND), min(w, x + AROUND + 1))]
+    drawn = sum(1 for p in square if p != CLEAR)
+    if drawn < MIN_DRAWN * len(square):
+        raise Refused("%s: around %d,%d only %d of %d pixels are not the clear colour %s"
+                      % (path, x, y, drawn, len(square), CLEAR))
     colours = len({p for row in rows for p in row})
     if colours < min_colours:
         raise Refused("%s holds %d distinct colours, fewer than %d" % (path, colours, min_colours))
-    return "%s: %dx%d, %s at %d,%d, %d colours" % (path, w, h, rows[y][x], x, y, colours)
+    return "%s: %dx%d, %d of %d pixels drawn around %d,%d, %d colours" % (path, w, h, drawn, len(square), x, y,
+                                                                          colours)
 
 
 def check_window(screen, path, left, top, min_share=0.9):
@@ -161,18 +172,24 @@ def check_window(screen, path, left, top, min_share=0.9):
     w, h, rows = read_png(path)
     if left < 0 or top < 0 or left + w > sw or top + h > sh:
         raise Refused("a %dx%d window at %d,%d is not inside the %dx%d screen" % (w, h, left, top, sw, sh))
-    close = 0
+    # A black window matches a mostly black picture: only what is drawn counts.
+    close = drawn = 0
     for y in range(h):
         row = rows[y]
         for x in range(w):
-            got, want = pixel(left + x, top + y), row[x]
-            if all(abs(a - b) <= TOLERANCE for a, b in zip(got, want)):
+            want = row[x]
+            if want == CLEAR:
+                continue
+            drawn += 1
+            if all(abs(a - b) <= TOLERANCE for a, b in zip(pixel(left + x, top + y), want)):
                 close += 1
-    share = close / float(w * h)
+    if drawn == 0:
+        raise Refused("%s is all the clear colour" % path)
+    share = close / float(drawn)
     if share < min_share:
         raise Refused("the screen's window area matches %s at %.3f of its pixels, less than %.3f"
                       % (path, share, min_share))
-    return "the window at %d,%d shows %s (%.3f of its pixels)" % (left, top, path, share)
+    return "the window at %d,%d shows %s (%.3f of its %d drawn pixels)" % (left, top, path, share, drawn)
 
 
 def main(argv):

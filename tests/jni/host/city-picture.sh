@@ -1,6 +1,6 @@
 # Sourced after run-session.sh by the checks of the city's picture. Gives: shoot_city <file.png>
-# (logs in, finds the town hall's window point as hall_x, hall_y, takes the screenshot there and
-# checks it with pngcheck.py), width, height.
+# (logs in, finds the town hall's node as hall_node and its window point as hall_x, hall_y, takes
+# the screenshot and checks it with pngcheck.py), width, height.
 width=1136 height=640
 
 shoot_city() { # <file.png>
@@ -17,6 +17,7 @@ shoot_city() { # <file.png>
   at=$(sed -n "s/^\[host\] $node at \([0-9.]*\),\([0-9.]*\)$/\1 \2/p" "$tmp/host.log" | head -1)
   [ -n "$at" ] || fail "\"$node\" is at no point of the window: $(grep -F "[host] $node at" "$tmp/host.log")"
   read -r hall_x hall_y < <(printf '%.0f %.0f\n' $at)
+  hall_node=$node
   say "screenshot $1"
   await "$tmp/host.log" "^\[host\] screenshot:\? " "no answer to \"screenshot $1\""
   grep -q -F -x "[host] screenshot $1 ${width}x$height" "$tmp/host.log" ||

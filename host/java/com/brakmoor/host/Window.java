@@ -40,12 +40,42 @@ final class Window {
     private final int[] pixels;
     /** Held while the library paints and while the toolkit shows the picture: no torn frame. */
     private final Object frameLock = new Object();
-    private final ConcurrentLinkedQueue<Runnable> inputs = new ConcurrentLinkedQueue<>();
+    private final ConcurrentLinkedQueue<Input> inputs = new ConcurrentLinkedQueue<>();
     private volatile boolean closed;
     private JFrame frame;
     private JComponent view;
     /** Toolkit thread only. */
     private boolean pressed;
+
+    private interface Call {
+        void at(float x, float y);
+    }
+
+    /** What the loop calls for each kind of input (touch 0, window pixels). */
+    private enum Kind {
+        BEGIN((x, y) -> Native.nativeTouchBegin(0, x, y)),
+        MOVE((x, y) -> Native.nativeTouchMove(0, x, y)),
+        END((x, y) -> Native.nativeTouchEnd(0, x, y)),
+        BACK((x, y) -> Native.nativeBack());
+
+        final Call call;
+
+        Kind(Call call) {
+            this.call = call;
+        }
+    }
+
+    private static final class Input {
+        final Kind kind;
+        final float x;
+        final float y;
+
+        Input(Kind kind, float x, float y) {
+            this.kind = kind;
+            this.x = x;
+            this.y = y;
+        }
+    }
 
     private Window(int width, int height) {
         this.width = width;
@@ -108,19 +138,19 @@ final class Window {
             public void mousePressed(MouseEvent e) {
                 if (e.getButton() != MouseEvent.BUTTON1 || pressed) return;
                 pressed = true;
-                touch(e, Native::nativeTouchBegin);
+                touch(e, Kind.BEGIN);
             }
 
             @Override
             public void mouseDragged(MouseEvent e) {
-                if (pressed) touch(e, Native::nativeTouchMove);
+                if (pressed) touch(e, Kind.MOVE);
             }
 
             @Override
             public void mouseReleased(MouseEvent e) {
                 if (e.getButton() != MouseEvent.BUTTON1 || !pressed) return;
                 pressed = false;
-                touch(e, Native::nativeTouchEnd);
+                touch(e, Kind.END);
             }
         };
         view.addMouseListener(mouse);
@@ -134,7 +164,7 @@ final class Window {
 
             @Override
             public void actionPerformed(ActionEvent e) {
-                inputs.add(Native::nativeBack);
+                inputs.add(new Input(Kind.BACK, 0, 0));
             }
         });
         frame.addWindowListener(new WindowAdapter() {
@@ -149,15 +179,11 @@ final class Window {
         frame.setVisible(true);
     }
 
-    private interface TouchCall {
-        void at(int id, float x, float y);
-    }
-
     /** Toolkit thread: window pixels, kept inside the window as a finger stays on a screen. */
-    private void touch(MouseEvent e, TouchCall call) {
+    private void touch(MouseEvent e, Kind kind) {
         float x = Math.max(0, Math.min(width - 1, e.getX()));
         float y = Math.max(0, Math.min(height - 1, e.getY()));
-        inputs.add(() -> call.at(0, x, y));
+        inputs.add(new Input(kind, x, y));
     }
 
     /** Where the picture's top-left pixel is on the screen, "x,y". */
@@ -174,9 +200,16 @@ final class Window {
         return at[0].x + "," + at[0].y;
     }
 
-    /** Loop thread: the touches and keys since the last call, in their order. */
+    /**
+     * Loop thread: the next touch or key, one a frame as a phone's screen hands them over, so that
+     * a quick click still goes down in one frame and up in a later one. Moves that piled up
+     * meanwhile are one move to where the finger is now.
+     */
     void deliverInput() {
-        for (Runnable input; (input = inputs.poll()) != null;) input.run();
+        Input in = inputs.poll();
+        if (in == null) return;
+        while (in.kind == Kind.MOVE && inputs.peek() != null && inputs.peek().kind == Kind.MOVE) in = inputs.poll();
+        in.kind.call.at(in.x, in.y);
     }
 
     /** The window's close button was pressed. */

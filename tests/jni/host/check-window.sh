@@ -64,14 +64,13 @@ hand "press:$x0,$y0" "drag:$((x0 + 10)),$((y0 + 7))" "drag:$((x0 + 30)),$((y0 + 
 # The drag reaches the host on the toolkit's thread, and the map glides on after the finger is
 # up, as far as the drag's speed (in real time) takes it: asked again until it has moved and
 # stands, at least as far as the finger went and in its direction.
-moved="" last="$hall_x $hall_y" path=""
+moved="" last="$hall_x $hall_y"
 for answer in $(seq 2 60); do
   say "wait 2"
   say "where $hall_node"
   timeout "$step_timeout" grep -m "$answer" -F -- "[host] $hall_node at " <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
     >"$tmp/seen" || fail "no answer $answer to where"
   now=$(node_at "$answer")
-  path+=" $now"
   if [ "$now" = "$last" ] && [ "$now" != "$hall_x $hall_y" ]; then
     moved=$now
     break
@@ -80,7 +79,7 @@ for answer in $(seq 2 60); do
 done
 read -r mx my <<<"${moved:-$hall_x $hall_y}"
 [ $((mx - hall_x)) -ge $((dx - 2)) ] && [ $((my - hall_y)) -ge $((dy - 2)) ] ||
-  fail "a drag by $dx,$dy moved the town hall from $hall_x,$hall_y to ${moved:-nowhere} (on its way:$path)"
+  fail "a drag by $dx,$dy moved the town hall from $hall_x,$hall_y to ${moved:-nowhere} after $((answer - 1)) answers"
 echo "$check: a drag by $dx,$dy moved the town hall from $hall_x,$hall_y to $mx,$my"
 x1=$((left + mx)) y1=$((top + my))
 hand "press:$x1,$y1" "release:$x1,$y1"

@@ -15,7 +15,7 @@ here=$(dirname "$0")
 JAVA_TOOL_OPTIONS="-Xlog:class+load=info:file=$tmp/classes.txt" start_host
 shoot_city "$tmp/city.png"
 quit_host
-[ -s "$tmp/classes.txt" ] || fail "the JVM wrote no list of its classes"
+grep -q ' com\.brakmoor\.host\.Host ' "$tmp/classes.txt" || fail "the JVM's list of its classes names no host class"
 toolkit=$(grep -E -m3 ' (java\.awt|javax\.swing|sun\.awt)\.' "$tmp/classes.txt")
 [ -z "$toolkit" ] || fail "the headless host loaded the window toolkit: $toolkit"
 echo "check-screenshot: ok"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when they are there.
-# usage: install-deps.sh [--run]   (--run: only what building and running the system needs)
+# usage: install-deps.sh [--run | --window]
+#   --run: only what building and running the system needs; --window: that and the full JDK, whose
+#   window toolkit the host's --window needs (the headless JDK has none)
 set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build ccache pkg-config
@@ -9,16 +11,18 @@ run_packages=(
   openjdk-17-jdk-headless python3
 )
 # The test frameworks, the sanitizer and fuzz compiler, the format check and its base, and the
-# virtual X server with the full JDK for the host's window under test.
+# virtual X server with the full JDK and the X screen capture for the host's window under test.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format git
-  xvfb openjdk-17-jdk
+  xvfb openjdk-17-jdk x11-apps
 )
+window_packages=(openjdk-17-jdk)
 case "${1:-}" in
   "") packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   --run) packages=("${run_packages[@]}") ;;
-  *) echo "install-deps: unknown flag $1 (usage: install-deps.sh [--run])" >&2; exit 2 ;;
+  --window) packages=("${run_packages[@]}" "${window_packages[@]}") ;;
+  *) echo "install-deps: unknown flag $1 (usage: install-deps.sh [--run | --window])" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

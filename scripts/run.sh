@@ -24,7 +24,9 @@ desktop host on the sample resources, pointed at them.
   --help              show this and stop
 
 Further arguments go to the host. These host flags are passed through:
-  --size WxH  --script FILE  --writable DIR  --setting NAME=VALUE  --fast  --no-console
+  --size WxH  --script FILE  --writable DIR  --setting NAME=VALUE  --fast  --no-console  --window
+--window shows the game in a window (the mouse touches, Escape is the back key); it needs the
+full JDK, which run.sh then installs. At the console, "screenshot city.png" writes a picture.
 Any other flag is refused; everything after "--" goes to the host unchecked. Relative paths are
 taken from the folder run.sh was started in.
 
@@ -44,7 +46,7 @@ declare -A value_name=([--info]=URL [--chat]=HOST:PORT [--build-dir]=DIR [--size
   [--script]=FILE [--writable]=DIR [--setting]=NAME=VALUE)
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$start_dir/$1" ;; esac; }
 
-info_endpoint="" chat_address="" host_args=() build_it=1 build="" verbose=0
+info_endpoint="" chat_address="" host_args=() build_it=1 build="" verbose=0 window=0
 while [ $# -gt 0 ]; do
   flag=$1
   if [ -n "$flag" ] && [ -n "${value_name[$flag]:-}" ]; then
@@ -73,6 +75,7 @@ while [ $# -gt 0 ]; do
       host_args+=("$flag" "$value") ;;
     --writable) host_args+=("$flag" "$(absolute "$value")") ;;
     --fast | --no-console) host_args+=("$flag") ;;
+    --window) window=1 host_args+=("$flag") ;;
     --) host_args+=("$@"); break ;;
     -*) refuse "unknown flag $flag" ;;
     *) refuse "unexpected argument \"$flag\"" ;;
@@ -97,7 +100,8 @@ if [ $build_it = 0 ] && [ ! -f "$build/host/brakmoor-host.jar" ]; then
 fi
 
 if [ $build_it = 1 ]; then
-  scripts/install-deps.sh --run
+  # The headless JDK has no window toolkit: the full one only when a window is asked for.
+  if [ $window = 1 ]; then scripts/install-deps.sh --window; else scripts/install-deps.sh --run; fi
   export CCACHE_DIR="${CCACHE_DIR:-$root/build/.ccache}"
   mkdir -p "$build"
   build_log=$build/run-build.log

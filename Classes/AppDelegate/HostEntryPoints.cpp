@@ -22,9 +22,11 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/FrameBuffer.h"
 
 #include <jni.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -42,6 +44,10 @@ AppDelegate* g_app = nullptr;
 // the host's heap does not fill with a copy of the same line sixty times a second.
 std::string g_shownStatus;
 ENGINE_RESETS_TO_START(g_shownStatus);
+// The window's frame, kept between frames so that showing one allocates nothing; a reset gives
+// its memory back.
+engine::FrameBuffer g_frame;
+const engine::ResetStep g_frameReset("host frame", [] { g_frame = engine::FrameBuffer(); });
 
 // The game log's file, owned by the log sink that writes to it: a sink installed in its place
 // closes it once no thread is still writing a line through the old one.
@@ -168,6 +174,16 @@ std::string cityListing() {
     return out;
 }
 
+// The frame's RGBA (top row first) as the window's 0xFFRRGGBB ints.
+void toArgb(const engine::FrameBuffer& frame, jint* out) {
+    const uint8_t* p = frame.pixels().data();
+    const size_t n = static_cast<size_t>(frame.width()) * frame.height();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        const uint32_t argb = 0xFF000000u | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        out[i] = static_cast<jint>(argb);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -282,6 +298,38 @@ JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNI
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* env, jclass) {
     return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene() + cityListing());
+}
+
+// Painting happens only here and in nativeDrawFrame: a host that asks for no frame paints nothing.
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeScreenshot(JNIEnv* env, jclass, jstring path) {
+    const std::string file = JniHelper::jstring2string(env, path);
+    if (file.empty()) {
+        engine::log("host: a screenshot needs a file name");
+        return JNI_FALSE;
+    }
+    return engine::Director::getInstance()->saveFrame(file) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeDrawFrame(JNIEnv* env, jclass, jintArray argb) {
+    if (!argb) return JNI_FALSE;
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) return JNI_FALSE;
+    const engine::Size& size = view->getFrameSize();
+    const jsize wanted = static_cast<jsize>(size.width) * static_cast<jsize>(size.height);
+    const jsize given = env->GetArrayLength(argb);
+    if (given != wanted) {
+        engine::log("host: a frame of %dx%d needs %d pixels, not %d", static_cast<int>(size.width),
+                    static_cast<int>(size.height), static_cast<int>(wanted), static_cast<int>(given));
+        return JNI_FALSE;
+    }
+    if (!director->drawFrame(g_frame)) return JNI_FALSE;
+    // Written in place: no copy of the frame on the Java heap per frame.
+    auto* out = static_cast<jint*>(env->GetPrimitiveArrayCritical(argb, nullptr));
+    if (!out) return JNI_FALSE;
+    toArgb(g_frame, out);
+    env->ReleasePrimitiveArrayCritical(argb, out, 0);
+    return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL Java_com_brakmoor_host_Native_nativeExit(JNIEnv*, jclass) {

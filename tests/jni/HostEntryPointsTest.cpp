@@ -15,6 +15,8 @@
 #include "engine/jni/JniHelper.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Painter.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "support/AppFixture.h"
 #include "support/CityData.h"
@@ -23,6 +25,8 @@
 
 #include <jni.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,6 +41,8 @@ jstring Java_com_brakmoor_host_Native_nativeStatus(JNIEnv*, jclass);
 jstring Java_com_brakmoor_host_Native_nativeStatusChange(JNIEnv*, jclass);
 jboolean Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, jclass);
 jboolean Java_com_brakmoor_host_Native_nativeLogTo(JNIEnv*, jclass, jstring, jboolean);
+jboolean Java_com_brakmoor_host_Native_nativeScreenshot(JNIEnv*, jclass, jstring);
+jboolean Java_com_brakmoor_host_Native_nativeDrawFrame(JNIEnv*, jclass, jintArray);
 }
 
 using jni_testing::Jvm;
@@ -247,6 +253,131 @@ TEST_F(HostEntryPoints, TheStatusChangeHandsOverALineOnlyWhenItChanged) {
     step(1.0f / 60);
     EXPECT_NE(change().find("| message \"" + localizedText("NOTIFY_EXIT_GAME") + "\""), std::string::npos);
     EXPECT_EQ(change(), "(none)");
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
+// Writes marks straight into the frame it is painted into, so that where each lands in the
+// host's picture shows its orientation and channel order, and counts how often it was painted.
+struct Marks : engine::Node {
+    static Marks* make() {
+        auto* m = new Marks();
+        m->init();
+        m->autorelease();
+        return m;
+    }
+    void paint(engine::Painter& painter) override {
+        ++paints;
+        engine::FrameBuffer& frame = painter.target();
+        const uint8_t topLeft[4] = {10, 20, 30, 255};
+        const uint8_t bottomRight[4] = {200, 100, 50, 128};
+        std::copy(topLeft, topLeft + 4, frame.row(0));
+        std::copy(bottomRight, bottomRight + 4, frame.row(frame.height() - 1) + (frame.width() - 1) * 4);
+    }
+    int paints = 0;
+};
+
+class HostFrames : public HostEntryPoints {
+protected:
+    void SetUp() override {
+        HostEntryPoints::SetUp();
+        marks = Marks::make();
+        scene->addChild(marks);
+    }
+
+    jboolean drawInto(jintArray argb) { return Java_com_brakmoor_host_Native_nativeDrawFrame(env, nullptr, argb); }
+
+    jboolean screenshot(const std::string& path) {
+        jstring p = engine::JniHelper::string2jstring(env, path);
+        jboolean ok = Java_com_brakmoor_host_Native_nativeScreenshot(env, nullptr, p);
+        env->DeleteLocalRef(p);
+        return ok;
+    }
+
+    static constexpr int kWidth = 800, kHeight = 480; // the fixture's window
+    Marks* marks = nullptr;
+};
+
+// Frames run without painting; only a frame or a screenshot asked for paints, once each.
+TEST_F(HostFrames, NothingIsPaintedUnlessTheHostAsksForAPicture) {
+    for (int frame = 0; frame < 30; ++frame)
+        ASSERT_TRUE(Java_com_brakmoor_host_Native_nativeFrame(env, nullptr, 1.0f / 60));
+    EXPECT_EQ(marks->paints, 0);
+    jintArray argb = env->NewIntArray(kWidth * kHeight);
+    ASSERT_TRUE(drawInto(argb));
+    EXPECT_EQ(marks->paints, 1);
+    ASSERT_TRUE(screenshot(writablePath() + "shot.png"));
+    EXPECT_EQ(marks->paints, 2);
+    env->DeleteLocalRef(argb);
+}
+
+// The window's ints: top row first, 0xFFRRGGBB whatever the frame's alpha, the clear colour
+// elsewhere; each call repaints the whole array.
+TEST_F(HostFrames, TheFrameFillsTheWindowsArrayTopRowFirstAsOpaqueRgb) {
+    const jsize n = kWidth * kHeight;
+    jintArray argb = env->NewIntArray(n);
+    std::vector<jint> stale(n, 0x12345678);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        env->SetIntArrayRegion(argb, 0, n, stale.data());
+        ASSERT_TRUE(drawInto(argb));
+        std::vector<jint> got(n);
+        env->GetIntArrayRegion(argb, 0, n, got.data());
+        EXPECT_EQ(static_cast<uint32_t>(got[0]), 0xFF0A141Eu);
+        EXPECT_EQ(static_cast<uint32_t>(got[n - 1]), 0xFFC86432u);
+        EXPECT_EQ(static_cast<uint32_t>(got[1]), 0xFF000000u);
+        EXPECT_EQ(static_cast<uint32_t>(got[n - kWidth]), 0xFF000000u); // the bottom row's first
+        EXPECT_EQ(std::count(got.begin(), got.end(), static_cast<jint>(0xFF000000u)), n - 2);
+    }
+    env->DeleteLocalRef(argb);
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
+// An array not of the window's size, or no scene to paint, is refused and the array is left
+// as it was.
+TEST_F(HostFrames, AWrongArrayOrNoSceneIsRefusedAndTheArrayLeftAlone) {
+    const struct {
+        const char* what;
+        jsize length;
+        bool withScene;
+        bool drawn;
+    } cases[] = {
+        {"empty", 0, true, false},
+        {"a row short", kWidth * (kHeight - 1), true, false},
+        {"one pixel more", kWidth * kHeight + 1, true, false},
+        {"the window's size", kWidth * kHeight, true, true},
+        {"no scene", kWidth * kHeight, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.withScene) {
+            marks = nullptr;
+            engine::Director::getInstance()->end();
+            engine::Director::getInstance()->mainLoop(1.0f / 60); // the end's frame lets the scene go
+        }
+        jintArray argb = env->NewIntArray(c.length);
+        std::vector<jint> before(c.length, 7);
+        if (c.length > 0) env->SetIntArrayRegion(argb, 0, c.length, before.data());
+        EXPECT_EQ(drawInto(argb) == JNI_TRUE, c.drawn);
+        std::vector<jint> after(c.length);
+        if (c.length > 0) env->GetIntArrayRegion(argb, 0, c.length, after.data());
+        EXPECT_EQ(after == before, !c.drawn);
+        env->DeleteLocalRef(argb);
+    }
+    EXPECT_FALSE(drawInto(nullptr));
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(HostFrames, AScreenshotIsAPngOfTheWindowOrAClearRefusal) {
+    const std::string folder = writablePath();
+    ASSERT_TRUE(screenshot(folder + "city.png"));
+    engine::FrameBuffer read;
+    ASSERT_TRUE(read.readPng(folder + "city.png"));
+    EXPECT_EQ(read.width(), kWidth);
+    EXPECT_EQ(read.height(), kHeight);
+    EXPECT_EQ(read.pixel(0, 0), engine::Color4B(10, 20, 30, 255));
+    for (const std::string& path : {std::string(), folder, folder + "no-such-folder/city.png"}) {
+        EXPECT_FALSE(screenshot(path)) << path;
+    }
     EXPECT_FALSE(env->ExceptionCheck());
 }
 

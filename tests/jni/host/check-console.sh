@@ -57,6 +57,12 @@ tap 568 320 => [host] tap at 568.0,320.0
 tap 0 639.5 => [host] tap at 0.0,639.5
 back twice => [host] back: takes no arguments, not "twice"
 dump all => [host] dump: takes no arguments, not "all"
+screenshot => [host] screenshot: needs a file name, e.g. screenshot city.png
+screenshot city.jpg => [host] screenshot: "city.jpg" does not end in .png (the picture is a PNG)
+screenshot /no-such-folder/city.png => [host] screenshot: no folder /no-such-folder
+screenshot /proc/city.png => [host] screenshot: cannot write /proc/city.png (the game log tells why)
+where => [host] where: needs a node name
+where noSuchNode => [host] where: no visible node named "noSuchNode"
 heap now => [host] heap: takes no arguments, not "now"
 exit now => [host] exit: takes no arguments, not "now"
 frobnicate => [host] unknown command "frobnicate" (help lists the commands)
@@ -75,7 +81,7 @@ while IFS= read -r row; do
   [[ "$got" == "$want"* ]] || fail "typed \"$line\": got \"$got\", not \"$want\""
 done <<<"$typed_cases"
 # help lists every command the console takes.
-for usage in "tap <node name>" "tap <x> <y>" back background foreground dump status heap accept \
+for usage in "tap <node name>" "tap <x> <y>" "where <node name>" "screenshot <file.png>" back background foreground dump status heap accept \
   "wait <frames>" "wait <seconds>s" "until <seconds> <text>" quit help; do
   grep -q "^  $usage  " <<<"$out" || fail "help does not list \"$usage\""
 done
@@ -118,13 +124,27 @@ while IFS= read -r row; do
   [[ "$want" == *"cannot load"* ]] || grep -q '^usage: Host ' <<<"$err" || fail "flags $flags: no usage"
 done <<<"$flag_cases"
 usage=$(host --help </dev/null)
-for flag in --lib --resources --writable --size --setting --script --fast --no-console --verbose --cwd; do
+for flag in --lib --resources --writable --size --setting --script --fast --no-console --verbose --window --cwd; do
   grep -q "^  $flag " <<<"$usage" || fail "the usage does not tell of $flag"
 done
+# No display for the window: a message, exit code 2, and nothing started.
+window_cases="unset => [host] --window: no display to open the window on (DISPLAY is not set)
+:9999 => [host] --window: cannot open the display \":9999\" ("
+while IFS= read -r row; do
+  display=${row%% => *} want=${row#* => }
+  err=$( (if [ "$display" = unset ]; then unset DISPLAY; else export DISPLAY=$display; fi
+    host "${session_flags[@]}" --writable "$here/window" --window 2>&1 >/dev/null </dev/null))
+  rc=$?
+  no_trace "--window, DISPLAY $display" "$err"
+  [ $rc -eq 2 ] || fail "--window, DISPLAY $display: exit code $rc, not 2"
+  first=$(grep -m1 '^\[host\]' <<<"$err")
+  [[ "$first" == "$want"* ]] || fail "--window, DISPLAY $display: got \"$first\", not \"$want\""
+  [ ! -e "$here/window/game.log" ] || fail "--window, DISPLAY $display: the application was started"
+done <<<"$window_cases"
 
 # ---- Sessions: a script (its lines split at ";"), typed lines, flags, exit code, expectations.
 # In a case's flags and expectations @u@ is the user's folder (the script is @u@/script.txt);
-# the host is started in a folder beside it, @p@. An expectation is "out:", "err:" or "log:"
+# the host is started in a folder beside it, @p@ (also in expectations). An expectation is "out:", "err:" or "log:"
 # (@u@/data/game.log) and a text one of its lines holds; "!" before it: no line holds it.
 session_cases='script without quit, no console | wait 3;status |  | --no-console --script @u@/script.txt --writable @u@/data | 0 | out:[host] > status;out:[host] exit after
 script without quit, then typed lines | wait 3;status | wait 10;dump;quit | --script @u@/script.txt --writable @u@/data | 0 | out:[host] > status;out:[host] > dump;out:[host] > quit
@@ -138,6 +158,8 @@ relative paths from --cwd | quit |  | --no-console --cwd ../u --script script.tx
 relative paths from the working directory | quit |  | --no-console --script ../u/script.txt --writable ../u/data | 0 | out:[host] game log @u@/data/game.log;log:host: started
 quiet by default | quit |  | --no-console --script @u@/script.txt --writable @u@/data | 0 | log:---- game log start ;log:host: started;!out:[java];!out:host: started;!err:host: started;!err:[java]
 verbose | quit |  | --no-console --verbose --script @u@/script.txt --writable @u@/data | 0 | out:[java] ;err:host: started;log:host: started
+a screenshot relative to --cwd | screenshot shot.png;quit |  | --no-console --cwd ../u --script script.txt --writable data | 0 | out:[host] screenshot @u@/shot.png 1136x640
+a screenshot relative to the working directory | screenshot ./shots/../shot.png;quit |  | --no-console --script @u@/script.txt --writable @u@/data | 0 | out:[host] screenshot @p@/shot.png 1136x640
 a game log that cannot be written | quit |  | --no-console --script @u@/script.txt --writable @u@/data | 0 | out:[host] cannot write the game log @u@/data/game.log, it goes to standard error;err:host: started'
 n=0
 while IFS='|' read -r name script typed flags want_rc expectations; do
@@ -154,7 +176,8 @@ while IFS='|' read -r name script typed flags want_rc expectations; do
   rc=$?
   no_trace "$name" "$(cat "$p/out" "$p/err")"
   [ "$rc" -eq "$want_rc" ] || fail "$name: exit code $rc, not $want_rc"
-  IFS=';' read -ra wants <<<"${expectations//@u@/$u}"
+  expectations=${expectations//@u@/$u}
+  IFS=';' read -ra wants <<<"${expectations//@p@/$p}"
   for want in "${wants[@]}"; do
     want=$(trim "$want") absent=0
     [[ "$want" == '!'* ]] && absent=1 want=${want#!}

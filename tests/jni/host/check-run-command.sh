@@ -139,6 +139,7 @@ started=(
   "0|exit|build|0|^\[run\] information server https://127\.0\.0\.3/info/, chat server 127\.0\.0\.1:[0-9]+ |--setting infoEndpoint=https://127.0.0.3/info/ |--info https://127.0.0.3/info/"
   "0|exit|build|0|^\[run\] information server http://127\.0\.0\.1:[0-9]+/info/, chat server 127\.0\.0\.2:465 |--setting chatFixedPort=465 |--chat 127.0.0.2:465"
   "0|exit|build|0|$loopback|--script $work/commands.txt --writable $work/data --size 800x600 --setting a=b --fast --no-console |--script commands.txt --writable data --size 800x600 --setting a=b --fast --no-console"
+  "0|exit|build|0|$loopback|--window |--window"
   "0|exit|build|0|$loopback|--anything goes |-- --anything goes"
   "7|exit|build|7|$loopback||"
   "0|TERM|build|143|$loopback||"

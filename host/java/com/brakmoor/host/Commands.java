@@ -1,6 +1,7 @@
 package com.brakmoor.host;
 
 import java.util.HashMap;
+import java.util.Locale;
 import java.util.Map;
 import java.util.function.Consumer;
 import java.util.regex.Pattern;
@@ -44,12 +45,16 @@ final class Commands {
         add("tap", Commands::tap,
                 "tap <node name>", "tap the centre of the visible node of that name",
                 "tap <x> <y>", "tap a window point (pixels, origin top-left)");
+        add("where", Commands::where,
+                "where <node name>", "print the window point of the centre of the visible node of that name");
         add("back", plain("back", h -> Native.nativeBack()), "back", "press the back key");
         add("background", plain("background", h -> Native.nativeBackground()),
                 "background", "send the application to the background");
         add("foreground", plain("foreground", h -> Native.nativeForeground()), "foreground", "bring it back");
         add("dump", plain("dump", h -> System.out.println(Native.nativeDumpScene())),
                 "dump", "print the scene dump");
+        add("screenshot", Commands::screenshot,
+                "screenshot <file.png>", "write the window's picture as PNG (relative to where the host started)");
         add("status", plain("status", h -> Host.say(Native.nativeStatus())),
                 "status", "print the status line");
         add("heap", plain("heap", Host::heap),
@@ -116,6 +121,21 @@ final class Commands {
     private static Refused tooLong(String command, String text) {
         return new Refused(command + ": \"" + text + "\" is longer than a day (" + MAX_WAIT_SECONDS
                 + "s, " + MAX_WAIT_FRAMES + " frames)");
+    }
+
+    private static void where(Host host, Source from, String rest) throws Refused {
+        if (rest.isEmpty()) throw new Refused("where: needs a node name");
+        float[] c = Native.nativeNodeCenter(rest);
+        if (c == null) throw new Refused("where: no visible node named \"" + rest + "\"");
+        Host.say(rest + " at " + c[0] + "," + c[1]);
+    }
+
+    private static void screenshot(Host host, Source from, String rest) throws Refused {
+        if (rest.isEmpty()) throw new Refused("screenshot: needs a file name, e.g. screenshot city.png");
+        if (!rest.toLowerCase(Locale.ROOT).endsWith(".png")) {
+            throw new Refused("screenshot: \"" + rest + "\" does not end in .png (the picture is a PNG)");
+        }
+        host.screenshot(rest);
     }
 
     private static void tap(Host host, Source from, String rest) throws Refused {

@@ -6,6 +6,9 @@ import java.io.IOException;
 import java.io.InputStreamReader;
 import java.lang.management.ManagementFactory;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
+import java.nio.file.Path;
 import java.util.concurrent.TimeUnit;
 
 /**
@@ -23,6 +26,8 @@ public final class Host {
     private Options options;
     private Source script = Source.none();
     private Source console = Source.none();
+    /** Only with --window; null keeps the host headless. */
+    private Window window;
     private String status = "";
     private boolean running = true;
     private boolean logShown = false;
@@ -53,6 +58,16 @@ public final class Host {
             System.out.println(Options.usage());
             return 0;
         }
+        // Before the library: a host that cannot show its window starts nothing.
+        if (options.window) {
+            try {
+                window = Window.open(options.width, options.height);
+                say("window " + options.width + "x" + options.height + " at " + window.placeOnScreen());
+            } catch (Refused e) {
+                System.err.println("[host] " + e.getMessage());
+                return 2;
+            }
+        }
         try {
             System.load(options.lib.toString());
         } catch (UnsatisfiedLinkError e) {
@@ -71,8 +86,16 @@ public final class Host {
             if (restartRequested) restartApplication();
             // The script first; what is typed meanwhile waits its turn, then the console goes on.
             step(script.ended() ? console : script);
-            // Without "quit", the session ends once the script and the console have nothing more.
-            if (!running || (script.ended() && console.ended())) break;
+            // Without "quit", the session ends once the script and the console have nothing more;
+            // a window stays until it is closed.
+            if (!running || (window == null && script.ended() && console.ended())) break;
+            if (window != null) {
+                if (window.closeRequested()) {
+                    say("the window was closed");
+                    break;
+                }
+                window.deliverInput();
+            }
             if (!Native.nativeFrame(DT)) {
                 say("the application ended");
                 break;
@@ -84,6 +107,7 @@ public final class Host {
                 status = now;
                 say(now);
             }
+            if (window != null) window.show();
             if (!options.fast) {
                 next += frameNanos;
                 long sleep = next - System.nanoTime();
@@ -95,6 +119,7 @@ public final class Host {
             }
         }
         Native.nativeExit();
+        if (window != null) window.close();
         say("exit after " + frames + " frames");
         return exitCode;
     }
@@ -206,6 +231,22 @@ public final class Host {
         }
         heapMarkBytes = threads.getCurrentThreadAllocatedBytes();
         heapMarkFrame = frames;
+    }
+
+    void screenshot(String name) throws Refused {
+        Path file;
+        try {
+            file = options.base.resolve(name).toAbsolutePath().normalize();
+        } catch (InvalidPathException e) {
+            throw new Refused("screenshot: \"" + name + "\" is not a path (" + e.getReason() + ")");
+        }
+        Path folder = file.getParent();
+        if (folder == null || !Files.isDirectory(folder)) throw new Refused("screenshot: no folder " + folder);
+        if (Files.isDirectory(file)) throw new Refused("screenshot: " + file + " is a folder");
+        if (!Native.nativeScreenshot(file.toString())) {
+            throw new Refused("screenshot: cannot write " + file + " (the game log tells why)");
+        }
+        say("screenshot " + file + " " + options.width + "x" + options.height);
     }
 
     void tapNode(String name) {

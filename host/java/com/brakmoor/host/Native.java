@@ -49,6 +49,19 @@ final class Native {
     /** Accepts the message box that is showing; false when none is. */
     static native boolean nativeAccept();
 
+    /**
+     * A PNG of the running scene at the window's size; false when there is no scene or the file
+     * cannot be written (the game log tells which). The only other call that paints is
+     * nativeDrawFrame.
+     */
+    static native boolean nativeScreenshot(String path);
+
+    /**
+     * Paints the running scene into argb (width x height of the window, top row first,
+     * 0xFFRRGGBB); false when the array is not of that size or there is no scene.
+     */
+    static native boolean nativeDrawFrame(int[] argb);
+
     /** Ends the application and tears it down, in the application's exit order. */
     static native void nativeExit();
 }

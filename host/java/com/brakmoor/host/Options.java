@@ -31,6 +31,9 @@ final class Options {
     boolean console = true;
     boolean verbose;
     boolean help;
+    boolean window;
+    /** Where relative paths are taken from, also those typed at the console. */
+    Path base;
     final List<String[]> settings = new ArrayList<>();
     /** Absolute once parsed. */
     Path lib;
@@ -92,6 +95,10 @@ final class Options {
         flag("--verbose", null,
                 "also shows the Java side's calls ([java] ...) and the game log on standard error",
                 (o, v) -> o.verbose = true);
+        flag("--window", null,
+                "shows each frame in a window; the mouse's button 1 touches, Escape and Backspace "
+                        + "are the back key, closing it ends the host (default: headless)",
+                (o, v) -> o.window = true);
         flag("--cwd", "<folder>",
                 "relative paths of the other flags are taken from there (default: the working "
                         + "directory)",
@@ -158,6 +165,7 @@ final class Options {
             base = path("--cwd", here, cwdText);
             if (!Files.isDirectory(base)) throw new Refused("--cwd: no folder " + base);
         }
+        this.base = base;
         lib = libText != null ? path("--lib", base, libText) : defaultLibrary();
         if (!Files.isRegularFile(lib)) {
             throw new Refused("--lib: no file " + lib

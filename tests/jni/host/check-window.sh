@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The city in the host's window (--window) on a virtual X server: besides the console's
+# screenshot, the X screen captured from outside the game (xwd) shows the same picture where the
+# host says its window is, and the mouse and the keyboard, driven through the X server, touch
+# and press the back key. Skipped (77) only when no virtual X server can be started.
+# usage: check-window.sh <source dir> <build dir> <writable> <python>
+set -uo pipefail
+screen="-screen 0 1280x800x24"
+if [ -z "${BRAKMOOR_CHECK_DISPLAY:-}" ]; then
+  for tool in xvfb-run Xvfb xwd; do
+    command -v "$tool" >/dev/null || { echo "check-window: skipped, no $tool here"; exit 77; }
+  done
+  xvfb-run -a -s "$screen" true >/dev/null 2>&1 || { echo "check-window: skipped, Xvfb does not start"; exit 77; }
+  exec env BRAKMOOR_CHECK_DISPLAY=1 xvfb-run -a -s "$screen" "$0" "$@"
+fi
+src=$1 build=$2 writable=$3 python=$4
+check=check-window
+here=$(dirname "$0")
+. "$here/run-session.sh"
+. "$here/city-picture.sh"
+
+start_host --window
+await "$tmp/host.log" '^\[host\] window ' "no window was opened"
+place=$(sed -n "s/^\[host\] window ${width}x$height at \([0-9]*\),\([0-9]*\)$/\1 \2/p" "$tmp/host.log")
+[ -n "$place" ] || fail "the window is not ${width}x$height at a point: $(grep '^\[host\] window' "$tmp/host.log")"
+read -r left top <<<"$place"
+shoot_city "$tmp/city.png"
+# Waits below count lines: their matches go to a file, as grep stops at the first one when its
+# output is /dev/null.
+# The window shows a frame painted after each of the host's frames, the console's screenshot is
+# painted at once: the screen is captured just after a screenshot and compared with it. What
+# moves (a curtain opening, a frame still on its way to the screen) is tried again a little later.
+shown=""
+for attempt in 1 2 3 4 5 6 7 8; do
+  say "wait 20"
+  say "screenshot $tmp/now-$attempt.png"
+  say "wait 2"
+  say "status"
+  await "$tmp/host.log" "[host] screenshot $tmp/now-$attempt.png " "no screenshot $attempt" -F
+  timeout "$step_timeout" grep -m "$attempt" -- '^\[host\] > status$' <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
+    >"$tmp/seen" || fail "no answer to status $attempt"
+  xwd -root -silent -display "$DISPLAY" >"$tmp/screen.xwd" || fail "xwd cannot capture the screen"
+  shown=$("$python" "$here/pngcheck.py" window "$tmp/screen.xwd" "$tmp/now-$attempt.png" "$left" "$top") && break
+  shown="! $shown"
+done
+[[ $shown != "! "* ]] || fail "${shown#! }"
+echo "$check: $shown"
+
+# A person's hand on the window, from outside the game through the X server: a drag of the
+# mouse from the town hall moves the map with it, a click on it opens its bar, Escape is the
+# back key (on the game screen: the box asking whether to leave).
+java="${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}/bin/java"
+[ -x "$java" ] || java=java
+hand() { # <step>...
+  "$java" "$here/Pointer.java" "$@" >"$tmp/pointer.out" 2>&1 || fail "the pointer failed: $(tail -3 "$tmp/pointer.out")"
+}
+node_at() { # <answer number>: the node's point in that answer to where
+  grep -F "[host] $hall_node at " "$tmp/host.log" | sed -n "$1s/.* at \([0-9.]*\),\([0-9.]*\)$/\1 \2/p" |
+    xargs printf '%.0f %.0f\n'
+}
+x0=$((left + hall_x)) y0=$((top + hall_y)) dx=60 dy=42
+hand "press:$x0,$y0" "drag:$((x0 + 10)),$((y0 + 7))" "drag:$((x0 + 30)),$((y0 + 21))" \
+  "drag:$((x0 + dx)),$((y0 + dy))" "release:$((x0 + dx)),$((y0 + dy))"
+# The drag reaches the host on the toolkit's thread, and the map glides on after the finger is
+# up, as far as the drag's speed (in real time) takes it: asked again until it has moved and
+# stands, at least as far as the finger went and in its direction.
+moved="" last="$hall_x $hall_y"
+for answer in $(seq 2 60); do
+  say "wait 2"
+  say "where $hall_node"
+  timeout "$step_timeout" grep -m "$answer" -F -- "[host] $hall_node at " <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
+    >"$tmp/seen" || fail "no answer $answer to where"
+  now=$(node_at "$answer")
+  if [ "$now" = "$last" ] && [ "$now" != "$hall_x $hall_y" ]; then
+    moved=$now
+    break
+  fi
+  last=$now
+done
+read -r mx my <<<"${moved:-$hall_x $hall_y}"
+[ $((mx - hall_x)) -ge $((dx - 2)) ] && [ $((my - hall_y)) -ge $((dy - 2)) ] ||
+  fail "a drag by $dx,$dy moved the town hall from $hall_x,$hall_y to ${moved:-nowhere} after $((answer - 1)) answers"
+echo "$check: a drag by $dx,$dy moved the town hall from $hall_x,$hall_y to $mx,$my"
+x1=$((left + mx)) y1=$((top + my))
+hand "press:$x1,$y1" "release:$x1,$y1"
+reach 10 "bar \"$hall_node\""
+hand key:ESCAPE
+reach 10 "| message \""
+quit_host
+echo "check-window: ok"

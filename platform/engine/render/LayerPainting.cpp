@@ -7,11 +7,12 @@ namespace engine {
 
 void LayerColor::paint(Painter& painter) {
     if (contentSize_.width <= 0 || contentSize_.height <= 0) return;
-    // A see-through layer (a screen's own, usually) changes no pixel: not worth a full-frame fill.
-    // Under the depth test it still writes depth, as a GPU's would.
+    // A see-through layer (a screen's own, usually) changes no pixel, and it writes no depth
+    // either: the game screen is one, and its depth in front of the whole map would hide every
+    // object placed behind it by its vertex depth.
     const bool overs = blend_.dst == kBlendOneMinusSrcAlpha &&
                        (blend_.src == kBlendOne || blend_.src == kBlendSrcAlpha);
-    if (displayedOpacity_ == 0 && overs && !painter.isDepthTest()) return;
+    if (displayedOpacity_ == 0 && overs) return;
     // A source factor of one expects the colour already multiplied by its alpha.
     const Color4B color = paintColor(*this, blend_.src == kBlendOne);
     const float w = contentSize_.width, h = contentSize_.height;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The city on the console's screenshot, headless: after the log-in on the loopback servers,
 # "screenshot" writes a PNG of the window's size whose square around the town hall's centre is
-# drawn (not all the clear colour) and which holds many colours (placeholders, the HUD). A headless host
+# mostly drawn (not the clear colour) and which holds many colours (placeholders, outlines, labels). A headless host
 # loads no class of the window toolkit.
 # usage: check-screenshot.sh <source dir> <build dir> <writable> <python>
 set -uo pipefail

@@ -4,7 +4,7 @@ the X screen dumps xwd writes.
 
   pngcheck.py picture <file.png> <W> <H> <x> <y> [<min colours>]
       the picture is W x H, the square around x,y (window pixels, top-left origin; e.g. a
-      building's middle) is drawn: some of its pixels are not the clear colour (black), and the
+      building's middle) is drawn: most of its pixels are not the clear colour (black), and the
       picture holds at least <min colours> distinct colours (default 16)
   pngcheck.py window <screen.xwd> <file.png> <X> <Y> [<min share>]
       the screen's W x H area at X,Y (W x H: the picture's) shows the picture: of the picture's
@@ -24,8 +24,9 @@ TOLERANCE = 24  # per channel: the window and the console's picture are differen
 CLEAR = (0, 0, 0)
 # The square around the point: inside the footprint of a building of 4 x 4 cells at any zoom.
 AROUND = 40
-# What of it is drawn at least: a building's outline and bars, with no art at all.
-MIN_DRAWN = 0.01
+# What of it is drawn at least: most of it, since a building without its art still stands there
+# as the boxes of its ground and shadow pictures.
+MIN_DRAWN = 0.5
 
 
 class Refused(Exception):

@@ -10,6 +10,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/NinePart.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 #include "support/AppFixture.h"
@@ -331,15 +332,29 @@ TEST_F(NodePaintingTest, LayerColorPaintsItsSizeInItsColourPremultipliedForASour
     }
 }
 
-TEST_F(NodePaintingTest, SeeThroughLayerPaintsOnlyWhereItsDepthCounts) {
+TEST_F(NodePaintingTest, SeeThroughLayerPaintsNothingNotEvenDepth) {
     LayerColor* clear = LayerColor::create(Color4B(0, 0, 0, 0), 30, 20);
     EXPECT_TRUE(paintAlone(clear).empty());
     RecordingPainter withDepth(frame_, true);
     clear->paint(withDepth);
-    EXPECT_EQ(withDepth.draws.size(), 1u);
+    EXPECT_TRUE(withDepth.draws.empty());
     // Any other blend may change the frame even with nothing opaque in it.
     clear->setBlendFunc(BlendFunc{1, 1});
     EXPECT_EQ(paintAlone(clear).size(), 1u);
+}
+
+// The game screen: a see-through layer over the map, whose objects stand behind it by their
+// vertex depth; under the depth test they must still show.
+TEST_F(NodePaintingTest, ObjectsBehindASeeThroughScreenLayerShowUnderTheDepthTest) {
+    LayerColor* screen = LayerColor::create(Color4B(0, 0, 0, 0), 16, 16);
+    LayerColor* object = LayerColor::create(Color4B(200, 100, 50, 255), 8, 8);
+    object->setVertexZ(-10.f);
+    screen->addChild(object);
+    FrameBuffer frame(16, 16);
+    frame.clear(Color4B(0, 0, 0, 255));
+    Renderer::paint(screen, frame, AffineTransform::identity(), true);
+    EXPECT_EQ(frame.pixel(2, 13), Color4B(200, 100, 50, 255));
+    EXPECT_EQ(frame.pixel(12, 2), Color4B(0, 0, 0, 255));
 }
 
 // The nine parts of a 6x6 picture: where each lands in the box and which texels it shows.

@@ -3,13 +3,14 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format) {
+// The pixels are kept as 8-bit RGBA, whatever format is asked for: the screenshot files want no less.
+RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat) {
     if (width <= 0 || height <= 0) {
         engine::log("RenderTexture: a %dx%d texture is refused", width, height);
         return nullptr;
@@ -24,8 +25,6 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
         return nullptr;
     }
     rt->init();
-    rt->pixels_.clear(Color4B(0, 0, 0, 0));
-    rt->format_ = format;
     rt->setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     rt->autorelease();
     return rt;
@@ -43,13 +42,12 @@ void RenderTexture::clear(const Color4B& color) { pixels_.clear(color); }
 void RenderTexture::drawNode(Node* node) {
     if (!drawing_ || !node || pixels_.empty()) return;
     auto* director = Director::getInstance();
-    AffineTransform toPixels;
-    toPixels.a = toPixels.d = director->getContentScaleFactor();
+    const float scale = director->getContentScaleFactor();
+    AffineTransform toPixels = Renderer::designToFrame(scale, scale, Vec2());
     // concat applies its argument last: the parent's world first, then the scale to pixels.
     if (Node* parent = node->getParent()) toPixels = parent->nodeToWorldTransform().concat(toPixels);
-    // One painter per node, so that what the pass painted before stays in the depth.
-    Painter painter(pixels_, toPixels, director->isDepthTest());
-    node->paintTree(painter);
+    // The depth was cleared at begin: what the pass painted before stays in it.
+    Renderer::paint(node, pixels_, toPixels, director->isDepthTest(), false);
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format) {

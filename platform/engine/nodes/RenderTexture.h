@@ -34,7 +34,6 @@ public:
 
 private:
     FrameBuffer pixels_;
-    Texture2D::PixelFormat format_ = Texture2D::PixelFormat::RGBA8888;
     bool drawing_ = false;
 };
 

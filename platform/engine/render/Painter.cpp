@@ -93,8 +93,8 @@ raster::DrawState stateFor(const Painter& painter, const PaintStyle& style, cons
         break;
     }
     case Shading::Program:
+        // Its uniforms were handed over when they were set.
         if (FragmentProgram* fragment = program->getFragmentProgram()) {
-            fragment->setUniforms(uniforms);
             s.program = fragment;
         } else {
             s.shading = Shading::TextureColor;
@@ -162,15 +162,9 @@ void fillLine(FrameBuffer& target, const raster::DrawState& state, Vec2 a, Vec2 
     raster::fillTriangle(target, state, p1, p3, p2);
 }
 
+// Lines, points and placeholders: straight colour over what is there.
 raster::DrawState straightState(const Painter& painter) {
-    raster::DrawState s;
-    s.shading = Shading::Color;
-    s.blendSrc = GL_SRC_ALPHA;
-    s.blendDst = GL_ONE_MINUS_SRC_ALPHA;
-    s.depthTest = painter.isDepthTest();
-    s.depth = painter.currentDepth();
-    s.clip = boundsOf(painter.clip());
-    return s;
+    return stateFor(painter, PaintStyle{BlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, ""}, nullptr);
 }
 
 void placeholder(Painter& painter, const Rect& r, const Color4B& color) {
@@ -197,59 +191,50 @@ void placeholder(Painter& painter, const Rect& r, const Color4B& color) {
 
 } // namespace
 
-void Painter::drawTexturedQuad(GLuint texture, const PaintVertex quad[4], const PaintStyle& style) {
+namespace {
+// Triangles of a quad's bottom-left, bottom-right, top-left, top-right corners.
+constexpr size_t kQuadOrder[6] = {0, 1, 2, 1, 3, 2};
+} // namespace
+
+void Painter::fill(GLuint texture, bool textured, const PaintVertex* vertices, size_t count, bool quad,
+                   const PaintStyle& style) {
     ++drawCalls_;
-    if (clip().empty()) return;
-    const std::shared_ptr<const TexturePixels> pixels = gl::texturePixels(texture);
-    if (!pixels) {
-        placeholder(*this, boundsInNodeSpace(quad, 4), kMissingTexture);
-        return;
+    if (!quad) count -= count % 3;
+    if (!vertices || !count || clip().empty()) return;
+    std::shared_ptr<const TexturePixels> pixels;
+    if (textured) {
+        pixels = gl::texturePixels(texture);
+        if (!pixels) {
+            placeholder(*this, boundsInNodeSpace(vertices, count), kMissingTexture);
+            return;
+        }
     }
     const raster::DrawState s = stateFor(*this, style, pixels.get());
     const AffineTransform& t = currentTransform();
-    const raster::Vertex bl = toTarget(t, quad[0]), br = toTarget(t, quad[1]), tl = toTarget(t, quad[2]),
-                         tr = toTarget(t, quad[3]);
-    raster::fillTriangle(target_, s, bl, br, tl);
-    raster::fillTriangle(target_, s, br, tr, tl);
+    const size_t corners = quad ? 6 : count;
+    for (size_t i = 0; i < corners; i += 3) {
+        const PaintVertex& a = vertices[quad ? kQuadOrder[i] : i];
+        const PaintVertex& b = vertices[quad ? kQuadOrder[i + 1] : i + 1];
+        const PaintVertex& c = vertices[quad ? kQuadOrder[i + 2] : i + 2];
+        raster::fillTriangle(target_, s, toTarget(t, a), toTarget(t, b), toTarget(t, c));
+    }
+}
+
+void Painter::drawTexturedQuad(GLuint texture, const PaintVertex quad[4], const PaintStyle& style) {
+    fill(texture, true, quad, 4, true, style);
 }
 
 void Painter::drawTexturedTriangles(GLuint texture, const PaintVertex* vertices, size_t count,
                                     const PaintStyle& style) {
-    ++drawCalls_;
-    count -= count % 3;
-    if (!vertices || !count || clip().empty()) return;
-    const std::shared_ptr<const TexturePixels> pixels = gl::texturePixels(texture);
-    if (!pixels) {
-        placeholder(*this, boundsInNodeSpace(vertices, count), kMissingTexture);
-        return;
-    }
-    const raster::DrawState s = stateFor(*this, style, pixels.get());
-    const AffineTransform& t = currentTransform();
-    for (size_t i = 0; i < count; i += 3)
-        raster::fillTriangle(target_, s, toTarget(t, vertices[i]), toTarget(t, vertices[i + 1]),
-                             toTarget(t, vertices[i + 2]));
+    fill(texture, true, vertices, count, false, style);
 }
 
 void Painter::drawColoredQuad(const PaintVertex quad[4], const PaintStyle& style) {
-    ++drawCalls_;
-    if (clip().empty()) return;
-    const raster::DrawState s = stateFor(*this, style, nullptr);
-    const AffineTransform& t = currentTransform();
-    const raster::Vertex bl = toTarget(t, quad[0]), br = toTarget(t, quad[1]), tl = toTarget(t, quad[2]),
-                         tr = toTarget(t, quad[3]);
-    raster::fillTriangle(target_, s, bl, br, tl);
-    raster::fillTriangle(target_, s, br, tr, tl);
+    fill(0, false, quad, 4, true, style);
 }
 
 void Painter::drawColoredTriangles(const PaintVertex* vertices, size_t count, const PaintStyle& style) {
-    ++drawCalls_;
-    count -= count % 3;
-    if (!vertices || !count || clip().empty()) return;
-    const raster::DrawState s = stateFor(*this, style, nullptr);
-    const AffineTransform& t = currentTransform();
-    for (size_t i = 0; i < count; i += 3)
-        raster::fillTriangle(target_, s, toTarget(t, vertices[i]), toTarget(t, vertices[i + 1]),
-                             toTarget(t, vertices[i + 2]));
+    fill(0, false, vertices, count, false, style);
 }
 
 void Painter::drawLine(const Vec2& from, const Vec2& to, float width, const Color4F& color) {

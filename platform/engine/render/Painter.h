@@ -79,6 +79,10 @@ public:
     size_t drawCalls() const { return drawCalls_; }
 
 protected:
+    // The four triangle draws: a quad's corners in their order, or `count` vertices three by three.
+    void fill(GLuint texture, bool textured, const PaintVertex* vertices, size_t count, bool quad,
+              const PaintStyle& style);
+
     struct Level {
         AffineTransform transform;
         float depth = 0.f;

@@ -332,15 +332,6 @@ inline void writeSpan(const uint8_t* color, const uint8_t* keep, bool mayDiscard
 
 } // namespace
 
-void blendPixel(const uint8_t src[4], uint8_t dst[4], unsigned blendSrc, unsigned blendDst) {
-    if (blendSrc == GL_ONE && blendDst == GL_ONE_MINUS_SRC_ALPHA)
-        store32(dst, overPremultiplied(load32(src), load32(dst)));
-    else if (blendSrc == GL_SRC_ALPHA && blendDst == GL_ONE_MINUS_SRC_ALPHA)
-        store32(dst, overStraight(load32(src), load32(dst)));
-    else
-        blendFactors(src, dst, blendSrc, blendDst);
-}
-
 void fillTriangle(FrameBuffer& target, const DrawState& s, const Vertex& v0, const Vertex& v1, const Vertex& v2) {
     if (target.empty()) return;
     const Vertex* vs[3] = {&v0, &v1, &v2};

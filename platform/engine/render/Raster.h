@@ -47,8 +47,5 @@ struct DrawState {
 // Fills one triangle; a degenerate one or one beyond kMaxCoordinate draws nothing.
 void fillTriangle(FrameBuffer& target, const DrawState& state, const Vertex& v0, const Vertex& v1, const Vertex& v2);
 
-// One pixel blended as the state's blend function says (for tests of the factors).
-void blendPixel(const uint8_t src[4], uint8_t dst[4], unsigned blendSrc, unsigned blendDst);
-
 } // namespace raster
 } // namespace engine

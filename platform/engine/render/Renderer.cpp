@@ -6,9 +6,10 @@
 
 namespace engine {
 
-void Renderer::paint(Node* root, FrameBuffer& target, const AffineTransform& toTarget, bool depthTest) {
+void Renderer::paint(Node* root, FrameBuffer& target, const AffineTransform& toTarget, bool depthTest,
+                     bool clearDepth) {
     if (!root || target.empty()) return;
-    target.clearDepth();
+    if (clearDepth) target.clearDepth();
     Painter painter(target, toTarget, depthTest);
     root->paintTree(painter);
 }

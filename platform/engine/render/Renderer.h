@@ -11,8 +11,10 @@ class Node;
 class Renderer {
 public:
     // Paints `root` (its own transform included) through `toTarget` (scene space to target
-    // pixels, origin bottom-left) over what the target holds; the depth is cleared first.
-    static void paint(Node* root, FrameBuffer& target, const AffineTransform& toTarget, bool depthTest);
+    // pixels, origin bottom-left) over what the target holds; the depth is cleared first unless
+    // a pass of several paints keeps it.
+    static void paint(Node* root, FrameBuffer& target, const AffineTransform& toTarget, bool depthTest,
+                      bool clearDepth = true);
     // Scene space to the pixels of a frame of `frameSize`, as the view maps the design
     // resolution onto it (scale and viewport origin).
     static AffineTransform designToFrame(float scaleX, float scaleY, const Vec2& viewportOrigin);

@@ -48,7 +48,10 @@ bool GLProgram::link() {
     if (shading_ == Shading::Program) {
         std::string error;
         fragment_ = FragmentProgram::compile(fragmentSource_, &error);
-        if (!fragment_) engine::log("GLProgram: the fragment source is drawn as texture x colour: %s", error.c_str());
+        if (fragment_)
+            fragment_->setUniforms(uniformValues_);
+        else
+            engine::log("GLProgram: the fragment source is drawn as texture x colour: %s", error.c_str());
     }
     GLCall c;
     c.name = "glLinkProgram";
@@ -70,6 +73,7 @@ void GLProgram::reset() {
     linked_ = false;
     uniforms_.clear();
     uniformValues_.clear();
+    if (fragment_) fragment_->setUniforms(uniformValues_);
 }
 
 int GLProgram::getUniformLocationForName(const std::string& name) {
@@ -84,6 +88,8 @@ void GLProgram::setValues(int location, std::vector<float> values) {
     for (const auto& kv : uniforms_)
         if (kv.second == location) {
             uniformValues_[kv.first] = std::move(values);
+            // The compiled program keeps its uniforms in place: no look-up by name per draw.
+            if (fragment_) fragment_->setUniforms(uniformValues_);
             return;
         }
 }

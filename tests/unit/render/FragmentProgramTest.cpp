@@ -565,4 +565,43 @@ TEST_F(FragmentProgramLinkTest, TheProgramOfAKeyShadesThePaintersFragments) {
     }
 }
 
+// A uniform set on the program after it was linked reaches the painter's next draw, and so does
+// the next value set.
+TEST_F(FragmentProgramLinkTest, UniformsSetOnTheProgramShadeTheNextDraw) {
+    const std::string tint = "varying vec2 v_texCoord;\nuniform sampler2D CC_Texture0;\nuniform vec4 u_tint;\n"
+                             "void main() { gl_FragColor = texture2D(CC_Texture0, v_texCoord) * u_tint; }\n";
+    auto* program = engine::GLProgram::create();
+    ASSERT_TRUE(program->initWithVertexShaderByteArray(shaderSource("shaderGray.vsh"), tint));
+    ASSERT_TRUE(program->link());
+    engine::ShaderCache::getInstance()->addProgram(program, "tint_program");
+    const int where = program->getUniformLocationForName("u_tint");
+
+    const unsigned char texel[4] = {200, 100, 40, 255};
+    auto* image = engine::Image::create();
+    ASSERT_TRUE(image->initWithRawData(texel, 4, 1, 1));
+    auto* texture = new engine::Texture2D();
+    ASSERT_TRUE(texture->initWithImage(image));
+    const engine::Color4B white(255, 255, 255, 255);
+    const engine::PaintVertex quad[4] = {
+        {{0, 0}, {0, 1}, white}, {{4, 0}, {1, 1}, white}, {{0, 4}, {0, 0}, white}, {{4, 4}, {1, 0}, white}};
+    engine::PaintStyle style;
+    style.programKey = "tint_program";
+    const struct {
+        float tint[4];
+        engine::Color4B expected;
+    } draws[] = {{{1.f, 0.5f, 0.f, 1.f}, {200, 50, 0, 255}}, {{0.f, 1.f, 1.f, 1.f}, {0, 100, 40, 255}}};
+    for (const auto& d : draws) {
+        program->setUniformLocationWith4f(where, d.tint[0], d.tint[1], d.tint[2], d.tint[3]);
+        engine::FrameBuffer frame(4, 4);
+        frame.clear(engine::Color4B(0, 0, 0, 255));
+        engine::Painter painter(frame, engine::AffineTransform::identity(), false);
+        painter.drawTexturedQuad(texture->getName(), quad, style);
+        const engine::Color4B got = frame.pixel(2, 2);
+        EXPECT_NEAR(got.r, d.expected.r, 2);
+        EXPECT_NEAR(got.g, d.expected.g, 2);
+        EXPECT_NEAR(got.b, d.expected.b, 2);
+    }
+    texture->release();
+}
+
 } // namespace

@@ -51,10 +51,6 @@ java="${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}/bin/java"
 hand() { # <step>...
   "$java" "$here/Pointer.java" "$@" >"$tmp/pointer.out" 2>&1 || fail "the pointer failed: $(tail -3 "$tmp/pointer.out")"
 }
-node_at() { # <answer number>: the node's point in that answer to where
-  grep -F "[host] $hall_node at " "$tmp/host.log" | sed -n "$1s/.* at \([0-9.]*\),\([0-9.]*\)$/\1 \2/p" |
-    xargs printf '%.0f %.0f\n'
-}
 x0=$((left + hall_x)) y0=$((top + hall_y)) dx=60 dy=42
 hand "press:$x0,$y0" "drag:$((x0 + 10)),$((y0 + 7))" "drag:$((x0 + 30)),$((y0 + 21))" \
   "drag:$((x0 + dx)),$((y0 + dy))" "release:$((x0 + dx)),$((y0 + dy))"
@@ -66,7 +62,7 @@ for answer in $(seq 2 60); do
   say "wait 2"
   say "where $hall_node"
   await_nth "$answer" "$tmp/host.log" "[host] $hall_node at " "no answer $answer to where" -F
-  now=$(node_at "$answer")
+  now=$(node_at "$hall_node" "$answer")
   if [ "$now" = "$last" ] && [ "$now" != "$hall_x $hall_y" ]; then
     moved=$now
     break

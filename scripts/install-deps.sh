@@ -10,14 +10,14 @@ run_packages=(
   libpng-dev libjpeg-dev libzip-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   openjdk-17-jdk-headless python3
 )
+window_packages=(openjdk-17-jdk)
 # The test frameworks, the sanitizer and fuzz compiler, the format check and its base, and the
 # virtual X server with the full JDK and the X screen capture for the host's window under test.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format git
-  xvfb openjdk-17-jdk x11-apps
+  xvfb "${window_packages[@]}" x11-apps
 )
-window_packages=(openjdk-17-jdk)
 case "${1:-}" in
   "") packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   --run) packages=("${run_packages[@]}") ;;

@@ -312,18 +312,15 @@ JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeScreenshot(JNIEnv
 
 JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeDrawFrame(JNIEnv* env, jclass, jintArray argb) {
     if (!argb) return JNI_FALSE;
-    engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = director->getOpenGLView();
-    if (!view) return JNI_FALSE;
-    const engine::Size& size = view->getFrameSize();
-    const jsize wanted = static_cast<jsize>(size.width) * static_cast<jsize>(size.height);
+    // The kept frame takes the view's size as it is painted: that is the size the array must have.
+    if (!engine::Director::getInstance()->drawFrame(g_frame)) return JNI_FALSE;
+    const jsize wanted = static_cast<jsize>(g_frame.width()) * g_frame.height();
     const jsize given = env->GetArrayLength(argb);
     if (given != wanted) {
-        engine::log("host: a frame of %dx%d needs %d pixels, not %d", static_cast<int>(size.width),
-                    static_cast<int>(size.height), static_cast<int>(wanted), static_cast<int>(given));
+        engine::log("host: a frame of %dx%d needs %d pixels, not %d", g_frame.width(), g_frame.height(),
+                    static_cast<int>(wanted), static_cast<int>(given));
         return JNI_FALSE;
     }
-    if (!director->drawFrame(g_frame)) return JNI_FALSE;
     // Written in place: no copy of the frame on the Java heap per frame.
     auto* out = static_cast<jint*>(env->GetPrimitiveArrayCritical(argb, nullptr));
     if (!out) return JNI_FALSE;

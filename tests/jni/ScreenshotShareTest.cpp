@@ -4,16 +4,15 @@
 #include "support/Jvm.h"
 
 #include "support/CityData.h"
+#include "support/CityMapStage.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/CityMap.h"
-#include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/base/Director.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +34,9 @@ protected:
     }
     // The city's map on the screen: its background pictures and its ground.
     CityMap* stageCity(GameScreen* screen) {
-        engine::TextureCache::getInstance();
-        MapMgr::width = 1760;
-        MapMgr::height = 880;
-        MapMgr::scale = 1;
-        MapMgr::getInstance()->initMap();
-        CityMap* map = MapMgr::getInstance()->getCityMap();
+        CityMap* map = testing_support::stageCityMapOn(screen, 1760, 880, 880, 20, 10);
         if (!map) return nullptr;
-        map->setGrid(MapMgr::kGridSize, MapMgr::kGridBorder, 880, 0, 20, 10);
-        map->loadMapData();
         map->loadResMapByType(CityMap::kHomeCity, true);
-        map->setScale(1.f);
-        screen->addChild(map);
         GameDataMgr::getInstance(); // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;
         GameDataMgr::currentTheme = 1;

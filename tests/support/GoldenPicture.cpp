@@ -44,8 +44,7 @@ bool within(const uint8_t* a, const uint8_t* g, int tolerance) {
     return true;
 }
 
-} // namespace
-
+// Where the golden of `name` lives, and where a mismatching frame is written.
 std::string goldenPath(const std::string& name) {
     return std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fixtures/render/" + name + ".png";
 }
@@ -53,6 +52,8 @@ std::string goldenPath(const std::string& name) {
 std::string goldenDiffPath(const std::string& name) {
     return std::string(BRAKMOOR_BINARY_DIR) + "/golden-diff/" + name + ".png";
 }
+
+} // namespace
 
 ::testing::AssertionResult matchesGolden(const engine::FrameBuffer& actual, const std::string& name, int tolerance) {
     return matchesGoldenFile(actual, goldenPath(name), goldenDiffPath(name), tolerance);

@@ -10,13 +10,9 @@
 
 namespace testing_support {
 
-// Where the golden of `name` lives, and where a mismatching frame is written.
-std::string goldenPath(const std::string& name);
-std::string goldenDiffPath(const std::string& name);
-
 // Success when the sizes match and every channel of every pixel is within `tolerance` of the
-// golden's. On a mismatch the frame is written to goldenDiffPath(name) and the failure says
-// where, how many pixels differ and the first one.
+// golden's. On a mismatch the frame is written to <build dir>/golden-diff/<name>.png and the
+// failure says where, how many pixels differ and the first one.
 ::testing::AssertionResult matchesGolden(const engine::FrameBuffer& actual, const std::string& name, int tolerance = 8);
 // The same against any golden file, a mismatching frame written to `diffFile`.
 ::testing::AssertionResult matchesGoldenFile(const engine::FrameBuffer& actual, const std::string& goldenFile,

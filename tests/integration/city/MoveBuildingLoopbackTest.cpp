@@ -3,12 +3,12 @@
 // started, or on taken ground, sends nothing.
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/CityMap.h"
-#include "Game/Map/MapMgr.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "support/CityData.h"
+#include "support/CityMapStage.h"
 #include "support/Fingers.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionLoopback.h"
@@ -42,17 +42,9 @@ protected:
         SessionLoopback::SetUp();
         engine::Director* director = engine::Director::getInstance();
         if (!director->getRunningScene()) director->runWithScene(engine::Scene::create());
-        MapMgr::width = 1760;
-        MapMgr::height = 880;
-        MapMgr::getInstance()->initMap();
-        map = MapMgr::getInstance()->getCityMap();
-        ASSERT_NE(map, nullptr);
         // A cell 40 x 20 points, the grid's bottom corner at (880, 0).
-        map->setGrid(44, 2, 880, 0, 20, 10);
-        map->loadMapData();
-        map->setScale(1.f);
-        if (map->getParent()) map->removeFromParentAndCleanup(false);
-        director->getRunningScene()->addChild(map);
+        map = testing_support::stageCityMapOn(director->getRunningScene(), 1760, 880, 880, 20, 10);
+        ASSERT_NE(map, nullptr);
         map->setTouchEnabled(true);
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;

@@ -25,8 +25,6 @@ place=$(sed -n "s/^\[host\] window ${width}x$height at \([0-9]*\),\([0-9]*\)$/\1
 [ -n "$place" ] || fail "the window is not ${width}x$height at a point: $(grep '^\[host\] window' "$tmp/host.log")"
 read -r left top <<<"$place"
 shoot_city "$tmp/city.png"
-# Waits below count lines: their matches go to a file, as grep stops at the first one when its
-# output is /dev/null.
 # The window shows a frame painted after each of the host's frames, the console's screenshot is
 # painted at once: the screen is captured just after a screenshot and compared with it. What
 # moves (a curtain opening, a frame still on its way to the screen) is tried again a little later.
@@ -37,8 +35,7 @@ for attempt in 1 2 3 4 5 6 7 8; do
   say "wait 2"
   say "status"
   await "$tmp/host.log" "[host] screenshot $tmp/now-$attempt.png " "no screenshot $attempt" -F
-  timeout "$step_timeout" grep -m "$attempt" -- '^\[host\] > status$' <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
-    >"$tmp/seen" || fail "no answer to status $attempt"
+  await_nth "$attempt" "$tmp/host.log" '^\[host\] > status$' "no answer to status $attempt"
   xwd -root -silent -display "$DISPLAY" >"$tmp/screen.xwd" || fail "xwd cannot capture the screen"
   shown=$("$python" "$here/pngcheck.py" window "$tmp/screen.xwd" "$tmp/now-$attempt.png" "$left" "$top") && break
   shown="! $shown"
@@ -54,10 +51,6 @@ java="${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}/bin/java"
 hand() { # <step>...
   "$java" "$here/Pointer.java" "$@" >"$tmp/pointer.out" 2>&1 || fail "the pointer failed: $(tail -3 "$tmp/pointer.out")"
 }
-node_at() { # <answer number>: the node's point in that answer to where
-  grep -F "[host] $hall_node at " "$tmp/host.log" | sed -n "$1s/.* at \([0-9.]*\),\([0-9.]*\)$/\1 \2/p" |
-    xargs printf '%.0f %.0f\n'
-}
 x0=$((left + hall_x)) y0=$((top + hall_y)) dx=60 dy=42
 hand "press:$x0,$y0" "drag:$((x0 + 10)),$((y0 + 7))" "drag:$((x0 + 30)),$((y0 + 21))" \
   "drag:$((x0 + dx)),$((y0 + dy))" "release:$((x0 + dx)),$((y0 + dy))"
@@ -68,9 +61,8 @@ moved="" last="$hall_x $hall_y"
 for answer in $(seq 2 60); do
   say "wait 2"
   say "where $hall_node"
-  timeout "$step_timeout" grep -m "$answer" -F -- "[host] $hall_node at " <(tail -n +1 -F "$tmp/host.log" 2>/dev/null) \
-    >"$tmp/seen" || fail "no answer $answer to where"
-  now=$(node_at "$answer")
+  await_nth "$answer" "$tmp/host.log" "[host] $hall_node at " "no answer $answer to where" -F
+  now=$(node_at "$hall_node" "$answer")
   if [ "$now" = "$last" ] && [ "$now" != "$hall_x $hall_y" ]; then
     moved=$now
     break

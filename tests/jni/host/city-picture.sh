@@ -1,7 +1,14 @@
 # Sourced after run-session.sh by the checks of the city's picture. Gives: shoot_city <file.png>
 # (logs in, finds the town hall's node as hall_node and its window point as hall_x, hall_y, takes
-# the screenshot and checks it with pngcheck.py), width, height.
+# the screenshot and checks it with pngcheck.py), node_at, width, height.
 width=1136 height=640
+
+# The node's window point in the host's answer to "where <node>" (the count-th, the first by
+# default), rounded to pixels as "x y"; nothing when there is no such answer.
+node_at() { # <node> [count]
+  grep -F "[host] $1 at " "$tmp/host.log" | sed -n "${2:-1}s/.* at \([0-9.]*\),\([0-9.]*\)$/\1 \2/p" |
+    xargs -r printf '%.0f %.0f\n'
+}
 
 shoot_city() { # <file.png>
   reach 60 "screen 2 GameScreen"
@@ -14,9 +21,9 @@ shoot_city() { # <file.png>
   say "where $node"
   await "$tmp/host.log" "[host] $node at " "no window point for \"$node\"" -F
   local at
-  at=$(sed -n "s/^\[host\] $node at \([0-9.]*\),\([0-9.]*\)$/\1 \2/p" "$tmp/host.log" | head -1)
+  at=$(node_at "$node")
   [ -n "$at" ] || fail "\"$node\" is at no point of the window: $(grep -F "[host] $node at" "$tmp/host.log")"
-  read -r hall_x hall_y < <(printf '%.0f %.0f\n' $at)
+  read -r hall_x hall_y <<<"$at"
   hall_node=$node
   say "screenshot $1"
   await "$tmp/host.log" "^\[host\] screenshot:\? " "no answer to \"screenshot $1\""

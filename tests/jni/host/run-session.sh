@@ -1,6 +1,6 @@
 # Sourced by the host checks that own their loopback servers and drive the run command through
 # its console. Expects: check (the check's name), src, build, writable, python.
-# Gives: tmp, pids, fail, await, port_of, start_game (game_pid), the servers
+# Gives: tmp, pids, fail, await, await_nth, port_of, start_game (game_pid), the servers
 # (chat_port, game_port, info_port, info), start_host <run.sh flags...> (host_pid), say, reach.
 step_timeout=90
 servers=$src/host/servers
@@ -22,9 +22,14 @@ fail() {
   done
   exit 1
 }
-# Waits for a line of the file matching the pattern (as lines arrive, no fixed sleep).
+# Waits until the file has count lines matching the pattern (as lines arrive, no fixed sleep).
+# The matches go to a file: grep stops at the first one when its output is /dev/null.
+await_nth() { # <count> <file> <pattern> <message> [grep options]
+  timeout "$step_timeout" grep -m "$1" ${5:-} -- "$3" <(tail -n +1 -F "$2" 2>/dev/null) >"$tmp/seen" || fail "$4"
+}
+# Waits for a line of the file matching the pattern.
 await() { # <file> <pattern> <message> [grep options]
-  timeout "$step_timeout" grep -m1 -q ${4:-} -- "$2" <(tail -n +1 -F "$1" 2>/dev/null) || fail "$3"
+  await_nth 1 "$@"
 }
 port_of() {
   await "$tmp/$1.log" '^PORT ' "the $1 server did not start"

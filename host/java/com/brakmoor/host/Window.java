@@ -35,10 +35,17 @@ final class Window {
 
     private final int width;
     private final int height;
-    private final BufferedImage image;
-    /** The image's own pixels: the library paints straight into them. */
-    private final int[] pixels;
-    /** Held while the library paints and while the toolkit shows the picture: no torn frame. */
+    /** The picture the toolkit shows: the loop sets it and the toolkit reads it under frameLock. */
+    private BufferedImage front;
+    /** Loop thread only: the picture being painted, then swapped with front. */
+    private BufferedImage back;
+    /** The pictures' own pixels: the library paints straight into backPixels. */
+    private int[] frontPixels;
+    private int[] backPixels;
+    /**
+     * Held while the toolkit shows front and while the loop swaps the pictures, never while the
+     * library paints: the toolkit does not wait for a frame, and never sees a half-painted one.
+     */
     private final Object frameLock = new Object();
     private final ConcurrentLinkedQueue<Input> inputs = new ConcurrentLinkedQueue<>();
     private volatile boolean closed;
@@ -80,8 +87,14 @@ final class Window {
     private Window(int width, int height) {
         this.width = width;
         this.height = height;
-        image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
-        pixels = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
+        front = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+        back = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+        frontPixels = pixelsOf(front);
+        backPixels = pixelsOf(back);
+    }
+
+    private static int[] pixelsOf(BufferedImage image) {
+        return ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
     }
 
     /** Opens and shows the window; refused when there is no display or no window toolkit. */
@@ -127,7 +140,7 @@ final class Window {
             @Override
             protected void paintComponent(Graphics g) {
                 synchronized (frameLock) {
-                    g.drawImage(image, 0, 0, null);
+                    g.drawImage(front, 0, 0, null);
                 }
             }
         };
@@ -217,14 +230,19 @@ final class Window {
         return closed;
     }
 
-    /** Loop thread: paints the frame into the window's picture and has it shown. */
+    /** Loop thread: paints the frame into the back picture, then shows it in place of the front one. */
     void show() {
-        boolean drawn;
-        synchronized (frameLock) {
-            drawn = Native.nativeDrawFrame(pixels);
-        }
         // Without a scene the last picture stays.
-        if (drawn) view.repaint();
+        if (!Native.nativeDrawFrame(backPixels)) return;
+        BufferedImage shown = front;
+        int[] shownPixels = frontPixels;
+        synchronized (frameLock) {
+            front = back;
+        }
+        frontPixels = backPixels;
+        back = shown;
+        backPixels = shownPixels;
+        view.repaint();
     }
 
     void close() {

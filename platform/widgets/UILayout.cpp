@@ -130,10 +130,10 @@ void UILayout::paintTree(engine::Painter& painter) {
     if (!visible_) return;
     const bool clip = clipping_;
     const bool colour = colorType_ != LAYOUT_COLOR_NONE;
-    if (clip || colour) {
+    if (clip) painter.pushClip(nodeToParentTransform(), engine::Rect(0, 0, contentSize_.width, contentSize_.height));
+    if (colour) {
         painter.pushTransform(nodeToParentTransform(), vertexZ_);
-        if (clip) painter.pushClip(engine::Rect(0, 0, contentSize_.width, contentSize_.height));
-        if (colour) paintBackGroundColor(painter);
+        paintBackGroundColor(painter);
         painter.popTransform();
     }
     if (bgScale9_)

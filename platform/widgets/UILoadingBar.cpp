@@ -47,9 +47,7 @@ void UILoadingBar::paintTree(engine::Painter& painter) {
     if (!visible_) return;
     // The whole bar picture is drawn, cut down to the part the percentage shows (with what the
     // bar holds: a bar holds nothing else in the game's layouts).
-    painter.pushTransform(nodeToParentTransform(), vertexZ_);
-    painter.pushClip(shownRect());
-    painter.popTransform();
+    painter.pushClip(nodeToParentTransform(), shownRect());
     if (scale9_)
         paintTreeStretching(painter, {&bar_}, capInsets_);
     else

@@ -99,7 +99,7 @@ std::vector<TextLine> LabelTTF::layoutLines() {
     if (!face) return {};
     const float size = fontSize_;
     return layoutText(
-        codePointsOf(text_), [face, size](char32_t c) { return face->advance(c, size); }, face->lineHeight(size),
+        utf8ToCodePoints(text_), [face, size](char32_t c) { return face->advance(c, size); }, face->lineHeight(size),
         dimensions_.width, contentSize_, hAlignment_, vAlignment_);
 }
 

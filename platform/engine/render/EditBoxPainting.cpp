@@ -1,4 +1,5 @@
 // How an edit box paints what it holds: its text, or its placeholder text while empty.
+#include "engine/base/Utf16.h"
 #include "engine/labels/LabelProtocol.h"
 #include "engine/labels/LabelTTF.h"
 #include "engine/nodes/EditBox.h"
@@ -12,13 +13,6 @@ constexpr float kTextInset = 4.f;
 constexpr float kFontPerHeight = 0.6f;
 const Color3B kTextColor(255, 255, 255);
 const Color3B kPlaceHolderColor(170, 170, 170);
-
-size_t utf8Characters(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 } // namespace
 
 EditBox::~EditBox() {

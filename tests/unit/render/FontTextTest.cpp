@@ -2,6 +2,7 @@
 // UTF-8 to code points, which file a font name leads to, and what a TrueType label hands the
 // painter (one coverage upload per change, the A8 program, its colour, the GL name freed).
 #include "engine/base/InstanceRegistry.h"
+#include "engine/base/Utf16.h"
 #include "engine/labels/FontLibrary.h"
 #include "engine/labels/LabelTTF.h"
 #include "engine/labels/TextLayout.h"
@@ -177,11 +178,14 @@ TEST(TextLayoutTest, Utf8BecomesCodePointsAndMalformedBytesTheReplacement) {
          "b",
          U"a\uFFFDb"},
         {"cut short at the end", "a\xE2\x82", U"a\uFFFD"},
+        {"a surrogate written as UTF-8", "a\xED\xA0\x80", U"a\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(engine::codePointsOf(c.in), c.out);
+        EXPECT_EQ(engine::utf8ToCodePoints(c.in), c.out);
     }
+    // Counted as a person counts them, whatever their length in bytes.
+    EXPECT_EQ(engine::utf8Characters("x\xC3\xA9\xF0\x9F\x98\x80"), 3u);
 }
 
 class FontLookupTest : public testing_support::AppFixture {

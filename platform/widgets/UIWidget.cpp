@@ -189,8 +189,7 @@ void UIWidget::paintTreeStretching(engine::Painter& painter, std::initializer_li
     painter.pushTransform(nodeToParentTransform(), vertexZ_);
     painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
     for (engine::Sprite* s : stretched) {
-        const bool premultiplied = engine::pictureMap(*s).premultiplied;
-        engine::paintNineParts(painter, *s, capInsets, contentSize_, engine::paintColor(*s, premultiplied),
+        engine::paintNineParts(painter, *s, capInsets, contentSize_, s->getDisplayedColor(), s->getDisplayedOpacity(),
                                engine::PaintStyle{s->getBlendFunc(), s->getShaderProgramKey()});
     }
     painter.popTransform();

@@ -1,7 +1,6 @@
 #include "widgets/UIWidget.h"
 
 #include "engine/base/Log.h"
-#include "engine/labels/LabelTTF.h"
 #include "engine/render/NinePart.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PicturePainting.h"
@@ -9,8 +8,6 @@
 namespace CustomExt {
 namespace {
 constexpr int kRendererZ = -10000;
-// The font of a text whose widget names none.
-const std::string kDefaultFontName = "Helvetica";
 } // namespace
 
 UIWidget* UIWidget::create() {
@@ -25,37 +22,11 @@ UIWidget* UIWidget::create() {
 
 UIWidget::~UIWidget() {
     if (layoutParameter_) layoutParameter_->release();
-    if (textLabel_) textLabel_->release();
 }
 
 void UIWidget::paintText(engine::Painter& painter, const TextLook& look) {
-    if (look.text.empty() || look.fontSize <= 0) return;
-    if (!textLabel_) {
-        textLabel_ = engine::LabelTTF::create();
-        if (!textLabel_) return;
-        textLabel_->retain();
-    }
-    engine::LabelTTF* l = textLabel_;
-    // Set only what changed: the label renders its text again on any change.
-    const std::string& font = look.fontName.empty() ? kDefaultFontName : look.fontName;
-    if (l->getFontName() != font) l->setFontName(font);
-    if (l->getFontSize() != look.fontSize) l->setFontSize(look.fontSize);
-    if (l->getDimensions() != look.area) l->setDimensions(look.area);
-    if (l->getString() != look.text) l->setString(look.text);
-    l->setHorizontalAlignment(look.h);
-    l->setVerticalAlignment(look.v);
-    l->setColor(look.color);
-    l->updateDisplayedColor(displayedColor_);
-    l->setOpacity(255);
-    l->updateDisplayedOpacity(displayedOpacity_);
-    // Its box centred on the widget's.
-    const engine::Size& box = l->getContentSize();
-    engine::AffineTransform at;
-    at.tx = (contentSize_.width - box.width) / 2;
-    at.ty = (contentSize_.height - box.height) / 2;
-    painter.pushTransform(at, 0.f);
-    l->paint(painter);
-    painter.popTransform();
+    textLabel_.paint(painter, look, engine::Vec2(contentSize_.width / 2, contentSize_.height / 2),
+                     engine::Vec2(0.5f, 0.5f), displayedColor_, displayedOpacity_);
 }
 
 bool UIWidget::init() {

@@ -1,6 +1,7 @@
 #pragma once
 // The widget set's base: an engine node with the properties a layout file sets, a render node
 // that draws it (and carries whatever a host adds), and child widgets found by name.
+#include "engine/labels/OwnedLabel.h"
 #include "engine/labels/TextAlignment.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
@@ -72,7 +73,7 @@ public:
     void setOpacity(uint8_t opacity) override;
 
     // The label the widget's text is painted through; nullptr before it first paints one.
-    engine::LabelTTF* textLabel() const { return textLabel_; }
+    engine::LabelTTF* textLabel() const { return textLabel_.label(); }
 
     std::string typeName() const override { return "UIWidget"; }
     void describe(std::string& out) const override;
@@ -100,17 +101,9 @@ protected:
     void loadPicture(PictureSlot& slot, const std::string& name, TextureResType type, int z, const char* who);
     static void describePicture(std::string& out, const char* key, const PictureSlot& slot);
 
-    // A text the widget shows over its pictures, in a TrueType label of its own (no child: dumps
-    // and layout never see it). With an area the text is aligned and wrapped in it, the area
-    // centred in the widget; without one the text is centred on the widget's box.
-    struct TextLook {
-        std::string text, fontName;
-        float fontSize = 0.f;
-        engine::Color3B color{255, 255, 255};
-        engine::Size area;
-        engine::TextHAlignment h = engine::TextHAlignment::CENTER;
-        engine::TextVAlignment v = engine::TextVAlignment::CENTER;
-    };
+    // A text the widget shows over its pictures, in a label of its own, centred on the widget's
+    // box (an area of the look centred there).
+    using TextLook = engine::TextLook;
     void paintText(engine::Painter& painter, const TextLook& look);
     // The walk over the widget with the shown pictures of these slots stretched by their nine
     // parts over the widget's box (under everything else) instead of drawn at their own size.
@@ -128,7 +121,7 @@ protected:
     bool touchEnabled_ = false;
     LayoutParameter* layoutParameter_ = nullptr;
     bool flipX_ = false, flipY_ = false;
-    engine::LabelTTF* textLabel_ = nullptr;
+    engine::OwnedLabel textLabel_;
 };
 
 } // namespace CustomExt

@@ -42,7 +42,7 @@ LabelTTF::~LabelTTF() {
     if (texture_) gl::deleteTextures(1, &texture_);
 }
 
-bool LabelTTF::init() { return initWithString("", "Helvetica", 12); }
+bool LabelTTF::init() { return initWithString("", kDefaultFontName, 12); }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& font, float size, const Size& d,
                               TextHAlignment h, TextVAlignment v) {

@@ -34,13 +34,11 @@ void UIButton::loadTextureNormal(const std::string& file, TextureResType type) {
 void UIButton::loadTexturePressed(const std::string& file, TextureResType type) {
     loadPicture(pressed_, file, type, 0, "UIButton");
     if (pressed_.sprite) pressed_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
 void UIButton::loadTextureDisabled(const std::string& file, TextureResType type) {
     loadPicture(disabled_, file, type, 0, "UIButton");
     if (disabled_.sprite) disabled_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
 void UIButton::setScale9Enabled(bool enabled) {
@@ -54,8 +52,7 @@ engine::Size UIButton::getContentSizeOfRenderer() const {
 
 void UIButton::onSizeChanged() {
     UIWidget::onSizeChanged();
-    for (PictureSlot* slot : {&normal_, &pressed_, &disabled_})
-        if (slot->sprite) slot->sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&normal_, &pressed_, &disabled_});
 }
 
 void UIButton::paintTree(engine::Painter& painter) {

@@ -49,7 +49,7 @@ engine::Size UIImageView::getContentSizeOfRenderer() const {
 
 void UIImageView::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (picture_.sprite) picture_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&picture_});
 }
 
 void UIImageView::paintTree(engine::Painter& painter) {

@@ -20,12 +20,11 @@ UILayout* UILayout::create() {
 
 void UILayout::setBackGroundImage(const std::string& file, TextureResType type) {
     loadPicture(bgImage_, file, type, -1, "UILayout");
-    onSizeChanged();
 }
 
 void UILayout::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (bgImage_.sprite) bgImage_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&bgImage_});
 }
 
 void UILayout::doLayout() {

@@ -34,7 +34,7 @@ void UILoadingBar::setPercent(int percent) { percent_ = percent < 0 ? 0 : (perce
 
 void UILoadingBar::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (bar_.sprite) bar_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&bar_});
 }
 
 engine::Rect UILoadingBar::shownRect() const {

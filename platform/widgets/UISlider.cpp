@@ -57,7 +57,6 @@ void UISlider::loadSlidBallTextureDisabled(const std::string& file, TextureResTy
 
 void UISlider::loadProgressBarTexture(const std::string& file, TextureResType type) {
     loadPicture(progress_, file, type, 1, "UISlider");
-    placePictures();
 }
 
 void UISlider::setPercent(int percent) {
@@ -71,10 +70,8 @@ void UISlider::onSizeChanged() {
 }
 
 void UISlider::placePictures() {
-    const engine::Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
-    for (PictureSlot* slot : {&bar_, &progress_})
-        if (slot->sprite) slot->sprite->setPosition(centre);
-    const engine::Vec2 ball(contentSize_.width * static_cast<float>(percent_) / 100.f, centre.y);
+    centrePictures({&bar_, &progress_});
+    const engine::Vec2 ball(contentSize_.width * static_cast<float>(percent_) / 100.f, contentSize_.height / 2);
     for (PictureSlot* slot : {&ballNormal_, &ballPressed_, &ballDisabled_})
         if (slot->sprite) slot->sprite->setPosition(ball);
 }

@@ -193,8 +193,15 @@ void UIWidget::loadPicture(PictureSlot& slot, const std::string& name, TextureRe
     slot.sprite = loadSprite(name, type, who);
     if (slot.sprite && renderer_) {
         slot.sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        slot.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
         renderer_->addChild(slot.sprite, z);
     }
+}
+
+void UIWidget::centrePictures(std::initializer_list<PictureSlot*> slots) {
+    const engine::Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    for (PictureSlot* slot : slots)
+        if (slot->sprite) slot->sprite->setPosition(centre);
 }
 
 void UIWidget::describePicture(std::string& out, const char* key, const PictureSlot& slot) {

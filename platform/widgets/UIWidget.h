@@ -98,7 +98,10 @@ protected:
     };
     // Replaces the slot's sprite; an empty name clears it. A picture that cannot be loaded is
     // logged and leaves the slot without a sprite.
+    // A new sprite stands at the centre of the widget's box.
     void loadPicture(PictureSlot& slot, const std::string& name, TextureResType type, int z, const char* who);
+    // The slots' sprites at the centre of the widget's box again, after its size changed.
+    void centrePictures(std::initializer_list<PictureSlot*> slots);
     static void describePicture(std::string& out, const char* key, const PictureSlot& slot);
 
     // A text the widget shows over its pictures, in a label of its own, centred on the widget's

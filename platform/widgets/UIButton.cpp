@@ -41,9 +41,16 @@ void UIButton::loadTextureDisabled(const std::string& file, TextureResType type)
     if (disabled_.sprite) disabled_.sprite->setVisible(false);
 }
 
+// Scale-nine: the picture on show stretched over the widget's box.
 void UIButton::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
+    stretchPictures({&normal_, &pressed_, &disabled_}, scale9_, capInsets_);
     ignoreContentAdaptWithSize(!enabled);
+}
+
+void UIButton::setCapInsets(const engine::Rect& insets) {
+    capInsets_ = insets;
+    stretchPictures({&normal_, &pressed_, &disabled_}, scale9_, capInsets_);
 }
 
 engine::Size UIButton::getContentSizeOfRenderer() const {
@@ -53,13 +60,6 @@ engine::Size UIButton::getContentSizeOfRenderer() const {
 void UIButton::onSizeChanged() {
     UIWidget::onSizeChanged();
     centrePictures({&normal_, &pressed_, &disabled_});
-}
-
-void UIButton::paintTree(engine::Painter& painter) {
-    if (scale9_)
-        paintTreeStretching(painter, {&normal_, &pressed_, &disabled_}, capInsets_);
-    else
-        UIWidget::paintTree(painter);
 }
 
 void UIButton::paint(engine::Painter& painter) {

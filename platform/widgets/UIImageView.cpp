@@ -30,7 +30,13 @@ void UIImageView::loadTexture(const std::string& file, TextureResType type) {
 void UIImageView::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
     // A scale-nine picture stretches to the asked size.
+    stretchPictures({&picture_}, scale9_, capInsets_);
     ignoreContentAdaptWithSize(!enabled);
+}
+
+void UIImageView::setCapInsets(const engine::Rect& insets) {
+    capInsets_ = insets;
+    stretchPictures({&picture_}, scale9_, capInsets_);
 }
 
 void UIImageView::setFlipX(bool flip) {
@@ -50,13 +56,6 @@ engine::Size UIImageView::getContentSizeOfRenderer() const {
 void UIImageView::onSizeChanged() {
     UIWidget::onSizeChanged();
     centrePictures({&picture_});
-}
-
-void UIImageView::paintTree(engine::Painter& painter) {
-    if (scale9_)
-        paintTreeStretching(painter, {&picture_}, capInsets_);
-    else
-        UIWidget::paintTree(painter);
 }
 
 void UIImageView::describe(std::string& out) const {

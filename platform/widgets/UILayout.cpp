@@ -22,6 +22,16 @@ void UILayout::setBackGroundImage(const std::string& file, TextureResType type) 
     loadPicture(bgImage_, file, type, -1, "UILayout");
 }
 
+void UILayout::setBackGroundImageScale9Enabled(bool enabled) {
+    bgScale9_ = enabled;
+    stretchPictures({&bgImage_}, bgScale9_, bgCapInsets_);
+}
+
+void UILayout::setBackGroundImageCapInsets(const engine::Rect& insets) {
+    bgCapInsets_ = insets;
+    stretchPictures({&bgImage_}, bgScale9_, bgCapInsets_);
+}
+
 void UILayout::onSizeChanged() {
     UIWidget::onSizeChanged();
     centrePictures({&bgImage_});
@@ -135,10 +145,7 @@ void UILayout::paintTree(engine::Painter& painter) {
         paintBackGroundColor(painter);
         painter.popTransform();
     }
-    if (bgScale9_)
-        paintTreeStretching(painter, {&bgImage_}, bgCapInsets_);
-    else
-        engine::Node::paintTree(painter);
+    engine::Node::paintTree(painter);
     if (clip) painter.popClip();
 }
 

@@ -27,7 +27,13 @@ void UILoadingBar::loadTexture(const std::string& file, TextureResType type) {
 
 void UILoadingBar::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
+    stretchPictures({&bar_}, scale9_, capInsets_);
     ignoreContentAdaptWithSize(!enabled);
+}
+
+void UILoadingBar::setCapInsets(const engine::Rect& insets) {
+    capInsets_ = insets;
+    stretchPictures({&bar_}, scale9_, capInsets_);
 }
 
 void UILoadingBar::setPercent(int percent) { percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
@@ -48,10 +54,7 @@ void UILoadingBar::paintTree(engine::Painter& painter) {
     // The whole bar picture is drawn, cut down to the part the percentage shows (with what the
     // bar holds: a bar holds nothing else in the game's layouts).
     painter.pushClip(nodeToParentTransform(), shownRect());
-    if (scale9_)
-        paintTreeStretching(painter, {&bar_}, capInsets_);
-    else
-        UIWidget::paintTree(painter);
+    UIWidget::paintTree(painter);
     painter.popClip();
 }
 

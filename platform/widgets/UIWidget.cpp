@@ -1,9 +1,7 @@
 #include "widgets/UIWidget.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/NinePart.h"
 #include "engine/render/Painter.h"
-#include "engine/render/PicturePainting.h"
 
 namespace CustomExt {
 namespace {
@@ -146,38 +144,13 @@ void UIWidget::setOpacity(uint8_t opacity) {
     if (renderer_) renderer_->setOpacity(opacity);
 }
 
-void UIWidget::paintTreeStretching(engine::Painter& painter, std::initializer_list<const PictureSlot*> slots,
-                                   const engine::Rect& capInsets) {
-    if (!visible_) return;
-    std::vector<engine::Sprite*> stretched;
-    for (const PictureSlot* slot : slots)
-        if (slot && slot->sprite && slot->sprite->isVisible() && slot->sprite->getParent() == renderer_)
-            stretched.push_back(slot->sprite);
-    if (stretched.empty() || !renderer_ || !renderer_->isVisible()) {
-        engine::Node::paintTree(painter);
-        return;
-    }
-    painter.pushTransform(nodeToParentTransform(), vertexZ_);
-    painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
-    for (engine::Sprite* s : stretched) {
-        engine::paintNineParts(painter, *s, capInsets, contentSize_, s->getDisplayedColor(), s->getDisplayedOpacity(),
-                               engine::PaintStyle{s->getBlendFunc(), s->getShaderProgramKey()});
-    }
-    painter.popTransform();
-    painter.popTransform();
-    // The sprites sit the walk out; shown again right after, so nothing else sees a change.
-    for (engine::Sprite* s : stretched) s->setVisible(false);
-    engine::Node::paintTree(painter);
-    for (engine::Sprite* s : stretched) s->setVisible(true);
-}
-
-engine::Sprite* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {
+UIPicture* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {
     if (name.empty()) return nullptr;
-    engine::Sprite* s = nullptr;
+    UIPicture* s = nullptr;
     if (type == UI_TEX_TYPE_LOCAL)
-        s = engine::Sprite::create(name);
+        s = UIPicture::create(name);
     else if (type == UI_TEX_TYPE_PLIST)
-        s = engine::Sprite::createWithSpriteFrameName(name);
+        s = UIPicture::createWithSpriteFrameName(name);
     if (!s) engine::log("%s: cannot load picture %s", who, name.c_str());
     return s;
 }
@@ -193,15 +166,29 @@ void UIWidget::loadPicture(PictureSlot& slot, const std::string& name, TextureRe
     slot.sprite = loadSprite(name, type, who);
     if (slot.sprite && renderer_) {
         slot.sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        slot.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
         renderer_->addChild(slot.sprite, z);
+        centrePictures({&slot});
     }
 }
 
 void UIWidget::centrePictures(std::initializer_list<PictureSlot*> slots) {
     const engine::Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
-    for (PictureSlot* slot : slots)
-        if (slot->sprite) slot->sprite->setPosition(centre);
+    for (PictureSlot* slot : slots) {
+        if (!slot->sprite) continue;
+        slot->sprite->setPosition(centre);
+        if (slot->stretched)
+            slot->sprite->setStretch(slot->capInsets, contentSize_);
+        else
+            slot->sprite->clearStretch();
+    }
+}
+
+void UIWidget::stretchPictures(std::initializer_list<PictureSlot*> slots, bool on, const engine::Rect& capInsets) {
+    for (PictureSlot* slot : slots) {
+        slot->stretched = on;
+        slot->capInsets = capInsets;
+        centrePictures({slot});
+    }
 }
 
 void UIWidget::describePicture(std::string& out, const char* key, const PictureSlot& slot) {

@@ -34,18 +34,23 @@ void UIButton::loadTextureNormal(const std::string& file, TextureResType type) {
 void UIButton::loadTexturePressed(const std::string& file, TextureResType type) {
     loadPicture(pressed_, file, type, 0, "UIButton");
     if (pressed_.sprite) pressed_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
 void UIButton::loadTextureDisabled(const std::string& file, TextureResType type) {
     loadPicture(disabled_, file, type, 0, "UIButton");
     if (disabled_.sprite) disabled_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
+// Scale-nine: the picture on show stretched over the widget's box.
 void UIButton::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
+    stretchPictures({&normal_, &pressed_, &disabled_}, scale9_, capInsets_);
     ignoreContentAdaptWithSize(!enabled);
+}
+
+void UIButton::setCapInsets(const engine::Rect& insets) {
+    capInsets_ = insets;
+    stretchPictures({&normal_, &pressed_, &disabled_}, scale9_, capInsets_);
 }
 
 engine::Size UIButton::getContentSizeOfRenderer() const {
@@ -54,15 +59,7 @@ engine::Size UIButton::getContentSizeOfRenderer() const {
 
 void UIButton::onSizeChanged() {
     UIWidget::onSizeChanged();
-    for (PictureSlot* slot : {&normal_, &pressed_, &disabled_})
-        if (slot->sprite) slot->sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
-}
-
-void UIButton::paintTree(engine::Painter& painter) {
-    if (scale9_)
-        paintTreeStretching(painter, {&normal_, &pressed_, &disabled_}, capInsets_);
-    else
-        UIWidget::paintTree(painter);
+    centrePictures({&normal_, &pressed_, &disabled_});
 }
 
 void UIButton::paint(engine::Painter& painter) {

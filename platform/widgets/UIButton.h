@@ -18,7 +18,7 @@ public:
     const std::string& getDisabledFile() const { return disabled_.file; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const engine::Rect& insets) { capInsets_ = insets; }
+    void setCapInsets(const engine::Rect& insets);
     const engine::Rect& getCapInsets() const { return capInsets_; }
     void setTitleText(const std::string& text) { titleText_ = text; }
     const std::string& getTitleText() const { return titleText_; }
@@ -29,8 +29,6 @@ public:
     void setTitleFontName(const std::string& name) { titleFontName_ = name; }
     const std::string& getTitleFontName() const { return titleFontName_; }
     void paint(engine::Painter& painter) override;
-    // Scale-nine: the picture on show stretched over the widget's box.
-    void paintTree(engine::Painter& painter) override;
     std::string typeName() const override { return "UIButton"; }
     void describe(std::string& out) const override;
 

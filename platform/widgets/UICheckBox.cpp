@@ -37,25 +37,21 @@ void UICheckBox::loadTextureBackGround(const std::string& file, TextureResType t
 void UICheckBox::loadTextureBackGroundSelected(const std::string& file, TextureResType type) {
     loadPicture(backGroundSelected_, file, type, 0, "UICheckBox");
     if (backGroundSelected_.sprite) backGroundSelected_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
 void UICheckBox::loadTextureFrontCross(const std::string& file, TextureResType type) {
     loadPicture(frontCross_, file, type, 1, "UICheckBox");
     if (frontCross_.sprite) frontCross_.sprite->setVisible(selected_);
-    onSizeChanged();
 }
 
 void UICheckBox::loadTextureBackGroundDisabled(const std::string& file, TextureResType type) {
     loadPicture(backGroundDisabled_, file, type, 0, "UICheckBox");
     if (backGroundDisabled_.sprite) backGroundDisabled_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
 void UICheckBox::loadTextureFrontCrossDisabled(const std::string& file, TextureResType type) {
     loadPicture(frontCrossDisabled_, file, type, 1, "UICheckBox");
     if (frontCrossDisabled_.sprite) frontCrossDisabled_.sprite->setVisible(false);
-    onSizeChanged();
 }
 
 void UICheckBox::setSelectedState(bool selected) {
@@ -65,9 +61,7 @@ void UICheckBox::setSelectedState(bool selected) {
 
 void UICheckBox::onSizeChanged() {
     UIWidget::onSizeChanged();
-    for (PictureSlot* slot :
-         {&backGround_, &backGroundSelected_, &frontCross_, &backGroundDisabled_, &frontCrossDisabled_})
-        if (slot->sprite) slot->sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&backGround_, &backGroundSelected_, &frontCross_, &backGroundDisabled_, &frontCrossDisabled_});
 }
 
 engine::Size UICheckBox::getContentSizeOfRenderer() const {

@@ -30,7 +30,13 @@ void UIImageView::loadTexture(const std::string& file, TextureResType type) {
 void UIImageView::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
     // A scale-nine picture stretches to the asked size.
+    stretchPictures({&picture_}, scale9_, capInsets_);
     ignoreContentAdaptWithSize(!enabled);
+}
+
+void UIImageView::setCapInsets(const engine::Rect& insets) {
+    capInsets_ = insets;
+    stretchPictures({&picture_}, scale9_, capInsets_);
 }
 
 void UIImageView::setFlipX(bool flip) {
@@ -49,14 +55,7 @@ engine::Size UIImageView::getContentSizeOfRenderer() const {
 
 void UIImageView::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (picture_.sprite) picture_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
-}
-
-void UIImageView::paintTree(engine::Painter& painter) {
-    if (scale9_)
-        paintTreeStretching(painter, {&picture_}, capInsets_);
-    else
-        UIWidget::paintTree(painter);
+    centrePictures({&picture_});
 }
 
 void UIImageView::describe(std::string& out) const {

@@ -14,12 +14,10 @@ public:
     engine::Sprite* getImageRenderer() const { return picture_.sprite; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const engine::Rect& insets) { capInsets_ = insets; }
+    void setCapInsets(const engine::Rect& insets);
     const engine::Rect& getCapInsets() const { return capInsets_; }
     void setFlipX(bool flip) override;
     void setFlipY(bool flip) override;
-    // Scale-nine: the picture stretched over the widget's box.
-    void paintTree(engine::Painter& painter) override;
     std::string typeName() const override { return "UIImageView"; }
     void describe(std::string& out) const override;
 

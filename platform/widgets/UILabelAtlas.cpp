@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PicturePainting.h"
 #include "engine/textures/TextureCache.h"
 
 namespace CustomExt {
@@ -57,7 +58,7 @@ void UILabelAtlas::paint(engine::Painter& painter) {
     if (charMapFile_.empty() || stringValue_.empty() || itemWidth_ <= 0 || itemHeight_ <= 0) return;
     const engine::Size box = contentSize_;
     if (!charMap_) {
-        painter.drawPlaceholder(engine::Rect(0, 0, box.width, box.height), engine::Color4B(255, 0, 255, 255));
+        painter.drawPlaceholder(engine::Rect(0, 0, box.width, box.height), engine::placeholderColor());
         return;
     }
     const int columns = charMap_->getPixelsWide() / itemWidth_;
@@ -66,11 +67,7 @@ void UILabelAtlas::paint(engine::Painter& painter) {
     // Drawn over the box the widget has (its asked size when it does not follow its content).
     const float w = box.width / static_cast<float>(stringValue_.size());
     const float h = box.height;
-    const unsigned op = displayedOpacity_;
-    const bool premultiplied = charMap_->hasPremultipliedAlpha();
-    auto channel = [&](uint8_t c) { return static_cast<uint8_t>(premultiplied ? c * op / 255 : c); };
-    const engine::Color4B color(channel(displayedColor_.r), channel(displayedColor_.g), channel(displayedColor_.b),
-                                static_cast<uint8_t>(op));
+    const engine::Color4B color = engine::paintColor(*this, charMap_->hasPremultipliedAlpha());
     const int start = startCharMap_.empty() ? 0 : static_cast<unsigned char>(startCharMap_[0]);
     std::vector<engine::PaintVertex> vertices;
     vertices.reserve(stringValue_.size() * 6);

@@ -20,12 +20,21 @@ UILayout* UILayout::create() {
 
 void UILayout::setBackGroundImage(const std::string& file, TextureResType type) {
     loadPicture(bgImage_, file, type, -1, "UILayout");
-    onSizeChanged();
+}
+
+void UILayout::setBackGroundImageScale9Enabled(bool enabled) {
+    bgScale9_ = enabled;
+    stretchPictures({&bgImage_}, bgScale9_, bgCapInsets_);
+}
+
+void UILayout::setBackGroundImageCapInsets(const engine::Rect& insets) {
+    bgCapInsets_ = insets;
+    stretchPictures({&bgImage_}, bgScale9_, bgCapInsets_);
 }
 
 void UILayout::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (bgImage_.sprite) bgImage_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&bgImage_});
 }
 
 void UILayout::doLayout() {
@@ -130,16 +139,13 @@ void UILayout::paintTree(engine::Painter& painter) {
     if (!visible_) return;
     const bool clip = clipping_;
     const bool colour = colorType_ != LAYOUT_COLOR_NONE;
-    if (clip || colour) {
+    if (clip) painter.pushClip(nodeToParentTransform(), engine::Rect(0, 0, contentSize_.width, contentSize_.height));
+    if (colour) {
         painter.pushTransform(nodeToParentTransform(), vertexZ_);
-        if (clip) painter.pushClip(engine::Rect(0, 0, contentSize_.width, contentSize_.height));
-        if (colour) paintBackGroundColor(painter);
+        paintBackGroundColor(painter);
         painter.popTransform();
     }
-    if (bgScale9_)
-        paintTreeStretching(painter, {&bgImage_}, bgCapInsets_);
-    else
-        engine::Node::paintTree(painter);
+    engine::Node::paintTree(painter);
     if (clip) painter.popClip();
 }
 

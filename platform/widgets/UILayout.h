@@ -19,13 +19,13 @@ public:
     virtual void setClippingEnabled(bool enabled) { clipping_ = enabled; }
     bool isClippingEnabled() const { return clipping_; }
 
-    void setBackGroundImageScale9Enabled(bool enabled) { bgScale9_ = enabled; }
+    void setBackGroundImageScale9Enabled(bool enabled);
     bool isBackGroundImageScale9Enabled() const { return bgScale9_; }
     void setBackGroundImage(const std::string& file, TextureResType type = UI_TEX_TYPE_LOCAL);
     const std::string& getBackGroundImageFile() const { return bgImage_.file; }
     TextureResType getBackGroundImageType() const { return bgImage_.type; }
     engine::Sprite* getBackGroundImageRenderer() const { return bgImage_.sprite; }
-    void setBackGroundImageCapInsets(const engine::Rect& insets) { bgCapInsets_ = insets; }
+    void setBackGroundImageCapInsets(const engine::Rect& insets);
     const engine::Rect& getBackGroundImageCapInsets() const { return bgCapInsets_; }
 
     void setBackGroundColorType(LayoutBackGroundColorType type) { colorType_ = type; }

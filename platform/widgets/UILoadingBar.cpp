@@ -27,14 +27,20 @@ void UILoadingBar::loadTexture(const std::string& file, TextureResType type) {
 
 void UILoadingBar::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
+    stretchPictures({&bar_}, scale9_, capInsets_);
     ignoreContentAdaptWithSize(!enabled);
+}
+
+void UILoadingBar::setCapInsets(const engine::Rect& insets) {
+    capInsets_ = insets;
+    stretchPictures({&bar_}, scale9_, capInsets_);
 }
 
 void UILoadingBar::setPercent(int percent) { percent_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
 
 void UILoadingBar::onSizeChanged() {
     UIWidget::onSizeChanged();
-    if (bar_.sprite) bar_.sprite->setPosition(engine::Vec2(contentSize_.width / 2, contentSize_.height / 2));
+    centrePictures({&bar_});
 }
 
 engine::Rect UILoadingBar::shownRect() const {
@@ -47,13 +53,8 @@ void UILoadingBar::paintTree(engine::Painter& painter) {
     if (!visible_) return;
     // The whole bar picture is drawn, cut down to the part the percentage shows (with what the
     // bar holds: a bar holds nothing else in the game's layouts).
-    painter.pushTransform(nodeToParentTransform(), vertexZ_);
-    painter.pushClip(shownRect());
-    painter.popTransform();
-    if (scale9_)
-        paintTreeStretching(painter, {&bar_}, capInsets_);
-    else
-        UIWidget::paintTree(painter);
+    painter.pushClip(nodeToParentTransform(), shownRect());
+    UIWidget::paintTree(painter);
     painter.popClip();
 }
 

@@ -15,7 +15,7 @@ public:
     TextureResType getTextureType() const { return bar_.type; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const engine::Rect& insets) { capInsets_ = insets; }
+    void setCapInsets(const engine::Rect& insets);
     const engine::Rect& getCapInsets() const { return capInsets_; }
     void setDirection(int direction) { direction_ = direction; }
     int getDirection() const { return direction_; }

@@ -1,7 +1,5 @@
 #include "widgets/UISlider.h"
 
-#include "engine/render/Painter.h"
-
 namespace CustomExt {
 
 UISlider* UISlider::create() {
@@ -71,41 +69,12 @@ void UISlider::onSizeChanged() {
 }
 
 void UISlider::placePictures() {
-    const engine::Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
-    for (PictureSlot* slot : {&bar_, &progress_})
-        if (slot->sprite) slot->sprite->setPosition(centre);
-    const engine::Vec2 ball(contentSize_.width * static_cast<float>(percent_) / 100.f, centre.y);
+    centrePictures({&bar_, &progress_});
+    const float reach = contentSize_.width * static_cast<float>(percent_) / 100.f;
+    if (progress_.sprite) progress_.sprite->setClip(engine::Rect(0, 0, reach, contentSize_.height));
+    const engine::Vec2 ball(reach, contentSize_.height / 2);
     for (PictureSlot* slot : {&ballNormal_, &ballPressed_, &ballDisabled_})
         if (slot->sprite) slot->sprite->setPosition(ball);
-}
-
-void UISlider::paintTree(engine::Painter& painter) {
-    engine::Sprite* progress = progress_.sprite;
-    if (!visible_ || !progress || !progress->isVisible() || progress->getParent() != renderer_) {
-        UIWidget::paintTree(painter);
-        return;
-    }
-    // The balls sit above the progress bar, which shows only up to the percentage: the walk
-    // without both, then the cut progress bar, then the balls.
-    std::vector<engine::Sprite*> balls;
-    for (PictureSlot* slot : {&ballNormal_, &ballPressed_, &ballDisabled_})
-        if (slot->sprite && slot->sprite->isVisible() && slot->sprite->getParent() == renderer_)
-            balls.push_back(slot->sprite);
-    progress->setVisible(false);
-    for (engine::Sprite* b : balls) b->setVisible(false);
-    UIWidget::paintTree(painter);
-    progress->setVisible(true);
-    for (engine::Sprite* b : balls) b->setVisible(true);
-    if (!renderer_->isVisible()) return;
-    painter.pushTransform(nodeToParentTransform(), vertexZ_);
-    painter.pushClip(
-        engine::Rect(0, 0, contentSize_.width * static_cast<float>(percent_) / 100.f, contentSize_.height));
-    painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
-    progress->paintTree(painter);
-    painter.popClip();
-    for (engine::Sprite* b : balls) b->paintTree(painter);
-    painter.popTransform();
-    painter.popTransform();
 }
 
 engine::Size UISlider::getContentSizeOfRenderer() const {

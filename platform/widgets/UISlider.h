@@ -25,16 +25,14 @@ public:
     // Kept within 0 to 100.
     void setPercent(int percent);
     int getPercent() const { return percent_; }
-    // The bar, the progress bar cut to the percentage from the left, the ball on top at the
-    // percentage along the bar.
-    void paintTree(engine::Painter& painter) override;
     std::string typeName() const override { return "UISlider"; }
     void describe(std::string& out) const override;
 
 protected:
     engine::Size getContentSizeOfRenderer() const override;
     void onSizeChanged() override;
-    // The pictures where the size and the percentage put them.
+    // The pictures where the size and the percentage put them: the bar, the progress bar over it
+    // cut to the percentage from the left, the ball on top at the percentage along the bar.
     void placePictures();
     bool scale9_ = false;
     PictureSlot bar_, ballNormal_, ballPressed_, ballDisabled_, progress_;

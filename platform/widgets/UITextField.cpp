@@ -1,5 +1,7 @@
 #include "widgets/UITextField.h"
 
+#include "engine/base/Utf16.h"
+
 namespace CustomExt {
 
 UITextField* UITextField::create() {
@@ -41,9 +43,7 @@ void UITextField::paint(engine::Painter& painter) {
         look.text = placeHolder_;
         look.color = engine::Color3B(kPlaceHolderGrey, kPlaceHolderGrey, kPlaceHolderGrey);
     } else if (passwordEnabled_) {
-        size_t chars = 0;
-        for (unsigned char c : text_) chars += (c & 0xC0) != 0x80;
-        for (size_t i = 0; i < chars; ++i) look.text += passwordStyle_;
+        for (size_t i = engine::utf8Characters(text_); i > 0; --i) look.text += passwordStyle_;
     } else {
         look.text = text_;
     }

@@ -1,16 +1,11 @@
 #include "widgets/UIWidget.h"
 
 #include "engine/base/Log.h"
-#include "engine/labels/LabelTTF.h"
-#include "engine/render/NinePart.h"
 #include "engine/render/Painter.h"
-#include "engine/render/PicturePainting.h"
 
 namespace CustomExt {
 namespace {
 constexpr int kRendererZ = -10000;
-// The font of a text whose widget names none.
-const std::string kDefaultFontName = "Helvetica";
 } // namespace
 
 UIWidget* UIWidget::create() {
@@ -25,37 +20,11 @@ UIWidget* UIWidget::create() {
 
 UIWidget::~UIWidget() {
     if (layoutParameter_) layoutParameter_->release();
-    if (textLabel_) textLabel_->release();
 }
 
 void UIWidget::paintText(engine::Painter& painter, const TextLook& look) {
-    if (look.text.empty() || look.fontSize <= 0) return;
-    if (!textLabel_) {
-        textLabel_ = engine::LabelTTF::create();
-        if (!textLabel_) return;
-        textLabel_->retain();
-    }
-    engine::LabelTTF* l = textLabel_;
-    // Set only what changed: the label renders its text again on any change.
-    const std::string& font = look.fontName.empty() ? kDefaultFontName : look.fontName;
-    if (l->getFontName() != font) l->setFontName(font);
-    if (l->getFontSize() != look.fontSize) l->setFontSize(look.fontSize);
-    if (l->getDimensions() != look.area) l->setDimensions(look.area);
-    if (l->getString() != look.text) l->setString(look.text);
-    l->setHorizontalAlignment(look.h);
-    l->setVerticalAlignment(look.v);
-    l->setColor(look.color);
-    l->updateDisplayedColor(displayedColor_);
-    l->setOpacity(255);
-    l->updateDisplayedOpacity(displayedOpacity_);
-    // Its box centred on the widget's.
-    const engine::Size& box = l->getContentSize();
-    engine::AffineTransform at;
-    at.tx = (contentSize_.width - box.width) / 2;
-    at.ty = (contentSize_.height - box.height) / 2;
-    painter.pushTransform(at, 0.f);
-    l->paint(painter);
-    painter.popTransform();
+    textLabel_.paint(painter, look, engine::Vec2(contentSize_.width / 2, contentSize_.height / 2),
+                     engine::Vec2(0.5f, 0.5f), displayedColor_, displayedOpacity_);
 }
 
 bool UIWidget::init() {
@@ -175,39 +144,13 @@ void UIWidget::setOpacity(uint8_t opacity) {
     if (renderer_) renderer_->setOpacity(opacity);
 }
 
-void UIWidget::paintTreeStretching(engine::Painter& painter, std::initializer_list<const PictureSlot*> slots,
-                                   const engine::Rect& capInsets) {
-    if (!visible_) return;
-    std::vector<engine::Sprite*> stretched;
-    for (const PictureSlot* slot : slots)
-        if (slot && slot->sprite && slot->sprite->isVisible() && slot->sprite->getParent() == renderer_)
-            stretched.push_back(slot->sprite);
-    if (stretched.empty() || !renderer_ || !renderer_->isVisible()) {
-        engine::Node::paintTree(painter);
-        return;
-    }
-    painter.pushTransform(nodeToParentTransform(), vertexZ_);
-    painter.pushTransform(renderer_->nodeToParentTransform(), renderer_->getVertexZ());
-    for (engine::Sprite* s : stretched) {
-        const bool premultiplied = engine::pictureMap(*s).premultiplied;
-        engine::paintNineParts(painter, *s, capInsets, contentSize_, engine::paintColor(*s, premultiplied),
-                               engine::PaintStyle{s->getBlendFunc(), s->getShaderProgramKey()});
-    }
-    painter.popTransform();
-    painter.popTransform();
-    // The sprites sit the walk out; shown again right after, so nothing else sees a change.
-    for (engine::Sprite* s : stretched) s->setVisible(false);
-    engine::Node::paintTree(painter);
-    for (engine::Sprite* s : stretched) s->setVisible(true);
-}
-
-engine::Sprite* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {
+UIPicture* UIWidget::loadSprite(const std::string& name, TextureResType type, const char* who) {
     if (name.empty()) return nullptr;
-    engine::Sprite* s = nullptr;
+    UIPicture* s = nullptr;
     if (type == UI_TEX_TYPE_LOCAL)
-        s = engine::Sprite::create(name);
+        s = UIPicture::create(name);
     else if (type == UI_TEX_TYPE_PLIST)
-        s = engine::Sprite::createWithSpriteFrameName(name);
+        s = UIPicture::createWithSpriteFrameName(name);
     if (!s) engine::log("%s: cannot load picture %s", who, name.c_str());
     return s;
 }
@@ -224,6 +167,27 @@ void UIWidget::loadPicture(PictureSlot& slot, const std::string& name, TextureRe
     if (slot.sprite && renderer_) {
         slot.sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         renderer_->addChild(slot.sprite, z);
+        centrePictures({&slot});
+    }
+}
+
+void UIWidget::centrePictures(std::initializer_list<PictureSlot*> slots) {
+    const engine::Vec2 centre(contentSize_.width / 2, contentSize_.height / 2);
+    for (PictureSlot* slot : slots) {
+        if (!slot->sprite) continue;
+        slot->sprite->setPosition(centre);
+        if (slot->stretched)
+            slot->sprite->setStretch(slot->capInsets, contentSize_);
+        else
+            slot->sprite->clearStretch();
+    }
+}
+
+void UIWidget::stretchPictures(std::initializer_list<PictureSlot*> slots, bool on, const engine::Rect& capInsets) {
+    for (PictureSlot* slot : slots) {
+        slot->stretched = on;
+        slot->capInsets = capInsets;
+        centrePictures({slot});
     }
 }
 

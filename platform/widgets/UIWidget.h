@@ -1,10 +1,12 @@
 #pragma once
 // The widget set's base: an engine node with the properties a layout file sets, a render node
 // that draws it (and carries whatever a host adds), and child widgets found by name.
+#include "engine/labels/OwnedLabel.h"
 #include "engine/labels/TextAlignment.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/LayoutParameter.h"
+#include "widgets/UIPicture.h"
 
 #include <initializer_list>
 #include <string>
@@ -72,7 +74,7 @@ public:
     void setOpacity(uint8_t opacity) override;
 
     // The label the widget's text is painted through; nullptr before it first paints one.
-    engine::LabelTTF* textLabel() const { return textLabel_; }
+    engine::LabelTTF* textLabel() const { return textLabel_.label(); }
 
     std::string typeName() const override { return "UIWidget"; }
     void describe(std::string& out) const override;
@@ -86,36 +88,33 @@ protected:
     virtual engine::Size getContentSizeOfRenderer() const;
     virtual void onSizeChanged();
     void updateContentSize();
-    // A sprite for a picture of a layout; nullptr (with a log line) when it cannot be had.
-    static engine::Sprite* loadSprite(const std::string& name, TextureResType type, const char* who);
+    // A picture named by a layout; nullptr (with a log line) when it cannot be had.
+    static UIPicture* loadSprite(const std::string& name, TextureResType type, const char* who);
 
-    // One picture of a widget: what the layout named and the sprite drawn in the render node.
+    // One picture of a widget: what the layout named, the sprite drawn in the render node, and
+    // whether it is stretched by these cap insets over the widget's box.
     struct PictureSlot {
         std::string file;
         TextureResType type = UI_TEX_TYPE_LOCAL;
-        engine::Sprite* sprite = nullptr;
+        UIPicture* sprite = nullptr;
+        bool stretched = false;
+        engine::Rect capInsets;
     };
     // Replaces the slot's sprite; an empty name clears it. A picture that cannot be loaded is
-    // logged and leaves the slot without a sprite.
+    // logged and leaves the slot without a sprite. A new sprite stands at the centre of the
+    // widget's box, stretched over it as the slot says.
     void loadPicture(PictureSlot& slot, const std::string& name, TextureResType type, int z, const char* who);
+    // The slots' sprites at the centre of the widget's box again (and stretched over it), after
+    // its size changed.
+    void centrePictures(std::initializer_list<PictureSlot*> slots);
+    // Turns the slots' stretching on or off, with these cap insets.
+    void stretchPictures(std::initializer_list<PictureSlot*> slots, bool on, const engine::Rect& capInsets);
     static void describePicture(std::string& out, const char* key, const PictureSlot& slot);
 
-    // A text the widget shows over its pictures, in a TrueType label of its own (no child: dumps
-    // and layout never see it). With an area the text is aligned and wrapped in it, the area
-    // centred in the widget; without one the text is centred on the widget's box.
-    struct TextLook {
-        std::string text, fontName;
-        float fontSize = 0.f;
-        engine::Color3B color{255, 255, 255};
-        engine::Size area;
-        engine::TextHAlignment h = engine::TextHAlignment::CENTER;
-        engine::TextVAlignment v = engine::TextVAlignment::CENTER;
-    };
+    // A text the widget shows over its pictures, in a label of its own, centred on the widget's
+    // box (an area of the look centred there).
+    using TextLook = engine::TextLook;
     void paintText(engine::Painter& painter, const TextLook& look);
-    // The walk over the widget with the shown pictures of these slots stretched by their nine
-    // parts over the widget's box (under everything else) instead of drawn at their own size.
-    void paintTreeStretching(engine::Painter& painter, std::initializer_list<const PictureSlot*> slots,
-                             const engine::Rect& capInsets);
 
     engine::Node* renderer_ = nullptr;
     engine::Size customSize_;
@@ -128,7 +127,7 @@ protected:
     bool touchEnabled_ = false;
     LayoutParameter* layoutParameter_ = nullptr;
     bool flipX_ = false, flipY_ = false;
-    engine::LabelTTF* textLabel_ = nullptr;
+    engine::OwnedLabel textLabel_;
 };
 
 } // namespace CustomExt

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-std::u16string utf8ToUtf16(const std::string& s) {
-    std::u16string out;
+std::u32string utf8ToCodePoints(const std::string& s) {
+    std::u32string out;
     size_t i = 0, n = s.size();
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -22,12 +22,12 @@ std::u16string utf8ToUtf16(const std::string& s) {
             cp = c & 0x07;
             len = 4;
         } else {
-            out += u'\uFFFD';
+            out += U'\uFFFD';
             ++i;
             continue;
         }
         if (i + len > n) {
-            out += u'\uFFFD';
+            out += U'\uFFFD';
             break;
         }
         bool ok = true;
@@ -40,10 +40,19 @@ std::u16string utf8ToUtf16(const std::string& s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
+            out += U'\uFFFD';
             ++i;
             continue;
         }
+        out += static_cast<char32_t>(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::u16string utf8ToUtf16(const std::string& s) {
+    std::u16string out;
+    for (char32_t cp : utf8ToCodePoints(s)) {
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -51,7 +60,6 @@ std::u16string utf8ToUtf16(const std::string& s) {
         } else {
             out += static_cast<char16_t>(cp);
         }
-        i += len;
     }
     return out;
 }

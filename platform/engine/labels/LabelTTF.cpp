@@ -4,6 +4,7 @@
 #include "engine/base/Utf16.h"
 #include "engine/labels/FontLibrary.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PicturePainting.h"
 #include "engine/textures/ShaderCache.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ LabelTTF::~LabelTTF() {
     if (texture_) gl::deleteTextures(1, &texture_);
 }
 
-bool LabelTTF::init() { return initWithString("", "Helvetica", 12); }
+bool LabelTTF::init() { return initWithString("", kDefaultFontName, 12); }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& font, float size, const Size& d,
                               TextHAlignment h, TextVAlignment v) {
@@ -99,7 +100,7 @@ std::vector<TextLine> LabelTTF::layoutLines() {
     if (!face) return {};
     const float size = fontSize_;
     return layoutText(
-        codePointsOf(text_), [face, size](char32_t c) { return face->advance(c, size); }, face->lineHeight(size),
+        utf8ToCodePoints(text_), [face, size](char32_t c) { return face->advance(c, size); }, face->lineHeight(size),
         dimensions_.width, contentSize_, hAlignment_, vAlignment_);
 }
 
@@ -190,10 +191,7 @@ void LabelTTF::paint(Painter& painter) {
     const float x1 = x0 + static_cast<float>(r.width), y1 = y0 + static_cast<float>(r.height);
     const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
     // The A8 program multiplies the vertex colour by the coverage: premultiply it by the opacity.
-    const unsigned op = displayedOpacity_;
-    const Color4B color(static_cast<uint8_t>(displayedColor_.r * op / 255),
-                        static_cast<uint8_t>(displayedColor_.g * op / 255),
-                        static_cast<uint8_t>(displayedColor_.b * op / 255), static_cast<uint8_t>(op));
+    const Color4B color = paintColor(*this, true);
     const PaintVertex quad[4] = {{Vec2(x0, y0), Vec2(0, h), color},
                                  {Vec2(x1, y0), Vec2(w, h), color},
                                  {Vec2(x0, y1), Vec2(0, 0), color},

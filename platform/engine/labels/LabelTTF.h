@@ -19,6 +19,8 @@ public:
     static constexpr float kLineHeightPerEm = 1.25f;
     // The widest or tallest text picture drawn, in pixels.
     static constexpr long kMaxCoverageSide = 4096;
+    // The font of a label made without one.
+    static constexpr const char* kDefaultFontName = "Helvetica";
 
     static LabelTTF* create();
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
@@ -82,7 +84,7 @@ private:
     GLuint texture_ = 0;
 
     std::string text_;
-    std::string fontName_ = "Helvetica";
+    std::string fontName_ = kDefaultFontName;
     float fontSize_ = 12.f;
     Size dimensions_;
     TextHAlignment hAlignment_ = TextHAlignment::CENTER;

@@ -1,7 +1,5 @@
 #include "engine/labels/TextLayout.h"
 
-#include "engine/base/Utf16.h"
-
 namespace engine {
 namespace {
 
@@ -75,24 +73,6 @@ std::vector<TextLine> layoutText(const std::u32string& text, const AdvanceOf& ad
         if (h == TextHAlignment::RIGHT) l.x = box.width - l.width;
     }
     return lines;
-}
-
-std::u32string codePointsOf(const std::string& utf8) {
-    const std::u16string units = utf8ToUtf16(utf8);
-    std::u32string out;
-    out.reserve(units.size());
-    for (size_t i = 0; i < units.size(); ++i) {
-        const char16_t u = units[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-            out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (u >= 0xD800 && u < 0xE000) {
-            out.push_back(0xFFFD);
-        } else {
-            out.push_back(u);
-        }
-    }
-    return out;
 }
 
 } // namespace engine

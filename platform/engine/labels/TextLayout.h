@@ -25,7 +25,4 @@ using AdvanceOf = std::function<float(char32_t)>;
 std::vector<TextLine> layoutText(const std::u32string& text, const AdvanceOf& advance, float lineHeight,
                                  float wrapWidth, const Size& box, TextHAlignment h, TextVAlignment v);
 
-// UTF-8 to code points; malformed bytes become U+FFFD.
-std::u32string codePointsOf(const std::string& utf8);
-
 } // namespace engine

@@ -2,13 +2,12 @@
 // A one-line text box over a scale-nine background. The phone's keyboard is the platform's:
 // here the text is set by the host or a test. A password box keeps its text out of the scene
 // dump (only its length shows).
+#include "engine/labels/OwnedLabel.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
 
 namespace engine {
-
-class LabelTTF;
 
 class EditBox : public Node {
 public:
@@ -57,7 +56,7 @@ private:
     InputFlag inputFlag_ = InputFlag::Text;
     ReturnType returnType_ = ReturnType::Default;
     // What paint shows, made when first painted (not a child: the scene dump stays as it was).
-    LabelTTF* shown_ = nullptr;
+    OwnedLabel shown_;
 };
 
 } // namespace engine

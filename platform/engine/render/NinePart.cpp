@@ -30,13 +30,14 @@ Cuts cutAxis(float original, float low, float high, float stretched) {
 } // namespace
 
 void paintNineParts(Painter& painter, const Sprite& picture, const Rect& capInsets, const Size& size,
-                    const Color4B& color, const PaintStyle& style) {
+                    const Color3B& shown, uint8_t opacity, const PaintStyle& style) {
     if (size.width <= 0 || size.height <= 0) return;
     const PictureMap map = pictureMap(picture);
     if (!map.drawable) {
         painter.drawPlaceholder(Rect(0, 0, size.width, size.height), placeholderColor());
         return;
     }
+    const Color4B color = paintColor(shown, opacity, map.premultiplied);
     const Size& original = picture.getContentSize();
     Rect insets = capInsets;
     if (insets.size.width <= 0 && insets.size.height <= 0 && insets.origin.x == 0 && insets.origin.y == 0)

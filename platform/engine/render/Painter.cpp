@@ -41,6 +41,12 @@ void Painter::pushClip(const Rect& nodeRect) {
     clips_.push_back(box);
 }
 
+void Painter::pushClip(const AffineTransform& nodeToParent, const Rect& rect) {
+    pushTransform(nodeToParent, 0.f);
+    pushClip(rect);
+    popTransform();
+}
+
 void Painter::popClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }

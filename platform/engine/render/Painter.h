@@ -51,6 +51,9 @@ public:
     // The scissor box: the target-space bounds of a rectangle of the current node, met with the
     // box already set.
     void pushClip(const Rect& nodeRect);
+    // The same for a rectangle of a child of the current node, given the child's transform: a
+    // node clipping its own box calls this before pushing itself.
+    void pushClip(const AffineTransform& nodeToParent, const Rect& rect);
     void popClip();
     // Target pixels still drawable: x0 <= x < x1, y0 <= y < y1 (origin bottom-left).
     struct Box {

@@ -9,10 +9,8 @@ void ScrollView::paintTree(Painter& painter) {
         Node::paintTree(painter);
         return;
     }
-    // The window in this view's own space; the box stays in target pixels once pushed.
-    painter.pushTransform(nodeToParentTransform(), vertexZ_);
-    painter.pushClip(Rect(0, 0, viewSize_.width, viewSize_.height));
-    painter.popTransform();
+    // The window in this view's own space.
+    painter.pushClip(nodeToParentTransform(), Rect(0, 0, viewSize_.width, viewSize_.height));
     Node::paintTree(painter);
     painter.popClip();
 }

@@ -2,8 +2,10 @@
 // UTF-8 to code points, which file a font name leads to, and what a TrueType label hands the
 // painter (one coverage upload per change, the A8 program, its colour, the GL name freed).
 #include "engine/base/InstanceRegistry.h"
+#include "engine/base/Utf16.h"
 #include "engine/labels/FontLibrary.h"
 #include "engine/labels/LabelTTF.h"
+#include "engine/labels/OwnedLabel.h"
 #include "engine/labels/TextLayout.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Painter.h"
@@ -177,11 +179,14 @@ TEST(TextLayoutTest, Utf8BecomesCodePointsAndMalformedBytesTheReplacement) {
          "b",
          U"a\uFFFDb"},
         {"cut short at the end", "a\xE2\x82", U"a\uFFFD"},
+        {"a surrogate written as UTF-8", "a\xED\xA0\x80", U"a\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(engine::codePointsOf(c.in), c.out);
+        EXPECT_EQ(engine::utf8ToCodePoints(c.in), c.out);
     }
+    // Counted as a person counts them, whatever their length in bytes.
+    EXPECT_EQ(engine::utf8Characters("x\xC3\xA9\xF0\x9F\x98\x80"), 3u);
 }
 
 class FontLookupTest : public testing_support::AppFixture {
@@ -349,6 +354,35 @@ TEST_F(LabelTTFPaintTest, OneA8QuadInTheLabelsColourPremultipliedByItsOpacity) {
     bool covered = false;
     for (uint8_t c : label->coverage()) covered = covered || c > 200;
     EXPECT_TRUE(covered);
+}
+
+// A node's own label: made on its first text, set to each look it is given, drawn again only
+// when the look changed, tinted and faded by its owner.
+TEST_F(LabelTTFPaintTest, AnOwnedLabelFollowsTheLookItIsGiven) {
+    engine::OwnedLabel owned;
+    QuadRecorder painter(fb);
+    engine::TextLook look;
+    look.fontSize = 20;
+    owned.paint(painter, look, engine::Vec2(8, 8), engine::Vec2(0.5f, 0.5f), engine::Color3B(255, 255, 255), 255);
+    EXPECT_EQ(owned.label(), nullptr) << "no text, no label";
+    EXPECT_TRUE(painter.quads.empty());
+
+    look.text = "Hi";
+    look.fontName = "DejaVu Serif";
+    look.color = engine::Color3B(200, 100, 50);
+    const size_t before = uploads();
+    for (int i = 0; i < 2; ++i)
+        owned.paint(painter, look, engine::Vec2(8, 8), engine::Vec2(0.5f, 0.5f), engine::Color3B(255, 255, 255), 128);
+    ASSERT_NE(owned.label(), nullptr);
+    EXPECT_EQ(owned.label()->getFontName(), "DejaVu Serif");
+    EXPECT_EQ(uploads(), before + 1) << "the same look twice is rendered once";
+    ASSERT_EQ(painter.quads.size(), 2u);
+    EXPECT_EQ(painter.quads[1].v[0].color, engine::Color4B(100, 50, 25, 128)) << "faded by the owner";
+
+    look.fontName.clear();
+    owned.paint(painter, look, engine::Vec2(8, 8), engine::Vec2(0.5f, 0.5f), engine::Color3B(255, 0, 255), 255);
+    EXPECT_EQ(owned.label()->getFontName(), engine::LabelTTF::kDefaultFontName) << "no name: the label's default";
+    EXPECT_EQ(painter.quads.back().v[0].color, engine::Color4B(200, 0, 50, 255)) << "tinted by the owner";
 }
 
 TEST_F(LabelTTFPaintTest, LinesStandWhereTheAlignmentPutsThem) {

@@ -357,6 +357,28 @@ TEST_F(NodePaintingTest, ObjectsBehindASeeThroughScreenLayerShowUnderTheDepthTes
     EXPECT_EQ(frame.pixel(12, 2), Color4B(0, 0, 0, 255));
 }
 
+// The nine parts take the displayed colour and opacity straight; the vertex colour is
+// premultiplied only where the picture is.
+TEST_F(NodePaintingTest, NinePartsPremultiplyTheirColourOnlyForAPremultipliedPicture) {
+    const struct {
+        const char* name;
+        Texture2D* texture;
+        Color4B vertex;
+    } cases[] = {
+        {"decoded picture (premultiplied)", makeTexture(6, 6), Color4B(100, 50, 25, 128)},
+        {"raw texels (straight)", makeTexture(6, 6, Size(6, 6)), Color4B(200, 100, 50, 128)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* picture = Sprite::createWithTexture(c.texture);
+        RecordingPainter painter(frame_);
+        paintNineParts(painter, *picture, Rect(2, 2, 2, 2), Size(10, 8), Color3B(200, 100, 50), 128, PaintStyle());
+        ASSERT_FALSE(painter.draws.empty());
+        for (const Recorded& d : painter.draws)
+            for (const PaintVertex& v : d.vertices) EXPECT_EQ(v.color, c.vertex);
+    }
+}
+
 // The nine parts of a 6x6 picture: where each lands in the box and which texels it shows.
 TEST_F(NodePaintingTest, NinePartsKeepTheCapsAndStretchTheMiddle) {
     const struct Case {
@@ -378,7 +400,7 @@ TEST_F(NodePaintingTest, NinePartsKeepTheCapsAndStretchTheMiddle) {
         SCOPED_TRACE(c.name);
         Sprite* picture = Sprite::createWithTexture(texture);
         RecordingPainter painter(frame_);
-        paintNineParts(painter, *picture, c.insets, c.box, Color4B(255, 255, 255, 255), PaintStyle());
+        paintNineParts(painter, *picture, c.insets, c.box, Color3B(255, 255, 255), 255, PaintStyle());
         ASSERT_EQ(painter.draws.size(), c.parts);
         std::set<float> xs, ys;
         for (const Recorded& d : painter.draws) {
@@ -395,7 +417,7 @@ TEST_F(NodePaintingTest, NinePartsKeepTheCapsAndStretchTheMiddle) {
     // The bottom-left corner shows the picture's bottom-left texels; the top-right its top-right.
     Sprite* picture = Sprite::createWithTexture(texture);
     RecordingPainter painter(frame_);
-    paintNineParts(painter, *picture, Rect(1, 2, 3, 1), Size(12, 9), Color4B(), PaintStyle());
+    paintNineParts(painter, *picture, Rect(1, 2, 3, 1), Size(12, 9), Color3B(255, 255, 255), 255, PaintStyle());
     ASSERT_EQ(painter.draws.size(), 9u);
     const auto& first = painter.draws.front().vertices;
     expectPoint(first[0].tex, Vec2(0, 6), "bottom-left corner, bl");

@@ -21,6 +21,7 @@
 #include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -206,6 +207,96 @@ TEST_F(WidgetPaintTest, PicturesStandCentredInTheWidgetsBox) {
         ASSERT_FALSE(w->getRenderer()->getChildren().empty());
         for (engine::Node* picture : w->getRenderer()->getChildren()) EXPECT_EQ(picture->getPosition(), Vec2(10, 5));
     }
+}
+
+// A scale-nine widget stretches the picture on show over its box by nine parts, however the
+// calls that make it come in; the other pictures stay hidden.
+TEST_F(WidgetPaintTest, ScaleNinePicturesCoverTheWidgetsBoxWhateverTheOrderOfTheCalls) {
+    engine::TextureCache::getInstance();
+    const std::string root = useOwnResources();
+    writePicture(root + "p.png", 12, 12, [](int, int) { return Color4B(255, 255, 255, 255); });
+    const struct {
+        const char* name;
+        std::function<CustomExt::UIWidget*()> make;
+    } cases[] = {
+        {"button loaded after the stretch",
+         [] {
+             auto* b = CustomExt::UIButton::create();
+             b->setScale9Enabled(true);
+             b->setSize(Size(40, 30));
+             b->loadTextures("p.png", "p.png", "p.png");
+             return static_cast<CustomExt::UIWidget*>(b);
+         }},
+        {"image view sized before the stretch",
+         [] {
+             auto* i = CustomExt::UIImageView::create();
+             i->loadTexture("p.png");
+             i->setSize(Size(40, 30));
+             i->setCapInsets(Rect(4, 4, 4, 4));
+             i->setScale9Enabled(true);
+             return static_cast<CustomExt::UIWidget*>(i);
+         }},
+        {"layout background",
+         [] {
+             UILayout* l = UILayout::create();
+             l->setBackGroundImageScale9Enabled(true);
+             l->setBackGroundImage("p.png");
+             l->setSize(Size(40, 30));
+             return static_cast<CustomExt::UIWidget*>(l);
+         }},
+        {"loading bar",
+         [] {
+             auto* l = CustomExt::UILoadingBar::create();
+             l->loadTexture("p.png");
+             l->setScale9Enabled(true);
+             l->setSize(Size(40, 30));
+             return static_cast<CustomExt::UIWidget*>(l);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomExt::UIWidget* w = c.make();
+        std::string before;
+        w->dump(before, 0);
+        DrawRecorder painter(fb);
+        w->paintTree(painter);
+        ASSERT_EQ(painter.draws.size(), 9u) << "one picture, nine parts";
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const auto& d : painter.draws)
+            for (const engine::PaintVertex& v : d.vertices) {
+                x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+                x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+            }
+        EXPECT_FLOAT_EQ(x0, 0);
+        EXPECT_FLOAT_EQ(y0, 0);
+        EXPECT_FLOAT_EQ(x1, 40);
+        EXPECT_FLOAT_EQ(y1, 30);
+        std::string after;
+        w->dump(after, 0);
+        EXPECT_EQ(after, before) << "painting changes nothing a dump shows";
+    }
+}
+
+// Only the progress bar is cut to the percentage; the ball goes over it, uncut.
+TEST_F(WidgetPaintTest, SliderCutsOnlyItsProgressBar) {
+    engine::TextureCache::getInstance();
+    const std::string root = useOwnResources();
+    writePicture(root + "track.png", 80, 8, [](int, int) { return Color4B(90, 90, 90, 255); });
+    writePicture(root + "ball.png", 8, 14, [](int, int) { return Color4B(250, 250, 250, 255); });
+    CustomExt::UISlider* slider = CustomExt::UISlider::create();
+    slider->setAnchorPoint(Vec2(0, 0));
+    slider->setPercent(60);
+    slider->loadSlidBallTextures("ball.png", "", "");
+    slider->loadProgressBarTexture("track.png");
+    slider->loadBarTexture("track.png");
+    DrawRecorder painter(fb);
+    slider->paintTree(painter);
+    ASSERT_EQ(painter.draws.size(), 3u);
+    EXPECT_EQ(painter.draws[0].clip.x1, fb.width()) << "the bar";
+    EXPECT_EQ(painter.draws[1].clip.x0, 0) << "the progress bar";
+    EXPECT_EQ(painter.draws[1].clip.x1, 48);
+    EXPECT_EQ(painter.draws[2].clip.x1, fb.width()) << "the ball";
+    EXPECT_FLOAT_EQ(painter.draws[2].vertices[0].pos.x, 0.f) << "the ball in its own space";
 }
 
 // A child that notes the clip box it is painted in.

@@ -20,6 +20,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "support/AppFixture.h"
 #include "support/CityData.h"
+#include "support/GoldenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -371,7 +372,7 @@ TEST_F(HostFrames, AScreenshotIsAPngOfTheWindowOrAClearRefusal) {
     const std::string folder = writablePath();
     ASSERT_TRUE(screenshot(folder + "city.png"));
     engine::FrameBuffer read;
-    ASSERT_TRUE(read.readPng(folder + "city.png"));
+    ASSERT_TRUE(testing_support::readPng(folder + "city.png", read));
     EXPECT_EQ(read.width(), kWidth);
     EXPECT_EQ(read.height(), kHeight);
     EXPECT_EQ(read.pixel(0, 0), engine::Color4B(10, 20, 30, 255));

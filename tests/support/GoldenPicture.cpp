@@ -1,11 +1,27 @@
 #include "support/GoldenPicture.h"
 
+#include <png.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
 
 namespace testing_support {
+
+bool readPng(const std::string& path, engine::FrameBuffer& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    if (!out.resize(static_cast<int>(image.width), static_cast<int>(image.height))) {
+        png_image_free(&image);
+        return false;
+    }
+    const bool ok = png_image_finish_read(&image, nullptr, out.row(0), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
 
 namespace {
 
@@ -68,7 +84,7 @@ std::string goldenDiffPath(const std::string& name) {
         return ::testing::AssertionSuccess() << "golden " << goldenFile << " written: look at it";
     }
     engine::FrameBuffer golden;
-    if (!golden.readPng(goldenFile))
+    if (!readPng(goldenFile, golden))
         return ::testing::AssertionFailure()
                << "no golden picture at " << goldenFile << "; " << keepActual(actual, diffFile) << hint(goldenFile);
     if (golden.width() != actual.width() || golden.height() != actual.height())

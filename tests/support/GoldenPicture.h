@@ -10,6 +10,10 @@
 
 namespace testing_support {
 
+// Reads a PNG file into `out` as 8-bit RGBA, its colour as stored (no premultiplying); false
+// when it cannot be read.
+bool readPng(const std::string& path, engine::FrameBuffer& out);
+
 // Success when the sizes match and every channel of every pixel is within `tolerance` of the
 // golden's. On a mismatch the frame is written to <build dir>/golden-diff/<name>.png and the
 // failure says where, how many pixels differ and the first one.

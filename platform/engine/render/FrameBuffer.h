@@ -39,8 +39,6 @@ public:
     bool writePng(const std::string& path) const;
     // RGB at `quality` (1..100); alpha is dropped.
     bool writeJpeg(const std::string& path, int quality = 85) const;
-    // Reads an 8-bit RGBA picture as it is stored (no premultiplying); false on any fault.
-    bool readPng(const std::string& path);
 
 private:
     int width_ = 0;

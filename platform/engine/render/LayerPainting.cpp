@@ -10,11 +10,10 @@ void LayerColor::paint(Painter& painter) {
     // A see-through layer (a screen's own, usually) changes no pixel, and it writes no depth
     // either: the game screen is one, and its depth in front of the whole map would hide every
     // object placed behind it by its vertex depth.
-    const bool overs = blend_.dst == kBlendOneMinusSrcAlpha &&
-                       (blend_.src == kBlendOne || blend_.src == kBlendSrcAlpha);
+    const bool overs = blend_.dst == GL_ONE_MINUS_SRC_ALPHA && (blend_.src == GL_ONE || blend_.src == GL_SRC_ALPHA);
     if (displayedOpacity_ == 0 && overs) return;
-    // A source factor of one expects the colour already multiplied by its alpha.
-    const Color4B color = paintColor(*this, blend_.src == kBlendOne);
+    // A source taken whole (GL_ONE) expects the colour already multiplied by its alpha.
+    const Color4B color = paintColor(*this, blend_.src == GL_ONE);
     const float w = contentSize_.width, h = contentSize_.height;
     const PaintVertex quad[4] = {{Vec2(0, 0), Vec2(), color},
                                  {Vec2(w, 0), Vec2(), color},

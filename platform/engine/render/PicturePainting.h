@@ -9,11 +9,6 @@ namespace engine {
 class Node;
 class Sprite;
 
-// The blend factor GL_ONE: a source taken whole expects premultiplied colour.
-constexpr unsigned kBlendOne = 1;
-constexpr unsigned kBlendSrcAlpha = 0x0302;
-constexpr unsigned kBlendOneMinusSrcAlpha = 0x0303;
-
 // A box standing for a picture that cannot be had: a loud pink nothing in the art uses.
 inline Color4B placeholderColor() { return Color4B(255, 0, 200, 255); }
 

@@ -69,7 +69,7 @@ TEST_F(GoldenPictureTest, ComparesEveryChannelWithinTheTolerance) {
         EXPECT_NE(std::string(r.message()).find(first), std::string::npos) << r.message();
         EXPECT_NE(std::string(r.message()).find(diff()), std::string::npos) << r.message();
         engine::FrameBuffer kept;
-        ASSERT_TRUE(kept.readPng(diff()));
+        ASSERT_TRUE(testing_support::readPng(diff(), kept));
         EXPECT_EQ(kept.pixels(), actual.pixels());
     }
 }
@@ -119,7 +119,7 @@ TEST_F(GoldenPictureTest, UpdatingWritesTheGoldenAndSucceeds) {
         EXPECT_TRUE(r);
         EXPECT_NE(std::string(r.message()).find("written"), std::string::npos) << r.message();
         engine::FrameBuffer written;
-        ASSERT_TRUE(written.readPng(file));
+        ASSERT_TRUE(testing_support::readPng(file, written));
         EXPECT_EQ(written.pixels(), picture().pixels());
     }
     ::unsetenv("BRAKMOOR_UPDATE_GOLDENS");

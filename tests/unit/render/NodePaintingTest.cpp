@@ -14,6 +14,7 @@
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 #include "support/AppFixture.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +76,10 @@ private:
 
 // A texture of w x h pixels of one premultiplied colour, `points` in size (its pixels by default).
 Texture2D* makeTexture(int w, int h, Size points = Size()) {
+    if (points.width <= 0) return testing_support::plainTexture(w, h, Color4B(200, 200, 200, 200));
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 200);
     auto* texture = new Texture2D();
-    if (points.width <= 0) {
-        Image* image = Image::create();
-        image->initWithRawData(rgba.data(), rgba.size(), w, h);
-        texture->initWithImage(image, Texture2D::PixelFormat::RGBA8888);
-    } else {
-        texture->initWithData(rgba.data(), rgba.size(), Texture2D::PixelFormat::RGBA8888, w, h, points);
-    }
+    texture->initWithData(rgba.data(), rgba.size(), Texture2D::PixelFormat::RGBA8888, w, h, points);
     texture->autorelease();
     return texture;
 }
@@ -572,19 +568,10 @@ TEST_F(NodePaintingTest, ScrollViewClipsItsContentToItsWindowWhileClippingToBoun
 }
 
 // A particle system whose particles the test sets.
-class StillParticles : public ParticleSystem {
-public:
-    static StillParticles* make() {
-        auto* p = new StillParticles();
-        p->initWithTotalParticles(4);
-        p->autorelease();
-        return p;
-    }
-    std::vector<Particle>& particles() { return particles_; }
-};
+using StillParticles = testing_support::HandSetParticles;
 
 TEST_F(NodePaintingTest, ParticlesPaintTurnedSizedColouredQuadsOfTheirTexture) {
-    StillParticles* system = StillParticles::make();
+    StillParticles* system = StillParticles::make(4);
     Texture2D* texture = makeTexture(8, 8);
     system->setTexture(texture);
     system->setPositionType(ParticleSystem::PositionType::GROUPED);

@@ -154,7 +154,7 @@ TEST_F(RenderTextureTest, SavesItsPixelsAsPngAndJpeg) {
 
     ASSERT_TRUE(rt->saveToFile("shot.png", engine::RenderTexture::ImageFormat::PNG));
     engine::FrameBuffer png;
-    ASSERT_TRUE(png.readPng(writablePath() + "shot.png"));
+    ASSERT_TRUE(testing_support::readPng(writablePath() + "shot.png", png));
     EXPECT_EQ(png.width(), 12);
     EXPECT_EQ(png.height(), 10);
     EXPECT_EQ(png.pixels(), rt->frameBuffer().pixels());

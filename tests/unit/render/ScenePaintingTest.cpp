@@ -18,6 +18,7 @@
 #include "engine/textures/TextureCache.h"
 #include "support/AppFixture.h"
 #include "support/GoldenPicture.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -31,29 +32,12 @@ using namespace engine;
 const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255),
     kYellow(255, 255, 0, 255), kGrey(40, 40, 40, 255), kClear(0, 0, 0, 0);
 
-// A picture made here, w x h, each texel (x right, y down from the top row) of `at`; the colours
-// are premultiplied already, as decoded pictures are.
 Texture2D* picture(int w, int h, const std::function<Color4B(int x, int y)>& at) {
-    std::vector<unsigned char> rgba;
-    rgba.reserve(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Color4B c = at(x, y);
-            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-        }
-    Image* image = Image::create();
-    image->initWithRawData(rgba.data(), rgba.size(), w, h);
-    auto* texture = new Texture2D();
-    texture->initWithImage(image, Texture2D::PixelFormat::RGBA8888);
-    texture->autorelease();
-    return texture;
+    return testing_support::pictureTexture(w, h, at);
 }
 
-Texture2D* plain(int w, int h, const Color4B& c) {
-    return picture(w, h, [c](int, int) { return c; });
-}
+Texture2D* plain(int w, int h, const Color4B& c) { return testing_support::plainTexture(w, h, c); }
 
-// Four quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
 Texture2D* quarters(int w, int h) {
     return picture(w, h, [w, h](int x, int y) {
         if (y < h / 2) return x < w / 2 ? kRed : kGreen;
@@ -269,35 +253,18 @@ Node* recordedPrimitives(const Size& size) {
 }
 
 // An emitter whose particles are set by hand, frozen where they are.
-class FrozenParticles : public ParticleSystem {
-public:
-    static FrozenParticles* make() {
-        auto* p = new FrozenParticles();
-        p->initWithTotalParticles(8);
-        p->autorelease();
-        return p;
-    }
-    void add(const Vec2& pos, float size, float rotation, const Color4F& color) {
-        Particle p;
-        p.pos = pos;
-        p.size = size;
-        p.rotation = rotation;
-        p.color = color;
-        p.timeToLive = 1;
-        particles_.push_back(p);
-    }
-};
+using FrozenParticles = testing_support::HandSetParticles;
 
 Node* particlesTurnedAndAdded(const Size& size) {
     Node* root = backdrop(size);
-    FrozenParticles* sparks = FrozenParticles::make();
+    FrozenParticles* sparks = FrozenParticles::make(8);
     sparks->setTexture(quarters(8, 8));
     sparks->setPositionType(ParticleSystem::PositionType::GROUPED);
     sparks->setPosition(32, 32);
     sparks->add(Vec2(-12, 8), 16, 0, Color4F(1, 1, 1, 1));
     sparks->add(Vec2(12, 8), 16, 45, Color4F(1, 1, 1, 1));
     // Additive: two faint ones where they overlap add up.
-    FrozenParticles* glow = FrozenParticles::make();
+    FrozenParticles* glow = FrozenParticles::make(8);
     glow->setTexture(plain(4, 4, kWhite));
     glow->setBlendAdditive(true);
     glow->setPositionType(ParticleSystem::PositionType::GROUPED);

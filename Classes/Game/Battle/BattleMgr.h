@@ -1,70 +1,236 @@
 #pragma once
-// The battle manager: the battle tick and what it reports to the server.
+// The battle manager: turns a battle description into battle objects, runs one logic tick per
+// loop(), counts destruction, stars, loot and trophies, decides when and why the battle ends
+// (once), and reports deployments and the end to the server.
+//
+// Nothing here reads a clock or the frame time: scouting (900 ticks) and the fight (5,400 ticks)
+// are counted in ticks, so a battle fed the same deployments on the same ticks runs the same.
 #include "Game/Battle/BattleDescription.h"
+#include "Game/Data/TroopStruct.h"
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/base/Types.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
+class BattleData;
+class BattleGui;
+class BattleObject;
+class BuildingObject;
 class CmdSendAddTroop;
 
 class BattleMgr : public ManagerInstance<BattleMgr> {
 public:
+    // Ticks of scouting and of the fight (30 ticks a second).
+    static constexpr int kTicksPerSecond = 30;
+    static constexpr int kScoutingSeconds = 30;
+    static constexpr int kFightSeconds = 180;
+    // An acknowledgement goes every this many ticks.
+    static constexpr int kAckTicks = 300;
+    // The drawing order is refreshed every this many ticks.
+    static constexpr int kRenderTicks = 5;
+    // The red no-drop zone shows this long after a refused tap or the battle's start.
+    static constexpr int kRedZoneTicks = 90;
+    // Staggered drops bring out one unit every this many ticks.
+    static constexpr int kStaggerTicks = 5;
+    // Result delays by end reason, and after the last star effect.
+    static constexpr int kResultDelayFull = 60;
+    static constexpr int kResultDelayAllDead = 30;
+    static constexpr int kResultDelayStars = 90;
+    // The map centre, where god spells are cast.
+    static constexpr int kCentreCell = 66 + 66 * 132;
+
+    // Phases.
+    static constexpr int PHASE_SCOUTING = 0;
+    static constexpr int PHASE_FIGHT = 1;
+    static constexpr int PHASE_DEPLOYED = 2;
+    static constexpr int PHASE_STARS = 3;
+    // End reasons.
+    static constexpr int END_TIME = 1;
+    static constexpr int END_DESTROYED = 2;
+    static constexpr int END_ALL_DEAD = 3;
+    static constexpr int END_SURRENDER = 4;
+    // getLevelTroop lists.
+    static constexpr int LIST_ARMY = 0;
+    static constexpr int LIST_CLAN = 1;
+    static constexpr int LIST_DEFENDER_CLAN = 2;
+    static constexpr int LIST_DEFENDER_LEVELS = 3;
+
     virtual ~BattleMgr();
 
+    // The object list, the lists, the HUD (hidden).
     virtual void init();
-    // One logic run: advances the tick while a battle runs and acknowledges every 300 ticks.
+    virtual void initGui();
+    // Enters a battle from a description (the game state is set already).
+    virtual void onGetBattleInfo(const BattleDescription& battle);
+    // One tick (only in the battle game states).
     virtual void loop();
-    // Request 9012 with the tick and the pending deployments, when the battle is reported.
+
+    virtual void startBattle();
+    virtual void startBattleEvent();
+    virtual void startBattleInWar();
+    virtual void endTime();
+    // Ends the battle once: 1 time up, 2 all destroyed, 3 every attacking unit dead, 4 surrender.
+    virtual void endBattle(int reason);
+    virtual void troopDie();
+    virtual void addPercentLife(int hp);
+    virtual void upStar();
+    virtual void addMoney(const std::string& key, int amount);
+
+    // A defender building made from its record (copyObject done) enters the battle; the list
+    // takes its reference.
+    virtual void addObjectToBattle(BuildingObject* building);
+    void setTownHall(const BattleBuilding& record);
+    void setWall(const BattleBuilding& record);
+    void setDefenses(const BattleBuilding& record);
+    void setResources(const BattleBuilding& record);
+    void setTrap(const BattleBuilding& record);
+    void setClan(const BattleBuilding& record);
+    void setKingQueenBuilding(const BattleBuilding& record);
+    void setBuildingObject(const BattleBuilding& record);
+    void setArmyCamp(const BattleBuilding&) {}
+
+    // Units and spells; null when the code makes nothing.
+    virtual BattleObject* addTroop(const std::string& code, int cell, int level, bool showClanBadge, int side);
+    virtual BattleObject* addSpell(const std::string& code, int cell, int level, bool flag, int side);
+    virtual void castSkill(BattleObject* object);
+    // Staggered drops.
+    void startAddClanTroop(int cell);
+    void startAddOlympusTroop(int cell);
+    void dropTroopFromClanHouse(int cell);
+    void dropKingQueenFromBuilding(int cell, const std::string& code, int level);
+    // Army bookkeeping.
+    virtual bool subTroop(const std::string& code, int n);
+    int getLevelTroop(const std::string& code, int list) const;
+    void addToTroopList(const TroopStruct& troop);
+    void addListTroopDrop(const std::string& code, int n, int level);
+    // The next prepared deployment of an automatic battle.
+    virtual void autoDropTroop();
+
+    void addSuperBuff(const std::string& code, float value);
+    float getSuperBuff(const std::string& code) const;
+    void addAresSwordBuff();
+
+    // HUD and result screen.
+    void playEffectStar(int star);
+    void onEffectStarFinish();
+    void showPercenLifeGui();
+    void showBattleGuis();
+    void showBattleGuiEnd(int flag);
+    void showResultBattle(int flag);
+    // The head-up display's go-home button (also shown while visiting a friend).
+    virtual void showGoHome(bool show);
+    bool isGoHomeShown() const { return goHomeShown; }
+    void hideAllGui();
+    void changeSpeedGame(int speed);
+    // The red no-drop zone for that many ticks.
+    void showRedZone(int ticks);
+
+    // Leaves the battle: its objects and screens go and the map shown goes back.
+    virtual void returnHome();
+    virtual void deleteBattle();
+    // A new battle starts from nothing.
+    virtual void resetData();
+    // Empties the battle's object list.
+    virtual void clearAllObj();
+
+    // Messages.
     virtual void sendCmdAck();
-    // Request 9003, the end report, when the battle is reported.
     virtual void sendCmdEndBattle(int reason);
+    // "check sum curLoop numObj,hp,dx,dy,ext : tick_objects_hp_x_y_gold_elixir total_destroyed_used".
+    virtual std::string getCheckSum();
     // Numbers the deployment; the battle's first goes out at once as 9002, later ones wait for
     // the next acknowledgement or the end report. Takes the record over.
     virtual void queueAddTroop(CmdSendAddTroop* record);
-    // Empties the battle's object list when a city is left; none is kept between battles yet.
-    virtual void clearAllObj() {}
-    // A text summarising the battle's objects, sent in the end report.
-    virtual std::string getCheckSum();
-
-    // Starts a battle from a description; keeps a copy of it.
-    virtual void onGetBattleInfo(const BattleDescription& battle);
-    // The answer to the first deployment (9002).
     virtual void onGetAddTroopMsg(bool accepted);
-    // The answer to the end report.
     virtual void onGetBattleUpdate(bool value);
-    // A new battle starts from nothing: tick, results and deployments back to 0, the deployments
-    // still waiting for an acknowledgement dropped, acknowledgements allowed again.
-    virtual void resetData();
-    // Leaves the battle: its objects and screens go and the map shown goes back.
-    virtual void returnHome();
-    // The head-up display's go-home button (also shown while visiting a friend).
-    virtual void showGoHome(bool show) { goHomeShown = show; }
-    bool isGoHomeShown() const { return goHomeShown; }
 
     // Whether battle acknowledgements may be sent; cleared when the game-server connection is lost.
-    void setAckAllowed(bool allowed) { ackAllowed = allowed; }
-    bool isAckAllowed() const { return ackAllowed; }
-    // Whether this battle is reported to the server at all.
-    void setReported(bool value) { reported = value; }
-    bool isReported() const { return reported; }
+    void setAckAllowed(bool allowed) { connected = allowed; }
+    bool isAckAllowed() const { return connected; }
+    // Whether this battle is reported to the server at all (not in the tutorial's step 15).
+    void setReported(bool value) { sendBattleMessages = value; }
+    bool isReported() const { return sendBattleMessages; }
 
+    // A battle has been entered and not left.
     bool isRunning() const { return running; }
+    // The battle has ended (its outcome is frozen).
+    bool isEnded() const { return ended; }
+    int getEndReason() const { return endReason; }
     int getTick() const { return tick; }
     void setTick(int value) { tick = value; }
+    int getPhase() const { return phase; }
+    void setPhase(int value) { phase = value; }
+    int getResultDelay() const { return resultDelay; }
+    BattleData* getBattleData() const { return battleData; }
+    BattleGui* getGui() const { return gui; }
     const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
-    int getDeploymentCount() const { return deployments; }
+    int getDeploymentCount() const { return addTroopSequence; }
     // The description of the last battle started.
     const BattleDescription& getDescription() const { return description; }
+    const std::vector<TroopStruct>& getArmy() const { return army; }
+    const std::vector<TroopStruct>& getUsedTroops() const { return usedTroops; }
+    const std::vector<int>& getStarQueue() const { return starQueue; }
+    // An automatic battle: deployments (type, tick as count, level) and their cells, and the tick
+    // it ends at.
+    void setAutoBattle(const std::vector<TroopStruct>& drops, const std::vector<int>& cells, int endTick);
 
-    // The battle's results behind the end report.
+    // ---- the battle's state ---------------------------------------------------------------
+    int lootGold = 0;
+    int lootElixir = 0;
+    int lootDarkElixir = 0;
+    bool hasDarkStorage = false;
+    bool hideNext = false;
+    int defenderId = 0;
+    std::string defenderName;
+    int trophiesWin = 0;
+    int trophiesLose = 0;
+    int trophy = 0; // the trophies result
     int stars = 0;
-    int gold = 0;
-    int elixir = 0;
-    int darkElixir = 0;
-    int trophy = 0;
+    bool hasClanTroops = true;
+    bool defenderHasClanTroops = false;
+    bool hasOlympusTroops = false;
+    bool hasAresSword = false;
     int percentage = 0;
-    int battleState = 1; // the game state the battle runs in
+    int totalLife = 0;
+    int lifeDestroyed = 0;
+    int gold = 0;       // taken
+    int elixir = 0;     // taken
+    int darkElixir = 0; // taken
+    int clanDropCell = 0;
+    int olympusDropCell = 0;
+    int defenderClanDropCell = 0;
+    int attackerClanIcon = 0;
+    std::string attackerClanName;
+    int defenderClanIcon = 0;
+    std::string defenderClanName;
+    int lastDropTick = 0;
+    int battleState = -1; // the game state the battle began in
+    std::string selectedCode;
+    std::vector<int> defenderHeroes;
+    std::vector<std::string> itemBuffs;
+    int defenderTownHallLevel = 0;
+    // Percentages.
+    double troopDamageBonus = 0;
+    double defenceDamageBonus = 0;
+    double troopHpBonus = 0;
+    double defenceHpBonus = 0;
+    double resultBonus[3] = {0, 0, 0};
+    double troopSpeedBonus = 0;
+    double buildingHpBonus = 0;
+    float superBuffs[3] = {0, 0, 0}; // "SPE_11".."SPE_13"
+    int roseSeeds = 0;
+    int goatFood = 0;
+    int eventValueA = 0;
+    int eventValueB = 0;
+    std::string eventText;
+    bool deployEnabled = false;
+    int olympusGod = -1;
+    int theme = 0;
+    int islandValue = 0;
+    bool redZoneShown = false;
+    int redZoneTicks = 0;
     // The server confirmed the end (or the result was left): returnHome goes to the own city.
     bool finishedWithResult = false;
     bool lastAddTroopAccepted = false;
@@ -73,15 +239,41 @@ public:
 protected:
     friend class ManagerInstance<BattleMgr>;
     BattleMgr() = default;
+    void instanceEnding();
     void clearPending();
+    // One staggered drop queue's tick.
+    void stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side);
 
+    BattleData* battleData = nullptr; // owned
+    BattleGui* gui = nullptr;         // one reference
     bool running = false;
-    bool ackAllowed = false;
-    bool reported = false;
-    bool goHomeShown = false;
+    bool ended = false;
+    int endReason = 0;
     int tick = 0;
-    int deployments = 0;
+    int addTroopSequence = 0;
+    int phase = PHASE_SCOUTING;
+    int resultDelay = 0;
+    bool goHomeShown = false;
+    bool connected = true;
+    bool sendBattleMessages = true;
+    int checkSumEndTick = INT_MAX;
+    bool clanDropPending = false;
+    bool olympusDropPending = false;
+    bool defenderClanDropPending = false;
+    int clanDropCounter = 0;
+    int olympusDropCounter = 0;
+    int defenderClanDropCounter = 0;
+    std::vector<TroopStruct> army;
+    std::vector<TroopStruct> usedTroops;
+    std::vector<TroopStruct> clanTroops;
+    std::vector<TroopStruct> defenderClanTroops;
+    std::vector<TroopStruct> olympusTroops;
+    std::vector<TroopStruct> defenderClanLevels;
+    std::vector<TroopStruct> autoDropTroops; // type, tick (as count), level
+    std::vector<int> autoDropCells;
+    int autoEndTick = 0;
+    std::vector<int> starQueue;
     std::vector<CmdSendAddTroop*> pendingTroops; // owned
-    std::vector<CmdSendAddTroop*> replayCopies;  // owned; kept while a replay is written
+    std::vector<CmdSendAddTroop*> reportCopies;  // owned; kept while a report is written
     BattleDescription description;
 };

@@ -4,7 +4,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/Utility.h"
 #include "Engine/GUI/framework/Screen.h"
-#include "Game/Battle/BuildingObject.h"
+#include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BaseMap.h"
@@ -289,14 +289,14 @@ void MapMgr::updateBatteMapLogic(BuildingObject* building, int index) {
     if (!building || !cityMap) return;
     const int x = building->getCityColumn(), y = building->getCityRow();
     const int w = building->getCityWidth(), h = building->getCityHeight();
-    const KindRule rule = ruleFor(building->type);
+    const KindRule rule = ruleFor(building->typeCode);
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j) {
             cityMap->setIsoType(x + i, y + j, rule.cityType);
             cityMap->setIsoNodeId(x + i, y + j, index);
             cityMap->setIsoBuildingObj(x + i, y + j, building);
         }
-    markGrids(building->type, x, y, w, h, index, true);
+    markGrids(building->typeCode, x, y, w, h, index, true);
 }
 
 void MapMgr::unSetBuildingBattleMap(BuildingObject* building) {
@@ -310,7 +310,7 @@ void MapMgr::unSetBuildingBattleMap(BuildingObject* building) {
             cityMap->setIsoNodeId(x + i, y + j, -1);
             cityMap->setIsoBuildingObj(x + i, y + j, nullptr);
         }
-    unmarkGrids(building->type, x, y, w, h);
+    unmarkGrids(building->typeCode, x, y, w, h);
 }
 
 bool MapMgr::checkValidPos(int x, int y, int w, int h) const {

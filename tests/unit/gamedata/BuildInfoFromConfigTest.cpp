@@ -3,7 +3,7 @@
 // cells from where it stands.
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/Battle/BuildingObject.h"
+#include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GameProviders.h"

@@ -3,7 +3,7 @@
 // the map geometry it reads, the maps it makes, and the range pictures shown while aiming.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
-#include "Game/Battle/BuildingObject.h"
+#include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
@@ -64,7 +64,7 @@ protected:
         auto* b = new BuildingObject();
         owned.emplace_back(b);
         b->release();
-        b->type = code;
+        b->typeCode = code;
         b->cell = x + y * 44;
         b->width = w;
         b->height = h;

@@ -448,7 +448,8 @@ TEST_F(Requests, AcknowledgementsWaitForTheirFlags) {
     deploy(battle, 3);
     sent.clear();
     battle->setReported(true);
-    battle->sendCmdAck(); // not allowed: the connection was lost
+    battle->setAckAllowed(false); // the connection was lost
+    battle->sendCmdAck();
     battle->setAckAllowed(true);
     battle->setReported(false);
     battle->sendCmdAck();

@@ -1,0 +1,88 @@
+#pragma once
+// The list of every object in the current battle, in the order they were added (so by id). It
+// runs them once per tick in that order, finds them by id, cell, code and side, keeps their
+// drawing order and writes the battle's diagnostic lines.
+//
+// An object that leaves the list is not freed at once: projectiles and units may still hold it
+// for this tick. It waits in the to-delete list until clearAllObj.
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class BattleObject;
+class BuildingObject;
+
+class BattleData {
+public:
+    // The avatar's z order is the next id plus this.
+    static constexpr int kZOrderBase = 10000;
+    static constexpr const char* kLogFile = "logBattle.txt";
+    static constexpr const char* kCheckSumFile = "checksum.txt";
+
+    BattleData() = default;
+    BattleData(const BattleData&) = delete;
+    BattleData& operator=(const BattleData&) = delete;
+    virtual ~BattleData();
+
+    // Gives the next id to an object without one and appends it; the list takes the object's
+    // reference.
+    virtual void addObj(BattleObject* object);
+    // Every object's loop, first to last, the length read again on every step: an object added
+    // during the tick runs in it; the one moved into a removed object's place waits. Then the
+    // dying avatars step.
+    virtual void loop();
+
+    // Binary search by id on a list sorted by id; -1 when absent.
+    static int getIndexObject(int id, const std::vector<BattleObject*>& list);
+    int getIndexObject(int id) const { return getIndexObject(id, objects); }
+    BattleObject* getObject(int id) const;
+    BattleObject* getObjectCell(int cell) const;
+    // The first object of that code on the attacker's side (attacker true) or not.
+    BattleObject* getObjectType(const std::string& code, bool attacker) const;
+    // Out of the list (order kept) and into the to-delete list.
+    void removeObjById(int id);
+    // destroy() first, then removeObjById.
+    void removeObj(BattleObject* object);
+    void addItemBuffAtk(const std::string& code);
+    // Every object with an avatar stands still.
+    void setActionAllTroop();
+    // The objects that have an avatar, walls ("WAL_1") only when asked for.
+    std::vector<BattleObject*> getArrObj(bool includeWalls) const;
+    // Drawing order: each avatar's depth from its y position.
+    virtual void renderObj(bool includeWalls);
+    // Sorts a copy by y (the list itself stays in id order), then puts the pending buildings on
+    // the map.
+    virtual void preRenderObj();
+    // By the avatar's y position, highest first: Hoare partition, middle pivot.
+    static void quicksort(std::vector<BattleObject*>& list, int from, int to);
+    // One "checksum.txt" line per tick (game states 1 and 4, a non-empty list).
+    virtual void showCheckSum();
+
+    // Frees every object (those in the list and those removed from it) and the map's pictures;
+    // ids start again from 0.
+    virtual void clearAllObj();
+    void addObjToDel(BattleObject* object);
+
+    void addPendingRender(BuildingObject* building);
+    // A drop marker put on the battle map (one reference taken).
+    void addMarker(engine::Node* marker);
+    // An avatar still playing its death frames after its object left (one reference taken).
+    void addDyingAvatar(engine::Node* avatar);
+
+    const std::vector<BattleObject*>& getObjects() const { return objects; }
+    const std::vector<BattleObject*>& getObjectsToDelete() const { return objectsToDelete; }
+    int getNextId() const { return nextId; }
+
+protected:
+    void appendLog(const char* file, const std::string& line) const;
+
+    int nextId = 0;
+    std::vector<BattleObject*> objects;          // one reference each
+    std::vector<BuildingObject*> pendingRenders; // not owned
+    std::vector<engine::Node*> markers;          // one reference each
+    std::vector<engine::Node*> pictures;         // one reference each
+    std::vector<engine::Node*> dyingAvatars;     // one reference each
+    std::vector<BattleObject*> objectsToDelete;  // one reference each
+};

@@ -323,19 +323,16 @@ void BattleData::addPendingRender(BuildingObject* building) {
 
 void BattleData::addMarker(engine::Node* marker) {
     if (!marker) return;
-    marker->retain();
     markers.push_back(marker);
 }
 
 void BattleData::addPicture(engine::Node* picture) {
     if (!picture) return;
-    picture->retain();
     pictures.push_back(picture);
 }
 
 void BattleData::addDyingAvatar(engine::Node* avatar) {
     if (!avatar) return;
-    avatar->retain();
     dyingAvatars.push_back(avatar);
 }
 

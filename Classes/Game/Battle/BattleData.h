@@ -66,13 +66,13 @@ public:
     void addObjToDel(BattleObject* object);
 
     void addPendingRender(BuildingObject* building);
-    // A drop marker put on the battle map (the list keeps a reference of its own).
+    // A drop marker put on the battle map; the list takes over one reference.
     void addMarker(engine::Node* marker);
-    // A building's plate or rubble on the battle map, taken off it with the battle (the list
-    // keeps a reference of its own).
+    // A building's plate or rubble on the battle map, taken off it with the battle; the list
+    // takes over one reference.
     void addPicture(engine::Node* picture);
-    // An avatar still playing its death frames after its object left (the list keeps a reference
-    // of its own).
+    // An avatar still playing its death frames after its object left; the list takes over one
+    // reference.
     void addDyingAvatar(engine::Node* avatar);
 
     const std::vector<BattleObject*>& getObjects() const { return objects; }

@@ -239,6 +239,8 @@ TEST_F(BattleDataTest, ClearingTakesTheMarkersPicturesAndDyingAvatarsOffTheMap) 
     engine::RefPtr<Avatar> fallen(new Avatar());
     fallen->release();
     for (engine::Node* n : {marker.get(), plate.get(), static_cast<engine::Node*>(fallen.get())}) map->addChild(n);
+    // The list takes over a reference of each.
+    for (engine::Node* n : {marker.get(), plate.get(), static_cast<engine::Node*>(fallen.get())}) n->retain();
     list->addMarker(marker.get());
     list->addPicture(plate.get());
     list->addDyingAvatar(fallen.get());

@@ -298,6 +298,24 @@ TEST_F(BattleDataTest, FindingByCodeAndSide) {
         EXPECT_EQ(list->getObjectType(c.code, c.attacker), c.found) << c.code << " " << c.attacker;
 }
 
+TEST_F(BattleDataTest, FindingByCellGivesTheFirstObjectStandingThere) {
+    MapMgr::getInstance()->getMapConfig();
+    MapMgr::getInstance()->initMap();
+    const int cells[] = {500, 132 * 40 + 7, 500, 9000};
+    std::vector<BattleObject*> made;
+    for (int cell : cells) {
+        made.push_back(add());
+        made.back()->moving.setCurCel(cell);
+    }
+    ASSERT_EQ(made[1]->getCurrentCell(), 132 * 40 + 7);
+    EXPECT_EQ(list->getObjectCell(500), made[0]);
+    EXPECT_EQ(list->getObjectCell(132 * 40 + 7), made[1]);
+    EXPECT_EQ(list->getObjectCell(9000), made[3]);
+    EXPECT_EQ(list->getObjectCell(501), nullptr);
+    list->removeObjById(made[0]->objectId);
+    EXPECT_EQ(list->getObjectCell(500), made[2]) << "what left the list stands nowhere";
+}
+
 TEST_F(BattleDataTest, TheObjectsWithAvatarsLeaveOutWallsUnlessAsked) {
     addAt(10, "WAL_1");
     add();

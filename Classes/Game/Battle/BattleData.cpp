@@ -114,6 +114,9 @@ void BattleData::addObj(BattleObject* object) {
         engine::log("BattleData: object %d is in the list already", object->objectId);
         return;
     }
+    // One that comes back after leaving (a pooled projectile) is held, and freed, once.
+    const auto removed = std::find(objectsToDelete.begin(), objectsToDelete.end(), object);
+    if (removed != objectsToDelete.end()) objectsToDelete.erase(removed);
     if (object->objectId < 0) object->objectId = nextId++;
     // An id given before keeps later ones from repeating it.
     else if (object->objectId >= nextId)

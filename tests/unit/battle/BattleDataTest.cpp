@@ -222,11 +222,17 @@ TEST_F(BattleDataTest, ClearingDestroysTheLiveObjectsAndFreesEveryObjectOnce) {
         own.addObjToDel(handed);
         own.addObjToDel(handed);
         own.addObjToDel(live);
+        auto* back = new Recorder(seen);
+        own.addObj(back);
+        own.removeObj(back);
+        back->objectId = -1;
+        own.addObj(back); // back in play, as a pooled projectile comes back
+        EXPECT_EQ(own.getObjectsToDelete().size(), 2u);
         own.clearAllObj();
-        EXPECT_EQ(seen.freed.size(), 3u) << "each once, whatever was handed over twice";
+        EXPECT_EQ(seen.freed.size(), 4u) << "each once, whatever was handed over twice";
         own.addObj(new Recorder(seen));
     }
-    EXPECT_EQ(seen.freed.size(), 4u) << "the list's end frees what it holds";
+    EXPECT_EQ(seen.freed.size(), 5u) << "the list's end frees what it holds";
 }
 
 TEST_F(BattleDataTest, ClearingTakesTheMarkersPicturesAndDyingAvatarsOffTheMap) {

@@ -394,6 +394,35 @@ TEST_F(WalledTest, UnitsThatMayCrossWallsWalkStraightIn) {
     EXPECT_NE(unit->lastPathCell, -1);
 }
 
+// A wall breaker recognised by its class.
+class Breaker : public BattleObject {
+public:
+    bool isWallBreaker() const override { return true; }
+};
+
+TEST_F(WalledTest, AnAttackingWallBreakerGoesForTheWalledInTarget) {
+    build({});
+    BattleObject* shed = building("BAR_1", BattleObject::KIND_BUILDING, 8, 21, 2, 2); // nearer, open
+    auto* breaker = new Breaker();
+    breaker->kind = BattleObject::KIND_UNIT;
+    breaker->favouriteKind = BattleObject::KIND_WALL;
+    breaker->moving.setCurCel(cell(36, 63));
+    list->addObj(breaker);
+    BattleMgr::getInstance()->setTick(1);
+    EXPECT_EQ(breaker->findNearestTargetTrapped(), barrack) << "the shed has a way in";
+    breaker->findTarget();
+    EXPECT_TRUE(isWall(breaker->target));
+    EXPECT_EQ(breaker->blockedTarget, barrack);
+    // A defender's breaker looks for no trapped target: its favourite walls come first.
+    breaker->side = BattleObject::SIDE_DEFENDER;
+    for (BattleObject* w : walls) w->side = BattleObject::SIDE_ATTACKER;
+    barrack->side = shed->side = BattleObject::SIDE_ATTACKER;
+    breaker->blockedTarget = nullptr;
+    breaker->findTarget();
+    EXPECT_TRUE(isWall(breaker->target));
+    EXPECT_EQ(breaker->blockedTarget, nullptr);
+}
+
 TEST_F(WalledTest, ADeadTargetIsDroppedWhenLookingAgain) {
     build({});
     unit->meleeFindTarget();

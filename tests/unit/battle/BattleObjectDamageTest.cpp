@@ -92,6 +92,37 @@ TEST_F(DamageTest, TheHitFormula) {
     }
 }
 
+TEST_F(DamageTest, TheBattlesBuffsGoToAttackersOnly) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->addSuperBuff("SPE_12", 30.f);
+    battle->addSuperBuff("SPE_13", 12.f);
+    battle->troopSpeedBonus = 5;
+    const struct {
+        const char* name;
+        int side, kind;
+        double damage, speed;
+    } cases[] = {
+        {"attacking unit", BattleObject::SIDE_ATTACKER, BattleObject::KIND_UNIT, 0.3, 17},
+        {"defending unit", BattleObject::SIDE_DEFENDER, BattleObject::KIND_UNIT, 0, 5},
+        {"attacker's projectile", BattleObject::SIDE_ATTACKER, BattleObject::KIND_BULLET, 0.3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleObject o;
+        o.side = c.side;
+        o.kind = c.kind;
+        EXPECT_NEAR(o.getBonusDamage(), c.damage, 1e-12);
+        EXPECT_DOUBLE_EQ(o.getBuffSpeed(), c.speed);
+    }
+    // The bonus adds to the dealer's multiplier.
+    Target* target = add(1000);
+    auto* dealer = new BattleObject();
+    dealer->side = BattleObject::SIDE_ATTACKER;
+    list->addObj(dealer);
+    target->onDealDamage(dealer, 100, -1);
+    EXPECT_EQ(target->stats.hitPoints, 870);
+}
+
 TEST_F(DamageTest, NoHealthBarOrImmortalTakesNothing) {
     Target* dealer = add(10);
     Target* bare = add(100, false);

@@ -244,6 +244,17 @@ TEST_F(DamageTest, ARunningEffectIsNotRestarted) {
     EXPECT_EQ(o->damageIncrease, 0);
 }
 
+TEST_F(DamageTest, OneSummonATick) {
+    Target* o = add(100);
+    o->summonsLeft = 2;
+    o->summonCode = "ARM_1";
+    o->loop();
+    EXPECT_EQ(o->summonsLeft, 1);
+    o->loop();
+    o->loop();
+    EXPECT_EQ(o->summonsLeft, 0);
+}
+
 TEST_F(DamageTest, AJumpEndsByPlanningAgainOffTheWalls) {
     Target* o = add(100);
     o->kind = BattleObject::KIND_UNIT;

@@ -221,6 +221,29 @@ TEST_F(TargetTest, DefencesPreferNearerThenEarlierAndTheirFavourite) {
     far->kind = BattleObject::KIND_BUILDING;
     tower->favouriteKind = BattleObject::KIND_BUILDING;
     EXPECT_EQ(tower->findNearesTargetInRange(), far);
+    // A defence that finds a target starts attacking it.
+    tower->stats.attackInterval = 45;
+    tower->attackCounter = 9;
+    tower->findTarget();
+    EXPECT_EQ(tower->target, far);
+    EXPECT_TRUE(tower->attacking);
+    EXPECT_EQ(tower->attackInterval, 45);
+    EXPECT_EQ(tower->attackCounter, 0);
+}
+
+TEST_F(TargetTest, AFallenWallSendsUnitsLookingAgain) {
+    BattleObject* wall = add(BattleObject::KIND_WALL, BattleObject::SIDE_DEFENDER, cell(30, 30));
+    BattleObject* unit = add(BattleObject::KIND_UNIT, BattleObject::SIDE_ATTACKER, cell(20, 20));
+    BattleObject* tower = add(BattleObject::KIND_DEFENCE, BattleObject::SIDE_DEFENDER, cell(40, 40));
+    unit->target = wall;
+    unit->state = BattleObject::STATE_ATTACKING;
+    tower->target = unit;
+    tower->state = BattleObject::STATE_ATTACKING;
+    for (BattleObject* o : {unit, tower}) o->updateStatus(1);
+    EXPECT_EQ(unit->target, nullptr);
+    EXPECT_EQ(unit->state, BattleObject::STATE_FIND_TARGET);
+    EXPECT_EQ(tower->target, unit) << "only units plan again";
+    EXPECT_EQ(tower->state, BattleObject::STATE_ATTACKING);
 }
 
 TEST_F(TargetTest, ADirectionalDefenceSeesOnlyItsSector) {
@@ -290,6 +313,32 @@ TEST_F(TargetTest, ASummonCellIsAWalkableCellByTick) {
         BattleMgr::getInstance()->setTick(tick);
         EXPECT_EQ(self->getRandomCellCanMove(cell(50, 50), 3), order[tickMod(tick, 4)]);
     }
+}
+
+// Which estimate the path finder uses: the first for healers and whenever a mode is named, the
+// tick's otherwise; the goal is met exactly when the target is a unit.
+class Healer : public BattleObject {
+public:
+    bool isHealer() const override { return true; }
+};
+
+TEST_F(TargetTest, PathsUseTheFirstEstimateForHealersAndNamedModes) {
+    BattleObject* goal = add(BattleObject::KIND_UNIT, BattleObject::SIDE_DEFENDER, cell(60, 35));
+    BattleObject* plain = add(BattleObject::KIND_UNIT, BattleObject::SIDE_ATTACKER, cell(20, 20));
+    auto* healer = new Healer();
+    healer->kind = BattleObject::KIND_UNIT;
+    healer->moving.setCurCel(cell(20, 20));
+    list->addObj(healer);
+    for (BattleObject* o : {plain, static_cast<BattleObject*>(healer)}) o->pathMode = 3; // flying: no range test
+    BattleMgr::getInstance()->setTick(1);
+    const int from = cell(20, 20), to = goal->getCurrentCell();
+    const std::vector<int> byTick = map->pathTo(from, to, 3, false, false, true, 3);
+    const std::vector<int> byFirst = map->pathTo(from, to, 3, true, false, true, 3);
+    ASSERT_NE(byTick, byFirst) << "the fixture must tell the estimates apart";
+    EXPECT_EQ(plain->getPath(goal, 0, -1), byTick);
+    EXPECT_EQ(healer->getPath(goal, 0, -1), byFirst);
+    EXPECT_EQ(plain->getPath(goal, 0, 3), byFirst) << "a named mode";
+    EXPECT_TRUE(plain->getPath(nullptr, 0, -1).empty());
 }
 
 TEST_F(TargetTest, TickModIsAFloorMod) {

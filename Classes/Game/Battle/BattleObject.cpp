@@ -14,6 +14,7 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 
@@ -495,12 +496,12 @@ void BattleObject::destroy() {
     if (avatar) {
         BattleData* data = battle()->getBattleData();
         if (isHeroOrGod(typeCode) && data) {
-            // The list's dying avatars take the reference and play the death frames out.
+            // The list's dying avatars keep a reference of their own and play the death frames out.
             data->addDyingAvatar(avatar);
         } else {
             avatar->destroy();
-            avatar->release();
         }
+        avatar->release();
         avatar = nullptr;
     }
     if (healthBar) {
@@ -619,6 +620,11 @@ void BattleObject::onSetSpeedBoost(double bonus, int ticks) {
     speedBoostDuration = ticks;
     speedBoostCounter = 0;
     moving.updateSpeed(false);
+    if (avatar) {
+        auto* tint = engine::Sequence::create(
+            {engine::TintTo::create(1.f, 255, 170, 120), engine::TintTo::create(1.f, 255, 255, 255)});
+        avatar->runAction(engine::RepeatForever::create(tint));
+    }
 }
 
 void BattleObject::onGetSuperBoostSpeed(double bonus) {

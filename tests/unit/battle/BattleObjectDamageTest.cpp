@@ -1,6 +1,8 @@
 // Damage, healing, death and the timed effects of battle objects: the hit formula with the
 // dealer's multiplier, bonus and flat increase; no damage while immortal or without a health bar;
 // death at 0 hit points takes the object out of the list; each timed effect ends on its tick.
+#include "Engine/GUI/FramesEffect.h"
+#include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
@@ -88,6 +90,37 @@ TEST_F(DamageTest, TheHitFormula) {
         EXPECT_FLOAT_EQ(target->healthBar->getPercentage(), static_cast<float>(c.left * 100.0 / 1000));
         EXPECT_TRUE(target->healthBar->isVisible());
     }
+}
+
+TEST_F(DamageTest, TheBattlesBuffsGoToAttackersOnly) {
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->addSuperBuff("SPE_12", 30.f);
+    battle->addSuperBuff("SPE_13", 12.f);
+    battle->troopSpeedBonus = 5;
+    const struct {
+        const char* name;
+        int side, kind;
+        double damage, speed;
+    } cases[] = {
+        {"attacking unit", BattleObject::SIDE_ATTACKER, BattleObject::KIND_UNIT, 0.3, 17},
+        {"defending unit", BattleObject::SIDE_DEFENDER, BattleObject::KIND_UNIT, 0, 5},
+        {"attacker's projectile", BattleObject::SIDE_ATTACKER, BattleObject::KIND_BULLET, 0.3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleObject o;
+        o.side = c.side;
+        o.kind = c.kind;
+        EXPECT_NEAR(o.getBonusDamage(), c.damage, 1e-12);
+        EXPECT_DOUBLE_EQ(o.getBuffSpeed(), c.speed);
+    }
+    // The bonus adds to the dealer's multiplier.
+    Target* target = add(1000);
+    auto* dealer = new BattleObject();
+    dealer->side = BattleObject::SIDE_ATTACKER;
+    list->addObj(dealer);
+    target->onDealDamage(dealer, 100, -1);
+    EXPECT_EQ(target->stats.hitPoints, 870);
 }
 
 TEST_F(DamageTest, NoHealthBarOrImmortalTakesNothing) {
@@ -211,6 +244,17 @@ TEST_F(DamageTest, ARunningEffectIsNotRestarted) {
     EXPECT_EQ(o->damageIncrease, 0);
 }
 
+TEST_F(DamageTest, OneSummonATick) {
+    Target* o = add(100);
+    o->summonsLeft = 2;
+    o->summonCode = "ARM_1";
+    o->loop();
+    EXPECT_EQ(o->summonsLeft, 1);
+    o->loop();
+    o->loop();
+    EXPECT_EQ(o->summonsLeft, 0);
+}
+
 TEST_F(DamageTest, AJumpEndsByPlanningAgainOffTheWalls) {
     Target* o = add(100);
     o->kind = BattleObject::KIND_UNIT;
@@ -233,8 +277,48 @@ TEST_F(DamageTest, AJumpEndsByPlanningAgainOffTheWalls) {
 }
 
 TEST_F(DamageTest, EffectsAreNamedAttachedOnceAndRemoved) {
-    Target* o = add(100);
-    EXPECT_EQ(o->addOtherEffect("HP_DEF", 5, engine::Vec2(), 3), nullptr) << "no avatar, no effect";
+    Target* bare = add(100);
+    EXPECT_EQ(bare->addOtherEffect("HP_DEF", 5, engine::Vec2(), 3), nullptr) << "no avatar, no effect";
+    struct Case {
+        const char* code;
+        const char* effect;
+        float y, scale;
+    };
+    // Offset (0, 10); the unit's number picks the raise and the scale.
+    const Case cases[] = {
+        {"ARM_6", "NewAtkBuff", 50, 1.f},  {"ARM_1", "NewAtkBuff", 10, 1.f}, {"ARM_4", "NewAtkBuff", -10, 1.f},
+        {"ARM_4", "BuffSpeed", 10, 1.3f},  {"ARM_5", "BuffSpeed", 10, 1.f},  {"ARM_12", "BuffSpeed", 10, 1.3f},
+        {"ARM_40", "NewAtkBuff", 10, 1.f}, {"DEF_1", "HP_DEF", 10, 1.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.effect);
+        list->clearAllObj();
+        Target* o = add(100);
+        o->kind = c.code[0] == 'A' ? BattleObject::KIND_UNIT : BattleObject::KIND_DEFENCE;
+        o->typeCode = c.code;
+        o->avatar = Avatar::create();
+        o->avatar->retain();
+        FramesEffect* e = o->addOtherEffect(c.effect, 5, engine::Vec2(0, 10), 3);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->getParent(), o->avatar);
+        EXPECT_FLOAT_EQ(e->getPosition().y, c.y);
+        EXPECT_FLOAT_EQ(e->getScaleX(), c.scale);
+        EXPECT_EQ(o->addOtherEffect(c.effect, 5, engine::Vec2(0, 99), 3), e) << "one of a name";
+        o->addOtherEffect("frozen", 5, engine::Vec2(), 3);
+        EXPECT_EQ(o->effects.size(), 2u);
+        o->removeOtherEffect("frozen");
+        EXPECT_FALSE(o->hasEffect("frozen"));
+        EXPECT_TRUE(o->hasEffect(c.effect));
+        o->addOtherEffect("frozen", 5, engine::Vec2(), 3);
+        o->removeOtherEffect("");
+        EXPECT_TRUE(o->effects.empty()) << "an empty name removes all";
+        o->addOtherEffect("frozen", 5, engine::Vec2(), 3);
+        o->destroy();
+        EXPECT_EQ(o->avatar, nullptr);
+        EXPECT_EQ(o->healthBar, nullptr);
+        EXPECT_TRUE(o->effects.empty());
+        EXPECT_EQ(o->state, BattleObject::STATE_DEAD);
+    }
 }
 
 } // namespace

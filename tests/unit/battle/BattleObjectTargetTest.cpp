@@ -221,6 +221,29 @@ TEST_F(TargetTest, DefencesPreferNearerThenEarlierAndTheirFavourite) {
     far->kind = BattleObject::KIND_BUILDING;
     tower->favouriteKind = BattleObject::KIND_BUILDING;
     EXPECT_EQ(tower->findNearesTargetInRange(), far);
+    // A defence that finds a target starts attacking it.
+    tower->stats.attackInterval = 45;
+    tower->attackCounter = 9;
+    tower->findTarget();
+    EXPECT_EQ(tower->target, far);
+    EXPECT_TRUE(tower->attacking);
+    EXPECT_EQ(tower->attackInterval, 45);
+    EXPECT_EQ(tower->attackCounter, 0);
+}
+
+TEST_F(TargetTest, AFallenWallSendsUnitsLookingAgain) {
+    BattleObject* wall = add(BattleObject::KIND_WALL, BattleObject::SIDE_DEFENDER, cell(30, 30));
+    BattleObject* unit = add(BattleObject::KIND_UNIT, BattleObject::SIDE_ATTACKER, cell(20, 20));
+    BattleObject* tower = add(BattleObject::KIND_DEFENCE, BattleObject::SIDE_DEFENDER, cell(40, 40));
+    unit->target = wall;
+    unit->state = BattleObject::STATE_ATTACKING;
+    tower->target = unit;
+    tower->state = BattleObject::STATE_ATTACKING;
+    for (BattleObject* o : {unit, tower}) o->updateStatus(1);
+    EXPECT_EQ(unit->target, nullptr);
+    EXPECT_EQ(unit->state, BattleObject::STATE_FIND_TARGET);
+    EXPECT_EQ(tower->target, unit) << "only units plan again";
+    EXPECT_EQ(tower->state, BattleObject::STATE_ATTACKING);
 }
 
 TEST_F(TargetTest, ADirectionalDefenceSeesOnlyItsSector) {
@@ -290,6 +313,32 @@ TEST_F(TargetTest, ASummonCellIsAWalkableCellByTick) {
         BattleMgr::getInstance()->setTick(tick);
         EXPECT_EQ(self->getRandomCellCanMove(cell(50, 50), 3), order[tickMod(tick, 4)]);
     }
+}
+
+// Which estimate the path finder uses: the first for healers and whenever a mode is named, the
+// tick's otherwise; the goal is met exactly when the target is a unit.
+class Healer : public BattleObject {
+public:
+    bool isHealer() const override { return true; }
+};
+
+TEST_F(TargetTest, PathsUseTheFirstEstimateForHealersAndNamedModes) {
+    BattleObject* goal = add(BattleObject::KIND_UNIT, BattleObject::SIDE_DEFENDER, cell(60, 35));
+    BattleObject* plain = add(BattleObject::KIND_UNIT, BattleObject::SIDE_ATTACKER, cell(20, 20));
+    auto* healer = new Healer();
+    healer->kind = BattleObject::KIND_UNIT;
+    healer->moving.setCurCel(cell(20, 20));
+    list->addObj(healer);
+    for (BattleObject* o : {plain, static_cast<BattleObject*>(healer)}) o->pathMode = 3; // flying: no range test
+    BattleMgr::getInstance()->setTick(1);
+    const int from = cell(20, 20), to = goal->getCurrentCell();
+    const std::vector<int> byTick = map->pathTo(from, to, 3, false, false, true, 3);
+    const std::vector<int> byFirst = map->pathTo(from, to, 3, true, false, true, 3);
+    ASSERT_NE(byTick, byFirst) << "the fixture must tell the estimates apart";
+    EXPECT_EQ(plain->getPath(goal, 0, -1), byTick);
+    EXPECT_EQ(healer->getPath(goal, 0, -1), byFirst);
+    EXPECT_EQ(plain->getPath(goal, 0, 3), byFirst) << "a named mode";
+    EXPECT_TRUE(plain->getPath(nullptr, 0, -1).empty());
 }
 
 TEST_F(TargetTest, TickModIsAFloorMod) {
@@ -392,6 +441,35 @@ TEST_F(WalledTest, UnitsThatMayCrossWallsWalkStraightIn) {
     EXPECT_EQ(unit->blockedTarget, nullptr);
     EXPECT_EQ(unit->state, BattleObject::STATE_MOVING);
     EXPECT_NE(unit->lastPathCell, -1);
+}
+
+// A wall breaker recognised by its class.
+class Breaker : public BattleObject {
+public:
+    bool isWallBreaker() const override { return true; }
+};
+
+TEST_F(WalledTest, AnAttackingWallBreakerGoesForTheWalledInTarget) {
+    build({});
+    BattleObject* shed = building("BAR_1", BattleObject::KIND_BUILDING, 8, 21, 2, 2); // nearer, open
+    auto* breaker = new Breaker();
+    breaker->kind = BattleObject::KIND_UNIT;
+    breaker->favouriteKind = BattleObject::KIND_WALL;
+    breaker->moving.setCurCel(cell(36, 63));
+    list->addObj(breaker);
+    BattleMgr::getInstance()->setTick(1);
+    EXPECT_EQ(breaker->findNearestTargetTrapped(), barrack) << "the shed has a way in";
+    breaker->findTarget();
+    EXPECT_TRUE(isWall(breaker->target));
+    EXPECT_EQ(breaker->blockedTarget, barrack);
+    // A defender's breaker looks for no trapped target: its favourite walls come first.
+    breaker->side = BattleObject::SIDE_DEFENDER;
+    for (BattleObject* w : walls) w->side = BattleObject::SIDE_ATTACKER;
+    barrack->side = shed->side = BattleObject::SIDE_ATTACKER;
+    breaker->blockedTarget = nullptr;
+    breaker->findTarget();
+    EXPECT_TRUE(isWall(breaker->target));
+    EXPECT_EQ(breaker->blockedTarget, nullptr);
 }
 
 TEST_F(WalledTest, ADeadTargetIsDroppedWhenLookingAgain) {

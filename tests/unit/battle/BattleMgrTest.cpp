@@ -18,6 +18,8 @@
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "support/AppFixture.h"
 #include "support/WireBytes.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -709,6 +711,29 @@ TEST_F(BattleMgrTest, StarEffectsPlayInTurnAndTheLastOneStartsTheResultDelay) {
     EXPECT_EQ(battle->getResultDelay(), 0);
     battle->onEffectStarFinish();
     EXPECT_EQ(panel->getStarsShown(), 2);
+    EXPECT_EQ(battle->getResultDelay(), BattleMgr::kResultDelayStars);
+}
+
+TEST_F(BattleMgrTest, AStarsFlightEndsOnTheScreenAndTellsTheManager) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(battle->getGui());
+    enter(1);
+    battle->startBattle();
+    battle->addPercentLife(1000);
+    BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
+    ASSERT_EQ(panel->getStarsFlying(), 1);
+    const size_t pictures = panel->getChildrenCount();
+    runFor(1.0);
+    EXPECT_EQ(panel->getStarsShown(), 0) << "still on its way";
+    runFor(0.3);
+    EXPECT_EQ(panel->getStarsShown(), 1);
+    EXPECT_EQ(panel->getStarsFlying(), 1) << "the second star took off";
+    EXPECT_EQ(battle->getStarQueue(), (std::vector<int>{2}));
+    runFor(1.3);
+    EXPECT_EQ(panel->getStarsShown(), 2);
+    EXPECT_EQ(panel->getStarsFlying(), 0);
+    EXPECT_EQ(panel->getChildrenCount(), pictures - 1) << "the stars are gone from the panel";
     EXPECT_EQ(battle->getResultDelay(), BattleMgr::kResultDelayStars);
 }
 

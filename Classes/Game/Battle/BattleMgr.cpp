@@ -255,6 +255,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     }
 
     battleState = state;
+    hasAresSword = hasOlympusTroops = false;
     lootGold = lootElixir = lootDarkElixir = 0;
     totalLife = 0;
     hasDarkStorage = false;
@@ -396,7 +397,12 @@ void BattleMgr::setWall(const BattleBuilding& record) { addObjectToBattle(makeBu
 
 void BattleMgr::setDefenses(const BattleBuilding& record) {
     if (!isKnownDefence(record.type)) return;
-    addObjectToBattle(makeBuilding<BuildingObject>(record));
+    BuildingObject* defence = makeBuilding<BuildingObject>(record);
+    // The air sweeper faces where its owner turned it.
+    if (record.type == "DEF_11")
+        for (const DefenceMode& m : description.defenceModes)
+            if (m.buildingId == record.buildingId) defence->direction = m.mode;
+    addObjectToBattle(defence);
 }
 
 void BattleMgr::setResources(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
@@ -436,7 +442,7 @@ void BattleMgr::loop() {
     battleData->loop();
     if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->getGameEffect()->loop();
     // 4.
-    if (tick % kRenderTicks == 0) battleData->renderObj(false);
+    if (tick % kRenderTicks == 0) battleData->renderObj(true);
     // 5.
     if (state != 5)
         if (BattleTopCenterGui* clock = topCenter()) clock->loop();
@@ -454,12 +460,14 @@ void BattleMgr::loop() {
     }
     // 9. Replays deploy through the replay manager's own loop, which runs after this one.
     // 10.
-    if (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
-    if (!autoDropCells.empty() && tick >= autoEndTick) endBattle(END_SURRENDER);
+    if (!ended) {
+        if (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
+        if (!autoDropCells.empty() && tick >= autoEndTick) endBattle(END_SURRENDER);
+    }
     // 11.
     if (resultDelay > 0 && --resultDelay == 0) showResultBattle(0);
-    // 12. Divisible-by, whatever the sign of the tick.
-    if (tick % kAckTicks == 0) sendCmdAck();
+    // 12. Divisible-by, whatever the sign of the tick; nothing goes after the end report.
+    if (!ended && tick % kAckTicks == 0) sendCmdAck();
 }
 
 void BattleMgr::stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side) {
@@ -533,6 +541,7 @@ void BattleMgr::endBattle(int reason) {
 }
 
 void BattleMgr::troopDie() {
+    // The tutorial's own count of units comes with the tutorial's battle.
     if (ended) return;
     if (battleData)
         for (const BattleObject* o : battleData->getObjects())

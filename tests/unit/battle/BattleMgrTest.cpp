@@ -18,6 +18,8 @@
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "support/AppFixture.h"
 #include "support/WireBytes.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,7 @@ protected:
             sent.push_back(s);
         };
         ServerCommunication::getInstance();
+        JsonMgr::getInstance()->init();
         MapMgr::getInstance()->getMapConfig();
         MapMgr::getInstance()->initMap();
         battle = BattleMgr::makeInstanceAs<WatchedBattle>();
@@ -156,7 +159,9 @@ BattleDescription synthetic() {
         {9, "DEF_99", 30 + 30 * 44, 1, 5, 0, 0, 2},    // no class: nothing, its loot counts
         {10, "DAF_1", 35 + 30 * 44, 1, 1000, 0, 0, 2}, // skipped whole
         {11, "ARM_11", 35 + 35 * 44, 1, 1000, 0, 0, 2},  {12, "BAR_1", 20 + 20 * 44, 99, 0, 400, 0, 2},
+        {13, "DEF_11", 25 + 30 * 44, 1, 0, 0, 0, 2},
     };
+    d.defenceModes = {{2, 3}, {13, 6}};
     return d;
 }
 
@@ -165,14 +170,17 @@ TEST_F(BattleMgrTest, TheDefendersCityEntersWithKindsLevelsLootAndLife) {
     struct Row {
         const char* code;
         int kind;
-        int level; // 0: capped to the configuration's maximum
+        int received;
+        bool capped; // lowered to the configuration's maximum when above it
+        bool counts; // in the total life
     };
     const std::vector<Row> rows = {
-        {"TOW_1", BattleObject::KIND_TOWN_HALL, 0}, {"DEF_1", BattleObject::KIND_DEFENCE, 0},
-        {"WAL_1", BattleObject::KIND_WALL, 0},      {"WAL_1", BattleObject::KIND_WALL, 0},
-        {"OBS_1", BattleObject::KIND_OBSTACLE, 7},  {"TRA_1", BattleObject::KIND_TRAP, 7},
-        {"CLC_1", BattleObject::KIND_BUILDING, 0},  {"STO_3", BattleObject::KIND_RESOURCE, 0},
-        {"BAR_1", BattleObject::KIND_BUILDING, 0},
+        {"TOW_1", BattleObject::KIND_TOWN_HALL, 99, true, true}, {"DEF_1", BattleObject::KIND_DEFENCE, 99, true, true},
+        {"WAL_1", BattleObject::KIND_WALL, 99, true, false},     {"WAL_1", BattleObject::KIND_WALL, 99, true, false},
+        {"OBS_1", BattleObject::KIND_OBSTACLE, 7, false, false}, {"TRA_1", BattleObject::KIND_TRAP, 7, false, false},
+        {"CLC_1", BattleObject::KIND_BUILDING, 1, true, false}, // status 2
+        {"STO_3", BattleObject::KIND_RESOURCE, 1, true, true},   {"BAR_1", BattleObject::KIND_BUILDING, 99, true, true},
+        {"DEF_11", BattleObject::KIND_DEFENCE, 1, true, true},
     };
     const std::vector<BattleObject*>& objects = battle->getBattleData()->getObjects();
     ASSERT_EQ(objects.size(), rows.size());
@@ -185,14 +193,16 @@ TEST_F(BattleMgrTest, TheDefendersCityEntersWithKindsLevelsLootAndLife) {
         EXPECT_EQ(b->typeCode, rows[i].code);
         EXPECT_EQ(b->kind, rows[i].kind);
         EXPECT_EQ(b->side, BattleObject::SIDE_DEFENDER);
-        const int capped = std::min(99, json->getMaxLevel(rows[i].code));
-        EXPECT_EQ(b->level, rows[i].level ? rows[i].level : capped);
+        const int cap = json->getMaxLevel(rows[i].code);
+        EXPECT_EQ(b->level, rows[i].capped ? std::min(rows[i].received, cap) : rows[i].received);
         EXPECT_EQ(b->moving.homeCell, 3 * b->gridX + 3 * b->gridY * 132);
-        const std::string code = rows[i].code;
-        if (code != "WAL_1" && code != "OBS_1" && code != "TRA_1") life += b->stats.maxHitPoints;
+        if (rows[i].counts) life += b->stats.maxHitPoints;
     }
     EXPECT_NE(dynamic_cast<TownHall*>(objects[0]), nullptr);
+    EXPECT_EQ(objects.back()->direction, 6) << "the air sweeper faces its received way";
+    EXPECT_NE(objects[1]->direction, 3) << "only the air sweeper turns";
     EXPECT_LT(json->getMaxLevel("TOW_1"), 99) << "the sample's cap is below the received level";
+    EXPECT_GT(life, 0);
     EXPECT_EQ(battle->totalLife, life);
     EXPECT_EQ(battle->lootGold, 1005);
     EXPECT_EQ(battle->lootElixir, 2400);
@@ -246,9 +256,11 @@ TEST_F(BattleMgrTest, ScoutingLastsNineHundredTicksAndTheFightFiveThousandFourHu
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_FIGHT);
     EXPECT_EQ(clock->getKind(), BattleTopCenterGui::KIND_FIGHT);
     EXPECT_EQ(clock->getCaption(), "END_AFTER");
+    EXPECT_EQ(clock->getTimeText(), Utility::timeToShortString(0));
+    battle->loop();
     EXPECT_EQ(clock->getTimeText(), Utility::timeToShortString(180));
     EXPECT_TRUE(battle->getGui()->getBottomRight()->isVisible());
-    for (int i = 1; i < 5400; ++i) {
+    for (int i = 2; i < 5400; ++i) {
         battle->loop();
         ASSERT_FALSE(battle->isEnded()) << "tick " << battle->getTick();
         ASSERT_EQ(clock->getTimeText().find('-'), std::string::npos);
@@ -305,6 +317,23 @@ TEST_F(BattleMgrTest, StarsFromDestructionAndTheTownHall) {
             EXPECT_EQ(intAt(last(battle_cmd::END_BATTLE)->body, 6), 100);
         }
     }
+}
+
+TEST_F(BattleMgrTest, TheTownHallFallingAloneGivesAllThreeStarsAndEndsTheBattle) {
+    BattleDescription d;
+    d.buildings = {{1, "TOW_1", 5 + 5 * 44, 1, 0, 0, 0, 2}, {2, "WAL_1", 20 + 5 * 44, 1, 0, 0, 0, 2}};
+    battle->onGetBattleInfo(d);
+    battle->startBattle();
+    BattleObject* hall = battle->getBattleData()->getObjects().front();
+    ASSERT_NE(dynamic_cast<TownHall*>(hall), nullptr);
+    ASSERT_GT(battle->totalLife, 0);
+    hall->death();
+    EXPECT_EQ(battle->stars, 3);
+    EXPECT_EQ(battle->percentage, 100);
+    EXPECT_TRUE(battle->isEnded());
+    EXPECT_EQ(battle->getEndReason(), BattleMgr::END_DESTROYED);
+    ASSERT_EQ(count(battle_cmd::END_BATTLE), 1);
+    EXPECT_EQ(intAt(last(battle_cmd::END_BATTLE)->body, 1), 3);
 }
 
 TEST_F(BattleMgrTest, ThePercentIsTakenInSinglePrecision) {
@@ -388,6 +417,7 @@ TEST_F(BattleMgrTest, LootStopsAtTheStoragesButIsCountedWhole) {
 
 TEST_F(BattleMgrTest, TheBattleEndsOnceAndItsOutcomeStays) {
     enter(1);
+    battle->setTick(290); // the result delay spans an acknowledgement's tick
     battle->startBattle();
     battle->setPhase(BattleMgr::PHASE_DEPLOYED);
     battle->addMoney("gold", 40);
@@ -413,6 +443,7 @@ TEST_F(BattleMgrTest, TheBattleEndsOnceAndItsOutcomeStays) {
     ticks(BattleMgr::kResultDelayAllDead - 1);
     EXPECT_TRUE(battle->isRunning());
     EXPECT_EQ(count(battle_cmd::END_BATTLE), 1);
+    EXPECT_EQ(count(battle_cmd::ACK_BATTLE), 0);
     EXPECT_EQ(intAt(last(battle_cmd::END_BATTLE)->body, 1), 1);
     EXPECT_EQ(intAt(last(battle_cmd::END_BATTLE)->body, 2), 40);
     battle->loop();
@@ -680,6 +711,29 @@ TEST_F(BattleMgrTest, StarEffectsPlayInTurnAndTheLastOneStartsTheResultDelay) {
     EXPECT_EQ(battle->getResultDelay(), 0);
     battle->onEffectStarFinish();
     EXPECT_EQ(panel->getStarsShown(), 2);
+    EXPECT_EQ(battle->getResultDelay(), BattleMgr::kResultDelayStars);
+}
+
+TEST_F(BattleMgrTest, AStarsFlightEndsOnTheScreenAndTellsTheManager) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(battle->getGui());
+    enter(1);
+    battle->startBattle();
+    battle->addPercentLife(1000);
+    BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
+    ASSERT_EQ(panel->getStarsFlying(), 1);
+    const size_t pictures = panel->getChildrenCount();
+    runFor(1.0);
+    EXPECT_EQ(panel->getStarsShown(), 0) << "still on its way";
+    runFor(0.3);
+    EXPECT_EQ(panel->getStarsShown(), 1);
+    EXPECT_EQ(panel->getStarsFlying(), 1) << "the second star took off";
+    EXPECT_EQ(battle->getStarQueue(), (std::vector<int>{2}));
+    runFor(1.3);
+    EXPECT_EQ(panel->getStarsShown(), 2);
+    EXPECT_EQ(panel->getStarsFlying(), 0);
+    EXPECT_EQ(panel->getChildrenCount(), pictures - 1) << "the stars are gone from the panel";
     EXPECT_EQ(battle->getResultDelay(), BattleMgr::kResultDelayStars);
 }
 

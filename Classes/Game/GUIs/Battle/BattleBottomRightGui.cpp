@@ -80,18 +80,21 @@ void BattleBottomRightGui::playEffectStar(int n) {
     addChild(star);
     ++starsFlying;
     auto* fly = engine::Sequence::create(
-        {engine::FadeIn::create(0.4f), engine::DelayTime::create(0.4f), engine::MoveTo::create(0.35f, starPlace(n)),
-         engine::CallFuncN::create([this](engine::Node* node) { onEffectStarFinish(node); })});
+        {engine::FadeIn::create(0.4f), engine::DelayTime::create(0.4f), engine::MoveTo::create(0.35f, starPlace(n))});
     auto* scale = engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.5f), engine::ScaleTo::create(0.2f, 1.f),
                                             engine::DelayTime::create(0.4f), engine::ScaleTo::create(0.35f, 0.3f)});
     auto* turn = engine::Sequence::create({engine::DelayTime::create(0.8f), engine::RotateBy::create(0.35f, -360.f)});
-    star->runAction(engine::Spawn::create({fly, scale, turn}));
+    // The three last equally long, so the flight's end is the whole effect's; the sprite goes by
+    // its own action, never while its actions still run.
+    star->runAction(
+        engine::Sequence::create({engine::Spawn::create({fly, scale, turn}),
+                                  engine::CallFuncN::create([this](engine::Node* node) { onEffectStarFinish(node); }),
+                                  engine::RemoveSelf::create()}));
 }
 
 void BattleBottomRightGui::onEffectStarFinish(engine::Node* star) {
     if (star) {
-        star->stopAllActions();
-        star->removeFromParentAndCleanup(true);
+        star->setVisible(false);
         if (starsFlying > 0) --starsFlying;
     }
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->onEffectStarFinish();

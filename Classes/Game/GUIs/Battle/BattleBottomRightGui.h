@@ -23,7 +23,7 @@ public:
     virtual void updatePercent(int percent);
     // The first n star images.
     virtual void showStar(int n);
-    // The star flies to its place; at the end the battle manager hears of it.
+    // The star flies to its place; at the end the battle manager hears of it and the star goes.
     virtual void playEffectStar(int n);
     virtual void onEffectStarFinish(engine::Node* star);
 

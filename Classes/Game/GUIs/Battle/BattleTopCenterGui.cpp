@@ -54,19 +54,19 @@ void BattleTopCenterGui::startBattle() { start(BattleMgr::kFightSeconds, KIND_FI
 void BattleTopCenterGui::loop() {
     if (startTime == 0) return;
     BattleMgr* battle = BattleMgr::getInstance();
-    // Truncating division, as the tick may be below the start in no battle but a broken one.
+    // Whole seconds by C++'s truncating division.
     long long remaining = static_cast<long long>(limit) -
                           (static_cast<long long>(battle->getTick()) - static_cast<long long>(startTick)) /
                               BattleMgr::kTicksPerSecond;
     if (remaining <= 0) {
         remaining = 0;
         const int ending = kind;
+        // Stopped first: each countdown ends once, whatever the manager does next.
+        reset();
         if (ending == KIND_SCOUTING)
             battle->startBattle();
         else
             battle->endTime();
-        // startBattle restarted the countdown; the label shows its first second.
-        if (ending == KIND_SCOUTING && startTime != 0) return loop();
     }
     timeText = Utility::timeToShortString(static_cast<long>(remaining));
     setLabel("label_Time", timeText);

@@ -4,8 +4,82 @@
 #include "Game/Data/DataSpell.h"
 #include "Game/Data/DataTrap.h"
 #include "Game/Data/TroopInfoStruct.h"
+#include "Game/Map/MapMgr.h"
 
-void BaseInfo::setTroopInfo(const TroopInfoStruct&) {}
-void BaseInfo::setDefensesInfo(const DataDefenseStruct&) {}
-void BaseInfo::setTrapInfo(const DataTrap&) {}
-void BaseInfo::setSpellInfo(const DataSpell&) {}
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A move speed of 1 is an eighth of a cell per second.
+constexpr double kSpeedUnit = 0.125;
+
+// Cells to map pixels at the map's scale.
+double cellsToPixels(double cells) { return cells * BaseInfo::WIDTH_CELL * MapMgr::scale; }
+// The same for defences, traps and spells, whose ranges are drawn on the flattened view.
+double rangeToPixels(double cells) { return cells * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP; }
+
+// Seconds to whole ticks; a configured value no int holds is clamped rather than converted.
+int secondsToTicks(double seconds) {
+    const double ticks = std::trunc(seconds * BaseInfo::TICKS_PER_SECOND);
+    if (std::isnan(ticks)) return 0;
+    if (ticks <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (ticks >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(ticks);
+}
+
+} // namespace
+
+void BaseInfo::setTroopInfo(const TroopInfoStruct& info) {
+    maxHitPoints = hitPoints = info.hitpoints;
+    speed = std::trunc(info.moveSpeed * kSpeedUnit * WIDTH_CELL * MapMgr::scale * SCALE_SPEED * 10) / 10;
+    range = cellsToPixels(info.attackRange);
+    attackInterval = secondsToTicks(info.attackSpeed);
+    damage = info.damagePerAttack;
+    attackArea = info.attackArea;
+    splashRadius = cellsToPixels(info.attackRadius);
+    attackType = info.attackType;
+    dmgScale = info.dmgScale;
+    favoriteTarget = info.favoriteTarget;
+    typeCode = info.type;
+    level = info.level;
+    healsPerAttack = info.healsPerAttack;
+    housingSpace = info.housingSpace;
+    damageUponDeath = info.damageUponDeath;
+    deathDamageRadius = info.deathDamageRadius;
+    percentSkill = info.percentSkill;
+    timeSkill = info.timeSkill;
+    numTarget = info.numTarget;
+    skillLevel = info.skillLevel;
+}
+
+void BaseInfo::setDefensesInfo(const DataDefenseStruct& info) {
+    maxHitPoints = hitPoints = info.hitpoints;
+    range = rangeToPixels(info.maxRange);
+    minRange = rangeToPixels(info.minRange);
+    attackInterval = secondsToTicks(info.attackSpeed);
+    damage = info.damagePerShot;
+    damagePerSecond = info.damagePerSecond;
+    attackArea = info.attackArea;
+    splashRadius = cellsToPixels(info.attackRadius);
+}
+
+void BaseInfo::setTrapInfo(const DataTrap& info) {
+    maxHitPoints = hitPoints = 1;
+    range = rangeToPixels(info.triggerRadius);
+    minRange = 0;
+    attackInterval = secondsToTicks(info.timeActive);
+    damage = info.damage;
+    splashRadius = rangeToPixels(info.blastRadius);
+    typeCode = info.type;
+    housingSpace = info.skillSlotsWorth;
+}
+
+void BaseInfo::setSpellInfo(const DataSpell& info) {
+    range = rangeToPixels(info.randomRadius);
+    attackInterval = secondsToTicks(info.timeBetweenStrikes);
+    damage = info.damagePerStrike;
+    splashRadius = rangeToPixels(info.radius);
+    typeCode = info.type;
+    level = info.level;
+}

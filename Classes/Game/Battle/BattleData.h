@@ -66,14 +66,20 @@ public:
     void addObjToDel(BattleObject* object);
 
     void addPendingRender(BuildingObject* building);
-    // A drop marker put on the battle map (one reference taken).
+    // A drop marker put on the battle map (the list keeps a reference of its own).
     void addMarker(engine::Node* marker);
-    // An avatar still playing its death frames after its object left (one reference taken).
+    // A building's plate or rubble on the battle map, taken off it with the battle (the list
+    // keeps a reference of its own).
+    void addPicture(engine::Node* picture);
+    // An avatar still playing its death frames after its object left (the list keeps a reference
+    // of its own).
     void addDyingAvatar(engine::Node* avatar);
 
     const std::vector<BattleObject*>& getObjects() const { return objects; }
     const std::vector<BattleObject*>& getObjectsToDelete() const { return objectsToDelete; }
     int getNextId() const { return nextId; }
+    const std::vector<engine::Node*>& getDyingAvatars() const { return dyingAvatars; }
+    const std::vector<BuildingObject*>& getPendingRenders() const { return pendingRenders; }
 
 protected:
     void appendLog(const char* file, const std::string& line) const;

@@ -1,13 +1,115 @@
 #include "Game/Battle/BattleMgr.h"
 
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleObject.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleTopCenterGui.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Map/RangeMap.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
 #include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
+#include "engine/base/Log.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kGameScreen = 2;
+constexpr int kCityCells = 44;
+constexpr int kBattleCells = 132;
+constexpr int kBattleCellsPerCity = 3;
+// The tutorial step in which the battle reports nothing.
+constexpr int kSilentTutorialStep = 15;
+
+bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
+
+bool stateIn(int state, std::initializer_list<int> states) {
+    for (int s : states)
+        if (s == state) return true;
+    return false;
+}
+
+bool isReplayState(int state) { return state == 4 || state == 14; }
+
+// The battle states the tick runs in.
+bool isBattleState(int state) { return stateIn(state, {1, 4, 5, 8, 10, 13, 14, 15, 16}); }
+
+// Codes whose received level is taken as it stands.
+bool keepsLevel(const std::string& code) {
+    return code == "ARM_11" || code == "ARM_12" || hasPrefix(code, "OBS") || hasPrefix(code, "TRA") ||
+           hasPrefix(code, "DEC") || hasPrefix(code, "ROS");
+}
+
+// Sums of positions may leave int's range on a corrupt battle; the log keeps a bounded figure.
+long long clampedWhole(double value) {
+    if (!(value == value)) return 0;
+    if (value >= 9.2e18) return 9200000000000000000LL;
+    if (value <= -9.2e18) return -9200000000000000000LL;
+    return static_cast<long long>(value);
+}
+
+CmdSendAddTroop* deploymentRecord(const std::string& code, int cell, int tick) {
+    auto* record = new CmdSendAddTroop();
+    record->code = code;
+    record->cell = cell;
+    record->tick = tick;
+    return record;
+}
+
+// The super buff slot of "SPE_11".."SPE_13"; -1 for other codes.
+int superBuffSlot(const std::string& code) {
+    if (code == "SPE_11") return 0;
+    if (code == "SPE_12") return 1;
+    if (code == "SPE_13") return 2;
+    return -1;
+}
+
+int buildingKind(const std::string& code) {
+    struct Row {
+        const char* prefix;
+        int kind;
+    };
+    static const Row rows[] = {
+        {"TOW", BattleObject::KIND_TOWN_HALL},  {"DEF", BattleObject::KIND_DEFENCE},
+        {"WAL", BattleObject::KIND_WALL},       {"RES", BattleObject::KIND_RESOURCE},
+        {"STO", BattleObject::KIND_RESOURCE},   {"OBS", BattleObject::KIND_OBSTACLE},
+        {"TRA", BattleObject::KIND_TRAP},       {"DEC", BattleObject::KIND_DECORATION},
+        {"ROS", BattleObject::KIND_DECORATION},
+    };
+    for (const Row& r : rows)
+        if (hasPrefix(code, r.prefix)) return r.kind;
+    return BattleObject::KIND_BUILDING;
+}
+
+// The defence codes that have a battle class.
+bool isKnownDefence(const std::string& code) {
+    static const char* const codes[] = {"DEF_1", "DEF_2", "DEF_3", "DEF_4",  "DEF_5", "DEF_6",
+                                        "DEF_7", "DEF_8", "DEF_9", "DEF_10", "DEF_11"};
+    for (const char* c : codes)
+        if (code == c) return true;
+    return false;
+}
+
+template <class T> T* makeBuilding(const BattleBuilding& record) {
+    T* building = new T();
+    building->init();
+    building->copyObject(record);
+    building->kind = buildingKind(record.type);
+    return building;
+}
+
+} // namespace
 
 BattleMgr::~BattleMgr() {
     clearPending();
@@ -15,7 +117,9 @@ BattleMgr::~BattleMgr() {
     if (gui) gui->release();
 }
 
-void BattleMgr::instanceEnding() {}
+void BattleMgr::instanceEnding() {
+    if (gui) gui->removeFromParentAndCleanup(true);
+}
 
 void BattleMgr::clearPending() {
     for (CmdSendAddTroop* r : pendingTroops) delete r;
@@ -26,38 +130,684 @@ void BattleMgr::clearPending() {
 
 void BattleMgr::init() {
     if (!battleData) battleData = new BattleData();
-    running = false;
     tick = 0;
+    lootGold = lootElixir = lootDarkElixir = 0;
+    totalLife = lifeDestroyed = 0;
+    phase = PHASE_SCOUTING;
+    lastDropTick = 0;
+    theme = 0;
+    hasClanTroops = true;
+    connected = true;
+    battleState = -1;
+    olympusGod = -1;
+    running = false;
+    ended = false;
+    army.clear();
+    usedTroops.clear();
+    starQueue.clear();
+    clearPending();
+    initGui();
 }
 
-void BattleMgr::initGui() {}
+void BattleMgr::initGui() {
+    if (gui) return;
+    gui = BattleGui::create();
+    gui->retain();
+    gui->initGUI();
+    if (fr::GuiMgr* guis = fr::GuiMgr::shared())
+        if (fr::Screen* screen = guis->getScreen(kGameScreen)) screen->addChild(gui);
+    gui->setVisible(false);
+}
+
+BattleTopCenterGui* BattleMgr::topCenter() const { return gui ? gui->getTopCenter() : nullptr; }
+
+BattleBottomRightGui* BattleMgr::bottomRight() const { return gui ? gui->getBottomRight() : nullptr; }
 
 void BattleMgr::returnHome() {
+    clearAllObj();
+    hideAllGui();
+    phase = PHASE_SCOUTING;
     running = false;
     showGoHome(false);
+    // The battle map goes with the objects; the city controller puts the own city back.
+    if (finishedWithResult) {
+        if (CityMgr* city = CityMgr::getCurInstance()) {
+            if (battleState == 13 || battleState == 14)
+                city->visitClanWar();
+            else
+                city->returnMyHome();
+        }
+    }
+    resetData();
 }
 
-void BattleMgr::deleteBattle() { running = false; }
+void BattleMgr::deleteBattle() {
+    clearAllObj();
+    hideAllGui();
+    phase = PHASE_SCOUTING;
+    running = false;
+    resetData();
+}
 
 void BattleMgr::resetData() {
-    tick = 0;
-    addTroopSequence = 0;
-    stars = gold = elixir = darkElixir = trophy = percentage = 0;
+    checkSumEndTick = INT_MAX;
     connected = true;
-    for (CmdSendAddTroop* r : pendingTroops) delete r;
-    pendingTroops.clear();
+    tick = 0;
+    stars = 0;
+    trophy = 0;
+    totalLife = lifeDestroyed = 0;
+    lootGold = lootElixir = lootDarkElixir = 0;
+    gold = elixir = darkElixir = 0;
+    percentage = 0;
+    resultDelay = 0;
+    lastDropTick = 0;
+    clanDropCounter = olympusDropCounter = defenderClanDropCounter = 0;
+    clanDropPending = olympusDropPending = defenderClanDropPending = false;
+    addTroopSequence = 0;
+    troopDamageBonus = defenceDamageBonus = troopHpBonus = defenceHpBonus = 0;
+    resultBonus[0] = resultBonus[1] = resultBonus[2] = 0;
+    troopSpeedBonus = buildingHpBonus = 0;
+    superBuffs[0] = superBuffs[1] = superBuffs[2] = 0;
+    finishedWithResult = false;
+    ended = false;
+    endReason = 0;
+    clearPending();
+    starQueue.clear();
+    army.clear();
+    clanTroops.clear();
+    defenderClanTroops.clear();
+    olympusTroops.clear();
+    defenderClanLevels.clear();
+    defenderHeroes.clear();
+    itemBuffs.clear();
+    autoDropTroops.clear();
+    autoDropCells.clear();
+    autoEndTick = 0;
 }
 
 void BattleMgr::clearAllObj() {
     if (battleData) battleData->clearAllObj();
 }
 
+// ---- entering a battle -------------------------------------------------------------------
+
+void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
+    if (!battleData) init();
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const int state = GameDataMgr::gameState;
+    engine::log("FIND MATCH UID: %d", battle.opponentId);
+    MapMgr::speed = 1;
+    sendBattleMessages = data->myInfo.tutorialStep != kSilentTutorialStep;
+
+    if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(false);
+    data->resetDataCity();
+    clearAllObj();
+    resetData();
+    description = battle;
+    running = true;
+    phase = PHASE_SCOUTING;
+
+    // Map pictures are reloaded by the city map when the themed map is shown.
+    theme = 0;
+    if (stateIn(state, {1, 4, 8, 15, 16})) {
+        theme = battle.theme;
+        if (theme != GameDataMgr::currentTheme) GameDataMgr::currentTheme = theme;
+    }
+
+    battleState = state;
+    lootGold = lootElixir = lootDarkElixir = 0;
+    totalLife = 0;
+    hasDarkStorage = false;
+
+    defenderId = battle.opponentId;
+    defenderName = battle.opponentName;
+    trophiesWin = battle.trophiesWin;
+    trophiesLose = battle.trophiesLose;
+    hideNext = battle.noNext;
+    attackerClanName = battle.attackerClanName;
+    attackerClanIcon = battle.attackerClanAvatar;
+    if (attackerClanIcon < 1 && !battle.attackerClanTroops.empty()) attackerClanIcon = 1;
+    defenderClanName = battle.defenderClanName;
+    defenderClanIcon = battle.defenderClanAvatar;
+    if (defenderClanIcon < 1 && !battle.defenderClanTroops.empty()) defenderClanIcon = 1;
+    troopDamageBonus = battle.bonuses[BattleDescription::TroopDamage];
+    troopHpBonus = battle.bonuses[BattleDescription::TroopHp];
+    defenceDamageBonus = battle.bonuses[BattleDescription::DefenceDamage];
+    defenceHpBonus = battle.bonuses[BattleDescription::DefenceHp] + battle.buildingHpBonus;
+    resultBonus[0] = battle.bonuses[BattleDescription::GoldBonus];
+    resultBonus[1] = battle.bonuses[BattleDescription::ElixirBonus];
+    resultBonus[2] = battle.bonuses[BattleDescription::DarkElixirBonus];
+    troopSpeedBonus = battle.speedBonus;
+    buildingHpBonus = battle.buildingHpBonus;
+    defenderHeroes = battle.heroValues;
+    eventValueA = battle.rockMazeSeeds;
+    eventValueB = battle.uranium;
+    eventText = battle.thirdHeroType;
+    islandValue = battle.bonusTicket;
+    defenderClanLevels = battle.summonLevels;
+    deployEnabled = true;
+    olympusGod = battle.olympusValue;
+
+    showBattleGuis();
+
+    JsonMgr* json = JsonMgr::getInstance();
+    for (const BattleBuilding& received : battle.buildings) {
+        BattleBuilding record = received;
+        if (!keepsLevel(record.type)) {
+            const int maxLevel = json->getMaxLevel(record.type);
+            if (record.level > maxLevel) record.level = maxLevel;
+        }
+        if (hasPrefix(record.type, "TOW")) {
+            setTownHall(record);
+            defenderTownHallLevel = record.level;
+        } else if (hasPrefix(record.type, "WAL")) {
+            setWall(record);
+        } else if (hasPrefix(record.type, "DEF")) {
+            setDefenses(record);
+        } else if (hasPrefix(record.type, "RES") || hasPrefix(record.type, "STO")) {
+            setResources(record);
+        } else if (hasPrefix(record.type, "TRA")) {
+            setTrap(record);
+        } else if (hasPrefix(record.type, "CLC")) {
+            setClan(record);
+        } else if (hasPrefix(record.type, "KQB")) {
+            setKingQueenBuilding(record);
+        } else if (hasPrefix(record.type, "DAF") || hasPrefix(record.type, "ARM")) {
+            continue;
+        } else {
+            setBuildingObject(record);
+        }
+        lootGold += record.gold;
+        lootElixir += record.elixir;
+        lootDarkElixir += record.darkElixir;
+        if (record.type == "STO_3" || record.type == "RES_3") hasDarkStorage = true;
+    }
+    if (gui) gui->showDarkElixir(hasDarkStorage);
+    usedTroops.clear();
+    for (CmdSendAddTroop* r : reportCopies) delete r;
+    reportCopies.clear();
+
+    army = battle.army;
+    clanTroops = battle.attackerClanTroops;
+    defenderClanTroops = battle.defenderClanTroops;
+    hasClanTroops = !clanTroops.empty();
+    defenderHasClanTroops = !defenderClanTroops.empty();
+    clanDropPending = olympusDropPending = defenderClanDropPending = false;
+    clanDropCounter = olympusDropCounter = defenderClanDropCounter = 0;
+
+    // The rock-maze shop, the clan-war panel and the Ares sword's pulse come with their screens.
+    if (stateIn(state, {1, 10, 13, 15, 16})) {
+        if (gui) {
+            gui->showBattleGui();
+            if (BattleTopCenterGui* clock = topCenter()) clock->startWait();
+        }
+    } else if (state == 5) {
+        if (gui) gui->showBattleGui();
+    } else if (state == 8) {
+        if (gui) gui->showBattleGui();
+        deployEnabled = false;
+    }
+    if (state == 16) hasAresSword = !battle.texts.empty();
+
+    if (olympusGod >= 0) {
+        olympusTroops = battle.olympusTroops;
+        hasOlympusTroops = !olympusTroops.empty();
+    }
+
+    // The clouds open with the city controller's loading display; analytics are not sent here.
+    if (CityMgr* city = CityMgr::getCurInstance())
+        if (LoadingGui* loading = city->getLoadingGui()) loading->openCloud();
+    showRedZone(kRedZoneTicks);
+    if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(true);
+    if (BattleTopCenterGui* clock = topCenter()) clock->updateEffectTheme();
+}
+
+void BattleMgr::addObjectToBattle(BuildingObject* building) {
+    if (!building) return;
+    if (!battleData) init();
+    building->gridX = building->cell % kCityCells;
+    building->gridY = building->cell / kCityCells;
+    building->stats.typeCode = building->typeCode;
+    building->moving.homeCell = kBattleCellsPerCity * building->gridX +
+                                kBattleCellsPerCity * building->gridY * kBattleCells;
+    building->side = BattleObject::SIDE_DEFENDER;
+    building->loadConfigData();
+    building->addToBattle();
+    building->setInfo(building->typeCode, building->level);
+    battleData->addObj(building);
+    MapMgr::getInstance()->updateBatteMapLogic(building, building->objectId);
+
+    const std::string& code = building->typeCode;
+    if (hasPrefix(code, "WAL")) return;
+    if (code == "CLC_1") {
+        if (building->status != 2) totalLife += building->stats.maxHitPoints;
+        return;
+    }
+    if (hasPrefix(code, "OBS") || hasPrefix(code, "TRA")) return;
+    totalLife += building->stats.maxHitPoints;
+}
+
+void BattleMgr::setTownHall(const BattleBuilding& record) {
+    // The rose and goat rewards come with their events' battle screens.
+    addObjectToBattle(makeBuilding<TownHall>(record));
+}
+
+void BattleMgr::setWall(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+
+void BattleMgr::setDefenses(const BattleBuilding& record) {
+    if (!isKnownDefence(record.type)) return;
+    addObjectToBattle(makeBuilding<BuildingObject>(record));
+}
+
+void BattleMgr::setResources(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+
+void BattleMgr::setTrap(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+
+void BattleMgr::setClan(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+
+void BattleMgr::setKingQueenBuilding(const BattleBuilding& record) {
+    addObjectToBattle(makeBuilding<BuildingObject>(record));
+}
+
+void BattleMgr::setBuildingObject(const BattleBuilding& record) {
+    BuildingObject* building = makeBuilding<BuildingObject>(record);
+    // In a clan war a decoration's bonus is off while the matching bonus is 0.
+    if (battleState == 13) {
+        static const std::pair<const char*, int> bonusOf[] = {{"DEC_1", BattleDescription::TroopDamage},
+                                                              {"DEC_2", BattleDescription::TroopHp},
+                                                              {"DEC_3", BattleDescription::DefenceDamage},
+                                                              {"DEC_4", BattleDescription::DefenceHp}};
+        for (const auto& [code, bonus] : bonusOf)
+            if (record.type == code && description.bonuses[static_cast<size_t>(bonus)] == 0) building->status = 0;
+    }
+    addObjectToBattle(building);
+}
+
+// ---- the tick ------------------------------------------------------------------------------
+
 void BattleMgr::loop() {
-    if (!running) return;
+    const int state = GameDataMgr::gameState;
+    if (!running || !isBattleState(state) || !battleData) return;
+    // 1. The visible area follows the camera on its own.
+    // 2.
+    if (tick <= checkSumEndTick) battleData->showCheckSum();
+    // 3.
     ++tick;
+    battleData->loop();
     if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->getGameEffect()->loop();
+    // 4.
+    if (tick % kRenderTicks == 0) battleData->renderObj(false);
+    // 5.
+    if (state != 5)
+        if (BattleTopCenterGui* clock = topCenter()) clock->loop();
+    // 6. The rock-maze shop ticks with its own screen.
+    // 7.
+    stepDrop(clanDropPending, clanDropCounter, clanTroops, clanDropCell, true, BattleObject::SIDE_ATTACKER);
+    stepDrop(olympusDropPending, olympusDropCounter, olympusTroops, olympusDropCell, false,
+             BattleObject::SIDE_ATTACKER);
+    stepDrop(defenderClanDropPending, defenderClanDropCounter, defenderClanTroops, defenderClanDropCell, true,
+             BattleObject::SIDE_DEFENDER);
+    // 8.
+    if (redZoneShown && --redZoneTicks <= 0) {
+        redZoneShown = false;
+        redZoneTicks = 0;
+    }
+    // 9. Replays deploy through the replay manager's own loop, which runs after this one.
+    // 10.
+    if (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
+    if (!autoDropCells.empty() && tick >= autoEndTick) endBattle(END_SURRENDER);
+    // 11.
+    if (resultDelay > 0 && --resultDelay == 0) showResultBattle(0);
+    // 12. Divisible-by, whatever the sign of the tick.
     if (tick % kAckTicks == 0) sendCmdAck();
 }
+
+void BattleMgr::stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side) {
+    if (!pending) return;
+    if (counter > kStaggerTicks - 1) {
+        if (list.empty()) {
+            pending = false;
+        } else {
+            const TroopStruct next = list.front();
+            list.erase(list.begin());
+            addTroop(next.type, cell, next.level, badge, side);
+        }
+        counter = 0;
+    }
+    if (!list.empty()) ++counter;
+}
+
+void BattleMgr::startBattle() {
+    if (CSound* sound = CSound::shared()) sound->playMusic("sound/fight.ogg", true);
+    phase = PHASE_FIGHT;
+    if (battleState != 5)
+        if (BattleTopCenterGui* clock = topCenter()) clock->startBattle();
+    if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(true);
+    gold = elixir = darkElixir = 0;
+    if (battleState != 16) showPercenLifeGui();
+}
+
+void BattleMgr::startBattleEvent() {
+    deployEnabled = true;
+    startBattle();
+    if (gui) gui->setEndButtonEnabled(true);
+}
+
+void BattleMgr::startBattleInWar() {
+    deployEnabled = true;
+    startBattle();
+}
+
+void BattleMgr::endTime() {
+    if (ended) return;
+    endBattle(END_TIME);
+}
+
+void BattleMgr::endBattle(int reason) {
+    // Once per battle: a later time-out or a last unit's death changes nothing that was reported.
+    if (ended) return;
+    ended = true;
+    endReason = reason;
+    if (BattleTopCenterGui* clock = topCenter()) clock->reset();
+    MapMgr::speed = 1;
+    trophy = 0;
+    if (stars == 0)
+        trophy = -trophiesLose;
+    else
+        trophy = stars * trophiesWin / 3;
+    // The report goes before the result screen: leaving for home resets the battle's figures.
+    battleData->setActionAllTroop();
+    if (gui) gui->setEndButtonEnabled(false);
+    sendCmdEndBattle(reason);
+    switch (reason) {
+    case END_TIME: showResultBattle(1); break;
+    case END_DESTROYED:
+        if (!starQueue.empty())
+            phase = PHASE_STARS;
+        else
+            resultDelay = kResultDelayFull;
+        break;
+    case END_ALL_DEAD: resultDelay = kResultDelayAllDead; break;
+    default: showResultBattle(0); break;
+    }
+}
+
+void BattleMgr::troopDie() {
+    if (ended) return;
+    if (battleData)
+        for (const BattleObject* o : battleData->getObjects())
+            if (o->side == BattleObject::SIDE_ATTACKER && o->kind != BattleObject::KIND_BULLET) return;
+    for (const TroopStruct& t : army)
+        if (superBuffSlot(t.type) < 0 && t.count > 0) return;
+    for (const TroopStruct& t : olympusTroops)
+        if (t.count > 0) return;
+    for (const TroopStruct& t : autoDropTroops)
+        if (t.count > 0) return;
+    if (isReplayState(battleState)) return;
+    endBattle(END_ALL_DEAD);
+}
+
+void BattleMgr::addPercentLife(int hp) {
+    if (ended) return;
+    lifeDestroyed += hp;
+    const int before = percentage;
+    // Single precision, as every device computes it.
+    const float part = static_cast<float>(lifeDestroyed) / static_cast<float>(totalLife);
+    const float scaled = part * 100.0f;
+    if (!(scaled == scaled))
+        percentage = 0;
+    else if (scaled >= 2147483520.0f)
+        percentage = INT_MAX;
+    else if (scaled <= -2147483520.0f)
+        percentage = INT_MIN;
+    else
+        percentage = static_cast<int>(scaled);
+    if (percentage >= 50 && before < 50) upStar();
+    if (percentage >= 100) upStar();
+    if (BattleBottomRightGui* panel = bottomRight()) panel->updatePercent(percentage);
+    if (percentage >= 100 && !isReplayState(battleState)) endBattle(END_DESTROYED);
+}
+
+void BattleMgr::upStar() {
+    if (ended) return;
+    ++stars;
+    if (battleState != 16) playEffectStar(stars);
+}
+
+void BattleMgr::playEffectStar(int star) {
+    if (starQueue.empty())
+        if (BattleBottomRightGui* panel = bottomRight()) panel->playEffectStar(star);
+    starQueue.push_back(star);
+}
+
+void BattleMgr::onEffectStarFinish() {
+    if (!starQueue.empty()) {
+        if (BattleBottomRightGui* panel = bottomRight()) panel->showStar(starQueue.front());
+        starQueue.erase(starQueue.begin());
+    }
+    if (!starQueue.empty()) {
+        if (BattleBottomRightGui* panel = bottomRight()) panel->playEffectStar(starQueue.front());
+    } else if (phase == PHASE_STARS) {
+        resultDelay = kResultDelayStars;
+    }
+}
+
+void BattleMgr::addMoney(const std::string& key, int amount) {
+    if (ended) return;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const long long current = data->getMoney(key);
+    long long capacity = 0;
+    if (key == "gold") {
+        lootGold -= amount;
+        gold += amount;
+        capacity = data->getMaxCapacity(key);
+    } else if (key == "elixir") {
+        lootElixir -= amount;
+        elixir += amount;
+        capacity = data->getMaxCapacity(key);
+    } else if (key == "darkElixir") {
+        lootDarkElixir -= amount;
+        darkElixir += amount;
+        capacity = data->getMaxCapacity(key);
+    }
+    long long credit = amount;
+    if (current + credit > capacity) {
+        if (key == "darkElixir" && current >= capacity) return;
+        credit = capacity - current;
+    }
+    // The clan-war and replay panels come with their screens; neither pays the player.
+    if (battleState == 13 || battleState == 4) return;
+    data->addMoney(key, credit);
+    if (gui) gui->updateLoot(lootGold, lootElixir, lootDarkElixir);
+}
+
+// ---- the head-up display -------------------------------------------------------------------
+
+void BattleMgr::showPercenLifeGui() {
+    if (BattleBottomRightGui* panel = bottomRight()) panel->show();
+    percentage = 0;
+    stars = 0;
+    lifeDestroyed = 0;
+}
+
+void BattleMgr::showBattleGuis() {
+    if (!gui) return;
+    const int state = GameDataMgr::gameState;
+    gui->setVisible(true);
+    gui->setEndButtonEnabled(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
+    if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(stateIn(state, {1, 10, 13, 15, 16}));
+    if (BattleBottomRightGui* panel = bottomRight()) panel->hide();
+}
+
+void BattleMgr::showBattleGuiEnd(int) {
+    // The result screen comes later; the game state still moves on to "result shown".
+    GameDataMgr::gameState = -1;
+}
+
+void BattleMgr::showResultBattle(int flag) {
+    if (gui) gui->hideBattleGui();
+    if (flag == 0 && (phase == PHASE_SCOUTING || phase == PHASE_FIGHT)) {
+        if (gui) gui->endGame();
+        return;
+    }
+    showBattleGuiEnd(flag);
+}
+
+void BattleMgr::showGoHome(bool show) { goHomeShown = show; }
+
+void BattleMgr::hideAllGui() {
+    if (gui) gui->hideBattleGui();
+}
+
+void BattleMgr::changeSpeedGame(int speed) { MapMgr::speed = speed < 1 ? 1 : speed; }
+
+void BattleMgr::showRedZone(int ticks) {
+    redZoneShown = true;
+    redZoneTicks = ticks;
+}
+
+// ---- deployment ----------------------------------------------------------------------------
+
+BattleObject* BattleMgr::addTroop(const std::string& code, int, int, bool, int) {
+    if (code.empty()) return nullptr;
+    if (hasPrefix(code, "S")) {
+        // A recorded skill: the attacker's hero of that code uses it.
+        if (code.size() > 2 && battleData)
+            if (BattleObject* hero = battleData->getObjectType(code.substr(2), true)) hero->activeSkill();
+        return nullptr;
+    }
+    // The unit classes come later; the sound and the clan badge go with the unit made.
+    return nullptr;
+}
+
+BattleObject* BattleMgr::addSpell(const std::string&, int, int, bool, int) {
+    // The spell classes come later.
+    return nullptr;
+}
+
+void BattleMgr::castSkill(BattleObject* object) {
+    if (!object) return;
+    object->activeSkill();
+    queueAddTroop(deploymentRecord("S_" + object->typeCode, object->getCurrentCell(), tick));
+}
+
+void BattleMgr::startAddClanTroop(int cell) {
+    clanDropPending = true;
+    clanDropCounter = kStaggerTicks;
+    clanDropCell = cell;
+    // The drop marker comes with the battle map's pictures.
+}
+
+void BattleMgr::startAddOlympusTroop(int cell) {
+    olympusDropPending = true;
+    olympusDropCounter = kStaggerTicks;
+    olympusDropCell = cell;
+}
+
+void BattleMgr::dropTroopFromClanHouse(int cell) {
+    defenderClanDropCell = cell;
+    if (defenderHasClanTroops) defenderClanDropPending = true;
+}
+
+void BattleMgr::dropKingQueenFromBuilding(int cell, const std::string& code, int level) {
+    addTroop(code, cell, level, false, BattleObject::SIDE_DEFENDER);
+}
+
+bool BattleMgr::subTroop(const std::string& code, int n) {
+    struct Once {
+        const char* code;
+        bool BattleMgr::*flag;
+    };
+    static const Once once[] = {{"Clan", &BattleMgr::hasClanTroops},
+                                {"Olympus", &BattleMgr::hasOlympusTroops},
+                                {"ITB_1", &BattleMgr::hasAresSword}};
+    for (const Once& o : once) {
+        if (code != o.code) continue;
+        if (!(this->*o.flag)) break;
+        this->*o.flag = false;
+        return true;
+    }
+    for (TroopStruct& t : army) {
+        if (t.type == code && t.count >= n) {
+            t.count -= n;
+            return true;
+        }
+    }
+    if (hasPrefix(code, "S")) return true;
+    engine::log("Battle_CantHasTroop: %s", code.c_str());
+    return false;
+}
+
+int BattleMgr::getLevelTroop(const std::string& code, int list) const {
+    const std::vector<TroopStruct>* lists[] = {&army, &clanTroops, &defenderClanTroops, &defenderClanLevels};
+    if (list >= 0 && list < 4)
+        for (const TroopStruct& t : *lists[list])
+            if (t.type == code) return t.level;
+    GameDataMgr* data = GameDataMgr::getCurInstance();
+    return data ? data->getTroopLevel(code) : 0;
+}
+
+void BattleMgr::addToTroopList(const TroopStruct& troop) {
+    for (TroopStruct& t : army) {
+        if (t.type == troop.type && t.level == troop.level) {
+            t.count += troop.count;
+            return;
+        }
+    }
+    army.push_back(troop);
+}
+
+void BattleMgr::addListTroopDrop(const std::string& code, int, int level) {
+    if (hasPrefix(code, "S")) return;
+    for (TroopStruct& t : usedTroops) {
+        if (t.type == code) {
+            t.count += 1;
+            return;
+        }
+    }
+    usedTroops.emplace_back(code, 1, level);
+}
+
+void BattleMgr::setAutoBattle(const std::vector<TroopStruct>& drops, const std::vector<int>& cells, int endTick) {
+    autoDropTroops = drops;
+    autoDropCells = cells;
+    autoEndTick = endTick;
+}
+
+void BattleMgr::autoDropTroop() {
+    if (autoDropTroops.empty() || autoDropCells.empty()) {
+        autoDropTroops.clear();
+        return;
+    }
+    const TroopStruct entry = autoDropTroops.front();
+    const int cell = autoDropCells.front();
+    if (entry.type == "Clan")
+        startAddClanTroop(cell);
+    else if (hasPrefix(entry.type, "SPE"))
+        addSpell(entry.type, cell, entry.level, false, BattleObject::SIDE_ATTACKER);
+    else
+        addTroop(entry.type, cell, entry.level, false, BattleObject::SIDE_ATTACKER);
+    subTroop(entry.type, 1);
+    queueAddTroop(deploymentRecord(entry.type, cell, entry.count));
+    if (phase == PHASE_SCOUTING) startBattle();
+    phase = PHASE_DEPLOYED;
+    autoDropTroops.erase(autoDropTroops.begin());
+    autoDropCells.erase(autoDropCells.begin());
+}
+
+void BattleMgr::addSuperBuff(const std::string& code, float value) {
+    const int slot = superBuffSlot(code);
+    if (slot >= 0) superBuffs[slot] += value;
+}
+
+float BattleMgr::getSuperBuff(const std::string& code) const {
+    const int slot = superBuffSlot(code);
+    return slot >= 0 ? superBuffs[slot] : 0.f;
+}
+
+void BattleMgr::addAresSwordBuff() { itemBuffs.push_back("ITB_1"); }
+
+// ---- messages ------------------------------------------------------------------------------
 
 void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
     if (record == nullptr) return;
@@ -93,10 +843,31 @@ void BattleMgr::sendCmdAck() {
 }
 
 std::string BattleMgr::getCheckSum() {
-    return "check sum curLoop numObj,hp,dx,dy,ext : " + std::to_string(tick) + " " + std::to_string(addTroopSequence);
+    int count = 0;
+    long long hp = 0;
+    double sumX = 0;
+    double sumY = 0;
+    if (battleData) {
+        for (const BattleObject* o : battleData->getObjects()) {
+            if (o->kind == BattleObject::KIND_BULLET) continue;
+            ++count;
+            if (o->kind != BattleObject::KIND_OBSTACLE) hp += o->stats.hitPoints;
+            sumX += o->moving.x;
+            sumY += o->moving.y;
+        }
+    }
+    int used = 0;
+    for (const TroopStruct& t : usedTroops) used += t.count;
+    std::string text = "check sum curLoop numObj,hp,dx,dy,ext : ";
+    text += std::to_string(tick) + "_" + std::to_string(count) + "_" + std::to_string(hp) + "_" +
+            std::to_string(clampedWhole(sumX)) + "_" + std::to_string(clampedWhole(sumY)) + "_" + std::to_string(gold) +
+            "_" + std::to_string(elixir) + " " + std::to_string(totalLife) + "_" + std::to_string(lifeDestroyed) + "_" +
+            std::to_string(used);
+    return text;
 }
 
 void BattleMgr::sendCmdEndBattle(int) {
+    checkSumEndTick = tick;
     if (!sendBattleMessages) return;
     const std::string checkSum = getCheckSum();
     // Deployments that would not fit the end report's frame go out first in acknowledgements.
@@ -113,67 +884,18 @@ void BattleMgr::sendCmdEndBattle(int) {
     ServerCommunication::getInstance()->waitToSend(end);
 }
 
-void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
-    description = battle;
-    clearPending();
-    addTroopSequence = 0;
-    tick = 0;
-    running = true;
-}
-
 void BattleMgr::onGetAddTroopMsg(bool accepted) { lastAddTroopAccepted = accepted; }
 
 void BattleMgr::onGetBattleUpdate(bool value) {
+    engine::log("ON GET BATTLE UPDATE");
     lastBattleUpdate = value;
-    running = false;
+    finishedWithResult = true;
+    if (GameDataMgr::gameState == 6) {
+        if (CityMgr* city = CityMgr::getCurInstance()) {
+            if (battleState == 13)
+                city->visitClanWar();
+            else
+                city->returnMyHome();
+        }
+    }
 }
-
-void BattleMgr::showGoHome(bool show) { goHomeShown = show; }
-
-// Not built yet.
-void BattleMgr::startBattle() {}
-void BattleMgr::startBattleEvent() {}
-void BattleMgr::startBattleInWar() {}
-void BattleMgr::endTime() {}
-void BattleMgr::endBattle(int) {}
-void BattleMgr::troopDie() {}
-void BattleMgr::addPercentLife(int) {}
-void BattleMgr::upStar() {}
-void BattleMgr::addMoney(const std::string&, int) {}
-void BattleMgr::addObjectToBattle(BuildingObject* building) {
-    if (building) building->freeObject();
-}
-void BattleMgr::setTownHall(const BattleBuilding&) {}
-void BattleMgr::setWall(const BattleBuilding&) {}
-void BattleMgr::setDefenses(const BattleBuilding&) {}
-void BattleMgr::setResources(const BattleBuilding&) {}
-void BattleMgr::setTrap(const BattleBuilding&) {}
-void BattleMgr::setClan(const BattleBuilding&) {}
-void BattleMgr::setKingQueenBuilding(const BattleBuilding&) {}
-void BattleMgr::setBuildingObject(const BattleBuilding&) {}
-BattleObject* BattleMgr::addTroop(const std::string&, int, int, bool, int) { return nullptr; }
-BattleObject* BattleMgr::addSpell(const std::string&, int, int, bool, int) { return nullptr; }
-void BattleMgr::castSkill(BattleObject*) {}
-void BattleMgr::startAddClanTroop(int) {}
-void BattleMgr::startAddOlympusTroop(int) {}
-void BattleMgr::dropTroopFromClanHouse(int) {}
-void BattleMgr::dropKingQueenFromBuilding(int, const std::string&, int) {}
-bool BattleMgr::subTroop(const std::string&, int) { return false; }
-int BattleMgr::getLevelTroop(const std::string&, int) const { return 0; }
-void BattleMgr::addToTroopList(const TroopStruct&) {}
-void BattleMgr::addListTroopDrop(const std::string&, int, int) {}
-void BattleMgr::autoDropTroop() {}
-void BattleMgr::addSuperBuff(const std::string&, float) {}
-float BattleMgr::getSuperBuff(const std::string&) const { return 0; }
-void BattleMgr::addAresSwordBuff() {}
-void BattleMgr::playEffectStar(int) {}
-void BattleMgr::onEffectStarFinish() {}
-void BattleMgr::showPercenLifeGui() {}
-void BattleMgr::showBattleGuis() {}
-void BattleMgr::showBattleGuiEnd(int) {}
-void BattleMgr::showResultBattle(int) {}
-void BattleMgr::hideAllGui() {}
-void BattleMgr::changeSpeedGame(int) {}
-void BattleMgr::showRedZone(int) {}
-void BattleMgr::setAutoBattle(const std::vector<TroopStruct>&, const std::vector<int>&, int) {}
-void BattleMgr::stepDrop(bool&, int&, std::vector<TroopStruct>&, int, bool, int) {}

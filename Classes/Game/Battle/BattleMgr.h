@@ -15,7 +15,9 @@
 #include <vector>
 
 class BattleData;
+class BattleBottomRightGui;
 class BattleGui;
+class BattleTopCenterGui;
 class BattleObject;
 class BuildingObject;
 class CmdSendAddTroop;
@@ -175,6 +177,16 @@ public:
     // An automatic battle: deployments (type, tick as count, level) and their cells, and the tick
     // it ends at.
     void setAutoBattle(const std::vector<TroopStruct>& drops, const std::vector<int>& cells, int endTick);
+    const std::vector<TroopStruct>& getAutoDropTroops() const { return autoDropTroops; }
+    // The staggered drop queues: what is still to come out, and whether each runs.
+    const std::vector<TroopStruct>& getClanTroops() const { return clanTroops; }
+    const std::vector<TroopStruct>& getOlympusTroops() const { return olympusTroops; }
+    const std::vector<TroopStruct>& getDefenderClanTroops() const { return defenderClanTroops; }
+    bool isClanDropPending() const { return clanDropPending; }
+    bool isOlympusDropPending() const { return olympusDropPending; }
+    bool isDefenderClanDropPending() const { return defenderClanDropPending; }
+    // The last tick the per-tick checksum log writes (INT_MAX until the end report).
+    int getCheckSumEndTick() const { return checkSumEndTick; }
 
     // ---- the battle's state ---------------------------------------------------------------
     int lootGold = 0;
@@ -241,6 +253,9 @@ protected:
     BattleMgr() = default;
     void instanceEnding();
     void clearPending();
+    // The HUD's panels, or null before initGui.
+    BattleTopCenterGui* topCenter() const;
+    BattleBottomRightGui* bottomRight() const;
     // One staggered drop queue's tick.
     void stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side);
 

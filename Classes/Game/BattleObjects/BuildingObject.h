@@ -24,7 +24,12 @@ public:
     int getStatus() const override { return status; }
     engine::Node* getDisplayNode() const override;
 
-    // Id, code, city cell, level, the three loot amounts and the status of the record.
+    // The object kind of a building code: "TOW" 0, "DEF" 2, "WAL" 3, "RES" and "STO" 5, "OBS" 7,
+    // "TRA" 8, "DEC" and "ROS" 10, any other 1.
+    static int kindOf(const std::string& code);
+
+    // Id, code, city cell, level, the three loot amounts and the status of the record; the kind
+    // (and the clan castle's and hero altars' target layers) follow from the code.
     void copyObject(const BattleBuilding& record);
     // Width, height and hit points from the configuration record of the code's type (with the
     // battle's building hit-point bonus).
@@ -49,6 +54,10 @@ public:
     int gridY = 0;
     int width = 0;
     int height = 0;
+
+protected:
+    // The footprint's battle cells and city cells become CAN_MOVE.
+    void freeFootprint();
 };
 
 // The defender's town hall: its destruction is a star of its own.

@@ -402,7 +402,9 @@ TEST_F(FramesEffectTest, TheBattleLoopStepsEffectsWhileABattleRuns) {
     for (int i = 0; i < 4; ++i) battle->loop();
     EXPECT_EQ(effect->getCurrentFrame(), 0); // no battle yet
     battle->setAckAllowed(false);
+    // Entering the battle clears the city's effects with the city; the battle's own step.
     battle->onGetBattleInfo(BattleDescription());
+    effect = play("fx", 3, -1);
     for (int i = 0; i < 4; ++i) battle->loop();
     EXPECT_EQ(effect->getCurrentFrame(), 1);
 }

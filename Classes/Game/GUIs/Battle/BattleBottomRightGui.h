@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace ui {
-class Widget;
+namespace CustomExt {
+class UIWidget;
 }
 
 class BattleBottomRightGui : public engine::Layer {
@@ -27,11 +27,17 @@ public:
     virtual void playEffectStar(int n);
     virtual void onEffectStarFinish(engine::Node* star);
 
+    // Where a star's flight ends: the star image's place on the panel.
+    engine::Vec2 starPlace(int n) const;
+
     int getPercentShown() const { return percentShown; }
+    // The star sprites in flight.
+    int getStarsFlying() const { return starsFlying; }
     int getStarsShown() const { return starsShown; }
 
 protected:
-    ui::Widget* root = nullptr;
+    CustomExt::UIWidget* root = nullptr;
     int percentShown = 0;
     int starsShown = 0;
+    int starsFlying = 0;
 };

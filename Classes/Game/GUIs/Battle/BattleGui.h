@@ -32,6 +32,13 @@ public:
     virtual void setEndButtonEnabled(bool enabled);
     bool isEndButtonEnabled() const { return endEnabled; }
     bool isSearching() const { return searching; }
+    bool isEnding() const { return ending; }
+    bool isDarkElixirShown() const { return darkElixirShown; }
+    // The loot last pushed: gold, elixir, dark elixir.
+    int getLootShown(int i) const { return i >= 0 && i < 3 ? lootShown[i] : 0; }
+
+    // The clouds' callback of endGame.
+    void returnHome();
 
     BattleTopCenterGui* getTopCenter() const { return topCenter; }
     BattleBottomRightGui* getBottomRight() const { return bottomRight; }
@@ -43,4 +50,5 @@ protected:
     bool ending = false;
     bool endEnabled = true;
     bool darkElixirShown = false;
+    int lootShown[3] = {0, 0, 0};
 };

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-namespace ui {
-class Widget;
+namespace CustomExt {
+class UIWidget;
 }
 
 class BattleTopCenterGui : public engine::Layer {
@@ -37,14 +37,18 @@ public:
     int getStartTick() const { return startTick; }
     // What the time label shows.
     const std::string& getTimeText() const { return timeText; }
+    // The caption's key ("START_AFTER" or "END_AFTER").
+    const std::string& getCaption() const { return captionText; }
 
 protected:
     void start(int seconds, int countdownKind, const char* caption);
+    void setLabel(const char* name, const std::string& text);
 
-    ui::Widget* root = nullptr; // null when the layout could not be read
+    CustomExt::UIWidget* root = nullptr; // null when the layout could not be read
     int limit = 0;
     int64_t startTime = 0; // whole seconds of the synchronised clock; 0: no countdown
     int kind = KIND_SCOUTING;
     int startTick = 0;
     std::string timeText;
+    std::string captionText;
 };

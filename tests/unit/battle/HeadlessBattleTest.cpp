@@ -8,6 +8,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Network/Training/CmdSendAddTroop.h"
 #include "support/AppFixture.h"
 #include "support/HeadlessBattle.h"
 
@@ -101,6 +102,60 @@ TEST_F(HeadlessBattleTest, TheLoopStopsAtTheTickLimit) {
     EXPECT_EQ(r.loops, 450);
     EXPECT_EQ(r.outcome.endTick, 450);
     EXPECT_EQ(r.checkSums.size(), 450u);
+}
+
+TEST_F(HeadlessBattleTest, DeploymentsGoInOnTheirTicksInTickOrder) {
+    // Given out of order; those of one tick keep their order. The first goes out at once (9002),
+    // the others wait for the next acknowledgement, which is not reached by tick 1100.
+    HeadlessBattleInput input;
+    input.description = makeSyntheticBattle(4, kCodes, 0);
+    input.description.army = {{"ARM_1", 10, 1}};
+    input.deployments = {{"ARM_1", 500, 1030, 1},
+                         {"ARM_1", 400, 1000, 1},
+                         {"ARM_1", 601, 1010, 1},
+                         {"ARM_1", 602, 1010, 1},
+                         {"ARM_1", 700, 1099, 1}};
+    input.tickLimit = 1100;
+    const HeadlessResult r = HeadlessBattle::run(input);
+    EXPECT_FALSE(r.outcome.ended);
+    EXPECT_EQ(BattleMgr::getInstance()->getPhase(), BattleMgr::PHASE_DEPLOYED);
+    EXPECT_EQ(BattleMgr::getInstance()->getDeploymentCount(), 5);
+    ASSERT_FALSE(r.sent.empty());
+    EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), 9002), 1);
+
+    struct Waiting {
+        int cell, tick;
+        bool operator==(const Waiting& o) const { return cell == o.cell && tick == o.tick; }
+    };
+    std::vector<Waiting> waiting;
+    for (const CmdSendAddTroop* t : BattleMgr::getInstance()->getPendingTroops()) waiting.push_back({t->cell, t->tick});
+    EXPECT_TRUE(waiting == (std::vector<Waiting>{{601, 1010}, {602, 1010}, {500, 1030}, {700, 1099}}));
+}
+
+TEST_F(HeadlessBattleTest, AnAutomaticBattleEndsAtItsEndTick) {
+    struct Case {
+        const char* name;
+        bool withDeployment;
+        int endReason;
+        int endTick;
+    };
+    const std::vector<Case> cases = {
+        // The end is looked for while deployments wait.
+        {"a deployment still to come: it ends at the given tick", true, BattleMgr::END_SURRENDER, 2000},
+        {"without one it runs to the time-out", false, BattleMgr::END_TIME, 6300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessBattleInput input;
+        input.description = makeSyntheticBattle(4, kCodes, 0);
+        input.description.army = {{"ARM_1", 10, 1}};
+        if (c.withDeployment) input.deployments = {{"ARM_1", 400, 950, 1}, {"ARM_1", 401, 3000, 1}};
+        input.autoEndTick = 2000;
+        const HeadlessResult r = HeadlessBattle::run(input);
+        EXPECT_TRUE(r.outcome.ended);
+        EXPECT_EQ(r.outcome.endReason, c.endReason);
+        EXPECT_EQ(r.outcome.endTick, c.endTick);
+    }
 }
 
 TEST_F(HeadlessBattleTest, RunningAgainGivesTheSameLineOnEveryTick) {

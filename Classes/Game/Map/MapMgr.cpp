@@ -4,6 +4,8 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/Utility.h"
 #include "Engine/GUI/framework/Screen.h"
+#include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -453,6 +455,90 @@ bool MapMgr::checkViewInScreen(const engine::Rect& rect, int) const {
 
 void MapMgr::enableCityGridView(bool on) {
     if (cityMap) cityMap->setDrawGrid(on);
+}
+
+namespace {
+
+const std::vector<BattleObject*>* battleObjects() {
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    const BattleData* data = battle ? battle->getBattleData() : nullptr;
+    return data ? &data->getObjects() : nullptr;
+}
+
+bool inArea(const BattleObject* object, const engine::Vec2& point, double r) {
+    if (r == 0) return true;
+    const double dx = object->moving.x - point.x;
+    const double dy = object->moving.y - point.y;
+    return dy * dy * BattleObject::kVerticalWeight + dx * dx <= r * r;
+}
+
+bool onSide(const BattleObject* object, const BattleObject* source, bool sameSide) {
+    return (object->side == source->side) == sameSide;
+}
+
+// Projectiles, obstacles, traps, spells and decorations are never in an area.
+bool neverInArea(const BattleObject* object) {
+    return object->kind >= BattleObject::KIND_BULLET && object->kind <= BattleObject::KIND_DECORATION;
+}
+
+bool isBurrowed(const BattleObject* object) {
+    return object->state == MapMgr::kBurrowedState && object->typeCode == MapMgr::kBurrowingCode;
+}
+
+bool isNotRebuiltCastle(const BattleObject* object) {
+    return object->getStatus() == MapMgr::kNotRebuiltStatus && object->typeCode == MapMgr::kClanCastleCode;
+}
+
+// The objects that pass `keep` and are in range, in list order.
+template <class Keep>
+std::vector<BattleObject*> collect(const BattleObject* source, const engine::Vec2& point, double r, Keep keep) {
+    std::vector<BattleObject*> found;
+    const std::vector<BattleObject*>* objects = battleObjects();
+    if (!source || !objects) return found;
+    for (BattleObject* object : *objects) {
+        if (!object || object->state == BattleObject::STATE_DEAD) continue;
+        if (keep(object) && inArea(object, point, r)) found.push_back(object);
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<BattleObject*> MapMgr::getObjectInAreaByType(const BattleObject* source, const engine::Vec2& point,
+                                                         double r, int kind, bool sameSide) const {
+    return collect(source, point, r, [&](const BattleObject* object) {
+        if (!onSide(object, source, sameSide) || neverInArea(object)) return false;
+        if (kind >= 1 && object->kind != kind) return false;
+        const int targets = source->targetLayers;
+        if ((targets == BattleObject::LAYER_GROUND || targets == BattleObject::LAYER_AIR) && object->layer != targets)
+            return false;
+        if (!sameSide && isBurrowed(object)) return false;
+        return !isNotRebuiltCastle(object);
+    });
+}
+
+std::vector<BattleObject*> MapMgr::getObjectInArea(const BattleObject* source, const engine::Vec2& point, double r,
+                                                   int layer, bool sameSide) const {
+    return collect(source, point, r, [&](const BattleObject* object) {
+        return onSide(object, source, sameSide) && object->layer == layer && !neverInArea(object) &&
+               !isBurrowed(object) && !isNotRebuiltCastle(object);
+    });
+}
+
+std::vector<BattleObject*> MapMgr::getListObject(const BattleObject* source, const engine::Vec2& point, double r,
+                                                 bool sameSide) const {
+    return collect(source, point, r, [&](const BattleObject* object) {
+        return onSide(object, source, sameSide) && !neverInArea(object) && !isBurrowed(object) &&
+               !isNotRebuiltCastle(object);
+    });
+}
+
+std::vector<BattleObject*> MapMgr::getFlyingObjectInArea(const BattleObject* source, const engine::Vec2& point,
+                                                         double r) const {
+    return collect(source, point, r, [&](const BattleObject* object) {
+        return object->side == source->side && object->objectId != source->objectId &&
+               object->layer == BattleObject::LAYER_AIR;
+    });
 }
 
 engine::LayerColor* createShadow(const engine::Vec2&, const engine::Size& size) {

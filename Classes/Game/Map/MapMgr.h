@@ -14,6 +14,7 @@ class Sprite;
 } // namespace engine
 class BaseMap;
 class BattleMap;
+class BattleObject;
 class BuildingObject;
 class CityMap;
 class RangeMap;
@@ -85,6 +86,31 @@ public:
     static bool checkInDir(const engine::Vec2& from, const engine::Vec2& to, int dir);
     // True when a corner of the rectangle lies in the city map's screen view.
     virtual bool checkViewInScreen(const engine::Rect& rect, int code) const;
+
+    // Battle area queries: new lists of the battle's objects in object-list order. In range means
+    // dy^2 * 1.77 + dx^2 <= r^2 from the point to the object's position; r 0 takes everything.
+    // `sameSide` picks the source's side, else the other side. None without a source.
+    //
+    // Of kind `kind` (any when kind < 1), never kinds 6 to 10, of the source's target layer when
+    // it names one, no burrowing miner of the other side, no clan castle that is not rebuilt.
+    virtual std::vector<BattleObject*> getObjectInAreaByType(const BattleObject* source, const engine::Vec2& point,
+                                                             double r, int kind, bool sameSide) const;
+    // Of movement layer `layer`, never kinds 6 to 10, no burrowing miner, no clan castle that is
+    // not rebuilt.
+    virtual std::vector<BattleObject*> getObjectInArea(const BattleObject* source, const engine::Vec2& point, double r,
+                                                       int layer, bool sameSide) const;
+    // Never kinds 6 to 10, no burrowing miner, no clan castle that is not rebuilt.
+    virtual std::vector<BattleObject*> getListObject(const BattleObject* source, const engine::Vec2& point, double r,
+                                                     bool sameSide) const;
+    // The source's own side's flying objects, the source itself left out.
+    virtual std::vector<BattleObject*> getFlyingObjectInArea(const BattleObject* source, const engine::Vec2& point,
+                                                             double r) const;
+    // The miner's code and the state it is burrowed in; the clan castle's code and the status it
+    // has while not rebuilt.
+    static constexpr const char* kBurrowingCode = "ARM_17";
+    static constexpr int kBurrowedState = 1;
+    static constexpr const char* kClanCastleCode = "CLC_1";
+    static constexpr int kNotRebuiltStatus = 2;
     // Draws the city grid's lines.
     virtual void enableCityGridView(bool on);
     virtual void traceMap() {}

@@ -223,6 +223,7 @@ void BattleMgr::resetData() {
     autoDropTroops.clear();
     autoDropCells.clear();
     autoEndTick = 0;
+    autoBattle = false;
 }
 
 void BattleMgr::clearAllObj() {
@@ -462,7 +463,8 @@ void BattleMgr::loop() {
     // 10.
     if (!ended) {
         if (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
-        if (!autoDropCells.empty() && tick >= autoEndTick) endBattle(END_SURRENDER);
+        // The end tick holds for the whole automatic battle, after its last deployment too.
+        if (autoBattle && tick >= autoEndTick) endBattle(END_SURRENDER);
     }
     // 11.
     if (resultDelay > 0 && --resultDelay == 0) showResultBattle(0);
@@ -781,6 +783,7 @@ void BattleMgr::setAutoBattle(const std::vector<TroopStruct>& drops, const std::
     autoDropTroops = drops;
     autoDropCells = cells;
     autoEndTick = endTick;
+    autoBattle = true;
 }
 
 void BattleMgr::autoDropTroop() {

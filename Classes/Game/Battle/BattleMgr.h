@@ -287,6 +287,7 @@ protected:
     std::vector<TroopStruct> autoDropTroops; // type, tick (as count), level
     std::vector<int> autoDropCells;
     int autoEndTick = 0;
+    bool autoBattle = false; // setAutoBattle prepared this battle
     std::vector<int> starQueue;
     std::vector<CmdSendAddTroop*> pendingTroops; // owned
     std::vector<CmdSendAddTroop*> reportCopies;  // owned; kept while a report is written

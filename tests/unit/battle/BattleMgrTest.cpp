@@ -576,12 +576,14 @@ TEST_F(BattleMgrTest, AnAutomaticBattleDeploysOnItsTicksAndEndsAtItsEndTick) {
     EXPECT_EQ(battle->deployed.size(), 3u);
 }
 
-TEST_F(BattleMgrTest, AnAutomaticBattleWithEveryCellUsedGoesOnPastItsEndTick) {
+// The end tick belongs to the automatic battle, not to its waiting deployments.
+TEST_F(BattleMgrTest, AnAutomaticBattleWithEveryCellUsedStillEndsAtItsEndTick) {
     battle->onGetBattleInfo(BattleDescription());
     battle->setAutoBattle({{"ARM_1", 2, 1}}, {100}, 5);
     ticks(10);
     EXPECT_EQ(battle->deployed.size(), 1u);
-    EXPECT_FALSE(battle->isEnded());
+    EXPECT_TRUE(battle->isEnded());
+    EXPECT_EQ(battle->getEndReason(), BattleMgr::END_SURRENDER);
 }
 
 TEST_F(BattleMgrTest, NegativeTicksAcknowledgeOnEveryMultipleOfThreeHundred) {

@@ -135,21 +135,21 @@ TEST_F(HeadlessBattleTest, DeploymentsGoInOnTheirTicksInTickOrder) {
 TEST_F(HeadlessBattleTest, AnAutomaticBattleEndsAtItsEndTick) {
     struct Case {
         const char* name;
-        bool withDeployment;
+        bool laterDeployment;
         int endReason;
         int endTick;
     };
     const std::vector<Case> cases = {
-        // The end is looked for while deployments wait.
         {"a deployment still to come: it ends at the given tick", true, BattleMgr::END_SURRENDER, 2000},
-        {"without one it runs to the time-out", false, BattleMgr::END_TIME, 6300},
+        {"every deployment made: it still ends at the given tick", false, BattleMgr::END_SURRENDER, 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessBattleInput input;
         input.description = makeSyntheticBattle(4, kCodes, 0);
         input.description.army = {{"ARM_1", 10, 1}};
-        if (c.withDeployment) input.deployments = {{"ARM_1", 400, 950, 1}, {"ARM_1", 401, 3000, 1}};
+        input.deployments = {{"ARM_1", 400, 950, 1}};
+        if (c.laterDeployment) input.deployments.push_back({"ARM_1", 401, 3000, 1});
         input.autoEndTick = 2000;
         const HeadlessResult r = HeadlessBattle::run(input);
         EXPECT_TRUE(r.outcome.ended);
@@ -278,7 +278,9 @@ TEST_F(HeadlessBattleTest, TheSyntheticCityPutsEverythingOnFreeCellsInsideTheBor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BattleDescription d = makeSyntheticBattle(c.buildings, c.codes, c.walls);
-        if (c.expected > 0) EXPECT_EQ(d.buildings.size(), c.expected);
+        if (c.expected > 0) {
+            EXPECT_EQ(d.buildings.size(), c.expected);
+        }
         ASSERT_FALSE(d.buildings.empty());
         EXPECT_EQ(d.buildings.front().type, "TOW_1");
 

@@ -496,12 +496,13 @@ void BattleObject::destroy() {
     if (avatar) {
         BattleData* data = battle()->getBattleData();
         if (isHeroOrGod(typeCode) && data) {
-            // The list's dying avatars keep a reference of their own and play the death frames out.
+            // The object's reference goes to the list's dying avatars, which play the death
+            // frames out.
             data->addDyingAvatar(avatar);
         } else {
             avatar->destroy();
+            avatar->release();
         }
-        avatar->release();
         avatar = nullptr;
     }
     if (healthBar) {

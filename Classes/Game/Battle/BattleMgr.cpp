@@ -13,6 +13,7 @@
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
@@ -25,10 +26,6 @@
 
 namespace {
 
-constexpr int kGameScreen = 2;
-constexpr int kCityCells = 44;
-constexpr int kBattleCells = 132;
-constexpr int kBattleCellsPerCity = 3;
 // The tutorial step in which the battle reports nothing.
 constexpr int kSilentTutorialStep = 15;
 
@@ -75,23 +72,6 @@ int superBuffSlot(const std::string& code) {
     return -1;
 }
 
-int buildingKind(const std::string& code) {
-    struct Row {
-        const char* prefix;
-        int kind;
-    };
-    static const Row rows[] = {
-        {"TOW", BattleObject::KIND_TOWN_HALL},  {"DEF", BattleObject::KIND_DEFENCE},
-        {"WAL", BattleObject::KIND_WALL},       {"RES", BattleObject::KIND_RESOURCE},
-        {"STO", BattleObject::KIND_RESOURCE},   {"OBS", BattleObject::KIND_OBSTACLE},
-        {"TRA", BattleObject::KIND_TRAP},       {"DEC", BattleObject::KIND_DECORATION},
-        {"ROS", BattleObject::KIND_DECORATION},
-    };
-    for (const Row& r : rows)
-        if (hasPrefix(code, r.prefix)) return r.kind;
-    return BattleObject::KIND_BUILDING;
-}
-
 // The defence codes that have a battle class.
 bool isKnownDefence(const std::string& code) {
     static const char* const codes[] = {"DEF_1", "DEF_2", "DEF_3", "DEF_4",  "DEF_5", "DEF_6",
@@ -105,7 +85,6 @@ template <class T> T* makeBuilding(const BattleBuilding& record) {
     T* building = new T();
     building->init();
     building->copyObject(record);
-    building->kind = buildingKind(record.type);
     return building;
 }
 
@@ -155,7 +134,7 @@ void BattleMgr::initGui() {
     gui->retain();
     gui->initGUI();
     if (fr::GuiMgr* guis = fr::GuiMgr::shared())
-        if (fr::Screen* screen = guis->getScreen(kGameScreen)) screen->addChild(gui);
+        if (fr::Screen* screen = guis->getScreen(MapMgr::kGameScreenId)) screen->addChild(gui);
     gui->setVisible(false);
 }
 
@@ -367,11 +346,10 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
 void BattleMgr::addObjectToBattle(BuildingObject* building) {
     if (!building) return;
     if (!battleData) init();
-    building->gridX = building->cell % kCityCells;
-    building->gridY = building->cell / kCityCells;
     building->stats.typeCode = building->typeCode;
-    building->moving.homeCell = kBattleCellsPerCity * building->gridX +
-                                kBattleCellsPerCity * building->gridY * kBattleCells;
+    constexpr int perCity = BattleMap::kCellsPerCityCell;
+    building->moving.homeCell = perCity * building->getCityColumn() +
+                                perCity * building->getCityRow() * BattleMap::kSide;
     building->side = BattleObject::SIDE_DEFENDER;
     building->loadConfigData();
     building->addToBattle();

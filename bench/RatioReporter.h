@@ -71,15 +71,22 @@ private:
     std::map<std::string, Times> times_;
 };
 
-// main() of such a program.
-inline int runWithRatios(int argc, char** argv, std::function<RatioReporter::Pair(const std::string&)> pairOf) {
+// main() of a program reporting through its own console reporter; `after` runs once the
+// benchmarks have (the reporter's summary).
+inline int runWithReporter(int argc, char** argv, benchmark::BenchmarkReporter& reporter,
+                           const std::function<void()>& after = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(pairOf));
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    if (after) after();
     benchmark::Shutdown();
     return 0;
+}
+
+// main() of a program whose workloads are measured beside their floors.
+inline int runWithRatios(int argc, char** argv, std::function<RatioReporter::Pair(const std::string&)> pairOf) {
+    RatioReporter reporter(std::move(pairOf));
+    return runWithReporter(argc, argv, reporter, [&reporter] { reporter.printRatios(); });
 }
 
 } // namespace bench_support

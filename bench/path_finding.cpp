@@ -476,14 +476,11 @@ void registerAll() {
 
 int main(int argc, char** argv) {
     // A battle is shown (not the own city, where every search takes the first estimate).
-    GameDataMgr::gameState = BattleMgr::getInstance()->battleState;
+    GameDataMgr::gameState = 1;
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     PathRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    preparedCases().clear();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWithReporter(argc, argv, reporter, [&reporter] {
+        reporter.printRatios();
+        preparedCases().clear();
+    });
 }

@@ -25,7 +25,7 @@ struct Footprint {
     int hitPoints = 0;
 };
 
-template <class Record> Footprint footprintOf(const Record& record) { return {record.width, record.height, 0}; }
+template <class Record> Footprint sizeOf(const Record& record) { return {record.width, record.height, 0}; }
 template <class Record> Footprint withHitPoints(const Record& record) {
     return {record.width, record.height, record.hitpoints};
 }
@@ -69,16 +69,16 @@ const TypeRow kTypeRows[] = {
      [](const JsonMgr& j, const std::string& code, int level) { return withHitPoints(j.getDataStorage(code, level)); },
      HitPoints::WithBonus, kAnyLayer},
     {"OBS", BattleObject::KIND_OBSTACLE,
-     [](const JsonMgr& j, const std::string& code, int) { return footprintOf(j.getDataObstacle(code)); },
-     HitPoints::None, kAnyLayer},
+     [](const JsonMgr& j, const std::string& code, int) { return sizeOf(j.getDataObstacle(code)); }, HitPoints::None,
+     kAnyLayer},
     {"TRA", BattleObject::KIND_TRAP,
-     [](const JsonMgr& j, const std::string& code, int level) { return footprintOf(j.getDataTrap(code, level)); },
+     [](const JsonMgr& j, const std::string& code, int level) { return sizeOf(j.getDataTrap(code, level)); },
      HitPoints::One, kAnyLayer},
     {"DEC", BattleObject::KIND_DECORATION,
-     [](const JsonMgr& j, const std::string& code, int) { return footprintOf(j.getDataDEC(code, 1)); }, HitPoints::None,
+     [](const JsonMgr& j, const std::string& code, int) { return sizeOf(j.getDataDEC(code, 1)); }, HitPoints::None,
      kAnyLayer},
     {"ROS", BattleObject::KIND_DECORATION,
-     [](const JsonMgr& j, const std::string& code, int) { return footprintOf(j.getDataRose(code)); }, HitPoints::None,
+     [](const JsonMgr& j, const std::string& code, int) { return sizeOf(j.getDataRose(code)); }, HitPoints::None,
      kAnyLayer},
     {"BAR", BattleObject::KIND_BUILDING,
      [](const JsonMgr& j, const std::string& code, int level) { return withHitPoints(j.getDataBarrack(code, level)); },
@@ -111,6 +111,9 @@ const TypeRow* rowFor(const std::string& code) {
         if (type == row.type) return &row;
     return nullptr;
 }
+
+// Huts have no levels of their own.
+int levelFor(const TypeRow& row, int level) { return row.type == std::string("BDH") ? 1 : level; }
 
 // Truncated; a value no int holds (or NaN) is clamped first.
 int truncated(double value) {
@@ -147,6 +150,13 @@ int BuildingObject::kindOf(const std::string& code) {
     return row ? row->kind : KIND_BUILDING;
 }
 
+std::pair<int, int> BuildingObject::footprintOf(const std::string& code, int level) {
+    const TypeRow* row = rowFor(code);
+    if (!row) return {0, 0};
+    const Footprint footprint = row->read(*JsonMgr::getInstance(), code, levelFor(*row, level));
+    return {footprint.width, footprint.height};
+}
+
 void BuildingObject::copyObject(const BattleBuilding& record) {
     buildingId = record.buildingId;
     typeCode = record.type;
@@ -167,8 +177,7 @@ void BuildingObject::loadConfigData() {
         engine::log("BuildingObject: no configuration for \"%s\"", typeCode.c_str());
         return;
     }
-    // Huts have no levels of their own.
-    if (row->type == std::string("BDH")) level = 1;
+    level = levelFor(*row, level);
     const Footprint footprint = row->read(*JsonMgr::getInstance(), typeCode, level);
     width = footprint.width;
     height = footprint.height;

@@ -143,8 +143,6 @@ BuildingObject::~BuildingObject() {
             if (city->getIsoBuildingObj(x + i, y + j) == this) city->setIsoBuildingObj(x + i, y + j, nullptr);
 }
 
-engine::Node* BuildingObject::getDisplayNode() const { return avatar; }
-
 int BuildingObject::kindOf(const std::string& code) {
     const TypeRow* row = rowFor(code);
     return row ? row->kind : KIND_BUILDING;
@@ -166,8 +164,8 @@ void BuildingObject::copyObject(const BattleBuilding& record) {
     elixir = record.elixir;
     darkElixir = record.darkElixir;
     status = record.state;
-    kind = kindOf(typeCode);
     const TypeRow* row = rowFor(typeCode);
+    kind = row ? row->kind : KIND_BUILDING;
     if (row && row->targetLayers != kAnyLayer) targetLayers = row->targetLayers;
 }
 

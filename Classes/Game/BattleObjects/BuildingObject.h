@@ -23,7 +23,6 @@ public:
     int getCityWidth() const override { return width; }
     int getCityHeight() const override { return height; }
     int getStatus() const override { return status; }
-    engine::Node* getDisplayNode() const override;
 
     // The object kind of a building code: "TOW" 0, "DEF" 2, "WAL" 3, "RES" and "STO" 5, "OBS" 7,
     // "TRA" 8, "DEC" and "ROS" 10, any other 1.
@@ -40,7 +39,6 @@ public:
     virtual void loadAvatar() {}
     // The building's battle cell (its centre) and health bar.
     virtual void addToBattle();
-    void setInfo(const std::string& /*code*/, int /*level*/) override {}
     void loop() override;
     // Rubble; the destroyed total gains the maximum hit points (not for walls and traps) and the
     // footprint is freed; then the object leaves the list.

@@ -53,14 +53,6 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
-// A double no int holds (or NaN) would be undefined behaviour to convert.
-int clampToInt(double value) {
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 int clampToInt(long long value) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }

@@ -89,14 +89,6 @@ BattleObject* wallOnCell(int cell) {
     return o && o->kind == BattleObject::KIND_WALL ? o : nullptr;
 }
 
-// A double that may be out of an int's range, truncated.
-int truncToInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
 // The direction between the city cells of two battle cells.
 int cityDirection(int fromBattleCell, int toBattleCell) {
     const int from = MapMgr::convertBattleCellToCityCell(fromBattleCell);
@@ -429,7 +421,7 @@ void BattleObject::onDealDamage(BattleObject* dealer, int damage, int hitKind) {
     showHealthBar(true);
     const double multiplier = dealer ? dealer->damageMultiplier + dealer->getBonusDamage() : 1.0;
     if (damage == 0 && dealer) damage = dealer->stats.damage;
-    const long long dealt = static_cast<long long>(truncToInt(damage * multiplier)) +
+    const long long dealt = static_cast<long long>(clampToInt(damage * multiplier)) +
                             (dealer ? dealer->damageIncrease : 0);
     const long long left = static_cast<long long>(stats.hitPoints) - dealt;
     stats.hitPoints = left < std::numeric_limits<int>::min()   ? std::numeric_limits<int>::min()

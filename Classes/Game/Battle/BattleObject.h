@@ -11,6 +11,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,4 +216,13 @@ protected:
 inline int tickMod(int tick, int n) {
     const int r = tick % n;
     return r < 0 ? r + n : r;
+}
+
+// Truncated to an int; NaN gives 0 and a value no int holds its nearest limit (converting it
+// would be undefined).
+inline int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }

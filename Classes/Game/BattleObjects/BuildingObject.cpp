@@ -10,7 +10,6 @@
 #include "engine/nodes/ProgressTimer.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -115,14 +114,6 @@ const TypeRow* rowFor(const std::string& code) {
 // Huts have no levels of their own.
 int levelFor(const TypeRow& row, int level) { return row.type == std::string("BDH") ? 1 : level; }
 
-// Truncated; a value no int holds (or NaN) is clamped first.
-int truncated(double value) {
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
 } // namespace
@@ -182,7 +173,7 @@ void BuildingObject::loadConfigData() {
     int hitPoints = 0;
     switch (row->hitPoints) {
     case HitPoints::WithBonus:
-        hitPoints = truncated(footprint.hitPoints * (100.0 + BattleMgr::getInstance()->buildingHpBonus) / 100.0);
+        hitPoints = clampToInt(footprint.hitPoints * (100.0 + BattleMgr::getInstance()->buildingHpBonus) / 100.0);
         break;
     case HitPoints::Plain: hitPoints = footprint.hitPoints; break;
     case HitPoints::One: hitPoints = 1; break;

@@ -70,8 +70,6 @@ bool inRange(const std::string& code, const char* prefix, int from, int to) {
 // Heroes and gods keep their fallen avatar.
 bool isHeroOrGod(const std::string& code) { return inRange(code, "ARM_", 11, 15); }
 
-bool isBurrowedMiner(const BattleObject* o) { return o->typeCode == "ARM_17" && o->state == 1; }
-
 // The first battle cell of the city cell holding `cell`; -1 off the grid.
 int cityAlignedCell(int cell) {
     if (cell < 0) return -1;
@@ -135,9 +133,7 @@ void BattleObject::freeObject() { delete this; }
 bool BattleObject::checkCanAttack(const BattleObject* object, int favourite) const {
     if (!object || object->state == STATE_DEAD) return false;
     if (object->kind == KIND_WALL) return favourite == KIND_WALL;
-    if (object->kind >= KIND_BULLET && object->kind <= KIND_DECORATION) return false;
-    if (object->typeCode == "CLC_1" && object->getStatus() == 2) return false;
-    return true;
+    return !object->isNeverTarget() && !object->isNotRebuiltCastle();
 }
 
 BattleObject* BattleObject::findNearestTarget(bool friendly) {
@@ -155,7 +151,7 @@ BattleObject* BattleObject::findNearestTarget(bool friendly) {
             continue;
         }
         if ((targetLayers == LAYER_GROUND || targetLayers == LAYER_AIR) && o->layer != targetLayers) continue;
-        if (isBurrowedMiner(o)) continue;
+        if (o->isBurrowed()) continue;
         const int cell = o->getCurrentCell();
         const double dx = cell % kSide - ox, dy = cell / kSide - oy;
         double score = dx * dx + dy * dy;
@@ -182,7 +178,7 @@ BattleObject* nearestInRing(const BattleObject& self, int dir) {
         if ((self.targetLayers == BattleObject::LAYER_GROUND || self.targetLayers == BattleObject::LAYER_AIR) &&
             o->layer != self.targetLayers)
             continue;
-        if (dir == 0 && isBurrowedMiner(o)) continue;
+        if (dir == 0 && o->isBurrowed()) continue;
         const double dx = o->moving.x - self.moving.x, dy = o->moving.y - self.moving.y;
         double score = dy * dy * BattleObject::kVerticalWeight + dx * dx;
         if (score > range2) continue;
@@ -216,7 +212,7 @@ BattleObject* BattleObject::findNearestTargetTrapped() {
     for (BattleObject* o : objectList()) {
         if (o->side == side || !checkCanAttack(o, favouriteKind)) continue;
         if ((targetLayers == LAYER_GROUND || targetLayers == LAYER_AIR) && o->layer != targetLayers) continue;
-        if (isBurrowedMiner(o)) continue;
+        if (o->isBurrowed()) continue;
         const int cell = o->getCurrentCell();
         const double dx = cell % kSide - ox, dy = cell / kSide - oy;
         const double score = dx * dx + dy * dy;

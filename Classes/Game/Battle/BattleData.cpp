@@ -161,6 +161,13 @@ BattleObject* BattleData::getObject(int id) const {
     return i < 0 ? nullptr : objects[static_cast<size_t>(i)];
 }
 
+const std::vector<BattleObject*>& BattleData::currentObjects() {
+    static const std::vector<BattleObject*> none;
+    const BattleMgr* mgr = BattleMgr::getCurInstance();
+    const BattleData* data = mgr ? mgr->getBattleData() : nullptr;
+    return data ? data->objects : none;
+}
+
 BattleObject* BattleData::getObjectCell(int cell) const {
     for (BattleObject* object : objects)
         if (object->moving.getCurCel() == cell) return object;

@@ -76,6 +76,8 @@ public:
     void addDyingAvatar(engine::Node* avatar);
 
     const std::vector<BattleObject*>& getObjects() const { return objects; }
+    // The current battle's list; empty when there is none.
+    static const std::vector<BattleObject*>& currentObjects();
     const std::vector<BattleObject*>& getObjectsToDelete() const { return objectsToDelete; }
     int getNextId() const { return nextId; }
     const std::vector<engine::Node*>& getDyingAvatars() const { return dyingAvatars; }

@@ -46,12 +46,6 @@ BattleMgr* battle() { return BattleMgr::getInstance(); }
 BattleMap* battleMap() { return MapMgr::getInstance()->getBattleMap(); }
 int curTick() { return battle()->getTick(); }
 
-const std::vector<BattleObject*>& objectList() {
-    static const std::vector<BattleObject*> none;
-    BattleData* data = battle()->getBattleData();
-    return data ? data->getObjects() : none;
-}
-
 // The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
 int codeNumber(const std::string& code, const char* prefix) {
     const std::string p(prefix);
@@ -76,14 +70,9 @@ int cityAlignedCell(int cell) {
     return (cell % kSide) / kCityStep * kCityStep + (cell / kSide) / kCityStep * kCityStep * kSide;
 }
 
-// The first listed object standing on the cell, as the object list's cell look-up gives it.
-BattleObject* objectOnCell(int cell) {
-    for (BattleObject* o : objectList())
-        if (o->getCurrentCell() == cell) return o;
-    return nullptr;
-}
 BattleObject* wallOnCell(int cell) {
-    BattleObject* o = objectOnCell(cell);
+    const BattleData* data = battle()->getBattleData();
+    BattleObject* o = data ? data->getObjectCell(cell) : nullptr;
     return o && o->kind == BattleObject::KIND_WALL ? o : nullptr;
 }
 
@@ -141,7 +130,7 @@ BattleObject* BattleObject::findNearestTarget(bool friendly) {
     const double ox = own % kSide, oy = own / kSide;
     BattleObject* best = nullptr;
     double bestScore = kNoScore;
-    for (BattleObject* o : objectList()) {
+    for (BattleObject* o : BattleData::currentObjects()) {
         if (!checkCanAttack(o, favouriteKind)) continue;
         double bonus = 0;
         if (friendly) {
@@ -173,7 +162,7 @@ BattleObject* nearestInRing(const BattleObject& self, int dir) {
     const double min2 = self.stats.minRange * self.stats.minRange;
     BattleObject* best = nullptr;
     double bestScore = BattleObject::kNoScore;
-    for (BattleObject* o : objectList()) {
+    for (BattleObject* o : BattleData::currentObjects()) {
         if (o->side == self.side || !self.checkCanAttack(o, self.favouriteKind)) continue;
         if ((self.targetLayers == BattleObject::LAYER_GROUND || self.targetLayers == BattleObject::LAYER_AIR) &&
             o->layer != self.targetLayers)
@@ -209,7 +198,7 @@ BattleObject* BattleObject::findNearestTargetTrapped() {
     const double ox = own % kSide, oy = own / kSide;
     BattleObject* best = nullptr;
     double bestScore = kNoScore;
-    for (BattleObject* o : objectList()) {
+    for (BattleObject* o : BattleData::currentObjects()) {
         if (o->side == side || !checkCanAttack(o, favouriteKind)) continue;
         if ((targetLayers == LAYER_GROUND || targetLayers == LAYER_AIR) && o->layer != targetLayers) continue;
         if (o->isBurrowed()) continue;

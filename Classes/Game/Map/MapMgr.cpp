@@ -459,12 +459,6 @@ void MapMgr::enableCityGridView(bool on) {
 
 namespace {
 
-const std::vector<BattleObject*>* battleObjects() {
-    const BattleMgr* battle = BattleMgr::getCurInstance();
-    const BattleData* data = battle ? battle->getBattleData() : nullptr;
-    return data ? &data->getObjects() : nullptr;
-}
-
 bool inArea(const BattleObject* object, const engine::Vec2& point, double r) {
     if (r == 0) return true;
     const double dx = object->moving.x - point.x;
@@ -480,9 +474,8 @@ bool onSide(const BattleObject* object, const BattleObject* source, bool sameSid
 template <class Keep>
 std::vector<BattleObject*> collect(const BattleObject* source, const engine::Vec2& point, double r, Keep keep) {
     std::vector<BattleObject*> found;
-    const std::vector<BattleObject*>* objects = battleObjects();
-    if (!source || !objects) return found;
-    for (BattleObject* object : *objects) {
+    if (!source) return found;
+    for (BattleObject* object : BattleData::currentObjects()) {
         if (!object || object->state == BattleObject::STATE_DEAD) continue;
         if (keep(object) && inArea(object, point, r)) found.push_back(object);
     }

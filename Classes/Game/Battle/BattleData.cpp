@@ -74,13 +74,11 @@ float heightOf(const BattleObject* object) {
 }
 
 void setDepths(const std::vector<BattleObject*>& list) {
-    float factor = 1.f;
-    if (BattleMap* map = battleMap()) factor = map->getDepthFactor();
-    // A factor of 0 would give every picture an infinite depth.
-    if (factor == 0.f) factor = 1.f;
+    const BattleMap* map = battleMap();
     for (BattleObject* object : list) {
         Avatar* avatar = object->avatar;
-        const float depth = -avatar->getPositionY() / factor / 100.f;
+        const float y = avatar->getPositionY();
+        const float depth = map ? map->depthOf(y) : -y / 100.f;
         avatar->setVertexZ(depth);
         engine::Node* shadow = avatar->getShadow();
         if (shadow && shadow->getParent() != avatar) shadow->setVertexZ(depth);

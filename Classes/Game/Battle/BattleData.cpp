@@ -135,8 +135,7 @@ void BattleData::loop() {
     // The length is read on every step and the index always moves on: what is added runs in this
     // tick, and what moves into a removed object's slot waits for the next.
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->loop();
-    for (size_t i = 0; i < dyingAvatars.size(); ++i)
-        if (auto* avatar = dynamic_cast<Avatar*>(dyingAvatars[i])) avatar->loop();
+    for (size_t i = 0; i < dyingAvatars.size(); ++i) dyingAvatars[i]->loop();
 }
 
 int BattleData::getIndexObject(int id, const std::vector<BattleObject*>& list) {
@@ -288,12 +287,12 @@ void BattleData::clearAllObj() {
     pendingRenders.clear();
     releaseAll(markers);
     releaseAll(pictures);
-    std::vector<engine::Node*> dying;
+    std::vector<Avatar*> dying;
     dying.swap(dyingAvatars);
-    for (engine::Node* node : dying) {
-        if (auto* avatar = dynamic_cast<Avatar*>(node)) avatar->destroy();
-        node->removeFromParent();
-        node->release();
+    for (Avatar* avatar : dying) {
+        avatar->destroy();
+        avatar->removeFromParent();
+        avatar->release();
     }
     if (BattleMap* map = battleMap()) {
         // The map's batches stay (it keeps them for later battles); only their pictures go.
@@ -331,7 +330,7 @@ void BattleData::addPicture(engine::Node* picture) {
     pictures.push_back(picture);
 }
 
-void BattleData::addDyingAvatar(engine::Node* avatar) {
+void BattleData::addDyingAvatar(Avatar* avatar) {
     if (!avatar) return;
     dyingAvatars.push_back(avatar);
 }

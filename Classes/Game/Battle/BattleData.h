@@ -11,6 +11,7 @@
 namespace engine {
 class Node;
 }
+class Avatar;
 class BattleObject;
 class BuildingObject;
 
@@ -73,14 +74,14 @@ public:
     void addPicture(engine::Node* picture);
     // An avatar still playing its death frames after its object left; the list takes over one
     // reference.
-    void addDyingAvatar(engine::Node* avatar);
+    void addDyingAvatar(Avatar* avatar);
 
     const std::vector<BattleObject*>& getObjects() const { return objects; }
     // The current battle's list; empty when there is none.
     static const std::vector<BattleObject*>& currentObjects();
     const std::vector<BattleObject*>& getObjectsToDelete() const { return objectsToDelete; }
     int getNextId() const { return nextId; }
-    const std::vector<engine::Node*>& getDyingAvatars() const { return dyingAvatars; }
+    const std::vector<Avatar*>& getDyingAvatars() const { return dyingAvatars; }
     const std::vector<BuildingObject*>& getPendingRenders() const { return pendingRenders; }
 
 protected:
@@ -91,6 +92,6 @@ protected:
     std::vector<BuildingObject*> pendingRenders; // not owned
     std::vector<engine::Node*> markers;          // one reference each
     std::vector<engine::Node*> pictures;         // one reference each
-    std::vector<engine::Node*> dyingAvatars;     // one reference each
+    std::vector<Avatar*> dyingAvatars;           // one reference each
     std::vector<BattleObject*> objectsToDelete;  // one reference each
 };

@@ -254,22 +254,26 @@ void BattleData::quicksort(std::vector<BattleObject*>& list, int from, int to) {
     if (i < to) quicksort(list, i, to);
 }
 
-void BattleData::showCheckSum() {
-    if (!loggedState() || objects.empty()) return;
-    int count = 0;
-    long long hitPoints = 0;
-    double sumX = 0;
-    double sumY = 0;
+BattleData::Sums BattleData::sums(const std::vector<int>& kindsWithoutHitPoints) const {
+    Sums total;
     for (const BattleObject* object : objects) {
         if (object->kind == BattleObject::KIND_BULLET) continue;
-        ++count;
-        if (object->kind != BattleObject::KIND_OBSTACLE && object->kind != BattleObject::KIND_TRAP)
-            hitPoints += object->stats.hitPoints;
-        sumX += object->moving.x;
-        sumY += object->moving.y;
+        ++total.count;
+        if (std::find(kindsWithoutHitPoints.begin(), kindsWithoutHitPoints.end(), object->kind) ==
+            kindsWithoutHitPoints.end())
+            total.hitPoints += object->stats.hitPoints;
+        total.sumX += object->moving.x;
+        total.sumY += object->moving.y;
     }
-    appendLog(kCheckSumFile, format(kCheckSumLine, currentTick(), count, clampToInt(hitPoints),
-                                    clampToInt(sumX * MapMgr::scale), clampToInt(sumY * MapMgr::scale), ""));
+    return total;
+}
+
+void BattleData::showCheckSum() {
+    if (!loggedState() || objects.empty()) return;
+    const Sums total = sums({BattleObject::KIND_OBSTACLE, BattleObject::KIND_TRAP});
+    appendLog(kCheckSumFile,
+              format(kCheckSumLine, currentTick(), total.count, clampToInt(total.hitPoints),
+                     clampToInt(total.sumX * MapMgr::scale), clampToInt(total.sumY * MapMgr::scale), ""));
 }
 
 void BattleData::clearAllObj() {

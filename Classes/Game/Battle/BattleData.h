@@ -58,6 +58,14 @@ public:
     virtual void preRenderObj();
     // By the avatar's y position, highest first: Hoare partition, middle pivot.
     static void quicksort(std::vector<BattleObject*>& list, int from, int to);
+    // What the check sums add up over the list, projectiles left out.
+    struct Sums {
+        int count = 0;
+        long long hitPoints = 0; // of every kind but the ones left out
+        double sumX = 0;
+        double sumY = 0;
+    };
+    Sums sums(const std::vector<int>& kindsWithoutHitPoints) const;
     // One "checksum.txt" line per tick (game states 1 and 4, a non-empty list).
     virtual void showCheckSum();
 

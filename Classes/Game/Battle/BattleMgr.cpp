@@ -236,8 +236,6 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
 
     battleState = state;
     hasAresSword = hasOlympusTroops = false;
-    lootGold = lootElixir = lootDarkElixir = 0;
-    totalLife = 0;
     hasDarkStorage = false;
 
     defenderId = battle.opponentId;
@@ -305,16 +303,12 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     }
     if (gui) gui->showDarkElixir(hasDarkStorage);
     usedTroops.clear();
-    for (CmdSendAddTroop* r : reportCopies) delete r;
-    reportCopies.clear();
 
     army = battle.army;
     clanTroops = battle.attackerClanTroops;
     defenderClanTroops = battle.defenderClanTroops;
     hasClanTroops = !clanTroops.empty();
     defenderHasClanTroops = !defenderClanTroops.empty();
-    clanDropPending = olympusDropPending = defenderClanDropPending = false;
-    clanDropCounter = olympusDropCounter = defenderClanDropCounter = 0;
 
     // The rock-maze shop, the clan-war panel and the Ares sword's pulse come with their screens.
     if (stateIn(state, {1, 10, 13, 15, 16})) {

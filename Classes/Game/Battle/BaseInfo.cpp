@@ -1,5 +1,6 @@
 #include "Game/Battle/BaseInfo.h"
 
+#include "Game/Battle/BattleObject.h"
 #include "Game/Data/DataDefenseStruct.h"
 #include "Game/Data/DataSpell.h"
 #include "Game/Data/DataTrap.h"
@@ -7,7 +8,6 @@
 #include "Game/Map/MapMgr.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -20,13 +20,7 @@ double cellsToPixels(double cells) { return cells * BaseInfo::WIDTH_CELL * MapMg
 double rangeToPixels(double cells) { return cells * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP; }
 
 // Seconds to whole ticks; a configured value no int holds is clamped rather than converted.
-int secondsToTicks(double seconds) {
-    const double ticks = std::trunc(seconds * BaseInfo::TICKS_PER_SECOND);
-    if (std::isnan(ticks)) return 0;
-    if (ticks <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    if (ticks >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    return static_cast<int>(ticks);
-}
+int secondsToTicks(double seconds) { return clampToInt(seconds * BaseInfo::TICKS_PER_SECOND); }
 
 } // namespace
 

@@ -53,14 +53,6 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
-// A double no int holds (or NaN) would be undefined behaviour to convert.
-int clampToInt(double value) {
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 int clampToInt(long long value) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
@@ -82,13 +74,11 @@ float heightOf(const BattleObject* object) {
 }
 
 void setDepths(const std::vector<BattleObject*>& list) {
-    float factor = 1.f;
-    if (BattleMap* map = battleMap()) factor = map->getDepthFactor();
-    // A factor of 0 would give every picture an infinite depth.
-    if (factor == 0.f) factor = 1.f;
+    const BattleMap* map = battleMap();
     for (BattleObject* object : list) {
         Avatar* avatar = object->avatar;
-        const float depth = -avatar->getPositionY() / factor / 100.f;
+        const float y = avatar->getPositionY();
+        const float depth = map ? map->depthOf(y) : -y / 100.f;
         avatar->setVertexZ(depth);
         engine::Node* shadow = avatar->getShadow();
         if (shadow && shadow->getParent() != avatar) shadow->setVertexZ(depth);
@@ -145,8 +135,7 @@ void BattleData::loop() {
     // The length is read on every step and the index always moves on: what is added runs in this
     // tick, and what moves into a removed object's slot waits for the next.
     for (size_t i = 0; i < objects.size(); ++i) objects[i]->loop();
-    for (size_t i = 0; i < dyingAvatars.size(); ++i)
-        if (auto* avatar = dynamic_cast<Avatar*>(dyingAvatars[i])) avatar->loop();
+    for (size_t i = 0; i < dyingAvatars.size(); ++i) dyingAvatars[i]->loop();
 }
 
 int BattleData::getIndexObject(int id, const std::vector<BattleObject*>& list) {
@@ -167,6 +156,13 @@ int BattleData::getIndexObject(int id, const std::vector<BattleObject*>& list) {
 BattleObject* BattleData::getObject(int id) const {
     const int i = getIndexObject(id);
     return i < 0 ? nullptr : objects[static_cast<size_t>(i)];
+}
+
+const std::vector<BattleObject*>& BattleData::currentObjects() {
+    static const std::vector<BattleObject*> none;
+    const BattleMgr* mgr = BattleMgr::getCurInstance();
+    const BattleData* data = mgr ? mgr->getBattleData() : nullptr;
+    return data ? data->objects : none;
 }
 
 BattleObject* BattleData::getObjectCell(int cell) const {
@@ -258,22 +254,26 @@ void BattleData::quicksort(std::vector<BattleObject*>& list, int from, int to) {
     if (i < to) quicksort(list, i, to);
 }
 
-void BattleData::showCheckSum() {
-    if (!loggedState() || objects.empty()) return;
-    int count = 0;
-    long long hitPoints = 0;
-    double sumX = 0;
-    double sumY = 0;
+BattleData::Sums BattleData::sums(const std::vector<int>& kindsWithoutHitPoints) const {
+    Sums total;
     for (const BattleObject* object : objects) {
         if (object->kind == BattleObject::KIND_BULLET) continue;
-        ++count;
-        if (object->kind != BattleObject::KIND_OBSTACLE && object->kind != BattleObject::KIND_TRAP)
-            hitPoints += object->stats.hitPoints;
-        sumX += object->moving.x;
-        sumY += object->moving.y;
+        ++total.count;
+        if (std::find(kindsWithoutHitPoints.begin(), kindsWithoutHitPoints.end(), object->kind) ==
+            kindsWithoutHitPoints.end())
+            total.hitPoints += object->stats.hitPoints;
+        total.sumX += object->moving.x;
+        total.sumY += object->moving.y;
     }
-    appendLog(kCheckSumFile, format(kCheckSumLine, currentTick(), count, clampToInt(hitPoints),
-                                    clampToInt(sumX * MapMgr::scale), clampToInt(sumY * MapMgr::scale), ""));
+    return total;
+}
+
+void BattleData::showCheckSum() {
+    if (!loggedState() || objects.empty()) return;
+    const Sums total = sums({BattleObject::KIND_OBSTACLE, BattleObject::KIND_TRAP});
+    appendLog(kCheckSumFile,
+              format(kCheckSumLine, currentTick(), total.count, clampToInt(total.hitPoints),
+                     clampToInt(total.sumX * MapMgr::scale), clampToInt(total.sumY * MapMgr::scale), ""));
 }
 
 void BattleData::clearAllObj() {
@@ -291,12 +291,12 @@ void BattleData::clearAllObj() {
     pendingRenders.clear();
     releaseAll(markers);
     releaseAll(pictures);
-    std::vector<engine::Node*> dying;
+    std::vector<Avatar*> dying;
     dying.swap(dyingAvatars);
-    for (engine::Node* node : dying) {
-        if (auto* avatar = dynamic_cast<Avatar*>(node)) avatar->destroy();
-        node->removeFromParent();
-        node->release();
+    for (Avatar* avatar : dying) {
+        avatar->destroy();
+        avatar->removeFromParent();
+        avatar->release();
     }
     if (BattleMap* map = battleMap()) {
         // The map's batches stay (it keeps them for later battles); only their pictures go.
@@ -334,7 +334,7 @@ void BattleData::addPicture(engine::Node* picture) {
     pictures.push_back(picture);
 }
 
-void BattleData::addDyingAvatar(engine::Node* avatar) {
+void BattleData::addDyingAvatar(Avatar* avatar) {
     if (!avatar) return;
     dyingAvatars.push_back(avatar);
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class Node;
 }
+class Avatar;
 class BattleObject;
 class BuildingObject;
 
@@ -57,6 +58,14 @@ public:
     virtual void preRenderObj();
     // By the avatar's y position, highest first: Hoare partition, middle pivot.
     static void quicksort(std::vector<BattleObject*>& list, int from, int to);
+    // What the check sums add up over the list, projectiles left out.
+    struct Sums {
+        int count = 0;
+        long long hitPoints = 0; // of every kind but the ones left out
+        double sumX = 0;
+        double sumY = 0;
+    };
+    Sums sums(const std::vector<int>& kindsWithoutHitPoints) const;
     // One "checksum.txt" line per tick (game states 1 and 4, a non-empty list).
     virtual void showCheckSum();
 
@@ -73,12 +82,14 @@ public:
     void addPicture(engine::Node* picture);
     // An avatar still playing its death frames after its object left; the list takes over one
     // reference.
-    void addDyingAvatar(engine::Node* avatar);
+    void addDyingAvatar(Avatar* avatar);
 
     const std::vector<BattleObject*>& getObjects() const { return objects; }
+    // The current battle's list; empty when there is none.
+    static const std::vector<BattleObject*>& currentObjects();
     const std::vector<BattleObject*>& getObjectsToDelete() const { return objectsToDelete; }
     int getNextId() const { return nextId; }
-    const std::vector<engine::Node*>& getDyingAvatars() const { return dyingAvatars; }
+    const std::vector<Avatar*>& getDyingAvatars() const { return dyingAvatars; }
     const std::vector<BuildingObject*>& getPendingRenders() const { return pendingRenders; }
 
 protected:
@@ -89,6 +100,6 @@ protected:
     std::vector<BuildingObject*> pendingRenders; // not owned
     std::vector<engine::Node*> markers;          // one reference each
     std::vector<engine::Node*> pictures;         // one reference each
-    std::vector<engine::Node*> dyingAvatars;     // one reference each
+    std::vector<Avatar*> dyingAvatars;           // one reference each
     std::vector<BattleObject*> objectsToDelete;  // one reference each
 };

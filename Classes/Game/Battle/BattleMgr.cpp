@@ -236,8 +236,6 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
 
     battleState = state;
     hasAresSword = hasOlympusTroops = false;
-    lootGold = lootElixir = lootDarkElixir = 0;
-    totalLife = 0;
     hasDarkStorage = false;
 
     defenderId = battle.opponentId;
@@ -305,16 +303,12 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     }
     if (gui) gui->showDarkElixir(hasDarkStorage);
     usedTroops.clear();
-    for (CmdSendAddTroop* r : reportCopies) delete r;
-    reportCopies.clear();
 
     army = battle.army;
     clanTroops = battle.attackerClanTroops;
     defenderClanTroops = battle.defenderClanTroops;
     hasClanTroops = !clanTroops.empty();
     defenderHasClanTroops = !defenderClanTroops.empty();
-    clanDropPending = olympusDropPending = defenderClanDropPending = false;
-    clanDropCounter = olympusDropCounter = defenderClanDropCounter = 0;
 
     // The rock-maze shop, the clan-war panel and the Ares sword's pulse come with their screens.
     if (stateIn(state, {1, 10, 13, 15, 16})) {
@@ -833,26 +827,14 @@ void BattleMgr::sendCmdAck() {
 }
 
 std::string BattleMgr::getCheckSum() {
-    int count = 0;
-    long long hp = 0;
-    double sumX = 0;
-    double sumY = 0;
-    if (battleData) {
-        for (const BattleObject* o : battleData->getObjects()) {
-            if (o->kind == BattleObject::KIND_BULLET) continue;
-            ++count;
-            if (o->kind != BattleObject::KIND_OBSTACLE) hp += o->stats.hitPoints;
-            sumX += o->moving.x;
-            sumY += o->moving.y;
-        }
-    }
+    const BattleData::Sums total = battleData ? battleData->sums({BattleObject::KIND_OBSTACLE}) : BattleData::Sums();
     int used = 0;
     for (const TroopStruct& t : usedTroops) used += t.count;
     std::string text = "check sum curLoop numObj,hp,dx,dy,ext : ";
-    text += std::to_string(tick) + "_" + std::to_string(count) + "_" + std::to_string(hp) + "_" +
-            std::to_string(clampedWhole(sumX)) + "_" + std::to_string(clampedWhole(sumY)) + "_" + std::to_string(gold) +
-            "_" + std::to_string(elixir) + " " + std::to_string(totalLife) + "_" + std::to_string(lifeDestroyed) + "_" +
-            std::to_string(used);
+    text += std::to_string(tick) + "_" + std::to_string(total.count) + "_" + std::to_string(total.hitPoints) + "_" +
+            std::to_string(clampedWhole(total.sumX)) + "_" + std::to_string(clampedWhole(total.sumY)) + "_" +
+            std::to_string(gold) + "_" + std::to_string(elixir) + " " + std::to_string(totalLife) + "_" +
+            std::to_string(lifeDestroyed) + "_" + std::to_string(used);
     return text;
 }
 

@@ -46,12 +46,6 @@ BattleMgr* battle() { return BattleMgr::getInstance(); }
 BattleMap* battleMap() { return MapMgr::getInstance()->getBattleMap(); }
 int curTick() { return battle()->getTick(); }
 
-const std::vector<BattleObject*>& objectList() {
-    static const std::vector<BattleObject*> none;
-    BattleData* data = battle()->getBattleData();
-    return data ? data->getObjects() : none;
-}
-
 // The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
 int codeNumber(const std::string& code, const char* prefix) {
     const std::string p(prefix);
@@ -70,31 +64,16 @@ bool inRange(const std::string& code, const char* prefix, int from, int to) {
 // Heroes and gods keep their fallen avatar.
 bool isHeroOrGod(const std::string& code) { return inRange(code, "ARM_", 11, 15); }
 
-bool isBurrowedMiner(const BattleObject* o) { return o->typeCode == "ARM_17" && o->state == 1; }
-
 // The first battle cell of the city cell holding `cell`; -1 off the grid.
 int cityAlignedCell(int cell) {
     if (cell < 0) return -1;
     return (cell % kSide) / kCityStep * kCityStep + (cell / kSide) / kCityStep * kCityStep * kSide;
 }
 
-// The first listed object standing on the cell, as the object list's cell look-up gives it.
-BattleObject* objectOnCell(int cell) {
-    for (BattleObject* o : objectList())
-        if (o->getCurrentCell() == cell) return o;
-    return nullptr;
-}
 BattleObject* wallOnCell(int cell) {
-    BattleObject* o = objectOnCell(cell);
+    const BattleData* data = battle()->getBattleData();
+    BattleObject* o = data ? data->getObjectCell(cell) : nullptr;
     return o && o->kind == BattleObject::KIND_WALL ? o : nullptr;
-}
-
-// A double that may be out of an int's range, truncated.
-int truncToInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
 }
 
 // The direction between the city cells of two battle cells.
@@ -143,9 +122,7 @@ void BattleObject::freeObject() { delete this; }
 bool BattleObject::checkCanAttack(const BattleObject* object, int favourite) const {
     if (!object || object->state == STATE_DEAD) return false;
     if (object->kind == KIND_WALL) return favourite == KIND_WALL;
-    if (object->kind >= KIND_BULLET && object->kind <= KIND_DECORATION) return false;
-    if (object->typeCode == "CLC_1" && object->getStatus() == 2) return false;
-    return true;
+    return !object->isNeverTarget() && !object->isNotRebuiltCastle();
 }
 
 BattleObject* BattleObject::findNearestTarget(bool friendly) {
@@ -153,7 +130,7 @@ BattleObject* BattleObject::findNearestTarget(bool friendly) {
     const double ox = own % kSide, oy = own / kSide;
     BattleObject* best = nullptr;
     double bestScore = kNoScore;
-    for (BattleObject* o : objectList()) {
+    for (BattleObject* o : BattleData::currentObjects()) {
         if (!checkCanAttack(o, favouriteKind)) continue;
         double bonus = 0;
         if (friendly) {
@@ -163,7 +140,7 @@ BattleObject* BattleObject::findNearestTarget(bool friendly) {
             continue;
         }
         if ((targetLayers == LAYER_GROUND || targetLayers == LAYER_AIR) && o->layer != targetLayers) continue;
-        if (isBurrowedMiner(o)) continue;
+        if (o->isBurrowed()) continue;
         const int cell = o->getCurrentCell();
         const double dx = cell % kSide - ox, dy = cell / kSide - oy;
         double score = dx * dx + dy * dy;
@@ -185,12 +162,12 @@ BattleObject* nearestInRing(const BattleObject& self, int dir) {
     const double min2 = self.stats.minRange * self.stats.minRange;
     BattleObject* best = nullptr;
     double bestScore = BattleObject::kNoScore;
-    for (BattleObject* o : objectList()) {
+    for (BattleObject* o : BattleData::currentObjects()) {
         if (o->side == self.side || !self.checkCanAttack(o, self.favouriteKind)) continue;
         if ((self.targetLayers == BattleObject::LAYER_GROUND || self.targetLayers == BattleObject::LAYER_AIR) &&
             o->layer != self.targetLayers)
             continue;
-        if (dir == 0 && isBurrowedMiner(o)) continue;
+        if (dir == 0 && o->isBurrowed()) continue;
         const double dx = o->moving.x - self.moving.x, dy = o->moving.y - self.moving.y;
         double score = dy * dy * BattleObject::kVerticalWeight + dx * dx;
         if (score > range2) continue;
@@ -221,10 +198,10 @@ BattleObject* BattleObject::findNearestTargetTrapped() {
     const double ox = own % kSide, oy = own / kSide;
     BattleObject* best = nullptr;
     double bestScore = kNoScore;
-    for (BattleObject* o : objectList()) {
+    for (BattleObject* o : BattleData::currentObjects()) {
         if (o->side == side || !checkCanAttack(o, favouriteKind)) continue;
         if ((targetLayers == LAYER_GROUND || targetLayers == LAYER_AIR) && o->layer != targetLayers) continue;
-        if (isBurrowedMiner(o)) continue;
+        if (o->isBurrowed()) continue;
         const int cell = o->getCurrentCell();
         const double dx = cell % kSide - ox, dy = cell / kSide - oy;
         const double score = dx * dx + dy * dy;
@@ -429,7 +406,7 @@ void BattleObject::onDealDamage(BattleObject* dealer, int damage, int hitKind) {
     showHealthBar(true);
     const double multiplier = dealer ? dealer->damageMultiplier + dealer->getBonusDamage() : 1.0;
     if (damage == 0 && dealer) damage = dealer->stats.damage;
-    const long long dealt = static_cast<long long>(truncToInt(damage * multiplier)) +
+    const long long dealt = static_cast<long long>(clampToInt(damage * multiplier)) +
                             (dealer ? dealer->damageIncrease : 0);
     const long long left = static_cast<long long>(stats.hitPoints) - dealt;
     stats.hitPoints = left < std::numeric_limits<int>::min()   ? std::numeric_limits<int>::min()

@@ -11,6 +11,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,12 @@ public:
     static constexpr double kWoundedBonus = 1000000.0;
     // The start value of every nearest-target search.
     static constexpr double kNoScore = 2147483647.0;
+    // The miner's code and the state it is burrowed in; the clan castle's code and the status it
+    // has while not rebuilt.
+    static constexpr const char* kBurrowingCode = "ARM_17";
+    static constexpr int kBurrowedState = 1;
+    static constexpr const char* kClanCastleCode = "CLC_1";
+    static constexpr int kNotRebuiltStatus = 2;
 
     BattleObject();
     BattleObject(const BattleObject&) = delete;
@@ -147,6 +155,11 @@ public:
     virtual bool isWallBreaker() const { return false; }
     // The received state of a building (the clan castle's 2: not rebuilt); 0 for others.
     virtual int getStatus() const { return 0; }
+    // Projectiles, obstacles, traps, spells and decorations: never a target, never in an area.
+    bool isNeverTarget() const { return kind >= KIND_BULLET && kind <= KIND_DECORATION; }
+    // A burrowed miner is out of reach; a clan castle not rebuilt is not there.
+    bool isBurrowed() const { return state == kBurrowedState && typeCode == kBurrowingCode; }
+    bool isNotRebuiltCastle() const { return getStatus() == kNotRebuiltStatus && typeCode == kClanCastleCode; }
     // The node that attached effects and pictures hang on, or null.
     virtual engine::Node* getDisplayNode() const;
 
@@ -214,4 +227,13 @@ protected:
 inline int tickMod(int tick, int n) {
     const int r = tick % n;
     return r < 0 ? r + n : r;
+}
+
+// Truncated to an int; NaN gives 0 and a value no int holds its nearest limit (converting it
+// would be undefined).
+inline int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }

@@ -10,7 +10,6 @@
 #include "engine/nodes/ProgressTimer.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -25,7 +24,7 @@ struct Footprint {
     int hitPoints = 0;
 };
 
-template <class Record> Footprint footprintOf(const Record& record) { return {record.width, record.height, 0}; }
+template <class Record> Footprint sizeOf(const Record& record) { return {record.width, record.height, 0}; }
 template <class Record> Footprint withHitPoints(const Record& record) {
     return {record.width, record.height, record.hitpoints};
 }
@@ -69,16 +68,16 @@ const TypeRow kTypeRows[] = {
      [](const JsonMgr& j, const std::string& code, int level) { return withHitPoints(j.getDataStorage(code, level)); },
      HitPoints::WithBonus, kAnyLayer},
     {"OBS", BattleObject::KIND_OBSTACLE,
-     [](const JsonMgr& j, const std::string& code, int) { return footprintOf(j.getDataObstacle(code)); },
-     HitPoints::None, kAnyLayer},
+     [](const JsonMgr& j, const std::string& code, int) { return sizeOf(j.getDataObstacle(code)); }, HitPoints::None,
+     kAnyLayer},
     {"TRA", BattleObject::KIND_TRAP,
-     [](const JsonMgr& j, const std::string& code, int level) { return footprintOf(j.getDataTrap(code, level)); },
+     [](const JsonMgr& j, const std::string& code, int level) { return sizeOf(j.getDataTrap(code, level)); },
      HitPoints::One, kAnyLayer},
     {"DEC", BattleObject::KIND_DECORATION,
-     [](const JsonMgr& j, const std::string& code, int) { return footprintOf(j.getDataDEC(code, 1)); }, HitPoints::None,
+     [](const JsonMgr& j, const std::string& code, int) { return sizeOf(j.getDataDEC(code, 1)); }, HitPoints::None,
      kAnyLayer},
     {"ROS", BattleObject::KIND_DECORATION,
-     [](const JsonMgr& j, const std::string& code, int) { return footprintOf(j.getDataRose(code)); }, HitPoints::None,
+     [](const JsonMgr& j, const std::string& code, int) { return sizeOf(j.getDataRose(code)); }, HitPoints::None,
      kAnyLayer},
     {"BAR", BattleObject::KIND_BUILDING,
      [](const JsonMgr& j, const std::string& code, int level) { return withHitPoints(j.getDataBarrack(code, level)); },
@@ -112,13 +111,8 @@ const TypeRow* rowFor(const std::string& code) {
     return nullptr;
 }
 
-// Truncated; a value no int holds (or NaN) is clamped first.
-int truncated(double value) {
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
+// Huts have no levels of their own.
+int levelFor(const TypeRow& row, int level) { return row.type == std::string("BDH") ? 1 : level; }
 
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
@@ -140,11 +134,16 @@ BuildingObject::~BuildingObject() {
             if (city->getIsoBuildingObj(x + i, y + j) == this) city->setIsoBuildingObj(x + i, y + j, nullptr);
 }
 
-engine::Node* BuildingObject::getDisplayNode() const { return avatar; }
-
 int BuildingObject::kindOf(const std::string& code) {
     const TypeRow* row = rowFor(code);
     return row ? row->kind : KIND_BUILDING;
+}
+
+std::pair<int, int> BuildingObject::footprintOf(const std::string& code, int level) {
+    const TypeRow* row = rowFor(code);
+    if (!row) return {0, 0};
+    const Footprint footprint = row->read(*JsonMgr::getInstance(), code, levelFor(*row, level));
+    return {footprint.width, footprint.height};
 }
 
 void BuildingObject::copyObject(const BattleBuilding& record) {
@@ -156,8 +155,8 @@ void BuildingObject::copyObject(const BattleBuilding& record) {
     elixir = record.elixir;
     darkElixir = record.darkElixir;
     status = record.state;
-    kind = kindOf(typeCode);
     const TypeRow* row = rowFor(typeCode);
+    kind = row ? row->kind : KIND_BUILDING;
     if (row && row->targetLayers != kAnyLayer) targetLayers = row->targetLayers;
 }
 
@@ -167,15 +166,14 @@ void BuildingObject::loadConfigData() {
         engine::log("BuildingObject: no configuration for \"%s\"", typeCode.c_str());
         return;
     }
-    // Huts have no levels of their own.
-    if (row->type == std::string("BDH")) level = 1;
+    level = levelFor(*row, level);
     const Footprint footprint = row->read(*JsonMgr::getInstance(), typeCode, level);
     width = footprint.width;
     height = footprint.height;
     int hitPoints = 0;
     switch (row->hitPoints) {
     case HitPoints::WithBonus:
-        hitPoints = truncated(footprint.hitPoints * (100.0 + BattleMgr::getInstance()->buildingHpBonus) / 100.0);
+        hitPoints = clampToInt(footprint.hitPoints * (100.0 + BattleMgr::getInstance()->buildingHpBonus) / 100.0);
         break;
     case HitPoints::Plain: hitPoints = footprint.hitPoints; break;
     case HitPoints::One: hitPoints = 1; break;

@@ -9,6 +9,7 @@
 #include "engine/nodes/Node.h"
 
 #include <string>
+#include <utility>
 
 class BuildingObject : public BattleObject, public engine::Node, public CityFootprint {
 public:
@@ -22,11 +23,12 @@ public:
     int getCityWidth() const override { return width; }
     int getCityHeight() const override { return height; }
     int getStatus() const override { return status; }
-    engine::Node* getDisplayNode() const override;
 
     // The object kind of a building code: "TOW" 0, "DEF" 2, "WAL" 3, "RES" and "STO" 5, "OBS" 7,
     // "TRA" 8, "DEC" and "ROS" 10, any other 1.
     static int kindOf(const std::string& code);
+    // Width and height in city cells of the code's type at that level; {0, 0} for an unknown type.
+    static std::pair<int, int> footprintOf(const std::string& code, int level);
 
     // Id, code, city cell, level, the three loot amounts and the status of the record; the kind
     // (and the clan castle's and hero altars' target layers) follow from the code.
@@ -37,7 +39,6 @@ public:
     virtual void loadAvatar() {}
     // The building's battle cell (its centre) and health bar.
     virtual void addToBattle();
-    void setInfo(const std::string& /*code*/, int /*level*/) override {}
     void loop() override;
     // Rubble; the destroyed total gains the maximum hit points (not for walls and traps) and the
     // footprint is freed; then the object leaves the list.

@@ -344,14 +344,11 @@ std::vector<CityMgr::CityPicture> CityMgr::getArrObj(bool withWalls) const {
 void CityMgr::renderObj(bool withWalls) {
     const std::vector<CityPicture> list = getArrObj(withWalls);
     if (list.empty()) return;
-    float depthFactor = 1.f;
-    if (BaseMap* map = MapMgr::getInstance()->getCityMap()) depthFactor = map->getDepthFactor();
-    if (depthFactor == 0.f) {
-        engine::log("renderObj: the map's depth factor is 0, 1 is used");
-        depthFactor = 1.f;
-    }
+    const BaseMap* map = MapMgr::getInstance()->getCityMap();
+    if (map && map->getDepthFactor() == 0.f) engine::log("renderObj: the map's depth factor is 0, 1 is used");
     for (const CityPicture& item : list) {
-        const float depth = -item.picture->getPositionY() / depthFactor / 100.f;
+        const float y = item.picture->getPositionY();
+        const float depth = map ? map->depthOf(y) : -y / 100.f;
         item.picture->setVertexZ(depth);
         if (item.shadow) item.shadow->setVertexZ(depth);
     }

@@ -145,6 +145,12 @@ public:
     // -y / depthFactor / 100, so that lower pictures come in front.
     float getDepthFactor() const { return depthFactor; }
     void setDepthFactor(float factor) { depthFactor = factor; }
+    // The depth of a picture at height y; a factor of 0 counts as 1 (it would make every depth
+    // infinite).
+    float depthOf(float y) const {
+        const float factor = depthFactor == 0.f ? 1.f : depthFactor;
+        return -y / factor / 100.f;
+    }
 
     static constexpr int kBatchZOrder = 20000;
     static constexpr unsigned kBatchCapacity = 29;

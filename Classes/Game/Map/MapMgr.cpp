@@ -459,12 +459,6 @@ void MapMgr::enableCityGridView(bool on) {
 
 namespace {
 
-const std::vector<BattleObject*>* battleObjects() {
-    const BattleMgr* battle = BattleMgr::getCurInstance();
-    const BattleData* data = battle ? battle->getBattleData() : nullptr;
-    return data ? &data->getObjects() : nullptr;
-}
-
 bool inArea(const BattleObject* object, const engine::Vec2& point, double r) {
     if (r == 0) return true;
     const double dx = object->moving.x - point.x;
@@ -476,26 +470,12 @@ bool onSide(const BattleObject* object, const BattleObject* source, bool sameSid
     return (object->side == source->side) == sameSide;
 }
 
-// Projectiles, obstacles, traps, spells and decorations are never in an area.
-bool neverInArea(const BattleObject* object) {
-    return object->kind >= BattleObject::KIND_BULLET && object->kind <= BattleObject::KIND_DECORATION;
-}
-
-bool isBurrowed(const BattleObject* object) {
-    return object->state == MapMgr::kBurrowedState && object->typeCode == MapMgr::kBurrowingCode;
-}
-
-bool isNotRebuiltCastle(const BattleObject* object) {
-    return object->getStatus() == MapMgr::kNotRebuiltStatus && object->typeCode == MapMgr::kClanCastleCode;
-}
-
 // The objects that pass `keep` and are in range, in list order.
 template <class Keep>
 std::vector<BattleObject*> collect(const BattleObject* source, const engine::Vec2& point, double r, Keep keep) {
     std::vector<BattleObject*> found;
-    const std::vector<BattleObject*>* objects = battleObjects();
-    if (!source || !objects) return found;
-    for (BattleObject* object : *objects) {
+    if (!source) return found;
+    for (BattleObject* object : BattleData::currentObjects()) {
         if (!object || object->state == BattleObject::STATE_DEAD) continue;
         if (keep(object) && inArea(object, point, r)) found.push_back(object);
     }
@@ -507,29 +487,29 @@ std::vector<BattleObject*> collect(const BattleObject* source, const engine::Vec
 std::vector<BattleObject*> MapMgr::getObjectInAreaByType(const BattleObject* source, const engine::Vec2& point,
                                                          double r, int kind, bool sameSide) const {
     return collect(source, point, r, [&](const BattleObject* object) {
-        if (!onSide(object, source, sameSide) || neverInArea(object)) return false;
+        if (!onSide(object, source, sameSide) || object->isNeverTarget()) return false;
         if (kind >= 1 && object->kind != kind) return false;
         const int targets = source->targetLayers;
         if ((targets == BattleObject::LAYER_GROUND || targets == BattleObject::LAYER_AIR) && object->layer != targets)
             return false;
-        if (!sameSide && isBurrowed(object)) return false;
-        return !isNotRebuiltCastle(object);
+        if (!sameSide && object->isBurrowed()) return false;
+        return !object->isNotRebuiltCastle();
     });
 }
 
 std::vector<BattleObject*> MapMgr::getObjectInArea(const BattleObject* source, const engine::Vec2& point, double r,
                                                    int layer, bool sameSide) const {
     return collect(source, point, r, [&](const BattleObject* object) {
-        return onSide(object, source, sameSide) && object->layer == layer && !neverInArea(object) &&
-               !isBurrowed(object) && !isNotRebuiltCastle(object);
+        return onSide(object, source, sameSide) && object->layer == layer && !object->isNeverTarget() &&
+               !object->isBurrowed() && !object->isNotRebuiltCastle();
     });
 }
 
 std::vector<BattleObject*> MapMgr::getListObject(const BattleObject* source, const engine::Vec2& point, double r,
                                                  bool sameSide) const {
     return collect(source, point, r, [&](const BattleObject* object) {
-        return onSide(object, source, sameSide) && !neverInArea(object) && !isBurrowed(object) &&
-               !isNotRebuiltCastle(object);
+        return onSide(object, source, sameSide) && !object->isNeverTarget() && !object->isBurrowed() &&
+               !object->isNotRebuiltCastle();
     });
 }
 

@@ -105,12 +105,6 @@ public:
     // The source's own side's flying objects, the source itself left out.
     virtual std::vector<BattleObject*> getFlyingObjectInArea(const BattleObject* source, const engine::Vec2& point,
                                                              double r) const;
-    // The miner's code and the state it is burrowed in; the clan castle's code and the status it
-    // has while not rebuilt.
-    static constexpr const char* kBurrowingCode = "ARM_17";
-    static constexpr int kBurrowedState = 1;
-    static constexpr const char* kClanCastleCode = "CLC_1";
-    static constexpr int kNotRebuiltStatus = 2;
     // Draws the city grid's lines.
     virtual void enableCityGridView(bool on);
     virtual void traceMap() {}

@@ -248,10 +248,8 @@ std::string MapObject::avatarName(const std::string& type, int level, int state)
 }
 
 float MapObject::depthAt(float y) {
-    float factor = 1.f;
-    if (CityMap* map = cityMap()) factor = map->getDepthFactor();
-    if (factor == 0.f) factor = 1.f;
-    return -y / factor / 100.f;
+    const CityMap* map = cityMap();
+    return map ? map->depthOf(y) : -y / 100.f;
 }
 
 engine::Vec2 MapObject::cellPoint(int x, int y) const {

@@ -702,12 +702,13 @@ TEST_F(BattleMgrTest, SurrenderBeforeAnyDeploymentGoesHomeWithoutAResultScreen) 
 TEST_F(BattleMgrTest, StarEffectsPlayInTurnAndTheLastOneStartsTheResultDelay) {
     enter(1);
     battle->startBattle();
+    BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
+    const size_t before = panel->getChildrenCount();
     battle->addPercentLife(1000);
     ASSERT_TRUE(battle->isEnded());
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_STARS);
     EXPECT_EQ(battle->getStarQueue(), (std::vector<int>{1, 2}));
-    BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
-    EXPECT_EQ(panel->getStarsFlying(), 1) << "one star flies at a time";
+    EXPECT_EQ(panel->getChildrenCount(), before + 1) << "one star flies at a time";
     battle->onEffectStarFinish();
     EXPECT_EQ(panel->getStarsShown(), 1);
     EXPECT_EQ(battle->getResultDelay(), 0);
@@ -722,19 +723,19 @@ TEST_F(BattleMgrTest, AStarsFlightEndsOnTheScreenAndTellsTheManager) {
     scene->addChild(battle->getGui());
     enter(1);
     battle->startBattle();
-    battle->addPercentLife(1000);
     BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
-    ASSERT_EQ(panel->getStarsFlying(), 1);
+    const size_t before = panel->getChildrenCount();
+    battle->addPercentLife(1000);
     const size_t pictures = panel->getChildrenCount();
+    ASSERT_EQ(pictures, before + 1);
     runFor(1.0);
     EXPECT_EQ(panel->getStarsShown(), 0) << "still on its way";
     runFor(0.3);
     EXPECT_EQ(panel->getStarsShown(), 1);
-    EXPECT_EQ(panel->getStarsFlying(), 1) << "the second star took off";
+    EXPECT_EQ(panel->getChildrenCount(), pictures) << "the first star left, the second took off";
     EXPECT_EQ(battle->getStarQueue(), (std::vector<int>{2}));
     runFor(1.3);
     EXPECT_EQ(panel->getStarsShown(), 2);
-    EXPECT_EQ(panel->getStarsFlying(), 0);
     EXPECT_EQ(panel->getChildrenCount(), pictures - 1) << "the stars are gone from the panel";
     EXPECT_EQ(battle->getResultDelay(), BattleMgr::kResultDelayStars);
 }

@@ -78,7 +78,6 @@ void BattleBottomRightGui::playEffectStar(int n) {
     star->setPosition(engine::Vec2(size.width / 2, size.height / 2 + kStarRaise));
     star->setOpacity(0);
     addChild(star);
-    ++starsFlying;
     auto* fly = engine::Sequence::create(
         {engine::FadeIn::create(0.4f), engine::DelayTime::create(0.4f), engine::MoveTo::create(0.35f, starPlace(n))});
     auto* scale = engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.5f), engine::ScaleTo::create(0.2f, 1.f),
@@ -92,10 +91,6 @@ void BattleBottomRightGui::playEffectStar(int n) {
                                   engine::RemoveSelf::create()}));
 }
 
-void BattleBottomRightGui::onEffectStarFinish(engine::Node* star) {
-    if (star) {
-        star->setVisible(false);
-        if (starsFlying > 0) --starsFlying;
-    }
+void BattleBottomRightGui::onEffectStarFinish(engine::Node* /*star*/) {
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->onEffectStarFinish();
 }

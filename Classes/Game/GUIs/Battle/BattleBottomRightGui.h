@@ -31,13 +31,10 @@ public:
     engine::Vec2 starPlace(int n) const;
 
     int getPercentShown() const { return percentShown; }
-    // The star sprites in flight.
-    int getStarsFlying() const { return starsFlying; }
     int getStarsShown() const { return starsShown; }
 
 protected:
     CustomExt::UIWidget* root = nullptr;
     int percentShown = 0;
     int starsShown = 0;
-    int starsFlying = 0;
 };

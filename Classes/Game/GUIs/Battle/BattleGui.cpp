@@ -60,10 +60,6 @@ void BattleGui::acceptCallBack() {
 
 void BattleGui::showDarkElixir(bool shown) { darkElixirShown = shown; }
 
-void BattleGui::updateLoot(int gold, int elixir, int darkElixir) {
-    lootShown[0] = gold;
-    lootShown[1] = elixir;
-    lootShown[2] = darkElixir;
-}
+void BattleGui::updateLoot(int /*gold*/, int /*elixir*/, int /*darkElixir*/) {}
 
 void BattleGui::setEndButtonEnabled(bool enabled) { endEnabled = enabled; }

@@ -34,8 +34,6 @@ public:
     bool isSearching() const { return searching; }
     bool isEnding() const { return ending; }
     bool isDarkElixirShown() const { return darkElixirShown; }
-    // The loot last pushed: gold, elixir, dark elixir.
-    int getLootShown(int i) const { return i >= 0 && i < 3 ? lootShown[i] : 0; }
 
     // The clouds' callback of endGame.
     void returnHome();
@@ -50,5 +48,4 @@ protected:
     bool ending = false;
     bool endEnabled = true;
     bool darkElixirShown = false;
-    int lootShown[3] = {0, 0, 0};
 };

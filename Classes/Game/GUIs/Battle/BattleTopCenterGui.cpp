@@ -28,6 +28,7 @@ void BattleTopCenterGui::initGui() {
     layer->addWidget(root);
     root->setSize(engine::Director::getInstance()->getVisibleSize());
     addChild(layer);
+    timeLabel = dynamic_cast<CustomExt::UILabel*>(root->getChildByName("label_Time"));
 }
 
 void BattleTopCenterGui::setLabel(const char* name, const std::string& text) {
@@ -68,8 +69,11 @@ void BattleTopCenterGui::loop() {
         else
             battle->endTime();
     }
+    // The text changes once a second; the ticks in between leave the label as it is.
+    if (remaining == shownSeconds) return;
+    shownSeconds = remaining;
     timeText = Utility::timeToShortString(static_cast<long>(remaining));
-    setLabel("label_Time", timeText);
+    if (timeLabel) timeLabel->setText(timeText);
 }
 
 void BattleTopCenterGui::reset() {

@@ -7,8 +7,9 @@
 #include <string>
 
 namespace CustomExt {
+class UILabel;
 class UIWidget;
-}
+} // namespace CustomExt
 
 class BattleTopCenterGui : public engine::Layer {
 public:
@@ -44,11 +45,13 @@ protected:
     void start(int seconds, int countdownKind, const char* caption);
     void setLabel(const char* name, const std::string& text);
 
-    CustomExt::UIWidget* root = nullptr; // null when the layout could not be read
+    CustomExt::UIWidget* root = nullptr;     // null when the layout could not be read
+    CustomExt::UILabel* timeLabel = nullptr; // root's, or null
     int limit = 0;
     int64_t startTime = 0; // whole seconds of the synchronised clock; 0: no countdown
     int kind = KIND_SCOUTING;
     int startTick = 0;
     std::string timeText;
+    long long shownSeconds = -1; // the seconds timeText shows; -1 before the first
     std::string captionText;
 };

@@ -181,7 +181,6 @@ const SizeReader kSizeReaders[] = {
 
 // A code without a configured size takes one cell.
 Footprint sizeOf(const std::string& code, int level) {
-    if (!hasConfiguration()) JsonMgr::getInstance()->init();
     const std::string kind = Utility::getObjectType(code);
     Footprint size;
     for (const SizeReader& reader : kSizeReaders)
@@ -253,6 +252,8 @@ BattleDescription makeSyntheticBattle(int buildings, const std::vector<std::stri
     d.opponentName = "synthetic";
     d.trophiesWin = 30;
     d.trophiesLose = 20;
+    // The sizes are read from it.
+    if (!hasConfiguration()) JsonMgr::getInstance()->init();
     CityGrid grid;
     int id = 1;
 

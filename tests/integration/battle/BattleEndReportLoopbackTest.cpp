@@ -8,43 +8,27 @@
 #include "Game/Network/ServerCommunication.h"
 #include "support/AppFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/PictureBytes.h"
 #include "support/SessionLoopback.h"
+#include "support/StartupServers.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+using testing_support::hexOf;
 using testing_support::LoopbackServer;
 using testing_support::pumpUntil;
+using testing_support::scenarioFile;
 
 namespace {
-
-std::string sampleScenario() {
-    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string hex(const std::vector<char>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
 
 class BattleEndReportLoopback : public testing_support::SessionLoopback {};
 
 TEST_F(BattleEndReportLoopback, AnIdleBattleEndsOnTimeWithOneReportCarryingItsChecksum) {
-    LoopbackServer server("game_server.py", sampleScenario());
+    LoopbackServer server("game_server.py", scenarioFile("sample.json"));
     ASSERT_TRUE(server.started());
     ServerCommunication* s = connectTo(server);
     ASSERT_TRUE(pumpUntil([&] { return s->isHandshakeDone(); }));
@@ -93,7 +77,8 @@ TEST_F(BattleEndReportLoopback, AnIdleBattleEndsOnTimeWithOneReportCarryingItsCh
     std::string body;
     for (const std::string& line : server.lines())
         if (line.rfind(prefix, 0) == 0) body = line.substr(prefix.size());
-    EXPECT_EQ(body, hex(want.bytes()));
+    const std::vector<char>& sent = want.bytes();
+    EXPECT_EQ(body, hexOf(std::string(sent.begin(), sent.end())));
 }
 
 } // namespace

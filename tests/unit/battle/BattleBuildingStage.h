@@ -78,8 +78,6 @@ protected:
         b->init();
         b->copyObject(BattleBuilding{100 + static_cast<int>(battle->getBattleData()->getObjects().size()), code,
                                      x + y * MapMgr::kGridSize, level, 0, 0, 0, 0});
-        b->gridX = x;
-        b->gridY = y;
         b->side = BattleObject::SIDE_DEFENDER;
         b->loadConfigData();
         b->addToBattle();

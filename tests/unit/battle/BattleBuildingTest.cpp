@@ -17,36 +17,47 @@ namespace {
 
 using BattleBuildingTest = battle_testing::BattleBuildingStage;
 
-TEST_F(BattleBuildingTest, KindSizeAndHitPointsComeFromTheRecordOfTheCodesType) {
+TEST_F(BattleBuildingTest, KindSizeLevelAndHitPointsComeFromTheRecordOfTheCodesType) {
+    // Every record is given at level 2.
     struct Case {
         const char* code;
+        double bonus; // the battle's building bonus, in %
         int kind;
         int width;
         int height;
-        int hitPoints; // at a bonus of 12.5 %, truncated
+        int level;     // the level read
+        int hitPoints; // truncated
     };
     const Case cases[] = {
-        {"TOW_1", BattleObject::KIND_TOWN_HALL, 4, 4, 1126}, // 1001 * 1.125 = 1126.125
-        {"DEF_1", BattleObject::KIND_DEFENCE, 3, 3, 903},    // 803: 903.375
-        {"WAL_1", BattleObject::KIND_WALL, 1, 1, 700},       // no bonus
-        {"RES_1", BattleObject::KIND_RESOURCE, 3, 3, 676},   // 601: 676.125
-        {"STO_1", BattleObject::KIND_RESOURCE, 3, 3, 568},   // 505: 568.125
-        {"OBS_1", BattleObject::KIND_OBSTACLE, 2, 2, 0},     // size only
-        {"TRA_1", BattleObject::KIND_TRAP, 1, 1, 1},         // one, whatever the bonus
-        {"DEC_1", BattleObject::KIND_DECORATION, 2, 2, 0},   // read at level 1
-        {"ROS_1", BattleObject::KIND_DECORATION, 1, 1, 0},   // size only
-        {"BAR_1", BattleObject::KIND_BUILDING, 3, 3, 451},   // 401: 451.125
-        {"AMC_1", BattleObject::KIND_BUILDING, 5, 5, 338},   // 301: 338.625
-        {"BDH_1", BattleObject::KIND_BUILDING, 2, 2, 226},   // level 1's 201: 226.125
-        {"LAB_1", BattleObject::KIND_BUILDING, 4, 4, 113},   // 101: 113.625
-        {"SPF_1", BattleObject::KIND_BUILDING, 3, 3, 136},   // 121: 136.125
-        {"CLC_1", BattleObject::KIND_BUILDING, 3, 3, 158},   // 141: 158.625
-        {"KQB_1", BattleObject::KIND_BUILDING, 3, 3, 181},   // 161: 181.125
-        {"XYZ_1", BattleObject::KIND_BUILDING, 0, 0, 0},     // unknown: nothing read
+        {"TOW_1", 12.5, BattleObject::KIND_TOWN_HALL, 4, 4, 2, 1126}, // 1001 * 1.125 = 1126.125
+        {"DEF_1", 12.5, BattleObject::KIND_DEFENCE, 3, 3, 2, 903},    // 803: 903.375
+        {"WAL_1", 12.5, BattleObject::KIND_WALL, 1, 1, 2, 700},       // no bonus
+        {"RES_1", 12.5, BattleObject::KIND_RESOURCE, 3, 3, 2, 676},   // 601: 676.125
+        {"STO_1", 12.5, BattleObject::KIND_RESOURCE, 3, 3, 2, 568},   // 505: 568.125
+        {"OBS_1", 12.5, BattleObject::KIND_OBSTACLE, 2, 2, 2, 0},     // size only
+        {"TRA_1", 12.5, BattleObject::KIND_TRAP, 1, 1, 2, 1},         // one, whatever the bonus
+        {"DEC_1", 12.5, BattleObject::KIND_DECORATION, 2, 2, 2, 0},   // read at level 1
+        {"ROS_1", 12.5, BattleObject::KIND_DECORATION, 1, 1, 2, 0},   // size only
+        {"BAR_1", 12.5, BattleObject::KIND_BUILDING, 3, 3, 2, 451},   // 401: 451.125
+        {"AMC_1", 12.5, BattleObject::KIND_BUILDING, 5, 5, 2, 338},   // 301: 338.625
+        {"BDH_1", 12.5, BattleObject::KIND_BUILDING, 2, 2, 1, 226},   // level 1's 201: 226.125
+        {"LAB_1", 12.5, BattleObject::KIND_BUILDING, 4, 4, 2, 113},   // 101: 113.625
+        {"SPF_1", 12.5, BattleObject::KIND_BUILDING, 3, 3, 2, 136},   // 121: 136.125
+        {"CLC_1", 12.5, BattleObject::KIND_BUILDING, 3, 3, 2, 158},   // 141: 158.625
+        {"KQB_1", 12.5, BattleObject::KIND_BUILDING, 3, 3, 2, 181},   // 161: 181.125
+        {"XYZ_1", 12.5, BattleObject::KIND_BUILDING, 0, 0, 2, 0},     // unknown: nothing read
+        // The bonus is a percentage of the record's hit points.
+        {"BAR_1", 0, BattleObject::KIND_BUILDING, 3, 3, 2, 401},
+        {"BAR_1", 100, BattleObject::KIND_BUILDING, 3, 3, 2, 802},
+        {"BAR_1", -50, BattleObject::KIND_BUILDING, 3, 3, 2, 200},  // 200.5
+        {"BAR_1", 33.3, BattleObject::KIND_BUILDING, 3, 3, 2, 534}, // 534.533
+        {"BAR_1", -100, BattleObject::KIND_BUILDING, 3, 3, 2, 0},
+        // A builder's hut is always level 1.
+        {"BDH_1", 0, BattleObject::KIND_BUILDING, 2, 2, 1, 201},
     };
-    battle->buildingHpBonus = 12.5;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(std::string(c.code) + " at a bonus of " + std::to_string(c.bonus));
+        battle->buildingHpBonus = c.bonus;
         BuildingObject b;
         b.copyObject(BattleBuilding{1, c.code, 100, 2, 0, 0, 0, 0});
         b.loadConfigData();
@@ -54,33 +65,10 @@ TEST_F(BattleBuildingTest, KindSizeAndHitPointsComeFromTheRecordOfTheCodesType) 
         EXPECT_EQ(BuildingObject::kindOf(c.code), c.kind);
         EXPECT_EQ(b.width, c.width);
         EXPECT_EQ(b.height, c.height);
+        EXPECT_EQ(b.level, c.level);
         EXPECT_EQ(b.stats.maxHitPoints, c.hitPoints);
         EXPECT_EQ(b.stats.hitPoints, c.hitPoints);
     }
-}
-
-TEST_F(BattleBuildingTest, TheBonusIsAPercentageOfTheRecordsHitPoints) {
-    struct Case {
-        double bonus;
-        int hitPoints; // of the barrack's 401
-    };
-    const Case cases[] = {{0, 401}, {100, 802}, {-50, 200}, {33.3, 534}, {-100, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bonus);
-        battle->buildingHpBonus = c.bonus;
-        BuildingObject b;
-        b.copyObject(BattleBuilding{1, "BAR_1", 100, 2, 0, 0, 0, 0});
-        b.loadConfigData();
-        EXPECT_EQ(b.stats.maxHitPoints, c.hitPoints);
-    }
-}
-
-TEST_F(BattleBuildingTest, ABuildersHutIsAlwaysLevelOne) {
-    BuildingObject b;
-    b.copyObject(BattleBuilding{1, "BDH_1", 100, 2, 0, 0, 0, 0});
-    b.loadConfigData();
-    EXPECT_EQ(b.level, 1);
-    EXPECT_EQ(b.stats.maxHitPoints, 201);
 }
 
 TEST_F(BattleBuildingTest, TheClanCastleAndHeroAltarsTargetBothLayers) {

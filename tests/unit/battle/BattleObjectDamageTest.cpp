@@ -9,7 +9,7 @@
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/nodes/ProgressTimer.h"
-#include "support/AppFixture.h"
+#include "unit/battle/BattleListStage.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,21 +27,8 @@ public:
     double getBonusDamage() const override { return bonus; }
 };
 
-class DamageTest : public testing_support::AppFixture {
+class DamageTest : public battle_testing::BattleListStage {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        BattleMgr::destroyInstance();
-        MapMgr::getInstance()->getMapConfig();
-        MapMgr::getInstance()->initMap();
-        BattleMgr::getInstance()->init();
-        list = BattleMgr::getInstance()->getBattleData();
-        ASSERT_NE(list, nullptr);
-    }
-    void TearDown() override {
-        BattleMgr::destroyInstance();
-        AppFixture::TearDown();
-    }
     Target* add(int hitPoints, bool withBar = true) {
         auto* o = new Target();
         o->kind = BattleObject::KIND_BUILDING;
@@ -57,7 +44,6 @@ protected:
         const auto& objects = list->getObjects();
         return std::find(objects.begin(), objects.end(), o) != objects.end();
     }
-    BattleData* list = nullptr;
 };
 
 TEST_F(DamageTest, TheHitFormula) {

@@ -8,7 +8,7 @@
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
-#include "support/AppFixture.h"
+#include "unit/battle/BattleListStage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,23 +19,8 @@ namespace {
 constexpr int kSide = BattleMap::kSide;
 int cell(int x, int y) { return x + y * kSide; }
 
-class TargetTest : public testing_support::AppFixture {
+class TargetTest : public battle_testing::BattleListStage {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        BattleMgr::destroyInstance();
-        MapMgr::getInstance()->getMapConfig();
-        MapMgr::getInstance()->initMap();
-        map = MapMgr::getInstance()->getBattleMap();
-        ASSERT_NE(map, nullptr);
-        BattleMgr::getInstance()->init();
-        list = BattleMgr::getInstance()->getBattleData();
-        ASSERT_NE(list, nullptr);
-    }
-    void TearDown() override {
-        BattleMgr::destroyInstance();
-        AppFixture::TearDown();
-    }
     // A plain object in the list at a battle cell.
     BattleObject* add(int kind, int side, int at, int layer = BattleObject::LAYER_GROUND) {
         auto* o = new BattleObject();
@@ -62,8 +47,6 @@ protected:
         MapMgr::getInstance()->updateBatteMapLogic(b, id);
         return b;
     }
-    BattleMap* map = nullptr;
-    BattleData* list = nullptr;
 };
 
 // ---- units ------------------------------------------------------------------------------------

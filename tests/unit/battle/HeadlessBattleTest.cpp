@@ -8,6 +8,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "support/AppFixture.h"
 #include "support/HeadlessBattle.h"
@@ -88,8 +89,8 @@ TEST_F(HeadlessBattleTest, AnIdleBattleRunsScoutingAndTheFightAndEndsOnTime) {
         EXPECT_EQ(r.outcome.percent, 0);
         EXPECT_TRUE(r.outcome.used.empty());
         // One end report; an acknowledgement every 300 ticks of the battle.
-        EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), 9003), 1);
-        EXPECT_GE(std::count(r.sent.begin(), r.sent.end(), 9012), 6000 / 300);
+        EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), battle_cmd::END_BATTLE), 1);
+        EXPECT_GE(std::count(r.sent.begin(), r.sent.end(), battle_cmd::ACK_BATTLE), 6000 / 300);
     }
 }
 
@@ -105,7 +106,7 @@ TEST_F(HeadlessBattleTest, TheLoopStopsAtTheTickLimit) {
 }
 
 TEST_F(HeadlessBattleTest, DeploymentsGoInOnTheirTicksInTickOrder) {
-    // Given out of order; those of one tick keep their order. The first goes out at once (9002),
+    // Given out of order; those of one tick keep their order. The first goes out at once,
     // the others wait for the next acknowledgement, which is not reached by tick 1100.
     HeadlessBattleInput input;
     input.description = makeSyntheticBattle(4, kCodes, 0);
@@ -121,7 +122,7 @@ TEST_F(HeadlessBattleTest, DeploymentsGoInOnTheirTicksInTickOrder) {
     EXPECT_EQ(BattleMgr::getInstance()->getPhase(), BattleMgr::PHASE_DEPLOYED);
     EXPECT_EQ(BattleMgr::getInstance()->getDeploymentCount(), 5);
     ASSERT_FALSE(r.sent.empty());
-    EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), 9002), 1);
+    EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), battle_cmd::ADD_TROOP), 1);
 
     struct Waiting {
         int cell, tick;
@@ -246,6 +247,9 @@ TEST_F(HeadlessBattleTest, ARunStartsFromAFreshBattle) {
 
 // ---- the synthetic city --------------------------------------------------------------------------
 
+constexpr int kSide = MapMgr::kGridSize;
+constexpr int kBorder = MapMgr::kGridBorder;
+
 // The configured footprint of the kinds the tests place.
 std::pair<int, int> configuredSize(const std::string& code) {
     const JsonMgr* c = JsonMgr::getInstance();
@@ -284,20 +288,20 @@ TEST_F(HeadlessBattleTest, TheSyntheticCityPutsEverythingOnFreeCellsInsideTheBor
         ASSERT_FALSE(d.buildings.empty());
         EXPECT_EQ(d.buildings.front().type, "TOW_1");
 
-        std::vector<int> owner(44 * 44, 0);
+        std::vector<int> owner(kSide * kSide, 0);
         for (size_t i = 0; i < d.buildings.size(); ++i) {
             const BattleBuilding& b = d.buildings[i];
             EXPECT_EQ(b.buildingId, static_cast<int>(i) + 1);
             const auto [w, h] = configuredSize(b.type);
             ASSERT_GT(w, 0) << b.type;
-            const int x = b.cell % 44, y = b.cell / 44;
-            ASSERT_GE(x, 2);
-            ASSERT_GE(y, 2);
-            ASSERT_LE(x + w, 42);
-            ASSERT_LE(y + h, 42);
+            const int x = b.cell % kSide, y = b.cell / kSide;
+            ASSERT_GE(x, kBorder);
+            ASSERT_GE(y, kBorder);
+            ASSERT_LE(x + w, kSide - kBorder);
+            ASSERT_LE(y + h, kSide - kBorder);
             for (int j = 0; j < h; ++j)
                 for (int k = 0; k < w; ++k) {
-                    int& cell = owner[static_cast<size_t>(x + k + (y + j) * 44)];
+                    int& cell = owner[static_cast<size_t>(x + k + (y + j) * kSide)];
                     EXPECT_EQ(cell, 0) << b.type << " at " << x << "," << y << " overlaps record " << cell;
                     cell = b.buildingId;
                 }

@@ -2,8 +2,8 @@
 
 #include "AppFixture.h"
 #include "Engine/Network/packet/CPacket.h"
-#include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
@@ -146,46 +146,10 @@ struct Footprint {
     int height = 0;
 };
 
-template <class Record> Footprint footprintOf(const Record& r) { return {r.width, r.height}; }
-
-// Where each kind's size is configured.
-struct SizeReader {
-    const char* kind;
-    Footprint (*read)(const JsonMgr& config, const std::string& code, int level);
-};
-
-const SizeReader kSizeReaders[] = {
-    {"TOW", [](const JsonMgr& c, const std::string&, int level) { return footprintOf(c.getDataTownHall(level)); }},
-    {"RES",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataResources(code, level)); }},
-    {"STO",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataStorage(code, level)); }},
-    {"DEF",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataDefense(code, level)); }},
-    {"WAL", [](const JsonMgr& c, const std::string&, int level) { return footprintOf(c.getDataWall(level)); }},
-    {"BAR",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataBarrack(code, level)); }},
-    {"AMC", [](const JsonMgr& c, const std::string&, int level) { return footprintOf(c.getDataArmyCamp(level)); }},
-    {"LAB", [](const JsonMgr& c, const std::string&, int level) { return footprintOf(c.getDataLaboratory(level)); }},
-    {"SPF", [](const JsonMgr& c, const std::string&, int level) { return footprintOf(c.getDataSpellFactory(level)); }},
-    {"CLC", [](const JsonMgr& c, const std::string&, int level) { return footprintOf(c.getDataClanCastle(level)); }},
-    {"BDH", [](const JsonMgr& c, const std::string&, int) { return footprintOf(c.getDataBuilerHut(1)); }},
-    {"KQB",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataKQBarrack(code, level)); }},
-    {"TRA",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataTrap(code, level)); }},
-    {"DEC",
-     [](const JsonMgr& c, const std::string& code, int level) { return footprintOf(c.getDataDEC(code, level)); }},
-    {"OBS", [](const JsonMgr& c, const std::string& code, int) { return footprintOf(c.getDataObstacle(code)); }},
-};
-
-// A code without a configured size takes one cell.
+// The building's configured size; a code without one takes one cell.
 Footprint sizeOf(const std::string& code, int level) {
-    const std::string kind = Utility::getObjectType(code);
-    Footprint size;
-    for (const SizeReader& reader : kSizeReaders)
-        if (kind == reader.kind) size = reader.read(*JsonMgr::getInstance(), code, level);
-    return {std::max(1, size.width), std::max(1, size.height)};
+    const auto [width, height] = BuildingObject::footprintOf(code, level);
+    return {std::max(1, width), std::max(1, height)};
 }
 
 // Loot by code: gold, elixir, dark elixir.

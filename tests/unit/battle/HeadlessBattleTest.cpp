@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
@@ -250,20 +251,6 @@ TEST_F(HeadlessBattleTest, ARunStartsFromAFreshBattle) {
 constexpr int kSide = MapMgr::kGridSize;
 constexpr int kBorder = MapMgr::kGridBorder;
 
-// The configured footprint of the kinds the tests place.
-std::pair<int, int> configuredSize(const std::string& code) {
-    const JsonMgr* c = JsonMgr::getInstance();
-    const std::string kind = Utility::getObjectType(code);
-    if (kind == "TOW") return {c->getDataTownHall(1).width, c->getDataTownHall(1).height};
-    if (kind == "DEF") return {c->getDataDefense(code, 1).width, c->getDataDefense(code, 1).height};
-    if (kind == "RES") return {c->getDataResources(code, 1).width, c->getDataResources(code, 1).height};
-    if (kind == "STO") return {c->getDataStorage(code, 1).width, c->getDataStorage(code, 1).height};
-    if (kind == "BAR") return {c->getDataBarrack(code, 1).width, c->getDataBarrack(code, 1).height};
-    if (kind == "AMC") return {c->getDataArmyCamp(1).width, c->getDataArmyCamp(1).height};
-    if (kind == "WAL") return {c->getDataWall(1).width, c->getDataWall(1).height};
-    return {0, 0};
-}
-
 TEST_F(HeadlessBattleTest, TheSyntheticCityPutsEverythingOnFreeCellsInsideTheBorder) {
     struct Case {
         const char* name;
@@ -292,7 +279,7 @@ TEST_F(HeadlessBattleTest, TheSyntheticCityPutsEverythingOnFreeCellsInsideTheBor
         for (size_t i = 0; i < d.buildings.size(); ++i) {
             const BattleBuilding& b = d.buildings[i];
             EXPECT_EQ(b.buildingId, static_cast<int>(i) + 1);
-            const auto [w, h] = configuredSize(b.type);
+            const auto [w, h] = BuildingObject::footprintOf(b.type, 1);
             ASSERT_GT(w, 0) << b.type;
             const int x = b.cell % kSide, y = b.cell / kSide;
             ASSERT_GE(x, kBorder);

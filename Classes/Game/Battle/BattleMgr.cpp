@@ -22,6 +22,7 @@
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,12 @@ namespace {
 constexpr int kSilentTutorialStep = 15;
 
 bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
+
+// Totals of server-given amounts stop at int's range instead of overflowing.
+void addClamped(int& total, long long amount) {
+    const long long sum = static_cast<long long>(total) + amount;
+    total = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
+}
 
 bool stateIn(int state, std::initializer_list<int> states) {
     for (int s : states)
@@ -271,6 +278,11 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
 
     JsonMgr* json = JsonMgr::getInstance();
     for (const BattleBuilding& received : battle.buildings) {
+        if (received.cell < 0 || received.cell >= MapMgr::kGridSize * MapMgr::kGridSize) {
+            engine::log("battle building %d (%s): cell %d is off the city grid, left out", received.buildingId,
+                        received.type.c_str(), received.cell);
+            continue;
+        }
         BattleBuilding record = received;
         if (!keepsLevel(record.type)) {
             const int maxLevel = json->getMaxLevel(record.type);
@@ -296,9 +308,9 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
         } else {
             setBuildingObject(record);
         }
-        lootGold += record.gold;
-        lootElixir += record.elixir;
-        lootDarkElixir += record.darkElixir;
+        addClamped(lootGold, record.gold);
+        addClamped(lootElixir, record.elixir);
+        addClamped(lootDarkElixir, record.darkElixir);
         if (record.type == "STO_3" || record.type == "RES_3") hasDarkStorage = true;
     }
     if (gui) gui->showDarkElixir(hasDarkStorage);
@@ -354,11 +366,11 @@ void BattleMgr::addObjectToBattle(BuildingObject* building) {
     const std::string& code = building->typeCode;
     if (hasPrefix(code, "WAL")) return;
     if (code == "CLC_1") {
-        if (building->status != 2) totalLife += building->stats.maxHitPoints;
+        if (building->status != 2) addClamped(totalLife, building->stats.maxHitPoints);
         return;
     }
     if (hasPrefix(code, "OBS") || hasPrefix(code, "TRA")) return;
-    totalLife += building->stats.maxHitPoints;
+    addClamped(totalLife, building->stats.maxHitPoints);
 }
 
 void BattleMgr::setTownHall(const BattleBuilding& record) {
@@ -532,7 +544,7 @@ void BattleMgr::troopDie() {
 
 void BattleMgr::addPercentLife(int hp) {
     if (ended) return;
-    lifeDestroyed += hp;
+    addClamped(lifeDestroyed, hp);
     const int before = percentage;
     // Single precision, as every device computes it.
     const float part = static_cast<float>(lifeDestroyed) / static_cast<float>(totalLife);
@@ -581,16 +593,16 @@ void BattleMgr::addMoney(const std::string& key, int amount) {
     const long long current = data->getMoney(key);
     long long capacity = 0;
     if (key == "gold") {
-        lootGold -= amount;
-        gold += amount;
+        addClamped(lootGold, -static_cast<long long>(amount));
+        addClamped(gold, amount);
         capacity = data->getMaxCapacity(key);
     } else if (key == "elixir") {
-        lootElixir -= amount;
-        elixir += amount;
+        addClamped(lootElixir, -static_cast<long long>(amount));
+        addClamped(elixir, amount);
         capacity = data->getMaxCapacity(key);
     } else if (key == "darkElixir") {
-        lootDarkElixir -= amount;
-        darkElixir += amount;
+        addClamped(lootDarkElixir, -static_cast<long long>(amount));
+        addClamped(darkElixir, amount);
         capacity = data->getMaxCapacity(key);
     }
     long long credit = amount;

@@ -214,6 +214,30 @@ TEST_F(BattleMgrTest, TheDefendersCityEntersWithKindsLevelsLootAndLife) {
     EXPECT_TRUE(log->contains("FIND MATCH UID: 77"));
 }
 
+// A server's broken records: a cell off the city grid is left out with a line; amounts beyond
+// int's range stop at it.
+TEST_F(BattleMgrTest, BrokenBuildingRecordsAreLeftOutOrHeldInRange) {
+    BattleDescription d;
+    d.opponentId = 5;
+    d.buildings = {
+        {1, "BAR_1", 44 * 44, 1, 0, 0, 0, 2},
+        {2, "BAR_1", -1, 1, 0, 0, 0, 2},
+        {3, "BAR_1", 2147483647, 1, 0, 0, 0, 2},
+        {4, "STO_1", 10 + 10 * 44, 1, 2147483647, 0, 0, 2},
+        {5, "STO_1", 20 + 20 * 44, 1, 2147483647, 0, 0, 2},
+    };
+    battle->onGetBattleInfo(d);
+    const std::vector<BattleObject*>& objects = battle->getBattleData()->getObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(dynamic_cast<BuildingObject*>(objects[0])->buildingId, 4);
+    EXPECT_TRUE(log->contains("battle building 1 (BAR_1): cell 1936 is off the city grid, left out"));
+    EXPECT_TRUE(log->contains("battle building 2 (BAR_1): cell -1 is off the city grid, left out"));
+    EXPECT_EQ(battle->lootGold, 2147483647);
+    battle->addMoney("gold", 2147483647);
+    battle->addMoney("gold", 2147483647);
+    EXPECT_EQ(battle->gold, 2147483647);
+}
+
 TEST_F(BattleMgrTest, TotalLifeLeavesOutWallsObstaclesTrapsAndAnUnrebuiltClanCastle) {
     struct Case {
         const char* code;

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -33,24 +32,6 @@ constexpr int kLoggedStates[] = {1, 4};
 bool loggedState() {
     return std::find(std::begin(kLoggedStates), std::end(kLoggedStates), GameDataMgr::gameState) !=
            std::end(kLoggedStates);
-}
-
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    va_list args;
-    va_start(args, pattern);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, pattern, args);
-    va_end(args);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<size_t>(length) + 1);
-        std::vsnprintf(&text[0], text.size(), pattern, again);
-        text.resize(static_cast<size_t>(length));
-    }
-    va_end(again);
-    return text;
 }
 
 int clampToInt(long long value) {
@@ -117,9 +98,10 @@ void BattleData::addObj(BattleObject* object) {
     const int y = clampToInt(object->moving.y * MapMgr::scale);
     const char* code = object->typeCode.c_str();
     if (object->kind == BattleObject::KIND_BULLET)
-        appendLog(kLogFile, format(kAddBulletLine, code, object->objectId, x, y, currentTick()));
+        appendLog(kLogFile, engine::formatText(kAddBulletLine, code, object->objectId, x, y, currentTick()));
     else if (loggedState())
-        appendLog(kLogFile, format(kAddObjLine, code, object->objectId, object->stats.hitPoints, x, y, currentTick()));
+        appendLog(kLogFile, engine::formatText(kAddObjLine, code, object->objectId, object->stats.hitPoints, x, y,
+                                               currentTick()));
 
     // The binary search needs the list sorted by id: an id given out of order goes to its place.
     auto at = objects.end();
@@ -272,8 +254,8 @@ void BattleData::showCheckSum() {
     if (!loggedState() || objects.empty()) return;
     const Sums total = sums({BattleObject::KIND_OBSTACLE, BattleObject::KIND_TRAP});
     appendLog(kCheckSumFile,
-              format(kCheckSumLine, currentTick(), total.count, clampToInt(total.hitPoints),
-                     clampToInt(total.sumX * MapMgr::scale), clampToInt(total.sumY * MapMgr::scale), ""));
+              engine::formatText(kCheckSumLine, currentTick(), total.count, clampToInt(total.hitPoints),
+                                 clampToInt(total.sumX * MapMgr::scale), clampToInt(total.sumY * MapMgr::scale), ""));
 }
 
 void BattleData::clearAllObj() {

@@ -17,7 +17,6 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
@@ -60,25 +59,6 @@ std::string jsonText(const std::string& text) {
         }
     }
     return out;
-}
-
-// printf into a string of the needed length; the format is always one of the literals below.
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    va_list args;
-    va_start(args, pattern);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, pattern, args);
-    va_end(args);
-    std::string text;
-    if (n > 0) {
-        std::vector<char> out(static_cast<size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), pattern, again);
-        text.assign(out.data(), static_cast<size_t>(n));
-    }
-    va_end(again);
-    return text;
 }
 
 std::string joined(const std::string& a, const std::string& b) { return a + ":" + b; }
@@ -149,7 +129,7 @@ std::string GALogSender::fixArea(const std::string& area, bool playerLevelWithou
 void GALogSender::sendDesignEvent(const std::string& part1, const std::string& part2, const std::string& part3,
                                   float value, const std::string& area, float x, float y, float z) {
     const std::string eventId = joined(joined(part1, part2), part3);
-    const std::string body = format(
+    const std::string body = engine::formatText(
         "{\"user_id\" : \"%s\",\"session_id\" : \"%d\",\"build\" : \"%s\",\"event_id\" : \"%s\",\"value\" : "
         "%f,\"area\" : \"%s\",\"x\" : %f,\"y\" : %f,\"z\" : %f}",
         std::to_string(GameDataMgr::getInstance()->myInfo.userId).c_str(), startTime, jsonText(CUR_VERSION).c_str(),
@@ -170,7 +150,7 @@ void GALogSender::sendBusinessEvent(const std::string& part1, const std::string&
     PlatformUtil::sendAppsFlyerPurchaseEvent(dollars);
     const std::string eventId = joined(joined(joined(part1, part2), part3),
                                        MapMgr::scale > kLargeLayoutScale ? "800_480" : "320_340");
-    const std::string body = format(
+    const std::string body = engine::formatText(
         "{\"user_id\" : \"%s\",\"session_id\" : \"%d\",\"build\" : \"%s\",\"event_id\" : \"%s\",\"currency\" "
         ": \"%s\",\"amount\" : %f,\"area\" : \"%s\",\"x\" : %f,\"y\" : %f,\"z\" : %f}",
         std::to_string(GameDataMgr::getInstance()->myInfo.userId).c_str(), startTime, jsonText(CUR_VERSION).c_str(),
@@ -191,12 +171,12 @@ void GALogSender::sendBusinessEvent(const std::string& part1, const std::string&
 }
 
 void GALogSender::sendUserEvent() {
-    const std::string body =
-        format("{\"user_id\" : \"%s\",\"session_id\" : \"%d\",\"build\" : \"%s\",\"platform\" : \"%s\",\"device\" : "
-               "\"%s\",\"os_major\" : \"%s\",\"install_publisher\" : \"%s\"}",
-               std::to_string(GameDataMgr::getInstance()->myInfo.userId).c_str(), startTime,
-               jsonText(CUR_VERSION).c_str(), "Android", jsonText(PlatformUtil::getDeviceModel()).c_str(),
-               jsonText(PlatformUtil::getOSver()).c_str(), jsonText(PlatformUtil::getInstallSource()).c_str());
+    const std::string body = engine::formatText(
+        "{\"user_id\" : \"%s\",\"session_id\" : \"%d\",\"build\" : \"%s\",\"platform\" : \"%s\",\"device\" : "
+        "\"%s\",\"os_major\" : \"%s\",\"install_publisher\" : \"%s\"}",
+        std::to_string(GameDataMgr::getInstance()->myInfo.userId).c_str(), startTime, jsonText(CUR_VERSION).c_str(),
+        "Android", jsonText(PlatformUtil::getDeviceModel()).c_str(), jsonText(PlatformUtil::getOSver()).c_str(),
+        jsonText(PlatformUtil::getInstallSource()).c_str());
     sendBody(body, "user");
 }
 

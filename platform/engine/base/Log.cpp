@@ -29,21 +29,36 @@ void emit(const std::string& line) {
 }
 } // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+namespace {
+std::string formatList(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string line;
+    std::string text;
     if (n > 0) {
         std::vector<char> buf(static_cast<size_t>(n) + 1);
         std::vsnprintf(buf.data(), buf.size(), format, args);
-        line.assign(buf.data(), static_cast<size_t>(n));
+        text.assign(buf.data(), static_cast<size_t>(n));
     }
+    return text;
+}
+} // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatList(format, args);
     va_end(args);
     emit(line);
+}
+
+std::string formatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatList(format, args);
+    va_end(args);
+    return text;
 }
 
 void logAssert(const char* message, const char* function, int line) {

@@ -8,6 +8,9 @@ namespace engine {
 // printf-style; the format must be a literal of the caller (never text from a file or server).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// printf into a string of the needed length, under the same rule for the format.
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The assertion report: logs "%s function:%s line:%d" and carries on.
 void logAssert(const char* message, const char* function, int line);
 

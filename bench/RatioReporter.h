@@ -30,6 +30,20 @@ template <class Keep> void forEachMeasuredRun(const std::vector<benchmark::Bench
     }
 }
 
+// Calls `take(run, seconds)` for each run that gives a time per iteration: single runs and the
+// mean and median of repeated ones (a spread is no time), with the CPU time in seconds for a
+// benchmark timed in milliseconds.
+template <class Take> void forEachTimedRun(const std::vector<benchmark::BenchmarkReporter::Run>& runs, Take take) {
+    using Run = benchmark::BenchmarkReporter::Run;
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.iterations == 0) continue;
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" && run.aggregate_name != "median")
+            continue;
+        const double seconds = run.GetAdjustedCPUTime() / 1e3;
+        if (seconds > 0) take(run, seconds);
+    }
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // For a workload: the function measured, its floor's function and the floor's short label.

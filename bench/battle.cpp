@@ -66,17 +66,13 @@ class TicksReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" && run.aggregate_name != "median")
-                continue;
+        bench_support::forEachTimedRun(runs, [](const Run& run, double seconds) {
             const auto it = run.counters.find("ticks_per_battle");
-            const double seconds = run.GetAdjustedCPUTime() / 1e3; // the unit is milliseconds
-            if (it == run.counters.end() || seconds <= 0) continue;
+            if (it == run.counters.end()) return;
             const double perSecond = it->second.value / seconds;
             std::printf("%s: %.0f ticks per second, %.1f times real time (%.0f ticks a second)\n",
                         run.benchmark_name().c_str(), perSecond, perSecond / kRealTicksPerSecond, kRealTicksPerSecond);
-        }
+        });
     }
 };
 

@@ -126,17 +126,11 @@ class FpsReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            // A spread is no frame time.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" && run.aggregate_name != "median")
-                continue;
-            const double seconds = run.GetAdjustedCPUTime() / 1e3; // the unit is milliseconds
-            if (seconds <= 0) continue;
+        bench_support::forEachTimedRun(runs, [](const Run& run, double seconds) {
             const double fps = 1.0 / seconds;
             std::printf("%s: %.1f frames per second at %dx%d on one core; a phone draws %.0f: %.2f x\n",
                         run.benchmark_name().c_str(), fps, kFrameWidth, kFrameHeight, kPhoneFps, fps / kPhoneFps);
-        }
+        });
     }
 };
 

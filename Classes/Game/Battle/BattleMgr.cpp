@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/Bullet.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -214,6 +215,8 @@ void BattleMgr::resetData() {
 
 void BattleMgr::clearAllObj() {
     if (battleData) battleData->clearAllObj();
+    // After the list: what it freed has left the pool, what is left there is the pool's own.
+    Bullet::resetPool();
 }
 
 // ---- entering a battle -------------------------------------------------------------------

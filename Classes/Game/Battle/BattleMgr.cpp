@@ -1222,7 +1222,7 @@ void BattleMgr::sendReportBattle() {
     engine::HttpClient* client = engine::HttpClient::getInstance();
     // Sent with the time-outs in force; the report's own go in afterwards. The body is not logged.
     HttpRequest::sendRequest(request, kReportTag, client->getTimeoutForConnect(), client->getTimeoutForRead());
-    engine::log("report of %d deployments sent", static_cast<int>(reportCopies.size()));
+    engine::log("%s: report of %d deployments sent", kReportTag, static_cast<int>(reportCopies.size()));
     for (CmdSendAddTroop* r : reportCopies) delete r;
     reportCopies.clear();
     client->setTimeoutForConnect(kReportConnectTimeout);

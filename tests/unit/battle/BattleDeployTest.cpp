@@ -363,3 +363,35 @@ TEST_F(BattleDeployTest, TheBattleMapTapsDeployOnlyInTheBattleStates) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleDeployTest, GodSpellsTheAresSwordAndHeroSkillsAreRecordedThoughNoObjectExistsYet) {
+    battle->addToTroopList({"SPE_11", 1, 4});
+    battle->hasAresSword = true;
+    battle->setReported(false); // these are recorded even without the tap's battle messages
+    battle->addSpellOlympus("SPE_11", 4, 1);
+    battle->setTick(101); // within the debounce: refused
+    battle->addAresSword("ITB_1", 1, 1);
+    battle->setTick(103);
+    battle->addAresSword("ITB_1", 1, 1);
+    battle->setTick(106);
+    battle->addAresSword("ITB_1", 1, 1); // the sword is used once
+    BattleObject hero;
+    hero.typeCode = "ARM_11";
+    hero.moving.setCurCel(cellOf(40, 50));
+    battle->setTick(107); // skills are not debounced
+    battle->castSkill(&hero);
+    EXPECT_EQ(deployments(), (std::vector<Deployment>{{"SPE_11", BattleMgr::kCentreCell, 100},
+                                                      {"ITB_1", BattleMgr::kCentreCell, 103},
+                                                      {"S_ARM_11", cellOf(40, 50), 107}}));
+    EXPECT_EQ(armyCount("SPE_11"), 0);
+    EXPECT_FALSE(battle->hasAresSword);
+    // Codes beginning "S" (skills, and so spells too) are not listed among the used troops.
+    std::vector<std::string> used;
+    for (const TroopStruct& t : battle->getUsedTroops()) used.push_back(t.type);
+    EXPECT_EQ(used, (std::vector<std::string>{"ITB_1"}));
+    EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_DEPLOYED);
+}
+
+} // namespace

@@ -742,8 +742,9 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     BattleMap* grid = maps->getBattleMap();
     if (!city || !grid) return;
     // 3.
+    // A point far off the map gives cells no int holds.
     const engine::Vec2 iso = city->pointToIso(point);
-    int x = static_cast<int>(iso.x), y = static_cast<int>(iso.y);
+    int x = clampToInt(iso.x), y = clampToInt(iso.y);
     constexpr int lastCity = BaseMap::kCitySide - 1;
     const bool outside = x < 0 || y < 0 || x > lastCity || y > lastCity;
     const auto intoCity = [](int v) { return v > -kCityEdgeSlack && v < 0 ? 0 : (v > lastCity ? lastCity : v); };
@@ -755,13 +756,15 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     constexpr int perCity = BattleMap::kCellsPerCityCell;
     const int rx = Utility::randomBetween(0, perCity);
     const int ry = Utility::randomBetween(0, perCity);
-    const auto intoBattle = [](int v) {
+    // Far off the map three times the city cell leaves int's range: taken in long long.
+    const auto intoBattle = [](int drawn, int cityCell) {
+        const long long v = drawn + static_cast<long long>(perCity) * cityCell;
         if (v < BattleMap::kBorder) return 0;
         if (v >= BattleMap::kSide - BattleMap::kBorder) return BattleMap::kSide - 1;
-        return v;
+        return static_cast<int>(v);
     };
-    int bx = intoBattle(rx + perCity * x);
-    int by = intoBattle(ry + perCity * y);
+    int bx = intoBattle(rx, x);
+    int by = intoBattle(ry, y);
     // 5.
     const int battleType = grid->getIsoType(bx, by);
     const std::string code = selectedCode;
@@ -787,8 +790,8 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
         // 7. A spell falls where the finger is, never off the city grid.
         if (outside) return;
         const engine::Vec2 under = grid->pointToIso(point);
-        bx = static_cast<int>(under.x);
-        by = static_cast<int>(under.y);
+        bx = clampToInt(under.x);
+        by = clampToInt(under.y);
         taken = subTroop(code, 1);
     }
     if (!taken) return;

@@ -102,6 +102,8 @@ TEST_F(BattleDeployTest, ATroopTapLandsOnTheDrawnSubCellClampedToTheGrid) {
         {"far outside the low edge: the outermost column", -7.5, 20.5, 0, -1, 0, 20},
         {"far outside the high edge: the outermost row", 20.5, 60.5, -1, 131, 20, 43},
         {"on the border: the outermost column", 1.5, 20.5, 0, -1, 1, 20},
+        {"a point far off the low corner", -1e12, -1e12, 0, 0, 0, 0},
+        {"a point far off the high corner", 1e12, 1e12, 131, 131, 43, 43},
     };
     long seed = 11;
     for (const Case& c : table) {

@@ -821,6 +821,7 @@ void BattleMgr::showNotice(const std::string& key, const std::string& code) {
     // Placeholders are replaced; the localised text is never used as a format.
     std::string text = localizedText(key);
     if (!code.empty()) CStringUtils::replaceAll(text, "@Name", localizedText(code));
+    engine::log("notice: %s", text.c_str());
     if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, Utility::getColor(kNoticeColour));
 }
 

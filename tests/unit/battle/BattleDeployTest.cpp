@@ -3,6 +3,7 @@
 // debounce, an exhausted army entry, and the battle map's tap and hold detection. No unit class
 // exists yet, so each deployment is read from its 9002 / pending record and the used list.
 #include "Engine/Network/packet/CPacket.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
@@ -394,6 +395,24 @@ TEST_F(BattleDeployTest, GodSpellsTheAresSwordAndHeroSkillsAreRecordedThoughNoOb
     for (const TroopStruct& t : battle->getUsedTroops()) used.push_back(t.type);
     EXPECT_EQ(used, (std::vector<std::string>{"ITB_1"}));
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_DEPLOYED);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleDeployTest, TheNoticesNameTheTroopByPlaceholderNeverByFormat) {
+    writeResource("common/localization_en", "\"Battle_CantHasTroop\" = \"No @Name left %s%n\";\n"
+                                            "\"Battle_CantDropTroop\" = \"Not here\";\n"
+                                            "\"ARM_2\" = \"Archer\";\n");
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    enter("DEF_1", 20, 20);
+    battle->selectedCode = "ARM_2";
+    battle->onClickMap(cityPoint(10.5, 10.5));
+    battle->setTick(110);
+    battle->onClickMap(cityPoint(21.5, 21.5));
+    EXPECT_TRUE(log->contains("notice: No Archer left %s%n"));
+    EXPECT_TRUE(log->contains("notice: Not here"));
 }
 
 } // namespace

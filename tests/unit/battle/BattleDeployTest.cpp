@@ -350,6 +350,28 @@ TEST_F(BattleMapTaps, MovingAwayBeforeTheHoldStartsItAgain) {
     EXPECT_TRUE(map->isRepeating());
 }
 
+// The layer under the battle map, noting what it is handed.
+class NotingLayer : public CLayerPinchZoom {
+public:
+    void ccTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*) override { seen += 'b'; }
+    void ccTouchesMoved(const std::vector<engine::Touch*>&, engine::Event*) override { seen += 'm'; }
+    void ccTouchesEnded(const std::vector<engine::Touch*>&, engine::Event*) override { seen += 'e'; }
+    std::string seen;
+};
+
+TEST_F(BattleMapTaps, TouchesGoOnToTheMapUnderneathExceptMovesWhileRepeating) {
+    auto* under = new NotingLayer();
+    under->addChild(map);
+    down(200, 300);
+    move(203, 300);
+    frames(3, 0.25f); // repeating now
+    move(230, 300);
+    up(230, 300);
+    EXPECT_EQ(under->seen, "bme");
+    map->removeFromParent();
+    under->release();
+}
+
 TEST_F(BattleDeployTest, TheBattleMapTapsDeployOnlyInTheBattleStates) {
     struct Case {
         int state;

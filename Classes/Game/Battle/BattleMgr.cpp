@@ -866,12 +866,11 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     BattleObject* unit = makeUnit(troopMakers(), code);
     if (!unit) return nullptr;
     // 3.
-    char name[64];
-    std::snprintf(name, sizeof name, "%s_%d", code.c_str(), JsonMgr::getInstance()->getContentName(code, level));
-    unit->displayCode = name;
+    // The sprite set ("<code>_<content number>") the unit's figure is made from.
+    unit->displayCode = code + "_" + std::to_string(JsonMgr::getInstance()->getContentName(code, level));
     unit->side = side;
     unit->setInfo(code, level);
-    unit->moving.homeCell = cell;
+    unit->moving.setCurCel(cell);
     unit->setResponeCell(cell);
     BattleMap* grid = MapMgr::getInstance()->getBattleMap();
     if (grid && unit->avatar) {

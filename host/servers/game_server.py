@@ -46,7 +46,10 @@ Control lines on stdin:
                                             actions instead of its scenario reply, once
     {"op": "stop"}
 
-Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag".
+Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag";
+for every deployment record a 9002, 9012 or 9003 carries, "DEPLOYMENT id sequence code cell tick
+via" (via the command that carried it), and "DUPLICATE DEPLOYMENT id sequence" when the sequence
+came already in this battle (a 9001 starts a new battle on the connection).
 
 Recipes for the object requests, as control lines (the sample scenario accepts them all):
     refuse the next upgrade with code 7:
@@ -77,6 +80,42 @@ emit = serving.emit
 # 2001 places a new object: the server gives it the next free id.
 OBJECT_ID_AFTER = {2002: "type", 2003: "type", 2005: "type", 2006: "type", 2009: "type", 2008: "walls"}
 PLACE_BUILDING = 2001
+
+# The battle's deployment records: 9001 starts a battle, 9002 is one record (code, cell, tick,
+# sequence), 9012 and 9003 carry a list after their own fields (9012: the tick; 9003: seven ints,
+# the checksum text and the deployment count): int n, n x (code, cell, tick), n x sequence.
+FIND_BATTLE = 9001
+ADD_TROOP = 9002
+ACK_BATTLE = 9012
+END_BATTLE = 9003
+# The least bytes a listed record takes: an empty code, cell, tick and its sequence.
+LEAST_RECORD_BYTES = 2 + 4 + 4 + 4
+
+
+def deployments_of(command, body):
+    """The (sequence, code, cell, tick) records of a deployment request; ValueError when the body
+    is broken, None for other commands."""
+    reader = wire.Reader(body)
+    if command == ADD_TROOP:
+        code, cell, tick, sequence = reader.string(), reader.int(), reader.int(), reader.int()
+        records = [(sequence, code, cell, tick)]
+    elif command in (ACK_BATTLE, END_BATTLE):
+        reader.int()
+        if command == END_BATTLE:
+            for _ in range(6):
+                reader.int()
+            reader.string()
+            reader.int()
+        count = reader.int()
+        if count < 0 or count * LEAST_RECORD_BYTES > reader.remaining():
+            raise ValueError("a list of %d deployments in %d bytes" % (count, reader.remaining()))
+        listed = [(reader.string(), reader.int(), reader.int()) for _ in range(count)]
+        records = [(reader.int(),) + entry for entry in listed]
+    else:
+        return None
+    if reader.remaining():
+        raise ValueError("%d bytes after the deployments" % reader.remaining())
+    return records
 
 
 def object_id_of(command, body):
@@ -115,6 +154,7 @@ class Connection:
         self.write_lock = threading.Lock()
         self.silent = False
         self.closed = False
+        self.sequences_seen = set()
         self.reader = wire.FrameReader(max_frame=64 * 1024 * 1024)
 
     # --- writing -------------------------------------------------------------------------
@@ -241,12 +281,28 @@ class Connection:
                         emit("ERROR %d %s" % (self.number, exc))
                         continue
                     emit("RECV %d %d %s" % (self.number, request[1], request[2].hex()))
+                    self.note_deployments(request[1], request[2])
                     if not self.silent:
                         self.answer(request)
         finally:
             self.close()
             emit("CLOSED %d" % self.number)
             self.server.forget(self)
+
+    def note_deployments(self, command, body):
+        if command == FIND_BATTLE:
+            self.sequences_seen = set()
+            return
+        try:
+            records = deployments_of(command, body)
+        except ValueError as exc:
+            emit("ERROR %d deployments of %d: %s" % (self.number, command, exc))
+            return
+        for sequence, code, cell, tick in records or []:
+            emit("DEPLOYMENT %d %d %s %d %d %d" % (self.number, sequence, code, cell, tick, command))
+            if sequence in self.sequences_seen:
+                emit("DUPLICATE DEPLOYMENT %d %d" % (self.number, sequence))
+            self.sequences_seen.add(sequence)
 
     def answer(self, request):
         scenario = self.server.scenario

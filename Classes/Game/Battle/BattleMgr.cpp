@@ -21,12 +21,59 @@
 #include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
+#include "Engine/GUI/FramesEffect.h"
+#include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Avatar/Avatar.h"
+#include "Engine/GUI/framework/effects/GameEffect.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Network/HttpRequest.h"
+#include "engine/base/InstanceRegistry.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
+#include "Engine/Utility/Utility.h"
 #include "engine/base/Log.h"
+#include "engine/http/HttpClient.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
 
 namespace {
+
+// The battle report POST's tag and the client's time-outs (seconds) it leaves.
+constexpr const char* kReportTag = "REPORT_BATTLE";
+constexpr int kReportConnectTimeout = 20;
+constexpr int kReportReadTimeout = 5;
+
+// Taps: a second one within this many ticks of the last is refused; city cells this close
+// outside the low edge count as its first row or column.
+constexpr int kDropDebounceTicks = 2;
+constexpr int kCityEdgeSlack = 3;
+constexpr int kNoticeColour = 2;
+constexpr const char* kDropEffect = "drop_troops";
+constexpr int kDropEffectFrames = 8;
+constexpr const char* kClanMarker = "Content/deploy_clan.png";
+constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
+constexpr float kOlympusMarkerScale = 0.45f;
+constexpr int kDropMarkerZ = 10000;
+constexpr const char* kSmallClanBadge = "tarn_gui/NewProject/clan/small_avatar/%d.png";
+constexpr const char* kMediumClanBadge = "tarn_gui/NewProject/clan/medium_avatar/%d.png";
+
+// A picture-only effect played once on the map.
+void playOnce(engine::Node* parent, const std::string& name, int frames, const engine::Vec2& point) {
+    auto* effect = new FramesEffect();
+    effect->setName(name);
+    // The registry takes this first reference.
+    effect->play(parent, name, frames, point, 1);
+    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+}
 
 // The tutorial step in which the battle reports nothing.
 constexpr int kSilentTutorialStep = 15;
@@ -62,6 +109,15 @@ long long clampedWhole(double value) {
     if (value >= 9.2e18) return 9200000000000000000LL;
     if (value <= -9.2e18) return -9200000000000000000LL;
     return static_cast<long long>(value);
+}
+
+CmdSendAddTroop* copyRecord(const CmdSendAddTroop& from) {
+    auto* copy = new CmdSendAddTroop();
+    copy->code = from.code;
+    copy->cell = from.cell;
+    copy->tick = from.tick;
+    copy->sequence = from.sequence;
+    return copy;
 }
 
 CmdSendAddTroop* deploymentRecord(const std::string& code, int cell, int tick) {
@@ -111,6 +167,8 @@ void BattleMgr::instanceEnding() {
 void BattleMgr::clearPending() {
     for (CmdSendAddTroop* r : pendingTroops) delete r;
     pendingTroops.clear();
+    delete troopInFlight;
+    troopInFlight = nullptr;
     for (CmdSendAddTroop* r : reportCopies) delete r;
     reportCopies.clear();
 }
@@ -150,7 +208,16 @@ BattleTopCenterGui* BattleMgr::topCenter() const { return gui ? gui->getTopCente
 
 BattleBottomRightGui* BattleMgr::bottomRight() const { return gui ? gui->getBottomRight() : nullptr; }
 
+void BattleMgr::takeMapTouches(bool battle) {
+    // In a battle the battle map reads the taps and hands each touch on to the city map.
+    MapMgr* maps = MapMgr::getCurInstance();
+    if (!maps || !maps->getBattleMap() || !maps->getCityMap()) return;
+    maps->getBattleMap()->setTouchEnabled(battle);
+    maps->getCityMap()->setTouchEnabled(!battle);
+}
+
 void BattleMgr::returnHome() {
+    takeMapTouches(false);
     clearAllObj();
     hideAllGui();
     phase = PHASE_SCOUTING;
@@ -169,6 +236,7 @@ void BattleMgr::returnHome() {
 }
 
 void BattleMgr::deleteBattle() {
+    takeMapTouches(false);
     clearAllObj();
     hideAllGui();
     phase = PHASE_SCOUTING;
@@ -235,6 +303,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     resetData();
     description = battle;
     running = true;
+    takeMapTouches(true);
     phase = PHASE_SCOUTING;
 
     // Map pictures are reloaded by the city map when the themed map is shown.
@@ -666,21 +735,223 @@ void BattleMgr::showRedZone(int ticks) {
 
 // ---- deployment ----------------------------------------------------------------------------
 
-BattleObject* BattleMgr::addTroop(const std::string& code, int, int, bool, int) {
+// ---- the tap -------------------------------------------------------------------------------
+
+void BattleMgr::onClickMap(const engine::Vec2& point) {
+    // 1. and 2.: the debounce moves on even when the tap is refused further down.
+    if (!mayDeployNow()) return;
+    MapMgr* maps = MapMgr::getInstance();
+    CityMap* city = maps->getCityMap();
+    BattleMap* grid = maps->getBattleMap();
+    if (!city || !grid) return;
+    // 3.
+    // A point far off the map gives cells no int holds.
+    const engine::Vec2 iso = city->pointToIso(point);
+    int x = clampToInt(iso.x), y = clampToInt(iso.y);
+    constexpr int lastCity = BaseMap::kCitySide - 1;
+    const bool outside = x < 0 || y < 0 || x > lastCity || y > lastCity;
+    const auto intoCity = [](int v) { return v > -kCityEdgeSlack && v < 0 ? 0 : (v > lastCity ? lastCity : v); };
+    x = intoCity(x);
+    y = intoCity(y);
+    const int cityType = city->getIsoType(x, y);
+    // 4. Drawn rx first, then ry: a replay takes the cell from the record, the order keeps the
+    // display generator's sequence the same on every device.
+    constexpr int perCity = BattleMap::kCellsPerCityCell;
+    const int rx = Utility::randomBetween(0, perCity);
+    const int ry = Utility::randomBetween(0, perCity);
+    // Far off the map three times the city cell leaves int's range: taken in long long.
+    const auto intoBattle = [](int drawn, int cityCell) {
+        const long long v = drawn + static_cast<long long>(perCity) * cityCell;
+        if (v < BattleMap::kBorder) return 0;
+        if (v >= BattleMap::kSide - BattleMap::kBorder) return BattleMap::kSide - 1;
+        return static_cast<int>(v);
+    };
+    int bx = intoBattle(rx, x);
+    int by = intoBattle(ry, y);
+    // 5.
+    const int battleType = grid->getIsoType(bx, by);
+    const std::string code = selectedCode;
+    const bool spell = hasPrefix(code, "SPE");
+    bool taken = false;
+    if (!spell) {
+        // 6.
+        BuildingObject* edgeOf = nullptr;
+        if (cityType == BaseMap::OBSTACLE && battleData)
+            edgeOf = dynamic_cast<BuildingObject*>(battleData->getObject(city->cellBuildingId(x, y)));
+        if (edgeOf) {
+            const engine::Vec2 edge = Utility::randomCellBuilding(*edgeOf);
+            bx = static_cast<int>(edge.x);
+            by = static_cast<int>(edge.y);
+        } else if (battleType != BaseMap::CAN_DROP) {
+            showRedZone(kRedZoneTicks);
+            engine::log("Battle_CantDropTroop at battle cell (%d, %d)", bx, by);
+            showNotice("Battle_CantDropTroop", "");
+            return;
+        }
+        taken = subTroop(code, 1);
+    } else {
+        // 7. A spell falls where the finger is, never off the city grid.
+        if (outside) return;
+        const engine::Vec2 under = grid->pointToIso(point);
+        bx = clampToInt(under.x);
+        by = clampToInt(under.y);
+        taken = subTroop(code, 1);
+    }
+    if (!taken) return;
+    // 8.
+    const int cell = grid->isoToCell(bx, by);
+    playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell));
+    if (phase == PHASE_SCOUTING) startBattle();
+    int level = 1;
+    if (code == "Clan") {
+        startAddClanTroop(cell);
+    } else if (code == "Olympus") {
+        startAddOlympusTroop(cell);
+        level = getLevelTroop(code, LIST_ARMY);
+    } else {
+        level = getLevelTroop(code, LIST_ARMY);
+        if (spell)
+            addSpell(code, cell, level, false, BattleObject::SIDE_ATTACKER);
+        else
+            addTroop(code, cell, level, false, BattleObject::SIDE_ATTACKER);
+    }
+    addListTroopDrop(code, 1, level);
+    if (sendBattleMessages) queueAddTroop(deploymentRecord(code, cell, tick));
+    phase = PHASE_DEPLOYED;
+}
+
+void BattleMgr::showNotice(const std::string& key, const std::string& code) {
+    // Placeholders are replaced; the localised text is never used as a format.
+    std::string text = localizedText(key);
+    if (!code.empty()) CStringUtils::replaceAll(text, "@Name", localizedText(code));
+    engine::log("notice: %s", text.c_str());
+    if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, Utility::getColor(kNoticeColour));
+}
+
+// ---- deployment ----------------------------------------------------------------------------
+
+namespace {
+
+// Unit and spell classes by code; the troop and spell work adds its rows. A code without a row
+// makes nothing (said once per code).
+using UnitMaker = BattleObject* (*)();
+const std::map<std::string, UnitMaker>& troopMakers() {
+    static const std::map<std::string, UnitMaker> rows;
+    return rows;
+}
+const std::map<std::string, UnitMaker>& spellMakers() {
+    static const std::map<std::string, UnitMaker> rows;
+    return rows;
+}
+
+std::set<std::string> unmadeCodesSaid;
+ENGINE_RESETS_TO_START(unmadeCodesSaid);
+
+BattleObject* makeUnit(const std::map<std::string, UnitMaker>& rows, const std::string& code) {
+    const auto row = rows.find(code);
+    if (row != rows.end() && row->second) return row->second();
+    if (unmadeCodesSaid.insert(code).second) engine::log("no battle class for %s yet: nothing made", code.c_str());
+    return nullptr;
+}
+
+} // namespace
+
+BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, bool showClanBadge, int side) {
+    // 1.
     if (code.empty()) return nullptr;
+    // 2.
     if (hasPrefix(code, "S")) {
         // A recorded skill: the attacker's hero of that code uses it.
         if (code.size() > 2 && battleData)
             if (BattleObject* hero = battleData->getObjectType(code.substr(2), true)) hero->activeSkill();
         return nullptr;
     }
-    // The unit classes come later; the sound and the clan badge go with the unit made.
-    return nullptr;
+    BattleObject* unit = makeUnit(troopMakers(), code);
+    if (!unit) return nullptr;
+    // 3.
+    // The sprite set ("<code>_<content number>") the unit's figure is made from.
+    unit->displayCode = code + "_" + std::to_string(JsonMgr::getInstance()->getContentName(code, level));
+    unit->side = side;
+    unit->setInfo(code, level);
+    unit->moving.setCurCel(cell);
+    unit->setResponeCell(cell);
+    BattleMap* grid = MapMgr::getInstance()->getBattleMap();
+    if (grid && unit->avatar) {
+        grid->addChild(unit->avatar);
+        unit->avatar->setPosition(grid->cellToPoint(cell));
+    }
+    if (!battleData) init();
+    battleData->addObj(unit);
+    // 4.
+    if (showClanBadge && unit->avatar) {
+        int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
+        if (icon < 0) icon = 0;
+        char badgeName[96];
+        std::snprintf(badgeName, sizeof badgeName, kSmallClanBadge, icon);
+        if (engine::Sprite* badge = engine::Sprite::create(badgeName)) {
+            const float height = unit->avatar->getContentSize().height * static_cast<float>(MapMgr::scale) * 0.25f +
+                                 badge->getContentSize().height * 0.5f;
+            badge->setPosition(engine::Vec2(0, height));
+            unit->avatar->addChild(badge);
+        }
+    }
+    // 5.
+    playDeploySound(code);
+    return unit;
 }
 
-BattleObject* BattleMgr::addSpell(const std::string&, int, int, bool, int) {
-    // The spell classes come later.
-    return nullptr;
+void BattleMgr::playDeploySound(const std::string& code) {
+    const std::string key = code + "_DEPLOY";
+    const std::string sound = localizedText(key);
+    if (sound != key)
+        if (CSound* player = CSound::shared()) player->playEffect(sound, false);
+}
+
+BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, bool, int side) {
+    BattleObject* spell = makeUnit(spellMakers(), code);
+    if (!spell) return nullptr;
+    spell->side = side;
+    spell->setInfo(code, level);
+    spell->setResponeCell(cell);
+    if (!battleData) init();
+    battleData->addObj(spell);
+    return spell;
+}
+
+bool BattleMgr::mayDeployNow() {
+    const int state = GameDataMgr::gameState;
+    if (state == -1 || (state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 ||
+        percentage > 99)
+        return false;
+    if (tick <= lastDropTick + kDropDebounceTicks) return false;
+    lastDropTick = tick;
+    return true;
+}
+
+void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) {
+    deployAtCentre(code, level, side, spellMakers());
+}
+
+void BattleMgr::addAresSword(const std::string& code, int level, int side) {
+    deployAtCentre(code, level, side, spellMakers());
+}
+
+void BattleMgr::deployAtCentre(const std::string& code, int level, int side,
+                               const std::map<std::string, BattleObject* (*)()>& rows) {
+    if (!mayDeployNow()) return;
+    if (!subTroop(code, 1)) return;
+    if (phase == PHASE_SCOUTING) startBattle();
+    addListTroopDrop(code, 1, level);
+    // Recorded even while the god's or the sword's class does not exist yet.
+    queueAddTroop(deploymentRecord(code, kCentreCell, tick));
+    if (BattleObject* effect = makeUnit(rows, code)) {
+        // It acts at once and is gone.
+        effect->side = side;
+        effect->setInfo(code, level);
+        effect->beginAttackTarget();
+        delete effect;
+    }
+    phase = PHASE_DEPLOYED;
 }
 
 void BattleMgr::castSkill(BattleObject* object) {
@@ -689,17 +960,44 @@ void BattleMgr::castSkill(BattleObject* object) {
     queueAddTroop(deploymentRecord("S_" + object->typeCode, object->getCurrentCell(), tick));
 }
 
+void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool clanBadge) {
+    BattleMap* grid = MapMgr::getInstance()->getBattleMap();
+    if (!grid) return;
+    engine::Sprite* marker = engine::Sprite::create(picture);
+    if (!marker) {
+        engine::log("drop marker %s: no picture", picture);
+        return;
+    }
+    marker->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
+    marker->setScale(scale);
+    if (clanBadge) {
+        char badgeName[96];
+        std::snprintf(badgeName, sizeof badgeName, kMediumClanBadge, attackerClanIcon < 0 ? 0 : attackerClanIcon);
+        if (engine::Sprite* badge = engine::Sprite::create(badgeName)) {
+            badge->setPosition(
+                engine::Vec2(10 + marker->getContentSize().width * 0.5f, static_cast<float>(60 * MapMgr::scale)));
+            marker->addChild(badge);
+        }
+    }
+    marker->setPosition(grid->cellToPoint(cell));
+    grid->addChild(marker, kDropMarkerZ);
+    if (!battleData) init();
+    marker->retain();
+    battleData->addMarker(marker);
+}
+
 void BattleMgr::startAddClanTroop(int cell) {
     clanDropPending = true;
     clanDropCounter = kStaggerTicks;
     clanDropCell = cell;
-    // The drop marker comes with the battle map's pictures.
+    putDropMarker(cell, kClanMarker, 1.0f, true);
 }
 
 void BattleMgr::startAddOlympusTroop(int cell) {
     olympusDropPending = true;
     olympusDropCounter = kStaggerTicks;
     olympusDropCell = cell;
+    putDropMarker(cell, kOlympusMarker, kOlympusMarkerScale, false);
 }
 
 void BattleMgr::dropTroopFromClanHouse(int cell) {
@@ -733,6 +1031,7 @@ bool BattleMgr::subTroop(const std::string& code, int n) {
     }
     if (hasPrefix(code, "S")) return true;
     engine::log("Battle_CantHasTroop: %s", code.c_str());
+    showNotice("Battle_CantHasTroop", code);
     return false;
 }
 
@@ -808,24 +1107,22 @@ void BattleMgr::addAresSwordBuff() { itemBuffs.push_back("ITB_1"); }
 
 // ---- messages ------------------------------------------------------------------------------
 
+void BattleMgr::sendAddTroop(CmdSendAddTroop* record) {
+    delete troopInFlight;
+    troopInFlight = copyRecord(*record);
+    record->putData();
+    record->pack();
+    ServerCommunication::getInstance()->waitToSend(record);
+}
+
 void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
     if (record == nullptr) return;
     record->sequence = addTroopSequence;
-    if (!GameDataMgr::writeReplayUrl.empty()) {
-        auto* copy = new CmdSendAddTroop();
-        copy->code = record->code;
-        copy->cell = record->cell;
-        copy->tick = record->tick;
-        copy->sequence = record->sequence;
-        reportCopies.push_back(copy);
-    }
-    if (addTroopSequence == 0) {
-        record->putData();
-        record->pack();
-        ServerCommunication::getInstance()->waitToSend(record);
-    } else {
+    if (!GameDataMgr::writeReplayUrl.empty()) reportCopies.push_back(copyRecord(*record));
+    if (addTroopSequence == 0)
+        sendAddTroop(record);
+    else
         pendingTroops.push_back(record);
-    }
     ++addTroopSequence;
 }
 
@@ -871,12 +1168,26 @@ void BattleMgr::sendCmdEndBattle(int) {
     ServerCommunication::getInstance()->waitToSend(end);
 }
 
-void BattleMgr::onGetAddTroopMsg(bool accepted) { lastAddTroopAccepted = accepted; }
+void BattleMgr::onGetAddTroopMsg(bool accepted) {
+    lastAddTroopAccepted = accepted;
+    // Only the record in flight is answered; an unsent one is never taken for it.
+    if (!troopInFlight) {
+        engine::log("deployment reply (%s) with no deployment in flight, ignored", accepted ? "accepted" : "refused");
+        return;
+    }
+    delete troopInFlight;
+    troopInFlight = nullptr;
+    if (!accepted || pendingTroops.empty()) return;
+    CmdSendAddTroop* next = pendingTroops.front();
+    pendingTroops.erase(pendingTroops.begin());
+    sendAddTroop(next);
+}
 
 void BattleMgr::onGetBattleUpdate(bool value) {
     engine::log("ON GET BATTLE UPDATE");
     lastBattleUpdate = value;
     finishedWithResult = true;
+    if (!value && !GameDataMgr::writeReplayUrl.empty()) sendReportBattle();
     if (GameDataMgr::gameState == 6) {
         if (CityMgr* city = CityMgr::getCurInstance()) {
             if (battleState == 13)
@@ -885,4 +1196,41 @@ void BattleMgr::onGetBattleUpdate(bool value) {
                 city->returnMyHome();
         }
     }
+}
+
+std::string BattleMgr::reportBody() const {
+    // A JSON writer and percent-encoded form values: a code can carry no markup into either.
+    rapidjson::StringBuffer json;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(json);
+    writer.StartArray();
+    for (const CmdSendAddTroop* r : reportCopies) {
+        writer.StartObject();
+        writer.Key("type");
+        writer.String(r->code.c_str(), static_cast<rapidjson::SizeType>(r->code.size()));
+        writer.Key("cell");
+        writer.Int(r->cell);
+        writer.Key("nLoop");
+        writer.Int(r->tick);
+        writer.Key("order");
+        writer.Int(r->sequence);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    return "uId=" + Utility::UrlEncode(std::to_string(GameDataMgr::uId)) +
+           "&replay=" + Utility::UrlEncode(std::string(json.GetString(), json.GetSize()));
+}
+
+void BattleMgr::sendReportBattle() {
+    const std::string body = reportBody();
+    engine::HttpRequest* request = HttpRequest::createRequest(GameDataMgr::writeReplayUrl.c_str(), nullptr, nullptr,
+                                                              engine::HttpRequest::Type::POST);
+    request->setRequestData(body.data(), body.size());
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    // Sent with the time-outs in force; the report's own go in afterwards. The body is not logged.
+    HttpRequest::sendRequest(request, kReportTag, client->getTimeoutForConnect(), client->getTimeoutForRead());
+    engine::log("%s: report of %d deployments sent", kReportTag, static_cast<int>(reportCopies.size()));
+    for (CmdSendAddTroop* r : reportCopies) delete r;
+    reportCopies.clear();
+    client->setTimeoutForConnect(kReportConnectTimeout);
+    client->setTimeoutForRead(kReportReadTimeout);
 }

@@ -11,6 +11,7 @@
 #include "engine/base/Types.h"
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -142,11 +143,24 @@ public:
     virtual void sendCmdEndBattle(int reason);
     // "check sum curLoop numObj,hp,dx,dy,ext : tick_objects_hp_x_y_gold_elixir total_destroyed_used".
     virtual std::string getCheckSum();
-    // Numbers the deployment; the battle's first goes out at once as 9002, later ones wait for
-    // the next acknowledgement or the end report. Takes the record over.
+    // Numbers the deployment; the battle's first goes out at once as 9002 and is then in flight,
+    // later ones wait unsent for the next acknowledgement, the end report or a 9002 reply.
+    // Takes the record over.
     virtual void queueAddTroop(CmdSendAddTroop* record);
+    // A 9002 reply answers the record in flight only: it is freed; on success the front unsent
+    // record goes out as the next 9002 and is in flight instead. Nothing in flight: no change.
     virtual void onGetAddTroopMsg(bool accepted);
     virtual void onGetBattleUpdate(bool value);
+    // The report POST of the battle's deployments to the report URL; the report list empties.
+    virtual void sendReportBattle();
+    // The report body: "uId=<id>&replay=<JSON array>", each value percent-encoded.
+    std::string reportBody() const;
+
+    // The tap on the battle map (the point in the battle map's coordinates).
+    virtual void onClickMap(const engine::Vec2& point);
+    // God spells from the Olympus panel and the Ares sword.
+    virtual void addSpellOlympus(const std::string& code, int level, int side);
+    virtual void addAresSword(const std::string& code, int level, int side);
 
     // Whether battle acknowledgements may be sent; cleared when the game-server connection is lost.
     void setAckAllowed(bool allowed) { connected = allowed; }
@@ -168,6 +182,9 @@ public:
     BattleData* getBattleData() const { return battleData; }
     BattleGui* getGui() const { return gui; }
     const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
+    // The deployment sent as 9002 and not answered yet; null when none.
+    const CmdSendAddTroop* getTroopInFlight() const { return troopInFlight; }
+    const std::vector<CmdSendAddTroop*>& getReportTroops() const { return reportCopies; }
     int getDeploymentCount() const { return addTroopSequence; }
     // The description of the last battle started.
     const BattleDescription& getDescription() const { return description; }
@@ -253,6 +270,20 @@ protected:
     BattleMgr() = default;
     void instanceEnding();
     void clearPending();
+    // Whether the battle map (and through it the city map) or the city map takes the touches.
+    void takeMapTouches(bool battle);
+    // The refusals and the debounce of a tap, a god spell and the Ares sword.
+    bool mayDeployNow();
+    // A god spell or the Ares sword at the map centre: recorded, acting at once, freed.
+    void deployAtCentre(const std::string& code, int level, int side,
+                        const std::map<std::string, BattleObject* (*)()>& rows);
+    // The floating notice of that text key in colour 2, "@Name" replaced by the localised code.
+    void showNotice(const std::string& key, const std::string& code);
+    void playDeploySound(const std::string& code);
+    // A staggered drop's marker at the cell, kept in the object list's marker list.
+    void putDropMarker(int cell, const char* picture, float scale, bool clanBadge);
+    // Writes the record as a 9002 and sends it; a copy stays as the record in flight.
+    void sendAddTroop(CmdSendAddTroop* record);
     // The HUD's panels, or null before initGui.
     BattleTopCenterGui* topCenter() const;
     BattleBottomRightGui* bottomRight() const;
@@ -289,7 +320,8 @@ protected:
     int autoEndTick = 0;
     bool autoBattle = false; // setAutoBattle prepared this battle
     std::vector<int> starQueue;
-    std::vector<CmdSendAddTroop*> pendingTroops; // owned
+    std::vector<CmdSendAddTroop*> pendingTroops; // owned; unsent
+    CmdSendAddTroop* troopInFlight = nullptr;    // owned; a copy of the 9002 awaiting its reply
     std::vector<CmdSendAddTroop*> reportCopies;  // owned; kept while a report is written
     BattleDescription description;
 };

@@ -1,9 +1,21 @@
 #include "Game/Map/BattleMap.h"
 
+#include "Game/Battle/BattleMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/PathFinding/AStar.h"
 #include "Game/Map/PathFinding/AreaMap.h"
 #include "Game/Map/PathFinding/Heuristics.h"
+#include "engine/touch/Touch.h"
+
+namespace {
+// The game states in which a tap deploys.
+bool tapDeploys(int state) {
+    for (int s : {1, 5, 8, 10, 13, 15, 16})
+        if (s == state) return true;
+    return false;
+}
+} // namespace
 
 BattleMap* BattleMap::create() {
     BattleMap* map = engine::create<BattleMap>();
@@ -93,4 +105,74 @@ std::vector<int> BattleMap::getCellBoundInRange(int from, int centre, int radius
             if (isInGrid(x, y)) cells.push_back(isoToCell(x, y));
     if (cells.empty()) cells.push_back(centre);
     return cells;
+}
+
+// ---- taps ------------------------------------------------------------------------------------
+
+CLayerPinchZoom* BattleMap::cityLayer() const { return dynamic_cast<CLayerPinchZoom*>(getParent()); }
+
+bool BattleMap::nearStart() const {
+    const float dx = currentPoint.x - startPoint.x, dy = currentPoint.y - startPoint.y;
+    return dx * dx + dy * dy <= kTapSlackSquared;
+}
+
+void BattleMap::ccTouchesBegan(const std::vector<engine::Touch*>& list, engine::Event* event) {
+    if (!list.empty()) {
+        startPoint = currentPoint = list.front()->getLocation();
+        if (list.size() > 1) secondPoint = list[1]->getLocation();
+        holdTime = 0;
+        holding = true;
+    }
+    if (CLayerPinchZoom* city = cityLayer()) city->ccTouchesBegan(list, event);
+}
+
+void BattleMap::ccTouchesMoved(const std::vector<engine::Touch*>& list, engine::Event* event) {
+    if (!list.empty()) {
+        currentPoint = list.front()->getLocation();
+        if (list.size() > 1) secondPoint = list[1]->getLocation();
+        if (!repeating && !nearStart()) holdTime = 0;
+    }
+    // Repeating taps hold the camera still.
+    if (repeating) return;
+    if (CLayerPinchZoom* city = cityLayer()) city->ccTouchesMoved(list, event);
+}
+
+void BattleMap::ccTouchesEnded(const std::vector<engine::Touch*>& list, engine::Event* event) {
+    if (list.size() == 1) {
+        currentPoint = list.front()->getLocation();
+        if (nearStart()) onTap(currentPoint);
+    }
+    holding = false;
+    repeating = false;
+    holdTime = 0;
+    if (CLayerPinchZoom* city = cityLayer()) city->ccTouchesEnded(list, event);
+}
+
+void BattleMap::ccTouchesCancelled(const std::vector<engine::Touch*>& list, engine::Event* event) {
+    holding = false;
+    repeating = false;
+    holdTime = 0;
+    if (CLayerPinchZoom* city = cityLayer()) city->ccTouchesCancelled(list, event);
+}
+
+void BattleMap::update(float dt) {
+    if (holding && !repeating && nearStart()) {
+        holdTime += dt;
+        if (holdTime > kHoldSeconds) {
+            repeating = true;
+            holdTime = 0;
+        }
+    } else if (holding && repeating) {
+        holdTime += dt;
+        if (holdTime > kRepeatSeconds) {
+            holdTime = 0;
+            onTap(currentPoint);
+        }
+    }
+    BaseMap::update(dt);
+}
+
+void BattleMap::onTap(const engine::Vec2& point) {
+    if (!tapDeploys(GameDataMgr::gameState)) return;
+    if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->onClickMap(convertToNodeSpace(point));
 }

@@ -36,7 +36,41 @@ public:
     // result holds the centre.
     std::vector<int> getCellBoundInRange(int from, int centre, int radius, bool side) const;
 
+    // ---- taps: a touch let go where it went down, and while a finger rests, taps on repeat ----
+    // A finger resting this long (seconds) starts repeating taps, one every kRepeatSeconds.
+    static constexpr float kHoldSeconds = 0.5f;
+    static constexpr float kRepeatSeconds = 0.1f;
+    // A finger that stays within this many pixels of where it went down taps (squared).
+    static constexpr float kTapSlackSquared = 100.0f;
+
+    // The touches go on to the city map under this one (the map's panning and selection);
+    // while taps repeat, moves do not pan.
+    void ccTouchesBegan(const std::vector<engine::Touch*>& list, engine::Event* event) override;
+    void ccTouchesMoved(const std::vector<engine::Touch*>& list, engine::Event* event) override;
+    void ccTouchesEnded(const std::vector<engine::Touch*>& list, engine::Event* event) override;
+    void ccTouchesCancelled(const std::vector<engine::Touch*>& list, engine::Event* event) override;
+    // The frame's hold and repeat (display input: the frame time is read here, never in the
+    // battle's tick), then the camera's glide.
+    void update(float dt) override;
+    // A tap at the point (screen location): deploys in the battle's game states.
+    virtual void onTap(const engine::Vec2& point);
+
+    bool isHolding() const { return holding; }
+    bool isRepeating() const { return repeating; }
+    float getHoldTime() const { return holdTime; }
+
 private:
+    bool nearStart() const;
+    // The city map under this one, or null.
+    CLayerPinchZoom* cityLayer() const;
+
+    engine::Vec2 startPoint;
+    engine::Vec2 secondPoint;
+    engine::Vec2 currentPoint;
+    bool holding = false;
+    bool repeating = false;
+    float holdTime = 0;
+
     // Raises the cell to at least CAN_MOVE.
     void raiseToMove(int x, int y);
 };

@@ -5,7 +5,13 @@
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleObject.h"
+#include "Game/BattleObjects/BuildingClan.h"
+#include "Game/BattleObjects/BuildingKingQueen.h"
+#include "Game/BattleObjects/BuildingNormal.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/BuildingResource.h"
+#include "Game/BattleObjects/BuildingWall.h"
+#include "Game/BattleObjects/TownHall.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -378,7 +384,12 @@ void BattleMgr::setTownHall(const BattleBuilding& record) {
     addObjectToBattle(makeBuilding<TownHall>(record));
 }
 
-void BattleMgr::setWall(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setWall(const BattleBuilding& record) {
+    BuildingWall* wall = makeBuilding<BuildingWall>(record);
+    addObjectToBattle(wall);
+    // Its picture and its neighbours' join it now that it stands on the grid.
+    wall->updateDir(0);
+}
 
 void BattleMgr::setDefenses(const BattleBuilding& record) {
     if (!isKnownDefence(record.type)) return;
@@ -390,18 +401,20 @@ void BattleMgr::setDefenses(const BattleBuilding& record) {
     addObjectToBattle(defence);
 }
 
-void BattleMgr::setResources(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setResources(const BattleBuilding& record) {
+    addObjectToBattle(makeBuilding<BuildingResource>(record));
+}
 
 void BattleMgr::setTrap(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
 
-void BattleMgr::setClan(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setClan(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingClan>(record)); }
 
 void BattleMgr::setKingQueenBuilding(const BattleBuilding& record) {
-    addObjectToBattle(makeBuilding<BuildingObject>(record));
+    addObjectToBattle(makeBuilding<BuildingKingQueen>(record));
 }
 
 void BattleMgr::setBuildingObject(const BattleBuilding& record) {
-    BuildingObject* building = makeBuilding<BuildingObject>(record);
+    BuildingObject* building = makeBuilding<BuildingNormal>(record);
     // In a clan war a decoration's bonus is off while the matching bonus is 0.
     if (battleState == 13) {
         static const std::pair<const char*, int> bonusOf[] = {{"DEC_1", BattleDescription::TroopDamage},

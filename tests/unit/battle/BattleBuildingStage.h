@@ -5,6 +5,7 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/TownHall.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"

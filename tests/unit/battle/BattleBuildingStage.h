@@ -5,12 +5,18 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/BuildingClan.h"
+#include "Game/BattleObjects/BuildingKingQueen.h"
+#include "Game/BattleObjects/BuildingNormal.h"
+#include "Game/BattleObjects/BuildingResource.h"
+#include "Game/BattleObjects/BuildingWall.h"
 #include "Game/BattleObjects/TownHall.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
+#include "engine/files/FileUtils.h"
 #include "support/AppFixture.h"
 
 #include <string>
@@ -21,10 +27,33 @@ namespace battle_testing {
 // What the buildings tell the battle manager.
 class NotingBattleMgr : public BattleMgr {
 public:
+    struct Credit {
+        std::string key;
+        int amount;
+        bool operator==(const Credit& o) const { return key == o.key && amount == o.amount; }
+    };
+    struct Added {
+        std::string code;
+        int cell;
+        int level;
+        int side;
+        bool operator==(const Added& o) const {
+            return code == o.code && cell == o.cell && level == o.level && side == o.side;
+        }
+    };
     void addPercentLife(int hp) override { destroyed.push_back(hp); }
     void upStar() override { ++starsGiven; }
+    void addMoney(const std::string& key, int amount) override { credits.push_back({key, amount}); }
+    BattleObject* addTroop(const std::string& code, int cell, int level, bool, int side) override {
+        added.push_back({code, cell, level, side});
+        return nullptr;
+    }
+    void setTick(int value) { tick = value; }
+    BattleDescription& editDescription() { return description; }
     std::vector<int> destroyed;
     int starsGiven = 0;
+    std::vector<Credit> credits;
+    std::vector<Added> added;
 };
 
 // Level 2 everywhere (builder huts' level 2 differs from their level 1, decorations have only 1).
@@ -44,7 +73,7 @@ inline const char* const kBattleRecords[][2] = {
      R"({"BDH_1": {"1": {"hitpoints": 201, "width": 2, "height": 2}, "2": {"hitpoints": 9999, "width": 9, "height": 9}}})"},
     {"json/Laboratory.json", R"({"LAB_1": {"2": {"hitpoints": 101, "width": 4, "height": 4}}})"},
     {"json/SpellFactory.json", R"({"SPF_1": {"2": {"hitpoints": 121, "width": 3, "height": 3}}})"},
-    {"json/ClanCastle.json", R"({"CLC_1": {"2": {"hitpoints": 141, "width": 3, "height": 3}}})"},
+    {"json/ClanCastle.json", R"({"CLC_1": {"2": {"hitpoints": 141, "width": 3, "height": 3, "range": 5}}})"},
     {"json/KingQueenBuilding.json", R"({"KQB_1": {"2": {"hitpoints": 161, "width": 3, "height": 3}}})"},
 };
 
@@ -53,6 +82,7 @@ protected:
     void SetUp() override {
         testing_support::AppFixture::SetUp();
         BattleMgr::destroyInstance();
+        samplePicture = engine::FileUtils::getInstance()->getDataFromFile("okbutton.png");
         useOwnResources();
         copySampleResource("Map.json");
         for (const auto& file : kBattleRecords) writeResource(file[0], file[1]);
@@ -86,7 +116,27 @@ protected:
         maps()->updateBatteMapLogic(b, b->objectId);
         return b;
     }
+    // The same with loot and a status, its setInfo run as the battle manager runs it.
+    template <class T>
+    T* enterHolding(const std::string& code, int x, int y, int gold, int elixir, int darkElixir, int status = 0,
+                    int level = 2) {
+        T* b = new T();
+        b->init();
+        b->copyObject(BattleBuilding{100 + static_cast<int>(battle->getBattleData()->getObjects().size()), code,
+                                     x + y * MapMgr::kGridSize, level, gold, elixir, darkElixir, status});
+        b->side = BattleObject::SIDE_DEFENDER;
+        b->loadConfigData();
+        b->addToBattle();
+        b->setInfo(b->typeCode, b->level);
+        battle->getBattleData()->addObj(b);
+        maps()->updateBatteMapLogic(b, b->objectId);
+        return b;
+    }
     BattleData* list() const { return battle->getBattleData(); }
+    // A picture of that name in the test's resources (the sample pack has few battle pictures).
+    void writePicture(const std::string& name) { writeResource(name, samplePicture); }
+
+    std::string samplePicture;
 
     NotingBattleMgr* battle = nullptr;
     CityMap* city = nullptr;

@@ -6,9 +6,11 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Effects/SeedEffect.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
@@ -32,6 +34,13 @@ constexpr const char* kAlphaTestShader = "ShaderPositionTextureColorAlphaTest";
 constexpr const char* kUpgradingPicture = "upgrading.png";
 constexpr const char* kDestroyedSound = "building_destroyed";
 constexpr int kShakeTimes = 2;
+constexpr int kExplosionEffect = 20;
+constexpr int kExplosionPieces = 50;
+constexpr int kSmokeEffect = 27;
+constexpr int kSmokePieces = 6;
+constexpr int kSmokePuffs = 15;
+constexpr float kPuffInterval = 0.25f;
+constexpr float kPuffTime = 3.f;
 // Game states with plates of their own.
 constexpr int kStateSinglePlayer = 5;
 constexpr int kStateIsland = 10;
@@ -453,9 +462,60 @@ void BuildingObject::death() {
 }
 
 void BuildingObject::playDestruction() {
+    // Display only: the random draws here pick pictures and never reach the outcome.
     BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
+    const float scale = static_cast<float>(MapMgr::scale);
+    const engine::Vec2 at = avatar ? avatar->getPosition() : platePoint();
+    const engine::Vec2 plate = platePoint();
+    if (kind != KIND_TRAP) {
+        for (int i = 0; i < kExplosionPieces; ++i)
+            (new SeedEffect())->create(kExplosionEffect, clampToInt(at.x), clampToInt(at.y - 20 * scale), false);
+        if (kind != KIND_WALL)
+            for (int i = 0; i < kSmokePieces; ++i)
+                (new SeedEffect())->create(kSmokeEffect, clampToInt(at.x), clampToInt(at.y), false);
+    }
+    if (map && typeCode != "TRA_5") {
+        if (engine::Sprite* flame = picture("explosion_flame_1/00.png")) {
+            flame->setPosition(at);
+            map->addChild(flame, kHealthBarZOrder);
+            flame->runAction(engine::Sequence::create(
+                {engine::Spawn::create({engine::ScaleTo::create(0.7f, 2.f), engine::FadeTo::create(0.7f, 25)}),
+                 engine::RemoveSelf::create()}));
+        }
+        if (kind != KIND_WALL)
+            if (engine::Sprite* ring = picture("explosionsmokering/00.png")) {
+                ring->setPosition(plate);
+                map->addChild(ring, kHealthBarZOrder);
+                ring->runAction(engine::Sequence::create(
+                    {engine::Spawn::create({engine::ScaleTo::create(0.5f, 1.5f), engine::FadeOut::create(0.5f)}),
+                     engine::RemoveSelf::create()}));
+            }
+    }
     if (map) maps()->vibrateMap(map, kShakeTimes);
     CSound::shared()->playEffect(kDestroyedSound, false);
+    if (!map) return;
+    const bool hall = kind == KIND_TOWN_HALL;
+    for (int i = 0; i < kSmokePuffs; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "burningsmoke_%d.png", Utility::randomBetween(1, 3));
+        engine::Sprite* puff = picture(name);
+        if (!puff) break;
+        puff->setPosition(plate);
+        puff->setScale(hall ? 1.f : 0.5f);
+        puff->setVisible(false);
+        map->addChild(puff, kHealthBarZOrder);
+        const float rise = static_cast<float>((hall ? 140 : 80) * scale);
+        engine::BezierConfig curve;
+        curve.controlPoint_1 = engine::Vec2(-20 * scale, rise / 3);
+        curve.controlPoint_2 = engine::Vec2(20 * scale, rise * 2 / 3);
+        curve.endPosition = engine::Vec2(0, rise);
+        puff->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kPuffInterval * static_cast<float>(i)), engine::Show::create(),
+             engine::Spawn::create({engine::BezierBy::create(kPuffTime, curve),
+                                    engine::ScaleTo::create(kPuffTime, hall ? 2.5f : 1.5f),
+                                    engine::FadeOut::create(kPuffTime)}),
+             engine::RemoveSelf::create()}));
+    }
 }
 
 void BuildingObject::freeFootprint() {

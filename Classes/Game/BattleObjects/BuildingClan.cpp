@@ -1,5 +1,6 @@
 #include "Game/BattleObjects/BuildingClan.h"
 
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BaseInfo.h"
 #include "Game/Battle/BattleMgr.h"
@@ -13,6 +14,7 @@
 namespace {
 constexpr int kIconZOrder = 100000;
 constexpr float kIconRise = 15.f;
+constexpr float kNameWidth = 200.f;
 } // namespace
 
 void BuildingClan::setInfo(const std::string& code, int lvl) {
@@ -36,6 +38,13 @@ void BuildingClan::loadIcon() {
     avatar->addChild(picture, kIconZOrder);
     picture->setPosition(engine::Vec2(0, static_cast<float>(kIconRise * MapMgr::scale)));
     icon = picture;
+    const std::string& clanName = BattleMgr::getInstance()->defenderClanName;
+    if (LabelBM* label = LabelBM::create(clanName, FONT_TYPE_4, kNameWidth, engine::TextHAlignment::CENTER)) {
+        picture->addChild(label);
+        const engine::Size& size = picture->getContentSize();
+        label->setPosition(
+            engine::Vec2(size.width / 2, static_cast<float>(10 * MapMgr::scale - label->getHeight() / 2)));
+    }
 }
 
 void BuildingClan::loop() {

@@ -196,6 +196,7 @@ BuildingObject::BuildingObject() {
 }
 
 BuildingObject::~BuildingObject() {
+    forgetPictures();
     // The city grid points at its battle buildings: it must not keep pointing here.
     BaseMap* city = maps() ? maps()->getCityMap() : nullptr;
     if (!city) return;

@@ -170,7 +170,11 @@ TEST_F(BattleBuildingTest, AFreedBuildingLeavesNoPointerOnTheCityGrid) {
     EXPECT_EQ(city->getIsoBuildingObj(12, 12), nullptr);
 }
 
-using Builder = void (BattleMgr::*)(const BattleBuilding&);
+// The battle manager's builder for a record.
+using Builder = void (*)(BattleMgr&, const BattleBuilding&);
+template <void (BattleMgr::*Make)(const BattleBuilding&)> void build(BattleMgr& battle, const BattleBuilding& record) {
+    (battle.*Make)(record);
+}
 
 // A unit of no class of its own: a target search's source, a clan castle's trigger.
 class PlainUnit : public BattleObject {
@@ -190,27 +194,27 @@ TEST_F(BattleBuildingTest, TheBattleManagerMakesTheClassOfEachCode) {
         int kind;
     };
     const Case cases[] = {
-        {"TOW_1", &BattleMgr::setTownHall, "TownHall", BattleObject::KIND_TOWN_HALL},
-        {"WAL_1", &BattleMgr::setWall, "BuildingWall", BattleObject::KIND_WALL},
-        {"RES_1", &BattleMgr::setResources, "BuildingResource", BattleObject::KIND_RESOURCE},
-        {"STO_1", &BattleMgr::setResources, "BuildingResource", BattleObject::KIND_RESOURCE},
-        {"CLC_1", &BattleMgr::setClan, "BuildingClan", BattleObject::KIND_BUILDING},
-        {"KQB_1", &BattleMgr::setKingQueenBuilding, "BuildingKingQueen", BattleObject::KIND_BUILDING},
-        {"BAR_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_BUILDING},
-        {"AMC_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_BUILDING},
-        {"BDH_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_BUILDING},
-        {"LAB_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_BUILDING},
-        {"SPF_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_BUILDING},
-        {"OBS_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_OBSTACLE},
-        {"DEC_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_DECORATION},
-        {"ROS_1", &BattleMgr::setBuildingObject, "BuildingNormal", BattleObject::KIND_DECORATION},
+        {"TOW_1", build<&BattleMgr::setTownHall>, "TownHall", BattleObject::KIND_TOWN_HALL},
+        {"WAL_1", build<&BattleMgr::setWall>, "BuildingWall", BattleObject::KIND_WALL},
+        {"RES_1", build<&BattleMgr::setResources>, "BuildingResource", BattleObject::KIND_RESOURCE},
+        {"STO_1", build<&BattleMgr::setResources>, "BuildingResource", BattleObject::KIND_RESOURCE},
+        {"CLC_1", build<&BattleMgr::setClan>, "BuildingClan", BattleObject::KIND_BUILDING},
+        {"KQB_1", build<&BattleMgr::setKingQueenBuilding>, "BuildingKingQueen", BattleObject::KIND_BUILDING},
+        {"BAR_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_BUILDING},
+        {"AMC_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_BUILDING},
+        {"BDH_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_BUILDING},
+        {"LAB_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_BUILDING},
+        {"SPF_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_BUILDING},
+        {"OBS_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_OBSTACLE},
+        {"DEC_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_DECORATION},
+        {"ROS_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_DECORATION},
         // Their classes come with the defences and traps.
-        {"DEF_1", &BattleMgr::setDefenses, "BuildingObject", BattleObject::KIND_DEFENCE},
-        {"TRA_1", &BattleMgr::setTrap, "BuildingObject", BattleObject::KIND_TRAP},
+        {"DEF_1", build<&BattleMgr::setDefenses>, "BuildingObject", BattleObject::KIND_DEFENCE},
+        {"TRA_1", build<&BattleMgr::setTrap>, "BuildingObject", BattleObject::KIND_TRAP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        (battle->*c.builder)(BattleBuilding{7, c.code, 10 + 10 * MapMgr::kGridSize, 2, 0, 0, 0, 0});
+        c.builder(*battle, BattleBuilding{7, c.code, 10 + 10 * MapMgr::kGridSize, 2, 0, 0, 0, 0});
         ASSERT_FALSE(list()->getObjects().empty());
         auto* b = dynamic_cast<BuildingObject*>(list()->getObjects().back());
         ASSERT_NE(b, nullptr);
@@ -269,8 +273,9 @@ TEST_F(BattleBuildingTest, ObstaclesDecorationsRosesAndTheUnbuiltCastleAreNeverC
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " status " + std::to_string(c.status));
         const int before = battle->totalLife;
-        const Builder builder = std::string(c.code) == "CLC_1" ? &BattleMgr::setClan : &BattleMgr::setBuildingObject;
-        (battle->*builder)(BattleBuilding{7, c.code, 10 + 10 * MapMgr::kGridSize, 2, 0, 0, 0, c.status});
+        const Builder builder = std::string(c.code) == "CLC_1" ? build<&BattleMgr::setClan>
+                                                               : build<&BattleMgr::setBuildingObject>;
+        builder(*battle, BattleBuilding{7, c.code, 10 + 10 * MapMgr::kGridSize, 2, 0, 0, 0, c.status});
         auto* b = dynamic_cast<BuildingObject*>(list()->getObjects().back());
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(battle->totalLife - before, c.counted ? b->stats.maxHitPoints : 0);

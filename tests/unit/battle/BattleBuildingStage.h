@@ -4,13 +4,8 @@
 // geometry, and a battle manager that notes the destruction and stars it is told of.
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/BattleObjects/BattleBuildings.h"
 #include "Game/BattleObjects/BuildingObject.h"
-#include "Game/BattleObjects/BuildingClan.h"
-#include "Game/BattleObjects/BuildingKingQueen.h"
-#include "Game/BattleObjects/BuildingNormal.h"
-#include "Game/BattleObjects/BuildingResource.h"
-#include "Game/BattleObjects/BuildingWall.h"
-#include "Game/BattleObjects/TownHall.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
@@ -27,33 +22,12 @@ namespace battle_testing {
 // What the buildings tell the battle manager.
 class NotingBattleMgr : public BattleMgr {
 public:
-    struct Credit {
-        std::string key;
-        int amount;
-        bool operator==(const Credit& o) const { return key == o.key && amount == o.amount; }
-    };
-    struct Added {
-        std::string code;
-        int cell;
-        int level;
-        int side;
-        bool operator==(const Added& o) const {
-            return code == o.code && cell == o.cell && level == o.level && side == o.side;
-        }
-    };
     void addPercentLife(int hp) override { destroyed.push_back(hp); }
     void upStar() override { ++starsGiven; }
-    void addMoney(const std::string& key, int amount) override { credits.push_back({key, amount}); }
-    BattleObject* addTroop(const std::string& code, int cell, int level, bool, int side) override {
-        added.push_back({code, cell, level, side});
-        return nullptr;
-    }
     void setTick(int value) { tick = value; }
     BattleDescription& editDescription() { return description; }
     std::vector<int> destroyed;
     int starsGiven = 0;
-    std::vector<Credit> credits;
-    std::vector<Added> added;
 };
 
 // Level 2 everywhere (builder huts' level 2 differs from their level 1, decorations have only 1).
@@ -133,6 +107,14 @@ protected:
         return b;
     }
     BattleData* list() const { return battle->getBattleData(); }
+    // The battle manager becomes one of class M (a NotingBattleMgr noting more), entered afresh.
+    template <class M> M* useBattleMgr() {
+        BattleMgr::destroyInstance();
+        M* m = BattleMgr::makeInstanceAs<M>();
+        m->init();
+        battle = m;
+        return m;
+    }
     // A picture of that name in the test's resources (the sample pack has few battle pictures).
     void writePicture(const std::string& name) { writeResource(name, samplePicture); }
 

@@ -370,7 +370,27 @@ TEST_F(BattleBuildingTest, TheClanCastleWaitsForTheFightAndItsTroops) {
     }
 }
 
+// Notes the units asked for instead of making them.
+class HeroNotingBattleMgr : public battle_testing::NotingBattleMgr {
+public:
+    struct Added {
+        std::string code;
+        int cell;
+        int level;
+        int side;
+        bool operator==(const Added& o) const {
+            return code == o.code && cell == o.cell && level == o.level && side == o.side;
+        }
+    };
+    BattleObject* addTroop(const std::string& code, int cell, int level, bool, int side) override {
+        added.push_back({code, cell, level, side});
+        return nullptr;
+    }
+    std::vector<Added> added;
+};
+
 TEST_F(BattleBuildingTest, AnAltarReleasesTheHeroAtHomeAtItsCentre) {
+    HeroNotingBattleMgr* heroes = useBattleMgr<HeroNotingBattleMgr>();
     struct Case {
         const char* code;
         std::vector<int> heroes;
@@ -389,17 +409,17 @@ TEST_F(BattleBuildingTest, AnAltarReleasesTheHeroAtHomeAtItsCentre) {
     battle->editDescription().thirdHeroType = "ARM_13";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        battle->added.clear();
+        heroes->added.clear();
         battle->defenderHeroes = c.heroes;
         battle->setKingQueenBuilding(BattleBuilding{7, c.code, 10 + 10 * MapMgr::kGridSize, 2, 0, 0, 0, 0});
         auto* altar = dynamic_cast<BuildingKingQueen*>(list()->getObjects().back());
         ASSERT_NE(altar, nullptr);
         EXPECT_EQ(altar->heroPresent, c.released);
-        const std::vector<battle_testing::NotingBattleMgr::Added> expected =
-            c.released ? std::vector<battle_testing::NotingBattleMgr::Added>{{c.hero, altar->getCurrentCell(), c.level,
-                                                                              BattleObject::SIDE_DEFENDER}}
-                       : std::vector<battle_testing::NotingBattleMgr::Added>{};
-        EXPECT_EQ(battle->added, expected);
+        const std::vector<HeroNotingBattleMgr::Added> expected =
+            c.released ? std::vector<HeroNotingBattleMgr::Added>{{c.hero, altar->getCurrentCell(), c.level,
+                                                                  BattleObject::SIDE_DEFENDER}}
+                       : std::vector<HeroNotingBattleMgr::Added>{};
+        EXPECT_EQ(heroes->added, expected);
         EXPECT_EQ(altar->stats.typeCode, c.code);
         list()->clearAllObj();
         maps()->clearMap();

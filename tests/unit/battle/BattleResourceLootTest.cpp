@@ -14,8 +14,18 @@
 
 namespace {
 
-using battle_testing::NotingBattleMgr;
-using Credits = std::vector<NotingBattleMgr::Credit>;
+// Notes the loot credited instead of paying it.
+class CreditingBattleMgr : public battle_testing::NotingBattleMgr {
+public:
+    struct Credit {
+        std::string key;
+        int amount;
+        bool operator==(const Credit& o) const { return key == o.key && amount == o.amount; }
+    };
+    void addMoney(const std::string& key, int amount) override { credits.push_back({key, amount}); }
+    std::vector<Credit> credits;
+};
+using Credits = std::vector<CreditingBattleMgr::Credit>;
 
 // Notes the rising loot pieces instead of launching them.
 class WatchedResource : public BuildingResource {
@@ -27,12 +37,17 @@ protected:
 
 class BattleResourceLootTest : public battle_testing::BattleBuildingStage {
 protected:
+    void SetUp() override {
+        BattleBuildingStage::SetUp();
+        lootBattle = useBattleMgr<CreditingBattleMgr>();
+    }
     // A storage of that loot with `hitPoints` hit points.
     WatchedResource* storage(int gold, int elixir, int darkElixir, int hitPoints = 1000) {
         WatchedResource* b = enterHolding<WatchedResource>("STO_1", 10, 10, gold, elixir, darkElixir);
         b->stats.maxHitPoints = b->stats.hitPoints = hitPoints;
         return b;
     }
+    CreditingBattleMgr* lootBattle = nullptr;
     static int total(const Credits& credits, const std::string& key) {
         int sum = 0;
         for (const auto& c : credits)
@@ -82,15 +97,15 @@ TEST_F(BattleResourceLootTest, EachHitCreditsTheShareOfTheHitPointsLostBeforeItA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        battle->credits.clear();
+        lootBattle->credits.clear();
         WatchedResource* b = storage(c.gold, c.elixir, c.darkElixir);
         for (int hit : c.hits) b->onDealDamage(nullptr, hit, 0);
-        EXPECT_EQ(battle->credits, c.credits);
+        EXPECT_EQ(lootBattle->credits, c.credits);
         EXPECT_EQ(b->shown, c.shown);
         if (b->state == BattleObject::STATE_DEAD) {
-            EXPECT_EQ(total(battle->credits, "gold"), c.gold);
-            EXPECT_EQ(total(battle->credits, "elixir"), c.elixir);
-            EXPECT_EQ(total(battle->credits, "darkElixir"), c.darkElixir);
+            EXPECT_EQ(total(lootBattle->credits, "gold"), c.gold);
+            EXPECT_EQ(total(lootBattle->credits, "elixir"), c.elixir);
+            EXPECT_EQ(total(lootBattle->credits, "darkElixir"), c.darkElixir);
         }
         list()->clearAllObj();
         maps()->clearMap();
@@ -101,19 +116,19 @@ TEST_F(BattleResourceLootTest, ABuildingWithoutDarkElixirNeverCreditsIt) {
     WatchedResource* b = storage(1000, 1000, 0);
     for (int hit : {100, 300, 0, 250, 350}) b->onDealDamage(nullptr, hit, 0);
     ASSERT_EQ(b->state, BattleObject::STATE_DEAD);
-    for (const auto& c : battle->credits) EXPECT_NE(c.key, "darkElixir") << c.amount;
-    EXPECT_EQ(total(battle->credits, "gold"), 1000);
+    for (const auto& c : lootBattle->credits) EXPECT_NE(c.key, "darkElixir") << c.amount;
+    EXPECT_EQ(total(lootBattle->credits, "gold"), 1000);
 }
 
 TEST_F(BattleResourceLootTest, AHitOnADestroyedBuildingChangesNothing) {
     WatchedResource* b = storage(1000, 0, 50);
     b->onDealDamage(nullptr, 1000, 0);
     ASSERT_EQ(b->state, BattleObject::STATE_DEAD);
-    const Credits before = battle->credits;
+    const Credits before = lootBattle->credits;
     const int hitPoints = b->stats.hitPoints;
     b->onDealDamage(nullptr, 10, 0);
     b->death();
-    EXPECT_EQ(battle->credits, before);
+    EXPECT_EQ(lootBattle->credits, before);
     EXPECT_EQ(b->stats.hitPoints, hitPoints);
 }
 
@@ -133,7 +148,7 @@ TEST_F(BattleResourceLootTest, UnderADamageBuffTheDestroyingHitStillCreditsTheRe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        battle->credits.clear();
+        lootBattle->credits.clear();
         battle->addSuperBuff("SPE_12", c.superDamage);
         BattleObject dealer;
         dealer.side = BattleObject::SIDE_ATTACKER;
@@ -141,9 +156,9 @@ TEST_F(BattleResourceLootTest, UnderADamageBuffTheDestroyingHitStillCreditsTheRe
         dealer.damageMultiplier = c.multiplier;
         WatchedResource* b = storage(1000, 400, 20);
         while (b->state != BattleObject::STATE_DEAD) b->onDealDamage(&dealer, 0, 0);
-        EXPECT_EQ(total(battle->credits, "gold"), 1000);
-        EXPECT_EQ(total(battle->credits, "elixir"), 400);
-        EXPECT_EQ(total(battle->credits, "darkElixir"), 20);
+        EXPECT_EQ(total(lootBattle->credits, "gold"), 1000);
+        EXPECT_EQ(total(lootBattle->credits, "elixir"), 400);
+        EXPECT_EQ(total(lootBattle->credits, "darkElixir"), 20);
         EXPECT_EQ(b->gold + b->elixir + b->darkElixir, 0);
         battle->addSuperBuff("SPE_12", -c.superDamage);
         list()->clearAllObj();
@@ -156,7 +171,7 @@ TEST_F(BattleResourceLootTest, TheTownHallTakesLootLikeAStorage) {
     hall->stats.maxHitPoints = hall->stats.hitPoints = 1000;
     hall->onDealDamage(nullptr, 500, 0);
     hall->onDealDamage(nullptr, 500, 0);
-    EXPECT_EQ(battle->credits, (Credits{{"gold", 499}, {"gold", 501}}));
+    EXPECT_EQ(lootBattle->credits, (Credits{{"gold", 499}, {"gold", 501}}));
     EXPECT_EQ(battle->starsGiven, 1);
 }
 

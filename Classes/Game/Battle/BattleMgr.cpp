@@ -5,6 +5,7 @@
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleObject.h"
+#include "Game/BattleObjects/BattleBuildings.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/Bullet.h"
 #include "Game/City/CityMgr.h"
@@ -450,7 +451,12 @@ void BattleMgr::setTownHall(const BattleBuilding& record) {
     addObjectToBattle(makeBuilding<TownHall>(record));
 }
 
-void BattleMgr::setWall(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setWall(const BattleBuilding& record) {
+    BuildingWall* wall = makeBuilding<BuildingWall>(record);
+    addObjectToBattle(wall);
+    // Its picture and its neighbours' join it now that it stands on the grid.
+    wall->updateDir(0);
+}
 
 void BattleMgr::setDefenses(const BattleBuilding& record) {
     if (!isKnownDefence(record.type)) return;
@@ -462,18 +468,20 @@ void BattleMgr::setDefenses(const BattleBuilding& record) {
     addObjectToBattle(defence);
 }
 
-void BattleMgr::setResources(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setResources(const BattleBuilding& record) {
+    addObjectToBattle(makeBuilding<BuildingResource>(record));
+}
 
 void BattleMgr::setTrap(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
 
-void BattleMgr::setClan(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setClan(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingClan>(record)); }
 
 void BattleMgr::setKingQueenBuilding(const BattleBuilding& record) {
-    addObjectToBattle(makeBuilding<BuildingObject>(record));
+    addObjectToBattle(makeBuilding<BuildingKingQueen>(record));
 }
 
 void BattleMgr::setBuildingObject(const BattleBuilding& record) {
-    BuildingObject* building = makeBuilding<BuildingObject>(record);
+    BuildingObject* building = makeBuilding<BuildingNormal>(record);
     // In a clan war a decoration's bonus is off while the matching bonus is 0.
     if (battleState == 13) {
         static const std::pair<const char*, int> bonusOf[] = {{"DEC_1", BattleDescription::TroopDamage},

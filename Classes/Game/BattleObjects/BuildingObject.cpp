@@ -1,15 +1,23 @@
 #include "Game/BattleObjects/BuildingObject.h"
 
+#include "Engine/Sound/CSound.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
+#include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Effects/SeedEffect.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -17,6 +25,27 @@ constexpr const char* kHealthBarFront = "Content/enemies_heal_bar.png";
 constexpr const char* kHealthBarBack = "Content/bg_heal_bar.png";
 constexpr int kHealthBarZOrder = 100000;
 constexpr int kCells = BattleMap::kCellsPerCityCell;
+constexpr float kPlateScale = 2.f;
+constexpr float kGroundDepth = -9.f;
+constexpr int kGroundZOrder = -1;
+constexpr int kRubbleZOrder = 0;
+constexpr int kAvatarZOrder = 2;
+constexpr const char* kAlphaTestShader = "ShaderPositionTextureColorAlphaTest";
+constexpr const char* kUpgradingPicture = "upgrading.png";
+constexpr const char* kDestroyedSound = "building_destroyed";
+constexpr int kShakeTimes = 2;
+constexpr int kExplosionEffect = 20;
+constexpr int kExplosionPieces = 50;
+constexpr int kSmokeEffect = 27;
+constexpr int kSmokePieces = 6;
+constexpr int kSmokePuffs = 15;
+constexpr float kPuffInterval = 0.25f;
+constexpr float kPuffTime = 3.f;
+// Game states with plates of their own.
+constexpr int kStateSinglePlayer = 5;
+constexpr int kStateIsland = 10;
+constexpr int kStateClanWar = 13;
+constexpr int kStateClanWarReplay = 14;
 
 struct Footprint {
     int width = 0;
@@ -116,6 +145,49 @@ int levelFor(const TypeRow& row, int level) { return row.type == std::string("BD
 
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
+std::string format(const char* pattern, int a) {
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, a);
+    return text;
+}
+
+std::string format(const char* pattern, int a, int b) {
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+std::string format(const char* pattern, const std::string& code, int a = 0, int b = 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, code.c_str(), a, b);
+    return text;
+}
+
+bool oneOf(const std::string& code, std::initializer_list<const char*> codes) {
+    for (const char* c : codes)
+        if (code == c) return true;
+    return false;
+}
+
+// The number after the last "_" of a code ("OBS_12" 12); 0 without one.
+int codeNumber(const std::string& code) {
+    const size_t at = code.rfind('_');
+    if (at == std::string::npos || at + 1 >= code.size()) return 0;
+    int n = 0;
+    for (size_t i = at + 1; i < code.size(); ++i) {
+        if (code[i] < '0' || code[i] > '9') return 0;
+        n = std::min(n * 10 + (code[i] - '0'), 1000000);
+    }
+    return n;
+}
+
+// A picture that may be missing from the pack: null then, with a line.
+engine::Sprite* picture(const std::string& name) {
+    engine::Sprite* sprite = engine::Sprite::create(name);
+    if (!sprite) engine::log("BuildingObject: no picture \"%s\"", name.c_str());
+    return sprite;
+}
+
 } // namespace
 
 BuildingObject::BuildingObject() {
@@ -124,6 +196,7 @@ BuildingObject::BuildingObject() {
 }
 
 BuildingObject::~BuildingObject() {
+    forgetPictures();
     // The city grid points at its battle buildings: it must not keep pointing here.
     BaseMap* city = maps() ? maps()->getCityMap() : nullptr;
     if (!city) return;
@@ -183,15 +256,64 @@ void BuildingObject::loadConfigData() {
     stats.hitPoints = hitPoints;
 }
 
+std::string BuildingObject::plateName(const std::string& code, int height, int gameState, int theme) {
+    const bool obstacle = Utility::getObjectType(code) == "OBS";
+    if (gameState == kStateSinglePlayer)
+        return format(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Goblin.png", height);
+    if (gameState == kStateIsland) return format(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Island.png", height);
+    if (gameState == kStateClanWar || gameState == kStateClanWarReplay) return format("BGWAR/%d.png", height);
+    return format("BG_%d/%d.png", theme, height);
+}
+
+std::string BuildingObject::avatarName(const std::string& code, int level, int status, int gameState, int theme) {
+    const std::string type = Utility::getObjectType(code);
+    if (type == "OBS" || type == "DEC" || type == "ROS") {
+        if (type == "OBS" && theme > 0) return format("%s_%d_%d", type, theme, codeNumber(code));
+        return code;
+    }
+    if (gameState == kStateSinglePlayer && (type == "TOW" || code == "BAR_1")) return format("%s_GOBLIN_1", code);
+    if (code == kClanCastleCode && status == kNotRebuiltStatus) return "CLC_1_0";
+    if (type == "KQB") return format("%s_1", code);
+    return format("%s_%d", code, level);
+}
+
+std::string BuildingObject::shadowName(const std::string& code, int width, int gameState) {
+    if (oneOf(code, {"DEF_3", "DEF_5", "DEF_6", "DEF_7", "STO_1", "STO_2", "STO_3"})) return "GRASS_5_Shadow.png";
+    if (Utility::getObjectType(code) == "OBS") {
+        if (gameState == kStateSinglePlayer) return format("GRASS_%d_OBS_Goblin.png", width);
+        if (gameState == 1 || gameState == 8 || gameState == 15 || gameState == 16)
+            return format("GRASS_%d_OBS.png", width);
+    }
+    return format("GRASS_%d_Shadow.png", width);
+}
+
+std::string BuildingObject::rubbleName(const std::string& code, int pick) {
+    const std::string type = Utility::getObjectType(code);
+    if (type == "TOW") return "junk_mainhouse.png";
+    if (type == "WAL" || type == "TRA") return format("junk_wall_%d.png", std::clamp(pick, 0, 3));
+    if (code == "RES_2" || code == "STO_2") return "junk_elixirdrill.png";
+    return format("junk_contructs_%d.png", std::clamp(pick, 0, 1));
+}
+
+engine::Node* BuildingObject::getDisplayNode() const { return avatar; }
+
+engine::Vec2 BuildingObject::platePoint() const {
+    BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
+    if (!map) return engine::Vec2();
+    engine::Vec2 plate = map->isoToPoint(kCells * gridX, kCells * gridY);
+    plate.y = static_cast<float>(plate.y + (kCells * width - 1) * map->getHalfHeight());
+    return plate;
+}
+
 void BuildingObject::addToBattle() {
     gridX = getCityColumn();
     gridY = getCityRow();
     BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
-    engine::Vec2 plate;
+    const int gameState = GameDataMgr::gameState;
+    const int theme = BattleMgr::getInstance()->theme;
+    const engine::Vec2 plate = platePoint();
     if (map) {
-        plate = map->isoToPoint(kCells * gridX, kCells * gridY);
-        const engine::Vec2 corner = plate;
-        plate.y = static_cast<float>(plate.y + (kCells * width - 1) * map->getHalfHeight());
+        const engine::Vec2 corner = map->isoToPoint(kCells * gridX, kCells * gridY);
         // Distances to the building are measured from this cell: the footprint's middle one for
         // an odd width, the one just past the middle for an even width.
         engine::Vec2 centre = corner;
@@ -203,13 +325,123 @@ void BuildingObject::addToBattle() {
         else
             engine::log("BuildingObject: \"%s\" at city cell %d is off the battle grid", typeCode.c_str(), cell);
     }
+
+    if (!groundSprite) {
+        if (engine::Sprite* ground = picture(plateName(typeCode, height, gameState, theme))) {
+            ground->retain();
+            groundSprite = ground;
+            ground->setScale(kPlateScale);
+            ground->setVertexZ(kGroundDepth);
+            ground->setPosition(plate);
+            groundSize = engine::Size(ground->getContentSize().width * 2, ground->getContentSize().height * 2);
+            if (map) map->addChild(ground, kGroundZOrder);
+            if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
+                ground->retain();
+                data->addPicture(ground);
+            }
+        }
+        addImageDie();
+    }
+    addAvatarRender();
+
     if (kind == KIND_OBSTACLE) return;
     createHealthBar(kHealthBarFront, kHealthBarBack);
     if (healthBar && map && !healthBar->getParent()) {
         map->addChild(healthBar, kHealthBarZOrder);
-        healthBar->setPosition(plate);
+        healthBar->setPosition(engine::Vec2(plate.x, plate.y + groundSize.height / 2));
         healthBar->setVisible(false);
     }
+    addShadow();
+    const bool showsUpgrade = kind != KIND_TRAP && kind != KIND_WALL && kind != KIND_DECORATION &&
+                              Utility::getObjectType(typeCode) != "BDH";
+    if (status == 1 && showsUpgrade && avatar)
+        if (engine::Sprite* sign = picture(kUpgradingPicture)) {
+            avatar->addChild(sign, 2);
+            sign->setScale(kPlateScale);
+            sign->setVisible(false);
+            sign->setPosition(engine::Vec2(
+                0, static_cast<float>(sign->getContentSize().height / 2 + 10 * MapMgr::scale - groundSize.height / 2)));
+        }
+}
+
+void BuildingObject::addAvatarRender() {
+    if (avatar) return;
+    const std::string type = Utility::getObjectType(typeCode);
+    const bool first = type == "WAL" || type == "ROS" || type == "DEF" || typeCode == "DEC_3" || typeCode == "DEC_4";
+    const bool second = first || typeCode == "BAR_1" || type == "AMC";
+    Avatar* figure = Avatar::create();
+    if (!figure) return;
+    figure->retain();
+    avatar = figure;
+    figure->setAlwaysRefresh(second);
+    const std::string name = avatarName(typeCode, level, status, GameDataMgr::gameState,
+                                        BattleMgr::getInstance()->theme);
+    figure->create(0, name.c_str(), first, second);
+    figure->setAction(type == "ROS" ? Avatar::RUN : Avatar::IDLE, 5, Avatar::kForever, 0);
+    figure->setPosition(platePoint());
+    if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(figure, kAvatarZOrder);
+}
+
+void BuildingObject::addShadow() {
+    if (!groundSprite) return;
+    engine::Sprite* shade = picture(shadowName(typeCode, width, GameDataMgr::gameState));
+    if (!shade) return;
+    groundSprite->addChild(shade);
+    const engine::Size& size = groundSprite->getContentSize();
+    shade->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    shade->setVertexZ(kGroundDepth);
+}
+
+void BuildingObject::addImageDie() {
+    if (rubbleSprite) return;
+    const std::string type = Utility::getObjectType(typeCode);
+    // Which rubble variant shows is a display draw.
+    const int pick = type == "WAL" || type == "TRA" ? Utility::randomBetween(0, 4) : Utility::randomBetween(0, 2);
+    engine::Sprite* rubble = picture(rubbleName(typeCode, pick));
+    if (!rubble) return;
+    rubble->retain();
+    rubbleSprite = rubble;
+    rubble->setPosition(platePoint());
+    rubble->setShaderProgramKey(kAlphaTestShader);
+    rubble->setVisible(false);
+    rubble->setVertexZ(kGroundDepth);
+    if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(rubble, kRubbleZOrder);
+    if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
+        rubble->retain();
+        data->addPicture(rubble);
+    }
+}
+
+void BuildingObject::viewInScreen() {
+    if (kind == KIND_TRAP || typeCode == "DEF_8" || !groundSprite || !maps()) return;
+    const engine::Vec2 at = groundSprite->getPosition();
+    const engine::Size size(groundSprite->getContentSize().width * kPlateScale,
+                            groundSprite->getContentSize().height * kPlateScale);
+    const engine::Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    show(maps()->checkViewInScreen(box, 0));
+}
+
+void BuildingObject::show(bool visible) {
+    if (groundSprite) groundSprite->setVisible(visible);
+    if (avatar) avatar->setVisible(visible);
+}
+
+void BuildingObject::destroy() {
+    BattleObject::destroy();
+    forgetPictures();
+}
+
+void BuildingObject::forgetPictures() {
+    // The battle's picture list keeps them on the map (the rubble stays) until the battle goes.
+    if (groundSprite) groundSprite->release();
+    groundSprite = nullptr;
+    if (rubbleSprite) rubbleSprite->release();
+    rubbleSprite = nullptr;
+}
+
+void BuildingObject::onDealDamage(BattleObject* dealer, int damage, int hitKind) {
+    if (state == STATE_DEAD) return;
+    BattleObject::onDealDamage(dealer, damage, hitKind);
 }
 
 void BuildingObject::loop() {
@@ -221,11 +453,70 @@ void BuildingObject::loop() {
 void BuildingObject::death() {
     // Counted once: a destroyed building is out of the battle.
     if (state == STATE_DEAD) return;
+    if (rubbleSprite) rubbleSprite->setVisible(true);
+    playDestruction();
     if (kind != KIND_WALL && kind != KIND_TRAP) {
         BattleMgr::getInstance()->addPercentLife(stats.maxHitPoints);
         freeFootprint();
     }
     BattleObject::death();
+}
+
+void BuildingObject::playDestruction() {
+    // Display only: the random draws here pick pictures and never reach the outcome.
+    BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
+    const float scale = static_cast<float>(MapMgr::scale);
+    const engine::Vec2 at = avatar ? avatar->getPosition() : platePoint();
+    const engine::Vec2 plate = platePoint();
+    if (kind != KIND_TRAP) {
+        for (int i = 0; i < kExplosionPieces; ++i)
+            (new SeedEffect())->create(kExplosionEffect, clampToInt(at.x), clampToInt(at.y - 20 * scale), false);
+        if (kind != KIND_WALL)
+            for (int i = 0; i < kSmokePieces; ++i)
+                (new SeedEffect())->create(kSmokeEffect, clampToInt(at.x), clampToInt(at.y), false);
+    }
+    if (map && typeCode != "TRA_5") {
+        if (engine::Sprite* flame = picture("explosion_flame_1/00.png")) {
+            flame->setPosition(at);
+            map->addChild(flame, kHealthBarZOrder);
+            flame->runAction(engine::Sequence::create(
+                {engine::Spawn::create({engine::ScaleTo::create(0.7f, 2.f), engine::FadeTo::create(0.7f, 25)}),
+                 engine::RemoveSelf::create()}));
+        }
+        if (kind != KIND_WALL)
+            if (engine::Sprite* ring = picture("explosionsmokering/00.png")) {
+                ring->setPosition(plate);
+                map->addChild(ring, kHealthBarZOrder);
+                ring->runAction(engine::Sequence::create(
+                    {engine::Spawn::create({engine::ScaleTo::create(0.5f, 1.5f), engine::FadeOut::create(0.5f)}),
+                     engine::RemoveSelf::create()}));
+            }
+    }
+    if (map) maps()->vibrateMap(map, kShakeTimes);
+    CSound::shared()->playEffect(kDestroyedSound, false);
+    if (!map) return;
+    const bool hall = kind == KIND_TOWN_HALL;
+    for (int i = 0; i < kSmokePuffs; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "burningsmoke_%d.png", Utility::randomBetween(1, 3));
+        engine::Sprite* puff = picture(name);
+        if (!puff) break;
+        puff->setPosition(plate);
+        puff->setScale(hall ? 1.f : 0.5f);
+        puff->setVisible(false);
+        map->addChild(puff, kHealthBarZOrder);
+        const float rise = static_cast<float>((hall ? 140 : 80) * scale);
+        engine::BezierConfig curve;
+        curve.controlPoint_1 = engine::Vec2(-20 * scale, rise / 3);
+        curve.controlPoint_2 = engine::Vec2(20 * scale, rise * 2 / 3);
+        curve.endPosition = engine::Vec2(0, rise);
+        puff->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kPuffInterval * static_cast<float>(i)), engine::Show::create(),
+             engine::Spawn::create({engine::BezierBy::create(kPuffTime, curve),
+                                    engine::ScaleTo::create(kPuffTime, hall ? 2.5f : 1.5f),
+                                    engine::FadeOut::create(kPuffTime)}),
+             engine::RemoveSelf::create()}));
+    }
 }
 
 void BuildingObject::freeFootprint() {
@@ -239,10 +530,4 @@ void BuildingObject::freeFootprint() {
     if (BaseMap* city = maps()->getCityMap())
         for (int i = 0; i < w; ++i)
             for (int j = 0; j < h; ++j) city->setIsoType(x + i, y + j, BaseMap::CAN_MOVE);
-}
-
-void TownHall::death() {
-    if (state == STATE_DEAD) return;
-    BattleMgr::getInstance()->upStar();
-    BuildingObject::death();
 }

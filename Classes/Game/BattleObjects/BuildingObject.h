@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleDescription.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/Map/MapMgr.h"
+#include "engine/base/Types.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
@@ -37,33 +38,55 @@ public:
     // battle's building hit-point bonus).
     virtual void loadConfigData();
     virtual void loadAvatar() {}
-    // The building's battle cell (its centre) and health bar.
+    // The plate, the battle cell (its centre), the rubble, the avatar, the health bar, the shadow
+    // and the upgrading sign.
     virtual void addToBattle();
     void loop() override;
-    // Rubble; the destroyed total gains the maximum hit points (not for walls and traps) and the
-    // footprint is freed; then the object leaves the list.
+    void beginAttackTarget() override {}
+    // The base's, then the plate is forgotten (the battle's picture list takes it off the map).
+    void destroy() override;
+    void onDealDamage(BattleObject* dealer, int damage, int hitKind) override;
+    // Rubble and the destruction effects; the destroyed total gains the maximum hit points (not
+    // for walls and traps) and the footprint is freed; then the object leaves the list.
     void death() override;
+    // Shown or hidden by whether the plate lies in the visible screen (traps and "DEF_8" stay).
+    void viewInScreen() override;
+    void show(bool visible) override;
+    virtual void addAvatarRender();
+    virtual void addShadow();
+    virtual void addImageDie();
+    // The position follows the grid: nothing to set.
+    virtual void setPosition() {}
+    engine::Node* getDisplayNode() const override;
+
+    // Picture names. `pick` is the display draw of the rubble variants.
+    static std::string plateName(const std::string& code, int height, int gameState, int theme);
+    static std::string avatarName(const std::string& code, int level, int status, int gameState, int theme);
+    static std::string shadowName(const std::string& code, int width, int gameState);
+    static std::string rubbleName(const std::string& code, int pick);
 
     int buildingId = 0;
+    int gridX = 0;
+    int gridY = 0;
+    int width = 0;
+    int height = 0;
+    int status = 0;
+    engine::Node* groundSprite = nullptr; // one reference, the battle's picture list holds another
+    engine::Node* rubbleSprite = nullptr; // one reference, the battle's picture list holds another
+    engine::Vec2 shadowOffset;
+    engine::Size groundSize;
     int cell = 0; // the city cell: x + y * 44
     int level = 1;
     int gold = 0;
     int elixir = 0;
     int darkElixir = 0;
-    int status = 0;
-    int gridX = 0;
-    int gridY = 0;
-    int width = 0;
-    int height = 0;
 
 protected:
     // The footprint's battle cells and city cells become CAN_MOVE.
     void freeFootprint();
-};
-
-// The defender's town hall: its destruction is a star of its own.
-class TownHall : public BuildingObject {
-public:
-    std::string typeName() const override { return "TownHall"; }
-    void death() override;
+    // The explosions, the sound, the shake and the burning smoke of a destroyed building.
+    void playDestruction();
+    void forgetPictures();
+    // The plate's place: the footprint's centre on the battle map.
+    engine::Vec2 platePoint() const;
 };

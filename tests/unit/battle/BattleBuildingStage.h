@@ -4,12 +4,14 @@
 // geometry, and a battle manager that notes the destruction and stars it is told of.
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/BattleObjects/BattleBuildings.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
+#include "engine/files/FileUtils.h"
 #include "support/AppFixture.h"
 
 #include <string>
@@ -22,6 +24,8 @@ class NotingBattleMgr : public BattleMgr {
 public:
     void addPercentLife(int hp) override { destroyed.push_back(hp); }
     void upStar() override { ++starsGiven; }
+    void setTick(int value) { tick = value; }
+    BattleDescription& editDescription() { return description; }
     std::vector<int> destroyed;
     int starsGiven = 0;
 };
@@ -43,7 +47,7 @@ inline const char* const kBattleRecords[][2] = {
      R"({"BDH_1": {"1": {"hitpoints": 201, "width": 2, "height": 2}, "2": {"hitpoints": 9999, "width": 9, "height": 9}}})"},
     {"json/Laboratory.json", R"({"LAB_1": {"2": {"hitpoints": 101, "width": 4, "height": 4}}})"},
     {"json/SpellFactory.json", R"({"SPF_1": {"2": {"hitpoints": 121, "width": 3, "height": 3}}})"},
-    {"json/ClanCastle.json", R"({"CLC_1": {"2": {"hitpoints": 141, "width": 3, "height": 3}}})"},
+    {"json/ClanCastle.json", R"({"CLC_1": {"2": {"hitpoints": 141, "width": 3, "height": 3, "range": 5}}})"},
     {"json/KingQueenBuilding.json", R"({"KQB_1": {"2": {"hitpoints": 161, "width": 3, "height": 3}}})"},
 };
 
@@ -52,6 +56,7 @@ protected:
     void SetUp() override {
         testing_support::AppFixture::SetUp();
         BattleMgr::destroyInstance();
+        samplePicture = engine::FileUtils::getInstance()->getDataFromFile("okbutton.png");
         useOwnResources();
         copySampleResource("Map.json");
         for (const auto& file : kBattleRecords) writeResource(file[0], file[1]);
@@ -85,7 +90,35 @@ protected:
         maps()->updateBatteMapLogic(b, b->objectId);
         return b;
     }
+    // The same with loot and a status, its setInfo run as the battle manager runs it.
+    template <class T>
+    T* enterHolding(const std::string& code, int x, int y, int gold, int elixir, int darkElixir, int status = 0,
+                    int level = 2) {
+        T* b = new T();
+        b->init();
+        b->copyObject(BattleBuilding{100 + static_cast<int>(battle->getBattleData()->getObjects().size()), code,
+                                     x + y * MapMgr::kGridSize, level, gold, elixir, darkElixir, status});
+        b->side = BattleObject::SIDE_DEFENDER;
+        b->loadConfigData();
+        b->addToBattle();
+        b->setInfo(b->typeCode, b->level);
+        battle->getBattleData()->addObj(b);
+        maps()->updateBatteMapLogic(b, b->objectId);
+        return b;
+    }
     BattleData* list() const { return battle->getBattleData(); }
+    // The battle manager becomes one of class M (a NotingBattleMgr noting more), entered afresh.
+    template <class M> M* useBattleMgr() {
+        BattleMgr::destroyInstance();
+        M* m = BattleMgr::makeInstanceAs<M>();
+        m->init();
+        battle = m;
+        return m;
+    }
+    // A picture of that name in the test's resources (the sample pack has few battle pictures).
+    void writePicture(const std::string& name) { writeResource(name, samplePicture); }
+
+    std::string samplePicture;
 
     NotingBattleMgr* battle = nullptr;
     CityMap* city = nullptr;

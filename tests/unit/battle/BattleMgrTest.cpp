@@ -7,6 +7,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/TownHall.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"

@@ -145,24 +145,6 @@ int levelFor(const TypeRow& row, int level) { return row.type == std::string("BD
 
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
-std::string format(const char* pattern, int a) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
-std::string format(const char* pattern, int a, int b) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
-std::string format(const char* pattern, const std::string& code, int a = 0, int b = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, code.c_str(), a, b);
-    return text;
-}
-
 bool oneOf(const std::string& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (code == c) return true;
@@ -259,40 +241,43 @@ void BuildingObject::loadConfigData() {
 std::string BuildingObject::plateName(const std::string& code, int height, int gameState, int theme) {
     const bool obstacle = Utility::getObjectType(code) == "OBS";
     if (gameState == kStateSinglePlayer)
-        return format(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Goblin.png", height);
-    if (gameState == kStateIsland) return format(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Island.png", height);
-    if (gameState == kStateClanWar || gameState == kStateClanWarReplay) return format("BGWAR/%d.png", height);
-    return format("BG_%d/%d.png", theme, height);
+        return engine::formatText(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Goblin.png", height);
+    if (gameState == kStateIsland)
+        return engine::formatText(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Island.png", height);
+    if (gameState == kStateClanWar || gameState == kStateClanWarReplay)
+        return engine::formatText("BGWAR/%d.png", height);
+    return engine::formatText("BG_%d/%d.png", theme, height);
 }
 
 std::string BuildingObject::avatarName(const std::string& code, int level, int status, int gameState, int theme) {
     const std::string type = Utility::getObjectType(code);
     if (type == "OBS" || type == "DEC" || type == "ROS") {
-        if (type == "OBS" && theme > 0) return format("%s_%d_%d", type, theme, codeNumber(code));
+        if (type == "OBS" && theme > 0) return engine::formatText("%s_%d_%d", type.c_str(), theme, codeNumber(code));
         return code;
     }
-    if (gameState == kStateSinglePlayer && (type == "TOW" || code == "BAR_1")) return format("%s_GOBLIN_1", code);
+    if (gameState == kStateSinglePlayer && (type == "TOW" || code == "BAR_1"))
+        return engine::formatText("%s_GOBLIN_1", code.c_str());
     if (code == kClanCastleCode && status == kNotRebuiltStatus) return "CLC_1_0";
-    if (type == "KQB") return format("%s_1", code);
-    return format("%s_%d", code, level);
+    if (type == "KQB") return engine::formatText("%s_1", code.c_str());
+    return engine::formatText("%s_%d", code.c_str(), level);
 }
 
 std::string BuildingObject::shadowName(const std::string& code, int width, int gameState) {
     if (oneOf(code, {"DEF_3", "DEF_5", "DEF_6", "DEF_7", "STO_1", "STO_2", "STO_3"})) return "GRASS_5_Shadow.png";
     if (Utility::getObjectType(code) == "OBS") {
-        if (gameState == kStateSinglePlayer) return format("GRASS_%d_OBS_Goblin.png", width);
+        if (gameState == kStateSinglePlayer) return engine::formatText("GRASS_%d_OBS_Goblin.png", width);
         if (gameState == 1 || gameState == 8 || gameState == 15 || gameState == 16)
-            return format("GRASS_%d_OBS.png", width);
+            return engine::formatText("GRASS_%d_OBS.png", width);
     }
-    return format("GRASS_%d_Shadow.png", width);
+    return engine::formatText("GRASS_%d_Shadow.png", width);
 }
 
 std::string BuildingObject::rubbleName(const std::string& code, int pick) {
     const std::string type = Utility::getObjectType(code);
     if (type == "TOW") return "junk_mainhouse.png";
-    if (type == "WAL" || type == "TRA") return format("junk_wall_%d.png", std::clamp(pick, 0, 3));
+    if (type == "WAL" || type == "TRA") return engine::formatText("junk_wall_%d.png", std::clamp(pick, 0, 3));
     if (code == "RES_2" || code == "STO_2") return "junk_elixirdrill.png";
-    return format("junk_contructs_%d.png", std::clamp(pick, 0, 1));
+    return engine::formatText("junk_contructs_%d.png", std::clamp(pick, 0, 1));
 }
 
 engine::Node* BuildingObject::getDisplayNode() const { return avatar; }

@@ -279,7 +279,9 @@ TEST_F(BattleBuildingTest, ObstaclesDecorationsRosesAndTheUnbuiltCastleAreNeverC
         auto* b = dynamic_cast<BuildingObject*>(list()->getObjects().back());
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(battle->totalLife - before, c.counted ? b->stats.maxHitPoints : 0);
-        if (!c.counted && std::string(c.code) != "CLC_1") EXPECT_EQ(b->stats.maxHitPoints, 0);
+        if (!c.counted && std::string(c.code) != "CLC_1") {
+            EXPECT_EQ(b->stats.maxHitPoints, 0);
+        }
         const auto all = maps()->getListObject(&attacker, engine::Vec2(), 0, false);
         EXPECT_EQ(std::count(all.begin(), all.end(), b), c.counted ? 1 : 0);
         list()->clearAllObj();

@@ -50,12 +50,8 @@ protected:
 
 TEST_F(DeploymentLoopback, EveryDeploymentReachesTheServerOnceWhateverTheTimingOfTheReplies) {
     LoopbackServer server("game_server.py", scenarioFile("sample.json"));
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connectTo(server);
-    ASSERT_TRUE(pumpUntil([&] { return s->isHandshakeDone(); }));
-    s->login("K");
-    GameDataMgr* data = GameDataMgr::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return !data->troopList.empty(); }));
+    ServerCommunication* s = loggedIn(server);
+    ASSERT_NE(s, nullptr);
     // The grids the taps are read on.
     MapMgr::getInstance()->getMapConfig();
     MapMgr::getInstance()->initMap();

@@ -31,6 +31,12 @@ inline CityMap* stageCityMapOn(engine::Node* parent, int mapWidth, int mapHeight
     return map;
 }
 
+// The map point of city coordinates (fractions inside a cell) on the city grid's projection.
+inline engine::Vec2 cityPoint(const CityMap& city, double fx, double fy) {
+    return engine::Vec2(static_cast<float>(city.getOriginX() + (fx - fy) * city.getHalfWidth()),
+                        static_cast<float>(city.getOriginY() + (fx + fy) * city.getHalfHeight()));
+}
+
 // The same on a new scene, which runs.
 inline CityMap* stageCityMap(engine::Scene*& scene, int mapWidth, int mapHeight, double originX, double halfWidth,
                              double halfHeight) {

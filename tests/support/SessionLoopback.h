@@ -1,17 +1,20 @@
 #pragma once
 // A clean process whose game-server session connects to a loopback server: server logging is
 // on, and the connection is made on the preload screen, as the game makes it (the screen logs in
-// itself, so the session's connect does not); afterwards the session is gone and no socket
-// client outlives it.
+// itself, so the session's connect does not; loggedIn() does); afterwards the session is gone and
+// no socket client outlives it.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/AppSettings.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -43,6 +46,27 @@ protected:
         SERVER_PORT = server.port();
         ServerCommunication* s = ServerCommunication::getInstance();
         s->connectServer();
+        return s;
+    }
+
+    // The server started, connected, the handshake done and logged in as "K", with the troop
+    // list the log-in brings; nullptr (and the step that failed) otherwise.
+    ServerCommunication* loggedIn(const LoopbackServer& server) {
+        if (!server.started()) {
+            ADD_FAILURE() << "the loopback server did not start";
+            return nullptr;
+        }
+        ServerCommunication* s = connectTo(server);
+        if (!pumpUntil([&] { return s->isHandshakeDone(); })) {
+            ADD_FAILURE() << "no handshake";
+            return nullptr;
+        }
+        s->login("K");
+        GameDataMgr* data = GameDataMgr::getInstance();
+        if (!pumpUntil([&] { return !data->troopList.empty(); })) {
+            ADD_FAILURE() << "no troop list after the log-in";
+            return nullptr;
+        }
         return s;
     }
 };

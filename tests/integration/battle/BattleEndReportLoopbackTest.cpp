@@ -29,12 +29,8 @@ class BattleEndReportLoopback : public testing_support::SessionLoopback {};
 
 TEST_F(BattleEndReportLoopback, AnIdleBattleEndsOnTimeWithOneReportCarryingItsChecksum) {
     LoopbackServer server("game_server.py", scenarioFile("sample.json"));
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connectTo(server);
-    ASSERT_TRUE(pumpUntil([&] { return s->isHandshakeDone(); }));
-    s->login("K");
-    GameDataMgr* data = GameDataMgr::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return !data->troopList.empty(); }));
+    ServerCommunication* s = loggedIn(server);
+    ASSERT_NE(s, nullptr);
 
     GameDataMgr::gameState = 1;
     s->sendFindMatch(0, 0);

@@ -8,6 +8,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
+#include "support/CityMapStage.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionLoopback.h"
 #include "support/StartupServers.h"
@@ -34,9 +35,7 @@ protected:
     // A deployment of the army's first troop by a tap on a free corner cell of the city.
     void tap(BattleMgr* battle) {
         const CityMap* city = MapMgr::getInstance()->getCityMap();
-        const double fx = 41.5, fy = 41.5 - taps++ * 0.25;
-        battle->onClickMap(engine::Vec2(static_cast<float>(city->getOriginX() + (fx - fy) * city->getHalfWidth()),
-                                        static_cast<float>(city->getOriginY() + (fx + fy) * city->getHalfHeight())));
+        battle->onClickMap(testing_support::cityPoint(*city, 41.5, 41.5 - taps++ * 0.25));
     }
     // The answer to the 9002 now in flight is held back: the next one gets no reply.
     void holdNextReply(LoopbackServer& server, const std::string& tag) {
@@ -50,12 +49,8 @@ protected:
 
 TEST_F(DeploymentLoopback, EveryDeploymentReachesTheServerOnceWhateverTheTimingOfTheReplies) {
     LoopbackServer server("game_server.py", scenarioFile("sample.json"));
-    ASSERT_TRUE(server.started());
-    ServerCommunication* s = connectTo(server);
-    ASSERT_TRUE(pumpUntil([&] { return s->isHandshakeDone(); }));
-    s->login("K");
-    GameDataMgr* data = GameDataMgr::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return !data->troopList.empty(); }));
+    ServerCommunication* s = loggedIn(server);
+    ASSERT_NE(s, nullptr);
     // The grids the taps are read on.
     MapMgr::getInstance()->getMapConfig();
     MapMgr::getInstance()->initMap();

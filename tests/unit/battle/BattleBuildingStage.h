@@ -11,9 +11,12 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
-#include "engine/files/FileUtils.h"
 #include "support/AppFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,6 @@ class NotingBattleMgr : public BattleMgr {
 public:
     void addPercentLife(int hp) override { destroyed.push_back(hp); }
     void upStar() override { ++starsGiven; }
-    void setTick(int value) { tick = value; }
     BattleDescription& editDescription() { return description; }
     std::vector<int> destroyed;
     int starsGiven = 0;
@@ -56,7 +58,6 @@ protected:
     void SetUp() override {
         testing_support::AppFixture::SetUp();
         BattleMgr::destroyInstance();
-        samplePicture = engine::FileUtils::getInstance()->getDataFromFile("okbutton.png");
         useOwnResources();
         copySampleResource("Map.json");
         for (const auto& file : kBattleRecords) writeResource(file[0], file[1]);
@@ -116,7 +117,15 @@ protected:
         return m;
     }
     // A picture of that name in the test's resources (the sample pack has few battle pictures).
-    void writePicture(const std::string& name) { writeResource(name, samplePicture); }
+    // The picture's bytes are read from the sample pack on first use only.
+    void writePicture(const std::string& name) {
+        if (samplePicture.empty()) {
+            std::ifstream in(resourceRoot() + "okbutton.png", std::ios::binary);
+            samplePicture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            ASSERT_FALSE(samplePicture.empty()) << "no okbutton.png in the sample pack";
+        }
+        writeResource(name, samplePicture);
+    }
 
     std::string samplePicture;
 

@@ -11,9 +11,12 @@
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "BattleBuildingStage.h"
 #include "engine/touch/Touch.h"
+#include "support/CityMapStage.h"
+#include "support/Fingers.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,10 +63,7 @@ protected:
         BattleBuildingStage::TearDown();
     }
     // The map point of city coordinates (fractions inside a cell).
-    engine::Vec2 cityPoint(double fx, double fy) const {
-        return engine::Vec2(static_cast<float>(city->getOriginX() + (fx - fy) * city->getHalfWidth()),
-                            static_cast<float>(city->getOriginY() + (fx + fy) * city->getHalfHeight()));
-    }
+    engine::Vec2 cityPoint(double fx, double fy) const { return testing_support::cityPoint(*city, fx, fy); }
     // Every deployment recorded: the one sent as 9002, then the pending ones.
     std::vector<Deployment> deployments() const {
         std::vector<Deployment> all = firstSent;
@@ -75,7 +75,14 @@ protected:
             if (t.type == code) return t.count;
         return -1;
     }
-    static int cellOf(int x, int y) { return x + y * BattleMap::kSide; }
+    int cellOf(int x, int y) const { return battleMap->isoToCell(x, y); }
+    // A fresh army of count ARM_1 with deploying on and nothing sent yet.
+    void freshArmy(int count) {
+        firstSent.clear();
+        battle->resetData();
+        battle->deployEnabled = true;
+        battle->addToTroopList({"ARM_1", count, 2});
+    }
 
     std::vector<Deployment> firstSent;
 };
@@ -109,10 +116,7 @@ TEST_F(BattleDeployTest, ATroopTapLandsOnTheDrawnSubCellClampedToTheGrid) {
     long seed = 11;
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        firstSent.clear();
-        battle->resetData();
-        battle->deployEnabled = true;
-        battle->addToTroopList({"ARM_1", 5, 2});
+        freshArmy(5);
         battle->setTick(100);
         const auto [rx, ry] = subCell(++seed);
         Utility::seedRandom(seed);
@@ -191,10 +195,7 @@ TEST_F(BattleDeployTest, TheDebounceRefusesATapTwoTicksAfterTheLastAndMovesOn) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        firstSent.clear();
-        battle->resetData();
-        battle->deployEnabled = true;
-        battle->addToTroopList({"ARM_1", 9, 2});
+        freshArmy(9);
         for (size_t i = 0; i < c.ticks.size(); ++i) {
             battle->setTick(c.ticks[i]);
             battle->onClickMap(i == 0 && c.firstInTheZone ? cityPoint(21.5, 21.5) : cityPoint(10.5, 10.5));
@@ -235,9 +236,7 @@ TEST_F(BattleDeployTest, RefusedTapsLeaveNoTrace) {
 }
 
 TEST_F(BattleDeployTest, AnExhaustedArmyEntryShowsTheNoticeAndDeploysNothing) {
-    battle->resetData();
-    battle->deployEnabled = true;
-    battle->addToTroopList({"ARM_1", 1, 2});
+    freshArmy(1);
     for (int t : {100, 110}) {
         battle->setTick(t);
         battle->onClickMap(cityPoint(10.5, 10.5));
@@ -268,32 +267,23 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         map = new TapNotingMap();
+        fingers = std::make_unique<testing_support::Fingers>(map);
     }
     void TearDown() override {
-        for (engine::Touch* t : fingers) t->release();
+        fingers.reset();
         map->release();
         AppFixture::TearDown();
     }
-    engine::Touch* finger(float x, float y) {
-        auto* t = new engine::Touch(0);
-        t->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        fingers.push_back(t);
-        return t;
-    }
-    void down(float x, float y) { map->ccTouchesBegan({finger(x, y)}, nullptr); }
-    void move(float x, float y) {
-        fingers.back()->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        map->ccTouchesMoved({fingers.back()}, nullptr);
-    }
-    void up(float x, float y) {
-        fingers.back()->setTouchInfo(engine::Vec2(x, y), engine::Vec2(x, y));
-        map->ccTouchesEnded({fingers.back()}, nullptr);
-    }
+    // One finger at a time: moves and releases go to the last one put down.
+    void down(float x, float y) { last = fingers->down(x, y); }
+    void move(float x, float y) { fingers->move(last, x, y); }
+    void up(float x, float y) { fingers->up(last, x, y); }
     void frames(int n, float dt) {
         for (int i = 0; i < n; ++i) map->update(dt);
     }
     TapNotingMap* map = nullptr;
-    std::vector<engine::Touch*> fingers;
+    std::unique_ptr<testing_support::Fingers> fingers;
+    engine::Touch* last = nullptr;
 };
 
 TEST_F(BattleMapTaps, AReleaseWithinTenPixelsOfTheStartIsATap) {

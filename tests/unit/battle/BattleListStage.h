@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace battle_testing {
 
 class BattleListStage : public testing_support::AppFixture {
@@ -27,6 +29,11 @@ protected:
     void TearDown() override {
         BattleMgr::destroyInstance();
         testing_support::AppFixture::TearDown();
+    }
+    // Whether the object is still in the battle's list (a removed one may be freed: compared only).
+    bool listed(const BattleObject* o) const {
+        const auto& objects = list->getObjects();
+        return std::find(objects.begin(), objects.end(), o) != objects.end();
     }
 
     BattleMap* map = nullptr;

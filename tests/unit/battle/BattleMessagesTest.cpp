@@ -11,6 +11,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "support/AppFixture.h"
+#include "support/DeploymentRecords.h"
 #include "engine/http/HttpClient.h"
 
 #include <gtest/gtest.h>
@@ -29,31 +30,8 @@ struct Sent {
     size_t bytes = 0;
 };
 
-// The deployments of a 9002, 9012 or 9003 body (every length checked by the packet reader).
-std::vector<int> sequencesOf(int command, const std::vector<char>& body) {
-    CPacket in(body.data(), static_cast<int>(body.size()));
-    std::vector<int> out;
-    if (command == battle_cmd::ADD_TROOP) {
-        in.getString();
-        in.getInt();
-        in.getInt();
-        out.push_back(in.getInt());
-        return out;
-    }
-    in.getInt(); // tick
-    if (command == battle_cmd::END_BATTLE) {
-        for (int k = 0; k < 6; ++k) in.getInt();
-        in.getString();
-        in.getInt();
-    }
-    const int n = in.getInt();
-    for (int k = 0; k < n; ++k) {
-        in.getString();
-        in.getInt();
-        in.getInt();
-    }
-    for (int k = 0; k < n; ++k) out.push_back(in.getInt());
-    return out;
+bool isBattleMessage(int command) {
+    return command == battle_cmd::ADD_TROOP || command == battle_cmd::ACK_BATTLE || command == battle_cmd::END_BATTLE;
 }
 
 class BattleMessagesTest : public testing_support::AppFixture {
@@ -62,7 +40,12 @@ protected:
         AppFixture::SetUp();
         ServerCommunication::sendObserver = [this](const CPacket& p) {
             const std::vector<char> body(p.getData(), p.getData() + p.getSize());
-            sent.push_back({p.getCommandId(), sequencesOf(p.getCommandId(), body), body.size()});
+            const testing_support::DeploymentRecords records = testing_support::deploymentRecords(p.getCommandId(),
+                                                                                                  body);
+            if (isBattleMessage(p.getCommandId())) {
+                EXPECT_TRUE(records.ok) << "a malformed " << p.getCommandId();
+            }
+            sent.push_back({p.getCommandId(), records.sequences(), body.size()});
         };
         ServerCommunication::getInstance();
         battle = BattleMgr::getInstance();

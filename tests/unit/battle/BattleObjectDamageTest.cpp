@@ -40,10 +40,6 @@ protected:
         list->addObj(o);
         return o;
     }
-    bool listed(const BattleObject* o) const {
-        const auto& objects = list->getObjects();
-        return std::find(objects.begin(), objects.end(), o) != objects.end();
-    }
 };
 
 TEST_F(DamageTest, TheHitFormula) {

@@ -75,11 +75,6 @@ protected:
         return b;
     }
 
-    bool listed(const BattleObject* o) const {
-        const auto& objects = list->getObjects();
-        return std::find(objects.begin(), objects.end(), o) != objects.end();
-    }
-
     // Ticks until the projectile leaves the list (it lands on the last of them).
     int flyOut(const Bullet* b, int limit = 1000) {
         for (int loops = 1; loops <= limit; ++loops) {

@@ -19,6 +19,7 @@
 #include "Game/Replay/ReplayMgr.h"
 #include "support/CityData.h"
 #include "support/AppFixture.h"
+#include "support/DeploymentRecords.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -474,21 +475,10 @@ TEST_F(Requests, PendingListBeyondOneFrameIsSplitNeverCut) {
     for (size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].command, i + 1 < sent.size() ? battle_cmd::ACK_BATTLE : battle_cmd::END_BATTLE);
         EXPECT_LE(sent[i].body.size(), 0xFFFFu - 3);
-        CPacket in(sent[i].body.data(), static_cast<int>(sent[i].body.size()));
-        in.getInt();
-        if (sent[i].command == battle_cmd::END_BATTLE) {
-            for (int k = 0; k < 6; ++k) in.getInt();
-            in.getString();
-            in.getInt();
-        }
-        const int n = in.getInt();
-        for (int k = 0; k < n; ++k) {
-            in.getString();
-            in.getInt();
-            in.getInt();
-        }
-        for (int k = 0; k < n; ++k) sequences.push_back(in.getInt());
-        EXPECT_EQ(in.getRemaining(), 0);
+        const testing_support::DeploymentRecords records = testing_support::deploymentRecords(sent[i].command,
+                                                                                              sent[i].body);
+        EXPECT_TRUE(records.ok) << "every byte read, none short, none left over";
+        for (int q : records.sequences()) sequences.push_back(q);
     }
     ASSERT_EQ(sequences.size(), 3299u);
     for (size_t i = 0; i < sequences.size(); ++i) EXPECT_EQ(sequences[i], static_cast<int>(i + 1));

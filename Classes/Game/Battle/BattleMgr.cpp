@@ -17,6 +17,7 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/MapObject.h"
 #include "Game/Map/RangeMap.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
 #include "Game/Network/Battle/CmdSendEndBattle.h"
@@ -42,7 +43,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -64,16 +64,12 @@ constexpr const char* kClanMarker = "Content/deploy_clan.png";
 constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
 constexpr float kOlympusMarkerScale = 0.45f;
 constexpr int kDropMarkerZ = 10000;
-constexpr const char* kSmallClanBadge = "tarn_gui/NewProject/clan/small_avatar/%d.png";
-constexpr const char* kMediumClanBadge = "tarn_gui/NewProject/clan/medium_avatar/%d.png";
+constexpr const char* kSmallClanBadge = "tarn_gui/NewProject/clan/small_avatar";
+constexpr const char* kMediumClanBadge = "tarn_gui/NewProject/clan/medium_avatar";
 
-// A picture-only effect played once on the map.
-void playOnce(engine::Node* parent, const std::string& name, int frames, const engine::Vec2& point) {
-    auto* effect = new FramesEffect();
-    effect->setName(name);
-    // The registry takes this first reference.
-    effect->play(parent, name, frames, point, 1);
-    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+// The clan's badge picture in that folder; a clan without an icon shows badge 0.
+std::string clanBadgeName(const char* folder, int icon) {
+    return engine::formatText("%s/%d.png", folder, std::max(icon, 0));
 }
 
 // The tutorial step in which the battle reports nothing.
@@ -808,7 +804,8 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     if (!taken) return;
     // 8.
     const int cell = grid->isoToCell(bx, by);
-    playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell));
+    FramesEffect::playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell),
+                           GameDataMgr::getInstance()->getGameEffect());
     if (phase == PHASE_SCOUTING) startBattle();
     int level = 1;
     if (code == "Clan") {
@@ -892,11 +889,8 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     battleData->addObj(unit);
     // 4.
     if (showClanBadge && unit->avatar) {
-        int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
-        if (icon < 0) icon = 0;
-        char badgeName[96];
-        std::snprintf(badgeName, sizeof badgeName, kSmallClanBadge, icon);
-        if (engine::Sprite* badge = engine::Sprite::create(badgeName)) {
+        const int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
+        if (engine::Sprite* badge = engine::Sprite::create(clanBadgeName(kSmallClanBadge, icon))) {
             const float height = unit->avatar->getContentSize().height * static_cast<float>(MapMgr::scale) * 0.25f +
                                  badge->getContentSize().height * 0.5f;
             badge->setPosition(engine::Vec2(0, height));
@@ -904,15 +898,8 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
         }
     }
     // 5.
-    playDeploySound(code);
+    MapObject::playCodeSound(code, "_DEPLOY");
     return unit;
-}
-
-void BattleMgr::playDeploySound(const std::string& code) {
-    const std::string key = code + "_DEPLOY";
-    const std::string sound = localizedText(key);
-    if (sound != key)
-        if (CSound* player = CSound::shared()) player->playEffect(sound, false);
 }
 
 BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, bool, int side) {
@@ -979,9 +966,7 @@ void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool c
     marker->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     marker->setScale(scale);
     if (clanBadge) {
-        char badgeName[96];
-        std::snprintf(badgeName, sizeof badgeName, kMediumClanBadge, attackerClanIcon < 0 ? 0 : attackerClanIcon);
-        if (engine::Sprite* badge = engine::Sprite::create(badgeName)) {
+        if (engine::Sprite* badge = engine::Sprite::create(clanBadgeName(kMediumClanBadge, attackerClanIcon))) {
             badge->setPosition(
                 engine::Vec2(10 + marker->getContentSize().width * 0.5f, static_cast<float>(60 * MapMgr::scale)));
             marker->addChild(badge);

@@ -279,7 +279,6 @@ protected:
                         const std::map<std::string, BattleObject* (*)()>& rows);
     // The floating notice of that text key in colour 2, "@Name" replaced by the localised code.
     void showNotice(const std::string& key, const std::string& code);
-    void playDeploySound(const std::string& code);
     // A staggered drop's marker at the cell, kept in the object list's marker list.
     void putDropMarker(int cell, const char* picture, float scale, bool clanBadge);
     // Writes the record as a 9002 and sends it; a copy stays as the record in flight.

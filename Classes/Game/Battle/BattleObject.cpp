@@ -2,7 +2,6 @@
 
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
-#include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
@@ -14,6 +13,7 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
+#include "Game/MapObject/MapObject.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
@@ -84,22 +84,10 @@ int cityDirection(int fromBattleCell, int toBattleCell) {
     return 1;
 }
 
-// "<code><suffix>" names the sound in the text table; a key it lacks plays nothing.
-void playSound(const std::string& code, const char* suffix) {
-    const std::string key = code + suffix;
-    const std::string sound = localizedText(key);
-    if (sound != key) CSound::shared()->playEffect(sound, false);
-}
-
-// A picture-only effect played once on a node.
+// A picture-only effect played once on a node, none on no node.
 FramesEffect* playOnce(engine::Node* parent, const std::string& name, int frames, const engine::Vec2& point) {
     if (!parent) return nullptr;
-    auto* effect = new FramesEffect();
-    effect->setName(name);
-    // The registry takes this first reference.
-    effect->play(parent, name, frames, point, 1);
-    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
-    return effect;
+    return FramesEffect::playOnce(parent, name, frames, point, GameDataMgr::getInstance()->getGameEffect());
 }
 
 } // namespace
@@ -386,7 +374,7 @@ void BattleObject::beginAttackTarget() {
             avatar->setAction(Avatar::ATTACK01, direction, Avatar::kForever, 0);
     }
     attacking = true;
-    playSound(typeCode, "_ATK");
+    MapObject::playCodeSound(typeCode, "_ATK");
 }
 
 double BattleObject::getBonusDamage() const {
@@ -415,7 +403,7 @@ void BattleObject::onDealDamage(BattleObject* dealer, int damage, int hitKind) {
     healthBarTimer = kHealthBarTicks;
     healthBarPercent = stats.maxHitPoints > 0 ? static_cast<float>(stats.hitPoints * 100.0 / stats.maxHitPoints) : 0.f;
     healthBar->setPercentage(healthBarPercent);
-    if (dealer && dealer->kind != KIND_BULLET) playSound(dealer->typeCode, "_HIT");
+    if (dealer && dealer->kind != KIND_BULLET) MapObject::playCodeSound(dealer->typeCode, "_HIT");
     if (avatar) {
         // These draws only pick pictures.
         const int e = Utility::randomBetween(0, 99);

@@ -328,12 +328,8 @@ bool Bullet::checkRepulsed(int id) {
 void Bullet::playImpact(const char* name, int frames, double height) const {
     BattleMap* map = battleMap();
     if (!map) return;
-    auto* effect = new FramesEffect();
-    effect->setName(name);
     const engine::Vec2 at(static_cast<float>(targetX), static_cast<float>(targetY + height * MapMgr::scale));
-    // The registry takes this first reference.
-    effect->play(map, name, frames, at, 1);
-    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+    FramesEffect::playOnce(map, name, frames, at, GameDataMgr::getInstance()->getGameEffect());
 }
 
 void Bullet::showShadowBullet(DPoint point) {

@@ -14,9 +14,9 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -30,7 +30,6 @@ constexpr float kGroundDepth = -9.f;
 constexpr int kGroundZOrder = -1;
 constexpr int kRubbleZOrder = 0;
 constexpr int kAvatarZOrder = 2;
-constexpr const char* kAlphaTestShader = "ShaderPositionTextureColorAlphaTest";
 constexpr const char* kUpgradingPicture = "upgrading.png";
 constexpr const char* kDestroyedSound = "building_destroyed";
 constexpr int kShakeTimes = 2;
@@ -163,14 +162,13 @@ int codeNumber(const std::string& code) {
     return n;
 }
 
-// A picture that may be missing from the pack: null then, with a line.
-engine::Sprite* picture(const std::string& name) {
+} // namespace
+
+engine::Sprite* BuildingObject::picture(const std::string& name, const char* owner) {
     engine::Sprite* sprite = engine::Sprite::create(name);
-    if (!sprite) engine::log("BuildingObject: no picture \"%s\"", name.c_str());
+    if (!sprite) engine::log("%s: no picture \"%s\"", owner, name.c_str());
     return sprite;
 }
-
-} // namespace
 
 BuildingObject::BuildingObject() {
     kind = KIND_BUILDING;
@@ -387,7 +385,7 @@ void BuildingObject::addImageDie() {
     rubble->retain();
     rubbleSprite = rubble;
     rubble->setPosition(platePoint());
-    rubble->setShaderProgramKey(kAlphaTestShader);
+    rubble->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     rubble->setVisible(false);
     rubble->setVertexZ(kGroundDepth);
     if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(rubble, kRubbleZOrder);
@@ -482,9 +480,7 @@ void BuildingObject::playDestruction() {
     if (!map) return;
     const bool hall = kind == KIND_TOWN_HALL;
     for (int i = 0; i < kSmokePuffs; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "burningsmoke_%d.png", Utility::randomBetween(1, 3));
-        engine::Sprite* puff = picture(name);
+        engine::Sprite* puff = picture(engine::formatText("burningsmoke_%d.png", Utility::randomBetween(1, 3)));
         if (!puff) break;
         puff->setPosition(plate);
         puff->setScale(hall ? 1.f : 0.5f);

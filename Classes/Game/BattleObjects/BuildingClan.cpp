@@ -18,7 +18,7 @@ constexpr float kNameWidth = 200.f;
 void BuildingClan::setInfo(const std::string& code, int lvl) {
     (void)code;
     const int cells = JsonMgr::getInstance()->getDataClanCastle(lvl).range;
-    range = cells * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP;
+    range = BaseInfo::rangeToPixels(cells);
     loadIcon();
 }
 

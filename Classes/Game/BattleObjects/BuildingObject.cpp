@@ -309,22 +309,7 @@ void BuildingObject::addToBattle() {
             engine::log("BuildingObject: \"%s\" at city cell %d is off the battle grid", typeCode.c_str(), cell);
     }
 
-    if (!groundSprite) {
-        if (engine::Sprite* ground = picture(plateName(typeCode, height, gameState, theme))) {
-            ground->retain();
-            groundSprite = ground;
-            ground->setScale(kPlateScale);
-            ground->setVertexZ(kGroundDepth);
-            ground->setPosition(plate);
-            groundSize = engine::Size(ground->getContentSize().width * 2, ground->getContentSize().height * 2);
-            if (map) map->addChild(ground, kGroundZOrder);
-            if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
-                ground->retain();
-                data->addPicture(ground);
-            }
-        }
-        addImageDie();
-    }
+    addPlate(plateName(typeCode, height, gameState, theme));
     addAvatarRender();
 
     if (kind == KIND_OBSTACLE) return;
@@ -345,6 +330,24 @@ void BuildingObject::addToBattle() {
             sign->setPosition(engine::Vec2(
                 0, static_cast<float>(sign->getContentSize().height / 2 + 10 * MapMgr::scale - groundSize.height / 2)));
         }
+}
+
+void BuildingObject::addPlate(const std::string& name) {
+    if (groundSprite) return;
+    if (engine::Sprite* ground = picture(name)) {
+        ground->retain();
+        groundSprite = ground;
+        ground->setScale(kPlateScale);
+        ground->setVertexZ(kGroundDepth);
+        ground->setPosition(platePoint());
+        groundSize = engine::Size(ground->getContentSize().width * 2, ground->getContentSize().height * 2);
+        if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(ground, kGroundZOrder);
+        if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
+            ground->retain();
+            data->addPicture(ground);
+        }
+    }
+    addImageDie();
 }
 
 void BuildingObject::addAvatarRender() {
@@ -398,9 +401,8 @@ void BuildingObject::addImageDie() {
 void BuildingObject::viewInScreen() {
     if (kind == KIND_TRAP || typeCode == "DEF_8" || !groundSprite || !maps()) return;
     const engine::Vec2 at = groundSprite->getPosition();
-    const engine::Size size(groundSprite->getContentSize().width * kPlateScale,
-                            groundSprite->getContentSize().height * kPlateScale);
-    const engine::Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    const engine::Rect box(at.x - groundSize.width / 2, at.y - groundSize.height / 2, groundSize.width,
+                           groundSize.height);
     show(maps()->checkViewInScreen(box, 0));
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
+#include "Game/MapObject/MapObject.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -144,12 +145,6 @@ int levelFor(const TypeRow& row, int level) { return row.type == std::string("BD
 
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
-bool oneOf(const std::string& code, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 // The number after the last "_" of a code ("OBS_12" 12); 0 without one.
 int codeNumber(const std::string& code) {
     const size_t at = code.rfind('_');
@@ -261,13 +256,12 @@ std::string BuildingObject::avatarName(const std::string& code, int level, int s
 }
 
 std::string BuildingObject::shadowName(const std::string& code, int width, int gameState) {
-    if (oneOf(code, {"DEF_3", "DEF_5", "DEF_6", "DEF_7", "STO_1", "STO_2", "STO_3"})) return "GRASS_5_Shadow.png";
     if (Utility::getObjectType(code) == "OBS") {
         if (gameState == kStateSinglePlayer) return engine::formatText("GRASS_%d_OBS_Goblin.png", width);
         if (gameState == 1 || gameState == 8 || gameState == 15 || gameState == 16)
             return engine::formatText("GRASS_%d_OBS.png", width);
     }
-    return engine::formatText("GRASS_%d_Shadow.png", width);
+    return MapObject::shadowPictureName(code, width);
 }
 
 std::string BuildingObject::rubbleName(const std::string& code, int pick) {

@@ -164,8 +164,7 @@ void BattleMgr::instanceEnding() {
 void BattleMgr::clearPending() {
     for (CmdSendAddTroop* r : pendingTroops) delete r;
     pendingTroops.clear();
-    delete troopInFlight;
-    troopInFlight = nullptr;
+    sequenceInFlight = -1;
     for (CmdSendAddTroop* r : reportCopies) delete r;
     reportCopies.clear();
 }
@@ -923,23 +922,18 @@ bool BattleMgr::mayDeployNow() {
     return true;
 }
 
-void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) {
-    deployAtCentre(code, level, side, spellMakers());
-}
+void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-void BattleMgr::addAresSword(const std::string& code, int level, int side) {
-    deployAtCentre(code, level, side, spellMakers());
-}
+void BattleMgr::addAresSword(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-void BattleMgr::deployAtCentre(const std::string& code, int level, int side,
-                               const std::map<std::string, BattleObject* (*)()>& rows) {
+void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
     if (!mayDeployNow()) return;
     if (!subTroop(code, 1)) return;
     if (phase == PHASE_SCOUTING) startBattle();
     addListTroopDrop(code, 1, level);
     // Recorded even while the god's or the sword's class does not exist yet.
     queueAddTroop(deploymentRecord(code, kCentreCell, tick));
-    if (BattleObject* effect = makeUnit(rows, code)) {
+    if (BattleObject* effect = makeUnit(spellMakers(), code)) {
         // It acts at once and is gone.
         effect->side = side;
         effect->setInfo(code, level);
@@ -1101,8 +1095,7 @@ void BattleMgr::addAresSwordBuff() { itemBuffs.push_back("ITB_1"); }
 // ---- messages ------------------------------------------------------------------------------
 
 void BattleMgr::sendAddTroop(CmdSendAddTroop* record) {
-    delete troopInFlight;
-    troopInFlight = copyRecord(*record);
+    sequenceInFlight = record->sequence;
     record->putData();
     record->pack();
     ServerCommunication::getInstance()->waitToSend(record);
@@ -1164,12 +1157,11 @@ void BattleMgr::sendCmdEndBattle(int) {
 void BattleMgr::onGetAddTroopMsg(bool accepted) {
     lastAddTroopAccepted = accepted;
     // Only the record in flight is answered; an unsent one is never taken for it.
-    if (!troopInFlight) {
+    if (sequenceInFlight < 0) {
         engine::log("deployment reply (%s) with no deployment in flight, ignored", accepted ? "accepted" : "refused");
         return;
     }
-    delete troopInFlight;
-    troopInFlight = nullptr;
+    sequenceInFlight = -1;
     if (!accepted || pendingTroops.empty()) return;
     CmdSendAddTroop* next = pendingTroops.front();
     pendingTroops.erase(pendingTroops.begin());

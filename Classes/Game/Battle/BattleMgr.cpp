@@ -914,9 +914,9 @@ BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, 
 
 bool BattleMgr::mayDeployNow() {
     const int state = GameDataMgr::gameState;
-    if (state == -1 || (state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 ||
-        percentage > 99)
-        return false;
+    // Outside a live battle (a replay included) the debounce stays where it is.
+    if (!isBattleState(state) || isReplayState(state)) return false;
+    if ((state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
     if (tick <= lastDropTick + kDropDebounceTicks) return false;
     lastDropTick = tick;
     return true;

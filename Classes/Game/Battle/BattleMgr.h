@@ -272,7 +272,8 @@ protected:
     void clearPending();
     // Whether the battle map (and through it the city map) or the city map takes the touches.
     void takeMapTouches(bool battle);
-    // The refusals and the debounce of a tap, a god spell and the Ares sword.
+    // The refusals (any state but a live battle first) and the debounce of a tap, a god spell
+    // and the Ares sword.
     bool mayDeployNow();
     // A god spell or the Ares sword at the map centre: recorded, acting at once, freed.
     void deployAtCentre(const std::string& code, int level, int side);

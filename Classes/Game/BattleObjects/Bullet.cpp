@@ -24,7 +24,6 @@ std::vector<Bullet*> pool;
 
 const engine::ResetStep resetPoolStep("Bullet::listBullet", [] { Bullet::resetPool(); });
 
-constexpr double kTicksPerSecond = 30;
 constexpr double kPi = 3.14159265358979323846;
 
 // One row per projectile kind: its look, speed, type code and what it does on landing.
@@ -108,10 +107,6 @@ template <class T> T* keepOnMap(T* node, int z) {
     return node;
 }
 
-engine::CallFuncN* removeWhenDone() {
-    return engine::CallFuncN::create([](engine::Node* node) { Bullet::onFinishEffectShadowBullet(node, nullptr); });
-}
-
 } // namespace
 
 Bullet::Bullet() {
@@ -166,7 +161,7 @@ void Bullet::resetBullet() {
     side = 0;
     attackCounter = 0;
     attackInterval = 0;
-    releaseDisplay();
+    // Its pictures went with destroy() before it came back to the pool; setType drops any left.
     owner = nullptr;
     pushedIds.clear();
 }
@@ -220,19 +215,20 @@ void Bullet::fire(DPoint from, DPoint to, int delay) {
     const double dy = to.y - from.y;
     distance = std::sqrt(dx * dx + dy * dy);
     arcHeight = clampToInt(distance / 3);
-    flightTime = distance / speed;
-    attackInterval = clampToInt(distance / speed * kTicksPerSecond);
     if (bulletKind == KIND_GUST) {
+        // Its steps keep the pace of the way to the target; it then flies on to its full reach.
         // A gust at its own position has no way to go: it stays where it is.
-        stepX = attackInterval > 0 ? dx / attackInterval : 0;
-        stepY = attackInterval > 0 ? dy / attackInterval : 0;
+        const int stepTicks = clampToInt(distance / speed * BattleMgr::kTicksPerSecond);
+        stepX = stepTicks > 0 ? dx / stepTicks : 0;
+        stepY = stepTicks > 0 ? dy / stepTicks : 0;
         distance = std::max(distance, kGustCells * BaseInfo::WIDTH_CELL * MapMgr::scale);
-        flightTime = distance / speed;
-        attackInterval = clampToInt(distance / speed * kTicksPerSecond);
-        pushTicks = clampToInt(stats.damage / 10.0 * BaseInfo::WIDTH_CELL * MapMgr::scale / speed * kTicksPerSecond);
+        pushTicks =
+            clampToInt(stats.damage / 10.0 * BaseInfo::WIDTH_CELL * MapMgr::scale / speed * BattleMgr::kTicksPerSecond);
         moving.x = from.x;
         moving.y = from.y;
     }
+    flightTime = distance / speed;
+    attackInterval = clampToInt(distance / speed * BattleMgr::kTicksPerSecond);
     if (bulletKind == KIND_BABY_FIRE) arcHeight = clampToInt(distance / 6);
     if (delay > 0) {
         attackInterval = clampToInt(static_cast<double>(attackInterval) + delay);
@@ -343,11 +339,7 @@ void Bullet::showShadowBullet(DPoint point) {
     crack->setScale(0.5f);
     map->addChild(crack, kOverAllDepth);
     crack->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.25f, 1.f), engine::FadeOut::create(2.5f), removeWhenDone()}));
-}
-
-void Bullet::onFinishEffectShadowBullet(engine::Node* node, void*) {
-    if (node) node->removeFromParentAndCleanup(true);
+        {engine::ScaleTo::create(0.25f, 1.f), engine::FadeOut::create(2.5f), engine::RemoveSelf::create()}));
 }
 
 void Bullet::playEffect(int, DPoint from, DPoint to) {
@@ -386,7 +378,7 @@ void Bullet::playEffect(int, DPoint from, DPoint to) {
         const float high = start.y + static_cast<float>(arcHeight);
         if (particles) {
             particles->runAction(
-                engine::Sequence::create({curve(high), engine::DelayTime::create(0.1f), removeWhenDone()}));
+                engine::Sequence::create({curve(high), engine::DelayTime::create(0.1f), engine::RemoveSelf::create()}));
             trailLeavesAlone = true;
         }
         if (sprite) sprite->runAction(engine::Sequence::create({curve(high), engine::DelayTime::create(0.2f)}));
@@ -399,14 +391,14 @@ void Bullet::playEffect(int, DPoint from, DPoint to) {
     case 12:
         if (particles) {
             particles->runAction(
-                engine::Sequence::create({straight(), engine::DelayTime::create(0.5f), removeWhenDone()}));
+                engine::Sequence::create({straight(), engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
             trailLeavesAlone = true;
         }
         break;
     case 14:
         if (sprite) sprite->runAction(straight());
         if (particles) {
-            particles->runAction(engine::Sequence::create({straight(), removeWhenDone()}));
+            particles->runAction(engine::Sequence::create({straight(), engine::RemoveSelf::create()}));
             trailLeavesAlone = true;
         }
         break;

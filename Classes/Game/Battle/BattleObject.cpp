@@ -43,7 +43,6 @@ constexpr int kTableSize = static_cast<int>(sizeof OFFSET / sizeof OFFSET[0]);
 constexpr float kHpDefScale = 1.4f;
 
 BattleMgr* battle() { return BattleMgr::getInstance(); }
-BattleMap* battleMap() { return MapMgr::getInstance()->getBattleMap(); }
 int curTick() { return battle()->getTick(); }
 
 // The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
@@ -235,7 +234,7 @@ int BattleObject::getCellGoal(int from, BattleObject* toward, bool spread) {
     const int cell = toward->getCurrentCell();
     const bool building = toward->kind == KIND_TOWN_HALL || toward->kind == KIND_BUILDING ||
                           toward->kind == KIND_DEFENCE || toward->kind == KIND_RESOURCE;
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!building || !map) return cell;
     const auto* footprint = dynamic_cast<const BuildingObject*>(toward);
     const int width = footprint ? footprint->width : 0;
@@ -245,7 +244,7 @@ int BattleObject::getCellGoal(int from, BattleObject* toward, bool spread) {
 }
 
 std::vector<int> BattleObject::getPath(BattleObject* toward, int range, int mode) {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!toward || !map) return {};
     const int own = getCurrentCell();
     int goal = 0;
@@ -267,7 +266,7 @@ std::vector<int> BattleObject::getPath(BattleObject* toward, int range, int mode
 namespace {
 // The index of the first path cell whose city cell holds a wall, and that wall; -1 when none.
 int firstWallOn(const std::vector<int>& path, BattleObject*& wall) {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     for (size_t i = 0; map && i < path.size(); ++i) {
         const int aligned = cityAlignedCell(path[i]);
         if (map->getCellType(aligned) != BaseMap::IS_WALL) continue;
@@ -308,7 +307,7 @@ void planAroundWalls(BattleObject& self, WallRule rule) {
         return;
     }
     if (rule == WallRule::Ranged) {
-        BattleMap* map = battleMap();
+        BattleMap* map = BattleMap::current();
         const int before = at > 0 ? wallPath[static_cast<size_t>(at) - 1] : self.getCurrentCell();
         const engine::Vec2 a = map->isoToPoint(before % kSide, before / kSide);
         const engine::Vec2 b = map->isoToPoint(wallPath.back() % kSide, wallPath.back() / kSide);
@@ -643,7 +642,7 @@ void BattleObject::doSummon() {
 }
 
 int BattleObject::getRandomCellCanMove(int cell, int radius) const {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map || cell < 0) return cell;
     const int cx = cell % kSide, cy = cell / kSide;
     std::vector<int> cells;

@@ -82,16 +82,6 @@ const KindRow& rowOf(int kind) {
     return kOtherKind;
 }
 
-BattleData* battleData() {
-    BattleMgr* mgr = BattleMgr::getCurInstance();
-    return mgr ? mgr->getBattleData() : nullptr;
-}
-
-BattleMap* battleMap() {
-    MapMgr* maps = MapMgr::getCurInstance();
-    return maps ? maps->getBattleMap() : nullptr;
-}
-
 bool holds(const std::vector<BattleObject*>& list, const BattleObject* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
 }
@@ -103,7 +93,7 @@ template <class T> T* keepOnMap(T* node, int z) {
     if (!node) return nullptr;
     node->retain();
     node->setVisible(false);
-    if (BattleMap* map = battleMap()) map->addChild(node, z);
+    if (BattleMap* map = BattleMap::current()) map->addChild(node, z);
     return node;
 }
 
@@ -140,7 +130,7 @@ const std::vector<Bullet*>& Bullet::getAllButllet() { return pool; }
 void Bullet::resetPool() {
     std::vector<Bullet*> idle;
     idle.swap(pool);
-    BattleData* data = battleData();
+    BattleData* data = BattleData::current();
     for (Bullet* bullet : idle) {
         // The list frees what it holds; a second release here would free it twice.
         if (data && (holds(data->getObjects(), bullet) || holds(data->getObjectsToDelete(), bullet))) continue;
@@ -191,7 +181,7 @@ void Bullet::setType(int newKind, int level) {
         effect->setName(row.effect);
         effect->create(row.effect, row.effectFrames, -1);
         effect->setVisible(false);
-        if (BattleMap* map = battleMap()) {
+        if (BattleMap* map = BattleMap::current()) {
             map->addChild(effect, kOverAllDepth);
             GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
             // The registry took the first reference; this one is the projectile's.
@@ -242,7 +232,7 @@ void Bullet::fire(DPoint from, DPoint to, int delay) {
 Bullet::Arrival Bullet::getArrival() const { return rowOf(bulletKind).arrival; }
 
 bool Bullet::listed(const BattleObject* object) {
-    const BattleData* data = battleData();
+    const BattleData* data = BattleData::current();
     return object && data && data->getObject(object->objectId) == object;
 }
 
@@ -251,7 +241,7 @@ BattleObject* Bullet::getOwner() const { return listed(owner) ? owner : nullptr;
 void Bullet::loop() {
     if (attackCounter >= attackInterval) {
         arrive();
-        if (BattleData* data = battleData())
+        if (BattleData* data = BattleData::current())
             data->removeObj(this);
         else
             destroy();
@@ -322,14 +312,14 @@ bool Bullet::checkRepulsed(int id) {
 }
 
 void Bullet::playImpact(const char* name, int frames, double height) const {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map) return;
     const engine::Vec2 at(static_cast<float>(targetX), static_cast<float>(targetY + height * MapMgr::scale));
     FramesEffect::playOnce(map, name, frames, at, GameDataMgr::getInstance()->getGameEffect());
 }
 
 void Bullet::showShadowBullet(DPoint point) {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map) return;
     engine::Sprite* crack = engine::Sprite::create("cracked.png");
     if (!crack) return;

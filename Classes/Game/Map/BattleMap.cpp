@@ -13,6 +13,11 @@ BattleMap* BattleMap::create() {
     return map;
 }
 
+BattleMap* BattleMap::current() {
+    MapMgr* maps = MapMgr::getCurInstance();
+    return maps ? maps->getBattleMap() : nullptr;
+}
+
 BattleMap::BattleMap() {
     setGrid(kSide, kBorder, MapMgr::MaxOffsetX, MapMgr::MaxOffsetY, MapMgr::MaxHalfWidth / kCellsPerCityCell,
             MapMgr::MaxHalfHeight / kCellsPerCityCell);

@@ -45,6 +45,15 @@ void FramesEffect::play(engine::Node* parent, const std::string& dir, int frames
     if (GameEffect* effects = EffectRegistrySource::get().gameEffect()) effects->addEffect(this);
 }
 
+FramesEffect* FramesEffect::playOnce(engine::Node* parent, const std::string& dir, int frames,
+                                     const engine::Vec2& point, GameEffect* effects) {
+    auto* effect = new FramesEffect();
+    effect->setName(dir);
+    effect->play(parent, dir, frames, point, 1);
+    if (!effect->getRegistry() && effects) effects->addEffect(effect);
+    return effect;
+}
+
 std::string FramesEffect::getImageName() const {
     char name[32];
     std::snprintf(name, sizeof name, currentFrame < 10 ? "/0%d.png" : "/%d.png", currentFrame);

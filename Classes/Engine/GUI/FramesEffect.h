@@ -23,6 +23,10 @@ public:
     // create(), placed at `point` on `parent` and registered with the game's effect registry.
     void play(engine::Node* parent, const std::string& directory, int frameCount, const engine::Vec2& point,
               int wantedCycles);
+    // A picture-only effect named `directory`, played once on `parent` at `point`; `effects`
+    // takes the first reference when play() found no registry. Returns the effect.
+    static FramesEffect* playOnce(engine::Node* parent, const std::string& directory, int frameCount,
+                                  const engine::Vec2& point, GameEffect* effects);
     std::string getImageName() const;
     void changeFrame(const std::string& name);
     // Each frame lasts delay x 4 ticks.

@@ -16,13 +16,13 @@ constexpr double kSpeedUnit = 0.125;
 
 // Cells to map pixels at the map's scale.
 double cellsToPixels(double cells) { return cells * BaseInfo::WIDTH_CELL * MapMgr::scale; }
-// The same for defences, traps and spells, whose ranges are drawn on the flattened view.
-double rangeToPixels(double cells) { return cells * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP; }
 
 // Seconds to whole ticks; a configured value no int holds is clamped rather than converted.
 int secondsToTicks(double seconds) { return clampToInt(seconds * BaseInfo::TICKS_PER_SECOND); }
 
 } // namespace
+
+double BaseInfo::rangeToPixels(double cells) { return cells * WIDTH_CELL * MapMgr::scale * SCALE_MAP; }
 
 void BaseInfo::setTroopInfo(const TroopInfoStruct& info) {
     maxHitPoints = hitPoints = info.hitpoints;

@@ -20,6 +20,9 @@ public:
     // Logic ticks to the second.
     static constexpr int TICKS_PER_SECOND = 30;
 
+    // Cells of a defence's, trap's or spell's range to map pixels: drawn on the flattened view.
+    static double rangeToPixels(double cells);
+
     // Each fills only the fields its record has; distances use MapMgr::scale.
     void setTroopInfo(const TroopInfoStruct& info);
     void setDefensesInfo(const DataDefenseStruct& info);

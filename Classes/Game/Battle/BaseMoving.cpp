@@ -9,8 +9,6 @@
 
 namespace {
 
-BattleMap* battleMap() { return MapMgr::getInstance()->getBattleMap(); }
-
 // Whole ticks of a segment; a speed of 0 (or a distance no int holds) gives the longest segment
 // instead of undefined behaviour.
 int segmentTicksFor(double distance, double speed) {
@@ -23,7 +21,7 @@ int segmentTicksFor(double distance, double speed) {
 } // namespace
 
 int BaseMoving::getCurCel() const {
-    const BattleMap* map = battleMap();
+    const BattleMap* map = BattleMap::current();
     if (!map) return -1;
     const engine::Vec2 iso = map->pointToIso(getPoint());
     // Tested as floats: a point far off the map gives values no int holds.
@@ -34,7 +32,7 @@ int BaseMoving::getCurCel() const {
 engine::Vec2 BaseMoving::getPoint() const { return engine::Vec2(static_cast<float>(x), static_cast<float>(y)); }
 
 void BaseMoving::setCurCel(int cell) {
-    const BattleMap* map = battleMap();
+    const BattleMap* map = BattleMap::current();
     if (!map || cell < 0 || map->getWidth() <= 0) return;
     const engine::Vec2 point = map->isoToPoint(cell % map->getWidth(), cell / map->getWidth());
     x = point.x;
@@ -55,7 +53,7 @@ void BaseMoving::moveTo(const std::vector<int>& newPath, double newSpeed) {
 }
 
 void BaseMoving::runToPath() {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (path.empty() || !map) {
         path.clear();
         return;
@@ -72,7 +70,7 @@ void BaseMoving::runToPath() {
 
 void BaseMoving::updateSpeed(bool force) {
     if (!force && !(tickCounter < segmentTicks - 1 && nextCell >= 0)) return;
-    const BattleMap* map = battleMap();
+    const BattleMap* map = BattleMap::current();
     if (!map || nextCell < 0 || map->getWidth() <= 0) return;
     const engine::Vec2 goal = map->isoToPoint(nextCell % map->getWidth(), nextCell / map->getWidth());
     const double ex = goal.x - x;

@@ -43,11 +43,6 @@ int currentTick() {
     return mgr ? mgr->getTick() : 0;
 }
 
-BattleMap* battleMap() {
-    MapMgr* maps = MapMgr::getCurInstance();
-    return maps ? maps->getBattleMap() : nullptr;
-}
-
 // What the drawing order sorts on: the avatar's height on the map, else the object's own.
 float heightOf(const BattleObject* object) {
     if (object->avatar) return object->avatar->getPositionY();
@@ -55,7 +50,7 @@ float heightOf(const BattleObject* object) {
 }
 
 void setDepths(const std::vector<BattleObject*>& list) {
-    const BattleMap* map = battleMap();
+    const BattleMap* map = BattleMap::current();
     for (BattleObject* object : list) {
         Avatar* avatar = object->avatar;
         const float y = avatar->getPositionY();
@@ -142,9 +137,13 @@ BattleObject* BattleData::getObject(int id) const {
 
 const std::vector<BattleObject*>& BattleData::currentObjects() {
     static const std::vector<BattleObject*> none;
-    const BattleMgr* mgr = BattleMgr::getCurInstance();
-    const BattleData* data = mgr ? mgr->getBattleData() : nullptr;
+    const BattleData* data = current();
     return data ? data->objects : none;
+}
+
+BattleData* BattleData::current() {
+    BattleMgr* mgr = BattleMgr::getCurInstance();
+    return mgr ? mgr->getBattleData() : nullptr;
 }
 
 BattleObject* BattleData::getObjectCell(int cell) const {
@@ -280,7 +279,7 @@ void BattleData::clearAllObj() {
         avatar->removeFromParent();
         avatar->release();
     }
-    if (BattleMap* map = battleMap()) {
+    if (BattleMap* map = BattleMap::current()) {
         // The map's batches stay (it keeps them for later battles); only their pictures go.
         map->resetBatchNodeTroop();
         const std::vector<engine::SpriteBatchNode*>& batches = map->getBatchNodes();

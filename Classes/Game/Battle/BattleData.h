@@ -87,6 +87,8 @@ public:
     const std::vector<BattleObject*>& getObjects() const { return objects; }
     // The current battle's list; empty when there is none.
     static const std::vector<BattleObject*>& currentObjects();
+    // The current battle's data, or null.
+    static BattleData* current();
     const std::vector<BattleObject*>& getObjectsToDelete() const { return objectsToDelete; }
     int getNextId() const { return nextId; }
     const std::vector<Avatar*>& getDyingAvatars() const { return dyingAvatars; }

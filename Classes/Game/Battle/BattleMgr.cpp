@@ -17,6 +17,7 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/MapObject.h"
 #include "Game/Map/RangeMap.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
 #include "Game/Network/Battle/CmdSendEndBattle.h"
@@ -42,7 +43,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -64,16 +64,12 @@ constexpr const char* kClanMarker = "Content/deploy_clan.png";
 constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
 constexpr float kOlympusMarkerScale = 0.45f;
 constexpr int kDropMarkerZ = 10000;
-constexpr const char* kSmallClanBadge = "tarn_gui/NewProject/clan/small_avatar/%d.png";
-constexpr const char* kMediumClanBadge = "tarn_gui/NewProject/clan/medium_avatar/%d.png";
+constexpr const char* kSmallClanBadge = "tarn_gui/NewProject/clan/small_avatar";
+constexpr const char* kMediumClanBadge = "tarn_gui/NewProject/clan/medium_avatar";
 
-// A picture-only effect played once on the map.
-void playOnce(engine::Node* parent, const std::string& name, int frames, const engine::Vec2& point) {
-    auto* effect = new FramesEffect();
-    effect->setName(name);
-    // The registry takes this first reference.
-    effect->play(parent, name, frames, point, 1);
-    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+// The clan's badge picture in that folder; a clan without an icon shows badge 0.
+std::string clanBadgeName(const char* folder, int icon) {
+    return engine::formatText("%s/%d.png", folder, std::max(icon, 0));
 }
 
 // The tutorial step in which the battle reports nothing.
@@ -168,8 +164,7 @@ void BattleMgr::instanceEnding() {
 void BattleMgr::clearPending() {
     for (CmdSendAddTroop* r : pendingTroops) delete r;
     pendingTroops.clear();
-    delete troopInFlight;
-    troopInFlight = nullptr;
+    sequenceInFlight = -1;
     for (CmdSendAddTroop* r : reportCopies) delete r;
     reportCopies.clear();
 }
@@ -808,7 +803,8 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     if (!taken) return;
     // 8.
     const int cell = grid->isoToCell(bx, by);
-    playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell));
+    FramesEffect::playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell),
+                           GameDataMgr::getInstance()->getGameEffect());
     if (phase == PHASE_SCOUTING) startBattle();
     int level = 1;
     if (code == "Clan") {
@@ -892,11 +888,8 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     battleData->addObj(unit);
     // 4.
     if (showClanBadge && unit->avatar) {
-        int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
-        if (icon < 0) icon = 0;
-        char badgeName[96];
-        std::snprintf(badgeName, sizeof badgeName, kSmallClanBadge, icon);
-        if (engine::Sprite* badge = engine::Sprite::create(badgeName)) {
+        const int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
+        if (engine::Sprite* badge = engine::Sprite::create(clanBadgeName(kSmallClanBadge, icon))) {
             const float height = unit->avatar->getContentSize().height * static_cast<float>(MapMgr::scale) * 0.25f +
                                  badge->getContentSize().height * 0.5f;
             badge->setPosition(engine::Vec2(0, height));
@@ -904,15 +897,8 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
         }
     }
     // 5.
-    playDeploySound(code);
+    MapObject::playCodeSound(code, "_DEPLOY");
     return unit;
-}
-
-void BattleMgr::playDeploySound(const std::string& code) {
-    const std::string key = code + "_DEPLOY";
-    const std::string sound = localizedText(key);
-    if (sound != key)
-        if (CSound* player = CSound::shared()) player->playEffect(sound, false);
 }
 
 BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, bool, int side) {
@@ -928,31 +914,26 @@ BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, 
 
 bool BattleMgr::mayDeployNow() {
     const int state = GameDataMgr::gameState;
-    if (state == -1 || (state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 ||
-        percentage > 99)
-        return false;
+    // Outside a live battle (a replay included) the debounce stays where it is.
+    if (!isBattleState(state) || isReplayState(state)) return false;
+    if ((state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
     if (tick <= lastDropTick + kDropDebounceTicks) return false;
     lastDropTick = tick;
     return true;
 }
 
-void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) {
-    deployAtCentre(code, level, side, spellMakers());
-}
+void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-void BattleMgr::addAresSword(const std::string& code, int level, int side) {
-    deployAtCentre(code, level, side, spellMakers());
-}
+void BattleMgr::addAresSword(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-void BattleMgr::deployAtCentre(const std::string& code, int level, int side,
-                               const std::map<std::string, BattleObject* (*)()>& rows) {
+void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
     if (!mayDeployNow()) return;
     if (!subTroop(code, 1)) return;
     if (phase == PHASE_SCOUTING) startBattle();
     addListTroopDrop(code, 1, level);
     // Recorded even while the god's or the sword's class does not exist yet.
     queueAddTroop(deploymentRecord(code, kCentreCell, tick));
-    if (BattleObject* effect = makeUnit(rows, code)) {
+    if (BattleObject* effect = makeUnit(spellMakers(), code)) {
         // It acts at once and is gone.
         effect->side = side;
         effect->setInfo(code, level);
@@ -979,9 +960,7 @@ void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool c
     marker->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     marker->setScale(scale);
     if (clanBadge) {
-        char badgeName[96];
-        std::snprintf(badgeName, sizeof badgeName, kMediumClanBadge, attackerClanIcon < 0 ? 0 : attackerClanIcon);
-        if (engine::Sprite* badge = engine::Sprite::create(badgeName)) {
+        if (engine::Sprite* badge = engine::Sprite::create(clanBadgeName(kMediumClanBadge, attackerClanIcon))) {
             badge->setPosition(
                 engine::Vec2(10 + marker->getContentSize().width * 0.5f, static_cast<float>(60 * MapMgr::scale)));
             marker->addChild(badge);
@@ -1116,8 +1095,7 @@ void BattleMgr::addAresSwordBuff() { itemBuffs.push_back("ITB_1"); }
 // ---- messages ------------------------------------------------------------------------------
 
 void BattleMgr::sendAddTroop(CmdSendAddTroop* record) {
-    delete troopInFlight;
-    troopInFlight = copyRecord(*record);
+    sequenceInFlight = record->sequence;
     record->putData();
     record->pack();
     ServerCommunication::getInstance()->waitToSend(record);
@@ -1179,12 +1157,11 @@ void BattleMgr::sendCmdEndBattle(int) {
 void BattleMgr::onGetAddTroopMsg(bool accepted) {
     lastAddTroopAccepted = accepted;
     // Only the record in flight is answered; an unsent one is never taken for it.
-    if (!troopInFlight) {
+    if (sequenceInFlight < 0) {
         engine::log("deployment reply (%s) with no deployment in flight, ignored", accepted ? "accepted" : "refused");
         return;
     }
-    delete troopInFlight;
-    troopInFlight = nullptr;
+    sequenceInFlight = -1;
     if (!accepted || pendingTroops.empty()) return;
     CmdSendAddTroop* next = pendingTroops.front();
     pendingTroops.erase(pendingTroops.begin());

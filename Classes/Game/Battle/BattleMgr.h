@@ -182,8 +182,8 @@ public:
     BattleData* getBattleData() const { return battleData; }
     BattleGui* getGui() const { return gui; }
     const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
-    // The deployment sent as 9002 and not answered yet; null when none.
-    const CmdSendAddTroop* getTroopInFlight() const { return troopInFlight; }
+    // The sequence of the deployment sent as 9002 and not answered yet; -1 when none.
+    int getSequenceInFlight() const { return sequenceInFlight; }
     const std::vector<CmdSendAddTroop*>& getReportTroops() const { return reportCopies; }
     int getDeploymentCount() const { return addTroopSequence; }
     // The description of the last battle started.
@@ -272,14 +272,13 @@ protected:
     void clearPending();
     // Whether the battle map (and through it the city map) or the city map takes the touches.
     void takeMapTouches(bool battle);
-    // The refusals and the debounce of a tap, a god spell and the Ares sword.
+    // The refusals (any state but a live battle first) and the debounce of a tap, a god spell
+    // and the Ares sword.
     bool mayDeployNow();
     // A god spell or the Ares sword at the map centre: recorded, acting at once, freed.
-    void deployAtCentre(const std::string& code, int level, int side,
-                        const std::map<std::string, BattleObject* (*)()>& rows);
+    void deployAtCentre(const std::string& code, int level, int side);
     // The floating notice of that text key in colour 2, "@Name" replaced by the localised code.
     void showNotice(const std::string& key, const std::string& code);
-    void playDeploySound(const std::string& code);
     // A staggered drop's marker at the cell, kept in the object list's marker list.
     void putDropMarker(int cell, const char* picture, float scale, bool clanBadge);
     // Writes the record as a 9002 and sends it; a copy stays as the record in flight.
@@ -321,7 +320,7 @@ protected:
     bool autoBattle = false; // setAutoBattle prepared this battle
     std::vector<int> starQueue;
     std::vector<CmdSendAddTroop*> pendingTroops; // owned; unsent
-    CmdSendAddTroop* troopInFlight = nullptr;    // owned; a copy of the 9002 awaiting its reply
+    int sequenceInFlight = -1;                   // the 9002 awaiting its reply, -1 when none
     std::vector<CmdSendAddTroop*> reportCopies;  // owned; kept while a report is written
     BattleDescription description;
 };

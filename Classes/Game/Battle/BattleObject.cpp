@@ -2,7 +2,6 @@
 
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
-#include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
@@ -14,6 +13,7 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
+#include "Game/MapObject/MapObject.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
@@ -43,7 +43,6 @@ constexpr int kTableSize = static_cast<int>(sizeof OFFSET / sizeof OFFSET[0]);
 constexpr float kHpDefScale = 1.4f;
 
 BattleMgr* battle() { return BattleMgr::getInstance(); }
-BattleMap* battleMap() { return MapMgr::getInstance()->getBattleMap(); }
 int curTick() { return battle()->getTick(); }
 
 // The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
@@ -84,22 +83,10 @@ int cityDirection(int fromBattleCell, int toBattleCell) {
     return 1;
 }
 
-// "<code><suffix>" names the sound in the text table; a key it lacks plays nothing.
-void playSound(const std::string& code, const char* suffix) {
-    const std::string key = code + suffix;
-    const std::string sound = localizedText(key);
-    if (sound != key) CSound::shared()->playEffect(sound, false);
-}
-
-// A picture-only effect played once on a node.
+// A picture-only effect played once on a node, none on no node.
 FramesEffect* playOnce(engine::Node* parent, const std::string& name, int frames, const engine::Vec2& point) {
     if (!parent) return nullptr;
-    auto* effect = new FramesEffect();
-    effect->setName(name);
-    // The registry takes this first reference.
-    effect->play(parent, name, frames, point, 1);
-    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
-    return effect;
+    return FramesEffect::playOnce(parent, name, frames, point, GameDataMgr::getInstance()->getGameEffect());
 }
 
 } // namespace
@@ -247,7 +234,7 @@ int BattleObject::getCellGoal(int from, BattleObject* toward, bool spread) {
     const int cell = toward->getCurrentCell();
     const bool building = toward->kind == KIND_TOWN_HALL || toward->kind == KIND_BUILDING ||
                           toward->kind == KIND_DEFENCE || toward->kind == KIND_RESOURCE;
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!building || !map) return cell;
     const auto* footprint = dynamic_cast<const BuildingObject*>(toward);
     const int width = footprint ? footprint->width : 0;
@@ -257,7 +244,7 @@ int BattleObject::getCellGoal(int from, BattleObject* toward, bool spread) {
 }
 
 std::vector<int> BattleObject::getPath(BattleObject* toward, int range, int mode) {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!toward || !map) return {};
     const int own = getCurrentCell();
     int goal = 0;
@@ -279,7 +266,7 @@ std::vector<int> BattleObject::getPath(BattleObject* toward, int range, int mode
 namespace {
 // The index of the first path cell whose city cell holds a wall, and that wall; -1 when none.
 int firstWallOn(const std::vector<int>& path, BattleObject*& wall) {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     for (size_t i = 0; map && i < path.size(); ++i) {
         const int aligned = cityAlignedCell(path[i]);
         if (map->getCellType(aligned) != BaseMap::IS_WALL) continue;
@@ -320,7 +307,7 @@ void planAroundWalls(BattleObject& self, WallRule rule) {
         return;
     }
     if (rule == WallRule::Ranged) {
-        BattleMap* map = battleMap();
+        BattleMap* map = BattleMap::current();
         const int before = at > 0 ? wallPath[static_cast<size_t>(at) - 1] : self.getCurrentCell();
         const engine::Vec2 a = map->isoToPoint(before % kSide, before / kSide);
         const engine::Vec2 b = map->isoToPoint(wallPath.back() % kSide, wallPath.back() / kSide);
@@ -386,7 +373,7 @@ void BattleObject::beginAttackTarget() {
             avatar->setAction(Avatar::ATTACK01, direction, Avatar::kForever, 0);
     }
     attacking = true;
-    playSound(typeCode, "_ATK");
+    MapObject::playCodeSound(typeCode, "_ATK");
 }
 
 double BattleObject::getBonusDamage() const {
@@ -415,7 +402,7 @@ void BattleObject::onDealDamage(BattleObject* dealer, int damage, int hitKind) {
     healthBarTimer = kHealthBarTicks;
     healthBarPercent = stats.maxHitPoints > 0 ? static_cast<float>(stats.hitPoints * 100.0 / stats.maxHitPoints) : 0.f;
     healthBar->setPercentage(healthBarPercent);
-    if (dealer && dealer->kind != KIND_BULLET) playSound(dealer->typeCode, "_HIT");
+    if (dealer && dealer->kind != KIND_BULLET) MapObject::playCodeSound(dealer->typeCode, "_HIT");
     if (avatar) {
         // These draws only pick pictures.
         const int e = Utility::randomBetween(0, 99);
@@ -655,7 +642,7 @@ void BattleObject::doSummon() {
 }
 
 int BattleObject::getRandomCellCanMove(int cell, int radius) const {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map || cell < 0) return cell;
     const int cx = cell % kSide, cy = cell / kSide;
     std::vector<int> cells;

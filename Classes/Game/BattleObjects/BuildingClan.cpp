@@ -9,8 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
-#include <cstdio>
-
 namespace {
 constexpr int kIconZOrder = 100000;
 constexpr float kIconRise = 15.f;
@@ -20,7 +18,7 @@ constexpr float kNameWidth = 200.f;
 void BuildingClan::setInfo(const std::string& code, int lvl) {
     (void)code;
     const int cells = JsonMgr::getInstance()->getDataClanCastle(lvl).range;
-    range = cells * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP;
+    range = BaseInfo::rangeToPixels(cells);
     loadIcon();
 }
 
@@ -28,13 +26,8 @@ void BuildingClan::loadIcon() {
     if (icon || status == kNotRebuiltStatus || !avatar) return;
     const int iconId = BattleMgr::getInstance()->defenderClanIcon;
     if (iconId < 1) return;
-    char name[96];
-    std::snprintf(name, sizeof name, kIconPicture, iconId);
-    engine::Sprite* picture = engine::Sprite::create(name);
-    if (!picture) {
-        engine::log("BuildingClan: no picture \"%s\"", name);
-        return;
-    }
+    engine::Sprite* picture = BuildingObject::picture(engine::formatText(kIconPicture, iconId), "BuildingClan");
+    if (!picture) return;
     avatar->addChild(picture, kIconZOrder);
     picture->setPosition(engine::Vec2(0, static_cast<float>(kIconRise * MapMgr::scale)));
     icon = picture;

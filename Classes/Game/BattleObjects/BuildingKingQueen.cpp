@@ -20,7 +20,7 @@ constexpr Altar kAltars[] = {{"KQB_1", 0, "ARM_11"}, {"KQB_2", 1, "ARM_12"}, {"K
 } // namespace
 
 void BuildingKingQueen::setInfo(const std::string& code, int lvl) {
-    range = kRangeCells * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP;
+    range = BaseInfo::rangeToPixels(kRangeCells);
     stats.typeCode = code;
     stats.level = lvl;
     heroPresent = false;

@@ -1,5 +1,6 @@
 #include "Game/BattleObjects/BuildingNormal.h"
 
+#include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Map/MapMgr.h"
@@ -7,7 +8,6 @@
 #include "engine/nodes/Sprite.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -19,9 +19,7 @@ constexpr int kGoldStarLevels = 5;
 
 std::string BuildingNormal::glowName(const std::string& code, int level) {
     if (!((code == "BAR_1" && level > 3) || (code == "LAB_1" && level > 1))) return std::string();
-    char name[96];
-    std::snprintf(name, sizeof name, "%s_%d_effect/05.png", code.c_str(), level);
-    return name;
+    return engine::formatText("%s_%d_effect/05.png", code.c_str(), level);
 }
 
 std::string BuildingNormal::starPicture(int level) {
@@ -38,10 +36,7 @@ void BuildingNormal::addToBattle() {
     if (!avatar) return;
     const std::string glow = glowName(typeCode, level);
     if (!glow.empty()) {
-        if (engine::Sprite* picture = engine::Sprite::create(glow))
-            avatar->addChild(picture);
-        else
-            engine::log("BuildingNormal: no picture \"%s\"", glow.c_str());
+        if (engine::Sprite* sprite = picture(glow, "BuildingNormal")) avatar->addChild(sprite);
     }
     if (Utility::getObjectType(typeCode) != "DEC") return;
     const float scale = static_cast<float>(MapMgr::scale);
@@ -52,5 +47,5 @@ void BuildingNormal::addToBattle() {
         star->setPosition(engine::Vec2(P_STAR[i][0] * scale, P_STAR[i][1] * scale));
         if (i > 0) star->setScale(kLaterStarScale);
     }
-    if (status == 0) avatar->setShaderProgramKey(kGrayShader);
+    if (status == 0) avatar->setShaderProgramKey(fr::Button::kShaderGrayKey);
 }

@@ -11,7 +11,6 @@ public:
     // decoration has no table of its own yet: this is it.
     static constexpr int kStarCount = 5;
     static constexpr float P_STAR[kStarCount][2] = {{0, -25}, {30, -12}, {-30, -12}, {50, 3}, {-50, 3}};
-    static constexpr const char* kGrayShader = "kShaderGrayProgram";
 
     std::string typeName() const override { return "BuildingNormal"; }
     // The base's, then the glow of a high barrack or laboratory and a decoration's stars and

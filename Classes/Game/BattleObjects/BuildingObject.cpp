@@ -10,13 +10,14 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
+#include "Game/MapObject/MapObject.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -30,7 +31,6 @@ constexpr float kGroundDepth = -9.f;
 constexpr int kGroundZOrder = -1;
 constexpr int kRubbleZOrder = 0;
 constexpr int kAvatarZOrder = 2;
-constexpr const char* kAlphaTestShader = "ShaderPositionTextureColorAlphaTest";
 constexpr const char* kUpgradingPicture = "upgrading.png";
 constexpr const char* kDestroyedSound = "building_destroyed";
 constexpr int kShakeTimes = 2;
@@ -145,12 +145,6 @@ int levelFor(const TypeRow& row, int level) { return row.type == std::string("BD
 
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
-bool oneOf(const std::string& code, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (code == c) return true;
-    return false;
-}
-
 // The number after the last "_" of a code ("OBS_12" 12); 0 without one.
 int codeNumber(const std::string& code) {
     const size_t at = code.rfind('_');
@@ -163,14 +157,13 @@ int codeNumber(const std::string& code) {
     return n;
 }
 
-// A picture that may be missing from the pack: null then, with a line.
-engine::Sprite* picture(const std::string& name) {
+} // namespace
+
+engine::Sprite* BuildingObject::picture(const std::string& name, const char* owner) {
     engine::Sprite* sprite = engine::Sprite::create(name);
-    if (!sprite) engine::log("BuildingObject: no picture \"%s\"", name.c_str());
+    if (!sprite) engine::log("%s: no picture \"%s\"", owner, name.c_str());
     return sprite;
 }
-
-} // namespace
 
 BuildingObject::BuildingObject() {
     kind = KIND_BUILDING;
@@ -263,13 +256,12 @@ std::string BuildingObject::avatarName(const std::string& code, int level, int s
 }
 
 std::string BuildingObject::shadowName(const std::string& code, int width, int gameState) {
-    if (oneOf(code, {"DEF_3", "DEF_5", "DEF_6", "DEF_7", "STO_1", "STO_2", "STO_3"})) return "GRASS_5_Shadow.png";
     if (Utility::getObjectType(code) == "OBS") {
         if (gameState == kStateSinglePlayer) return engine::formatText("GRASS_%d_OBS_Goblin.png", width);
         if (gameState == 1 || gameState == 8 || gameState == 15 || gameState == 16)
             return engine::formatText("GRASS_%d_OBS.png", width);
     }
-    return engine::formatText("GRASS_%d_Shadow.png", width);
+    return MapObject::shadowPictureName(code, width);
 }
 
 std::string BuildingObject::rubbleName(const std::string& code, int pick) {
@@ -311,22 +303,7 @@ void BuildingObject::addToBattle() {
             engine::log("BuildingObject: \"%s\" at city cell %d is off the battle grid", typeCode.c_str(), cell);
     }
 
-    if (!groundSprite) {
-        if (engine::Sprite* ground = picture(plateName(typeCode, height, gameState, theme))) {
-            ground->retain();
-            groundSprite = ground;
-            ground->setScale(kPlateScale);
-            ground->setVertexZ(kGroundDepth);
-            ground->setPosition(plate);
-            groundSize = engine::Size(ground->getContentSize().width * 2, ground->getContentSize().height * 2);
-            if (map) map->addChild(ground, kGroundZOrder);
-            if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
-                ground->retain();
-                data->addPicture(ground);
-            }
-        }
-        addImageDie();
-    }
+    addPlate(plateName(typeCode, height, gameState, theme));
     addAvatarRender();
 
     if (kind == KIND_OBSTACLE) return;
@@ -347,6 +324,24 @@ void BuildingObject::addToBattle() {
             sign->setPosition(engine::Vec2(
                 0, static_cast<float>(sign->getContentSize().height / 2 + 10 * MapMgr::scale - groundSize.height / 2)));
         }
+}
+
+void BuildingObject::addPlate(const std::string& name) {
+    if (groundSprite) return;
+    if (engine::Sprite* ground = picture(name)) {
+        ground->retain();
+        groundSprite = ground;
+        ground->setScale(kPlateScale);
+        ground->setVertexZ(kGroundDepth);
+        ground->setPosition(platePoint());
+        groundSize = engine::Size(ground->getContentSize().width * 2, ground->getContentSize().height * 2);
+        if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(ground, kGroundZOrder);
+        if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
+            ground->retain();
+            data->addPicture(ground);
+        }
+    }
+    addImageDie();
 }
 
 void BuildingObject::addAvatarRender() {
@@ -387,7 +382,7 @@ void BuildingObject::addImageDie() {
     rubble->retain();
     rubbleSprite = rubble;
     rubble->setPosition(platePoint());
-    rubble->setShaderProgramKey(kAlphaTestShader);
+    rubble->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     rubble->setVisible(false);
     rubble->setVertexZ(kGroundDepth);
     if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(rubble, kRubbleZOrder);
@@ -400,9 +395,8 @@ void BuildingObject::addImageDie() {
 void BuildingObject::viewInScreen() {
     if (kind == KIND_TRAP || typeCode == "DEF_8" || !groundSprite || !maps()) return;
     const engine::Vec2 at = groundSprite->getPosition();
-    const engine::Size size(groundSprite->getContentSize().width * kPlateScale,
-                            groundSprite->getContentSize().height * kPlateScale);
-    const engine::Rect box(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    const engine::Rect box(at.x - groundSize.width / 2, at.y - groundSize.height / 2, groundSize.width,
+                           groundSize.height);
     show(maps()->checkViewInScreen(box, 0));
 }
 
@@ -482,9 +476,7 @@ void BuildingObject::playDestruction() {
     if (!map) return;
     const bool hall = kind == KIND_TOWN_HALL;
     for (int i = 0; i < kSmokePuffs; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "burningsmoke_%d.png", Utility::randomBetween(1, 3));
-        engine::Sprite* puff = picture(name);
+        engine::Sprite* puff = picture(engine::formatText("burningsmoke_%d.png", Utility::randomBetween(1, 3)));
         if (!puff) break;
         puff->setPosition(plate);
         puff->setScale(hall ? 1.f : 0.5f);

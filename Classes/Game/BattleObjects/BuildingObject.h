@@ -82,6 +82,11 @@ public:
     int darkElixir = 0;
 
 protected:
+    // A picture that may be missing from the pack: null then, with a line naming `owner`.
+    static engine::Sprite* picture(const std::string& name, const char* owner = "BuildingObject");
+    // Once: the plate picture `name` under the footprint, kept in the battle's picture list, then
+    // the rubble.
+    void addPlate(const std::string& name);
     // The footprint's battle cells and city cells become CAN_MOVE.
     void freeFootprint();
     // The explosions, the sound, the shake and the burning smoke of a destroyed building.

@@ -8,14 +8,13 @@
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
 constexpr int kFillPictureZOrder = 100000;
-constexpr const char* kAlphaTestShader = "ShaderPositionTextureColorAlphaTest";
 // The producer whose picture does not show its fill.
 constexpr const char* kDarkDrill = "RES_3";
 
@@ -49,10 +48,7 @@ long long BuildingResource::producerFill(int gold, int elixir, int capacity) {
 }
 
 std::string BuildingResource::producerFillPicture(const std::string& code, int level, int stage) {
-    char name[128];
-    std::snprintf(name, sizeof name, "buildings/%s_%d/attack01/image000%d.png", code.c_str(), level,
-                  std::clamp(stage, 0, 3));
-    return name;
+    return engine::formatText("buildings/%s_%d/attack01/image000%d.png", code.c_str(), level, std::clamp(stage, 0, 3));
 }
 
 void BuildingResource::setInfo(const std::string& code, int lvl) {
@@ -69,11 +65,9 @@ void BuildingResource::setInfo(const std::string& code, int lvl) {
         if (code == kDarkDrill) return;
         fillPicture = producerFillPicture(code, lvl, fillStage(producerFill(gold, elixir, capacity)));
         if (!avatar) return;
-        if (engine::Sprite* fill = engine::Sprite::create(fillPicture)) {
-            fill->setShaderProgramKey(kAlphaTestShader);
+        if (engine::Sprite* fill = picture(fillPicture, "BuildingResource")) {
+            fill->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
             avatar->addChild(fill, kFillPictureZOrder);
-        } else {
-            engine::log("BuildingResource: no picture \"%s\"", fillPicture.c_str());
         }
     }
 }

@@ -43,41 +43,28 @@ void BuildingWall::addToBattle() {
         moving.setCurCel(corner);
         setResponeCell(corner);
     }
-    if (!groundSprite) {
-        const std::string name = plateName(typeCode, height, 0, BattleMgr::getInstance()->theme);
-        if (engine::Sprite* ground = engine::Sprite::create(name)) {
-            ground->retain();
-            groundSprite = ground;
-            ground->setScale(2.f);
-            ground->setVertexZ(-9.f);
-            ground->setPosition(platePoint());
-            groundSize = engine::Size(ground->getContentSize().width * 2, ground->getContentSize().height * 2);
-            if (map) map->addChild(ground, -1);
-            if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
-                ground->retain();
-                data->addPicture(ground);
-            }
-        }
-        addImageDie();
-    }
-    if (!avatar) {
-        if (Avatar* figure = Avatar::create()) {
-            figure->retain();
-            avatar = figure;
-            figure->setAlwaysRefresh(true);
-            const std::string name = avatarName(typeCode, level, status, 0, 0);
-            figure->create(0, name.c_str(), false, true);
-            figure->setAction(Avatar::IDLE, connection, Avatar::kForever, 0);
-            figure->setPosition(platePoint());
-            if (map) map->addChild(figure, kAvatarZOrder);
-        }
-    }
+    addPlate(plateName(typeCode, height, 0, BattleMgr::getInstance()->theme));
+    addAvatarRender();
     createHealthBar("Content/enemies_heal_bar.png", "Content/bg_heal_bar.png");
     if (healthBar && map && !healthBar->getParent()) {
         map->addChild(healthBar, kHealthBarZOrder);
         healthBar->setPosition(platePoint());
         healthBar->setVisible(false);
     }
+}
+
+void BuildingWall::addAvatarRender() {
+    if (avatar) return;
+    Avatar* figure = Avatar::create();
+    if (!figure) return;
+    figure->retain();
+    avatar = figure;
+    figure->setAlwaysRefresh(true);
+    const std::string name = avatarName(typeCode, level, status, 0, 0);
+    figure->create(0, name.c_str(), false, true);
+    figure->setAction(Avatar::IDLE, connection, Avatar::kForever, 0);
+    figure->setPosition(platePoint());
+    if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(figure, kAvatarZOrder);
 }
 
 void BuildingWall::showConnection(int set) {

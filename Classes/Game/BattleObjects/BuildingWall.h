@@ -17,6 +17,8 @@ public:
     // The plate, the rubble, the avatar and the health bar; its battle cell is the grid cell of
     // its top corner.
     void addToBattle() override;
+    // The wall's avatar shows its connection frame set.
+    void addAvatarRender() override;
     void death() override;
 
     // The picture by the city grid's walls at (x + 1, y) and (x, y + 1); at depth 0 the walls at

@@ -24,7 +24,6 @@ std::vector<Bullet*> pool;
 
 const engine::ResetStep resetPoolStep("Bullet::listBullet", [] { Bullet::resetPool(); });
 
-constexpr double kTicksPerSecond = 30;
 constexpr double kPi = 3.14159265358979323846;
 
 // One row per projectile kind: its look, speed, type code and what it does on landing.
@@ -83,16 +82,6 @@ const KindRow& rowOf(int kind) {
     return kOtherKind;
 }
 
-BattleData* battleData() {
-    BattleMgr* mgr = BattleMgr::getCurInstance();
-    return mgr ? mgr->getBattleData() : nullptr;
-}
-
-BattleMap* battleMap() {
-    MapMgr* maps = MapMgr::getCurInstance();
-    return maps ? maps->getBattleMap() : nullptr;
-}
-
 bool holds(const std::vector<BattleObject*>& list, const BattleObject* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
 }
@@ -104,12 +93,8 @@ template <class T> T* keepOnMap(T* node, int z) {
     if (!node) return nullptr;
     node->retain();
     node->setVisible(false);
-    if (BattleMap* map = battleMap()) map->addChild(node, z);
+    if (BattleMap* map = BattleMap::current()) map->addChild(node, z);
     return node;
-}
-
-engine::CallFuncN* removeWhenDone() {
-    return engine::CallFuncN::create([](engine::Node* node) { Bullet::onFinishEffectShadowBullet(node, nullptr); });
 }
 
 } // namespace
@@ -145,7 +130,7 @@ const std::vector<Bullet*>& Bullet::getAllButllet() { return pool; }
 void Bullet::resetPool() {
     std::vector<Bullet*> idle;
     idle.swap(pool);
-    BattleData* data = battleData();
+    BattleData* data = BattleData::current();
     for (Bullet* bullet : idle) {
         // The list frees what it holds; a second release here would free it twice.
         if (data && (holds(data->getObjects(), bullet) || holds(data->getObjectsToDelete(), bullet))) continue;
@@ -166,7 +151,7 @@ void Bullet::resetBullet() {
     side = 0;
     attackCounter = 0;
     attackInterval = 0;
-    releaseDisplay();
+    // Its pictures went with destroy() before it came back to the pool; setType drops any left.
     owner = nullptr;
     pushedIds.clear();
 }
@@ -196,7 +181,7 @@ void Bullet::setType(int newKind, int level) {
         effect->setName(row.effect);
         effect->create(row.effect, row.effectFrames, -1);
         effect->setVisible(false);
-        if (BattleMap* map = battleMap()) {
+        if (BattleMap* map = BattleMap::current()) {
             map->addChild(effect, kOverAllDepth);
             GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
             // The registry took the first reference; this one is the projectile's.
@@ -220,19 +205,20 @@ void Bullet::fire(DPoint from, DPoint to, int delay) {
     const double dy = to.y - from.y;
     distance = std::sqrt(dx * dx + dy * dy);
     arcHeight = clampToInt(distance / 3);
-    flightTime = distance / speed;
-    attackInterval = clampToInt(distance / speed * kTicksPerSecond);
     if (bulletKind == KIND_GUST) {
+        // Its steps keep the pace of the way to the target; it then flies on to its full reach.
         // A gust at its own position has no way to go: it stays where it is.
-        stepX = attackInterval > 0 ? dx / attackInterval : 0;
-        stepY = attackInterval > 0 ? dy / attackInterval : 0;
+        const int stepTicks = clampToInt(distance / speed * BattleMgr::kTicksPerSecond);
+        stepX = stepTicks > 0 ? dx / stepTicks : 0;
+        stepY = stepTicks > 0 ? dy / stepTicks : 0;
         distance = std::max(distance, kGustCells * BaseInfo::WIDTH_CELL * MapMgr::scale);
-        flightTime = distance / speed;
-        attackInterval = clampToInt(distance / speed * kTicksPerSecond);
-        pushTicks = clampToInt(stats.damage / 10.0 * BaseInfo::WIDTH_CELL * MapMgr::scale / speed * kTicksPerSecond);
+        pushTicks =
+            clampToInt(stats.damage / 10.0 * BaseInfo::WIDTH_CELL * MapMgr::scale / speed * BattleMgr::kTicksPerSecond);
         moving.x = from.x;
         moving.y = from.y;
     }
+    flightTime = distance / speed;
+    attackInterval = clampToInt(distance / speed * BattleMgr::kTicksPerSecond);
     if (bulletKind == KIND_BABY_FIRE) arcHeight = clampToInt(distance / 6);
     if (delay > 0) {
         attackInterval = clampToInt(static_cast<double>(attackInterval) + delay);
@@ -246,7 +232,7 @@ void Bullet::fire(DPoint from, DPoint to, int delay) {
 Bullet::Arrival Bullet::getArrival() const { return rowOf(bulletKind).arrival; }
 
 bool Bullet::listed(const BattleObject* object) {
-    const BattleData* data = battleData();
+    const BattleData* data = BattleData::current();
     return object && data && data->getObject(object->objectId) == object;
 }
 
@@ -255,7 +241,7 @@ BattleObject* Bullet::getOwner() const { return listed(owner) ? owner : nullptr;
 void Bullet::loop() {
     if (attackCounter >= attackInterval) {
         arrive();
-        if (BattleData* data = battleData())
+        if (BattleData* data = BattleData::current())
             data->removeObj(this);
         else
             destroy();
@@ -326,18 +312,14 @@ bool Bullet::checkRepulsed(int id) {
 }
 
 void Bullet::playImpact(const char* name, int frames, double height) const {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map) return;
-    auto* effect = new FramesEffect();
-    effect->setName(name);
     const engine::Vec2 at(static_cast<float>(targetX), static_cast<float>(targetY + height * MapMgr::scale));
-    // The registry takes this first reference.
-    effect->play(map, name, frames, at, 1);
-    if (!effect->getRegistry()) GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+    FramesEffect::playOnce(map, name, frames, at, GameDataMgr::getInstance()->getGameEffect());
 }
 
 void Bullet::showShadowBullet(DPoint point) {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map) return;
     engine::Sprite* crack = engine::Sprite::create("cracked.png");
     if (!crack) return;
@@ -347,11 +329,7 @@ void Bullet::showShadowBullet(DPoint point) {
     crack->setScale(0.5f);
     map->addChild(crack, kOverAllDepth);
     crack->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.25f, 1.f), engine::FadeOut::create(2.5f), removeWhenDone()}));
-}
-
-void Bullet::onFinishEffectShadowBullet(engine::Node* node, void*) {
-    if (node) node->removeFromParentAndCleanup(true);
+        {engine::ScaleTo::create(0.25f, 1.f), engine::FadeOut::create(2.5f), engine::RemoveSelf::create()}));
 }
 
 void Bullet::playEffect(int, DPoint from, DPoint to) {
@@ -390,7 +368,7 @@ void Bullet::playEffect(int, DPoint from, DPoint to) {
         const float high = start.y + static_cast<float>(arcHeight);
         if (particles) {
             particles->runAction(
-                engine::Sequence::create({curve(high), engine::DelayTime::create(0.1f), removeWhenDone()}));
+                engine::Sequence::create({curve(high), engine::DelayTime::create(0.1f), engine::RemoveSelf::create()}));
             trailLeavesAlone = true;
         }
         if (sprite) sprite->runAction(engine::Sequence::create({curve(high), engine::DelayTime::create(0.2f)}));
@@ -403,14 +381,14 @@ void Bullet::playEffect(int, DPoint from, DPoint to) {
     case 12:
         if (particles) {
             particles->runAction(
-                engine::Sequence::create({straight(), engine::DelayTime::create(0.5f), removeWhenDone()}));
+                engine::Sequence::create({straight(), engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
             trailLeavesAlone = true;
         }
         break;
     case 14:
         if (sprite) sprite->runAction(straight());
         if (particles) {
-            particles->runAction(engine::Sequence::create({straight(), removeWhenDone()}));
+            particles->runAction(engine::Sequence::create({straight(), engine::RemoveSelf::create()}));
             trailLeavesAlone = true;
         }
         break;

@@ -71,8 +71,6 @@ public:
     bool checkRepulsed(int id);
     // The crack kind 10 leaves in the ground.
     void showShadowBullet(DPoint point);
-    // Removes the finished node (a crack, a trail).
-    static void onFinishEffectShadowBullet(engine::Node* node, void* data);
 
     // Counts the flight; lands on the (flight ticks + 1)-th call; the gust moves and pushes.
     void loop() override;

@@ -23,15 +23,6 @@ constexpr FlamePlace kFlamePlaces[TownHall::kMostFlames] = {{0, 100}, {-40, 80},
 
 TownHall::~TownHall() { removeFlames(); }
 
-void TownHall::setInfo(const std::string& code, int lvl) {
-    // Loot only: the town hall has no fill pictures.
-    (void)code;
-    (void)lvl;
-    initialGold = gold;
-    initialElixir = elixir;
-    initialDarkElixir = darkElixir;
-}
-
 int TownHall::flamesFor(int current, int maximum) {
     if (maximum <= 0) return 0;
     const long long percent = static_cast<long long>(current) * 100 / maximum;

@@ -16,7 +16,6 @@ public:
 
     ~TownHall() override;
     std::string typeName() const override { return "TownHall"; }
-    void setInfo(const std::string& code, int level) override;
     // Flames for the damage taken so far, then the loot rule.
     void onDealDamage(BattleObject* dealer, int damage, int hitKind) override;
     void death() override;

@@ -1,26 +1,21 @@
 #include "Game/Map/BattleMap.h"
 
 #include "Game/Battle/BattleMgr.h"
-#include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/PathFinding/AStar.h"
 #include "Game/Map/PathFinding/AreaMap.h"
 #include "Game/Map/PathFinding/Heuristics.h"
 #include "engine/touch/Touch.h"
 
-namespace {
-// The game states in which a tap deploys.
-bool tapDeploys(int state) {
-    for (int s : {1, 5, 8, 10, 13, 15, 16})
-        if (s == state) return true;
-    return false;
-}
-} // namespace
-
 BattleMap* BattleMap::create() {
     BattleMap* map = engine::create<BattleMap>();
     if (map) map->loadMapData();
     return map;
+}
+
+BattleMap* BattleMap::current() {
+    MapMgr* maps = MapMgr::getCurInstance();
+    return maps ? maps->getBattleMap() : nullptr;
 }
 
 BattleMap::BattleMap() {
@@ -173,6 +168,6 @@ void BattleMap::update(float dt) {
 }
 
 void BattleMap::onTap(const engine::Vec2& point) {
-    if (!tapDeploys(GameDataMgr::gameState)) return;
+    // The battle decides whether a tap deploys in this state.
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->onClickMap(convertToNodeSpace(point));
 }

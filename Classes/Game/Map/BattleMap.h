@@ -9,6 +9,8 @@ class BattleMap : public BaseMap {
 public:
     // Made with the map geometry of MapMgr and every cell CAN_DROP.
     static BattleMap* create();
+    // The battle map of the current maps, or null.
+    static BattleMap* current();
     BattleMap();
     std::string typeName() const override { return "BattleMap"; }
 

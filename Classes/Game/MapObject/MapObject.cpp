@@ -591,10 +591,14 @@ void MapObject::effectSelect(bool showLabels) {
         if (nameLabel) nameLabel->setVisible(true);
         if (levelLabel) levelLabel->setVisible(true);
     }
-    char key[48];
-    std::snprintf(key, sizeof key, "%s_PICKUP", type.c_str());
+    playCodeSound(type, "_PICKUP");
+}
+
+void MapObject::playCodeSound(const std::string& code, const char* suffix) {
+    const std::string key = code + suffix;
     const std::string sound = localizedText(key);
-    if (sound != key) CSound::shared()->playEffect(sound, false);
+    if (sound == key) return;
+    if (CSound* player = CSound::shared()) player->playEffect(sound, false);
 }
 
 void MapObject::effectDeselect() {

@@ -167,6 +167,8 @@ public:
     static std::string groundPictureName(int height, int gameState, int theme);
     static std::string shadowPictureName(const std::string& type, int width);
     static std::string avatarName(const std::string& type, int level, int state);
+    // Plays the sound the text table names under "<code><suffix>"; a key it lacks plays nothing.
+    static void playCodeSound(const std::string& code, const char* suffix);
     // The depth of a picture at map height `y`: lower pictures come in front.
     static float depthAt(float y);
     // The object's point: the cell's point raised by `height` half-cell heights.

@@ -66,15 +66,14 @@ TEST_F(DeploymentLoopback, EveryDeploymentReachesTheServerOnceWhateverTheTimingO
     holdNextReply(server, "hold0");
     loopTo(battle, 10);
     tap(battle);
-    ASSERT_NE(battle->getTroopInFlight(), nullptr);
+    ASSERT_EQ(battle->getSequenceInFlight(), 0);
     loopTo(battle, 20);
     tap(battle);
     // The late reply to 0 sends 1, whose reply is held in turn; 2 waits.
     holdNextReply(server, "hold1");
     pushReply(server);
     ASSERT_TRUE(pumpUntil([&] { return battle->getPendingTroops().empty(); }));
-    ASSERT_NE(battle->getTroopInFlight(), nullptr);
-    EXPECT_EQ(battle->getTroopInFlight()->sequence, 1);
+    EXPECT_EQ(battle->getSequenceInFlight(), 1);
     loopTo(battle, 30);
     tap(battle);
     EXPECT_EQ(battle->getPendingTroops().size(), 1u);
@@ -83,7 +82,7 @@ TEST_F(DeploymentLoopback, EveryDeploymentReachesTheServerOnceWhateverTheTimingO
     EXPECT_TRUE(battle->getPendingTroops().empty());
     // The reply to 1 comes after it: nothing is left to send.
     pushReply(server);
-    ASSERT_TRUE(pumpUntil([&] { return battle->getTroopInFlight() == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return battle->getSequenceInFlight() == -1; }));
     loopTo(battle, 310);
     tap(battle);
     // A reply with nothing in flight changes nothing.

@@ -120,8 +120,7 @@ TEST_F(BattleMessagesTest, EveryDeploymentGoesOutOnceWhateverTheOrderOfTheReplie
         sent.clear();
         run(c.steps);
         EXPECT_EQ(shown(), c.wanted);
-        const CmdSendAddTroop* flying = battle->getTroopInFlight();
-        EXPECT_EQ(flying ? flying->sequence : -1, c.inFlight);
+        EXPECT_EQ(battle->getSequenceInFlight(), c.inFlight);
         EXPECT_EQ(static_cast<int>(battle->getPendingTroops().size()), c.unsent);
     }
 }

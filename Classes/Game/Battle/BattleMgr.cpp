@@ -879,7 +879,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     unit->setInfo(code, level);
     unit->moving.setCurCel(cell);
     unit->setResponeCell(cell);
-    BattleMap* grid = MapMgr::getInstance()->getBattleMap();
+    BattleMap* grid = BattleMap::current();
     if (grid && unit->avatar) {
         grid->addChild(unit->avatar);
         unit->avatar->setPosition(grid->cellToPoint(cell));
@@ -938,7 +938,7 @@ void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
         effect->side = side;
         effect->setInfo(code, level);
         effect->beginAttackTarget();
-        delete effect;
+        effect->freeObject();
     }
     phase = PHASE_DEPLOYED;
 }
@@ -950,7 +950,7 @@ void BattleMgr::castSkill(BattleObject* object) {
 }
 
 void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool clanBadge) {
-    BattleMap* grid = MapMgr::getInstance()->getBattleMap();
+    BattleMap* grid = BattleMap::current();
     if (!grid) return;
     engine::Sprite* marker = engine::Sprite::create(picture);
     if (!marker) {

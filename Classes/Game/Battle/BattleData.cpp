@@ -272,6 +272,12 @@ void BattleData::clearAllObj() {
     pendingRenders.clear();
     releaseAll(markers);
     releaseAll(pictures);
+    std::vector<Tombstone> stones;
+    stones.swap(tombstones);
+    for (const Tombstone& stone : stones) {
+        stone.node->removeFromParent();
+        stone.node->release();
+    }
     std::vector<Avatar*> dying;
     dying.swap(dyingAvatars);
     for (Avatar* avatar : dying) {
@@ -318,6 +324,17 @@ void BattleData::addPicture(engine::Node* picture) {
 void BattleData::addDyingAvatar(Avatar* avatar) {
     if (!avatar) return;
     dyingAvatars.push_back(avatar);
+}
+
+void BattleData::addTombstone(engine::Node* stone, float x, float y) {
+    if (!stone) return;
+    tombstones.push_back(Tombstone{stone, x, y});
+}
+
+bool BattleData::hasTombstoneAt(float x, float y) const {
+    for (const Tombstone& stone : tombstones)
+        if (stone.x == x && stone.y == y) return true;
+    return false;
 }
 
 void BattleData::appendLog(const char* file, const std::string& line) const { Utility::writeToFile(file, line, true); }

@@ -83,6 +83,16 @@ public:
     // An avatar still playing its death frames after its object left; the list takes over one
     // reference.
     void addDyingAvatar(Avatar* avatar);
+    // A fallen unit's tombstone on the battle map at its point (map pixels); the list takes over
+    // one reference. One point holds one tombstone.
+    struct Tombstone {
+        engine::Node* node = nullptr;
+        float x = 0;
+        float y = 0;
+    };
+    void addTombstone(engine::Node* stone, float x, float y);
+    bool hasTombstoneAt(float x, float y) const;
+    const std::vector<Tombstone>& getTombstones() const { return tombstones; }
 
     const std::vector<BattleObject*>& getObjects() const { return objects; }
     // The current battle's list; empty when there is none.
@@ -104,4 +114,5 @@ protected:
     std::vector<engine::Node*> pictures;         // one reference each
     std::vector<Avatar*> dyingAvatars;           // one reference each
     std::vector<BattleObject*> objectsToDelete;  // one reference each
+    std::vector<Tombstone> tombstones;           // one reference each
 };

@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/BattleObjects/BattleBuildings.h"
+#include "Game/BattleObjects/BattleTroops.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/Bullet.h"
 #include "Game/City/CityMgr.h"
@@ -839,8 +840,13 @@ namespace {
 // Unit and spell classes by code; the troop and spell work adds its rows. A code without a row
 // makes nothing (said once per code).
 using UnitMaker = BattleObject* (*)();
+template <class T> BattleObject* make() { return new T(); }
 const std::map<std::string, UnitMaker>& troopMakers() {
-    static const std::map<std::string, UnitMaker> rows;
+    static const std::map<std::string, UnitMaker> rows = {
+        {"ARM_1", make<Barbariran>},  {"ARM_2", make<Acher>},       {"ARM_3", make<Goblin>}, {"ARM_4", make<Giant>},
+        {"ARM_5", make<WallBreaker>}, {"ARM_6", make<Balloon>},     {"ARM_7", make<Wizard>}, {"ARM_8", make<Healer>},
+        {"ARM_9", make<Dragon>},      {"ARM_10", make<Barbariran>},
+    };
     return rows;
 }
 const std::map<std::string, UnitMaker>& spellMakers() {
@@ -873,17 +879,24 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     BattleObject* unit = makeUnit(troopMakers(), code);
     if (!unit) return nullptr;
     // 3.
-    // The sprite set ("<code>_<content number>") the unit's figure is made from.
-    unit->displayCode = code + "_" + std::to_string(JsonMgr::getInstance()->getContentName(code, level));
     unit->side = side;
     unit->setInfo(code, level);
-    unit->moving.setCurCel(cell);
-    unit->setResponeCell(cell);
-    BattleMap* grid = BattleMap::current();
-    if (grid && unit->avatar) {
-        grid->addChild(unit->avatar);
-        unit->avatar->setPosition(grid->cellToPoint(cell));
+    auto* troop = dynamic_cast<TroopObject*>(unit);
+    if (troop) {
+        // The sprite set ("<code>_<content number>") the unit's figure is made from.
+        char name[128];
+        std::snprintf(name, sizeof name, "%s_%d", code.c_str(), JsonMgr::getInstance()->getContentName(code, level));
+        troop->create(name);
     }
+    unit->setResponeCell(cell);
+    if (troop) troop->checkItemBuff();
+    BattleMap* grid = BattleMap::current();
+    if (grid && unit->avatar) grid->addChild(unit->avatar);
+    unit->moving.setCurCel(cell);
+    if (troop)
+        troop->setPosition(unit->moving.x, unit->moving.y);
+    else if (grid && unit->avatar)
+        unit->avatar->setPosition(grid->cellToPoint(cell));
     if (!battleData) init();
     battleData->addObj(unit);
     // 4.

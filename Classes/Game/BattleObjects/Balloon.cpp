@@ -1,0 +1,53 @@
+#include "Game/BattleObjects/Balloon.h"
+
+#include "Game/Avatar/Avatar.h"
+#include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/Map/MapMgr.h"
+
+namespace {
+// Per direction 1..8: x in map-scaled pixels, y in twelfths of the figure's height (downwards).
+const struct {
+    double x;
+    double twelfths;
+} kDrop[8] = {{-20, 8}, {50, 8}, {50, 6}, {35, 4}, {10, 4}, {-15, 4}, {-35, 5}, {-35, 6}};
+constexpr double kOtherTwelfths = 4;
+} // namespace
+
+Balloon::Balloon() {
+    layer = LAYER_AIR;
+    targetLayers = LAYER_GROUND;
+    favouriteKind = KIND_DEFENCE;
+    attackStyle = ATTACK_MELEE;
+    hitTick = 0;
+    bulletType = kBombKind;
+    pathMode = 3;
+}
+
+void Balloon::beginAttackTarget() {
+    if (!target) return;
+    TroopObject::beginAttackTarget();
+    if (!target || target->state == STATE_DEAD) return;
+    Bullet* bomb = Bullet::getABullet();
+    bomb->setType(kBombKind, kBombLevel);
+    bomb->stats.damage = stats.damage;
+    bomb->splashRadius = stats.splashRadius;
+    bomb->side = side;
+    bomb->target = target;
+    bomb->targetLayers = LAYER_GROUND;
+    bomb->fire(DPoint{moving.x, moving.y}, DPoint{target->moving.x, target->moving.y}, 0);
+    bomb->owner = this;
+    bullet = bomb;
+    if (BattleData* data = BattleMgr::getInstance()->getBattleData()) data->addObj(bomb);
+    bomb->playEffect(moving.direction, getSourcePoint(), DPoint{target->moving.x, target->moving.y});
+    // Only the impact shows.
+    if (bomb->sprite) bomb->sprite->setVisible(false);
+}
+
+DPoint Balloon::getSourcePoint() {
+    const double s = MapMgr::scale;
+    const double h = avatar ? avatar->getContentSize().height : 0;
+    const int d = moving.direction;
+    if (d >= 1 && d <= 8) return DPoint{moving.x + kDrop[d - 1].x * s, moving.y - h * kDrop[d - 1].twelfths / 12};
+    return DPoint{moving.x, moving.y - h * kOtherTwelfths / 12};
+}

@@ -69,10 +69,14 @@ int cityAlignedCell(int cell) {
     return (cell % kSide) / kCityStep * kCityStep + (cell / kSide) / kCityStep * kCityStep * kSide;
 }
 
+// The wall standing on the city cell whose first battle cell is `cell`. A wall entered into the
+// battle stands on its city cell's middle battle cell, not the first one: any cell of the city
+// cell counts.
 BattleObject* wallOnCell(int cell) {
-    const BattleData* data = battle()->getBattleData();
-    BattleObject* o = data ? data->getObjectCell(cell) : nullptr;
-    return o && o->kind == BattleObject::KIND_WALL ? o : nullptr;
+    if (cell < 0) return nullptr;
+    for (BattleObject* o : BattleData::currentObjects())
+        if (o->kind == BattleObject::KIND_WALL && cityAlignedCell(o->getCurrentCell()) == cell) return o;
+    return nullptr;
 }
 
 // The direction between the city cells of two battle cells.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,13 +87,16 @@ protected:
 };
 
 TEST_F(WallBreakerTest, TheBlastHitsEveryEnemyWallInItsRadiusAndNothingElse) {
+    // The blast reaches the neighbours in the row only with the half cell a wall target adds.
     build();
+    const double dx = walls[1]->moving.x - walls[0]->moving.x, dy = walls[1]->moving.y - walls[0]->moving.y;
+    const double neighbour = std::sqrt(dx * dx + dy * dy * BattleObject::kVerticalWeight);
     const int wallHp = walls[0]->stats.hitPoints;
     const int barrackHp = barrack->stats.hitPoints;
     breaker->stats.damage = 10;
     breaker->stats.dmgScale = 40;
-    // Two cells of splash: the neighbours in the row are in the blast, the far wall is not.
-    breaker->stats.splashRadius = 2 * BaseInfo::WIDTH_CELL * MapMgr::scale;
+    breaker->stats.splashRadius = (neighbour - WallBreaker::kWallBlastExtra * MapMgr::scale / 2) /
+                                  WallBreaker::kBlastScale;
     breaker->target = walls[1];
     breaker->beginAttackTarget();
     EXPECT_FALSE(listed(breaker)) << "it dies in its blast";
@@ -120,26 +124,34 @@ TEST_F(WallBreakerTest, AgainstAnotherKindTheBlastHasNoWallBonus) {
 }
 
 TEST_F(WallBreakerTest, ATargetThatFallsOnTheBlastTickIsNotBlownUp) {
-    build();
-    int blastTick = -1;
-    for (int i = 0; i < 600 && blastTick < 0; ++i) {
+    const struct {
+        const char* name;
+        bool wall; // else the barrack
+    } cases[] = {{"a wall", true}, {"a building", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        walls.clear();
+        build();
         tick();
-        if (breaker->state == BattleObject::STATE_ATTACKING && breaker->attackCounter == breaker->attackInterval)
-            blastTick = now() + 1;
+        BattleObject* aim = c.wall ? static_cast<BattleObject*>(walls[1]) : barrack;
+        // Due to blow up on its next tick.
+        breaker->target = aim;
+        breaker->blockedTarget = nullptr;
+        breaker->state = BattleObject::STATE_ATTACKING;
+        breaker->attackInterval = breaker->stats.attackInterval;
+        breaker->attackCounter = breaker->attackInterval;
+        std::vector<int> hp;
+        for (BuildingWall* w : walls) hp.push_back(w->stats.hitPoints);
+        hurt(aim, 100000000);
+        tick();
+        EXPECT_TRUE(listed(breaker)) << "no blast";
+        EXPECT_NE(breaker->state, BattleObject::STATE_DEAD);
+        EXPECT_NE(breaker->state, BattleObject::STATE_ATTACKING);
+        EXPECT_NE(breaker->target, aim) << "it looks for another";
+        for (size_t i = 0; i < walls.size(); ++i)
+            if (walls[i] != aim) EXPECT_EQ(walls[i]->stats.hitPoints, hp[i]);
     }
-    ASSERT_GT(blastTick, 0) << "never reached a wall";
-    BattleObject* aim = breaker->target;
-    ASSERT_NE(aim, nullptr);
-    ASSERT_EQ(aim->kind, BattleObject::KIND_WALL);
-    std::vector<int> hp;
-    for (BuildingWall* w : walls) hp.push_back(w->stats.hitPoints);
-    hurt(aim, 100000000);
-    tick();
-    EXPECT_TRUE(listed(breaker)) << "no blast";
-    EXPECT_NE(breaker->state, BattleObject::STATE_DEAD);
-    EXPECT_NE(breaker->target, aim);
-    for (size_t i = 0; i < walls.size(); ++i)
-        if (walls[i] != aim) EXPECT_EQ(walls[i]->stats.hitPoints, hp[i]);
 }
 
 TEST_F(WallBreakerTest, ItBlowsUpWhenItsIntervalRunsOutAtTheWall) {

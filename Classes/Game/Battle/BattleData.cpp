@@ -5,6 +5,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/TroopObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
@@ -172,8 +173,12 @@ void BattleData::removeObj(BattleObject* object) {
     removeObjById(object->objectId);
 }
 
-void BattleData::addItemBuffAtk(const std::string&) {
-    // Units take the buff through their own class, which the object base has no hook for yet.
+void BattleData::addItemBuffAtk(const std::string& code) {
+    for (BattleObject* object : objects) {
+        auto* unit = dynamic_cast<TroopObject*>(object);
+        if (unit && unit->side == BattleObject::SIDE_ATTACKER && unit->state != BattleObject::STATE_DEAD)
+            unit->addItemBuffAtk(code);
+    }
 }
 
 void BattleData::setActionAllTroop() {

@@ -290,4 +290,63 @@ TEST_F(TroopObjectTest, TombstonesOnePerPointNoneForTrappedUnitsOrHeroes) {
     EXPECT_TRUE(list()->getTombstones().empty());
 }
 
+TEST_F(TroopObjectTest, AnArmyWideItemBuffReachesTheLivingAttackersOnly) {
+    TroopObject* attacker = deploy("ARM_1", cellAt(30, 30));
+    TroopObject* defender = deploy("ARM_1", cellAt(90, 90), 1, BattleObject::SIDE_DEFENDER);
+    BuildingObject* barrack = enter("BAR_1", 10, 10);
+    const int damage = attacker->stats.damage, barrackDamage = barrack->stats.damage;
+    list()->addItemBuffAtk("ITB_1");
+    EXPECT_EQ(attacker->stats.damage, damage + damage * 20 / 100);
+    EXPECT_EQ(defender->stats.damage, damage);
+    EXPECT_EQ(barrack->stats.damage, barrackDamage);
+}
+
+TEST_F(TroopObjectTest, AWaitingUnitLooksForATargetOnlyOnItsSlot) {
+    // Units wait in state 7 with nothing to attack; then a building appears. Each looks on the
+    // tick whose remainder by 20 is its list index's.
+    std::vector<TroopObject*> units;
+    for (int i = 0; i < 3; ++i) units.push_back(deploy("ARM_1", cellAt(30 + 3 * i, 30)));
+    tick();
+    for (TroopObject* u : units) ASSERT_EQ(u->state, BattleObject::STATE_FIND_TARGET);
+    BuildingObject* barrack = enter("BAR_1", 30, 30);
+    std::vector<int> found(units.size(), -1);
+    for (int i = 0; i < 40; ++i) {
+        tick();
+        for (size_t u = 0; u < units.size(); ++u)
+            if (found[u] < 0 && units[u]->target == barrack) found[u] = now();
+    }
+    for (size_t u = 0; u < units.size(); ++u) {
+        SCOPED_TRACE(u);
+        ASSERT_GE(found[u], 0);
+        const int index = list()->getIndexObject(units[u]->objectId);
+        EXPECT_EQ(tickMod(found[u], TroopObject::kWaitSlot), tickMod(index, TroopObject::kWaitSlot));
+    }
+}
+
+TEST_F(TroopObjectTest, APushMovesTheUnitUnlessItWouldLeaveTheMap) {
+    const struct {
+        const char* name;
+        double stepX, stepY;
+        bool moves;
+    } cases[] = {
+        {"inside the map", 3, -2, true},
+        {"past the left edge", -100000, 0, false},
+        {"past the bottom edge", 0, -100000, false},
+        {"past the right edge", 100000, 0, false},
+        {"past the top edge", 0, 100000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->clearAllObj();
+        TroopObject* unit = deploy("ARM_1", cellAt(60, 60));
+        const double x = unit->moving.x, y = unit->moving.y;
+        unit->onSetRepulsed(10, c.stepX, c.stepY, 0, 0);
+        tick();
+        EXPECT_DOUBLE_EQ(unit->moving.x, c.moves ? x + c.stepX : x);
+        EXPECT_DOUBLE_EQ(unit->moving.y, c.moves ? y + c.stepY : y);
+        EXPECT_FLOAT_EQ(unit->avatar->getPosition().x, static_cast<float>(unit->moving.x));
+        EXPECT_EQ(unit->state, BattleObject::STATE_FIND_TARGET);
+    }
+}
+
 } // namespace

@@ -352,10 +352,18 @@ void TroopObject::checkNextWall() {
     if (x == lastWallCellX && y == lastWallCellY) return;
     lastWallCellX = x;
     lastWallCellY = y;
-    const BattleData* data = battle()->getBattleData();
-    const BattleObject* there = data ? data->getObjectCell(x + y * BattleMap::kSide) : nullptr;
-    if (there && there->kind == KIND_WALL && typeCode == kJumperCode && avatar)
-        avatar->setAction(Avatar::ATTACK02, moving.direction, 1, 0);
+    if (typeCode != kJumperCode || !avatar) return;
+    // A wall stands on a battle cell of its city cell, not always the first one.
+    for (const BattleObject* o : BattleData::currentObjects()) {
+        if (o->kind != KIND_WALL) continue;
+        const int cell = o->getCurrentCell();
+        const int wx = cell % BattleMap::kSide / BattleMap::kCellsPerCityCell * BattleMap::kCellsPerCityCell;
+        const int wy = cell / BattleMap::kSide / BattleMap::kCellsPerCityCell * BattleMap::kCellsPerCityCell;
+        if (wx == x && wy == y) {
+            avatar->setAction(Avatar::ATTACK02, moving.direction, 1, 0);
+            return;
+        }
+    }
 }
 
 // ---- death ------------------------------------------------------------------------------------

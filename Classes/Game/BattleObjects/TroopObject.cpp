@@ -1,6 +1,7 @@
 #include "Game/BattleObjects/TroopObject.h"
 
 #include "Engine/GUI/FramesEffect.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
@@ -155,6 +156,10 @@ void TroopObject::createProgressBar() {
             const engine::Size size = crown->getContentSize();
             crown->setPosition(engine::Vec2(-size.width - 15 * scale, 8 * scale));
             healthBar->addChild(crown);
+            if (LabelBM* label = LabelBM::create(std::to_string(level), FONT_TYPE_4)) {
+                label->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+                crown->addChild(label);
+            }
         }
     }
     avatar->addChild(healthBar, kHealthBarZOrder);

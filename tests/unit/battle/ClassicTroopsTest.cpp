@@ -1,6 +1,7 @@
 // The classic kinds' own rules: the goblin's resource bonus, the wall breaker's blast, the
 // healer's patients, the balloon's bomb, melee and ranged units before walls, the dragon's
 // targets, and a headless battle of every kind run to its end.
+#include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
@@ -343,10 +344,14 @@ TEST_F(ClassicTroopsBattleTest, AHeadlessBattleOfEveryKindRunsToItsEndTheSameTwi
     int t = 1000;
     for (const char* code : codes)
         for (int i = 0; i < 3; ++i) input.deployments.push_back({code, 6 + (6 + i) * 132, t++, 1});
+    // The display generator differs between the runs: facings and throws draw from it, the
+    // outcome must not.
+    Utility::seedRandom(1);
     const testing_support::HeadlessResult first = testing_support::HeadlessBattle::run(input);
     EXPECT_TRUE(first.outcome.ended);
     EXPECT_GT(first.outcome.percent, 0) << "the troops did some damage";
     BattleMgr::destroyInstance();
+    Utility::seedRandom(987654321);
     const testing_support::HeadlessResult second = testing_support::HeadlessBattle::run(input);
     EXPECT_EQ(second.outcome, first.outcome);
     EXPECT_EQ(second.checkSums, first.checkSums);

@@ -344,17 +344,27 @@ TEST_F(ClassicTroopsBattleTest, AHeadlessBattleOfEveryKindRunsToItsEndTheSameTwi
     int t = 1000;
     for (const char* code : codes)
         for (int i = 0; i < 3; ++i) input.deployments.push_back({code, 6 + (6 + i) * 132, t++, 1});
-    // The display generator differs between the runs: facings and throws draw from it, the
-    // outcome must not.
-    Utility::seedRandom(1);
     const testing_support::HeadlessResult first = testing_support::HeadlessBattle::run(input);
     EXPECT_TRUE(first.outcome.ended);
     EXPECT_GT(first.outcome.percent, 0) << "the troops did some damage";
-    BattleMgr::destroyInstance();
-    Utility::seedRandom(987654321);
-    const testing_support::HeadlessResult second = testing_support::HeadlessBattle::run(input);
-    EXPECT_EQ(second.outcome, first.outcome);
-    EXPECT_EQ(second.checkSums, first.checkSums);
+    // Again with the display generator reseeded before every tick: facings and throws draw from
+    // it, the outcome must not.
+    testing_support::HeadlessBattle::enter(input);
+    BattleMgr* again = BattleMgr::getInstance();
+    testing_support::HeadlessResult second;
+    while (second.loops < input.tickLimit && !again->isEnded()) {
+        Utility::seedRandom(987654321L + 7919L * second.loops);
+        again->loop();
+        ++second.loops;
+        second.checkSums.push_back(again->getCheckSum());
+    }
+    second.outcome.ended = again->isEnded();
+    ASSERT_EQ(second.checkSums.size(), first.checkSums.size());
+    for (size_t i = 0; i < first.checkSums.size(); ++i)
+        ASSERT_EQ(second.checkSums[i], first.checkSums[i]) << "loop " << i;
+    EXPECT_TRUE(second.outcome.ended);
+    EXPECT_EQ(again->percentage, first.outcome.percent);
+    EXPECT_EQ(again->stars, first.outcome.stars);
 }
 
 } // namespace

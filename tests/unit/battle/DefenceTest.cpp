@@ -79,9 +79,11 @@ protected:
         for (const BattleObject* o : list()->getObjects()) n += o->kind == BattleObject::KIND_BULLET;
         return n;
     }
-    // Runs the defence to the end of its attack interval; the next loop decides.
+    // Runs the defence to the end of its attack interval (one loop a tick); the next loop decides.
     static void waitInterval(BattleObject* d) {
-        while (d->attackCounter < d->attackInterval) d->loop();
+        const int ticks = d->attackInterval - d->attackCounter;
+        for (int i = 0; i < ticks; ++i) d->loop();
+        ASSERT_EQ(d->attackCounter, d->attackInterval) << "the counter grows by one a tick while attacking";
     }
     static double plain2(const BattleObject* d, const BattleObject* u) {
         const engine::Vec2 p = u->getCellPoint();

@@ -2,6 +2,7 @@
 // zone, layers, list order), how long they keep it (the plain distance at the end of each attack
 // interval), when an idle one looks (its id's tick in 20), what stops them (freeze, upgrading) and
 // the battle's defence bonuses.
+#include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,8 +63,8 @@ protected:
     }
 
     // A defence entered as the battle manager enters it, at city cell (20, 20).
-    template <class T> T* defence(const char* code, int status = 0) {
-        return enterHolding<T>(code, 20, 20, 0, 0, 0, status);
+    template <class T> T* defence(const char* code, int status = 0, int cityX = 20) {
+        return enterHolding<T>(code, cityX, 20, 0, 0, 0, status);
     }
     // A unit `across` battle cells to the right (same screen height) and `down` cells straight
     // below (same screen x) of the defence's cell.
@@ -296,6 +298,96 @@ TEST_F(DefenceTest, ShotsAtOneTargetLandAnIntervalAndOneTickApart) {
     }
     ASSERT_GE(hits.size(), 3u);
     for (size_t i = 1; i < hits.size(); ++i) EXPECT_EQ(hits[i] - hits[i - 1], cannon->stats.attackInterval + 1);
+}
+
+TEST_F(DefenceTest, TheDisplayDrawsNeverChangeTheFight) {
+    // The idle timers and turns draw from the display generator; reseeding it differently must
+    // leave every hit where it was.
+    auto run = [this](long seed) {
+        list()->clearAllObj();
+        maps()->clearMap();
+        srand48(seed);
+        Canon* cannon = defence<Canon>("DEF_1");
+        AcherTower* tower = defence<AcherTower>("DEF_2", 0, 26);
+        std::vector<int> record;
+        std::vector<StandingUnit*> units;
+        for (int tick = 0; tick < 1500; ++tick) {
+            srand48(seed * 7919 + tick);
+            if (tick == 1300) units = {unit(cannon, 3, 0), unit(tower, -2, 1, A), unit(cannon, 0, 6)};
+            battle->setTick(tick);
+            list()->loop();
+            for (const StandingUnit* u : units) record.push_back(u->stats.hitPoints);
+        }
+        return record;
+    };
+    const std::vector<int> first = run(1);
+    ASSERT_FALSE(first.empty());
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_LT(first[first.size() - 3], 1000000) << "the cannon fought";
+    EXPECT_LT(first[first.size() - 2], 1000000) << "the tower fought";
+    EXPECT_EQ(run(424242), first);
+}
+
+TEST_F(DefenceTest, TheShotShowsOnlyWhileItsProjectileIsStillTheDefences) {
+    writePicture("cannon_bullet.png");
+    struct Case {
+        const char* name;
+        std::function<void(Bullet& shot, BattleObject& unit)> meanwhile;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"still its own", [](Bullet&, BattleObject&) {}, true},
+        {"taken by another shooter", [](Bullet& b, BattleObject& u) { b.owner = &u; }, false},
+        {"landed and back in the pool", [](Bullet& b, BattleObject&) { b.owner = nullptr; }, false},
+        {"the target lost its figure",
+         [](Bullet&, BattleObject& u) {
+             u.avatar->release();
+             u.avatar = nullptr;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->clearAllObj();
+        maps()->clearMap();
+        Canon* cannon = defence<Canon>("DEF_1");
+        StandingUnit* u = unit(cannon, 3, 0);
+        u->avatar = Avatar::create();
+        ASSERT_NE(u->avatar, nullptr);
+        u->avatar->retain();
+        cannon->findTarget();
+        Bullet* shot = cannon->bullet;
+        ASSERT_NE(shot, nullptr);
+        ASSERT_NE(shot->sprite, nullptr);
+        EXPECT_FALSE(shot->sprite->isVisible()) << "hidden until the shot delay is over";
+        EXPECT_TRUE(cannon->shotPending);
+        c.meanwhile(*shot, *u);
+        for (int i = 0; i < cannon->shotDelay; ++i) cannon->loop();
+        EXPECT_EQ(shot->sprite->isVisible(), c.shown);
+        EXPECT_FALSE(cannon->shotPending);
+    }
+}
+
+TEST_F(DefenceTest, IdleTurningGoesRoundTheFacings) {
+    Canon* cannon = defence<Canon>("DEF_1");
+    const std::pair<int, int> turns[] = {{1, 5}, {2, 5}, {3, 2}, {4, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 4}};
+    for (const auto& [from, to] : turns) {
+        SCOPED_TRACE(from);
+        cannon->direction = from;
+        cannon->idleTimer = 2;
+        cannon->showIdle();
+        EXPECT_EQ(cannon->direction, from) << "not yet";
+        cannon->showIdle();
+        EXPECT_EQ(cannon->direction, to);
+        EXPECT_GE(cannon->idleTimer, BuildingDefenses::kIdleTicks - BuildingDefenses::kIdleTurnSpread);
+        EXPECT_LE(cannon->idleTimer, BuildingDefenses::kIdleTicks + BuildingDefenses::kIdleTurnSpread);
+    }
+    // The kinds that aim by their own rule never turn idly.
+    cannon->typeCode = "DEF_9";
+    cannon->direction = 5;
+    cannon->idleTimer = 1;
+    cannon->showIdle();
+    EXPECT_EQ(cannon->direction, 5);
 }
 
 // ---- what stops a defence -------------------------------------------------------------------------

@@ -112,7 +112,7 @@ TEST_F(DefenceTest, TheRingIsWeightedForTheSearchAndPlainForKeeping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         Canon* cannon = defence<Canon>("DEF_1");
         StandingUnit* u = unit(cannon, c.across, c.down);
@@ -143,7 +143,7 @@ TEST_F(DefenceTest, AWalkingCandidateIsMeasuredAtItsCellsPoint) {
     const double shifts[] = {-0.4, 0.4};
     for (double shift : shifts) {
         SCOPED_TRACE(shift);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         Canon* cannon = defence<Canon>("DEF_1");
         StandingUnit* u = unit(cannon, 4, 0);
@@ -201,7 +201,7 @@ TEST_F(DefenceTest, EachKindTakesItsLayers) {
     for (const Case& c : cases)
         for (int layer : {G, A}) {
             SCOPED_TRACE(std::string(c.code) + (layer == G ? " ground" : " air"));
-            list()->clearAllObj();
+            battle->clearAllObj();
             maps()->clearMap();
             BuildingDefenses* d = c.make();
             // Outside the mortar's dead zone, inside every range.
@@ -217,7 +217,7 @@ TEST_F(DefenceTest, EachKindTakesItsLayers) {
 TEST_F(DefenceTest, AtEqualDistanceTheEarlierInTheListWins) {
     for (bool leftFirst : {true, false}) {
         SCOPED_TRACE(leftFirst ? "left first" : "right first");
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         Canon* cannon = defence<Canon>("DEF_1");
         StandingUnit* first = unit(cannon, leftFirst ? -3 : 3, 0);
@@ -244,7 +244,7 @@ TEST_F(DefenceTest, ALostTargetSendsTheDefenceLookingAtTheEndOfTheInterval) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         AcherTower* tower = defence<AcherTower>("DEF_2");
         StandingUnit* u = unit(tower, 2, 0);
@@ -304,7 +304,7 @@ TEST_F(DefenceTest, TheDisplayDrawsNeverChangeTheFight) {
     // The idle timers and turns draw from the display generator; reseeding it differently must
     // leave every hit where it was.
     auto run = [this](long seed) {
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         srand48(seed);
         Canon* cannon = defence<Canon>("DEF_1");
@@ -348,7 +348,7 @@ TEST_F(DefenceTest, TheShotShowsOnlyWhileItsProjectileIsStillTheDefences) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         Canon* cannon = defence<Canon>("DEF_1");
         StandingUnit* u = unit(cannon, 3, 0);
@@ -405,7 +405,7 @@ TEST_F(DefenceTest, AFrozenDefenceSkipsItsWholeAttack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         Canon* cannon = defence<Canon>("DEF_1");
         StandingUnit* u = unit(cannon, 3, 0);
@@ -471,7 +471,7 @@ TEST_F(DefenceTest, TheDefenceBonusesOfTheBattle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
         battle->defenceDamageBonus = c.damageBonus;
         battle->defenceHpBonus = c.hpBonus;
@@ -501,7 +501,7 @@ TEST_F(DefenceTest, TheBattleManagerMakesEachKindsClass) {
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->typeName(), className);
         EXPECT_EQ(b->kind, BattleObject::KIND_DEFENCE);
-        list()->clearAllObj();
+        battle->clearAllObj();
         maps()->clearMap();
     }
 }

@@ -390,6 +390,12 @@ TEST_F(DefenceTest, IdleTurningGoesRoundTheFacings) {
     EXPECT_EQ(cannon->direction, 5);
 }
 
+TEST_F(DefenceTest, AKindThatSetsNoShotDelayShowsItsShotAfterThreeTicks) {
+    BuildingDefenses* plain = defence<BuildingDefenses>("DEF_1");
+    EXPECT_EQ(plain->shotDelay, BuildingDefenses::kDefaultShotDelay);
+    EXPECT_EQ(defence<Canon>("DEF_1", 0, 26)->shotDelay, 2) << "a kind's own delay stays";
+}
+
 // ---- what stops a defence -------------------------------------------------------------------------
 
 TEST_F(DefenceTest, AFrozenDefenceSkipsItsWholeAttack) {

@@ -150,6 +150,17 @@ template <class T> T* makeBuilding(const BattleBuilding& record) {
     return building;
 }
 
+// The shooting defences with a class of their own; the other known codes stay plain buildings.
+struct DefenceMaker {
+    const char* code;
+    BuildingObject* (*make)(const BattleBuilding&);
+};
+template <class T> BuildingObject* makeDefence(const BattleBuilding& record) { return makeBuilding<T>(record); }
+const DefenceMaker kDefenceMakers[] = {
+    {"DEF_1", makeDefence<Canon>},       {"DEF_2", makeDefence<AcherTower>}, {"DEF_3", makeDefence<Motar>},
+    {"DEF_4", makeDefence<WizardTower>}, {"DEF_5", makeDefence<AirDefense>},
+};
+
 } // namespace
 
 BattleMgr::~BattleMgr() {
@@ -456,7 +467,10 @@ void BattleMgr::setWall(const BattleBuilding& record) {
 
 void BattleMgr::setDefenses(const BattleBuilding& record) {
     if (!isKnownDefence(record.type)) return;
-    BuildingObject* defence = makeBuilding<BuildingObject>(record);
+    BuildingObject* defence = nullptr;
+    for (const DefenceMaker& row : kDefenceMakers)
+        if (record.type == row.code) defence = row.make(record);
+    if (!defence) defence = makeBuilding<BuildingObject>(record);
     // The air sweeper faces where its owner turned it.
     if (record.type == "DEF_11")
         for (const DefenceMode& m : description.defenceModes)

@@ -159,7 +159,9 @@ BattleObject* nearestInRing(const BattleObject& self, int dir) {
             o->layer != self.targetLayers)
             continue;
         if (dir == 0 && o->isBurrowed()) continue;
-        const double dx = o->moving.x - self.moving.x, dy = o->moving.y - self.moving.y;
+        // Measured to the point of the cell the candidate stands on, not to where it is on its way.
+        const engine::Vec2 at = o->getCellPoint();
+        const double dx = at.x - self.moving.x, dy = at.y - self.moving.y;
         double score = dy * dy * BattleObject::kVerticalWeight + dx * dx;
         if (score > range2) continue;
         if (self.stats.minRange > 0 && score < min2) continue;
@@ -745,3 +747,10 @@ void BattleObject::updateEffectPos() {
 }
 
 engine::Node* BattleObject::getDisplayNode() const { return avatar; }
+
+engine::Vec2 BattleObject::getCellPoint() const {
+    const BattleMap* map = BattleMap::current();
+    const int cell = getCurrentCell();
+    if (!map || cell < 0) return getPosition();
+    return map->isoToPoint(cell % kSide, cell / kSide);
+}

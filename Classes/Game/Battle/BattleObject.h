@@ -150,6 +150,8 @@ public:
     // The battle cell the object stands on; its position in map pixels.
     int getCurrentCell() const { return moving.getCurCel(); }
     engine::Vec2 getPosition() const { return moving.getPoint(); }
+    // The map point of the battle cell the object stands on; its position off the grid.
+    engine::Vec2 getCellPoint() const;
     // Whether the object is a unit of this class (healers end their paths on occupied cells).
     virtual bool isHealer() const { return false; }
     virtual bool isWallBreaker() const { return false; }

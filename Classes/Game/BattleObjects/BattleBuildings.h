@@ -1,9 +1,15 @@
 #pragma once
 // Every class a building of the battle description becomes.
+#include "Game/BattleObjects/AcherTower.h"
+#include "Game/BattleObjects/AirDefense.h"
 #include "Game/BattleObjects/BuildingClan.h"
+#include "Game/BattleObjects/BuildingDefenses.h"
 #include "Game/BattleObjects/BuildingKingQueen.h"
 #include "Game/BattleObjects/BuildingNormal.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/BuildingResource.h"
 #include "Game/BattleObjects/BuildingWall.h"
+#include "Game/BattleObjects/Canon.h"
+#include "Game/BattleObjects/Motar.h"
 #include "Game/BattleObjects/TownHall.h"
+#include "Game/BattleObjects/WizardTower.h"

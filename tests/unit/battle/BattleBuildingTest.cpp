@@ -209,7 +209,7 @@ TEST_F(BattleBuildingTest, TheBattleManagerMakesTheClassOfEachCode) {
         {"DEC_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_DECORATION},
         {"ROS_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_DECORATION},
         // Their classes come with the defences and traps.
-        {"DEF_1", build<&BattleMgr::setDefenses>, "BuildingObject", BattleObject::KIND_DEFENCE},
+        {"DEF_1", build<&BattleMgr::setDefenses>, "Canon", BattleObject::KIND_DEFENCE},
         {"TRA_1", build<&BattleMgr::setTrap>, "BuildingObject", BattleObject::KIND_TRAP},
     };
     for (const Case& c : cases) {

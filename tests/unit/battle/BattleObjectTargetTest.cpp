@@ -178,8 +178,9 @@ TEST_F(TargetTest, DefencesSearchTheirWeightedRing) {
         tower->stats.range = 100;
         tower->stats.minRange = 40;
         BattleObject* unit = add(BattleObject::KIND_UNIT, BattleObject::SIDE_ATTACKER, cell(60, 60));
-        unit->moving.x = tower->moving.x + c.dx;
-        unit->moving.y = tower->moving.y + c.dy;
+        // The candidate is measured at its cell's point: the tower moves instead.
+        tower->moving.x = unit->moving.x - c.dx;
+        tower->moving.y = unit->moving.y - c.dy;
         EXPECT_EQ(tower->findNearesTargetInRange() == unit, c.found);
     }
 }

@@ -6,4 +6,7 @@
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/BuildingResource.h"
 #include "Game/BattleObjects/BuildingWall.h"
+#include "Game/BattleObjects/SkeletonTrap.h"
 #include "Game/BattleObjects/TownHall.h"
+#include "Game/BattleObjects/Trap.h"
+#include "Game/BattleObjects/TrapAir.h"

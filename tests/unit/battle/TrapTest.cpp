@@ -220,7 +220,7 @@ TEST_F(TrapTest, AGroundTrapTriggersOnTheNearestEnemyAndBlastsWhatItsCapacityAll
         run(4 + kShortFuse);
         EXPECT_EQ(!listed(t), c.triggers) << "the trap is gone once it has blown up";
         EXPECT_EQ(hits(us), c.hit);
-        if (!c.triggers) {
+        if (!c.triggers && listed(t)) {
             EXPECT_EQ(t->state, BattleObject::STATE_IDLE);
             EXPECT_FALSE(t->avatar->isVisible());
         }

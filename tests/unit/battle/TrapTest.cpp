@@ -2,6 +2,7 @@
 // rule, its layers only), the fuse, the blast limited by housing space with heroes left out, the
 // air mines that fly to their target, the skeleton traps' paced releases, and that no trap counts
 // towards the destruction.
+#include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/BattleObjects/SkeletonTrap.h"
 #include "Game/BattleObjects/Trap.h"
@@ -65,12 +66,13 @@ class SummonNotingBattleMgr : public battle_testing::NotingBattleMgr {
 public:
     struct Call {
         std::string code;
+        int cell;
         int level;
         int side;
         int tick;
     };
     BattleObject* addTroop(const std::string& code, int cell, int level, bool badge, int toSide) override {
-        calls.push_back({code, level, toSide, getTick()});
+        calls.push_back({code, cell, level, toSide, getTick()});
         return BattleMgr::addTroop(code, cell, level, badge, toSide);
     }
     std::vector<Call> calls;
@@ -505,6 +507,38 @@ TEST_F(TrapTest, ASkeletonTrapReleasesItsUnitsOneEverySixTicksAndFallsWithTheLas
         EXPECT_EQ(fell - started, c.afterStart.empty() ? 0 : c.afterStart.back()) << "falls with the last";
         EXPECT_TRUE(summons->destroyed.empty());
     }
+}
+
+TEST_F(TrapTest, TheReleaseCellsComeFromTheTickNotFromTheDisplayDraws) {
+    // A few walkable cells near the trap; everything else is drop ground, which no unit comes out
+    // on.
+    auto releaseCells = [&](long seed) {
+        list()->clearAllObj();
+        summons->calls.clear();
+        battle->setTick(0);
+        auto* t = trap<SkeletonTrap>("TRA_7");
+        const int cx = t->getCurrentCell() % BattleMap::kSide, cy = t->getCurrentCell() / BattleMap::kSide;
+        const int walkable[][2] = {{cx + 2, cy - 1}, {cx - 3, cy + 3}, {cx, cy + 1}, {cx + 4, cy}};
+        for (const auto& w : walkable) battleMap->setIsoType(w[0], w[1], BaseMap::CAN_MOVE);
+        unit(t, {30, 0});
+        for (int i = 0; i < 60 && listed(t); ++i) {
+            Utility::seedRandom(seed + i);
+            step();
+        }
+        std::vector<int> cells;
+        for (const auto& call : summons->calls) {
+            const int x = call.cell % BattleMap::kSide, y = call.cell / BattleMap::kSide;
+            EXPECT_LE(std::abs(x - cx), SkeletonTrap::kReleaseRadius);
+            EXPECT_LE(std::abs(y - cy), SkeletonTrap::kReleaseRadius);
+            EXPECT_EQ(battleMap->getIsoType(x, y), BaseMap::CAN_MOVE);
+            cells.push_back(call.cell);
+        }
+        return cells;
+    };
+    const std::vector<int> first = releaseCells(1);
+    EXPECT_EQ(first.size(), 4u);
+    EXPECT_EQ(releaseCells(977), first);
+    EXPECT_EQ(releaseCells(123456), first);
 }
 
 TEST_F(TrapTest, TheCapacityRuleByItself) {

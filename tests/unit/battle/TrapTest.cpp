@@ -439,6 +439,34 @@ TEST_F(TrapTest, ASeekingMineWhoseTargetDiesDuringTheFuseGivesUpAndWaits) {
     EXPECT_EQ(second->stats.hitPoints, kUnitHitPoints - 1500);
 }
 
+TEST_F(TrapTest, AnAirBombInFlightPlansAgainForATargetThatMovedOn) {
+    struct Case {
+        const char* name;
+        int movesAfter; // ticks into the flight, -1 for never
+        bool hit;
+    };
+    // 200 px to fly at 6 px a tick, about 28 ticks: the first new plan comes on the 21st, the next
+    // one too late.
+    const Case cases[] = {
+        {"a target that stays", -1, true},
+        {"moved early: the new plan finds it", 5, true},
+        {"moved after the new plan: the bomb goes off where it was", 24, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->clearAllObj();
+        auto* mine = trap<TrapAir>("TRA_4");
+        FieldUnit* balloon = unit(mine, {200, 0, "ARM_5", A});
+        ASSERT_NE(runUntil([&] { return mine->state == BattleObject::STATE_MOVING; }, 4 + kAirFuse + 1), INT_MIN);
+        for (int i = 0; i < 200 && listed(mine); ++i) {
+            if (i == c.movesAfter) balloon->moving.y = mine->moving.y - 160;
+            step();
+        }
+        EXPECT_FALSE(listed(mine));
+        EXPECT_EQ(balloon->hit(), c.hit);
+    }
+}
+
 TEST_F(TrapTest, WhatEachAirTrapIgnores) {
     struct Case {
         const char* trapCode;

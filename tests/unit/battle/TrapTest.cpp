@@ -7,6 +7,7 @@
 #include "Game/BattleObjects/SkeletonTrap.h"
 #include "Game/BattleObjects/Trap.h"
 #include "Game/BattleObjects/TrapAir.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "unit/battle/BattleBuildingStage.h"
 
@@ -567,6 +568,24 @@ TEST_F(TrapTest, TheReleaseCellsComeFromTheTickNotFromTheDisplayDraws) {
     EXPECT_EQ(first.size(), 4u);
     EXPECT_EQ(releaseCells(977), first);
     EXPECT_EQ(releaseCells(123456), first);
+}
+
+TEST_F(TrapTest, ReleasedUnitsTakeTheArmysLevelAndInReplaysTheDescriptionsSummonLevels) {
+    const int savedState = GameDataMgr::gameState;
+    const struct {
+        int gameState;
+        int level;
+    } cases[] = {{1, 2}, {4, 5}, {14, 5}, {13, 2}, {5, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game state " << c.gameState);
+        GameDataMgr::gameState = c.gameState;
+        BattleDescription d;
+        d.army = {{"ARM_1", 5, 3}, {"DAR_7", 1, 2}};
+        d.summonLevels = {{"DAR_8", 0, 7}, {"DAR_7", 0, 5}};
+        battle->onGetBattleInfo(d);
+        EXPECT_EQ(trap<SkeletonTrap>("TRA_7")->summonLevel(), c.level);
+    }
+    GameDataMgr::gameState = savedState;
 }
 
 TEST_F(TrapTest, TheCapacityRuleByItself) {

@@ -482,7 +482,20 @@ void BattleMgr::setResources(const BattleBuilding& record) {
     addObjectToBattle(makeBuilding<BuildingResource>(record));
 }
 
-void BattleMgr::setTrap(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingObject>(record)); }
+void BattleMgr::setTrap(const BattleBuilding& record) {
+    // Trap classes by code; every other trap code is a plain Trap.
+    using TrapMaker = BuildingObject* (*)(const BattleBuilding&);
+    static const std::pair<const char*, TrapMaker> makers[] = {
+        {"TRA_4", [](const BattleBuilding& r) -> BuildingObject* { return makeBuilding<TrapAir>(r); }},
+        {"TRA_5", [](const BattleBuilding& r) -> BuildingObject* { return makeBuilding<TrapAir>(r); }},
+        {"TRA_6", [](const BattleBuilding& r) -> BuildingObject* { return makeBuilding<SkeletonTrap>(r); }},
+        {"TRA_7", [](const BattleBuilding& r) -> BuildingObject* { return makeBuilding<SkeletonTrap>(r); }},
+    };
+    TrapMaker make = [](const BattleBuilding& r) -> BuildingObject* { return makeBuilding<Trap>(r); };
+    for (const auto& [code, maker] : makers)
+        if (record.type == code) make = maker;
+    addObjectToBattle(make(record));
+}
 
 void BattleMgr::setClan(const BattleBuilding& record) { addObjectToBattle(makeBuilding<BuildingClan>(record)); }
 

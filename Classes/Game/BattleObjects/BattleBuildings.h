@@ -11,5 +11,8 @@
 #include "Game/BattleObjects/BuildingWall.h"
 #include "Game/BattleObjects/Canon.h"
 #include "Game/BattleObjects/Motar.h"
+#include "Game/BattleObjects/SkeletonTrap.h"
 #include "Game/BattleObjects/TownHall.h"
+#include "Game/BattleObjects/Trap.h"
+#include "Game/BattleObjects/TrapAir.h"
 #include "Game/BattleObjects/WizardTower.h"

@@ -282,13 +282,10 @@ engine::Vec2 BuildingObject::platePoint() const {
     return plate;
 }
 
-void BuildingObject::addToBattle() {
+void BuildingObject::placeOnGrid() {
     gridX = getCityColumn();
     gridY = getCityRow();
     BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
-    const int gameState = GameDataMgr::gameState;
-    const int theme = BattleMgr::getInstance()->theme;
-    const engine::Vec2 plate = platePoint();
     if (map) {
         const engine::Vec2 corner = map->isoToPoint(kCells * gridX, kCells * gridY);
         // Distances to the building are measured from this cell: the footprint's middle one for
@@ -302,6 +299,14 @@ void BuildingObject::addToBattle() {
         else
             engine::log("BuildingObject: \"%s\" at city cell %d is off the battle grid", typeCode.c_str(), cell);
     }
+}
+
+void BuildingObject::addToBattle() {
+    placeOnGrid();
+    BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
+    const int gameState = GameDataMgr::gameState;
+    const int theme = BattleMgr::getInstance()->theme;
+    const engine::Vec2 plate = platePoint();
 
     addPlate(plateName(typeCode, height, gameState, theme));
     addAvatarRender();

@@ -87,6 +87,9 @@ protected:
     // Once: the plate picture `name` under the footprint, kept in the battle's picture list, then
     // the rubble.
     void addPlate(const std::string& name);
+    // Grid x and y from the city cell, and the battle cell distances to the building are measured
+    // from.
+    void placeOnGrid();
     // The footprint's battle cells and city cells become CAN_MOVE.
     void freeFootprint();
     // The explosions, the sound, the shake and the burning smoke of a destroyed building.

@@ -210,7 +210,7 @@ TEST_F(BattleBuildingTest, TheBattleManagerMakesTheClassOfEachCode) {
         {"ROS_1", build<&BattleMgr::setBuildingObject>, "BuildingNormal", BattleObject::KIND_DECORATION},
         // Their classes come with the defences and traps.
         {"DEF_1", build<&BattleMgr::setDefenses>, "Canon", BattleObject::KIND_DEFENCE},
-        {"TRA_1", build<&BattleMgr::setTrap>, "BuildingObject", BattleObject::KIND_TRAP},
+        {"TRA_1", build<&BattleMgr::setTrap>, "Trap", BattleObject::KIND_TRAP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -83,10 +83,11 @@ struct ReplayRecord {
 unsigned long long fnv1a64(const std::string& text);
 
 // The golden file text: "tick <hash>" per tick, the full checksum every 100 ticks and at the
-// last, the outcome line, the message lines.
-std::string replayGoldenText(const ReplayRecord& record);
-// Empty when equal; otherwise where they part first: the first differing tick with both checksum
-// strings, or the first differing line.
+// last (every tick with everySum), the outcome line, the message lines.
+std::string replayGoldenText(const ReplayRecord& record, bool everySum = false);
+// Empty when the ticks' hashes, the outcome and the messages are equal; otherwise where they part
+// first: the first differing tick with both checksum strings (or the nearest kept before it),
+// or the first differing line.
 std::string replayDifference(const std::string& expectedText, const std::string& actualText);
 
 // The golden file of a scenario in the source tree.

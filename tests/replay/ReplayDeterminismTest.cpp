@@ -161,4 +161,16 @@ TEST(ReplayDifference, NamesTheFirstDifferingTickWithBothCheckSums) {
     }
 }
 
+// The per-tick hash is the published 64-bit FNV-1a: a recorded file stays readable by other tools.
+TEST(ReplayGoldenText, HashesEachTickWithFnv1a64) {
+    const std::pair<const char*, unsigned long long> cases[] = {
+        {"", 0xcbf29ce484222325ull}, {"a", 0xaf63dc4c8601ec8cull}, {"foobar", 0x85944171f73967e8ull}};
+    for (const auto& [text, hash] : cases) EXPECT_EQ(testing_support::fnv1a64(text), hash) << '"' << text << '"';
+    ReplayRecord r;
+    r.ticks = {7};
+    r.checkSums = {"a"};
+    r.outcome = "stars 0";
+    EXPECT_EQ(replayGoldenText(r), "tick 7 af63dc4c8601ec8c\nsum 7 a\noutcome stars 0\n");
+}
+
 } // namespace

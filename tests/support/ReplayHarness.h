@@ -39,8 +39,8 @@ struct ReplayArmy {
 };
 
 // A tap on the tick: the code selected, then a city point (cell fractions) or, with edgeOf set,
-// the middle of that building (an index into the scenario's buildings), which takes the tap to
-// the building's edge.
+// the middle of that building (an index into the scenario's buildings); on a tree or another
+// obstacle the tap deploys on the obstacle's edge.
 struct ReplayTap {
     int tick = 0;
     std::string code;

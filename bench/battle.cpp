@@ -1,8 +1,12 @@
 // A whole battle run headless: a synthetic defender's city (a town hall, 80 buildings, 150 walls)
 // entered through the battle manager and looped tick by tick for scouting and the fight (900 +
-// 5,400 ticks) until it ends on time. No units yet. The figure that matters is ticks per second,
-// printed beside the 30 a second a battle runs at.
+// 5,400 ticks) until it ends on time, with no units (BM_Battle) and with about 100 units of every
+// classic kind against defences and traps (BM_FullBattle). The figure that matters is ticks per
+// second, printed beside the 30 a second a battle runs at; the full battle also prints the share of
+// its time spent in path searches, target scans and the rest, from a meter only this program
+// installs.
 #include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
 #include "support/AppFixture.h"
 #include "support/HeadlessBattle.h"
@@ -12,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -61,6 +67,113 @@ void BM_Battle(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle)->ArgName("checksums")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// ---- the full battle ----------------------------------------------------------------------------
+
+const std::vector<std::string> kFullCodes = {"DEF_1", "DEF_2", "DEF_3", "DEF_4", "DEF_5", "TRA_1", "TRA_4", "TRA_7",
+                                             "RES_1", "RES_2", "STO_1", "STO_2", "BAR_1", "AMC_1", "LAB_1", "CLC_1"};
+constexpr int kUnits = 100;
+constexpr int kUnitKinds = 9;  // ARM_1 .. ARM_9
+constexpr int kFirstDrop = 10; // ticks
+constexpr int kDropEvery = 2;  // 100 units in the first ~200 ticks
+constexpr int kFightTicks = BattleMgr::kFightSeconds * BattleMgr::kTicksPerSecond;
+constexpr int kBattleSide = 132;
+// The synthetic city fills its rows from the top: the units come in along the bottom and the sides.
+constexpr int kDropRow = 120;
+constexpr int kDropLeft = 8;
+constexpr int kDropRight = 123;
+
+// Exclusive time per section: a nested section's time is charged to it alone.
+class SectionMeter : public BattleMeter {
+public:
+    using Clock = std::chrono::steady_clock;
+    void enter(Section section) override {
+        charge(Clock::now());
+        stack_.push_back(section);
+    }
+    void leave(Section) override {
+        charge(Clock::now());
+        if (!stack_.empty()) stack_.pop_back();
+    }
+    double seconds(Section section) const { return std::chrono::duration<double>(totals_[section]).count(); }
+
+private:
+    void charge(Clock::time_point now) {
+        if (!stack_.empty()) totals_[static_cast<size_t>(stack_.back())] += now - mark_;
+        mark_ = now;
+    }
+    std::vector<Section> stack_;
+    Clock::time_point mark_ = Clock::now();
+    std::array<Clock::duration, kSectionCount> totals_{};
+};
+
+// Units of the nine kinds in turn, two ticks apart, spread along the bottom row and both sides.
+std::vector<testing_support::HeadlessDeployment> fullBattleDeployments() {
+    std::vector<testing_support::HeadlessDeployment> out;
+    for (int i = 0; i < kUnits; ++i) {
+        testing_support::HeadlessDeployment d;
+        d.code = "ARM_" + std::to_string(i % kUnitKinds + 1);
+        d.tick = kFirstDrop + kDropEvery * i;
+        d.level = 1;
+        const int along = (i * 37) % 100; // spread, not bunched by kind
+        switch (i % 3) {
+        case 0: d.cell = (kDropLeft + along) + kDropRow * kBattleSide; break;
+        case 1: d.cell = kDropLeft + (kDropRow - along / 2) * kBattleSide; break;
+        default: d.cell = kDropRight + (kDropRow - along / 2) * kBattleSide; break;
+        }
+        out.push_back(d);
+    }
+    return out;
+}
+
+HeadlessBattleInput fullBattleInput() {
+    HeadlessBattleInput input;
+    input.description = testing_support::makeSyntheticBattle(kBuildings, kFullCodes, kWalls);
+    for (int k = 1; k <= kUnitKinds; ++k)
+        input.description.army.emplace_back("ARM_" + std::to_string(k), (kUnits + kUnitKinds - 1) / kUnitKinds, 1);
+    input.deployments = fullBattleDeployments();
+    input.autoEndTick = kFirstDrop + kFightTicks;
+    input.tickLimit = input.autoEndTick + BattleMgr::kResultDelayStars;
+    input.keepCheckSums = false;
+    return input;
+}
+
+// state.range(0): 1 installs the section meter (its clock reads cost time: the speed is the
+// figure of meter:0).
+void BM_FullBattle(benchmark::State& state) {
+    const std::string folder = HeadlessBattle::stageProcess();
+    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    const HeadlessBattleInput input = fullBattleInput();
+    SectionMeter meter;
+    const bool metered = state.range(0) != 0;
+    double played = 0;
+    long long ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessBattle::enter(input);
+        if (metered) BattleMeter::setInstalled(&meter);
+        state.ResumeTiming();
+        const auto start = SectionMeter::Clock::now();
+        const testing_support::HeadlessResult result = HeadlessBattle::play(input);
+        played += std::chrono::duration<double>(SectionMeter::Clock::now() - start).count();
+        BattleMeter::setInstalled(nullptr);
+        ticks += result.loops;
+        benchmark::DoNotOptimize(result.outcome.endTick);
+    }
+    const BattleData* data = BattleMgr::getInstance()->getBattleData();
+    state.counters["objects_left"] = data ? static_cast<double>(data->getObjects().size()) : 0;
+    state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;
+    if (metered && played > 0) {
+        state.counters["path_share"] = meter.seconds(BattleMeter::PATH) / played;
+        state.counters["scan_share"] = meter.seconds(BattleMeter::TARGET_SCAN) / played;
+    }
+    state.SetItemsProcessed(ticks);
+    testing_support::resetProcessState();
+    engine::setLogSink(previous);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_FullBattle)->ArgName("meter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Ticks per second from the CPU time of each run, beside the 30 a second of a real battle.
 class TicksReporter : public benchmark::ConsoleReporter {
 public:
@@ -72,6 +185,12 @@ public:
             const double perSecond = it->second.value / seconds;
             std::printf("%s: %.0f ticks per second, %.1f times real time (%.0f ticks a second)\n",
                         run.benchmark_name().c_str(), perSecond, perSecond / kRealTicksPerSecond, kRealTicksPerSecond);
+            const auto path = run.counters.find("path_share");
+            const auto scan = run.counters.find("scan_share");
+            if (path == run.counters.end() || scan == run.counters.end()) return;
+            const double p = 100 * path->second.value, t = 100 * scan->second.value;
+            std::printf("%s: time share: path finding %.1f %%, target scans %.1f %%, the rest %.1f %%\n",
+                        run.benchmark_name().c_str(), p, t, 100 - p - t);
         });
     }
 };

@@ -6,6 +6,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
@@ -117,6 +118,7 @@ bool BattleObject::checkCanAttack(const BattleObject* object, int favourite) con
 }
 
 BattleObject* BattleObject::findNearestTarget(bool friendly) {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     const int own = getCurrentCell();
     const double ox = own % kSide, oy = own / kSide;
     BattleObject* best = nullptr;
@@ -176,15 +178,20 @@ BattleObject* nearestInRing(const BattleObject& self, int dir) {
 }
 } // namespace
 
-BattleObject* BattleObject::findNearesTargetInRange() { return nearestInRing(*this, 0); }
+BattleObject* BattleObject::findNearesTargetInRange() {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
+    return nearestInRing(*this, 0);
+}
 
 BattleObject* BattleObject::findNearestTargetInRangeAndDir(int dir) {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     // Directions run 1..8; any other finds nothing, as the sector test says.
     if (dir < 1 || dir > 8) return nullptr;
     return nearestInRing(*this, dir);
 }
 
 BattleObject* BattleObject::findNearestTargetTrapped() {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     RangeMap* range = MapMgr::getInstance()->getRangeMap();
     if (!range) return nullptr;
     const int own = getCurrentCell();

@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
@@ -486,6 +487,7 @@ std::vector<BattleObject*> collect(const BattleObject* source, const engine::Vec
 
 std::vector<BattleObject*> MapMgr::getObjectInAreaByType(const BattleObject* source, const engine::Vec2& point,
                                                          double r, int kind, bool sameSide) const {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     return collect(source, point, r, [&](const BattleObject* object) {
         if (!onSide(object, source, sameSide) || object->isNeverTarget()) return false;
         if (kind >= 1 && object->kind != kind) return false;
@@ -499,6 +501,7 @@ std::vector<BattleObject*> MapMgr::getObjectInAreaByType(const BattleObject* sou
 
 std::vector<BattleObject*> MapMgr::getObjectInArea(const BattleObject* source, const engine::Vec2& point, double r,
                                                    int layer, bool sameSide) const {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     return collect(source, point, r, [&](const BattleObject* object) {
         return onSide(object, source, sameSide) && object->layer == layer && !object->isNeverTarget() &&
                !object->isBurrowed() && !object->isNotRebuiltCastle();
@@ -507,6 +510,7 @@ std::vector<BattleObject*> MapMgr::getObjectInArea(const BattleObject* source, c
 
 std::vector<BattleObject*> MapMgr::getListObject(const BattleObject* source, const engine::Vec2& point, double r,
                                                  bool sameSide) const {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     return collect(source, point, r, [&](const BattleObject* object) {
         return onSide(object, source, sameSide) && !object->isNeverTarget() && !object->isBurrowed() &&
                !object->isNotRebuiltCastle();
@@ -515,6 +519,7 @@ std::vector<BattleObject*> MapMgr::getListObject(const BattleObject* source, con
 
 std::vector<BattleObject*> MapMgr::getFlyingObjectInArea(const BattleObject* source, const engine::Vec2& point,
                                                          double r) const {
+    const BattleMeterScope meter(BattleMeter::TARGET_SCAN);
     return collect(source, point, r, [&](const BattleObject* object) {
         return object->side == source->side && object->objectId != source->objectId &&
                object->layer == BattleObject::LAYER_AIR;

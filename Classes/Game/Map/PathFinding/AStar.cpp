@@ -1,5 +1,6 @@
 #include "Game/Map/PathFinding/AStar.h"
 
+#include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "engine/base/Log.h"
@@ -83,6 +84,7 @@ inline double AStar::estimate(const AStarNode* node) const {
 
 std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX, int goalY, int searchMode, bool,
                                               bool firstHeuristic, bool limitExpansions, bool exactGoal, int kind) {
+    const BattleMeterScope meter(BattleMeter::PATH);
     lastExpansions = 0;
     if (!map) return nullptr;
     AStarNode* start = map->getNode(startX, startY);

@@ -1,0 +1,176 @@
+// Battles replayed against the loopback game server must repeat bit for bit: the checksum after
+// every tick, the outcome and every deployment message, whatever the display generator's stream,
+// whatever battle ran before in the process, and as recorded in tests/fixtures/replay/.
+//
+// A deliberate change of battle behaviour regenerates the recorded files (in the same commit,
+// saying why):
+//   BRAKMOOR_UPDATE_GOLDEN=1 ./build/default/tests/brakmoor_replay_tests
+//       --gtest_filter='Scenarios/ReplayDeterminism.MatchesTheRecordedBattle/*'
+// (one command line), then review the diff of tests/fixtures/replay/.
+#include "support/ReplayHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using testing_support::replayDifference;
+using testing_support::ReplayFixture;
+using testing_support::replayGoldenText;
+using testing_support::ReplayRecord;
+using testing_support::ReplayScenario;
+
+namespace {
+
+// Display seeds far apart from the default stream.
+constexpr long kOtherDisplaySeed = 987654321;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool updatingGoldens() {
+    const char* value = std::getenv("BRAKMOOR_UPDATE_GOLDEN");
+    return value && std::string(value) == "1";
+}
+
+class ReplayDeterminism : public ReplayFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    const ReplayScenario& scenario() const { return *testing_support::findReplayScenario(GetParam()); }
+    // The scenario after this one in the table (the first after the last).
+    const ReplayScenario& another() const {
+        const auto& all = testing_support::replayScenarios();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].name == GetParam()) return all[(i + 1) % all.size()];
+        return all.front();
+    }
+    // A played record, or the reason there is none.
+    ::testing::AssertionResult played(const ReplayRecord& r) {
+        if (!r.failure.empty()) return ::testing::AssertionFailure() << r.failure;
+        if (r.checkSums.empty()) return ::testing::AssertionFailure() << "no tick was played";
+        return ::testing::AssertionSuccess();
+    }
+    static void expectSame(const ReplayRecord& expected, const ReplayRecord& actual, const char* what) {
+        EXPECT_EQ(replayDifference(replayGoldenText(expected, true), replayGoldenText(actual, true)), "") << what;
+    }
+};
+
+TEST_P(ReplayDeterminism, RepeatsWhateverTheDisplayStream) {
+    const ReplayRecord first = play(scenario());
+    ASSERT_TRUE(played(first));
+    // Every tap deploys: a refused one would leave the scenario short of what it is there for.
+    int deployed = 0;
+    for (const std::string& m : first.messages) deployed += m.rfind("DEPLOYMENT ", 0) == 0;
+    EXPECT_EQ(deployed, static_cast<int>(scenario().taps.size()));
+    const ReplayRecord again = play(scenario());
+    ASSERT_TRUE(played(again));
+    expectSame(first, again, "the same run twice");
+    // Another stream, and the generator reseeded before every tick on top.
+    const ReplayRecord other = play(scenario(), {kOtherDisplaySeed, true});
+    ASSERT_TRUE(played(other));
+    expectSame(first, other, "another display stream");
+}
+
+TEST_P(ReplayDeterminism, RepeatsAfterAnotherBattleInTheProcess) {
+    const ReplayRecord first = play(scenario());
+    ASSERT_TRUE(played(first));
+    ASSERT_TRUE(played(play(another())));
+    const ReplayRecord after = play(scenario());
+    ASSERT_TRUE(played(after));
+    expectSame(first, after, std::string("after " + another().name).c_str());
+}
+
+// Also run on its own as the first battle of a fresh process (see tests/CMakeLists.txt).
+TEST_P(ReplayDeterminism, MatchesTheRecordedBattle) {
+    const ReplayRecord record = play(scenario());
+    ASSERT_TRUE(played(record));
+    const std::string actual = replayGoldenText(record);
+    const std::string path = testing_support::replayGoldenPath(GetParam());
+    if (updatingGoldens()) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << actual;
+        ASSERT_TRUE(out.good()) << "could not write " << path;
+        return;
+    }
+    const std::string expected = readFile(path);
+    ASSERT_FALSE(expected.empty()) << path << " is missing: record it with BRAKMOOR_UPDATE_GOLDEN=1";
+    EXPECT_EQ(replayDifference(expected, replayGoldenText(record, true)), "") << "against " << path;
+}
+
+std::vector<std::string> scenarioNames() {
+    std::vector<std::string> names;
+    for (const ReplayScenario& s : testing_support::replayScenarios()) names.push_back(s.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ReplayDeterminism, ::testing::ValuesIn(scenarioNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The comparison itself: it names the first tick that parts and shows both checksum strings, the
+// recorded side's nearest kept one when the file keeps none at that tick.
+TEST(ReplayDifference, NamesTheFirstDifferingTickWithBothCheckSums) {
+    const std::string prefix = "check sum curLoop numObj,hp,dx,dy,ext : ";
+    ReplayRecord a;
+    for (int t = 1; t <= 250; ++t) {
+        a.ticks.push_back(t);
+        a.checkSums.push_back(prefix + std::to_string(t) + "_5_100_0_0_0_0 1_0_0");
+    }
+    a.outcome = "stars 0";
+    a.messages = {"RECV 9003 00"};
+    struct Case {
+        const char* what;
+        int tick;            // the tick changed (0: none)
+        const char* outcome; // the other side's outcome line
+        bool recordedSparse; // the expected side as a recorded file (strings every 100 ticks)
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"equal", 0, "stars 0", false, {}},
+        {"equal against the recorded file", 0, "stars 0", true, {}},
+        {"one tick",
+         150,
+         "stars 0",
+         false,
+         {"first differing tick 150", prefix + "150_5_100_0_0_0_0 1_0_0", prefix + "150_5_101_0_0_0_0 1_0_0"}},
+        {"one tick against the recorded file",
+         150,
+         "stars 0",
+         true,
+         {"first differing tick 150", "at tick 100: " + prefix + "100_5_100", prefix + "150_5_101_0_0_0_0 1_0_0"}},
+        {"the first of two ticks", 7, "stars 1", false, {"first differing tick 7"}},
+        {"the outcome", 0, "stars 1", false, {"expected outcome stars 0", "actual   outcome stars 1"}},
+    };
+    for (const Case& c : cases) {
+        ReplayRecord b = a;
+        b.outcome = c.outcome;
+        if (c.tick)
+            b.checkSums[static_cast<size_t>(c.tick - 1)] = prefix + std::to_string(c.tick) + "_5_101_0_0_0_0 1_0_0";
+        if (c.tick == 7) b.checkSums[99] = "later";
+        const std::string diff = replayDifference(replayGoldenText(a, !c.recordedSparse), replayGoldenText(b, true));
+        if (c.shown.empty()) {
+            EXPECT_EQ(diff, "") << c.what;
+        }
+        for (const std::string& text : c.shown)
+            EXPECT_NE(diff.find(text), std::string::npos) << c.what << ": no \"" << text << "\" in\n" << diff;
+    }
+}
+
+// The per-tick hash is the published 64-bit FNV-1a: a recorded file stays readable by other tools.
+TEST(ReplayGoldenText, HashesEachTickWithFnv1a64) {
+    const std::pair<const char*, unsigned long long> cases[] = {
+        {"", 0xcbf29ce484222325ull}, {"a", 0xaf63dc4c8601ec8cull}, {"foobar", 0x85944171f73967e8ull}};
+    for (const auto& [text, hash] : cases) EXPECT_EQ(testing_support::fnv1a64(text), hash) << '"' << text << '"';
+    ReplayRecord r;
+    r.ticks = {7};
+    r.checkSums = {"a"};
+    r.outcome = "stars 0";
+    EXPECT_EQ(replayGoldenText(r), "tick 7 af63dc4c8601ec8c\nsum 7 a\noutcome stars 0\n");
+}
+
+} // namespace

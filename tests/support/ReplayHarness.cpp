@@ -1,0 +1,424 @@
+#include "ReplayHarness.h"
+
+#include "ClientProbe.h"
+#include "CityMapStage.h"
+#include "StartupServers.h"
+#include "Engine/Network/OrvoClient.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/BattleObjects/BuildingObject.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Network/ServerCommunication.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+// The display generator's seed for tap i: a fixed one per tap, apart from the run's stream, so the
+// tapped battle cell is the same whatever the stream.
+constexpr long kTapSeedBase = 20270101;
+// The full checksum string goes in the golden file this often (and at the last tick).
+constexpr int kFullCheckSumTicks = 100;
+// The messages kept.
+constexpr int kKeptCommands[] = {9002, 9012, 9003};
+// Ticks looped at most after the end for the result delay.
+constexpr int kMostResultTicks = 600;
+
+using B = ReplayBuilding;
+using W = ReplayWallLine;
+using A = ReplayArmy;
+using T = ReplayTap;
+
+// A ring of walls around the square from (x, y) with sides of `side` cells.
+std::vector<ReplayWallLine> ring(int x, int y, int side, int level = 1) {
+    return {W{x, y, side, false, level}, W{x, y + side - 1, side, false, level}, W{x, y + 1, side - 2, true, level},
+            W{x + side - 1, y + 1, side - 2, true, level}};
+}
+
+// `count` taps of one code from the tick on, every 4 ticks (past the debounce), at one city point.
+std::vector<ReplayTap> taps(int tick, const std::string& code, int count, double x, double y) {
+    std::vector<ReplayTap> out;
+    for (int i = 0; i < count; ++i) out.push_back(T{tick + 4 * i, code, x, y, -1});
+    return out;
+}
+
+ReplayScenario make(std::string name, std::vector<ReplayBuilding> buildings, std::vector<ReplayWallLine> walls,
+                    std::vector<ReplayArmy> army, std::vector<std::vector<ReplayTap>> tapGroups, int tickLimit) {
+    ReplayScenario s;
+    s.name = std::move(name);
+    s.buildings = std::move(buildings);
+    s.walls = std::move(walls);
+    s.army = std::move(army);
+    for (auto& group : tapGroups) s.taps.insert(s.taps.end(), group.begin(), group.end());
+    std::stable_sort(s.taps.begin(), s.taps.end(), [](const T& a, const T& b) { return a.tick < b.tick; });
+    s.tickLimit = tickLimit;
+    return s;
+}
+
+// The town hall in the middle with some loot, defences DEF_1..DEF_4 around it.
+std::vector<ReplayBuilding> base(std::vector<ReplayBuilding> more) {
+    std::vector<ReplayBuilding> b = {B{"TOW_1", 20, 20, 1, 1000, 1000, 0}, B{"DEF_1", 14, 20, 1}, B{"DEF_2", 27, 20, 1},
+                                     B{"DEF_3", 20, 14, 1}, B{"DEF_4", 20, 27, 1}};
+    b.insert(b.end(), more.begin(), more.end());
+    return b;
+}
+
+std::vector<ReplayScenario> makeScenarios() {
+    std::vector<ReplayScenario> s;
+    // Melee units walk into a walled town hall.
+    s.push_back(make("melee_against_walls", base({}), ring(18, 18, 8), {A{"ARM_1", 8, 1}, A{"ARM_4", 2, 1}},
+                     {taps(120, "ARM_4", 2, 40.5, 22.5), taps(130, "ARM_1", 8, 40.5, 23.5)}, 1100));
+    // Archers reach over a wall line in front of a cannon.
+    s.push_back(make("archers_over_walls", base({B{"STO_1", 34, 20, 1, 1500, 0, 0}}), {W{32, 19, 6, true, 2}},
+                     {A{"ARM_2", 8, 1}}, {taps(120, "ARM_2", 8, 41.5, 21.5)}, 1100));
+    // Wall breakers open a walled storage for barbarians.
+    s.push_back(make("wall_breakers_against_walled_storage", base({B{"STO_2", 33, 30, 1, 0, 1500, 0}}),
+                     ring(32, 29, 5, 2), {A{"ARM_5", 4, 1}, A{"ARM_1", 4, 1}},
+                     {taps(120, "ARM_5", 4, 41.5, 31.5), taps(150, "ARM_1", 4, 41.5, 32.5)}, 1100));
+    // Balloons over the defences, an air defence among them.
+    s.push_back(make("balloons_against_air_defence", base({B{"DEF_5", 30, 12, 1}}), {}, {A{"ARM_6", 4, 1}},
+                     {taps(120, "ARM_6", 4, 41.5, 10.5)}, 1100));
+    // Healers follow giants.
+    s.push_back(make("healers_behind_giants", base({}), {}, {A{"ARM_4", 3, 1}, A{"ARM_8", 2, 1}},
+                     {taps(120, "ARM_4", 3, 41.5, 24.5), taps(180, "ARM_8", 2, 41.5, 24.5)}, 1100));
+    // Bombs on the way in: one blast for several barbarians, two traps in a row.
+    s.push_back(make("bombs_with_capacity", base({B{"TRA_1", 33, 22, 1}, B{"TRA_1", 31, 22, 2}}), {},
+                     {A{"ARM_1", 10, 1}}, {taps(120, "ARM_1", 10, 40.5, 22.5)}, 900));
+    // An air mine under the balloons' way.
+    s.push_back(make("air_mine_under_balloons", base({B{"TRA_4", 32, 18, 1}}), {}, {A{"ARM_6", 3, 1}},
+                     {taps(120, "ARM_6", 3, 41.5, 18.5)}, 900));
+    // A skeleton trap wakes in the barbarians' path.
+    s.push_back(make("skeleton_trap", base({B{"TRA_7", 33, 21, 1}}), {}, {A{"ARM_1", 6, 1}},
+                     {taps(120, "ARM_1", 6, 40.5, 21.5)}, 900));
+    // The first deployment comes while scouting, before tick 90.
+    s.push_back(make(
+        "deployment_while_scouting", base({}), {}, {A{"ARM_1", 4, 1}, A{"ARM_2", 2, 1}},
+        {taps(30, "ARM_1", 2, 40.5, 22.5), taps(60, "ARM_2", 2, 40.5, 22.5), taps(400, "ARM_1", 2, 22.5, 40.5)}, 900));
+    // A tap on a tree deploys on the tree's edge, though its cells take no drop.
+    s.push_back(make("tap_on_obstacle_edge", base({B{"OBS_1", 36, 36, 1}}), {}, {A{"ARM_1", 4, 1}},
+                     {{T{120, "ARM_1", 0, 0, 5}, T{124, "ARM_1", 0, 0, 5}}, taps(130, "ARM_1", 2, 41.5, 31.5)}, 900));
+    return s;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+int cityCell(int x, int y) { return x + y * MapMgr::kGridSize; }
+
+// The JSON of the scenario's battle record (messages.py "battle").
+std::string battleRecord(const ReplayScenario& s) {
+    std::ostringstream o;
+    o << R"({"opponent_id": 5151, "opponent_name": )" << jsonString(s.name)
+      << R"(, "trophies_win": 30, "trophies_lose": 12, "buildings": [)";
+    int id = 1;
+    const char* comma = "";
+    for (const ReplayBuilding& b : s.buildings) {
+        o << comma << R"({"id": )" << id++ << R"(, "type": )" << jsonString(b.type) << R"(, "cell": )"
+          << cityCell(b.x, b.y) << R"(, "level": )" << b.level << R"(, "gold": )" << b.gold << R"(, "elixir": )"
+          << b.elixir << R"(, "dark_elixir": )" << b.darkElixir << "}";
+        comma = ", ";
+    }
+    for (const ReplayWallLine& w : s.walls)
+        for (int i = 0; i < w.length; ++i) {
+            const int x = w.x + (w.alongY ? 0 : i), y = w.y + (w.alongY ? i : 0);
+            o << comma << R"({"id": )" << id++ << R"(, "type": "WAL_1", "cell": )" << cityCell(x, y) << R"(, "level": )"
+              << w.level << "}";
+        }
+    o << R"(], "army": [)";
+    comma = "";
+    for (const ReplayArmy& a : s.army) {
+        o << comma << "[" << jsonString(a.code) << ", " << a.level << ", " << a.count << "]";
+        comma = ", ";
+    }
+    o << R"(], "hero_values": [0, 0, 0], "bonuses": [0, 0, 0, 0, 0, 0, 0], "theme": 0, "bonus_ticket": 0})";
+    return o.str();
+}
+
+// The end of the JSON value starting at `from` (an object: braces counted outside strings).
+size_t endOfObject(const std::string& text, size_t from) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+std::string hex64(unsigned long long v) {
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", v);
+    return buffer;
+}
+
+std::string outcomeOf(const BattleMgr& battle) {
+    std::ostringstream o;
+    o << "stars " << battle.stars << " percent " << battle.percentage << " gold " << battle.gold << " elixir "
+      << battle.elixir << " dark " << battle.darkElixir << " reason " << battle.getEndReason() << " end "
+      << battle.getTick() << " used";
+    const char* sep = " ";
+    for (const TroopStruct& t : battle.getUsedTroops()) {
+        o << sep << t.type << ":" << t.count << ":" << t.level;
+        sep = ",";
+    }
+    return o.str();
+}
+
+// "RECV <conn> <command> <hex>" -> "RECV <command> <hex>" for the kept commands;
+// "DEPLOYMENT <conn> <rest>" and "DUPLICATE DEPLOYMENT <conn> <rest>" without the connection.
+bool keptLine(const std::string& line, std::string& kept) {
+    std::istringstream in(line);
+    std::string word, conn;
+    in >> word;
+    if (word == "DUPLICATE") {
+        std::string second;
+        in >> second;
+        word += " " + second;
+    } else if (word != "RECV" && word != "DEPLOYMENT") {
+        return false;
+    }
+    in >> conn;
+    std::string rest;
+    std::getline(in, rest);
+    if (word == "RECV") {
+        std::istringstream r(rest);
+        int command = 0;
+        r >> command;
+        if (std::find(std::begin(kKeptCommands), std::end(kKeptCommands), command) == std::end(kKeptCommands))
+            return false;
+    }
+    kept = word + rest;
+    return true;
+}
+
+bool hasEndReport(const LoopbackServer& server) {
+    for (const std::string& line : server.lines()) {
+        std::string kept;
+        if (line.rfind("RECV ", 0) == 0 && keptLine(line, kept) && kept.rfind("RECV 9003 ", 0) == 0) return true;
+    }
+    return false;
+}
+
+// A golden text split into its per-tick hashes, its full checksums and its other lines.
+struct GoldenParts {
+    std::vector<std::pair<int, std::string>> hashes;
+    std::map<int, std::string> sums;
+    std::vector<std::string> rest;
+};
+
+GoldenParts partsOf(const std::string& text) {
+    GoldenParts p;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string word;
+        int tick = 0;
+        words >> word;
+        if ((word == "tick" || word == "sum") && (words >> tick)) {
+            std::string value;
+            std::getline(words, value);
+            if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+            if (word == "tick")
+                p.hashes.emplace_back(tick, value);
+            else
+                p.sums[tick] = value;
+        } else {
+            p.rest.push_back(line);
+        }
+    }
+    return p;
+}
+
+// The full checksum known at the tick, or the latest one before it.
+std::string sumAtOrBefore(const GoldenParts& p, int tick) {
+    auto it = p.sums.upper_bound(tick);
+    if (it == p.sums.begin()) return "(no checksum string kept up to this tick)";
+    --it;
+    if (it->first == tick) return it->second;
+    return "(not kept at this tick; at tick " + std::to_string(it->first) + ": " + it->second + ")";
+}
+
+} // namespace
+
+const std::vector<ReplayScenario>& replayScenarios() {
+    static const std::vector<ReplayScenario> scenarios = makeScenarios();
+    return scenarios;
+}
+
+const ReplayScenario* findReplayScenario(const std::string& name) {
+    for (const ReplayScenario& s : replayScenarios())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+std::string replayServerScenario(const ReplayScenario& scenario) {
+    std::string text = scenarioFile("sample.json");
+    const std::string key = "\"battle\":";
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return text;
+    const size_t open = text.find('{', at + key.size());
+    const size_t end = open == std::string::npos ? std::string::npos : endOfObject(text, open);
+    if (end == std::string::npos) return text;
+    return text.substr(0, open) + battleRecord(scenario) + text.substr(end);
+}
+
+unsigned long long fnv1a64(const std::string& text) {
+    unsigned long long h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string replayGoldenText(const ReplayRecord& record, bool everySum) {
+    std::string out;
+    const size_t n = std::min(record.ticks.size(), record.checkSums.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::string tick = std::to_string(record.ticks[i]);
+        out += "tick " + tick + " " + hex64(fnv1a64(record.checkSums[i])) + "\n";
+        if (everySum || record.ticks[i] % kFullCheckSumTicks == 0 || i + 1 == n)
+            out += "sum " + tick + " " + record.checkSums[i] + "\n";
+    }
+    out += "outcome " + record.outcome + "\n";
+    for (const std::string& m : record.messages) out += m + "\n";
+    return out;
+}
+
+std::string replayDifference(const std::string& expectedText, const std::string& actualText) {
+    if (expectedText == actualText) return "";
+    const GoldenParts e = partsOf(expectedText), a = partsOf(actualText);
+    const size_t n = std::min(e.hashes.size(), a.hashes.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (e.hashes[i] == a.hashes[i]) continue;
+        const int tick = a.hashes[i].first;
+        std::ostringstream o;
+        o << "first differing tick " << tick << " (loop " << i + 1 << ")\n  expected tick " << e.hashes[i].first
+          << " hash " << e.hashes[i].second << ": " << sumAtOrBefore(e, e.hashes[i].first) << "\n  actual   tick "
+          << tick << " hash " << a.hashes[i].second << ": " << sumAtOrBefore(a, tick);
+        return o.str();
+    }
+    if (e.hashes.size() != a.hashes.size()) {
+        std::ostringstream o;
+        o << "the battles ran " << e.hashes.size() << " and " << a.hashes.size()
+          << " ticks; the shorter one's last: " << (n ? sumAtOrBefore(e, e.hashes[n - 1].first) : std::string("none"));
+        return o.str();
+    }
+    const size_t m = std::max(e.rest.size(), a.rest.size());
+    for (size_t i = 0; i < m; ++i) {
+        const std::string el = i < e.rest.size() ? e.rest[i] : "(none)";
+        const std::string al = i < a.rest.size() ? a.rest[i] : "(none)";
+        if (el != al) return "first differing line after the ticks:\n  expected " + el + "\n  actual   " + al;
+    }
+    return "";
+}
+
+std::string replayGoldenPath(const std::string& scenario) {
+    return std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fixtures/replay/" + scenario + ".txt";
+}
+
+void ReplayFixture::leaveBattle() {
+    ServerCommunication::destroyInstance();
+    pumpUntil([] { return OrvoClient::liveCount() == 0; });
+    BattleMgr::destroyInstance();
+    MapMgr::destroyInstance();
+    // The log-in fills a new player state.
+    GameDataMgr::destroyInstance();
+}
+
+ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& options) {
+    ReplayRecord record;
+    leaveBattle();
+    LoopbackServer server("game_server.py", replayServerScenario(scenario));
+    ServerCommunication* s = loggedIn(server);
+    if (!s) {
+        record.failure = "no log-in";
+        return record;
+    }
+    // The configuration stays loaded from one play to the next, as in the game.
+    if (!JsonMgr::getInstance()->isLoaded(JsonMgr::kTownHall)) JsonMgr::getInstance()->init();
+    MapMgr::getInstance()->getMapConfig();
+    MapMgr::getInstance()->initMap();
+    const CityMap* city = MapMgr::getInstance()->getCityMap();
+    if (!city) {
+        record.failure = "no city map";
+        return record;
+    }
+    GameDataMgr::gameState = 1;
+    s->sendFindMatch(0, 0);
+    if (!pumpUntil([] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->isRunning(); })) {
+        record.failure = "the battle did not start";
+        return record;
+    }
+    BattleMgr* battle = BattleMgr::getInstance();
+    Utility::seedRandom(options.displaySeed);
+
+    size_t next = 0;
+    auto tapNow = [&](const ReplayTap& tap, long index) {
+        Utility::seedRandom(kTapSeedBase + index);
+        battle->selectedCode = tap.code;
+        double x = tap.x, y = tap.y;
+        if (tap.edgeOf >= 0 && static_cast<size_t>(tap.edgeOf) < scenario.buildings.size()) {
+            const ReplayBuilding& b = scenario.buildings[static_cast<size_t>(tap.edgeOf)];
+            const auto [w, h] = BuildingObject::footprintOf(b.type, b.level);
+            x = b.x + std::max(1, w) / 2.0;
+            y = b.y + std::max(1, h) / 2.0;
+        }
+        battle->onClickMap(cityPoint(*city, x, y));
+        // Which message carries a record must not hang on the network's timing.
+        if (battle->getSequenceInFlight() >= 0) pumpUntil([&] { return battle->getSequenceInFlight() < 0; });
+        Utility::seedRandom(options.displaySeed + index + 1);
+    };
+    auto loopOnce = [&] {
+        if (options.reseedEveryTick) Utility::seedRandom(options.displaySeed + battle->getTick());
+        battle->loop();
+        record.ticks.push_back(battle->getTick());
+        record.checkSums.push_back(battle->getCheckSum());
+    };
+    while (!battle->isEnded() && battle->getTick() < scenario.tickLimit) {
+        while (next < scenario.taps.size() && scenario.taps[next].tick <= battle->getTick()) {
+            tapNow(scenario.taps[next], static_cast<long>(next));
+            ++next;
+        }
+        loopOnce();
+    }
+    if (!battle->isEnded()) battle->endBattle(BattleMgr::END_SURRENDER);
+    for (int i = 0; i < kMostResultTicks && battle->getResultDelay() > 0; ++i) loopOnce();
+    record.outcome = outcomeOf(*battle);
+
+    if (!pumpUntil([&] { return hasEndReport(server); })) record.failure = "no end report reached the server";
+    server.sync();
+    for (const std::string& line : server.lines()) {
+        std::string kept;
+        if (keptLine(line, kept)) record.messages.push_back(kept);
+    }
+    return record;
+}
+
+} // namespace testing_support

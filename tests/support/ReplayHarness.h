@@ -1,0 +1,114 @@
+#pragma once
+// Replays of small battles against the loopback game server, for the determinism checks: a
+// scenario (the defender's base, the army, the taps and a tick limit) is played tick by tick and
+// everything that must repeat bit for bit is kept: the checksum after every tick, the outcome and
+// the deployment messages the server received. The display generator is reseeded around each tap
+// (a seed of the tap's own, which fixes the tapped cell) and then runs a stream of the run's
+// display seed: changing that stream must change nothing kept here.
+#include "support/SessionLoopback.h"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A defender building at city coordinates (its top cell).
+struct ReplayBuilding {
+    std::string type;
+    int x = 0;
+    int y = 0;
+    int level = 1;
+    int gold = 0;
+    int elixir = 0;
+    int darkElixir = 0;
+};
+
+// A straight line of walls from (x, y), along x or along y.
+struct ReplayWallLine {
+    int x = 0;
+    int y = 0;
+    int length = 0;
+    bool alongY = false;
+    int level = 1;
+};
+
+struct ReplayArmy {
+    std::string code;
+    int count = 0;
+    int level = 1;
+};
+
+// A tap on the tick: the code selected, then a city point (cell fractions) or, with edgeOf set,
+// the middle of that building (an index into the scenario's buildings); on a tree or another
+// obstacle the tap deploys on the obstacle's edge.
+struct ReplayTap {
+    int tick = 0;
+    std::string code;
+    double x = 0;
+    double y = 0;
+    int edgeOf = -1;
+};
+
+struct ReplayScenario {
+    std::string name;
+    std::vector<ReplayBuilding> buildings;
+    std::vector<ReplayWallLine> walls;
+    std::vector<ReplayArmy> army;
+    std::vector<ReplayTap> taps;
+    // Past this tick a battle that has not ended is surrendered.
+    int tickLimit = 1500;
+};
+
+// The scenarios of the determinism suite, in a fixed order.
+const std::vector<ReplayScenario>& replayScenarios();
+const ReplayScenario* findReplayScenario(const std::string& name);
+
+// The sample game-server scenario with its "battle" record made from the scenario.
+std::string replayServerScenario(const ReplayScenario& scenario);
+
+// What a run keeps.
+struct ReplayRecord {
+    std::vector<int> ticks;             // the manager's tick after each loop
+    std::vector<std::string> checkSums; // getCheckSum() after each loop
+    // "stars S percent P gold G elixir E dark D reason R end T used CODE:COUNT:LEVEL,..."
+    std::string outcome;
+    // The server's "RECV <command> <body hex>" lines of 9002, 9012 and 9003 (connection number
+    // left out) and its "DEPLOYMENT ..." lines, in the order printed.
+    std::vector<std::string> messages;
+    // Set when the run could not be played (the server, the log-in, the battle); empty otherwise.
+    std::string failure;
+};
+
+// 64-bit FNV-1a.
+unsigned long long fnv1a64(const std::string& text);
+
+// The golden file text: "tick <hash>" per tick, the full checksum every 100 ticks and at the
+// last (every tick with everySum), the outcome line, the message lines.
+std::string replayGoldenText(const ReplayRecord& record, bool everySum = false);
+// Empty when the ticks' hashes, the outcome and the messages are equal; otherwise where they part
+// first: the first differing tick with both checksum strings (or the nearest kept before it),
+// or the first differing line.
+std::string replayDifference(const std::string& expectedText, const std::string& actualText);
+
+// The golden file of a scenario in the source tree.
+std::string replayGoldenPath(const std::string& scenario);
+
+// A test fixture that plays replays: each play starts the scenario's server, logs in afresh and
+// plays the battle; the process (pools, statics, the configuration) is kept between plays of one
+// test, as in a game that fights one battle after another.
+class ReplayFixture : public SessionLoopback {
+protected:
+    struct Options {
+        long displaySeed = 1;
+        // Also reseeds the display generator with (displaySeed + tick) before every tick.
+        bool reseedEveryTick = false;
+    };
+    ReplayRecord play(const ReplayScenario& scenario, const Options& options);
+    ReplayRecord play(const ReplayScenario& scenario) { return play(scenario, Options()); }
+
+private:
+    // The previous play's session and battle are gone.
+    void leaveBattle();
+};
+
+} // namespace testing_support

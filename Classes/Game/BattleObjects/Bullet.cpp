@@ -262,8 +262,9 @@ void Bullet::arrive() {
     case ARRIVE_SPLASH: dealSplash(false); break;
     case ARRIVE_SPLASH_AND_TARGET: dealSplash(true); break;
     case ARRIVE_HEAL:
+        // Units only: a defender's healer standing by its own buildings never mends them.
         for (BattleObject* ally : inSplash(true))
-            if (listed(ally)) ally->onHeal(stats.damage, false);
+            if (ally->kind == KIND_UNIT && listed(ally)) ally->onHeal(stats.damage, false);
         break;
     case ARRIVE_CRACK:
         dealSplash(false);

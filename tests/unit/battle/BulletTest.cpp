@@ -228,8 +228,9 @@ TEST_F(BulletTest, WhoALandingHits) {
     }
 }
 
-TEST_F(BulletTest, HealingBoltHealsTheShootersSideOnly) {
+TEST_F(BulletTest, HealingBoltHealsTheShootersUnitsOnly) {
     Recorder* own = put(200, 200, BattleObject::SIDE_ATTACKER, BattleObject::KIND_UNIT);
+    Recorder* ownBuilding = put(195, 200, BattleObject::SIDE_ATTACKER, BattleObject::KIND_DEFENCE);
     Recorder* ownFar = put(400, 200, BattleObject::SIDE_ATTACKER, BattleObject::KIND_UNIT);
     Recorder* enemy = put(205, 200, BattleObject::SIDE_DEFENDER, BattleObject::KIND_UNIT);
     Bullet* b = shoot(7, {0, 0}, {200, 200}, own, 0, 60, BattleObject::LAYER_BOTH, 120);
@@ -237,6 +238,7 @@ TEST_F(BulletTest, HealingBoltHealsTheShootersSideOnly) {
     EXPECT_EQ(own->stats.hitPoints, 620);
     EXPECT_EQ(ownFar->stats.hitPoints, 500);
     EXPECT_EQ(enemy->stats.hitPoints, 500);
+    EXPECT_EQ(ownBuilding->stats.hitPoints, 500);
     EXPECT_TRUE(own->hits.empty());
 }
 

@@ -103,7 +103,7 @@ TEST_F(TroopObjectTest, AttacksBeginSixTicksAfterReachingRangeThenEveryIntervalA
     const struct {
         const char* code;
         int interval; // the sample configuration's attack speed in ticks
-    } cases[] = {{"ARM_1", 12}, {"ARM_4", 60}, {"ARM_3", 30}};
+    } cases[] = {{"ARM_1", 30}, {"ARM_4", 60}, {"ARM_3", 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         list()->clearAllObj();

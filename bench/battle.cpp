@@ -77,6 +77,7 @@ constexpr int kFirstDrop = 10; // ticks
 constexpr int kDropEvery = 2;  // 100 units in the first ~200 ticks
 constexpr int kFightTicks = BattleMgr::kFightSeconds * BattleMgr::kTicksPerSecond;
 constexpr int kBattleSide = 132;
+constexpr double kBuildingHpBonus = 1500; // percent
 // The synthetic city fills its rows from the top: the units come in along the bottom and the sides.
 constexpr int kDropRow = 120;
 constexpr int kDropLeft = 8;
@@ -128,6 +129,8 @@ std::vector<testing_support::HeadlessDeployment> fullBattleDeployments() {
 HeadlessBattleInput fullBattleInput() {
     HeadlessBattleInput input;
     input.description = testing_support::makeSyntheticBattle(kBuildings, kFullCodes, kWalls);
+    // Sturdier buildings, so that the fight lasts its whole time instead of ending at full destruction.
+    input.description.buildingHpBonus = kBuildingHpBonus;
     for (int k = 1; k <= kUnitKinds; ++k)
         input.description.army.emplace_back("ARM_" + std::to_string(k), (kUnits + kUnitKinds - 1) / kUnitKinds, 1);
     input.deployments = fullBattleDeployments();
@@ -147,6 +150,7 @@ void BM_FullBattle(benchmark::State& state) {
     const bool metered = state.range(0) != 0;
     double played = 0;
     long long ticks = 0;
+    testing_support::HeadlessOutcome last;
     for (auto _ : state) {
         state.PauseTiming();
         HeadlessBattle::enter(input);
@@ -157,8 +161,11 @@ void BM_FullBattle(benchmark::State& state) {
         played += std::chrono::duration<double>(SectionMeter::Clock::now() - start).count();
         BattleMeter::setInstalled(nullptr);
         ticks += result.loops;
+        last = result.outcome;
         benchmark::DoNotOptimize(result.outcome.endTick);
     }
+    state.counters["end_reason"] = last.endReason;
+    state.counters["percent"] = last.percent;
     const BattleData* data = BattleMgr::getInstance()->getBattleData();
     state.counters["objects_left"] = data ? static_cast<double>(data->getObjects().size()) : 0;
     state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;

@@ -66,6 +66,7 @@ void Avatar::create(int, const char* figureName, bool loadJson, bool frameCache)
     repeatLimit = kForever;
     ticks = 0;
     afterAction = 0;
+    for (bool& missing : picturesMissing) missing = false;
     if (useFrameCache) loadSheets();
     if (loadJson) loadJsonInfo();
     dropSprite();
@@ -178,7 +179,10 @@ void Avatar::processActionAfter() {
     }
 }
 
-void Avatar::nextFrame() { changeFrame(getImageName().c_str()); }
+void Avatar::nextFrame() {
+    if (picturesMissing[action]) return;
+    changeFrame(getImageName().c_str());
+}
 
 long long Avatar::getImageNumber() const {
     if (direction == kNoDirection) return frame;
@@ -201,7 +205,10 @@ void Avatar::changeFrame(const char* pictureName) {
             sprite = engine::Sprite::create(kSinglePictureFolder + picture);
             if (!sprite) engine::log("Avatar %s: no picture %s%s", name.c_str(), kSinglePictureFolder, picture.c_str());
         }
-        if (!sprite) return;
+        if (!sprite) {
+            picturesMissing[action] = true;
+            return;
+        }
         sprite->retain();
         sprite->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         addChild(sprite);

@@ -129,4 +129,7 @@ protected:
     int frame = 0;
     int loops = 0;
     int repeatLimit = kForever;
+    // An action whose first picture could not be made is not looked for again on every frame (a
+    // figure missing from the pack would otherwise cost a file search per frame).
+    bool picturesMissing[kActionCount] = {};
 };

@@ -178,6 +178,8 @@ public:
     BattleObject* blockedTarget = nullptr;
     int objectId = -1;
     int attackInterval = 0;
+    // Ticks from the start of a shot to its projectile showing (defences); traps' start delay.
+    int shotDelay = 0;
     int attackCounter = 0;
     int counterA = 0;
     int counterB = 0;

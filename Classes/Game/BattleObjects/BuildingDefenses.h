@@ -65,7 +65,6 @@ public:
     Bullet* bullet = nullptr; // the list's (or the pool's): never freed here
     int bulletType = 0;
     int idleTimer = 0;
-    int shotDelay = 0;
     bool shotPending = false;
     int shotCounter = 0;
 

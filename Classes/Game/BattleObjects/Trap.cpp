@@ -35,6 +35,8 @@ const char* const kHeroCodes[] = {"ARM_10", "ARM_11", "ARM_12", "ARM_13", "ARM_1
 Trap::Trap() {
     kind = KIND_TRAP;
     targetLayers = LAYER_GROUND;
+    // The skeleton trap's wait between the fuse starting and the first release.
+    shotDelay = kStartDelay;
 }
 
 bool Trap::isHero(const std::string& code) {

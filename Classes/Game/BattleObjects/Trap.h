@@ -50,9 +50,6 @@ public:
     // The plate's picture name.
     static std::string plateName(const std::string& code, int height, int gameState, int theme);
 
-    // Ticks between the fuse starting and the skeletons (used by the skeleton trap).
-    int shotDelay = kStartDelay;
-
 protected:
     // findTarget on the trigger slot.
     void watchTrigger();

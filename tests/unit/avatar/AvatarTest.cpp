@@ -457,6 +457,7 @@ TEST_F(AvatarTest, MissingSheetOrFrameLogsAndShowsNothingNew) {
     ticks(a, 40);
     EXPECT_EQ(a->getSprite(), nullptr);
     EXPECT_EQ(a->getAction(), Avatar::RUN) << "the run went on without pictures";
+    EXPECT_EQ(log->count("NOP_1/run/"), 1) << "a missing figure is looked for once, not on every frame";
 
     Avatar* nameless = Avatar::create();
     nameless->create(0, nullptr, true, true);

@@ -96,6 +96,8 @@ protected:
         writeResource("json/Trap.json", kTrapRecords);
         JsonMgr::getInstance()->init();
         summons = useBattleMgr<SummonNotingBattleMgr>();
+        halfW = battleMap->getHalfWidth();
+        halfH = battleMap->getHalfHeight();
     }
     // A trap at city cell (20, 20) entered as the battle enters buildings.
     template <class T = Trap> T* trap(const std::string& code, int level = 1) { return enter<T>(code, 20, 20, level); }
@@ -139,14 +141,25 @@ protected:
         return h;
     }
 
+    // Whether the object stands on the point of its battle cell, where the trigger measures it.
+    static bool onItsCellPoint(const BattleObject* o) {
+        const engine::Vec2 p = o->getCellPoint();
+        return std::abs(p.x - o->moving.x) < 1e-3 && std::abs(p.y - o->moving.y) < 1e-3;
+    }
+
     SummonNotingBattleMgr* summons = nullptr;
+    // Half a battle cell across and down, in map pixels. The cells' points lie on this lattice:
+    // from a trap on its cell's point, a step count of the same parity both ways (i * halfW,
+    // j * halfH) is the point of another cell, in the middle of that cell.
+    double halfW = 0, halfH = 0;
 };
 
 // ---- the ground traps -------------------------------------------------------------------------
 
 TEST_F(TrapTest, AGroundTrapTriggersOnTheNearestEnemyAndBlastsWhatItsCapacityAllows) {
     // At map scale 1 the trigger radius is 1.5 cells = 76 px, the blast radius 2 cells = 101 px;
-    // vertical differences count 1.77 times in squares.
+    // vertical differences count 1.77 times in squares. The trigger measures a troop at the point
+    // of its battle cell, the blast at where it stands.
     struct Case {
         const char* name;
         int level;
@@ -208,8 +221,17 @@ TEST_F(TrapTest, AGroundTrapTriggersOnTheNearestEnemyAndBlastsWhatItsCapacityAll
          true,
          {false, true}},
         {"the defender's own units never", 1, {{5, 0, "ARM_1", G, 10, 1, BattleObject::SIDE_DEFENDER}}, false, {false}},
-        {"inside by plain distance, outside by the weighted one", 1, {{0, 60}}, false, {false}},
-        {"just inside along x", 1, {{75, 0}}, true, {true}},
+        // Cell points (64, 32): plain 71.6, weighted 76.9; (74.7, 8): weighted 75.4; (74.7, 24):
+        // weighted 81.2.
+        {"inside by plain distance, outside by the weighted one", 1, {{6 * halfW, 4 * halfH}}, false, {false}},
+        {"just inside, nearly along x", 1, {{7 * halfW, halfH}}, true, {true}},
+        {"just outside, nearly along x", 1, {{7 * halfW, 3 * halfH}}, false, {false}},
+        // Its cell's point is the one just inside; where it stands (79.6 weighted) is outside.
+        {"a troop on its way out of a cell inside is measured at the cell's point",
+         1,
+         {{7.4 * halfW, halfH}},
+         true,
+         {true}},
         {"an upgrading trap never triggers", 1, {{5, 0}, {-5, 0}}, false, {false, false}, 1},
     };
     for (const Case& c : cases) {
@@ -232,7 +254,10 @@ TEST_F(TrapTest, AGroundTrapTriggersOnTheNearestEnemyAndBlastsWhatItsCapacityAll
 
 TEST_F(TrapTest, WithoutABlastRadiusOnlyTheTroopThatSetItOffIsHit) {
     Trap* t = trap("TRA_1", 3);
-    const std::vector<FieldUnit*> us = units(t, {{10, 0}, {-12, 0}, {0, 7}}); // 100, 144, 86.7
+    ASSERT_TRUE(onItsCellPoint(t));
+    // Weighted 1812, 1820, 1137; by plain distance the first (1024) would be the nearest.
+    const std::vector<FieldUnit*> us = units(t, {{0, 4 * halfH}, {-4 * halfW, 0}, {3 * halfW, halfH}});
+    for (const FieldUnit* u : us) ASSERT_TRUE(onItsCellPoint(u));
     run(4 + kShortFuse);
     EXPECT_FALSE(listed(t));
     EXPECT_EQ(hits(us), (std::vector<bool>{false, false, true})) << "the nearest by weighted distance set it off";
@@ -244,16 +269,22 @@ TEST_F(TrapTest, TheTriggerTakesTheNearestAndTheFirstInListOnATie) {
         std::vector<Placed> placed;
         int chosen;
     };
+    // The weighted squares of the cells' points are given, and the plain ones where they differ.
     const Case cases[] = {
-        {"the nearer by weighted distance", {{40, 0}, {0, 25}, {-30, 0}}, 2},         // 1600, 1106, 900
-        {"the vertical difference weighs more", {{0, 30}, {38, 0}}, 1},               // 1593, 1444
-        {"equal distance: the earlier in the list", {{30, 0}, {-30, 0}, {0, 40}}, 0}, // 900, 900, 2832
+        // 1820, 1133, 455
+        {"the nearer by weighted distance", {{4 * halfW, 0}, {halfW, 3 * halfH}, {-2 * halfW, 0}}, 2},
+        // 1812, 1137 (plain 1024, 1088)
+        {"the vertical difference weighs more", {{0, 4 * halfH}, {3 * halfW, halfH}}, 1},
+        // 455, 455, 4078
+        {"equal distance: the earlier in the list", {{2 * halfW, 0}, {-2 * halfW, 0}, {0, 6 * halfH}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         list()->clearAllObj();
         Trap* t = trap("TRA_1");
+        ASSERT_TRUE(onItsCellPoint(t));
         const std::vector<FieldUnit*> us = units(t, c.placed);
+        for (const FieldUnit* u : us) ASSERT_TRUE(onItsCellPoint(u));
         runUntil([&] { return t->state == BattleObject::STATE_ATTACKING; }, 4);
         ASSERT_EQ(t->state, BattleObject::STATE_ATTACKING);
         EXPECT_EQ(t->target, us[static_cast<size_t>(c.chosen)]);
@@ -376,22 +407,23 @@ TEST_F(TrapTest, AnAirTrapFliesToItsTargetAndBlowsUpThere) {
         std::vector<Placed> placed; // the first is the one it goes for
         std::vector<bool> hit;
     };
-    // Blast radius 1 cell = 50.7 px.
+    // Blast radius 1 cell = 50.7 px. A troop at 120 px stands on the cell whose point is at 128, one
+    // at 140 on the next one along x: the first is the nearer, not only the earlier.
     const Case cases[] = {
         {"the air bomb hits the air around its target, not the ground",
          "TRA_4",
          1,
-         {{120, 0, "ARM_5", A}, {135, 0, "ARM_5", A}, {-200, 0, "ARM_5", A}, {120, 5, "ARM_1", G}},
+         {{120, 0, "ARM_5", A}, {140, 0, "ARM_5", A}, {-200, 0, "ARM_5", A}, {120, 5, "ARM_1", G}},
          {true, true, false, false}},
         {"the seeking mine without a blast radius hits its target alone",
          "TRA_5",
          1,
-         {{120, 0, "ARM_5", A}, {125, 0, "ARM_5", A}},
+         {{120, 0, "ARM_5", A}, {140, 0, "ARM_5", A}},
          {true, false}},
         {"the seeking mine never hits what it never goes for",
          "TRA_5",
          2,
-         {{120, 0, "ARM_5", A}, {125, 0, "ARM_8", A}, {122, 0, "DAR_1", A}, {128, 0, "ARM_9", A}},
+         {{120, 0, "ARM_5", A}, {125, 0, "ARM_8", A}, {122, 0, "DAR_1", A}, {140, 0, "ARM_9", A}},
          {true, false, false, true}},
         {"the air bomb goes for a healer", "TRA_4", 1, {{120, 0, "ARM_8", A}}, {true}},
     };

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kSide = BattleMap::kSide;
 constexpr int kCityStep = BattleMap::kCellsPerCityCell;
-// How far a summon lands from its summoner, in battle cells.
-constexpr int kSummonRadius = 3;
 // Ticks added to a jump that would end on a wall.
 constexpr int kJumpOverWall = 5;
 // Depth of pictures drawn over every unit.
@@ -646,12 +644,16 @@ void BattleObject::onSetDeeplevelBoost(int ticks) {
 
 // ---- summons ----------------------------------------------------------------------------------
 
+int BattleObject::summonLevel() const {
+    const int gameState = GameDataMgr::gameState;
+    const int list = gameState == 4 || gameState == 14 ? BattleMgr::LIST_DEFENDER_LEVELS : BattleMgr::LIST_ARMY;
+    return battle()->getLevelTroop(summonCode, list);
+}
+
 void BattleObject::doSummon() {
     --summonsLeft;
     const int cell = getRandomCellCanMove(getCurrentCell(), kSummonRadius);
-    const int gameState = GameDataMgr::gameState;
-    const int list = gameState == 4 || gameState == 14 ? BattleMgr::LIST_DEFENDER_LEVELS : BattleMgr::LIST_ARMY;
-    battle()->addTroop(summonCode, cell, battle()->getLevelTroop(summonCode, list), false, side);
+    battle()->addTroop(summonCode, cell, summonLevel(), false, side);
 }
 
 int BattleObject::getRandomCellCanMove(int cell, int radius) const {

@@ -70,6 +70,8 @@ public:
     static constexpr int kBurrowedState = 1;
     static constexpr const char* kClanCastleCode = "CLC_1";
     static constexpr int kNotRebuiltStatus = 2;
+    // How far a summon lands from its summoner, in battle cells.
+    static constexpr int kSummonRadius = 3;
 
     BattleObject();
     BattleObject(const BattleObject&) = delete;
@@ -108,7 +110,10 @@ public:
     virtual void onGetSuperBoostSpeed(double bonus);
     virtual void onSetImortal(int ticks);
     virtual void onSetDamageIncrease(int amount, int ticks);
+    // One unit of the summon code on a free cell near the object; the count goes down.
     virtual void doSummon();
+    // The level a summoned unit gets: the army's, or in a replay the description's summon levels.
+    int summonLevel() const;
     // A CAN_MOVE battle cell within +-radius of the cell, picked by the tick; the cell itself
     // when there is none.
     virtual int getRandomCellCanMove(int cell, int radius) const;

@@ -29,9 +29,6 @@ const Release* releaseOf(const std::string& code) {
 
 constexpr float kGroundDepth = -9.f;
 constexpr int kRubbleZOrder = 0;
-// Replays take the levels of the defender's list.
-constexpr int kStateReplay = 4;
-constexpr int kStateClanWarReplay = 14;
 
 } // namespace
 
@@ -102,21 +99,12 @@ void SkeletonTrap::startDropSkeleton() {
     }
 }
 
-int SkeletonTrap::summonLevel() const {
-    const int gameState = GameDataMgr::gameState;
-    const bool replay = gameState == kStateReplay || gameState == kStateClanWarReplay;
-    return BattleMgr::getInstance()->getLevelTroop(summonCode,
-                                                   replay ? BattleMgr::LIST_DEFENDER_LEVELS : BattleMgr::LIST_ARMY);
-}
-
 void SkeletonTrap::doSummon() {
     ++paceCounter;
     if (summonsLeft > 0 && paceCounter >= kReleaseEvery) {
         paceCounter = 0;
-        --summonsLeft;
-        const int cell = getRandomCellCanMove(getCurrentCell(), kReleaseRadius);
         // The released classes may not exist yet: the unit still counts as out.
-        BattleMgr::getInstance()->addTroop(summonCode, cell, summonLevel(), false, side);
+        BattleObject::doSummon();
     }
     if (summonsLeft <= 0) death();
 }

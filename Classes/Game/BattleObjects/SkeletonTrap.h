@@ -11,7 +11,7 @@ public:
     // Ticks between two releases.
     static constexpr int kReleaseEvery = 6;
     // How far from the trap a unit comes out, in battle cells.
-    static constexpr int kReleaseRadius = 3;
+    static constexpr int kReleaseRadius = kSummonRadius;
 
     SkeletonTrap();
     std::string typeName() const override { return "SkeletonTrap"; }
@@ -30,8 +30,6 @@ public:
     // The count of units from the record, the pace set so the first comes on the next tick.
     virtual void startDropSkeleton();
 
-    // The level the released units get.
-    int summonLevel() const;
     // The unit a trap code releases and the layer it watches; empty and 0 for another code.
     static std::string releasedCode(const std::string& trapCode);
     static int watchedLayer(const std::string& trapCode);

@@ -300,6 +300,47 @@ TEST_F(DefenceTest, ShotsAtOneTargetLandAnIntervalAndOneTickApart) {
     for (size_t i = 1; i < hits.size(); ++i) EXPECT_EQ(hits[i] - hits[i - 1], cannon->stats.attackInterval + 1);
 }
 
+TEST_F(DefenceTest, EachKindsShotCarriesItsFiguresAndLandsAfterItsDelay) {
+    struct Case {
+        const char* code;
+        std::function<BuildingDefenses*()> make;
+        int bulletKind, shotDelay, layers, unitLayer;
+    };
+    const Case cases[] = {
+        {"DEF_1", [this] { return defence<Canon>("DEF_1"); }, 1, 2, G, G},
+        {"DEF_2", [this] { return defence<AcherTower>("DEF_2"); }, 0, 6, G | A, A},
+        {"DEF_3", [this] { return defence<Motar>("DEF_3"); }, 3, 6, G, G},
+        {"DEF_4", [this] { return defence<WizardTower>("DEF_4"); }, 8, 18, G | A, G},
+        {"DEF_5", [this] { return defence<AirDefense>("DEF_5"); }, 6, 8, A, A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        battle->clearAllObj();
+        maps()->clearMap();
+        BuildingDefenses* d = c.make();
+        // Far enough for the mortar's dead zone, and every ring made wide enough to reach it.
+        StandingUnit* u = unit(d, 20, 0, c.unitLayer);
+        d->stats.range = 1e6;
+        d->findTarget();
+        ASSERT_EQ(d->target, u);
+        Bullet* b = d->bullet;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->bulletKind, c.bulletKind);
+        EXPECT_EQ(d->shotDelay, c.shotDelay);
+        EXPECT_EQ(b->targetLayers, c.layers);
+        EXPECT_EQ(b->target, u);
+        EXPECT_EQ(b->side, BattleObject::SIDE_DEFENDER);
+        EXPECT_EQ(b->stats.damage, d->stats.damage);
+        EXPECT_EQ(b->splashRadius, d->stats.splashRadius);
+        EXPECT_EQ(b->stats.typeCode, c.code);
+        EXPECT_EQ(b->getOwner(), d);
+        // The flight, from the defence to the unit, counts the shot delay on top.
+        const double dx = u->moving.x - d->moving.x, dy = u->moving.y - d->moving.y;
+        EXPECT_EQ(b->getFlightTicks(),
+                  static_cast<int>(std::sqrt(dx * dx + dy * dy) / b->speed * BattleMgr::kTicksPerSecond) + c.shotDelay);
+    }
+}
+
 TEST_F(DefenceTest, TheDisplayDrawsNeverChangeTheFight) {
     // The idle timers and turns draw from the display generator; reseeding it differently must
     // leave every hit where it was.

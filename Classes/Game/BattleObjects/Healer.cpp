@@ -39,8 +39,8 @@ void Healer::findTarget() {
     target = nullptr;
     blockedTarget = nullptr;
     BattleObject* ally = findNearestTarget(true);
-    // Buildings of its side are never patients.
-    if (!ally || ally->kind != KIND_UNIT) return;
+    // With no troop of its side a building may be chosen; the bolts mend troops only.
+    if (!ally) return;
     target = ally;
     const bool full = ally->stats.hitPoints >= ally->stats.maxHitPoints;
     if (full && distance2ToCell(ally->getCurrentCell()) < stats.range * stats.range) {

@@ -280,6 +280,9 @@ void TroopObject::loop() {
             if (avatar) avatar->setAction(Avatar::IDLE, direction, Avatar::kForever, 0);
             state = STATE_ATTACKING;
             retargetCountdown = kRetargetTicks;
+            // A new target: what was counted (or shot) at the last one does not carry over.
+            attackTicks = 0;
+            bulletPending = false;
             return;
         }
         countDownChase();

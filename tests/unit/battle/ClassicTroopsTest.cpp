@@ -170,15 +170,21 @@ TEST_F(WallBreakerTest, ItBlowsUpWhenItsIntervalRunsOutAtTheWall) {
 }
 
 TEST_F(ClassicTroopsTest, AHealerHealsTroopsOnlyAndWaitsBesideAHealthyAlly) {
-    // A defender's healer with a damaged building of its side and no troop: nobody to heal.
+    // A defender's healer with a damaged building of its side and no troop: it goes to the
+    // building and its bolts land there, but they leave the building's hit points alone.
     BuildingObject* barrack = enter("BAR_1", 20, 20);
     hurt(barrack, 100);
     const int barrackHp = barrack->stats.hitPoints;
+    ASSERT_LT(barrackHp, barrack->stats.maxHitPoints);
     Healer* guard = deploy<Healer>("ARM_8", cellAt(55, 64), 1, BattleObject::SIDE_DEFENDER);
-    ticks(120);
+    int bolts = 0;
+    for (int i = 0; i < 400; ++i) {
+        tick();
+        if (guard->state == BattleObject::STATE_ATTACKING && guard->attackCounter == 0) ++bolts;
+    }
+    EXPECT_EQ(guard->target, barrack);
+    EXPECT_GE(bolts, 2);
     EXPECT_EQ(barrack->stats.hitPoints, barrackHp);
-    EXPECT_TRUE(bulletsOf(guard).empty());
-    EXPECT_EQ(guard->target, nullptr);
 
     // An attacker's healer over a healthy barbarian held still: it stays and does not shoot.
     reset();

@@ -1,6 +1,7 @@
 // The unit base: deployment through the battle manager, the walk-and-attack cycle's timing, a
 // wall attacked for what stands behind it, the chase of a walking troop, item buffs and the
 // tombstones of fallen units.
+#include "engine/nodes/Sprite.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
@@ -128,27 +129,84 @@ TEST_F(TroopObjectTest, AttacksBeginSixTicksAfterReachingRangeThenEveryIntervalA
 }
 
 TEST_F(TroopObjectTest, AMeleeBlowLandsOnTheHitTickOfEachAttack) {
-    // The giant's interval of 60 ticks holds its hit tick 16; each attack's blow lands on the
-    // 16th tick counting the start tick as the first.
-    BuildingObject* tower = enter("DEF_1", 20, 20);
-    tower->stats.maxHitPoints = tower->stats.hitPoints = 100000000;
-    TroopObject* giant = deploy("ARM_4", cellAt(52, 64));
-    ASSERT_GT(tickInRange(giant), 0);
-    std::vector<int> starts, blows;
-    int hp = tower->stats.hitPoints;
-    for (int i = 0; i < 200; ++i) {
-        tick();
-        if (giant->attackCounter == 0) starts.push_back(now());
-        if (tower->stats.hitPoints != hp) {
-            EXPECT_EQ(hp - tower->stats.hitPoints, giant->stats.damage);
-            hp = tower->stats.hitPoints;
-            blows.push_back(now());
+    // Each attack's blow lands on its 16th tick, the start tick counted as the first; both
+    // intervals (30 and 60 ticks) hold that tick.
+    const struct {
+        const char* code;
+        int hitTick;
+    } cases[] = {{"ARM_1", 16}, {"ARM_4", 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        list()->clearAllObj();
+        maps()->clearMap();
+        battle->setTick(1);
+        BuildingObject* tower = enter("DEF_1", 20, 20);
+        tower->stats.maxHitPoints = tower->stats.hitPoints = 100000000;
+        TroopObject* unit = deploy(c.code, cellAt(52, 64));
+        ASSERT_NE(unit, nullptr);
+        ASSERT_GT(tickInRange(unit), 0);
+        std::vector<int> starts, blows;
+        int hp = tower->stats.hitPoints;
+        for (int i = 0; i < 200; ++i) {
+            tick();
+            if (unit->attackCounter == 0) starts.push_back(now());
+            if (tower->stats.hitPoints != hp) {
+                EXPECT_EQ(hp - tower->stats.hitPoints, unit->stats.damage);
+                hp = tower->stats.hitPoints;
+                blows.push_back(now());
+            }
         }
+        // The last attack may have begun too late for its blow.
+        ASSERT_GE(blows.size(), 3u);
+        ASSERT_LE(starts.size() - blows.size(), 1u);
+        for (size_t i = 0; i < blows.size(); ++i) EXPECT_EQ(blows[i], starts[i] + c.hitTick - 1);
     }
-    // The last attack may have begun too late for its blow.
-    ASSERT_GE(blows.size(), 3u);
-    ASSERT_LE(starts.size() - blows.size(), 1u);
-    for (size_t i = 0; i < blows.size(); ++i) EXPECT_EQ(blows[i], starts[i] + Giant::kHitTick - 1);
+}
+
+TEST_F(TroopObjectTest, ABlowHalfCountedAtAFallenTargetDoesNotLandEarlyOnTheNext) {
+    // The first building falls to someone else while the unit's attack on it has counted
+    // `counted` ticks; the unit walks on to the second. Its first blow there comes on the hit
+    // tick of the first attack it begins there, not during the lead-in.
+    const struct {
+        const char* code;
+        int counted;
+    } cases[] = {{"ARM_1", 11}, {"ARM_1", 15}, {"ARM_4", 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " after " + std::to_string(c.counted));
+        list()->clearAllObj();
+        maps()->clearMap();
+        battle->setTick(1);
+        BuildingObject* first = enter("BAR_1", 20, 20);
+        BuildingObject* second = enter("BAR_1", 28, 20);
+        for (BuildingObject* b : {first, second}) b->stats.maxHitPoints = b->stats.hitPoints = 100000000;
+        TroopObject* unit = deploy(c.code, cellAt(52, 64));
+        ASSERT_NE(unit, nullptr);
+        ASSERT_GT(tickInRange(unit), 0);
+        ASSERT_EQ(unit->target, first);
+        for (int i = 0; i < 200 && unit->attackTicks != c.counted; ++i) tick();
+        ASSERT_EQ(unit->attackTicks, c.counted);
+        first->stats.hitPoints = 1;
+        killWith(first, "DEF_1");
+        ASSERT_FALSE(listed(first));
+        int reached = -1;
+        for (int i = 0; i < 600 && reached < 0; ++i) {
+            tick();
+            if (unit->state == BattleObject::STATE_ATTACKING && unit->target == second) reached = now();
+        }
+        ASSERT_GT(reached, 0) << "never reached the second building";
+        // Untouched until now; the tick of reaching it counts too.
+        const int hp = 100000000;
+        int start = -1, blow = second->stats.hitPoints != hp ? now() : -1;
+        for (int i = 0; i < 60 && blow < 0; ++i) {
+            tick();
+            if (start < 0 && unit->attackCounter == 0) start = now();
+            if (second->stats.hitPoints != hp) blow = now();
+        }
+        ASSERT_GT(blow, 0);
+        ASSERT_GT(start, 0) << "a blow on tick " << blow << " before any attack began";
+        EXPECT_EQ(start, reached + 6);
+        EXPECT_EQ(blow, start + unit->hitTick - 1);
+    }
 }
 
 TEST_F(TroopObjectTest, AWallIsAttackedOnlyWhileWhatStandsBehindItLives) {
@@ -201,6 +259,54 @@ TEST_F(TroopObjectTest, AChaseOfAWalkingTroopLooksAgainAfterTwentyThenEveryForty
     // walking tick, and then 41 ticks after each look.
     const std::vector<int> expected = {21, 62, 103};
     EXPECT_EQ(looks, expected);
+}
+
+TEST_F(TroopObjectTest, ReachingAChasedTroopRestartsTheCountdown) {
+    // A defender's giant held still a few cells away; the countdown has fallen on the way.
+    TroopObject* prey = deploy("ARM_4", cellAt(60, 60), 1, BattleObject::SIDE_DEFENDER);
+    prey->onSetFreeze(100000);
+    prey->stats.maxHitPoints = prey->stats.hitPoints = 100000000;
+    TroopObject* hunter = deploy("ARM_1", cellAt(60, 72));
+    int before = -1;
+    for (int i = 0; i < 200 && hunter->state != BattleObject::STATE_ATTACKING; ++i) {
+        before = hunter->retargetCountdown;
+        tick();
+    }
+    ASSERT_EQ(hunter->state, BattleObject::STATE_ATTACKING);
+    ASSERT_EQ(hunter->target, prey);
+    ASSERT_NE(before, TroopObject::kRetargetTicks) << "the walk was too short to move the countdown";
+    EXPECT_EQ(hunter->retargetCountdown, TroopObject::kRetargetTicks);
+}
+
+TEST_F(TroopObjectTest, AnAttackedTroopThatGetsOutOfRangeIsLeft) {
+    const struct {
+        const char* name;
+        int dx, dy; // where the target goes, in battle cells
+        int expectedState;
+    } cases[] = {
+        {"stays where it stood", 0, 0, BattleObject::STATE_ATTACKING},
+        {"moves ten cells away", 10, 0, BattleObject::STATE_FIND_TARGET},
+        {"moves ten cells the other way", 0, -10, BattleObject::STATE_FIND_TARGET},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->clearAllObj();
+        maps()->clearMap();
+        battle->setTick(1);
+        TroopObject* prey = deploy("ARM_4", cellAt(60, 60), 1, BattleObject::SIDE_DEFENDER);
+        prey->onSetFreeze(100000);
+        prey->stats.maxHitPoints = prey->stats.hitPoints = 100000000;
+        TroopObject* hunter = deploy("ARM_1", cellAt(60, 66));
+        ASSERT_GT(tickInRange(hunter), 0);
+        ticks(10);
+        ASSERT_EQ(hunter->state, BattleObject::STATE_ATTACKING);
+        ASSERT_EQ(hunter->target, prey);
+        const int cell = prey->getCurrentCell();
+        prey->moving.setCurCel(cellAt(cell % kSide + c.dx, cell / kSide + c.dy));
+        prey->setPosition(prey->moving.x, prey->moving.y);
+        tick();
+        EXPECT_EQ(hunter->state, c.expectedState);
+    }
 }
 
 TEST_F(TroopObjectTest, ItemBuffsRaiseTheStatsAndKeepTheAttackIntervalAtATickOrMore) {
@@ -266,13 +372,14 @@ TEST_F(TroopObjectTest, TombstonesOnePerPointNoneForTrappedUnitsOrHeroes) {
         const char* name;
         std::vector<Death> deaths;
         size_t stones;
+        const char* picture = "rip_elixir.png"; // of every tombstone laid
     } cases[] = {
         {"one death, one tombstone", {{40, 40, "DEF_1"}}, 1},
         {"thrown by the spring trap: none", {{40, 40, "TRA_2"}}, 0},
         {"two on one city cell: one", {{40, 40, "DEF_1"}, {41, 41, "DEF_1"}}, 1},
         {"two on two city cells: two", {{40, 40, "DEF_1"}, {43, 40, "DEF_1"}}, 2},
         {"a hero: none", {{40, 40, "DEF_1", "ARM_11"}}, 0},
-        {"a dark troop: one", {{40, 40, "DEF_1", "DAR_1"}}, 1},
+        {"a dark troop: one", {{40, 40, "DEF_1", "DAR_1"}}, 1, "rip_darkElixir.png"},
         {"thrown, then buried on that cell", {{40, 40, "TRA_2"}, {40, 40, "DEF_1"}}, 1},
     };
     for (const auto& c : cases) {
@@ -285,6 +392,11 @@ TEST_F(TroopObjectTest, TombstonesOnePerPointNoneForTrappedUnitsOrHeroes) {
             EXPECT_FALSE(listed(unit));
         }
         EXPECT_EQ(list()->getTombstones().size(), c.stones);
+        for (const BattleData::Tombstone& stone : list()->getTombstones()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(stone.node);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->getSourceName(), c.picture);
+        }
     }
     list()->clearAllObj();
     EXPECT_TRUE(list()->getTombstones().empty());

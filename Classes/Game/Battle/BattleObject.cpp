@@ -44,24 +44,6 @@ constexpr float kHpDefScale = 1.4f;
 BattleMgr* battle() { return BattleMgr::getInstance(); }
 int curTick() { return battle()->getTick(); }
 
-// The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
-int codeNumber(const std::string& code, const char* prefix) {
-    const std::string p(prefix);
-    if (code.size() <= p.size() || code.compare(0, p.size(), p) != 0) return -1;
-    int n = 0;
-    for (size_t i = p.size(); i < code.size(); ++i) {
-        if (code[i] < '0' || code[i] > '9' || n > 100000) return -1;
-        n = n * 10 + (code[i] - '0');
-    }
-    return n;
-}
-bool inRange(const std::string& code, const char* prefix, int from, int to) {
-    const int n = codeNumber(code, prefix);
-    return n >= from && n <= to;
-}
-// Heroes and gods keep their fallen avatar.
-bool isHeroOrGod(const std::string& code) { return inRange(code, "ARM_", 11, 15); }
-
 // The first battle cell of the city cell holding `cell`; -1 off the grid.
 int cityAlignedCell(int cell) {
     if (cell < 0) return -1;
@@ -106,6 +88,24 @@ BattleObject::~BattleObject() {
 }
 
 void BattleObject::freeObject() { delete this; }
+
+int BattleObject::codeNumber(const std::string& code, const char* prefix) {
+    const std::string p(prefix);
+    if (code.size() <= p.size() || code.compare(0, p.size(), p) != 0) return -1;
+    int n = 0;
+    for (size_t i = p.size(); i < code.size(); ++i) {
+        if (code[i] < '0' || code[i] > '9' || n > 100000) return -1;
+        n = n * 10 + (code[i] - '0');
+    }
+    return n;
+}
+
+bool BattleObject::inRange(const std::string& code, const char* prefix, int from, int to) {
+    const int n = codeNumber(code, prefix);
+    return n >= from && n <= to;
+}
+
+bool BattleObject::isHeroOrGod(const std::string& code) { return inRange(code, "ARM_", 11, 15); }
 
 // ---- targets ------------------------------------------------------------------------------
 

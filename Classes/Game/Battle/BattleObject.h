@@ -121,6 +121,13 @@ public:
     virtual void buffSkill() {}
     virtual void onSetDeeplevelBoost(int ticks);
 
+    // ---- codes ----------------------------------------------------------------------------
+    // The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
+    static int codeNumber(const std::string& code, const char* prefix);
+    static bool inRange(const std::string& code, const char* prefix, int from, int to);
+    // Heroes and gods keep their fallen avatar.
+    static bool isHeroOrGod(const std::string& code);
+
     // ---- shared behaviour -----------------------------------------------------------------
     // Stores the state and animates the avatar.
     void setAction(int newState, int newDirection, int repeat, int after);

@@ -145,18 +145,6 @@ int levelFor(const TypeRow& row, int level) { return row.type == std::string("BD
 
 MapMgr* maps() { return MapMgr::getCurInstance(); }
 
-// The number after the last "_" of a code ("OBS_12" 12); 0 without one.
-int codeNumber(const std::string& code) {
-    const size_t at = code.rfind('_');
-    if (at == std::string::npos || at + 1 >= code.size()) return 0;
-    int n = 0;
-    for (size_t i = at + 1; i < code.size(); ++i) {
-        if (code[i] < '0' || code[i] > '9') return 0;
-        n = std::min(n * 10 + (code[i] - '0'), 1000000);
-    }
-    return n;
-}
-
 } // namespace
 
 engine::Sprite* BuildingObject::picture(const std::string& name, const char* owner) {
@@ -245,7 +233,8 @@ std::string BuildingObject::plateName(const std::string& code, int height, int g
 std::string BuildingObject::avatarName(const std::string& code, int level, int status, int gameState, int theme) {
     const std::string type = Utility::getObjectType(code);
     if (type == "OBS" || type == "DEC" || type == "ROS") {
-        if (type == "OBS" && theme > 0) return engine::formatText("%s_%d_%d", type.c_str(), theme, codeNumber(code));
+        if (type == "OBS" && theme > 0)
+            return engine::formatText("%s_%d_%d", type.c_str(), theme, std::max(0, codeNumber(code, "OBS_")));
         return code;
     }
     if (gameState == kStateSinglePlayer && (type == "TOW" || code == "BAR_1"))

@@ -46,24 +46,8 @@ constexpr float kThrowDistance = 400;
 constexpr float kThrowScale = 1.6f;
 constexpr float kThrowTurn = 180;
 
-// The number after the prefix ("ARM_12" -> 12), -1 for another prefix or no number.
-int codeNumber(const std::string& code, const char* prefix) {
-    const std::string p(prefix);
-    if (code.size() <= p.size() || code.compare(0, p.size(), p) != 0) return -1;
-    int n = 0;
-    for (size_t i = p.size(); i < code.size(); ++i) {
-        if (code[i] < '0' || code[i] > '9' || n > 100000) return -1;
-        n = n * 10 + (code[i] - '0');
-    }
-    return n;
-}
-bool inRange(const std::string& code, const char* prefix, int from, int to) {
-    const int n = codeNumber(code, prefix);
-    return n >= from && n <= to;
-}
-bool isHeroOrGod(const std::string& code) { return inRange(code, "ARM_", 11, 15); }
 bool hasBigFigure(const std::string& code) {
-    return code == "ARM_4" || inRange(code, "ARM_", 10, 15) || code == "DAR_4";
+    return code == "ARM_4" || BattleObject::inRange(code, "ARM_", 10, 15) || code == "DAR_4";
 }
 
 int cityDirection(int fromBattleCell, int toBattleCell) {
@@ -141,7 +125,7 @@ void TroopObject::create(const std::string& name) {
 }
 
 void TroopObject::createProgressBar() {
-    const bool hero = isHeroOrGod(typeCode);
+    const bool hero = BattleObject::isHeroOrGod(typeCode);
     if (hero)
         createHealthBar(kHeroBar, kHeroBarBack);
     else
@@ -149,7 +133,7 @@ void TroopObject::createProgressBar() {
     if (!healthBar || !avatar) return;
     const float scale = static_cast<float>(MapMgr::scale);
     const float height = avatar->getContentSize().height;
-    const float up = inRange(typeCode, "ARM_", 10, 15) ? height * 2 / 5 * scale : height * 0.25f * scale;
+    const float up = BattleObject::inRange(typeCode, "ARM_", 10, 15) ? height * 2 / 5 * scale : height * 0.25f * scale;
     healthBar->setPosition(engine::Vec2(0, up));
     if (hero) {
         if (engine::Sprite* crown = picture(kHeroCrown)) {
@@ -397,7 +381,7 @@ void TroopObject::playEffectDie() {
                                                              engine::FadeTo::create(1.f, kGhostOpacity)}),
                                       engine::CallFuncN::create(&TroopObject::onFinishFly)}));
     }
-    if (isHeroOrGod(typeCode)) return;
+    if (BattleObject::isHeroOrGod(typeCode)) return;
     BattleData* data = battle()->getBattleData();
     if (!data) return;
     const engine::Vec2 at = tombstonePoint();

@@ -203,6 +203,34 @@ TEST(ReplayTapSeeds, AnotherSeedDrawsTheSameCellAndThenOtherwise) {
     }
 }
 
+// A scenario file whose "battle" record cannot be replaced fails the run rather than playing the
+// sample's own battle.
+TEST(ReplayServerScenario, ReplacesTheBattleRecordOrSaysWhyNot) {
+    ReplayScenario scenario;
+    scenario.name = "probe";
+    const struct {
+        const char* text;
+        bool replaced;
+    } cases[] = {
+        {R"({"player": {}, "battle": {"opponent_name": "x", "army": [{"a": "}"}]}, "after": 1})", true},
+        {R"({"player": {}, "after": 1})", false},
+        {R"({"battle": 5, "after": {}})", false},
+        {R"({"battle": {"opponent_name": "x", "army": [)", false},
+    };
+    for (const auto& c : cases) {
+        std::string failure;
+        const std::string out = testing_support::replayWithBattleRecord(c.text, scenario, failure);
+        if (c.replaced) {
+            EXPECT_EQ(failure, "") << c.text;
+            EXPECT_NE(out.find(R"("opponent_name": "probe")"), std::string::npos) << out;
+            EXPECT_NE(out.find(R"(, "after": 1})"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(out, "") << c.text;
+            EXPECT_NE(failure, "") << c.text;
+        }
+    }
+}
+
 // The per-tick hash is the published 64-bit FNV-1a: a recorded file stays readable by other tools.
 TEST(ReplayGoldenText, HashesEachTickWithFnv1a64) {
     const std::pair<const char*, unsigned long long> cases[] = {

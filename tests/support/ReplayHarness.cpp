@@ -472,7 +472,10 @@ const ReplayScenario* findReplayScenario(const std::string& name) {
 }
 
 std::string replayServerScenario(const ReplayScenario& scenario, std::string& failure) {
-    std::string text = scenarioFile("sample.json");
+    return replayWithBattleRecord(scenarioFile("sample.json"), scenario, failure);
+}
+
+std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure) {
     const std::string key = "\"battle\":";
     const size_t at = text.find(key);
     if (at == std::string::npos) {

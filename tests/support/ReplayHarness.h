@@ -85,6 +85,8 @@ const ReplayScenario* findReplayScenario(const std::string& name);
 // The sample game-server scenario with its "battle" record made from the scenario; empty, with
 // the reason in `failure`, when the sample has no "battle" record that can be replaced.
 std::string replayServerScenario(const ReplayScenario& scenario, std::string& failure);
+// The same on a scenario file's text.
+std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure);
 
 // What a run keeps.
 struct ReplayRecord {

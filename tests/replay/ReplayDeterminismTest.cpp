@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -50,11 +51,22 @@ protected:
             if (all[i].name == GetParam()) return all[(i + 1) % all.size()];
         return all.front();
     }
-    // A played record, or the reason there is none.
+    // A played record that shows what its scenario is there for, or the reason it does not.
     ::testing::AssertionResult played(const ReplayRecord& r) {
         if (!r.failure.empty()) return ::testing::AssertionFailure() << r.failure;
         if (r.checkSums.empty()) return ::testing::AssertionFailure() << "no tick was played";
+        if (!r.unmet.empty()) {
+            ::testing::AssertionResult failure = ::testing::AssertionFailure();
+            for (const std::string& line : r.unmet) failure << line << "\n";
+            return failure;
+        }
         return ::testing::AssertionSuccess();
+    }
+    static std::vector<std::string> deploymentLines(const ReplayRecord& r) {
+        std::vector<std::string> lines;
+        for (const std::string& m : r.messages)
+            if (m.rfind("DEPLOYMENT ", 0) == 0) lines.push_back(m);
+        return lines;
     }
     static void expectSame(const ReplayRecord& expected, const ReplayRecord& actual, const char* what) {
         EXPECT_EQ(replayDifference(replayGoldenText(expected, true), replayGoldenText(actual, true)), "") << what;
@@ -65,15 +77,18 @@ TEST_P(ReplayDeterminism, RepeatsWhateverTheDisplayStream) {
     const ReplayRecord first = play(scenario());
     ASSERT_TRUE(played(first));
     // Every tap deploys: a refused one would leave the scenario short of what it is there for.
-    int deployed = 0;
-    for (const std::string& m : first.messages) deployed += m.rfind("DEPLOYMENT ", 0) == 0;
-    EXPECT_EQ(deployed, static_cast<int>(scenario().taps.size()));
+    EXPECT_EQ(deploymentLines(first).size(), scenario().taps.size());
     const ReplayRecord again = play(scenario());
     ASSERT_TRUE(played(again));
     expectSame(first, again, "the same run twice");
-    // Another stream, and the generator reseeded before every tick on top.
-    const ReplayRecord other = play(scenario(), {kOtherDisplaySeed, true});
+    // Another stream, the generator reseeded before every tick on top, and each tap made with
+    // another seed that draws the same cell: what a tap draws after its cell (a unit's facing)
+    // changes too.
+    const ReplayRecord other = play(scenario(), {kOtherDisplaySeed, true, true});
     ASSERT_TRUE(played(other));
+    ASSERT_EQ(other.tapSeeds.size(), first.tapSeeds.size());
+    for (size_t i = 0; i < other.tapSeeds.size(); ++i) EXPECT_NE(other.tapSeeds[i], first.tapSeeds[i]) << "tap " << i;
+    EXPECT_EQ(deploymentLines(other), deploymentLines(first)) << "the other tap seeds deployed elsewhere";
     expectSame(first, other, "another display stream");
 }
 
@@ -86,7 +101,8 @@ TEST_P(ReplayDeterminism, RepeatsAfterAnotherBattleInTheProcess) {
     expectSame(first, after, std::string("after " + another().name).c_str());
 }
 
-// Also run on its own as the first battle of a fresh process (see tests/CMakeLists.txt).
+// Also run all in one process in table order, each after the battles before it (see
+// tests/CMakeLists.txt).
 TEST_P(ReplayDeterminism, MatchesTheRecordedBattle) {
     const ReplayRecord record = play(scenario());
     ASSERT_TRUE(played(record));
@@ -143,6 +159,11 @@ TEST(ReplayDifference, NamesTheFirstDifferingTickWithBothCheckSums) {
          "stars 0",
          true,
          {"first differing tick 150", "at tick 100: " + prefix + "100_5_100", prefix + "150_5_101_0_0_0_0 1_0_0"}},
+        {"the first tick against the recorded file",
+         1,
+         "stars 0",
+         true,
+         {"first differing tick 1", "tick 1 hash", prefix + "1_5_100_0_0_0_0 1_0_0", prefix + "1_5_101_0_0_0_0 1_0_0"}},
         {"the first of two ticks", 7, "stars 1", false, {"first differing tick 7"}},
         {"the outcome", 0, "stars 1", false, {"expected outcome stars 0", "actual   outcome stars 1"}},
     };
@@ -158,6 +179,55 @@ TEST(ReplayDifference, NamesTheFirstDifferingTickWithBothCheckSums) {
         }
         for (const std::string& text : c.shown)
             EXPECT_NE(diff.find(text), std::string::npos) << c.what << ": no \"" << text << "\" in\n" << diff;
+    }
+}
+
+// The other tap seed draws the same cell, on open ground and on a building's edge, and something
+// else after it.
+TEST(ReplayTapSeeds, AnotherSeedDrawsTheSameCellAndThenOtherwise) {
+    struct Case {
+        const char* what;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {{"open ground", 0, 0}, {"a building of 6 x 6 battle cells", 6, 6}, {"3 x 9", 3, 9}};
+    for (const Case& c : cases) {
+        const long usual = testing_support::replayTapSeed(3);
+        const long other = testing_support::replayMatchingTapSeed(usual, c.columns, c.rows);
+        ASSERT_GE(other, 0) << c.what;
+        EXPECT_NE(other, usual) << c.what;
+        const std::vector<int> cell = testing_support::replayTapCellDraws(usual, c.columns, c.rows);
+        const long after = lrand48();
+        EXPECT_EQ(testing_support::replayTapCellDraws(other, c.columns, c.rows), cell) << c.what;
+        EXPECT_NE(lrand48() % 7, after % 7) << c.what;
+    }
+}
+
+// A scenario file whose "battle" record cannot be replaced fails the run rather than playing the
+// sample's own battle.
+TEST(ReplayServerScenario, ReplacesTheBattleRecordOrSaysWhyNot) {
+    ReplayScenario scenario;
+    scenario.name = "probe";
+    const struct {
+        const char* text;
+        bool replaced;
+    } cases[] = {
+        {R"({"player": {}, "battle": {"opponent_name": "x", "army": [{"a": "}"}]}, "after": 1})", true},
+        {R"({"player": {}, "after": 1})", false},
+        {R"({"battle": 5, "after": {}})", false},
+        {R"({"battle": {"opponent_name": "x", "army": [)", false},
+    };
+    for (const auto& c : cases) {
+        std::string failure;
+        const std::string out = testing_support::replayWithBattleRecord(c.text, scenario, failure);
+        if (c.replaced) {
+            EXPECT_EQ(failure, "") << c.text;
+            EXPECT_NE(out.find(R"("opponent_name": "probe")"), std::string::npos) << out;
+            EXPECT_NE(out.find(R"(, "after": 1})"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(out, "") << c.text;
+            EXPECT_NE(failure, "") << c.text;
+        }
     }
 }
 

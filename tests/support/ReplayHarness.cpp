@@ -5,10 +5,14 @@
 #include "StartupServers.h"
 #include "Engine/Network/OrvoClient.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
+#include "Game/BattleObjects/Bullet.h"
+#include "Game/BattleObjects/TroopObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace testing_support {
@@ -36,6 +41,7 @@ using B = ReplayBuilding;
 using W = ReplayWallLine;
 using A = ReplayArmy;
 using T = ReplayTap;
+using E = ReplayExpectation;
 
 // A ring of walls around the square from (x, y) with sides of `side` cells.
 std::vector<ReplayWallLine> ring(int x, int y, int side, int level = 1) {
@@ -51,7 +57,8 @@ std::vector<ReplayTap> taps(int tick, const std::string& code, int count, double
 }
 
 ReplayScenario make(std::string name, std::vector<ReplayBuilding> buildings, std::vector<ReplayWallLine> walls,
-                    std::vector<ReplayArmy> army, std::vector<std::vector<ReplayTap>> tapGroups, int tickLimit) {
+                    std::vector<ReplayArmy> army, std::vector<std::vector<ReplayTap>> tapGroups, int tickLimit,
+                    std::vector<ReplayExpectation> expected) {
     ReplayScenario s;
     s.name = std::move(name);
     s.buildings = std::move(buildings);
@@ -60,6 +67,7 @@ ReplayScenario make(std::string name, std::vector<ReplayBuilding> buildings, std
     for (auto& group : tapGroups) s.taps.insert(s.taps.end(), group.begin(), group.end());
     std::stable_sort(s.taps.begin(), s.taps.end(), [](const T& a, const T& b) { return a.tick < b.tick; });
     s.tickLimit = tickLimit;
+    s.expected = std::move(expected);
     return s;
 }
 
@@ -73,38 +81,46 @@ std::vector<ReplayBuilding> base(std::vector<ReplayBuilding> more) {
 
 std::vector<ReplayScenario> makeScenarios() {
     std::vector<ReplayScenario> s;
-    // Melee units walk into a walled town hall.
-    s.push_back(make("melee_against_walls", base({}), ring(18, 18, 8), {A{"ARM_1", 8, 1}, A{"ARM_4", 2, 1}},
-                     {taps(120, "ARM_4", 2, 40.5, 22.5), taps(130, "ARM_1", 8, 40.5, 23.5)}, 1100));
+    // Melee units walk into a walled town hall; the giants' defence stands in a ring of its own.
+    std::vector<ReplayWallLine> walls = ring(18, 18, 8);
+    for (const ReplayWallLine& w : ring(26, 19, 5)) walls.push_back(w);
+    s.push_back(make("melee_against_walls", base({}), walls, {A{"ARM_1", 8, 1}, A{"ARM_4", 2, 1}},
+                     {taps(120, "ARM_4", 2, 40.5, 22.5), taps(130, "ARM_1", 8, 40.5, 23.5)}, 1100,
+                     {E{E::WALL_HIT_BY, "ARM_4"}, E{E::WALL_HIT_BY, "ARM_1"}}));
     // Archers reach over a wall line in front of a cannon.
     s.push_back(make("archers_over_walls", base({B{"STO_1", 34, 20, 1, 1500, 0, 0}}), {W{32, 19, 6, true, 2}},
-                     {A{"ARM_2", 8, 1}}, {taps(120, "ARM_2", 8, 41.5, 21.5)}, 1100));
+                     {A{"ARM_2", 8, 1}}, {taps(120, "ARM_2", 8, 41.5, 21.5)}, 1100, {E{E::FIRED_BY, "ARM_2"}}));
     // Wall breakers open a walled storage for barbarians.
     s.push_back(make("wall_breakers_against_walled_storage", base({B{"STO_2", 33, 30, 1, 0, 1500, 0}}),
                      ring(32, 29, 5, 2), {A{"ARM_5", 4, 1}, A{"ARM_1", 4, 1}},
-                     {taps(120, "ARM_5", 4, 41.5, 31.5), taps(150, "ARM_1", 4, 41.5, 32.5)}, 1100));
-    // Balloons over the defences, an air defence among them.
-    s.push_back(make("balloons_against_air_defence", base({B{"DEF_5", 30, 12, 1}}), {}, {A{"ARM_6", 4, 1}},
-                     {taps(120, "ARM_6", 4, 41.5, 10.5)}, 1100));
+                     {taps(120, "ARM_5", 4, 41.5, 31.5), taps(150, "ARM_1", 4, 41.5, 32.5)}, 1100,
+                     {E{E::WALL_HIT_BY, "ARM_5"}}));
+    // Balloons strong enough to bomb the defences, an air defence among them.
+    s.push_back(make("balloons_against_air_defence", base({B{"DEF_5", 30, 12, 1}}), {}, {A{"ARM_6", 8, 2}},
+                     {taps(120, "ARM_6", 8, 41.5, 10.5)}, 1100, {E{E::FIRED_BY, "ARM_6"}, E{E::FIRED_BY, "DEF_5"}}));
     // Healers follow giants.
     s.push_back(make("healers_behind_giants", base({}), {}, {A{"ARM_4", 3, 1}, A{"ARM_8", 2, 1}},
-                     {taps(120, "ARM_4", 3, 41.5, 24.5), taps(180, "ARM_8", 2, 41.5, 24.5)}, 1100));
+                     {taps(120, "ARM_4", 3, 41.5, 24.5), taps(180, "ARM_8", 2, 41.5, 24.5)}, 1100,
+                     {E{E::FIRED_BY, "ARM_8"}, E{E::HEALS, ""}}));
     // Bombs on the way in: one blast for several barbarians, two traps in a row.
     s.push_back(make("bombs_with_capacity", base({B{"TRA_1", 33, 22, 1}, B{"TRA_1", 31, 22, 2}}), {},
-                     {A{"ARM_1", 10, 1}}, {taps(120, "ARM_1", 10, 40.5, 22.5)}, 900));
+                     {A{"ARM_1", 10, 1}}, {taps(120, "ARM_1", 10, 40.5, 22.5)}, 900,
+                     {E{E::ONE_BLAST_HIT, "TRA_1", 2}}));
     // An air mine under the balloons' way.
     s.push_back(make("air_mine_under_balloons", base({B{"TRA_4", 32, 18, 1}}), {}, {A{"ARM_6", 3, 1}},
-                     {taps(120, "ARM_6", 3, 41.5, 18.5)}, 900));
+                     {taps(120, "ARM_6", 3, 41.5, 18.5)}, 900, {E{E::ONE_BLAST_HIT, "TRA_4"}}));
     // A skeleton trap wakes in the barbarians' path.
     s.push_back(make("skeleton_trap", base({B{"TRA_7", 33, 21, 1}}), {}, {A{"ARM_1", 6, 1}},
-                     {taps(120, "ARM_1", 6, 40.5, 21.5)}, 900));
+                     {taps(120, "ARM_1", 6, 40.5, 21.5)}, 900, {E{E::RELEASED, "TRA_7", 4}}));
     // The first deployment comes while scouting, before tick 90.
-    s.push_back(make(
-        "deployment_while_scouting", base({}), {}, {A{"ARM_1", 4, 1}, A{"ARM_2", 2, 1}},
-        {taps(30, "ARM_1", 2, 40.5, 22.5), taps(60, "ARM_2", 2, 40.5, 22.5), taps(400, "ARM_1", 2, 22.5, 40.5)}, 900));
+    s.push_back(
+        make("deployment_while_scouting", base({}), {}, {A{"ARM_1", 4, 1}, A{"ARM_2", 2, 1}},
+             {taps(30, "ARM_1", 2, 40.5, 22.5), taps(60, "ARM_2", 2, 40.5, 22.5), taps(400, "ARM_1", 2, 22.5, 40.5)},
+             900, {E{E::DEPLOYED_BEFORE, "", 1, 90}}));
     // A tap on a tree deploys on the tree's edge, though its cells take no drop.
     s.push_back(make("tap_on_obstacle_edge", base({B{"OBS_1", 36, 36, 1}}), {}, {A{"ARM_1", 4, 1}},
-                     {{T{120, "ARM_1", 0, 0, 5}, T{124, "ARM_1", 0, 0, 5}}, taps(130, "ARM_1", 2, 41.5, 31.5)}, 900));
+                     {{T{120, "ARM_1", 0, 0, 5}, T{124, "ARM_1", 0, 0, 5}}, taps(130, "ARM_1", 2, 41.5, 31.5)}, 900,
+                     {E{E::EDGE_DEPLOYMENTS, "", 2}}));
     return s;
 }
 
@@ -264,7 +280,185 @@ std::string sumAtOrBefore(const GoldenParts& p, int tick) {
     return "(not kept at this tick; at tick " + std::to_string(it->first) + ": " + it->second + ")";
 }
 
+// Watches the battle's objects after every tick (read only): what happened that the end state no
+// longer shows (a projectile goes back to its pool on landing, a hit point lost may be healed).
+class ReplayProbe {
+public:
+    void observe(const BattleData& data) {
+        std::vector<BattleObject*> all = data.getObjects();
+        all.insert(all.end(), data.getObjectsToDelete().begin(), data.getObjectsToDelete().end());
+        int damagedUnits = 0;
+        // The units that struck in this tick: a melee hit on its hit tick, a wall breaker's blast
+        // as it falls.
+        std::vector<const BattleObject*> struck;
+        for (BattleObject* o : all) {
+            if (o->kind != BattleObject::KIND_UNIT) continue;
+            const auto [was, fresh] = unitStates.emplace(o->objectId, o->state);
+            const auto* troop = dynamic_cast<const TroopObject*>(o);
+            const bool hit = troop && o->state == BattleObject::STATE_ATTACKING && troop->attackTicks == troop->hitTick;
+            const bool fell = !fresh && o->state == BattleObject::STATE_DEAD && was->second != BattleObject::STATE_DEAD;
+            if (o->target && (hit || fell)) struck.push_back(o);
+            was->second = o->state;
+        }
+        for (BattleObject* o : all) {
+            if (o->kind == BattleObject::KIND_UNIT) {
+                const auto [at, fresh] = unitHitPoints.emplace(o->objectId, o->stats.hitPoints);
+                if (!fresh && o->stats.hitPoints < at->second) ++damagedUnits;
+                if (!fresh && o->stats.hitPoints > at->second) ++heals;
+                at->second = o->stats.hitPoints;
+            } else if (o->kind == BattleObject::KIND_WALL) {
+                const auto [at, fresh] = wallHitPoints.emplace(o->objectId, o->stats.hitPoints);
+                if (!fresh && o->stats.hitPoints < at->second)
+                    for (const BattleObject* u : struck)
+                        if (u->target == o) ++wallHitsBy[u->typeCode];
+                at->second = o->stats.hitPoints;
+            }
+        }
+        for (BattleObject* o : data.getObjects()) {
+            auto* bullet = dynamic_cast<Bullet*>(o);
+            if (!bullet || !seenBullets.insert(bullet->objectId).second) continue;
+            if (const BattleObject* owner = bullet->getOwner()) ++firedBy[owner->typeCode];
+        }
+        for (BattleObject* o : all) {
+            if (o->kind != BattleObject::KIND_TRAP) continue;
+            // Releases count the trap's summons down, whether or not the unit could be made.
+            const auto [left, fresh] = summonsLeft.emplace(o->objectId, o->summonsLeft);
+            if (!fresh && o->summonsLeft < left->second) releasedBy[o->typeCode] += left->second - o->summonsLeft;
+            left->second = o->summonsLeft;
+            // A trap that went off in this tick: the troops hurt in it.
+            if (o->state != BattleObject::STATE_DEAD) continue;
+            if (!goneTraps.insert(o->objectId).second) continue;
+            int& most = mostHitByBlast[o->typeCode];
+            most = std::max(most, damagedUnits);
+        }
+    }
+
+    std::map<std::string, int> wallHitsBy, firedBy, mostHitByBlast, releasedBy;
+    int heals = 0;
+
+private:
+    std::map<int, int> unitHitPoints, unitStates, wallHitPoints, summonsLeft;
+    std::set<int> seenBullets, goneTraps;
+};
+
+// The deployment lines' cells and ticks, in sequence order.
+struct Deployment {
+    int cell = -1;
+    int tick = 0;
+};
+std::vector<Deployment> deploymentsOf(const std::vector<std::string>& messages) {
+    std::vector<Deployment> out;
+    for (const std::string& m : messages) {
+        std::istringstream in(m);
+        std::string word, code;
+        int sequence = 0;
+        Deployment d;
+        if (!(in >> word) || word != "DEPLOYMENT" || !(in >> sequence >> code >> d.cell >> d.tick)) continue;
+        out.push_back(d);
+    }
+    return out;
+}
+
+// The battle cells a building covers: columns, rows from its top cell.
+struct BattleRect {
+    int x = 0;
+    int y = 0;
+    int columns = 0;
+    int rows = 0;
+};
+BattleRect battleRectOf(const ReplayBuilding& b) {
+    const auto [w, h] = BuildingObject::footprintOf(b.type, b.level);
+    constexpr int per = BattleMap::kCellsPerCityCell;
+    return {per * b.x, per * b.y, per * std::max(1, w), per * std::max(1, h)};
+}
+
+// Each expectation the run missed, as "<scenario>: <what> (seen <n>)".
+std::vector<std::string> unmetOf(const ReplayScenario& scenario, const ReplayProbe& probe,
+                                 const std::vector<std::string>& messages) {
+    const std::vector<Deployment> deployed = deploymentsOf(messages);
+    const auto count = [](const std::map<std::string, int>& m, const std::string& code) {
+        const auto it = m.find(code);
+        return it == m.end() ? 0 : it->second;
+    };
+    std::vector<std::string> unmet;
+    for (const ReplayExpectation& e : scenario.expected) {
+        int seen = 0;
+        std::string what;
+        switch (e.sign) {
+        case ReplayExpectation::WALL_HIT_BY:
+            seen = count(probe.wallHitsBy, e.code);
+            what = "walls hit by " + e.code;
+            break;
+        case ReplayExpectation::FIRED_BY:
+            seen = count(probe.firedBy, e.code);
+            what = "projectiles fired by " + e.code;
+            break;
+        case ReplayExpectation::ONE_BLAST_HIT:
+            seen = count(probe.mostHitByBlast, e.code);
+            what = "troops hit by one " + e.code + " blast";
+            break;
+        case ReplayExpectation::HEALS:
+            seen = probe.heals;
+            what = "heals";
+            break;
+        case ReplayExpectation::RELEASED:
+            seen = count(probe.releasedBy, e.code);
+            what = "units released by " + e.code;
+            break;
+        case ReplayExpectation::EDGE_DEPLOYMENTS:
+            for (size_t i = 0; i < scenario.taps.size() && i < deployed.size(); ++i) {
+                const ReplayTap& tap = scenario.taps[i];
+                if (tap.edgeOf < 0 || static_cast<size_t>(tap.edgeOf) >= scenario.buildings.size()) continue;
+                const BattleRect r = battleRectOf(scenario.buildings[static_cast<size_t>(tap.edgeOf)]);
+                const int x = deployed[i].cell % BattleMap::kSide, y = deployed[i].cell / BattleMap::kSide;
+                seen += (x == r.x || x == r.x + r.columns - 1) && y >= r.y && y < r.y + r.rows;
+            }
+            what = "deployments on a tapped building's edge";
+            break;
+        case ReplayExpectation::DEPLOYED_BEFORE:
+            for (const Deployment& d : deployed) seen += d.tick < e.before;
+            what = "deployments before tick " + std::to_string(e.before);
+            break;
+        }
+        if (seen < e.atLeast)
+            unmet.push_back(scenario.name + ": at least " + std::to_string(e.atLeast) + " " + what + " expected, " +
+                            std::to_string(seen) + " seen");
+    }
+    return unmet;
+}
+
 } // namespace
+
+long replayTapSeed(long index) { return kTapSeedBase + index; }
+
+std::vector<int> replayTapCellDraws(long seed, int edgeColumns, int edgeRows) {
+    Utility::seedRandom(seed);
+    constexpr int per = BattleMap::kCellsPerCityCell;
+    std::vector<int> draws = {Utility::randomBetween(0, per), Utility::randomBetween(0, per)};
+    if (edgeColumns > 0 && edgeRows > 0) {
+        // As Utility::randomCellBuilding draws the edge cell.
+        const int column = Utility::randomBetween(0, edgeColumns);
+        draws.push_back(column);
+        draws.push_back(Utility::randomBetween(0, edgeRows));
+        if (column != 0 && column != edgeColumns - 1) draws.push_back(Utility::randomBetween(0, 2));
+    }
+    return draws;
+}
+
+long replayMatchingTapSeed(long seed, int edgeColumns, int edgeRows, int tries) {
+    const std::vector<int> wanted = replayTapCellDraws(seed, edgeColumns, edgeRows);
+    const long after = lrand48();
+    for (long candidate = seed + 1; candidate <= seed + tries; ++candidate) {
+        if (replayTapCellDraws(candidate, edgeColumns, edgeRows) != wanted) continue;
+        const long next = lrand48();
+        bool differs = true;
+        // Odd ranges only: an output's low bits follow the seed's, so once the cell draws match an
+        // even range may be bound to repeat.
+        for (long values = 3; values <= 7 && differs; values += 2) differs = next % values != after % values;
+        if (differs) return candidate;
+    }
+    return -1;
+}
 
 const std::vector<ReplayScenario>& replayScenarios() {
     static const std::vector<ReplayScenario> scenarios = makeScenarios();
@@ -277,14 +471,23 @@ const ReplayScenario* findReplayScenario(const std::string& name) {
     return nullptr;
 }
 
-std::string replayServerScenario(const ReplayScenario& scenario) {
-    std::string text = scenarioFile("sample.json");
+std::string replayServerScenario(const ReplayScenario& scenario, std::string& failure) {
+    return replayWithBattleRecord(scenarioFile("sample.json"), scenario, failure);
+}
+
+std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure) {
     const std::string key = "\"battle\":";
     const size_t at = text.find(key);
-    if (at == std::string::npos) return text;
-    const size_t open = text.find('{', at + key.size());
-    const size_t end = open == std::string::npos ? std::string::npos : endOfObject(text, open);
-    if (end == std::string::npos) return text;
+    if (at == std::string::npos) {
+        failure = "sample.json has no \"battle\" record to replace with " + scenario.name + "'s";
+        return "";
+    }
+    const size_t open = text.find_first_not_of(" \t\r\n", at + key.size());
+    const size_t end = open == std::string::npos || text[open] != '{' ? std::string::npos : endOfObject(text, open);
+    if (end == std::string::npos) {
+        failure = "sample.json's \"battle\" record is not a complete object";
+        return "";
+    }
     return text.substr(0, open) + battleRecord(scenario) + text.substr(end);
 }
 
@@ -303,7 +506,7 @@ std::string replayGoldenText(const ReplayRecord& record, bool everySum) {
     for (size_t i = 0; i < n; ++i) {
         const std::string tick = std::to_string(record.ticks[i]);
         out += "tick " + tick + " " + hex64(fnv1a64(record.checkSums[i])) + "\n";
-        if (everySum || record.ticks[i] % kFullCheckSumTicks == 0 || i + 1 == n)
+        if (everySum || i == 0 || record.ticks[i] % kFullCheckSumTicks == 0 || i + 1 == n)
             out += "sum " + tick + " " + record.checkSums[i] + "\n";
     }
     out += "outcome " + record.outcome + "\n";
@@ -355,7 +558,27 @@ void ReplayFixture::leaveBattle() {
 ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& options) {
     ReplayRecord record;
     leaveBattle();
-    LoopbackServer server("game_server.py", replayServerScenario(scenario));
+    const std::string serverScenario = replayServerScenario(scenario, record.failure);
+    if (serverScenario.empty()) return record;
+    // The other seeds are looked for before the run: the search draws from the generator.
+    for (size_t i = 0; i < scenario.taps.size(); ++i) {
+        const long usual = replayTapSeed(static_cast<long>(i));
+        if (!options.otherTapSeeds) {
+            record.tapSeeds.push_back(usual);
+            continue;
+        }
+        const ReplayTap& tap = scenario.taps[i];
+        BattleRect edge;
+        if (tap.edgeOf >= 0 && static_cast<size_t>(tap.edgeOf) < scenario.buildings.size())
+            edge = battleRectOf(scenario.buildings[static_cast<size_t>(tap.edgeOf)]);
+        const long other = replayMatchingTapSeed(usual, edge.columns, edge.rows);
+        if (other < 0) {
+            record.failure = "no other seed draws tap " + std::to_string(i) + "'s cell";
+            return record;
+        }
+        record.tapSeeds.push_back(other);
+    }
+    LoopbackServer server("game_server.py", serverScenario);
     ServerCommunication* s = loggedIn(server);
     if (!s) {
         record.failure = "no log-in";
@@ -371,17 +594,19 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
         return record;
     }
     GameDataMgr::gameState = 1;
+    // What the battle's set-up draws (defences' idle timers) comes from the run's stream too.
+    Utility::seedRandom(options.displaySeed);
     s->sendFindMatch(0, 0);
     if (!pumpUntil([] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->isRunning(); })) {
         record.failure = "the battle did not start";
         return record;
     }
     BattleMgr* battle = BattleMgr::getInstance();
-    Utility::seedRandom(options.displaySeed);
+    ReplayProbe probe;
 
     size_t next = 0;
     auto tapNow = [&](const ReplayTap& tap, long index) {
-        Utility::seedRandom(kTapSeedBase + index);
+        Utility::seedRandom(record.tapSeeds[static_cast<size_t>(index)]);
         battle->selectedCode = tap.code;
         double x = tap.x, y = tap.y;
         if (tap.edgeOf >= 0 && static_cast<size_t>(tap.edgeOf) < scenario.buildings.size()) {
@@ -400,6 +625,7 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
         battle->loop();
         record.ticks.push_back(battle->getTick());
         record.checkSums.push_back(battle->getCheckSum());
+        if (const BattleData* data = battle->getBattleData()) probe.observe(*data);
     };
     while (!battle->isEnded() && battle->getTick() < scenario.tickLimit) {
         while (next < scenario.taps.size() && scenario.taps[next].tick <= battle->getTick()) {
@@ -418,6 +644,7 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
         std::string kept;
         if (keptLine(line, kept)) record.messages.push_back(kept);
     }
+    record.unmet = unmetOf(scenario, probe, record.messages);
     return record;
 }
 

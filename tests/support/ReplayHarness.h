@@ -49,6 +49,24 @@ struct ReplayTap {
     int edgeOf = -1;
 };
 
+// What a scenario is there to show, looked for in the battle's objects and the server's
+// deployment lines: at least `atLeast` of the sign, for the code where it takes one.
+struct ReplayExpectation {
+    enum Sign {
+        WALL_HIT_BY,      // walls losing hit points while units of the code attack them
+        FIRED_BY,         // projectiles put in flight by objects of the code
+        ONE_BLAST_HIT,    // the most troops one trap of the code hit when it went off
+        HEALS,            // units gaining hit points
+        RELEASED,         // units released by traps of the code
+        EDGE_DEPLOYMENTS, // taps on a building that deployed on its left or right edge
+        DEPLOYED_BEFORE,  // deployments before the tick `before`
+    };
+    Sign sign = FIRED_BY;
+    std::string code;
+    int atLeast = 1;
+    int before = 0;
+};
+
 struct ReplayScenario {
     std::string name;
     std::vector<ReplayBuilding> buildings;
@@ -57,14 +75,18 @@ struct ReplayScenario {
     std::vector<ReplayTap> taps;
     // Past this tick a battle that has not ended is surrendered.
     int tickLimit = 1500;
+    std::vector<ReplayExpectation> expected;
 };
 
 // The scenarios of the determinism suite, in a fixed order.
 const std::vector<ReplayScenario>& replayScenarios();
 const ReplayScenario* findReplayScenario(const std::string& name);
 
-// The sample game-server scenario with its "battle" record made from the scenario.
-std::string replayServerScenario(const ReplayScenario& scenario);
+// The sample game-server scenario with its "battle" record made from the scenario; empty, with
+// the reason in `failure`, when the sample has no "battle" record that can be replaced.
+std::string replayServerScenario(const ReplayScenario& scenario, std::string& failure);
+// The same on a scenario file's text.
+std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure);
 
 // What a run keeps.
 struct ReplayRecord {
@@ -77,18 +99,32 @@ struct ReplayRecord {
     std::vector<std::string> messages;
     // Set when the run could not be played (the server, the log-in, the battle); empty otherwise.
     std::string failure;
+    // The scenario's expectations the battle did not meet, one line each ("<scenario>: ...").
+    std::vector<std::string> unmet;
+    // The display seed each tap was made with.
+    std::vector<long> tapSeeds;
 };
 
 // 64-bit FNV-1a.
 unsigned long long fnv1a64(const std::string& text);
 
-// The golden file text: "tick <hash>" per tick, the full checksum every 100 ticks and at the
-// last (every tick with everySum), the outcome line, the message lines.
+// The golden file text: "tick <hash>" per tick, the full checksum at the first tick, every 100
+// ticks and at the last (every tick with everySum), the outcome line, the message lines.
 std::string replayGoldenText(const ReplayRecord& record, bool everySum = false);
 // Empty when the ticks' hashes, the outcome and the messages are equal; otherwise where they part
 // first: the first differing tick with both checksum strings (or the nearest kept before it),
 // or the first differing line.
 std::string replayDifference(const std::string& expectedText, const std::string& actualText);
+
+// The usual display seed of tap `index`.
+long replayTapSeed(long index);
+// The first draws onClickMap makes for a tap after seeding with `seed`: the sub-cell (x, y) and,
+// for a tap on a building of `edgeColumns` x `edgeRows` battle cells (0 for none), its edge cell.
+std::vector<int> replayTapCellDraws(long seed, int edgeColumns, int edgeRows);
+// A seed other than `seed` with the same cell draws and a different draw after them on the odd
+// ranges of 3 to 7 values (a unit's facing takes 7); -1 when none is found among `tries`
+// candidates.
+long replayMatchingTapSeed(long seed, int edgeColumns, int edgeRows, int tries = 1000000);
 
 // The golden file of a scenario in the source tree.
 std::string replayGoldenPath(const std::string& scenario);
@@ -102,6 +138,9 @@ protected:
         long displaySeed = 1;
         // Also reseeds the display generator with (displaySeed + tick) before every tick.
         bool reseedEveryTick = false;
+        // Each tap with another seed of its own whose draws for the tapped cell are those of the
+        // usual tap seed and whose later draws (a new unit's facing, ...) differ.
+        bool otherTapSeeds = false;
     };
     ReplayRecord play(const ReplayScenario& scenario, const Options& options);
     ReplayRecord play(const ReplayScenario& scenario) { return play(scenario, Options()); }

@@ -90,7 +90,7 @@ TEST_F(MeterTest, EverySearchAndScanIsOneSectionOfItsOwn) {
             c.call();
         }
         EXPECT_EQ(outermost(meter.events), c.section) << c.what << ": " << ::testing::PrintToString(meter.events);
-        // Not installed: nothing is heard.
+        // Taken out again (setInstalled(nullptr) when `on` ends): the meter hears nothing more.
         const size_t heard = meter.events.size();
         c.call();
         EXPECT_EQ(meter.events.size(), heard) << c.what;

@@ -7,15 +7,7 @@
 
 const int Acher::RAISED_DIRECTIONS[6] = {2, 3, 4, 6, 7, 8};
 
-Acher::Acher() {
-    layer = LAYER_GROUND;
-    targetLayers = LAYER_BOTH;
-    favouriteKind = 0;
-    attackStyle = ATTACK_RANGED;
-    hitTick = kHitTick;
-    bulletType = kBulletKind;
-    pathMode = 1;
-}
+Acher::Acher() { setFamily({LAYER_GROUND, LAYER_BOTH, 0, ATTACK_RANGED, kHitTick, kBulletKind, 1}); }
 
 void Acher::loop() {
     TroopObject::loop();

@@ -14,15 +14,7 @@ const struct {
 constexpr double kOtherTwelfths = 4;
 } // namespace
 
-Balloon::Balloon() {
-    layer = LAYER_AIR;
-    targetLayers = LAYER_GROUND;
-    favouriteKind = KIND_DEFENCE;
-    attackStyle = ATTACK_MELEE;
-    hitTick = 0;
-    bulletType = kBombKind;
-    pathMode = 3;
-}
+Balloon::Balloon() { setFamily({LAYER_AIR, LAYER_GROUND, KIND_DEFENCE, ATTACK_MELEE, 0, kBombKind, 3}); }
 
 void Balloon::beginAttackTarget() {
     if (!target) return;

@@ -1,13 +1,6 @@
 #include "Game/BattleObjects/Barbariran.h"
 
-Barbariran::Barbariran() {
-    layer = LAYER_GROUND;
-    targetLayers = LAYER_GROUND;
-    favouriteKind = 0;
-    attackStyle = ATTACK_MELEE;
-    hitTick = kHitTick;
-    pathMode = 1;
-}
+Barbariran::Barbariran() { setFamily({LAYER_GROUND, LAYER_GROUND, 0, ATTACK_MELEE, kHitTick, 0, 1}); }
 
 void Barbariran::setInfo(const std::string& code, int newLevel) {
     TroopObject::setInfo(code, newLevel);

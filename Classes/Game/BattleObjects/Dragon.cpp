@@ -13,15 +13,7 @@ const engine::Vec2 Dragon::P_BULLET[8] = {
     {0, 20}, {45, 50}, {60, 60}, {45, 75}, {0, 80}, {-45, 75}, {-60, 60}, {-45, 50},
 };
 
-Dragon::Dragon() {
-    layer = LAYER_AIR;
-    targetLayers = LAYER_BOTH;
-    favouriteKind = 0;
-    attackStyle = ATTACK_RANGED;
-    hitTick = kHitTick;
-    bulletType = kBulletKind;
-    pathMode = 3;
-}
+Dragon::Dragon() { setFamily({LAYER_AIR, LAYER_BOTH, 0, ATTACK_RANGED, kHitTick, kBulletKind, 3}); }
 
 void Dragon::findTarget() {
     target = findNearestTarget(false);

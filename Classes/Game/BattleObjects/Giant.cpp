@@ -1,13 +1,6 @@
 #include "Game/BattleObjects/Giant.h"
 
-Giant::Giant() {
-    layer = LAYER_GROUND;
-    targetLayers = LAYER_GROUND;
-    favouriteKind = KIND_DEFENCE;
-    attackStyle = ATTACK_MELEE;
-    hitTick = kHitTick;
-    pathMode = 1;
-}
+Giant::Giant() { setFamily({LAYER_GROUND, LAYER_GROUND, KIND_DEFENCE, ATTACK_MELEE, kHitTick, 0, 1}); }
 
 void Giant::loop() {
     TroopObject::loop();

@@ -1,13 +1,6 @@
 #include "Game/BattleObjects/Goblin.h"
 
-Goblin::Goblin() {
-    layer = LAYER_GROUND;
-    targetLayers = LAYER_GROUND;
-    favouriteKind = KIND_RESOURCE;
-    attackStyle = ATTACK_MELEE;
-    hitTick = kHitTick;
-    pathMode = 1;
-}
+Goblin::Goblin() { setFamily({LAYER_GROUND, LAYER_GROUND, KIND_RESOURCE, ATTACK_MELEE, kHitTick, 0, 1}); }
 
 void Goblin::beginAttackTarget() {
     TroopObject::beginAttackTarget();

@@ -18,15 +18,7 @@ constexpr double kAuraHeight = 30;
 constexpr int kAuraZOrder = -1;
 } // namespace
 
-Healer::Healer() {
-    layer = LAYER_AIR;
-    targetLayers = LAYER_GROUND;
-    favouriteKind = KIND_UNIT;
-    attackStyle = ATTACK_RANGED;
-    hitTick = kHitTick;
-    bulletType = kBulletKind;
-    pathMode = 3;
-}
+Healer::Healer() { setFamily({LAYER_AIR, LAYER_GROUND, KIND_UNIT, ATTACK_RANGED, kHitTick, kBulletKind, 3}); }
 
 void Healer::create(const std::string& name) {
     TroopObject::create(name);

@@ -72,6 +72,16 @@ TroopObject::TroopObject() { kind = KIND_UNIT; }
 
 TroopObject::~TroopObject() = default;
 
+void TroopObject::setFamily(const Family& row) {
+    layer = row.layer;
+    targetLayers = row.targetLayers;
+    favouriteKind = row.favouriteKind;
+    attackStyle = row.attackStyle;
+    hitTick = row.hitTick;
+    bulletType = row.bulletType;
+    pathMode = row.pathMode;
+}
+
 void TroopObject::setInfo(const std::string& code, int newLevel) {
     displayCode = code;
     typeCode = code;

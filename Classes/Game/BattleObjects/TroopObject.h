@@ -28,6 +28,17 @@ public:
     static constexpr const char* kSelfAnimatedCode = "ARM_16";
     static constexpr const char* kJumperCode = "DAR_2";
 
+    // What a kind fixes at construction: its row of the troop family tables.
+    struct Family {
+        int layer;
+        int targetLayers;
+        int favouriteKind;
+        int attackStyle;
+        int hitTick;
+        int bulletType;
+        int pathMode;
+    };
+
     TroopObject();
     ~TroopObject() override;
     std::string typeName() const override { return "TroopObject"; }
@@ -82,6 +93,7 @@ public:
     int level = 1;
 
 protected:
+    void setFamily(const Family& row);
     // After the cycle: counts the attack's ticks and says whether this is the hit tick.
     bool reachesHitTick();
     // The cycle's parts a kind replacing the loop reuses.

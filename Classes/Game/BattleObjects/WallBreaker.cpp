@@ -19,14 +19,7 @@ void markWall(BattleObject* object, bool byBlast) {
 }
 } // namespace
 
-WallBreaker::WallBreaker() {
-    layer = LAYER_GROUND;
-    targetLayers = LAYER_GROUND;
-    favouriteKind = KIND_WALL;
-    attackStyle = ATTACK_MELEE;
-    hitTick = 0;
-    pathMode = 1;
-}
+WallBreaker::WallBreaker() { setFamily({LAYER_GROUND, LAYER_GROUND, KIND_WALL, ATTACK_MELEE, 0, 0, 1}); }
 
 void WallBreaker::loop() {
     animate();

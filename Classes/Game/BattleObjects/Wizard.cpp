@@ -8,15 +8,7 @@ constexpr double kLowRaise = 15;
 constexpr double kRaise = 20;
 } // namespace
 
-Wizard::Wizard() {
-    layer = LAYER_GROUND;
-    targetLayers = LAYER_BOTH;
-    favouriteKind = 0;
-    attackStyle = ATTACK_RANGED;
-    hitTick = kHitTick;
-    bulletType = kBulletKind;
-    pathMode = 1;
-}
+Wizard::Wizard() { setFamily({LAYER_GROUND, LAYER_BOTH, 0, ATTACK_RANGED, kHitTick, kBulletKind, 1}); }
 
 void Wizard::loop() {
     TroopObject::loop();

@@ -20,17 +20,7 @@ void Balloon::beginAttackTarget() {
     if (!target) return;
     TroopObject::beginAttackTarget();
     if (!target || target->state == STATE_DEAD) return;
-    Bullet* bomb = Bullet::getABullet();
-    bomb->setType(kBombKind, kBombLevel);
-    bomb->stats.damage = stats.damage;
-    bomb->splashRadius = stats.splashRadius;
-    bomb->side = side;
-    bomb->target = target;
-    bomb->targetLayers = LAYER_GROUND;
-    bomb->fire(DPoint{moving.x, moving.y}, DPoint{target->moving.x, target->moving.y}, 0);
-    bomb->owner = this;
-    bullet = bomb;
-    if (BattleData* data = BattleMgr::getInstance()->getBattleData()) data->addObj(bomb);
+    Bullet* bomb = fireAtTarget(kBombKind, kBombLevel, LAYER_GROUND, 0);
     bomb->playEffect(moving.direction, getSourcePoint(), DPoint{target->moving.x, target->moving.y});
     // Only the impact shows.
     if (bomb->sprite) bomb->sprite->setVisible(false);

@@ -371,7 +371,10 @@ void BuildingObject::addImageDie() {
     const std::string type = Utility::getObjectType(typeCode);
     // Which rubble variant shows is a display draw.
     const int pick = type == "WAL" || type == "TRA" ? Utility::randomBetween(0, 4) : Utility::randomBetween(0, 2);
-    engine::Sprite* rubble = picture(rubbleName(typeCode, pick));
+    placeRubble(picture(rubbleName(typeCode, pick)));
+}
+
+void BuildingObject::placeRubble(engine::Sprite* rubble) {
     if (!rubble) return;
     rubble->retain();
     rubbleSprite = rubble;

@@ -87,6 +87,9 @@ protected:
     // Once: the plate picture `name` under the footprint, kept in the battle's picture list, then
     // the rubble.
     void addPlate(const std::string& name);
+    // The rubble picture, hidden on the plate below the buildings until the building falls, and
+    // kept in the battle's picture list.
+    void placeRubble(engine::Sprite* rubble);
     // Grid x and y from the city cell, and the battle cell distances to the building are measured
     // from.
     void placeOnGrid();

@@ -27,9 +27,6 @@ const Release* releaseOf(const std::string& code) {
     return nullptr;
 }
 
-constexpr float kGroundDepth = -9.f;
-constexpr int kRubbleZOrder = 0;
-
 } // namespace
 
 SkeletonTrap::SkeletonTrap() = default;
@@ -54,19 +51,7 @@ void SkeletonTrap::addImageDie() {
     if (rubbleSprite) return;
     const std::string name = engine::formatText("buildings/%s_%d/dead/image0000.png", typeCode.c_str(),
                                                 JsonMgr::getInstance()->getContentName(typeCode, level));
-    engine::Sprite* rubble = picture(name, "SkeletonTrap");
-    if (!rubble) return;
-    rubble->retain();
-    rubbleSprite = rubble;
-    rubble->setPosition(platePoint());
-    rubble->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
-    rubble->setVisible(false);
-    rubble->setVertexZ(kGroundDepth);
-    if (BattleMap* map = BattleMap::current()) map->addChild(rubble, kRubbleZOrder);
-    if (BattleData* data = BattleMgr::getInstance()->getBattleData()) {
-        rubble->retain();
-        data->addPicture(rubble);
-    }
+    placeRubble(picture(name, "SkeletonTrap"));
 }
 
 void SkeletonTrap::beginAttackTarget() {

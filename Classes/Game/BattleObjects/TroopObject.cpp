@@ -316,20 +316,25 @@ void TroopObject::beginAttackTarget() {
 
 // ---- bullets --------------------------------------------------------------------------------
 
-void TroopObject::createBullet() {
-    if (!target || state == STATE_DEAD || target->state == STATE_DEAD) return;
+Bullet* TroopObject::fireAtTarget(int kind, int bulletLevel, int layers, int delay) {
     Bullet* shot = Bullet::getABullet();
-    shot->setType(bulletType, level);
+    shot->setType(kind, bulletLevel);
     shot->stats.damage = stats.damage;
     shot->splashRadius = stats.splashRadius;
     shot->side = side;
     shot->target = target;
-    shot->targetLayers = targetLayers;
-    shot->fire(DPoint{moving.x, moving.y}, DPoint{target->moving.x, target->moving.y}, hitTick);
+    shot->targetLayers = layers;
+    shot->fire(DPoint{moving.x, moving.y}, DPoint{target->moving.x, target->moving.y}, delay);
     shot->owner = this;
     bullet = shot;
-    bulletPending = true;
     if (BattleData* data = battle()->getBattleData()) data->addObj(shot);
+    return shot;
+}
+
+void TroopObject::createBullet() {
+    if (!target || state == STATE_DEAD || target->state == STATE_DEAD) return;
+    fireAtTarget(bulletType, level, targetLayers, hitTick);
+    bulletPending = true;
 }
 
 void TroopObject::showBullet() {

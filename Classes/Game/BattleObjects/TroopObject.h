@@ -94,6 +94,9 @@ public:
 
 protected:
     void setFamily(const Family& row);
+    // A projectile from the pool with the unit's damage, splash, side and target, fired at the
+    // target and entered into the battle; it becomes the unit's current bullet.
+    Bullet* fireAtTarget(int kind, int bulletLevel, int layers, int delay);
     // After the cycle: counts the attack's ticks and says whether this is the hit tick.
     bool reachesHitTick();
     // The cycle's parts a kind replacing the loop reuses.

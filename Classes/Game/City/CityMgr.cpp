@@ -245,6 +245,18 @@ void CityMgr::dropTroopToArmyCamp() {
         }
 }
 
+void CityMgr::finishTraining(const TroopStruct&, int, int) {
+    std::vector<ArmyCampObject*> camps = GameDataMgr::getInstance()->getArmyCampList();
+    if (!GameDataMgr::showCityTroop || camps.empty()) return;
+    CityTroop* troop = CityTroop::create();
+    troop->campId = camps[cityTroops.size() % camps.size()]->id;
+    addCityTroop(troop);
+}
+
+void CityMgr::removeCityTroop(int) {}
+
+void CityMgr::removeBuilder(int) {}
+
 void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::string&) {
     KQBarrack* altar = GameDataMgr::getInstance()->getKingOject(altarCode);
     if (!altar) return;

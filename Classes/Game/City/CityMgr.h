@@ -19,6 +19,7 @@ class CmdReceiveTroopInfo;
 class Builder;
 class CityKingQueen;
 class CityTroop;
+struct TroopStruct;
 class Eagle;
 class Farmer;
 class LoadingGui;
@@ -262,6 +263,12 @@ public:
     // The city's troops, one walker per troop, shared out over the army camps in turn (none
     // while the player keeps city troops off); the walkers there before go.
     virtual void dropTroopToArmyCamp();
+    // A troop the barracks at cell (x, y) finished walks from there to an army camp.
+    virtual void finishTraining(const TroopStruct& troop, int x, int y);
+    // The city troop with that walker id leaves the map and the list.
+    virtual void removeCityTroop(int walkerId);
+    // The builder of that hut leaves the map and the list.
+    virtual void removeBuilder(int hutIndex);
     // The hero of that altar walks around it, once per altar.
     virtual void createKingQueenOnCity(const std::string& altarCode, const std::string& name);
     const std::vector<Farmer*>& getFarmers() const { return farmers; }

@@ -4,6 +4,8 @@
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
+#include <string>
+
 class ObjectWithTrainDialog;
 
 class TrainDialogGUI : public ManagerInstance<TrainDialogGUI> {
@@ -22,12 +24,16 @@ public:
     // Closes the window; the object is let go.
     virtual void closeDialog();
     bool isShowing() const { return shown; }
+    // The window's title line.
+    virtual void updateTitle(const std::string& text) { title = text; }
+    const std::string& getTitle() const { return title; }
 
 protected:
     friend class ManagerInstance<TrainDialogGUI>;
     TrainDialogGUI() = default;
     int sent = 0;
     bool shown = false;
+    std::string title;
     ObjectWithTrainDialog* building = nullptr;
     engine::RefPtr<engine::Ref> buildingRef; // the same object, when it is counted
 };

@@ -49,11 +49,18 @@ unsigned long long magnitudeOf(long n) {
 
 // ---- numbers
 
+namespace {
+RandomDrawSource* drawSource = nullptr;
+} // namespace
+
+void Utility::setDrawSource(RandomDrawSource* source) { drawSource = source; }
+
 int Utility::randomBetween(int a, int b) {
     if (b <= a) {
         engine::logAssert("randomBetween needs b > a", __FUNCTION__, __LINE__);
         return a;
     }
+    if (drawSource) return std::clamp(drawSource->draw(a, b), a, b - 1);
     const long long span = static_cast<long long>(b) - a;
     return static_cast<int>(a + lrand48() % span);
 }

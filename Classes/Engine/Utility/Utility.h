@@ -21,6 +21,15 @@ struct CostStruct {
 
 class CityFootprint;
 
+// Where randomBetween's values come from when not from lrand48: a test forces the display draws
+// it needs to see (a walker's next spot) through one of these.
+class RandomDrawSource {
+public:
+    virtual ~RandomDrawSource() = default;
+    // A value from a to b - 1; called only with b > a.
+    virtual int draw(int a, int b) = 0;
+};
+
 // What building one more object of a type code takes, and how many the player has and may have.
 struct BuildInfoStruct {
     int buildTime = 0; // seconds
@@ -44,6 +53,9 @@ public:
     static int randomBetween(int a, int b);
     // Seeds the generator randomBetween draws from (lrand48's, not rand's).
     static void seedRandom(long seed);
+    // The draws come from `source` until it is reset to null (lrand48 again); a value it gives
+    // outside a .. b - 1 is clamped into it. The source stays the caller's.
+    static void setDrawSource(RandomDrawSource* source);
     static std::string convertIntLongToString(long n);
     // 1234567 -> "1,234,567"; -1234 -> "-1,234".
     static std::string standardNumber(long n);

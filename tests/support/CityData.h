@@ -79,7 +79,7 @@ inline void giveHousing(int capacity, int used) {
     auto* camp = new ArmyCampObject();
     camp->id = -10;
     camp->type = "AMC_1";
-    camp->capacity = capacity;
+    camp->armyCamp.capacity = capacity;
     data->addToList(camp);
     data->setTroopList({TroopStruct("ARM_1", used, 1)});
 }

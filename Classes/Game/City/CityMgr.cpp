@@ -8,6 +8,9 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/ArmyCampObject.h"
+#include "Game/MapObject/Builder.h"
+#include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/CityTroop.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"
@@ -209,25 +212,57 @@ void CityMgr::addFarmer(Farmer* farmer) { addHeld(farmers, farmer); }
 void CityMgr::addEagle(Eagle* eagle) { addHeld(eagles, eagle); }
 void CityMgr::addCityHero(CityKingQueen* hero) { addHeld(cityHeroes, hero); }
 
-Builder* CityMgr::createBuilder(int, MapObject* object, int) {
-    if (!object) return nullptr;
+namespace {
+// Walkers appear outside the layout editor and while the player keeps city troops on.
+bool walkersShown() { return !GameDataMgr::isEditMode && GameDataMgr::showCityTroop; }
+
+template <class T> void removeHeld(std::vector<T*>& list, T* walker) {
+    const auto at = std::find(list.begin(), list.end(), walker);
+    if (at == list.end()) return;
+    list.erase(at);
+    walker->destroy();
+    walker->release();
+}
+} // namespace
+
+int CityMgr::nextWalkerId() const { return cityTroops.empty() ? 0 : cityTroops.back()->walkerId + 1; }
+
+Builder* CityMgr::createBuilder(int hutIndex, MapObject* building, int mode) {
+    if (!walkersShown() || !building) return nullptr;
+    if (mode < 1) {
+        Builder* walker = Builder::create(hutIndex, building);
+        addBuilder(walker);
+        return walker;
+    }
     for (Builder* b : builders)
-        if (b->buildingId == object->id) return b;
-    Builder* walker = Builder::create();
-    walker->buildingId = object->id;
+        if (b->builderIndex == hutIndex) {
+            b->updateBuilding(building);
+            return b;
+        }
+    const std::vector<BuilderHutObject*> huts = GameDataMgr::getInstance()->getBuilderHutList();
+    const bool hasHut = hutIndex >= 0 && hutIndex < static_cast<int>(huts.size());
+    // Out of its hut when it has one, else straight at the building.
+    Builder* walker = Builder::create(hutIndex, hasHut ? huts[static_cast<size_t>(hutIndex)] : building);
+    if (walker && hasHut) walker->updateBuilding(building);
     addBuilder(walker);
     return walker;
 }
 
-void CityMgr::builderReturnHome(int objectId) {
-    for (Builder* b : builders)
-        if (b->buildingId == objectId) b->buildingId = -1;
+void CityMgr::builderReturnHome(int buildingId) {
+    for (Builder* b : std::vector<Builder*>(builders))
+        if (b->targetId == buildingId && !b->isReturning && !b->returnBuildingHurt()) {
+            engine::log("builderReturnHome: the builder of hut %d has no hut to go to, it leaves", b->builderIndex);
+            removeHeld(builders, b);
+        }
 }
 
 void CityMgr::createAvartarBuilder() {
-    for (MapObject* o : GameDataMgr::getInstance()->getBuildingList()) {
-        const bool busy = o->state == MapObject::kStateBuilding || o->state == MapObject::kStateUpgrading;
-        if (busy && o->needBuilder) createBuilder(o->builderIndex, o, o->state == MapObject::kStateBuilding ? 1 : 0);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const std::vector<BuilderHutObject*> huts = data->getBuilderHutList();
+    for (size_t i = 0; i < huts.size(); ++i) {
+        if (huts[i]->busyUntil <= 0) continue;
+        if (MapObject* building = data->getBuilding(huts[i]->workTargetId))
+            createBuilder(static_cast<int>(i), building, 0);
     }
 }
 
@@ -236,26 +271,74 @@ void CityMgr::dropTroopToArmyCamp() {
     GameDataMgr* data = GameDataMgr::getInstance();
     const std::vector<ArmyCampObject*> camps = data->getArmyCampList();
     if (!GameDataMgr::showCityTroop || camps.empty()) return;
+    // One running count over all kinds: unit k lives in camp k modulo the camps.
     size_t next = 0;
     for (const TroopStruct& t : data->troopList)
         for (int i = 0; i < t.count; ++i) {
+            const ArmyCampObject* camp = camps[next++ % camps.size()];
             CityTroop* troop = CityTroop::create();
-            troop->campId = camps[next++ % camps.size()]->id;
+            troop->walkerId = nextWalkerId();
+            troop->campId = camp->id;
+            troop->setInfo(t.type, t.level, camp->posX, camp->posY);
             addCityTroop(troop);
         }
 }
 
-void CityMgr::finishTraining(const TroopStruct&, int, int) {
-    std::vector<ArmyCampObject*> camps = GameDataMgr::getInstance()->getArmyCampList();
-    if (!GameDataMgr::showCityTroop || camps.empty()) return;
+void CityMgr::finishTraining(const TroopStruct& trained, int x, int y) {
+    const std::vector<ArmyCampObject*> camps = GameDataMgr::getInstance()->getArmyCampList();
+    if (!walkersShown() || camps.empty()) return;
+    const ArmyCampObject* camp = camps[cityTroops.size() % camps.size()];
     CityTroop* troop = CityTroop::create();
-    troop->campId = camps[cityTroops.size() % camps.size()]->id;
+    troop->walkerId = nextWalkerId();
+    troop->campId = camp->id;
+    // Out of the barracks, then at once to its camp.
+    troop->setInfo(trained.type, trained.level, x, y);
+    troop->updateCellAMC(camp->posX, camp->posY, 1);
     addCityTroop(troop);
 }
 
-void CityMgr::removeCityTroop(int) {}
+void CityMgr::removeTroop(const std::string& code, int n) {
+    int left = std::max(n, 1);
+    for (size_t i = cityTroops.size(); i-- > 0 && left > 0;) {
+        CityTroop* troop = cityTroops[i];
+        if (troop->type != code || troop->isLeaving) continue;
+        removeHeld(cityTroops, troop);
+        --left;
+    }
+}
 
-void CityMgr::removeBuilder(int) {}
+void CityMgr::removeCityTroop(int walkerId) {
+    for (CityTroop* troop : cityTroops)
+        if (troop->walkerId == walkerId) {
+            removeHeld(cityTroops, troop);
+            return;
+        }
+}
+
+void CityMgr::cityTroopGoAway(const std::string& code) {
+    const BaseMap* map = MapMgr::getInstance()->getCityMap();
+    const int side = map ? map->getWidth() : BaseMap::kCitySide;
+    const int high = map ? map->getHeight() : BaseMap::kCitySide;
+    for (CityTroop* troop : cityTroops)
+        if (troop->type == code && !troop->isLeaving) {
+            troop->moveToIso(3 * (side - 2), 3 * (high / 2));
+            troop->isLeaving = true;
+            return;
+        }
+}
+
+void CityMgr::updateLevelCityTroop() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (CityTroop* troop : cityTroops) troop->level = data->getTroopLevel(troop->type);
+}
+
+void CityMgr::removeBuilder(int hutIndex) {
+    for (Builder* b : builders)
+        if (b->builderIndex == hutIndex) {
+            removeHeld(builders, b);
+            return;
+        }
+}
 
 void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::string&) {
     KQBarrack* altar = GameDataMgr::getInstance()->getKingOject(altarCode);
@@ -1129,15 +1212,11 @@ void CityMgr::onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g)
 }
 
 void CityMgr::updateIsoArmyCamp(int campId, int x, int y) {
-    CityMap* map = MapMgr::getInstance()->getCityMap();
-    if (!map) return;
     for (CityTroop* troop : cityTroops)
-        if (troop && troop->campId == campId) troop->setPosition(map->isoToPoint(x, y));
+        if (troop->campId == campId) troop->updateCellAMC(x, y, 1);
 }
 
 void CityMgr::updateIsoBuilder(int x, int y, int buildingId) {
-    CityMap* map = MapMgr::getInstance()->getCityMap();
-    if (!map) return;
     for (Builder* builder : builders)
-        if (builder && builder->buildingId == buildingId) builder->setPosition(map->isoToPoint(x, y));
+        if (builder->targetId == buildingId) builder->updateCellBuilding(x, y, 1);
 }

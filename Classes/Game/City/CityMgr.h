@@ -253,20 +253,28 @@ public:
     void addCityHero(CityKingQueen* hero);
     const std::vector<CityTroop*>& getCityTroops() const { return cityTroops; }
     const std::vector<Builder*>& getBuilders() const { return builders; }
-    // A builder walker from hut `index` to the object it works on (`mode` 1: building); the
-    // walker of that object, when there is one already, is reused.
-    virtual Builder* createBuilder(int index, MapObject* object, int mode);
-    // The walker working on that object goes home (it is at home from now on).
-    virtual void builderReturnHome(int objectId);
-    // A builder walks out to every object with a job under way (state 1 or 3) that took one.
+    // The builder of hut `hutIndex` at work on `building`: mode 0 starts on the building; else
+    // the hut's builder there already goes over to it, or a new one walks out of the hut. None
+    // in the layout editor or with city troops kept off.
+    virtual Builder* createBuilder(int hutIndex, MapObject* building, int mode);
+    // The builder working on that building walks back to its hut (and goes there).
+    virtual void builderReturnHome(int buildingId);
+    // A builder on every building a hut has a job on.
     virtual void createAvartarBuilder();
-    // The city's troops, one walker per troop, shared out over the army camps in turn (none
-    // while the player keeps city troops off); the walkers there before go.
+    // The city's troops, one walker per unit, dealt out over the army camps in turn with one
+    // count over all kinds (none while the player keeps city troops off); the walkers there
+    // before go.
     virtual void dropTroopToArmyCamp();
-    // A troop the barracks at cell (x, y) finished walks from there to an army camp.
+    // A troop the barracks at cell (x, y) finished walks from there to camp (troops % camps).
     virtual void finishTraining(const TroopStruct& troop, int x, int y);
+    // n (at least one) walkers of that code that are not leaving go, the last ones first.
+    virtual void removeTroop(const std::string& code, int n);
     // The city troop with that walker id leaves the map and the list.
     virtual void removeCityTroop(int walkerId);
+    // The first troop of that code not leaving walks off the map's right side, and goes there.
+    virtual void cityTroopGoAway(const std::string& code);
+    // Every troop takes its code's research level.
+    virtual void updateLevelCityTroop();
     // The builder of that hut leaves the map and the list.
     virtual void removeBuilder(int hutIndex);
     // The hero of that altar walks around it, once per altar.
@@ -386,6 +394,8 @@ protected:
     std::vector<engine::Ref*> popupDialogs;
     std::vector<CityTroop*> cityTroops;
     std::vector<Builder*> builders;
+    // The next city troop's walker id: the last one's plus one.
+    int nextWalkerId() const;
     std::vector<Farmer*> farmers;
     std::vector<Eagle*> eagles;
     std::vector<DataMessage> messages;

@@ -712,9 +712,9 @@ bool GameDataMgr::checkMyTheme(int theme) const {
 void GameDataMgr::refreshBuilderList() {
     const long long now = Utility::getCurTime();
     for (BuilderHutObject* hut : builderHuts) {
-        bool clear = hut->jobEndTime < now || hut->targetId == 0;
+        bool clear = hut->busyUntil < now || hut->workTargetId == 0;
         if (!clear) {
-            const MapObject* job = getBuilding(hut->targetId);
+            const MapObject* job = getBuilding(hut->workTargetId);
             if (!job)
                 clear = true;
             else if (job->state != MapObject::kStateBuilding && job->state != MapObject::kStateUpgrading) {
@@ -723,9 +723,9 @@ void GameDataMgr::refreshBuilderList() {
             }
         }
         if (clear) {
-            hut->targetId = 0;
-            hut->targetType.clear();
-            hut->jobEndTime = 0;
+            hut->workTargetId = 0;
+            hut->workTargetType.clear();
+            hut->busyUntil = 0;
         }
     }
 }
@@ -734,14 +734,14 @@ int GameDataMgr::getFreeBuilder() {
     refreshBuilderList();
     const long long now = Utility::getCurTime();
     for (std::size_t i = 0; i < builderHuts.size(); ++i)
-        if (builderHuts[i]->jobEndTime <= now) return static_cast<int>(i);
+        if (builderHuts[i]->busyUntil <= now) return static_cast<int>(i);
     return -1;
 }
 
 int GameDataMgr::getTotalFreeBuilder() {
     refreshBuilderList();
     return static_cast<int>(std::count_if(builderHuts.begin(), builderHuts.end(),
-                                          [](const BuilderHutObject* h) { return h->jobEndTime == 0; }));
+                                          [](const BuilderHutObject* h) { return h->busyUntil == 0; }));
 }
 
 void GameDataMgr::takeBuilder(int index, int objectId, const std::string& code, long long endTime) {
@@ -750,25 +750,25 @@ void GameDataMgr::takeBuilder(int index, int objectId, const std::string& code, 
         return;
     }
     BuilderHutObject* hut = builderHuts[static_cast<std::size_t>(index)];
-    hut->targetId = objectId;
-    hut->targetType = code;
-    hut->jobEndTime = endTime;
+    hut->workTargetId = objectId;
+    hut->workTargetType = code;
+    hut->busyUntil = endTime;
 }
 
 void GameDataMgr::freeBuilder(int objectId) {
     for (BuilderHutObject* hut : builderHuts)
-        if (hut->targetId == objectId) {
-            hut->targetId = 0;
-            hut->targetType.clear();
-            hut->jobEndTime = 0;
+        if (hut->workTargetId == objectId) {
+            hut->workTargetId = 0;
+            hut->workTargetType.clear();
+            hut->busyUntil = 0;
         }
 }
 
 MapObject* GameDataMgr::getBuildingSortestTime() const {
     const BuilderHutObject* first = nullptr;
     for (const BuilderHutObject* hut : builderHuts)
-        if (!first || hut->jobEndTime < first->jobEndTime) first = hut;
-    return first ? getBuilding(first->targetId) : nullptr;
+        if (!first || hut->busyUntil < first->busyUntil) first = hut;
+    return first ? getBuilding(first->workTargetId) : nullptr;
 }
 
 int GameDataMgr::getTroopNumber(const std::string& code) const {
@@ -807,7 +807,7 @@ int GameDataMgr::getCurrentHousingSpace() const {
 int GameDataMgr::getTotalTroopCapacity() const {
     int total = 0;
     for (const ArmyCampObject* c : armyCamps)
-        if (c->type == "AMC_1" && standing(c)) total += c->capacity;
+        if (c->type == "AMC_1" && standing(c)) total += c->armyCamp.capacity;
     return total;
 }
 

@@ -7,4 +7,8 @@ class ArmyManagerObject : public ObjectWithTrainDialog, public MapObject {
 public:
     static ArmyManagerObject* create() { return engine::create<ArmyManagerObject>(); }
     std::string typeName() const override { return "ArmyManagerObject"; }
+    // The army screen's content panel.
+    engine::Node* getDialog() override;
+    // The training dialog on the army page, titled "L_ARMY_MANAGER".
+    void showTrainDialog() override;
 };

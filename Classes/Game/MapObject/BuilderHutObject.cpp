@@ -1,21 +1,36 @@
 #include "Game/MapObject/BuilderHutObject.h"
 
-#include "Game/Data/JsonMgr.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 
-#include <algorithm>
-#include <vector>
+int BuilderHutObject::priceRecordFor(int owned) { return owned <= kLastRisingCount ? owned + 1 : owned; }
 
 void BuilderHutObject::loadConfigData() {
     MapObject::loadConfigData();
-    // A hut's record is by its ordinal number: its place among the huts, or the next one for a
-    // new hut.
-    const std::vector<BuilderHutObject*> huts = GameDataMgr::getInstance()->getBuilderHutList();
-    const auto at = std::find(huts.begin(), huts.end(), this);
-    const int ordinal = static_cast<int>(at - huts.begin()) + 1;
-    const auto c = JsonMgr::getInstance()->getDataBuilerHut(ordinal);
-    setCurrentRecord(c.width, c.height, c.hitpoints);
-    // Huts are bought in G and stand at once; they need no builder of their own.
-    setNextJob(0, 0, 0, 0, c.coin, 0);
+    JsonMgr* json = JsonMgr::getInstance();
+    hut = json->getDataBuilerHut(level);
+    firstHut = json->getDataBuilerHut(1);
+    nextHut = json->getDataBuilerHut(priceRecordFor(GameDataMgr::getInstance()->countByType("BDH_1", -1)));
+    setCurrentRecord(hut.width, hut.height, hut.hitpoints);
+    // Bought in G and standing at once: no other price, no time, no builder of its own.
+    setNextJob(0, 0, 0, 0, nextHut.coin, 0);
     needBuilder = false;
+}
+
+void BuilderHutObject::upgrade() {
+    if (!checkRes()) {
+        CityMgr::getInstance()->useG(costG);
+        return;
+    }
+    builderIndex = 0;
+    doUpgrade();
+}
+
+void BuilderHutObject::effectSelect(bool showLabels) {
+    MapObject::effectSelect(true);
+    (void)showLabels;
+    // Huts show no level.
+    if (levelLabel) levelLabel->setVisible(false);
 }

@@ -1,9 +1,202 @@
 #include "Game/MapObject/CityTroop.h"
 
+#include "Engine/GUI/FramesEffect.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Battle/BaseInfo.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
+#include "Engine/GUI/framework/effects/GameEffect.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/MapMgr.h"
 #include "engine/nodes/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kPathMode = 2;
+constexpr int kPathKind = 1;
+// A camp's fine-grid offsets run 0..14; 5..9 is its middle band.
+constexpr int kBandLow = 5;
+constexpr int kBandHigh = 9;
+constexpr int kBandWidth = 5;
+constexpr int kHealerAuraFrames = 10;
+constexpr float kHealerAuraRise = 30.f;
+constexpr double kMoveSpeedFactor = 0.125;
+
+bool bigFigure(const std::string& code) {
+    static const char* const kBig[] = {"ARM_4", "ARM_10", "ARM_11", "ARM_12", "DAR_2", "DAR_4"};
+    return std::find(std::begin(kBig), std::end(kBig), code) != std::end(kBig);
+}
+
+bool inMiddleBand(int offset) { return offset >= kBandLow && offset <= kBandHigh; }
+
+int toInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
+CityTroop::CityTroop() : idleTicks(Utility::randomBetween(0, kWanderTicks)) {}
+
+CityTroop::~CityTroop() {
+    for (AttachedEffect& e : otherEffects) e.effect->release();
+}
+
+BattleMap* CityTroop::fineMap() { return BattleMap::current(); }
+
+int CityTroop::speedFor(double moveSpeed) {
+    return toInt(moveSpeed * kMoveSpeedFactor * MapMgr::MaxHalfWidth * MapMgr::scale * BaseInfo::SCALE_MAP);
+}
+
+int CityTroop::sideBand() {
+    const int left = Utility::randomBetween(0, 2) == 0;
+    return left ? Utility::randomBetween(0, kBandWidth) : Utility::randomBetween(kHomeCells - kBandWidth, kHomeCells);
+}
+
+engine::Vec2 CityTroop::randomCell() {
+    int a = Utility::randomBetween(0, kHomeCells);
+    int b = Utility::randomBetween(0, kHomeCells);
+    if (inMiddleBand(a))
+        a = sideBand();
+    else if (b >= kBandLow)
+        b = sideBand();
+    return engine::Vec2(static_cast<float>(homeX + a), static_cast<float>(homeY + b));
+}
+
+void CityTroop::setInfo(const std::string& code, int troopLevel, int campX, int campY) {
+    speed = speedFor(JsonMgr::getInstance()->getTroopInfo(code, troopLevel).moveSpeed);
+    type = code;
+    level = troopLevel;
+    updateCellAMC(campX, campY, 0);
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_%d", code.c_str(), JsonMgr::getInstance()->getContentName(code, troopLevel));
+    placeFigure(name, bigFigure(code) ? "big_shadow_troop.png" : "small_shadow_troop.png");
+    if (code == "ARM_8") addOtherEffect("healeraura", kHealerAuraFrames, engine::Vec2(0, kHealerAuraRise), 1);
+}
+
+void CityTroop::placeFigure(const char* name, const char* shadowName) {
+    if (!avatar) avatar.reset(Avatar::create());
+    if (!avatar) return;
+    avatar->create(0, name, true, true);
+    setAction(Avatar::IDLE, BaseMoving::kStartDirection);
+    avatar->addShadow(shadowName);
+    BattleMap* map = fineMap();
+    if (map) {
+        if (engine::Sprite* shadow = avatar->getShadow())
+            if (!shadow->getParent()) map->addChild(shadow, shadow->getZOrder());
+        if (!avatar->getParent()) map->addChild(avatar.get(), kAvatarDepth);
+        const engine::Vec2 cell = randomCell();
+        const engine::Vec2 point = map->isoToPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
+        mover.x = point.x;
+        mover.y = point.y;
+    }
+    avatar->setPosition(mover.getPoint());
+}
+
+void CityTroop::updateCellAMC(int campX, int campY, int mode) {
+    homeX = 3.0 * campX;
+    homeY = 3.0 * campY;
+    homeMode = mode;
+    if (mode == 1) autoRunAway();
+}
+
+void CityTroop::autoRunAway() {
+    const engine::Vec2 cell = randomCell();
+    moveToIso(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
+void CityTroop::moveToIso(int x, int y) {
+    BattleMap* map = fineMap();
+    if (!map) return;
+    const std::vector<int> path = map->pathTo(mover.getCurCel(), map->isoToCell(x, y), kPathMode, false, false, false,
+                                              kPathKind);
+    mover.moveTo(path, speed);
+    setAction(Avatar::RUN, mover.direction);
+}
+
+void CityTroop::setAction(int action, int facing) {
+    isAnimating = true;
+    currentAction = action;
+    if (avatar) avatar->setAction(action, facing, Avatar::kForever, 0);
+}
+
+void CityTroop::viewInScreen() {
+    if (!avatar) return;
+    const engine::Size size = avatar->getContentSize();
+    const engine::Vec2 at = avatar->getPosition();
+    const engine::Rect box(at.x - size.width / 2, at.y, size.width, size.height);
+    avatar->setVisible(MapMgr::getInstance()->checkViewInScreen(box, 0));
+}
+
+void CityTroop::stepFigure() {
+    if (isAnimating && avatar) avatar->loop();
+    mover.updateLogic();
+    const engine::Vec2 at = mover.getPoint();
+    if (avatar) avatar->setPosition(at);
+    for (AttachedEffect& e : otherEffects) e.effect->setPosition(at + e.offset);
+    if (currentAction == Avatar::RUN && mover.moving && avatar && avatar->getDirection() != mover.direction)
+        setAction(Avatar::RUN, mover.direction);
+}
+
 void CityTroop::loop() {
-    if (avatar) avatar->loop();
+    viewInScreen();
+    stepFigure();
+    if (!mover.moving && currentAction == Avatar::RUN) setAction(Avatar::IDLE, mover.direction);
+    if (currentAction == Avatar::RUN) return;
+    if (isLeaving) {
+        CityMgr::getInstance()->removeCityTroop(walkerId);
+        return;
+    }
+    // Only standing ticks count.
+    if (idleTicks <= 1) {
+        idleTicks = kWanderTicks;
+        autoRunAway();
+    } else {
+        --idleTicks;
+    }
+}
+
+void CityTroop::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
+                               float opacity, bool) {
+    if (hasEffect(name)) return;
+    auto* effect = new FramesEffect();
+    effect->setName(name);
+    effect->create(name, frames, -1);
+    if (opacity >= 0 && opacity <= 255) effect->setOpacity(static_cast<uint8_t>(opacity));
+    if (avatar && avatar->getParent()) avatar->getParent()->addChild(effect, kAvatarDepth + depth);
+    effect->setPosition(mover.getPoint() + offset);
+    effect->retain();
+    otherEffects.push_back({effect, offset});
+    GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
+}
+
+bool CityTroop::hasEffect(const std::string& name) const {
+    for (const AttachedEffect& e : otherEffects)
+        if (e.effect->getName() == name) return true;
+    return false;
+}
+
+void CityTroop::removeOtherEffect(const std::string& name) {
+    std::vector<AttachedEffect> kept;
+    for (AttachedEffect& e : otherEffects) {
+        if (!name.empty() && e.effect->getName() != name) {
+            kept.push_back(e);
+            continue;
+        }
+        if (GameEffect* registry = e.effect->getRegistry())
+            registry->removeEffect(e.effect);
+        else
+            e.effect->destroy();
+        e.effect->release();
+    }
+    otherEffects.swap(kept);
 }
 
 engine::Node* CityTroop::getPicture() const {
@@ -15,6 +208,8 @@ engine::Node* CityTroop::getPicture() const {
 engine::Node* CityTroop::getShadow() const { return avatar ? avatar->getShadow() : nullptr; }
 
 void CityTroop::destroy() {
+    engine::RefPtr<CityTroop> keep(this);
+    removeOtherEffect("");
     if (avatar) {
         avatar->destroy();
         avatar.reset();

@@ -131,7 +131,7 @@ void MapObject::updateStartTime(int time) {
     startTime = time;
     if (isBusy() && needBuilder)
         for (BuilderHutObject* hut : data()->getBuilderHutList())
-            if (hut->targetId == id) hut->jobEndTime = startTime + duration;
+            if (hut->workTargetId == id) hut->busyUntil = startTime + duration;
 }
 
 void MapObject::setUpgrade() {

@@ -171,7 +171,7 @@ TEST_F(ObjectJobsLoopback, ARefusedObjectRequestBringsTheCityBackToTheServers) {
         EXPECT_EQ(data()->getBuilding(kWallId)->level, 3);
         EXPECT_EQ(data()->getBuilding(kWallId)->state, MapObject::kStateNormal);
         EXPECT_EQ(data()->getBuilding(kNewId), nullptr);
-        EXPECT_EQ(hut()->targetId, 0) << "the builder is free";
+        EXPECT_EQ(hut()->workTargetId, 0) << "the builder is free";
         EXPECT_EQ(data()->getFreeBuilder(), 0);
         ServerCommunication::destroyInstance();
         ASSERT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; }));

@@ -127,7 +127,7 @@ TEST_F(MapObjectJobs, AJobWithNoTimeLeftEndsOneSecondLater) {
     EXPECT_EQ(object->level, 2);
     EXPECT_EQ(sentCount(city_cmd::FINISH), 1);
     EXPECT_TRUE(object->finishSent);
-    EXPECT_EQ(hut->targetId, 0) << "the builder goes free";
+    EXPECT_EQ(hut->workTargetId, 0) << "the builder goes free";
 }
 
 // Time items count against the time left.
@@ -206,8 +206,8 @@ TEST_F(MapObjectJobs, DoUpgradeStartsOrFinishesTheJob) {
     object->doUpgrade();
     EXPECT_EQ(object->state, MapObject::kStateUpgrading);
     EXPECT_EQ(object->startTime, kNow);
-    EXPECT_EQ(hut->targetId, object->id);
-    EXPECT_EQ(hut->jobEndTime, kNow + 3600);
+    EXPECT_EQ(hut->workTargetId, object->id);
+    EXPECT_EQ(hut->busyUntil, kNow + 3600);
     EXPECT_NE(object->getProgressBar(), nullptr);
     EXPECT_EQ(sentCount(city_cmd::UPGRADE), 1);
     EXPECT_EQ(sentCount(city_cmd::FINISH), 0);
@@ -254,7 +254,7 @@ TEST_F(MapObjectJobs, FinishNowAsksOnlyAboveAHundredG) {
         EXPECT_EQ(sentCount(city_cmd::QUICK_FINISH), c.asks ? 0 : 1);
         const int price = Utility::getCostToBuyTime(c.secondsLeft).amount;
         EXPECT_EQ(money("coin"), c.asks ? c.coin : c.coin - price);
-        if (!c.asks) EXPECT_EQ(hut->targetId, 0);
+        if (!c.asks) EXPECT_EQ(hut->workTargetId, 0);
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(MapObjectJobs, CancelRefundsHalfWhenItFits) {
         EXPECT_EQ(money("darkElixir"), c.heldDark + (c.cancelled ? c.darkElixir / 2 : 0));
         EXPECT_EQ(money("coin"), 1000) << "G is never refunded";
         EXPECT_EQ(sentCount(city_cmd::CANCEL_PLACING), c.cancelled ? 1 : 0);
-        EXPECT_EQ(hut->targetId, c.cancelled ? 0 : object->id);
+        EXPECT_EQ(hut->workTargetId, c.cancelled ? 0 : object->id);
         EXPECT_EQ(object->level, 1);
         if (!c.cancelled)
             EXPECT_EQ(testing_support::shownMessageBox().title, localizedText("NOTIFY_TITLE_UPGRADE_STORAGE"));
@@ -317,7 +317,7 @@ TEST_F(MapObjectJobs, CancelledConstructionLeavesTheCity) {
     data()->takeBuilder(0, object->id, object->type, kNow + 3600);
     object->doCancelUpgrade();
     EXPECT_EQ(data()->getBuilding(7), nullptr);
-    EXPECT_EQ(hut->targetId, 0);
+    EXPECT_EQ(hut->workTargetId, 0);
     EXPECT_EQ(money("elixir"), 50500);
 }
 
@@ -348,7 +348,7 @@ TEST_F(MapObjectJobs, AReleasedBuilderGoesOnToTheWaitingObject) {
     EXPECT_EQ(busy->level, 2);
     EXPECT_EQ(sentCount(city_cmd::QUICK_FINISH), 1);
     EXPECT_EQ(object->state, MapObject::kStateUpgrading);
-    EXPECT_EQ(hut->targetId, object->id);
+    EXPECT_EQ(hut->workTargetId, object->id);
     EXPECT_EQ(money("coin"), 1000 - price);
     EXPECT_EQ(money("elixir"), 49000);
     EXPECT_EQ(CityMgr::getInstance()->getObjectWaitingBuy(), nullptr);
@@ -436,7 +436,7 @@ TEST_F(MapObjectJobs, TimeItemsAndANewStartTime) {
     EXPECT_EQ(ReduceTimeGUI::getInstance()->getBuilding(), object);
 
     object->updateStartTime(static_cast<int>(kNow + 50));
-    EXPECT_EQ(hut->jobEndTime, kNow + 50 + 3600);
+    EXPECT_EQ(hut->busyUntil, kNow + 50 + 3600);
 }
 
 } // namespace
@@ -487,7 +487,7 @@ TEST_F(MapObjectJobs, ANewObjectBoughtJoinsTheCity) {
     EXPECT_EQ(data()->myInfo.lastObjectId, 41);
     EXPECT_EQ(sentCount(city_cmd::PLACE_BUILDING), 1);
     EXPECT_EQ(money("gold"), 49750);
-    EXPECT_EQ(hut->targetId, 41);
+    EXPECT_EQ(hut->workTargetId, 41);
     fresh->release();
 }
 

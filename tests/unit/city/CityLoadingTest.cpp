@@ -12,6 +12,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
 #include "Game/MapObject/ArmyCampObject.h"
+#include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/Builder.h"
 #include "Game/MapObject/CityKingQueen.h"
 #include "Game/MapObject/CityTroop.h"
@@ -390,7 +391,7 @@ TEST_F(CityLoading, BuildersWalkToBusyObjectsAndHeroesAndTroopsToTheirHomes) {
     };
     const Case cases[] = {
         {"own city", 0, true, {41, 43}, {50, 51, 50, 51}},
-        {"own city, troops kept off", 0, false, {41, 43}, {}},
+        {"own city, troops kept off", 0, false, {}, {}},
         {"visiting", 2, true, {}, {50, 51, 50, 51}},
     };
     for (const Case& c : cases) {
@@ -400,14 +401,21 @@ TEST_F(CityLoading, BuildersWalkToBusyObjectsAndHeroesAndTroopsToTheirHomes) {
         GameDataMgr::gameState = c.state;
         GameDataMgr::showCityTroop = c.cityTroops;
         CmdReceiveBuildingInfo city1002(nullptr, 0);
-        city1002.objects = {object<MapObject>(41, "BAR_1", 2, 2),       object<MapObject>(42, "BAR_1", 6, 2),
-                            object<MapObject>(43, "LAB_1", 10, 2),      object<ArmyCampObject>(50, "AMC_1", 20, 2),
-                            object<ArmyCampObject>(51, "AMC_1", 26, 2), object<KQBarrack>(60, "KQB_1", 32, 2)};
+        city1002.objects = {object<MapObject>(41, "BAR_1", 2, 2),         object<MapObject>(42, "BAR_1", 6, 2),
+                            object<MapObject>(43, "LAB_1", 10, 2),        object<ArmyCampObject>(50, "AMC_1", 20, 2),
+                            object<ArmyCampObject>(51, "AMC_1", 26, 2),   object<KQBarrack>(60, "KQB_1", 32, 2),
+                            object<BuilderHutObject>(70, "BDH_1", 38, 2), object<BuilderHutObject>(71, "BDH_1", 38, 6)};
         city1002.objects[0]->state = MapObject::kStateBuilding;
         city1002.objects[2]->state = MapObject::kStateUpgrading;
+        // Each hut's job names the building its builder walks to.
+        for (auto [at, target] : {std::pair<size_t, int>{6, 41}, {7, 43}}) {
+            auto* hut = static_cast<BuilderHutObject*>(city1002.objects[at]);
+            hut->workTargetId = target;
+            hut->busyUntil = 1700003600;
+        }
         city->onGetBuildingInfo(&city1002);
         std::vector<int> targets;
-        for (Builder* b : city->getBuilders()) targets.push_back(b->buildingId);
+        for (Builder* b : city->getBuilders()) targets.push_back(b->targetId);
         EXPECT_EQ(targets, c.builderTargets);
         ASSERT_EQ(city->getCityHeroes().size(), 1u);
         EXPECT_EQ(city->getCityHeroes()[0]->campId, 60);

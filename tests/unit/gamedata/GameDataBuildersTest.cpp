@@ -58,9 +58,9 @@ TEST_F(GameDataBuilders, TakenFreedAndRefreshed) {
     // The cannon's upgrade was finished early (a quick finish): its hut is free on the next look.
     cannon->state = 2;
     EXPECT_EQ(data()->getFreeBuilder(), 0);
-    EXPECT_EQ(first->targetId, 0);
-    EXPECT_EQ(first->jobEndTime, 0);
-    EXPECT_EQ(second->targetId, mortar->id) << "the other job goes on";
+    EXPECT_EQ(first->workTargetId, 0);
+    EXPECT_EQ(first->busyUntil, 0);
+    EXPECT_EQ(second->workTargetId, mortar->id) << "the other job goes on";
 
     data()->freeBuilder(mortar->id);
     EXPECT_EQ(data()->getTotalFreeBuilder(), 2);
@@ -99,11 +99,11 @@ TEST_F(GameDataBuilders, RefreshClearsTheHutsWhoseJobIsOver) {
         add<ObstacleObject>(21, "OBS_2", 2);
         add<MapObject>(22, "DEF_1", 1);
         add<MapObject>(23, "DEF_2", 3);
-        hut->targetId = c.target;
-        hut->jobEndTime = c.end;
+        hut->workTargetId = c.target;
+        hut->busyUntil = c.end;
         data()->refreshBuilderList();
-        EXPECT_EQ(hut->targetId != 0, c.kept);
-        EXPECT_EQ(hut->jobEndTime != 0, c.kept);
+        EXPECT_EQ(hut->workTargetId != 0, c.kept);
+        EXPECT_EQ(hut->busyUntil != 0, c.kept);
     }
 }
 

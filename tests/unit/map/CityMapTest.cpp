@@ -837,15 +837,20 @@ TEST_F(CityMapTest, DroppingAPlacedBuildingOnAFreeCellSendsItsMoveAndItsWalkersF
     wire_bytes::Body want;
     want.str("AMC_1").intv(12).byte(21).byte(16);
     EXPECT_EQ(moves[0].body, std::string(want.bytes().begin(), want.bytes().end()));
-    EXPECT_EQ(troop->getPosition(), map->isoToPoint(21, 16));
+    // The camp's troops take its new place as their home and run there at once.
+    EXPECT_EQ(troop->homeX, 3 * 21);
+    EXPECT_EQ(troop->homeY, 3 * 16);
+    EXPECT_EQ(troop->homeMode, 1);
 
     // A building at work takes its builder along; a drop where it stood sends nothing.
     camp->state = MapObject::kStateUpgrading;
     Builder* builder = Builder::create();
-    builder->buildingId = 12;
+    builder->targetId = 12;
     CityMgr::getInstance()->addBuilder(builder);
     drag(21, 16, 25, 18);
-    EXPECT_EQ(builder->getPosition(), map->isoToPoint(25, 18));
+    EXPECT_EQ(builder->homeX, 3 * 25);
+    EXPECT_EQ(builder->homeY, 3 * 18);
+    EXPECT_EQ(builder->homeMode, 1);
     sent.clear();
     drag(25, 18, 25, 18);
     EXPECT_TRUE(sentOf(city_cmd::MOVE_OBJ).empty());

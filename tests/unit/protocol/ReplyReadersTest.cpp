@@ -159,9 +159,9 @@ bool decodeCityFull(const Payload& p, bool check) {
     EXPECT_EQ(r.reply.shownClanAvatar, 7);
     EXPECT_EQ(r.reply.shownClanName, "Owls");
     auto* hut = as<BuilderHutObject>(o[10]);
-    EXPECT_EQ(hut->targetId, 5);
-    EXPECT_EQ(hut->targetType, "RES_1");
-    EXPECT_EQ(hut->jobEndTime, 1700000500);
+    EXPECT_EQ(hut->workTargetId, 5);
+    EXPECT_EQ(hut->workTargetType, "RES_1");
+    EXPECT_EQ(hut->busyUntil, 1700000500);
     EXPECT_EQ(o[11]->state, 0);
     EXPECT_EQ(r.reply.graveStones.size(), 2u);
     if (r.reply.graveStones.size() == 2) {

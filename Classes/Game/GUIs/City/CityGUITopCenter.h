@@ -6,8 +6,8 @@ class CityGUITopCenter : public CityGuiButtonPart {
 public:
     static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
     std::string typeName() const override { return "CityGUITopCenter"; }
-    // The army count follows the troop list.
-    virtual void updateTotalTroop() { ++troopTotalUpdates; }
+    // The army count follows the troop list; every army camp shows whether the army is full.
+    virtual void updateTotalTroop();
     int troopTotalUpdates = 0;
     // The shield's end (whole seconds) that the part counts down to.
     virtual void setShieldTime(long long endTime) { shieldEndTime = endTime; }

@@ -198,9 +198,9 @@ bool CmdReceiveBuildingInfo::readBody() {
             o->type = getString();
             o->posX = getByte();
             o->posY = getByte();
-            o->targetId = getInt();
-            o->targetType = getString();
-            o->jobEndTime = getDouble();
+            o->workTargetId = getInt();
+            o->workTargetType = getString();
+            o->busyUntil = getDouble();
             return true;
         }))
         return false;

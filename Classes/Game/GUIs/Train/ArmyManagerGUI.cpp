@@ -1,0 +1,5 @@
+#include "Game/GUIs/Train/ArmyManagerGUI.h"
+
+ArmyManagerGUI::ArmyManagerGUI() { init(); }
+
+ArmyManagerGUI* ArmyManagerGUI::getInstane() { return getInstance(); }

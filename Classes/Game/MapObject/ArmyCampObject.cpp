@@ -65,7 +65,7 @@ void ArmyCampObject::addToCity() {
         fullSign = StatusBuilding::create();
         if (fullSign) {
             fullSign->retain();
-            fullSign->setStatus("STATUS_FULL");
+            fullSign->setStatus(localizedText("STATUS_FULL"));
         }
     }
     if (fullSign && !fullSign->getParent()) addChild(fullSign, kSignDepth);

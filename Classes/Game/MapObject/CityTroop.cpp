@@ -56,7 +56,7 @@ int CityTroop::speedFor(double moveSpeed) {
 }
 
 int CityTroop::sideBand() {
-    const int left = Utility::randomBetween(0, 2) == 0;
+    const bool left = Utility::randomBetween(0, 2) == 0;
     return left ? Utility::randomBetween(0, kBandWidth) : Utility::randomBetween(kHomeCells - kBandWidth, kHomeCells);
 }
 

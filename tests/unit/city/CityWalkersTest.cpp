@@ -576,7 +576,8 @@ TEST_F(CityWalkers, BuildersComeBackForHutJobsAndFollowAMovedBuilding) {
     MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
     busy->workTargetId = barrack->id;
     busy->busyUntil = kNow + 100;
-    idle->workTargetId = 0;
+    // A job record whose end is 0 is no job, whatever it names.
+    idle->workTargetId = place<MapObject>(8, "LAB_1", 20, 6)->id;
     lost->workTargetId = 404; // no such building
     lost->busyUntil = kNow + 100;
     city()->createAvartarBuilder();

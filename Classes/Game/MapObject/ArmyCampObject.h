@@ -9,6 +9,9 @@ class StatusBuilding;
 
 class ArmyCampObject : public MapObject {
 public:
+    // A new camp's id until the server or the shop gives its own.
+    static constexpr int kNewCampId = 2;
+    ArmyCampObject() { id = kNewCampId; }
     ~ArmyCampObject() override;
     std::string typeName() const override { return "ArmyCampObject"; }
     void loadConfigData() override;

@@ -77,6 +77,8 @@ void Builder::loop() {
     if (!isHammering()) return;
     const int was = idleTicks--;
     if (isReturning) {
+        // The controller may hold the last reference: the builder lives to the end of its tick.
+        engine::RefPtr<Builder> keep(this);
         CityMgr::getInstance()->removeBuilder(builderIndex);
         return;
     }

@@ -151,6 +151,8 @@ void CityTroop::loop() {
     if (!mover.moving && currentAction == Avatar::RUN) setAction(Avatar::IDLE, mover.direction);
     if (currentAction == Avatar::RUN) return;
     if (isLeaving) {
+        // The controller may hold the last reference: the walker lives to the end of its tick.
+        engine::RefPtr<CityTroop> keep(this);
         CityMgr::getInstance()->removeCityTroop(walkerId);
         return;
     }

@@ -9,6 +9,7 @@
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
 #include <algorithm>
@@ -115,6 +116,16 @@ void CityTroop::autoRunAway() {
 void CityTroop::moveToIso(int x, int y) {
     BattleMap* map = fineMap();
     if (!map) return;
+    if (speed <= 0) {
+        // A walk at no speed would never end (a leaving troop would never leave): it is there
+        // at once, and stands from its next tick.
+        engine::log("CityTroop %s: speed %d, put at %d,%d without walking", type.c_str(), speed, x, y);
+        mover.path.clear();
+        mover.setCurCel(map->isoToCell(x, y));
+        mover.segmentTicks = mover.tickCounter = 0;
+        setAction(Avatar::RUN, mover.direction);
+        return;
+    }
     const std::vector<int> path = map->pathTo(mover.getCurCel(), map->isoToCell(x, y), kPathMode, false, false, false,
                                               kPathKind);
     mover.moveTo(path, speed);

@@ -315,6 +315,26 @@ TEST_F(CityWalkers, ALeavingTroopGoesOnTheTickItStopsAndNotWhileItWalks) {
     EXPECT_TRUE(listed(stays.get()));
 }
 
+// A kind configured without speed would walk for ever: it is put where it goes instead.
+TEST_F(CityWalkers, ATroopWithoutSpeedArrivesAtOnceAndALeavingOneStillGoes) {
+    testing_support::useConfig({{"TroopBase.json", R"({"ARM_1": {"housingSpace": 1, "moveSpeed": 0}})"}});
+    place<ArmyCampObject>(50, "AMC_1", 4, 4);
+    data()->setTroopList({{"ARM_1", 2, 1}});
+    city()->dropTroopToArmyCamp();
+    engine::RefPtr<CityTroop> wanderer(city()->getCityTroops()[0]);
+    engine::RefPtr<CityTroop> leaving(city()->getCityTroops()[1]);
+    ASSERT_EQ(wanderer->speed, 0);
+    wanderer->moveToIso(40, 20);
+    EXPECT_EQ(cellOf(wanderer.get()), std::make_pair(40, 20));
+    wanderer->loop();
+    EXPECT_NE(wanderer->getCurrentAction(), Avatar::RUN) << "stands from its next tick";
+    city()->cityTroopGoAway("ARM_1");
+    EXPECT_TRUE(wanderer->isLeaving);
+    wanderer->loop();
+    EXPECT_FALSE(listed(wanderer.get()));
+    EXPECT_TRUE(listed(leaving.get()));
+}
+
 TEST_F(CityWalkers, RemovingTroopsTakesTheLastOnesOfTheCodeThatAreNotLeaving) {
     const struct {
         const char* name;

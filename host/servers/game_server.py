@@ -32,12 +32,18 @@ An action is a frame unless it names another action:
     {"action": "job", "error": e, "id": n, "time": t}
                                             the answer to a request about one map object (2001
                                             place, 2003 upgrade, 2005 finish, 2006 finish now,
-                                            2008 wall upgrade, 2009 cancel): int object id, double
-                                            job start time. The id is the request's object (2001:
-                                            the next free id after the city's), the time the
-                                            server's clock (the player record's "server_time" plus
-                                            the seconds since this server started); "id" and
-                                            "time" override them. With an error the body stays.
+                                            2008 wall upgrade, 2009 cancel; 11001 train, 11002
+                                            cancel training, 11003 finish training, about the
+                                            barracks): int object id, double job start time. The
+                                            id is the request's object (2001: the next free id
+                                            after the city's), the time the server's clock (the
+                                            player record's "server_time" plus the seconds since
+                                            this server started); "id" and "time" override them.
+                                            With an error the body stays.
+    The spell factory's answers (11008 brew, 11009 cancel, 11010 finish) carry only the time:
+    the frame {"command": c, "message": "cur_time", "data": "clock"}. 11014 (the barracks again)
+    is the message "barracks" of the city record: {"command": 11014, "message": "barracks",
+    "ref": "city"}.
 
 Control lines on stdin:
     {"to": "all"|<connection number>, "actions": [<action>...], "tag": t}   prints "ACK t"
@@ -52,6 +58,10 @@ via" (via the command that carried it), and "DUPLICATE DEPLOYMENT id sequence" w
 came already in this battle (a 9001 starts a new battle on the connection).
 
 Recipes for the object requests, as control lines (the sample scenario accepts them all):
+    refuse the next troop training with code 4 (the client then asks for the barracks, 11014):
+        {"op": "next", "command": 11001, "actions": [{"action": "job", "error": 4}], "tag": "t"}
+    refuse the next spell brewing (no body: the spell answers read none after an error):
+        {"op": "next", "command": 11008, "actions": [{"command": 11008, "error": 4}], "tag": "s"}
     refuse the next upgrade with code 7:
         {"op": "next", "command": 2003, "actions": [{"action": "job", "error": 7}], "tag": "r"}
     answer the next finish 3 s late:
@@ -75,10 +85,12 @@ import wire  # noqa: E402
 
 emit = serving.emit
 
-# Where the object id is in the body of each request about one map object: after the type code
-# (a string), or after the builder-hut id and the count of walls (2008, the first wall's id).
-# 2001 places a new object: the server gives it the next free id.
-OBJECT_ID_AFTER = {2002: "type", 2003: "type", 2005: "type", 2006: "type", 2009: "type", 2008: "walls"}
+# Where the object id is in the body of each request about one map object: first (the barracks'
+# 11001, 11002 and 11004), after the type code (a string), or after the builder-hut id and the
+# count of walls (2008, the first wall's id). 2001 places a new object: the server gives it the
+# next free id.
+OBJECT_ID_AFTER = {2002: "type", 2003: "type", 2005: "type", 2006: "type", 2009: "type", 2008: "walls",
+                   11001: "first", 11002: "first", 11003: "type", 11004: "first"}
 PLACE_BUILDING = 2001
 
 # The battle's deployment records: 9001 starts a battle, 9002 is one record (code, cell, tick,
@@ -123,7 +135,9 @@ def object_id_of(command, body):
     reader = wire.Reader(body)
     try:
         where = OBJECT_ID_AFTER.get(command)
-        if where == "type":
+        if where == "first":
+            pass
+        elif where == "type":
             reader.string()
         elif where == "walls":
             reader.int()

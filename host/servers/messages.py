@@ -160,6 +160,21 @@ def city(c, shown_player_has_clan=None):
     return b.bytes()
 
 
+def barracks(c):
+    """The 11014 body: short n, then n barracks as the city writes them (head, queue, tail); from
+    a city record (its "barracks") or a list of barrack records."""
+    b = wire.Body()
+    items = c if isinstance(c, list) else _g(c, "barracks", [])
+
+    def barrack(o):
+        _head(b, o)
+        _rows(b.short, _g(o, "queue", []), lambda t, n: b.string(t).short(n))
+        _tail(b, o)
+
+    _each(b.short, items, barrack)
+    return b.bytes()
+
+
 def troops(t):
     b = wire.Body()
     items = t if isinstance(t, list) else _g(t, "troops", [])
@@ -282,6 +297,7 @@ def cur_time(t):
 ENCODERS = {
     "player_info": player_info,
     "city": city,
+    "barracks": barracks,
     "troops": troops,
     "battle": battle,
     "replay_list": replay_list,

@@ -102,10 +102,13 @@ protected:
         city.push_back(object("TOW_1", 2, 5, kServerNow - 5, 500));    // normal state
         auto* barrack = new BarrackObject();
         barrack->type = "BAR_1";
-        barrack->trainTimeLeft = 240;
+        // Twelve troops of 20 s, the first started now: 240 s of training left.
+        barrack->realQueue = {TroopStruct("ARM_1", 12, 1)};
+        barrack->startTime = kServerNow;
         city.push_back(barrack);
         testing_support::setCity(std::move(city));
         testing_support::giveHousing(50, 20);
+        testing_support::useConfig({{"TroopBase.json", R"({"ARM_1": {"housingSpace": 1, "trainingTime": 20}})"}});
         data->myInfo.shieldEndTime = kServerNow + 7200;
     }
 

@@ -1043,6 +1043,7 @@ void CityMgr::onFinishTroopAnswer(bool accepted, int barrackId, long long time) 
         }
         return;
     }
+    engine::log("troop finish refused: the barracks are asked for again");
     BarrackObject::sentFinishTroop = false;
     if (barrack) barrack->startTime = time;
     ServerCommunication::getInstance()->sendUpdateBarrack();

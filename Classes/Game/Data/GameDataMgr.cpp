@@ -26,6 +26,7 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/Network/GALogSender.h"
+#include "Game/Network/ReplyReading.h"
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
 #include "Game/Screens/GameScreen.h"
 #include "engine/files/FileUtils.h"
@@ -620,11 +621,53 @@ int GameDataMgr::getMaxLevelBarrack(const std::string& code) const {
     return best;
 }
 
-void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack*) { BarrackObject::sentFinishTroop = false; }
+// The body: short n, then n barracks as the city reply writes them (head, sent queue, tail). The
+// copies are read whole first: a body that lies about a count or ends early changes no barracks.
+void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack* reply) {
+    BarrackObject::sentFinishTroop = false;
+    // A header alone carries no barracks.
+    if (!reply || reply->getRemaining() <= 0) return;
+    using namespace reply_reading;
+    std::vector<engine::RefPtr<BarrackObject>> copies;
+    const int n = reply->getShort();
+    bool whole = !reply->hasOverrun() && countFits(*reply, n, kObjectHeadMin + 2 + kObjectTailMin);
+    for (int i = 0; whole && i < n; ++i) {
+        auto* b = new BarrackObject();
+        copies.emplace_back(b);
+        b->release();
+        b->id = reply->getInt();
+        b->type = reply->getString();
+        b->startTime = reply->getDouble();
+        b->pausedElapsed = reply->getDouble();
+        b->state = reply->getByte();
+        b->level = reply->getByte();
+        b->posX = reply->getByte();
+        b->posY = reply->getByte();
+        const int m = reply->getShort();
+        whole = !reply->hasOverrun() && countFits(*reply, m, kStringMin + 2);
+        for (int j = 0; whole && j < m; ++j) {
+            TroopStruct t;
+            t.type = reply->getString();
+            t.count = reply->getShort();
+            b->realQueue.push_back(t);
+        }
+        b->timeBuffStart = reply->getDouble();
+        b->reduceItemCount = reply->getShort();
+        b->timeReduction = reply->getInt();
+        whole = whole && !reply->hasOverrun();
+    }
+    if (!whole) {
+        reportBadBody("CmdReceiveUpdateBarrack", *reply);
+        return;
+    }
+    for (const auto& copy : copies)
+        if (auto* mine = dynamic_cast<BarrackObject*>(getBuilding(copy->id))) mine->updateData(*copy.get());
+}
 
 void GameDataMgr::updateTroopLevelInBarracks() {
     for (BarrackObject* b : barracks)
-        for (TroopStruct& t : b->trainQueue) t.level = getTroopLevel(t.type);
+        for (auto* queue : {&b->pendingQueue, &b->realQueue})
+            for (TroopStruct& t : *queue) t.level = getTroopLevel(t.type);
 }
 
 GridPos GameDataMgr::getAvaiablePositionOnMap(MapObject* object, MapObject* nearObject) {

@@ -1,25 +1,424 @@
 #include "Game/MapObject/BarrackObject.h"
 
+#include "Engine/Sound/CSound.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Data/TroopInfoStruct.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/City/CityGUITopCenter.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Train/TrainTroopGUI.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 bool BarrackObject::sentFinishTroop = false;
+ENGINE_RESETS_TO_START(BarrackObject::sentFinishTroop);
+std::vector<int> BarrackObject::cancelOrder;
+static const engine::ResetStep resetCancelOrder("BarrackObject::cancelOrder",
+                                                [] { BarrackObject::cancelOrder.clear(); });
+
+namespace {
+constexpr int kOwnCityState = 0;
+constexpr int kLayoutEditingState = 7;
+constexpr const char* kWorkingEffect = "barack_working";
+constexpr int kWorkingFrames = 5;
+constexpr float kWorkingX = 55.f, kWorkingY = -27.f;
+constexpr const char* kIconFolder = "train_troop_gui/small_icon/";
+constexpr const char* kAnimatedType = "BAR_1";
+constexpr int kAnimatedAboveLevel = 3;
+constexpr int kAnimationFrames = 6;
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+long long now() { return Utility::getCurTime(); }
+ServerCommunication* server() { return ServerCommunication::getInstance(); }
+
+void tutorialStep() {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    if (tutorial->isDoing()) tutorial->run();
+}
+
+int housingOf(const std::string& type) { return JsonMgr::getInstance()->getHousingSpace(type); }
+
+// One more of that type in the list: added to its entry, else a new entry at `level`.
+void addOne(std::vector<TroopStruct>& list, const std::string& type, int count, int level) {
+    for (TroopStruct& t : list)
+        if (t.type == type) {
+            t.count += count;
+            return;
+        }
+    list.emplace_back(type, count, level);
+}
+} // namespace
+
+BarrackObject::~BarrackObject() {
+    if (trainDialog) trainDialog->forget(this);
+}
+
+// ---- times and queues ----
+
+long long BarrackObject::trainingTimeOf(const std::string& type) {
+    const TroopInfoStruct info = JsonMgr::getInstance()->getTroopInfo(type, data()->getTroopLevel(type));
+    const long long bonus = JsonMgr::getInstance()->getBonusForTroop(type);
+    return std::max<long long>(0, static_cast<long long>(info.trainingTime) * (100 - bonus) / 100);
+}
+
+long long BarrackObject::getTrainTimeRemain() const {
+    if (realQueue.empty()) return 0;
+    return trainingTimeOf(realQueue.front().type) + startTime - now();
+}
+
+long long BarrackObject::totalTrainTime() const {
+    if (realQueue.empty() && pendingQueue.empty()) return 0;
+    long long total = 0;
+    for (const auto* queue : {&realQueue, &pendingQueue})
+        for (const TroopStruct& t : *queue) total += t.count * trainingTimeOf(t.type);
+    return total + startTime - now();
+}
+
+int BarrackObject::getQueueLength() const {
+    int space = 0;
+    for (const auto* queue : {&realQueue, &pendingQueue})
+        for (const TroopStruct& t : *queue) space += t.count * housingOf(t.type);
+    return space;
+}
+
+int BarrackObject::getTotalOfType(const std::string& type) const {
+    int n = 0;
+    for (const auto* queue : {&realQueue, &pendingQueue})
+        for (const TroopStruct& t : *queue)
+            if (t.type == type) n += t.count;
+    return n;
+}
+
+bool BarrackObject::isInRealQueue(const std::string& type) const {
+    return std::any_of(realQueue.begin(), realQueue.end(), [&](const TroopStruct& t) { return t.type == type; });
+}
+
+bool BarrackObject::checkFreeSpace() {
+    const int head = realQueue.empty() ? 0 : housingOf(realQueue.front().type);
+    const bool room = data()->getCurrentHousingSpace() + head <= data()->getTotalTroopCapacity();
+    isFull = !room;
+    return room;
+}
+
+// ---- adding, sending ----
+
+void BarrackObject::addTroop(const std::string& type) {
+    addOne(pendingQueue, type, 1, 1);
+    tutorialStep();
+    if (realQueue.empty()) sendFirstTroop();
+}
+
+void BarrackObject::sendFirstTroop() {
+    if (pendingQueue.empty() || !realQueue.empty()) return;
+    TroopStruct& first = pendingQueue.front();
+    const std::string type = first.type;
+    realQueue.emplace_back(type, 1, data()->getTroopLevel(type));
+    if (--first.count <= 0) pendingQueue.erase(pendingQueue.begin());
+    server()->sendTrainTroop(id, type, 1);
+    startTime = now();
+    refreshIcon();
+}
+
+void BarrackObject::sendAllData() {
+    for (const TroopStruct& t : pendingQueue) {
+        server()->sendTrainTroop(id, t.type, t.count);
+        addOne(realQueue, t.type, t.count, data()->getTroopLevel(t.type));
+    }
+    pendingQueue.clear();
+}
 
 void BarrackObject::onTrainingStarted(long long time) {
     engine::log("up date train troop %d %d", static_cast<int>(startTime), static_cast<int>(time));
     startTime = time;
 }
 
-int BarrackObject::getQueueLength() const {
-    int space = 0;
-    for (const TroopStruct& t : trainQueue) space += t.count * JsonMgr::getInstance()->getHousingSpace(t.type);
-    return space;
+// ---- the training step ----
+
+void BarrackObject::loopTrain() {
+    if (realQueue.empty()) return;
+    const TroopStruct& head = realQueue.front();
+    const long long t = trainingTimeOf(head.type);
+    if (realQueue.size() == 1 && head.count == 1 && now() - startTime >= t - kAnnounceBefore) sendAllData();
+    if (startTime + t - now() >= 0) return;
+    if (checkFreeSpace() && !sentFinishTroop) {
+        sentFinishTroop = true;
+        server()->sendFinishTrainTroop(realQueue.front().type, id);
+    } else {
+        // Held at the moment it became due: no overtime piles up while the camps are full.
+        startTime = now() - t;
+    }
 }
+
+void BarrackObject::finishTroop(bool updateScreen) {
+    sentFinishTroop = false;
+    // A confirmation after the finish now emptied the queue has nothing left to finish.
+    if (realQueue.empty()) return;
+    TroopStruct& head = realQueue.front();
+    const std::string type = head.type;
+    --head.count;
+    const TroopStruct troop(type, 1, data()->getTroopLevel(type));
+    CityMgr::getInstance()->finishTraining(troop, posX, posY);
+    startTime += trainingTimeOf(type);
+    if (head.count <= 0) realQueue.erase(realQueue.begin());
+    refreshIcon();
+    addOne(data()->troopList, type, 1, troop.level);
+    if (realQueue.empty()) sendFirstTroop();
+    if (updateScreen && trainDialog) {
+        trainDialog->updateTraining();
+        trainDialog->updateQuickFinish();
+    }
+    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateTotalTroop();
+    CSound::getInstance()->playEffect("training_finish", false);
+    if (realQueue.empty()) showTrainingBar(false);
+    tutorialStep();
+}
+
+// ---- removing ----
+
+void BarrackObject::refundTroop(const std::string& type) {
+    const TroopInfoStruct info = JsonMgr::getInstance()->getTroopInfo(type, data()->getTroopLevel(type));
+    data()->addMoney("elixir", info.trainingElixir);
+    data()->addMoney("darkElixir", info.trainingDarkElixir);
+}
+
+void BarrackObject::refreshScreen() {
+    if (!trainDialog) return;
+    trainDialog->updateTraining();
+    trainDialog->updateQuickFinish();
+}
+
+void BarrackObject::removeTroop(const std::string& type) {
+    for (auto it = pendingQueue.begin(); it != pendingQueue.end(); ++it) {
+        if (it->type != type) continue;
+        refundTroop(type);
+        if (--it->count <= 0) pendingQueue.erase(it);
+        refreshScreen();
+        tutorialStep();
+        return;
+    }
+    // A sent troop: the server decides. At most two answers are awaited at a time.
+    if (!isInRealQueue(type) || static_cast<int>(cancelRequests.size()) >= kMaxOutstandingCancels) return;
+    server()->sendCancelTrainTroop(id, type, 1);
+    cancelRequests.push_back(type);
+    cancelOrder.push_back(id);
+}
+
+BarrackObject* BarrackObject::cancelAnswerOwner(int answerId) {
+    if (answerId != 0) return dynamic_cast<BarrackObject*>(data()->getBuilding(answerId));
+    if (cancelOrder.empty()) return nullptr;
+    const int oldest = cancelOrder.front();
+    auto* owner = dynamic_cast<BarrackObject*>(data()->getBuilding(oldest));
+    // A barracks gone meanwhile: its answer has nobody left to change.
+    if (!owner) cancelOrder.erase(cancelOrder.begin());
+    return owner;
+}
+
+void BarrackObject::cancelRealTroop(bool confirmed) {
+    if (cancelRequests.empty()) {
+        engine::log("BarrackObject %d: a cancel answer with no cancellation waiting", id);
+        return;
+    }
+    const std::string type = cancelRequests.front();
+    cancelRequests.erase(cancelRequests.begin());
+    const auto mine = std::find(cancelOrder.begin(), cancelOrder.end(), id);
+    if (mine != cancelOrder.end()) cancelOrder.erase(mine);
+    if (!confirmed) {
+        engine::log("BarrackObject %d: the cancel of %s was refused; the troop stays", id, type.c_str());
+        return;
+    }
+    for (auto it = realQueue.begin(); it != realQueue.end(); ++it) {
+        if (it->type != type) continue;
+        refundTroop(type);
+        if (--it->count <= 0) {
+            realQueue.erase(it);
+            if (realQueue.empty()) {
+                sendFirstTroop();
+                if (realQueue.empty()) showTrainingBar(false);
+            }
+        }
+        break;
+    }
+    refreshScreen();
+    refreshIcon();
+    tutorialStep();
+}
+
+// ---- finish now ----
+
+void BarrackObject::quickTrain(engine::Ref*, unsigned) {
+    if (realQueue.empty()) return;
+    // The server would finish what a cancellation still waits on, and this barracks could not.
+    if (!cancelRequests.empty()) {
+        engine::log("BarrackObject %d: no finish now while a cancellation waits", id);
+        return;
+    }
+    sendAllData();
+    server()->sendQuickTraining(id);
+    quickTrain();
+}
+
+void BarrackObject::quickTrain() {
+    if (!cancelRequests.empty()) return;
+    if (TextNotify* notify = TextNotify::getInstance())
+        notify->popUpNotify(localizedText("NOTIFY_QUICH_FINISH_TROOP"), engine::Color3B(255, 255, 255));
+    while (!realQueue.empty()) finishTroop(false);
+    refreshScreen();
+}
+
+// ---- the server's copy ----
+
+void BarrackObject::updateData(const BarrackObject& other) {
+    startTime = other.startTime;
+    pausedElapsed = other.pausedElapsed;
+    state = other.state;
+    level = other.level;
+    posX = other.posX;
+    posY = other.posY;
+    realQueue = other.realQueue;
+    reduceItemCount = other.reduceItemCount;
+    timeReduction = other.timeReduction;
+    isFull = false;
+    shownTroopType.clear();
+    hasAnimation = true;
+    refreshScreen();
+}
+
+// ---- the training screen ----
+
+engine::Node* BarrackObject::getDialog() { return TrainTroopGUI::getInstance()->getPanel(); }
+
+bool BarrackObject::isCloseAble() { return !(trainDialog && trainDialog->isBusy()); }
+
+void BarrackObject::showTrainDialog() {
+    TrainTroopGUI::getInstance()->setBuilding(this);
+    CityMgr::getInstance()->showTrainTroop(this);
+}
+
+std::string BarrackObject::getTips() { return localizedText("TIPS"); }
+
+void BarrackObject::trainTroop(engine::Ref*, unsigned) { showTrainDialog(); }
+
+// ---- the tick ----
+
+bool BarrackObject::dueWithNoRoom() { return isFull && getTrainTimeRemain() <= 0; }
+
+void BarrackObject::loop() {
+    const int gameState = GameDataMgr::gameState;
+    if (gameState != kOwnCityState && gameState != kLayoutEditingState) {
+        MapObject::loop();
+        return;
+    }
+    if (trainingBar.isShown() && (state != kStateNormal || dueWithNoRoom() || realQueue.empty()))
+        showTrainingBar(false);
+    MapObject::loop();
+    if (state != kStateNormal || realQueue.empty() || !data()->troopsKnown) return;
+    if (!dueWithNoRoom()) showTrainingBar(true);
+    trainingBar.update(getTrainTimeRemain(), trainingTimeOf(realQueue.front().type));
+    loopTrain();
+    if (trainDialog && trainDialog->getBuilding() == this) trainDialog->updateTime();
+}
+
+// ---- pictures ----
+
+void BarrackObject::showTrainingBar(bool show) {
+    if (show && !realQueue.empty()) {
+        const std::string& head = realQueue.front().type;
+        if (trainingBar.isShown() && shownTroopType == head) return;
+        shownTroopType = head;
+        trainingBar.show(*this, kIconFolder + head + ".png",
+                         WorkingEffect{kWorkingEffect, kWorkingFrames, engine::Vec2(kWorkingX, kWorkingY), ""});
+        return;
+    }
+    std::string sign;
+    if (state == kStateNormal && GameDataMgr::gameState == kOwnCityState)
+        sign = realQueue.empty() ? "STATUS_FREE" : "STATUS_STOP";
+    trainingBar.hide(*this, sign);
+}
+
+void BarrackObject::refreshIcon() {
+    if (trainingBar.isShown()) showTrainingBar(!realQueue.empty());
+}
+
+void BarrackObject::addToCity() {
+    MapObject::addToCity();
+    trainingBar.addToCity(*this);
+}
+
+void BarrackObject::setPosition(int x, int y) {
+    MapObject::setPosition(x, y);
+    trainingBar.setPosition(*this);
+}
+
+void BarrackObject::destroy() {
+    engine::RefPtr<MapObject> keep(this);
+    trainingBar.destroy(*this);
+    shownTroopType.clear();
+    MapObject::destroy();
+}
+
+void BarrackObject::setVisible(bool visible) {
+    MapObject::setVisible(visible);
+    if (!visible) showTrainingBar(false);
+}
+
+// ---- jobs: an upgrade pauses the training ----
+
+void BarrackObject::doUpgrade() {
+    const bool upgrading = state == kStateNormal;
+    if (upgrading) pausedElapsed = now() - startTime;
+    MapObject::doUpgrade();
+    if (!upgrading) return;
+    trainingBar.hide(*this, "");
+    shownTroopType.clear();
+}
+
+void BarrackObject::finishUpgrade(bool sendRequest) {
+    const bool wasUpgrading = state == kStateUpgrading;
+    MapObject::finishUpgrade(sendRequest);
+    if (!wasUpgrading || state != kStateNormal) return;
+    startTime = now() - pausedElapsed;
+    trainingBar.hide(*this, "");
+    shownTroopType.clear();
+}
+
+void BarrackObject::doCancelUpgrade() {
+    const bool wasUpgrading = state == kStateUpgrading;
+    MapObject::doCancelUpgrade();
+    if (!wasUpgrading || state != kStateNormal) return;
+    startTime = now() - pausedElapsed;
+    trainingBar.hide(*this, "");
+    shownTroopType.clear();
+}
+
+// ---- configuration and information ----
 
 void BarrackObject::loadConfigData() {
     MapObject::loadConfigData();
-    const auto c = JsonMgr::getInstance()->getDataBarrack(type, level);
-    setCurrentRecord(c.width, c.height, c.hitpoints);
-    const auto n = JsonMgr::getInstance()->getDataBarrack(type, getNextConfigLevel());
-    setNextJob(n.buildTime, 0, n.elixir, n.darkElixir, 0, n.townHallLevelRequired);
+    JsonMgr* config = JsonMgr::getInstance();
+    barrack = config->getDataBarrack(type, level);
+    setCurrentRecord(barrack.width, barrack.height, barrack.hitpoints);
+    nextBarrack = config->getDataBarrack(type, getNextConfigLevel());
+    maxBarrack = config->getDataBarrack(type, maxLevel);
+    setNextJob(nextBarrack.buildTime, 0, nextBarrack.elixir, nextBarrack.darkElixir, 0,
+               nextBarrack.townHallLevelRequired);
+}
+
+void BarrackObject::addInfo() { MapObject::addInfo(); }
+
+void BarrackObject::addInfoUpgrade() {
+    const std::string rest = " / " + std::to_string(maxBarrack.hitpoints) + " +" +
+                             std::to_string(nextBarrack.hitpoints - barrack.hitpoints);
+    BuildingInfoGUI::getInstance()->addInfoImage("Hitpoints_Icon", barrack.hitpoints, rest);
+}
+
+void BarrackObject::addAnimation() {
+    if (type == kAnimatedType && level > kAnimatedAboveLevel) createAnimation(kAnimationFrames);
 }

@@ -1,34 +1,113 @@
 #pragma once
+// The barracks: besides its construction and upgrade it trains troops, one at a time on the
+// synchronised clock. Troops the player picks wait in pendingQueue until the server is told;
+// realQueue holds what the server knows, its head in training. The server's replies set the start
+// time, confirm cancellations and confirm each finished troop.
 #include "Engine/GUI/ObjectWithTrainDialog.h"
-#include "Game/MapObject/MapObject.h"
+#include "Game/Data/DataBarrackStruct.h"
 #include "Game/Data/TroopStruct.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/TrainingBar.h"
 
+#include <string>
 #include <vector>
+
+class TrainTroopGUI;
 
 class BarrackObject : public MapObject, public ObjectWithTrainDialog {
 public:
+    ~BarrackObject() override;
     std::string typeName() const override { return "BarrackObject"; }
-    void loadConfigData() override;
-    // Training results from the server.
-    virtual void cancelRealTroop(bool accepted) { lastCancelAccepted = accepted; }
-    virtual void finishTroop(bool accepted) { lastFinishAccepted = accepted; }
-    // The server took the training: its new job start time.
+
+    // ---- training
+    virtual void loopTrain();
+    // One more of that troop picked in the training screen (its price is the screen's).
+    virtual void addTroop(const std::string& type);
+    // One fewer: a pending one at once with its full price back, a sent one through the server.
+    virtual void removeTroop(const std::string& type);
+    // The finish-now button: everything is announced, the server asked, all of it finished.
+    virtual void quickTrain(engine::Ref* sender, unsigned event);
+    virtual void quickTrain();
+    // The head troop is done (the server's confirmation or the finish now).
+    virtual void finishTroop(bool updateScreen);
+    // The server's answer to the oldest cancellation.
+    virtual void cancelRealTroop(bool confirmed);
+    // The server's answers: the training's start time; a cancel, whose start time counts only
+    // when it was confirmed.
     void onTrainingStarted(long long time);
-    // The server's answer to a cancelled training: the start time moves only when accepted.
-    void onTrainingCancelAnswer(bool accepted, long long time) {
-        cancelRealTroop(accepted);
-        if (accepted) startTime = time;
+    void onTrainingCancelAnswer(bool confirmed, long long time) {
+        cancelRealTroop(confirmed);
+        if (confirmed) startTime = time;
     }
+    // The pending troops go to the server and join realQueue.
+    void sendAllData();
+    // The server's copy of this barracks, newer than ours.
+    void updateData(const BarrackObject& other);
+
+    // ---- ObjectWithTrainDialog
+    engine::Node* getDialog() override;
+    bool isCloseAble() override;
+    void showTrainDialog() override;
+    std::string getTips() override;
+
+    // ---- MapObject
+    void trainTroop(engine::Ref* sender, unsigned event) override;
+    void loadConfigData() override;
+    void addToCity() override;
+    void setPosition(int x, int y) override;
+    using MapObject::setPosition;
+    void loop() override;
+    void destroy() override;
+    void finishUpgrade(bool sendRequest) override;
+    void doUpgrade() override;
+    void doCancelUpgrade() override;
+    void addInfo() override;
+    void addInfoUpgrade() override;
+    void addAnimation() override;
+    void setVisible(bool visible) override;
+
+    // ---- queries
+    long long getStartTrainTime() const { return startTime; }
+    // Seconds left of the head troop; 0 with nothing sent.
+    long long getTrainTimeRemain() const;
+    // Seconds left of everything queued.
+    long long totalTrainTime() const;
+    // Housing space of everything queued.
+    int getQueueLength() const;
+    int getTotalOfType(const std::string& type) const;
+    bool isInRealQueue(const std::string& type) const;
+    // The camps have room for the head troop; isFull becomes the opposite.
+    bool checkFreeSpace();
+    // A troop's training time with its time bonus: time x (100 - bonus) / 100, never below 0.
+    static long long trainingTimeOf(const std::string& type);
+
+    // A finish request of some barracks is in flight: one at a time over all of them.
     static bool sentFinishTroop;
-    bool lastCancelAccepted = false;
-    bool lastFinishAccepted = false;
+    // The ids of the barracks whose cancellations await their answers, oldest first over all
+    // barracks: a refused cancel's answer carries no id, so it belongs to the oldest.
+    static std::vector<int> cancelOrder;
+    // The barracks a cancel answer is for: the id it carries, else the oldest waiting one.
+    static BarrackObject* cancelAnswerOwner(int id);
 
-    // Seconds of training left in the queue.
-    virtual long long totalTrainTime() const { return trainTimeLeft; }
+    DataBarrackStruct barrack;
+    DataBarrackStruct nextBarrack;
+    DataBarrackStruct maxBarrack;
+    std::vector<TroopStruct> pendingQueue;
+    std::vector<TroopStruct> realQueue;
+    std::vector<std::string> cancelRequests;
+    TrainTroopGUI* trainDialog = nullptr;
+    bool isFull = false;
+    std::string shownTroopType;
+    TrainingBar trainingBar; // with the status sign and the working effect
 
-    // Housing space of the troops queued.
-    virtual int getQueueLength() const;
+    static constexpr int kAnnounceBefore = 2; // seconds before the only known troop is done
+    static constexpr int kMaxOutstandingCancels = 2;
 
-    std::vector<TroopStruct> trainQueue;
-    long long trainTimeLeft = 0;
+private:
+    void sendFirstTroop();
+    void showTrainingBar(bool show);
+    void refreshIcon();
+    void refundTroop(const std::string& type);
+    void refreshScreen();
+    bool dueWithNoRoom();
 };

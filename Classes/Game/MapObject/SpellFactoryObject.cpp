@@ -1,11 +1,345 @@
 #include "Game/MapObject/SpellFactoryObject.h"
 
+#include "Engine/Sound/CSound.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Train/CreateSpellGUI.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kOwnCityState = 0;
+constexpr int kLayoutEditingState = 7;
+constexpr const char* kIconFolder = "spell/spell_icon_small/";
+constexpr int kWorkingFrames = 4;
+constexpr float kWorkingRise = 52.f;
+constexpr const char* kCapacityIcon = "Spell_Capacity_Icon";
+constexpr long long kLongestBrew = 0x7fffffff;
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+long long now() { return Utility::getCurTime(); }
+ServerCommunication* server() { return ServerCommunication::getInstance(); }
+
+// The working effect of each spell; a spell not listed brews without one.
+const struct {
+    const char* type;
+    const char* effect;
+    const char* shader;
+} kWorkingEffects[] = {
+    {"SPE_1", "Spelllighting", ""}, {"SPE_2", "Spellhealing", ""},
+    {"SPE_3", "spellboost", ""},    {"SPE_4", "Spellhealing", "kShaderBlueNormal"},
+    {"SPE_5", "Spelllighting", ""},
+};
+} // namespace
+
+SpellFactoryObject::~SpellFactoryObject() {
+    if (CreateSpellGUI* screen = CreateSpellGUI::getCurInstance()) screen->forget(this);
+}
+
+// ---- times and counts ----
+
+long long SpellFactoryObject::brewingTimeOf(const DataSpell& spell) {
+    const double reduction = data()->getGiftCardReduction();
+    const double t = spell.timeToCreate * (100.0 - reduction) / 100.0;
+    // A reduction past 100 % (or not a number) brews at once rather than in negative time.
+    if (!(t > 0)) return 0;
+    return t >= kLongestBrew ? kLongestBrew : static_cast<long long>(t);
+}
+
+long long SpellFactoryObject::getTrainTimeRemain() const {
+    if (spellQueue.empty()) return 0;
+    return brewingTimeOf(spellQueue.front()) + startTime - now();
+}
+
+long long SpellFactoryObject::totalTrainTime() const {
+    if (spellQueue.empty()) return 0;
+    long long total = 0;
+    for (const DataSpell& s : spellQueue) total += s.count * brewingTimeOf(s);
+    return total + startTime - now();
+}
+
+int SpellFactoryObject::getQueueLength() const {
+    int n = 0;
+    for (const DataSpell& s : spellQueue) n += s.count;
+    return n;
+}
+
+int SpellFactoryObject::getTotalOfType(const std::string& type) const {
+    int n = 0;
+    for (const DataSpell& s : spellQueue)
+        if (s.type == type) n += s.count;
+    return n;
+}
+
+int SpellFactoryObject::getNumOfSpell() const {
+    int n = 0;
+    for (const DataSpell& s : data()->spellList) n += s.count;
+    return n;
+}
+
+bool SpellFactoryObject::checkFreeSpace() {
+    const bool room = factory.capacity - getNumOfSpell() > 0;
+    isFull = !room;
+    return room;
+}
+
+WorkingEffect SpellFactoryObject::workingEffectOf(const std::string& type) {
+    for (const auto& e : kWorkingEffects)
+        if (type == e.type) return WorkingEffect{e.effect, kWorkingFrames, engine::Vec2(0, kWorkingRise), e.shader};
+    return WorkingEffect{};
+}
+
+// ---- adding ----
+
+void SpellFactoryObject::addSpell(const std::string& type) {
+    server()->sendCreateSpell(type, 1);
+    auto it = std::find_if(spellQueue.begin(), spellQueue.end(), [&](const DataSpell& s) { return s.type == type; });
+    if (it != spellQueue.end()) {
+        ++it->count;
+    } else {
+        DataSpell spell = JsonMgr::getInstance()->getDataSpell(type, data()->getTroopLevel(type));
+        spell.count = 1;
+        spellQueue.push_back(spell);
+        if (spellQueue.size() == 1) startTime = now();
+    }
+    refreshIcon();
+}
+
+// ---- the brewing step ----
+
+void SpellFactoryObject::loopTrain() {
+    if (spellQueue.empty()) return;
+    const long long t = brewingTimeOf(spellQueue.front());
+    if (startTime + t - now() >= 0) return;
+    if (checkFreeSpace() && !finishSpellSent) {
+        finishSpellSent = true;
+        server()->sendFinishSpell(spellQueue.front().type);
+    } else {
+        startTime = now() - t;
+    }
+}
+
+void SpellFactoryObject::finishTroop(bool updateScreen) {
+    finishSpellSent = false;
+    if (spellQueue.empty()) return;
+    DataSpell& head = spellQueue.front();
+    const DataSpell brewed = head;
+    --head.count;
+    startTime += brewingTimeOf(brewed);
+    if (head.count <= 0) spellQueue.erase(spellQueue.begin());
+    refreshIcon();
+    std::vector<DataSpell>& held = data()->spellList;
+    auto it = std::find_if(held.begin(), held.end(), [&](const DataSpell& s) { return s.type == brewed.type; });
+    if (it != held.end()) {
+        ++it->count;
+    } else {
+        DataSpell spell = brewed;
+        spell.count = 1;
+        held.push_back(spell);
+    }
+    if (updateScreen) refreshScreen(true);
+    CSound::getInstance()->playEffect("training_finish", false);
+    if (spellQueue.empty()) showTrainingBar(false);
+}
+
+// ---- cancelling ----
+
+void SpellFactoryObject::removeTroop(const std::string& type) {
+    if (getTotalOfType(type) == 0 || static_cast<int>(cancelRequests.size()) >= kMaxOutstandingCancels) return;
+    server()->sendCancelSpell(type, 1);
+    cancelRequests.push_back(type);
+}
+
+void SpellFactoryObject::cancelRealTroop(bool confirmed) {
+    if (cancelRequests.empty()) {
+        engine::log("SpellFactoryObject: a cancel answer with no cancellation waiting");
+        return;
+    }
+    const std::string type = cancelRequests.front();
+    cancelRequests.erase(cancelRequests.begin());
+    if (!confirmed) {
+        engine::log("SpellFactoryObject: the cancel of %s was refused; the spell stays", type.c_str());
+        return;
+    }
+    for (auto it = spellQueue.begin(); it != spellQueue.end(); ++it) {
+        if (it->type != type) continue;
+        const DataSpell priced = JsonMgr::getInstance()->getDataSpell(type, data()->getTroopLevel(type));
+        // Straight to the elixir, past the storages' capacity.
+        data()->setMoney("elixir", data()->getMoney("elixir") + priced.elixir / 2);
+        if (--it->count <= 0) {
+            spellQueue.erase(it);
+            showTrainingBar(!spellQueue.empty() && trainingBar.isShown());
+        }
+        break;
+    }
+    refreshScreen(true);
+    refreshIcon();
+}
+
+// ---- finish now ----
+
+void SpellFactoryObject::quickTrain(engine::Ref*, unsigned) {
+    if (spellQueue.empty()) return;
+    if (!cancelRequests.empty()) {
+        engine::log("SpellFactoryObject: no finish now while a cancellation waits");
+        return;
+    }
+    server()->sendQuickCreateSpell(id);
+    quickTrain();
+}
+
+void SpellFactoryObject::quickTrain() {
+    if (!cancelRequests.empty()) return;
+    if (TextNotify* notify = TextNotify::getInstance())
+        notify->popUpNotify(localizedText("NOTIFY_QUICH_FINISH_SPELL"), engine::Color3B(255, 255, 255));
+    while (!spellQueue.empty()) finishTroop(false);
+    refreshScreen(true);
+}
+
+// ---- the spell screen ----
+
+void SpellFactoryObject::refreshScreen(bool list) {
+    CreateSpellGUI* screen = CreateSpellGUI::getCurInstance();
+    if (!screen || screen->getBuilding() != this) return;
+    screen->updateTraining();
+    if (list) screen->updateListItem();
+    screen->updateQuickFinish();
+}
+
+engine::Node* SpellFactoryObject::getDialog() { return CreateSpellGUI::getInstance()->getPanel(); }
+
+void SpellFactoryObject::showTrainDialog() {
+    CreateSpellGUI::getInstance()->setBuilding(this);
+    CityMgr::getInstance()->showTrainTroop(this);
+}
+
+void SpellFactoryObject::createSpell(engine::Ref*, unsigned) { showTrainDialog(); }
+
+// ---- the tick ----
+
+bool SpellFactoryObject::dueWithNoRoom() { return isFull && getTrainTimeRemain() <= 0; }
+
+void SpellFactoryObject::loop() {
+    const int gameState = GameDataMgr::gameState;
+    if (gameState != kOwnCityState && gameState != kLayoutEditingState) {
+        MapObject::loop();
+        return;
+    }
+    if (trainingBar.isShown() && (state != kStateNormal || dueWithNoRoom() || spellQueue.empty()))
+        showTrainingBar(false);
+    MapObject::loop();
+    if (state != kStateNormal || spellQueue.empty() || !data()->troopsKnown) return;
+    if (!dueWithNoRoom()) showTrainingBar(true);
+    trainingBar.update(getTrainTimeRemain(), brewingTimeOf(spellQueue.front()));
+    loopTrain();
+    if (CreateSpellGUI* screen = CreateSpellGUI::getCurInstance())
+        if (screen->getBuilding() == this) screen->updateTime();
+}
+
+// ---- pictures ----
+
+void SpellFactoryObject::showTrainingBar(bool show) {
+    if (show && !spellQueue.empty()) {
+        const std::string& head = spellQueue.front().type;
+        if (trainingBar.isShown() && shownTroopType == head) return;
+        shownTroopType = head;
+        trainingBar.show(*this, kIconFolder + head + ".png", workingEffectOf(head));
+        return;
+    }
+    std::string sign;
+    if (state == kStateNormal && GameDataMgr::gameState == kOwnCityState)
+        sign = getNumOfSpell() < factory.capacity ? "STATUS_FREE" : "STATUS_FULL";
+    trainingBar.hide(*this, sign);
+}
+
+void SpellFactoryObject::refreshIcon() {
+    if (trainingBar.isShown()) showTrainingBar(!spellQueue.empty());
+}
+
+void SpellFactoryObject::addToCity() {
+    MapObject::addToCity();
+    trainingBar.addToCity(*this);
+    CreateSpellGUI::getInstance()->setBuilding(this);
+}
+
+void SpellFactoryObject::setPosition(int x, int y) {
+    MapObject::setPosition(x, y);
+    trainingBar.setPosition(*this);
+}
+
+void SpellFactoryObject::destroy() {
+    engine::RefPtr<MapObject> keep(this);
+    trainingBar.destroy(*this);
+    shownTroopType.clear();
+    MapObject::destroy();
+}
+
+void SpellFactoryObject::setVisible(bool visible) {
+    MapObject::setVisible(visible);
+    if (!visible) showTrainingBar(false);
+}
+
+// ---- jobs: an upgrade pauses the brewing ----
+
+void SpellFactoryObject::doUpgrade() {
+    const bool upgrading = state == kStateNormal;
+    if (upgrading) pausedElapsed = now() - startTime;
+    MapObject::doUpgrade();
+    if (!upgrading) return;
+    trainingBar.hide(*this, "");
+    shownTroopType.clear();
+}
+
+void SpellFactoryObject::finishUpgrade(bool sendRequest) {
+    const bool wasUpgrading = state == kStateUpgrading;
+    MapObject::finishUpgrade(sendRequest);
+    if (!wasUpgrading || state != kStateNormal) return;
+    startTime = now() - pausedElapsed;
+    trainingBar.hide(*this, "");
+    shownTroopType.clear();
+}
+
+void SpellFactoryObject::doCancelUpgrade() {
+    const bool wasUpgrading = state == kStateUpgrading;
+    MapObject::doCancelUpgrade();
+    if (!wasUpgrading || state != kStateNormal) return;
+    startTime = now() - pausedElapsed;
+    trainingBar.hide(*this, "");
+    shownTroopType.clear();
+}
+
+// ---- configuration and information ----
 
 void SpellFactoryObject::loadConfigData() {
     MapObject::loadConfigData();
-    const auto c = JsonMgr::getInstance()->getDataSpellFactory(level);
-    setCurrentRecord(c.width, c.height, c.hitpoints);
-    const auto n = JsonMgr::getInstance()->getDataSpellFactory(getNextConfigLevel());
-    setNextJob(n.buildTime, 0, n.elixir, n.darkElixir, 0, n.townHallLevelRequired);
+    JsonMgr* config = JsonMgr::getInstance();
+    factory = config->getDataSpellFactory(level);
+    setCurrentRecord(factory.width, factory.height, factory.hitpoints);
+    nextFactory = config->getDataSpellFactory(getNextConfigLevel());
+    maxFactory = config->getDataSpellFactory(maxLevel);
+    setNextJob(nextFactory.buildTime, 0, nextFactory.elixir, nextFactory.darkElixir, 0,
+               nextFactory.townHallLevelRequired);
+}
+
+void SpellFactoryObject::addInfo() {
+    MapObject::addInfo();
+    BuildingInfoGUI::getInstance()->addInfoImage(kCapacityIcon, getNumOfSpell(),
+                                                 " / " + std::to_string(factory.capacity));
+}
+
+void SpellFactoryObject::addInfoUpgrade() {
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    screen->addInfoImage("Hitpoints_Icon", factory.hitpoints,
+                         " / " + std::to_string(maxFactory.hitpoints) + " +" +
+                             std::to_string(nextFactory.hitpoints - factory.hitpoints));
+    screen->addInfoImage(kCapacityIcon, factory.capacity,
+                         " / " + std::to_string(maxFactory.capacity) + " +" +
+                             std::to_string(nextFactory.capacity - factory.capacity));
 }

@@ -124,7 +124,7 @@ TEST_F(GameDataBuilders, HousingFromTheConfiguredSpaceAndTheCamps) {
     data()->setTroopList({TroopStruct("ARM_1", 7, 1), TroopStruct("ARM_3", 2, 1), TroopStruct("ARM_9", 4, 1)});
     EXPECT_EQ(data()->getCurrentHousingSpace(), 7 + 10) << "an unconfigured troop takes no space";
     BarrackObject* barrack = add<BarrackObject>(4, "BAR_1");
-    barrack->trainQueue = {TroopStruct("ARM_3", 3, 1)};
+    barrack->realQueue = {TroopStruct("ARM_3", 3, 1)};
     EXPECT_EQ(data()->getTotalTroopAfterTrain(), 17 + 15);
 }
 
@@ -146,10 +146,10 @@ TEST_F(GameDataBuilders, TroopCountsAndLevels) {
     EXPECT_EQ(data()->getTroopLevel("ARM_2"), 3);
     EXPECT_EQ(data()->troopList[0].level, 3) << "the army takes the new level";
     BarrackObject* barrack = add<BarrackObject>(1, "BAR_1");
-    barrack->trainQueue = {TroopStruct("ARM_2", 1, 1), TroopStruct("ARM_4", 1, 7)};
+    barrack->realQueue = {TroopStruct("ARM_2", 1, 1), TroopStruct("ARM_4", 1, 7)};
     data()->updateTroopLevelInBarracks();
-    EXPECT_EQ(barrack->trainQueue[0].level, 3);
-    EXPECT_EQ(barrack->trainQueue[1].level, 1);
+    EXPECT_EQ(barrack->realQueue[0].level, 3);
+    EXPECT_EQ(barrack->realQueue[1].level, 1);
 }
 
 TEST_F(GameDataBuilders, SpellsTakeTheirLevelAndLeaveAtZero) {

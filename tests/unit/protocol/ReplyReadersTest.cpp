@@ -136,7 +136,7 @@ bool decodeCityFull(const Payload& p, bool check) {
     EXPECT_EQ(o[0]->startTime, 100);
     EXPECT_EQ(o[0]->level, 3);
     auto* barrack = as<BarrackObject>(o[1]);
-    EXPECT_EQ(barrack->trainQueue, (std::vector<TroopStruct>{{"ARM_1", 5, 0}, {"ARM_2", 1, 0}}));
+    EXPECT_EQ(barrack->realQueue, (std::vector<TroopStruct>{{"ARM_1", 5, 0}, {"ARM_2", 1, 0}}));
     EXPECT_EQ(barrack->timeBuffStart, 300);
     EXPECT_EQ(barrack->reduceItemCount, 1);
     EXPECT_EQ(barrack->timeReduction, 60);

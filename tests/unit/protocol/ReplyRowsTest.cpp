@@ -244,23 +244,51 @@ std::vector<RowCase> rowCases() {
          [](ReplyRows&) { return BattleMgr::getInstance()->lastBattleUpdate; }},
         {"11001 training", training_cmd::TRAIN_TROOP, Body().intv(2).dbl(7000), true, none,
          [](ReplyRows&) { return object<MapObject>(2)->startTime == 7000; }},
-        {"11002 training cancelled", training_cmd::CANCEL_TRAIN_TROOP, Body().intv(2).dbl(7000), false, none,
+        {"11002 training cancelled", training_cmd::CANCEL_TRAIN_TROOP, Body().intv(2).dbl(7000), false,
          [](ReplyRows&) {
-             return object<BarrackObject>(2)->lastCancelAccepted && object<MapObject>(2)->startTime == 7000;
+             auto* barrack = object<BarrackObject>(2);
+             barrack->realQueue = {TroopStruct("ARM_1", 2, 1)};
+             barrack->cancelRequests = {"ARM_1"};
+             BarrackObject::cancelOrder = {2};
+         },
+         [](ReplyRows&) {
+             const auto* barrack = object<BarrackObject>(2);
+             return barrack->realQueue == std::vector<TroopStruct>{{"ARM_1", 1, 1}} && barrack->startTime == 7000;
          }},
-        {"11003 troop finished", training_cmd::FINISH_TRAIN_TROOP, Body().intv(2).dbl(7000), false, none,
+        {"11003 troop finished", training_cmd::FINISH_TRAIN_TROOP, Body().intv(2).dbl(7000), false,
          [](ReplyRows&) {
-             return object<BarrackObject>(2)->lastFinishAccepted && object<MapObject>(2)->startTime == 7000;
+             object<BarrackObject>(2)->realQueue = {TroopStruct("ARM_1", 1, 1)};
+             BarrackObject::sentFinishTroop = true;
+         },
+         [](ReplyRows&) {
+             return object<BarrackObject>(2)->realQueue.empty() && data()->getTroopNumber("ARM_1") == 1 &&
+                    object<MapObject>(2)->startTime == 7000;
          }},
         {"11008 spell brewing", training_cmd::CREATE_SPELL, Body().dbl(8000), true, none,
          [](ReplyRows&) { return object<MapObject>(30)->startTime == 8000; }},
-        {"11009 spell cancelled", training_cmd::CANCEL_SPELL, Body().dbl(8000), false, none,
+        {"11009 spell cancelled", training_cmd::CANCEL_SPELL, Body().dbl(8000), false,
          [](ReplyRows&) {
-             return object<SpellFactoryObject>(30)->lastCancelAccepted && object<MapObject>(30)->startTime == 8000;
+             auto* factory = object<SpellFactoryObject>(30);
+             DataSpell spell;
+             spell.type = "SPE_1";
+             spell.count = 2;
+             factory->spellQueue = {spell};
+             factory->cancelRequests = {"SPE_1"};
+         },
+         [](ReplyRows&) {
+             const auto* factory = object<SpellFactoryObject>(30);
+             return factory->spellQueue.size() == 1 && factory->spellQueue[0].count == 1 && factory->startTime == 8000;
          }},
-        {"11010 spell finished", training_cmd::FINISH_SPELL, Body().dbl(8000), true, none,
+        {"11010 spell finished", training_cmd::FINISH_SPELL, Body().dbl(8000), true,
          [](ReplyRows&) {
-             return object<SpellFactoryObject>(30)->lastFinishAccepted && object<MapObject>(30)->startTime == 8000;
+             DataSpell spell;
+             spell.type = "SPE_1";
+             spell.count = 1;
+             object<SpellFactoryObject>(30)->spellQueue = {spell};
+         },
+         [](ReplyRows&) {
+             return object<SpellFactoryObject>(30)->spellQueue.empty() && data()->spellList.size() == 1 &&
+                    object<MapObject>(30)->startTime == 8000;
          }},
         {"11014 barracks updated", training_cmd::UPDATE_BARRACK, Body(), false,
          [](ReplyRows&) { BarrackObject::sentFinishTroop = true; },

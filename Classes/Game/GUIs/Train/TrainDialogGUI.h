@@ -10,9 +10,12 @@ class ObjectWithTrainDialog;
 
 class TrainDialogGUI : public ManagerInstance<TrainDialogGUI> {
 public:
+    // The page shown: of the object given to setBuilding.
+    enum class Page { None, Army, Troops, Spells };
+
     virtual ~TrainDialogGUI() = default;
 
-    // Sends the training changes not yet sent to the game server.
+    // Sends the training changes not yet sent to the game server (every barracks' picks).
     virtual void sendData();
     // How many times sendData ran (the changes themselves arrive with the training screens).
     int sentCount() const { return sent; }
@@ -20,8 +23,9 @@ public:
     // The object whose pages the window shows (kept alive while shown when it is counted).
     virtual void setBuilding(ObjectWithTrainDialog* object);
     ObjectWithTrainDialog* getBuilding() const { return building; }
+    Page getCurrentPage() const { return page; }
     virtual void startDialog() { shown = true; }
-    // Closes the window; the object is let go.
+    // Closes the window; the picks not yet sent go out, the object is let go.
     virtual void closeDialog();
     bool isShowing() const { return shown; }
     // The window's title line.
@@ -34,6 +38,7 @@ protected:
     int sent = 0;
     bool shown = false;
     std::string title;
+    Page page = Page::None;
     ObjectWithTrainDialog* building = nullptr;
     engine::RefPtr<engine::Ref> buildingRef; // the same object, when it is counted
 };

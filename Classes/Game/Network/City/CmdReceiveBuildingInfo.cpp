@@ -135,7 +135,7 @@ bool CmdReceiveBuildingInfo::readBody() {
 
     if (!readSection<BarrackObject>(*this, kHeadTail + 2, [&](BarrackObject* o) {
             readHead(o);
-            if (!readQueue(*this, o->trainQueue, 0)) return false;
+            if (!readQueue(*this, o->realQueue, 0)) return false;
             readTail(o);
             return true;
         }))

@@ -29,22 +29,38 @@ int troopInfo(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// A refused barracks request: the server's copy of the barracks is the truth and is asked for.
+void resyncBarracks(ServerCommunication& s, int command, int code) {
+    engine::log("barracks request %d refused with %d: the barracks are asked for again", command, code);
+    s.sendUpdateBarrack();
+}
+
+// A refused spell request: the city, spells held and queued with it, is asked for again.
+void resyncSpells(ServerCommunication& s, int command, int code) {
+    engine::log("spell request %d refused with %d: the city is asked for again", command, code);
+    s.getUserInfo();
+    s.getBuildingInfo();
+}
+
 int trainTroop(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiverTrainTroop> x(p);
     s.stopWaitRespond();
     if (!x.whole) return 0;
-    auto* barrack = building<BarrackObject>(x.r.objectId);
-    if (x.ok() && barrack)
-        barrack->onTrainingStarted(x.r.time);
-    else if (!x.ok())
+    if (x.ok()) {
+        if (auto* barrack = building<BarrackObject>(x.r.objectId)) barrack->onTrainingStarted(x.r.time);
+    } else {
         engine::log("fail........... %d", x.code());
+        resyncBarracks(s, x.r.getCommandId(), x.code());
+    }
     return x.code();
 }
 
+// A refused cancel carries no barracks id: it answers the oldest cancellation waiting.
 int cancelTraining(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiverTrainTroop> x(p);
     if (!x.whole) return 0;
-    if (auto* barrack = building<BarrackObject>(x.r.objectId)) barrack->onTrainingCancelAnswer(x.ok(), x.r.time);
+    if (BarrackObject* barrack = BarrackObject::cancelAnswerOwner(x.ok() ? x.r.objectId : 0))
+        barrack->onTrainingCancelAnswer(x.ok(), x.r.time);
     return 0;
 }
 
@@ -65,6 +81,14 @@ int quickTraining(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     s.stopWaitRespond();
     engine::log("=========QUICK_TRAIN_TROOP finish=========");
+    if (x.whole && !x.ok()) resyncBarracks(s, x.r.getCommandId(), x.code());
+    return x.code();
+}
+
+// The spell factory's finish now is answered only when refused.
+int quickSpell(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && !x.ok()) resyncSpells(s, x.r.getCommandId(), x.code());
     return x.code();
 }
 
@@ -76,14 +100,20 @@ int research(ServerCommunication&, CPacket* p) {
 
 // 11008 - 11010: the spell factory's new job start time (a double after the header). The
 // cancel's code is never reported.
-int spell(ServerCommunication&, CPacket* p) {
+int spell(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     const int command = x.r.getCommandId();
     const int reported = command == training_cmd::CANCEL_SPELL ? 0 : x.code();
     auto* factory = dynamic_cast<SpellFactoryObject*>(data()->getBuilding(std::string("SPF_1")));
     if (!x.whole) return 0;
     if (!x.ok()) {
-        if (command == training_cmd::CANCEL_SPELL && factory) factory->onSpellCancelAnswer(false, 0);
+        // A refused cancel only drops the oldest cancellation: nothing else changed.
+        if (command == training_cmd::CANCEL_SPELL) {
+            if (factory) factory->onSpellCancelAnswer(false, 0);
+            return reported;
+        }
+        if (command == training_cmd::FINISH_SPELL && factory) factory->finishRefused();
+        resyncSpells(s, command, x.code());
         return reported;
     }
     const long long time = x.r.getDouble();
@@ -120,6 +150,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CREATE_SPELL, spell},
         {CANCEL_SPELL, spell},
         {FINISH_SPELL, spell},
+        {QUICK_CREATE_SPELL, quickSpell},
         {UPDATE_BARRACK, updateBarrack},
         {REMOVE_TROOP, nothingButCode},
     };

@@ -649,8 +649,8 @@ void MapObject::createSeedEffect() {
     sparkle->create("levelup", kLevelUpFrames, 1);
     addChild(sparkle, kEffectDepth);
     sparkle->setPosition(engine::Vec2(0, kSeedRise * scale));
+    // The first reference is the registry's now: it releases it when the city is reset.
     GameDataMgr::getInstance()->getGameEffect()->addEffect(sparkle);
-    sparkle->release();
     for (int i = 0; i < kSeedPieces; ++i) {
         const float dx = static_cast<float>(Utility::randomBetween(kSeedMinX, kSeedMaxX)) * scale;
         const float dy = static_cast<float>(Utility::randomBetween(kSeedMinY, kSeedMaxY)) * scale;

@@ -49,7 +49,7 @@ protected:
         testing_support::giveCapacities(100000, 100000, 10000);
         data()->setMoney({{"gold", 0}, {"elixir", 1000}, {"darkElixir", 100}, {"coin", 0}});
         camp = testing_support::addObject<ArmyCampObject>(40, "AMC_1");
-        camp->capacity = 20;
+        camp->armyCamp.capacity = 20;
         data()->setTroopList({});
         GameDataMgr::gameState = 0; // the own city (made after the player state, which sets -1)
         barrack = addBarrack(7);

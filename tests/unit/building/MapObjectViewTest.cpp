@@ -554,6 +554,9 @@ TEST_F(MapObjectViewTest, AFinishedJobSparklesAndRaisesALightPoleExceptForPlainK
         EXPECT_EQ(pole != nullptr, c.shown);
         EXPECT_EQ(o->getChildByName("levelup") != nullptr, c.shown);
         if (!pole) continue;
+        // The object holds one reference and the effect registry the other: a city reset while it
+        // still sparkles releases the registry's without freeing it under the object.
+        EXPECT_EQ(o->getChildByName("levelup")->retainCount(), 2u);
         EXPECT_EQ(pole->getZOrder(), MapObject::kTopDepth);
         EXPECT_FLOAT_EQ(pole->getPositionY(), o->getPositionY() + 320);
         runFor(2.2);

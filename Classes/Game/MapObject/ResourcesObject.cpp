@@ -172,6 +172,12 @@ void ResourcesObject::produce() {
     const long long now = Utility::getCurTime();
     const double produced = producedAt(now);
     const int capacity = current.capacity;
+    if (capacity <= 0) {
+        // A record without capacity holds nothing: no icon for an empty producer.
+        storedAmount = 0;
+        showCollectIcon(false);
+        return;
+    }
     // Within 0 .. capacity before the conversion: a bad record cannot overflow it.
     storedAmount = produced > capacity ? capacity : static_cast<int>(std::max(0.0, produced));
     showCollectIcon(produced > capacity / kIconShareDivisor && now >= iconHiddenUntil);
@@ -243,12 +249,13 @@ void ResourcesObject::collected(int total, long long time) {
 }
 
 bool ResourcesObject::isInside(const engine::Vec2& cell) const {
+    if (!isEnabled) return false;
     if (storedAmount <= current.capacity / kIconShareDivisor) return MapObject::isInside(cell);
     const int px = static_cast<int>(cell.x);
     const int py = static_cast<int>(cell.y);
     // The icon floats over the two cells past the far corner.
-    if (iconVisible && ((px == posX + width && py == posY + height) ||
-                        (px == posX + width + 1 && py == posY + height + 1)))
+    if (iconVisible &&
+        ((px == posX + width && py == posY + height) || (px == posX + width + 1 && py == posY + height + 1)))
         return true;
     return posX <= px && px < posX + width && posY <= py && py < posY + height;
 }
@@ -257,9 +264,11 @@ void ResourcesObject::finishUpgrade(bool sendRequest) {
     const long long now = Utility::getCurTime();
     if (pausedElapsed > 0) startTime = now - pausedElapsed;
     const long long elapsed = now - startTime;
+    // The job's own length: the base's finish reloads the records and with them the next job's.
+    const long long jobLength = duration;
     MapObject::finishUpgrade(sendRequest);
     // A job finished late produces from the moment it really ended.
-    startTime = elapsed <= duration ? now : startTime + duration;
+    startTime = elapsed <= jobLength ? now : startTime + jobLength;
 }
 
 void ResourcesObject::acceptCallBack() {

@@ -244,9 +244,8 @@ void TownHallObject::shareFB() {
     AppSettings* settings = AppSettings::getInstance();
     PlatformUtil::shareFB(localizedText("SHARE_FB_TITLE"), localizedText("SHARE_FB_CAPTION"),
                           localizedText("SHARE_FB_DES"), settings->getString(AppSettings::kShareStoreLink),
-                          settings->getString(AppSettings::kSharePicture), engine::CallFunc::create([] {
-                              UpgradeTHGiftDialog::getInstance()->shareSuccess();
-                          }));
+                          settings->getString(AppSettings::kSharePicture),
+                          engine::CallFunc::create([] { UpgradeTHGiftDialog::getInstance()->shareSuccess(); }));
 }
 
 void TownHallObject::addInfo() {

@@ -34,6 +34,6 @@ protected:
     friend class ManagerInstance<TutorialMgr>;
     TutorialMgr() = default;
     bool doing = false;
-    int step2 = 0; // the second tutorial's step; 0 before it starts
+    int step2 = 0;                         // the second tutorial's step; 0 before it starts
     engine::RefPtr<engine::Node> followed; // cleared whenever a step runs again
 };

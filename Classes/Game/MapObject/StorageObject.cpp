@@ -67,7 +67,8 @@ void StorageObject::finishUpgrade(bool sendRequest) {
     data->updateMaxCapacity();
     const StoredKind* k = storedOf(type);
     TutorialMgr* tutorial = TutorialMgr::getInstance();
-    if (k && type != "STO_3" && level == 1 && tutorial->isDoing())
+    // A storage smaller than the room kept gives nothing rather than taking from the stock.
+    if (k && type != "STO_3" && level == 1 && tutorial->isDoing() && capacity > kTutorialLeftRoom)
         data->addMoney(k->resourceKey, capacity - kTutorialLeftRoom);
     if (type == "STO_3" && before == kStateBuilding) {
         if (CityGUITopRight* hud = CityMgr::getInstance()->getCityGUITopRight()) hud->checkToShowDarkElixir();

@@ -231,6 +231,8 @@ void ResourcesObject::collectedEffect(int amount, long long time) {
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
     lastBurst.create(k->effectKind, std::max(1, amount / kParticlesPerUnit), x, y);
+    engine::log("collected %d %s at %s: burst of %d (kind %d)", amount, k->resourceKey, nodeName().c_str(),
+                lastBurst.getCount(), k->effectKind);
     auto* text = new TextEffect();
     text->setName(kCollectTextName);
     text->create(Utility::standardNumber(amount), k->effectKind, x, y, nullptr);

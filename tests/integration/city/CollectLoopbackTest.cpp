@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         SessionLoopback::SetUp();
         testing_support::useConfig({}); // the resource pack's records, as the game loads them
-        GameDataMgr::getInstance(); // made before the state is set: making it sets -1
+        GameDataMgr::getInstance();     // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;
     }
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }

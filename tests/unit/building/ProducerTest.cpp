@@ -6,6 +6,7 @@
 #include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 
+#include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/Utility.h"
@@ -17,6 +18,7 @@
 #include "Game/MapObject/StorageObject.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +339,33 @@ TEST_F(Producer, TheIconsCellsHitOnlyWhileItShows) {
     mine->loop();
     EXPECT_FALSE(mine->isInside(engine::Vec2(7, 17)));
     EXPECT_TRUE(mine->isInside(engine::Vec2(6, 16)));
+}
+
+// On the map: its working animation registered, its icon on the map's effect layer with the
+// resource picture and the (hidden) full badge; all of it goes with the object's pictures.
+TEST_F(Producer, AProducerOnTheMapComesAndGoesWithItsPictures) {
+    mine->loadAvatar();
+    mine->addToCity();
+    ASSERT_NE(mine->getCollectIcon(), nullptr);
+    EXPECT_EQ(mine->getCollectIcon()->getParent(), map);
+    ASSERT_NE(mine->getFullBadge(), nullptr);
+    EXPECT_FALSE(mine->getFullBadge()->isVisible());
+    mine->showIconHarvest(true);
+    EXPECT_TRUE(mine->getFullBadge()->isVisible());
+    ASSERT_NE(mine->workEffect, nullptr);
+    EXPECT_NE(mine->workEffect->getRegistry(), nullptr);
+    runAt(mine, 100);
+    EXPECT_TRUE(mine->getCollectIcon()->isVisible());
+
+    mine->destroy();
+    EXPECT_EQ(mine->getCollectIcon(), nullptr);
+    EXPECT_EQ(mine->workEffect, nullptr);
+    // Rebuilt, as a finished upgrade does: the badge keeps the storages' state.
+    mine->loadAvatar();
+    mine->addToCity();
+    ASSERT_NE(mine->getFullBadge(), nullptr);
+    EXPECT_TRUE(mine->getFullBadge()->isVisible());
+    mine->destroy();
 }
 
 TEST_F(Producer, GoldAndElixirCollectionsAreReported) {

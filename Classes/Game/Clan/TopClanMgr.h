@@ -9,7 +9,10 @@ public:
     virtual ~TopClanMgr() = default;
 
     // Forgets the rankings; they are asked for again after the next log-in.
-    virtual void reset() { ++resets; }
+    virtual void reset() {
+        ++resets;
+        rankedClans.clear();
+    }
     int getResetCount() const { return resets; }
     // The clan's place in the tournament (1 is the best), -1 when unranked.
     virtual int getRankOfClan(int clanId) const {

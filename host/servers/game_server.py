@@ -40,6 +40,20 @@ An action is a frame unless it names another action:
                                             player record's "server_time" plus the seconds since
                                             this server started); "id" and "time" override them.
                                             With an error the body stays.
+    {"action": "collect", "error": e}       the answer to 2004 (a producer's collection): int
+                                            object id, double time (the server's clock), int the
+                                            player's new total of that resource. The server works
+                                            it out itself: the producer of the scenario's city
+                                            "resources" (its "type", "level", "start"), its
+                                            "productivity" and "capacity" from the resource pack's
+                                            json/Resource.json, nothing in the first 5 s after the
+                                            start, the rest clipped to the capacity and to the room
+                                            left in the storages (1000 of the town hall for gold
+                                            and elixir plus the city's standing "storages" of that
+                                            kind, json/Storage.json "capacity"); the player's stock
+                                            is the player record's, then what this server answered
+                                            before; the producer starts again at the answer's time.
+                                            With an error nothing is booked and the body is empty.
     The spell factory's answers (11008 brew, 11009 cancel, 11010 finish) carry only the time:
     the frame {"command": c, "message": "cur_time", "data": "clock"}. 11014 (the barracks again)
     is the message "barracks" of the city record: {"command": 11014, "message": "barracks",
@@ -62,6 +76,8 @@ Recipes for the object requests, as control lines (the sample scenario accepts t
         {"op": "next", "command": 11001, "actions": [{"action": "job", "error": 4}], "tag": "t"}
     refuse the next spell brewing (no body: the spell answers read none after an error):
         {"op": "next", "command": 11008, "actions": [{"command": 11008, "error": 4}], "tag": "s"}
+    refuse the next collection with code 3:
+        {"op": "next", "command": 2004, "actions": [{"action": "collect", "error": 3}], "tag": "c"}
     refuse the next upgrade with code 7:
         {"op": "next", "command": 2003, "actions": [{"action": "job", "error": 7}], "tag": "r"}
     answer the next finish 3 s late:
@@ -147,6 +163,52 @@ def object_id_of(command, body):
         return reader.int()
     except ValueError:
         return None
+
+
+# The collection rules the server holds (the client books the same ones before the answer).
+COLLECT = 2004
+CONFIG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "json")
+GRACE_SECONDS = 5
+TOWN_HALL_SHARE = 1000
+# Producer type -> (the player record's key, the storages' type).
+PRODUCED = {"RES_1": ("gold", "STO_1"), "RES_2": ("elixir", "STO_2"), "RES_3": ("dark_elixir", "STO_3")}
+STANDING_STATES = (2, 3)
+
+
+def config_record(document, code, level):
+    """The record of one type and level of a resource-pack document, {} when it has none."""
+    try:
+        with open(os.path.join(CONFIG_DIR, document), encoding="utf-8") as f:
+            table = json.load(f)
+    except (OSError, ValueError):
+        return {}
+    record = table.get(code, {}).get(str(level), {})
+    return record if isinstance(record, dict) else {}
+
+
+def number(record, key):
+    value = record.get(key, 0)
+    return value if isinstance(value, (int, float)) and not isinstance(value, bool) else 0
+
+
+def produced_units(record, start, now):
+    """Whole units a producer holds at `now`: none in the grace seconds, clipped to its capacity."""
+    config = config_record("Resource.json", record.get("type", ""), record.get("level", 1))
+    capacity = int(number(config, "capacity"))
+    elapsed = now - start
+    if capacity <= 0 or elapsed <= GRACE_SECONDS:
+        return 0
+    produced = (elapsed - GRACE_SECONDS) * number(config, "productivity") / 3600.0
+    return capacity if produced > capacity else max(0, int(produced))
+
+
+def storage_room(city, storage_code):
+    total = TOWN_HALL_SHARE if storage_code in ("STO_1", "STO_2") else 0
+    for store in city.get("storages") or []:
+        if isinstance(store, dict) and store.get("type") == storage_code and \
+                store.get("state", 2) in STANDING_STATES:
+            total += int(number(config_record("Storage.json", storage_code, store.get("level", 1)), "capacity"))
+    return total
 
 
 def city_object_ids(scenario):
@@ -249,6 +311,8 @@ class Connection:
                 time.sleep(float(action.get("seconds", 0)))
             elif kind == "job":
                 self.write(self.job_answer(action, request))
+            elif kind == "collect":
+                self.write(self.collect_answer(action, request))
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -266,6 +330,23 @@ class Connection:
         when = spec.get("time", self.server.clock())
         body = wire.Body().int(object_id).double(when).bytes()
         return wire.encode_frame(wire.reply_payload(command, spec.get("error", 0), body))
+
+    def collect_answer(self, spec, request):
+        error = spec.get("error", 0)
+        if error:
+            return wire.encode_frame(wire.reply_payload(COLLECT, error, b""))
+        object_id = None
+        if request is not None:
+            try:
+                object_id = wire.Reader(request[2]).int()
+            except ValueError:
+                pass
+        total, when = self.server.collect(object_id)
+        if total is None:
+            emit("ERROR %d no producer %s to collect" % (self.number, object_id))
+            return wire.encode_frame(wire.reply_payload(COLLECT, 1, b""))
+        body = wire.Body().int(object_id).double(when).int(total).bytes()
+        return wire.encode_frame(wire.reply_payload(COLLECT, 0, body))
 
     # --- reading -------------------------------------------------------------------------
     def serve(self):
@@ -351,6 +432,28 @@ class Server:
         self.next_replies = {}
         self.started = time.monotonic()
         self.last_object_id = max(city_object_ids(scenario), default=0)
+        self.stock = {}          # the player's money as this run answered it
+        self.producer_start = {}  # producers collected on this run: their new start
+
+    def collect(self, object_id):
+        """Books a collection: (the player's new total, the answer's time), (None, None) when the
+        city has no such producer."""
+        city = self.scenario.get("data", {}).get("city") or {}
+        producer = next((r for r in city.get("resources") or []
+                         if isinstance(r, dict) and r.get("id") == object_id), None)
+        if producer is None or producer.get("type") not in PRODUCED:
+            return None, None
+        key, storage_code = PRODUCED[producer["type"]]
+        now = self.clock()
+        with self.lock:
+            start = self.producer_start.get(object_id, number(producer, "start"))
+            player = self.scenario.get("data", {}).get("player") or {}
+            stock = self.stock.get(key, int(number(player, key)))
+            room = max(0, storage_room(city, storage_code) - stock)
+            total = stock + min(produced_units(producer, start, now), room)
+            self.stock[key] = total
+            self.producer_start[object_id] = now
+        return total, now
 
     def clock(self):
         """The game's clock in whole seconds: the player record's server time, running."""

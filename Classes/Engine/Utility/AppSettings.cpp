@@ -28,6 +28,8 @@ const char* const AppSettings::kAnalyticsLiveSecretKey = "analyticsLiveSecretKey
 const char* const AppSettings::kAdjustPurchaseToken = "adjustPurchaseToken";
 const char* const AppSettings::kAdjustLoginToken = "adjustLoginToken";
 const char* const AppSettings::kStorePublicKey = "storePublicKey";
+const char* const AppSettings::kShareStoreLink = "shareStoreLink";
+const char* const AppSettings::kSharePicture = "sharePicture";
 
 namespace {
 
@@ -62,6 +64,8 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kAdjustPurchaseToken, "q4m8x2"},
         {AppSettings::kAdjustLoginToken, "h7t3k9"},
         {AppSettings::kStorePublicKey, "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAbrakmoorStoreKey"},
+        {AppSettings::kShareStoreLink, "https://play.google.com/store/apps/details?id=com.talvik.brakmoor"},
+        {AppSettings::kSharePicture, "https://content.brakmoor.net/share/town_hall.png"},
     };
     return table;
 }

@@ -60,6 +60,9 @@ public:
     static const char* const kAdjustLoginToken;
     // The store's public key that the platform's purchase interface checks purchases with.
     static const char* const kStorePublicKey;
+    // The store page and the picture the town hall's social share links to.
+    static const char* const kShareStoreLink;
+    static const char* const kSharePicture;
 
     // Locked: any thread may ask first.
     static AppSettings* getInstance();

@@ -915,7 +915,7 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
 
 void CityMgr::onCollect(CmdHarvest* reply) {
     auto* producer = dynamic_cast<ResourcesObject*>(GameDataMgr::getInstance()->getBuilding(reply->objectId));
-    if (producer) producer->collected(reply->amount, static_cast<int>(reply->time));
+    if (producer) producer->collected(reply->amount, reply->time);
 }
 
 void CityMgr::showLevelUpEffect(int level) {

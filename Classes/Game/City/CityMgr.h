@@ -334,6 +334,8 @@ public:
     void doGetTime(float dt);
 
     // One-shot scheduler callbacks of features that opened.
+    // The battle bonus line: nothing to refresh in this build.
+    virtual void updateBonusBattle() {}
     void openTresureHuntFeature(float dt);
     void showLvInvestment(float dt);
 

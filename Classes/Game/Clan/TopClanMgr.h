@@ -2,13 +2,26 @@
 // The clan tournament's rankings, as the server last sent them.
 #include "Engine/Utility/ManagerInstance.h"
 
+#include <vector>
+
 class TopClanMgr : public ManagerInstance<TopClanMgr> {
 public:
     virtual ~TopClanMgr() = default;
 
     // Forgets the rankings; they are asked for again after the next log-in.
-    virtual void reset() { ++resets; }
+    virtual void reset() {
+        ++resets;
+        rankedClans.clear();
+    }
     int getResetCount() const { return resets; }
+    // The clan's place in the tournament (1 is the best), -1 when unranked.
+    virtual int getRankOfClan(int clanId) const {
+        for (size_t i = 0; i < rankedClans.size(); ++i)
+            if (rankedClans[i] == clanId) return static_cast<int>(i) + 1;
+        return -1;
+    }
+    // The ranked clans' ids, best first, as the tournament reply lists them.
+    std::vector<int> rankedClans;
 
 protected:
     friend class ManagerInstance<TopClanMgr>;

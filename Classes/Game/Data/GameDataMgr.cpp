@@ -363,7 +363,7 @@ void GameDataMgr::splitResources(const std::string& storageCode) {
 }
 
 void GameDataMgr::updateStorageState() {
-    for (StorageObject* s : storages) s->updateState();
+    for (StorageObject* s : storages) s->update();
 }
 
 void GameDataMgr::showIconHarvest(bool full, const std::string& producerCode) {

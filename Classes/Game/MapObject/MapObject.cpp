@@ -638,7 +638,12 @@ void MapObject::createAnimation(int frames) {
     addChild(workEffect, kEffectDepth);
     workEffect->setPosition(avatar->getPosition());
     // The working animation steps only on finer maps; on coarse ones it stays on its first frame.
-    if (MapMgr::scale > 0.6) GameDataMgr::getInstance()->getGameEffect()->addEffect(workEffect);
+    // The registry takes the first reference: the object keeps one of its own, which destroy and
+    // the destructor let go.
+    if (MapMgr::scale > 0.6) {
+        GameDataMgr::getInstance()->getGameEffect()->addEffect(workEffect);
+        workEffect->retain();
+    }
 }
 
 void MapObject::createSeedEffect() {
@@ -649,7 +654,7 @@ void MapObject::createSeedEffect() {
     sparkle->create("levelup", kLevelUpFrames, 1);
     addChild(sparkle, kEffectDepth);
     sparkle->setPosition(engine::Vec2(0, kSeedRise * scale));
-    // The first reference is the registry's now: it releases it when the city is reset.
+    // The registry takes the first reference; the object's node holds its own as the parent.
     GameDataMgr::getInstance()->getGameEffect()->addEffect(sparkle);
     for (int i = 0; i < kSeedPieces; ++i) {
         const float dx = static_cast<float>(Utility::randomBetween(kSeedMinX, kSeedMaxX)) * scale;

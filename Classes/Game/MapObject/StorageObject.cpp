@@ -1,12 +1,91 @@
 #include "Game/MapObject/StorageObject.h"
 
+#include "Game/Avatar/Avatar.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/Tutorial/TutorialMgr.h"
+
+#include <string>
+
+namespace {
+
+struct StoredKind {
+    const char* code;
+    const char* resourceKey;
+    const char* infoWord;
+};
+const StoredKind kStored[] = {
+    {"STO_1", "gold", "Gold"}, {"STO_2", "elixir", "Elixir"}, {"STO_3", "darkElixir", "DarkElixir"}};
+
+const StoredKind* storedOf(const std::string& code) {
+    for (const StoredKind& k : kStored)
+        if (code == k.code) return &k;
+    return nullptr;
+}
+
+std::string capacityIcon(const std::string& code) {
+    const StoredKind* k = storedOf(code);
+    return std::string(k ? k->infoWord : "Gold") + "_Capacity_Icon";
+}
+
+} // namespace
 
 void StorageObject::loadConfigData() {
     MapObject::loadConfigData();
-    const auto c = JsonMgr::getInstance()->getDataStorage(type, level);
-    setCurrentRecord(c.width, c.height, c.hitpoints);
-    capacity = c.capacity;
-    const auto n = JsonMgr::getInstance()->getDataStorage(type, getNextConfigLevel());
-    setNextJob(n.buildTime, n.gold, n.elixir, n.darkElixir, 0, n.townHallLevelRequired);
+    JsonMgr* json = JsonMgr::getInstance();
+    current = json->getDataStorage(type, level);
+    next = json->getDataStorage(type, getNextConfigLevel());
+    maxRecord = json->getDataStorage(type, maxLevel);
+    setCurrentRecord(current.width, current.height, current.hitpoints);
+    capacity = current.capacity;
+    setNextJob(next.buildTime, next.gold, next.elixir, next.darkElixir, 0, next.townHallLevelRequired);
+    // A dark-elixir storage of no build time goes up without a builder.
+    needBuilder = type != "STO_3" || duration != 0;
+}
+
+int StorageObject::stageFor(int amount, int capacity) {
+    if (capacity <= 0) return kStageLow;
+    const double percent = static_cast<double>(amount) / capacity * 100;
+    if (percent <= kLowPercent) return kStageLow;
+    if (percent <= kMiddlePercent) return kStageMiddle;
+    if (percent <= kHighPercent) return kStageHigh;
+    return kStageFull;
+}
+
+void StorageObject::update() {
+    fillStage = stageFor(shownAmount, capacity);
+    if (avatar) avatar->setAction(avatar->getAction(), fillStage, Avatar::kForever, 0);
+}
+
+void StorageObject::finishUpgrade(bool sendRequest) {
+    const int before = state;
+    MapObject::finishUpgrade(sendRequest);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->updateMaxCapacity();
+    const StoredKind* k = storedOf(type);
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    // A storage smaller than the room kept gives nothing rather than taking from the stock.
+    if (k && type != "STO_3" && level == 1 && tutorial->isDoing() && capacity > kTutorialLeftRoom)
+        data->addMoney(k->resourceKey, capacity - kTutorialLeftRoom);
+    if (type == "STO_3" && before == kStateBuilding) {
+        if (CityGUITopRight* hud = CityMgr::getInstance()->getCityGUITopRight()) hud->checkToShowDarkElixir();
+        tutorial->run2();
+    }
+}
+
+void StorageObject::addInfo() {
+    MapObject::addInfo();
+    BuildingInfoGUI::getInstance()->addInfoImage(capacityIcon(type), shownAmount, "/" + std::to_string(capacity));
+}
+
+void StorageObject::addInfoUpgrade() {
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    auto row = [screen](const std::string& icon, int now, int most, int after) {
+        screen->addInfoImage(icon, now, "/" + std::to_string(most) + " +" + std::to_string(after - now));
+    };
+    row("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
+    row(capacityIcon(type), current.capacity, maxRecord.capacity, next.capacity);
 }

@@ -1,12 +1,265 @@
 #include "Game/MapObject/TownHallObject.h"
 
+#include "Engine/GUI/FramesEffect.h"
+#include "Engine/GUI/framework/effects/GameEffect.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Avatar/Avatar.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/GALogSender.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kEffectShader = "ShaderPositionTextureColorAlphaTest";
+constexpr float kTopClanShiftX = -8.f;
+constexpr double kFineMapScale = 0.6;
+constexpr int kHighLevel = 8;
+
+struct FlamePair {
+    int firstLevel, lastLevel;
+    float x1, y1, x2, y2;
+};
+const FlamePair kFlames[] = {{7, 7, 51, -50, 86, -24}, {8, 9, 55, -50, 82, -28}};
+
+GameDataMgr* data() { return GameDataMgr::getInstance(); }
+float mapScale() { return static_cast<float>(MapMgr::scale); }
+
+// Drops our reference of an effect and takes it off the registry and the stage.
+void dropEffect(FramesEffect*& effect) {
+    if (!effect) return;
+    if (GameEffect* registry = effect->getRegistry())
+        registry->removeEffect(effect);
+    else
+        effect->destroy();
+    effect->removeFromParentAndCleanup(true);
+    effect->release();
+    effect = nullptr;
+}
+
+void sendWithUser(int command, int userId) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
+    packet->putInt(userId);
+    packet->pack();
+    ServerCommunication::getInstance()->waitToSend(packet);
+}
+
+void checkEvent() {
+    if (CityGUITopLeft* hud = CityMgr::getInstance()->getCityGUITopLeft()) hud->checkEvent();
+}
+
+} // namespace
+
+TownHallObject::TownHallObject() {
+    type = "TOW_1";
+    hasAnimation = true;
+}
+
+TownHallObject::~TownHallObject() {
+    // Only the references: the map may be tearing its children down.
+    for (FramesEffect* f : flames) {
+        if (GameEffect* registry = f->getRegistry()) registry->removeEffect(f);
+        f->release();
+    }
+    if (topClanEffect) {
+        if (GameEffect* registry = topClanEffect->getRegistry()) registry->removeEffect(topClanEffect);
+        topClanEffect->release();
+    }
+}
 
 void TownHallObject::loadConfigData() {
     MapObject::loadConfigData();
-    const auto c = JsonMgr::getInstance()->getDataTownHall(level);
-    setCurrentRecord(c.width, c.height, c.hitpoints);
-    capacity = c.capacity;
-    const auto n = JsonMgr::getInstance()->getDataTownHall(getNextConfigLevel());
-    setNextJob(n.buildTime, n.gold, 0, n.darkElixir, 0, 0);
+    JsonMgr* json = JsonMgr::getInstance();
+    current = json->getDataTownHall(level);
+    next = json->getDataTownHall(getNextConfigLevel());
+    maxRecord = json->getDataTownHall(maxLevel);
+    setCurrentRecord(current.width, current.height, current.hitpoints);
+    capacity = current.capacity;
+    setNextJob(next.buildTime, next.gold, 0, next.darkElixir, 0, 0);
+}
+
+void TownHallObject::addToCity() {
+    MapObject::addToCity();
+    data()->myInfo.townHallLevel = level;
+    if (state != kStateBuilding) addEffectFlame();
+}
+
+std::vector<engine::Vec2> TownHallObject::flameOffsets(int forLevel) {
+    for (const FlamePair& f : kFlames)
+        if (forLevel >= f.firstLevel && forLevel <= f.lastLevel) return {{f.x1, f.y1}, {f.x2, f.y2}};
+    return {};
+}
+
+void TownHallObject::dropFlames() {
+    for (FramesEffect*& f : flames) dropEffect(f);
+    flames.clear();
+}
+
+void TownHallObject::addEffectFlame() {
+    dropFlames();
+    const float scale = mapScale();
+    if (avatar) {
+        for (const engine::Vec2& offset : flameOffsets(level)) {
+            auto* flame = new FramesEffect();
+            flame->setName(kFlameName);
+            flame->play(avatar, kFlameName, kEffectFrames, engine::Vec2(offset.x * scale, offset.y * scale), -1);
+            // The registry took the first reference; ours is the second. Without one we keep it.
+            if (flame->getRegistry()) flame->retain();
+            flames.push_back(flame);
+        }
+    }
+    addEffectTopClan();
+}
+
+int TownHallObject::topClanLift(int forLevel, double scale, bool moving) {
+    const bool high = forLevel >= kHighLevel;
+    if (scale > kFineMapScale) return high ? 75 : 90;
+    if (moving) return 100;
+    return high ? 140 : 160;
+}
+
+void TownHallObject::addEffectTopClan() {
+    removeEffectTopClan();
+    const int rank = TopClanMgr::getInstance()->getRankOfClan(data()->myInfo.clan.id);
+    if (rank < 1 || rank > kLastTopClanRank || !avatar) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "warclan_%d", rank);
+    auto* badge = new FramesEffect();
+    badge->setName(name);
+    badge->create(name, kEffectFrames, -1);
+    const float scale = mapScale();
+    const engine::Vec2 at = avatar->getPosition();
+    const float lift = avatar->getContentSize().height * topClanLift(level, MapMgr::scale, false) / 200.f * scale;
+    badge->setPosition(engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift));
+    avatar->addChild(badge);
+    if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->addEffect(badge, false, kTopClanDepth, kEffectShader);
+    data()->getGameEffect()->addEffect(badge);
+    badge->retain(); // ours, beside the registry's
+    topClanEffect = badge;
+}
+
+void TownHallObject::removeEffectTopClan() { dropEffect(topClanEffect); }
+
+void TownHallObject::placeTopClan() {
+    if (!topClanEffect || !avatar) return;
+    const float scale = mapScale();
+    const engine::Vec2 at = avatar->getPosition();
+    const float lift = avatar->getContentSize().height * scale * topClanLift(level, MapMgr::scale, true) / 200.f;
+    topClanEffect->setPosition(engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift));
+}
+
+void TownHallObject::setPosition(int x, int y) {
+    MapObject::setPosition(x, y);
+    placeTopClan();
+}
+
+void TownHallObject::destroy() {
+    dropFlames();
+    removeEffectTopClan();
+    MapObject::destroy();
+}
+
+void TownHallObject::addAnimation() {
+    if (level >= kAnimationLevel) createAnimation(kAnimationFrames);
+}
+
+void TownHallObject::finishUpgrade(bool sendRequest) {
+    // Only the end of a job is the town hall's news: a finish repeated on a standing town hall
+    // must not open the dialogs again.
+    const bool jobEnded = state != kStateNormal;
+    MapObject::finishUpgrade(sendRequest);
+    if (!jobEnded) return;
+    GameDataMgr* player = data();
+    player->myInfo.townHallLevel = level;
+    GALogSender::getInstance()->sendDesignEvent("PLAYER", "PLAYER_INFO", "EVENT_TH_UP", 1.f,
+                                                GALogSender::kAreaTownHallLevel, 0, 0, 0);
+    CityMgr* city = CityMgr::getInstance();
+    if (CityGUIRight* right = city->getCityGUIRight()) right->updateShopNotify();
+    city->updateBonusBattle();
+    if (level == kTutorialLevel) {
+        showInfo(false);
+        TutorialMgr::getInstance()->startTutorial2();
+    } else {
+        UpgradeTHGiftDialog::getInstance()->startWithLevel(level);
+    }
+
+    ServerCommunication* session = ServerCommunication::getInstance();
+    if (player->isVicStarEvent()) {
+        session->sendCustomMessage(event_cmd::VIC_STAR_INFO);
+        checkEvent();
+    }
+    if (player->isRoseEvent()) {
+        session->sendCustomMessage(event_cmd::ROSE_EVENT);
+        checkEvent();
+    }
+    if (player->isGoatEvent() && level == kEventLevel) {
+        sendWithUser(event_cmd::GOAT_EVENT_INFO, player->myInfo.userId);
+        checkEvent();
+    }
+    if (player->isRockMazeEvent() && level == kEventLevel) {
+        session->sendCustomMessage(event_cmd::ROCK_MAZE_INFO);
+        checkEvent();
+    }
+
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (level == kTreasureHuntLevel && Utility::isOpenFeature("treasureHunt"))
+        scheduler->schedule(schedule_selector(CityMgr::openTresureHuntFeature), city, kFeatureDelaySeconds, false);
+    if (level == kInvestmentLevel && Utility::isOpenFeature("levelInvenstment"))
+        scheduler->schedule(schedule_selector(CityMgr::showLvInvestment), city, kFeatureDelaySeconds, false);
+
+    if (player->isOlympusEvent()) {
+        session->sendCustomMessage(event_cmd::OLYMPUS_INFO);
+        checkEvent();
+    }
+    if (player->isResIslandEvent()) {
+        session->sendCustomMessage(event_cmd::RES_ISLAND_INFO);
+        checkEvent();
+    }
+}
+
+void TownHallObject::shareFB() {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    if (tutorial->isDoing()) tutorial->run();
+    AppSettings* settings = AppSettings::getInstance();
+    PlatformUtil::shareFB(localizedText("SHARE_FB_TITLE"), localizedText("SHARE_FB_CAPTION"),
+                          localizedText("SHARE_FB_DES"), settings->getString(AppSettings::kShareStoreLink),
+                          settings->getString(AppSettings::kSharePicture),
+                          engine::CallFunc::create([] { UpgradeTHGiftDialog::getInstance()->shareSuccess(); }));
+}
+
+void TownHallObject::addInfo() {
+    MapObject::addInfo();
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    for (const char* icon : {"Elixir_Capacity_Icon", "Gold_Capacity_Icon"})
+        screen->addInfoImage(icon, 0, "/" + std::to_string(capacity));
+}
+
+void TownHallObject::addInfoUpgrade() {
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    screen->addInfoImage("Hitpoints_Icon", current.hitpoints,
+                         "/" + std::to_string(maxRecord.hitpoints) + " +" +
+                             std::to_string(next.hitpoints - current.hitpoints));
+    for (const char* icon : {"Elixir_Capacity_Icon", "Gold_Capacity_Icon"})
+        screen->addInfoImage(icon, current.capacity, "/" + std::to_string(current.capacity));
 }

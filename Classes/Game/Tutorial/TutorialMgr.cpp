@@ -25,6 +25,17 @@ void TutorialMgr::run() {
     engine::log("tutorial step %d runs", getStep());
 }
 
+void TutorialMgr::startTutorial2() {
+    doing = true;
+    step2 = 1;
+    run2();
+}
+
+void TutorialMgr::run2() {
+    followed.reset();
+    engine::log("second tutorial step %d runs", step2);
+}
+
 void TutorialMgr::followBuyRes(int kind) {
     BuyResDialog* dialog = BuyResDialog::getCurInstance();
     if (dialog == nullptr || !dialog->isRunning()) return;

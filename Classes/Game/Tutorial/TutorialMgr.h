@@ -19,6 +19,11 @@ public:
     virtual void nextStepWithSend();
     // Runs the current step again (its dialogs and arrows).
     virtual void run();
+    // The second tutorial (the town hall's dark elixir): starts it at its first step; runs its
+    // current step.
+    virtual void startTutorial2();
+    virtual void run2();
+    int getStep2() const { return step2; }
     // Points the arrow at the buy-resources dialog's accept button while that dialog is up;
     // `kind` names the resource the step buys.
     virtual void followBuyRes(int kind);
@@ -29,5 +34,6 @@ protected:
     friend class ManagerInstance<TutorialMgr>;
     TutorialMgr() = default;
     bool doing = false;
+    int step2 = 0;                         // the second tutorial's step; 0 before it starts
     engine::RefPtr<engine::Node> followed; // cleared whenever a step runs again
 };

@@ -187,7 +187,7 @@ std::vector<RowCase> rowCases() {
                     TextNotify::getCurInstance() && TextNotify::getCurInstance()->getActiveNotices().size() == 1;
          }},
         {"2004 collected", city_cmd::COLLECT, Body().intv(5).dbl(6000).intv(250), false, none,
-         [](ReplyRows&) { return object<ResourcesObject>(5)->lastCollected == 250; }},
+         [](ReplyRows&) { return object<ResourcesObject>(5)->startTime == 6000 && data()->getMoney("gold") == 250; }},
         {"2006 finished now", city_cmd::QUICK_FINISH, Body().intv(1).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(1)->startTime == 5000; }},
         {"2011 obstacle removed", city_cmd::FINISH_REMOVE_OBSTACLE, Body().intv(20).byte(3).intv(0), false,

@@ -25,6 +25,9 @@ public:
     // Opens the gift offer for spending premium currency.
     virtual void openGiftForUseG() { ++giftOffersOpened; }
     int giftOffersOpened = 0;
+    // Shows the buttons of the events that are open now.
+    virtual void checkEvent() { ++eventChecks; }
+    int eventChecks = 0;
 
     // The notice mark of the button named by the key (such as "daily_quest").
     virtual void showNotify(const std::string& key) { notices.insert(key); }

@@ -43,3 +43,8 @@ void CityGUITopRight::runEffectG() {
     ++gEffects;
     engine::log("CityGUITopRight: G effect");
 }
+
+void CityGUITopRight::checkToShowDarkElixir() {
+    GameDataMgr* data = GameDataMgr::getCurInstance();
+    darkElixirShown = data && data->hasDarkElixirStorage();
+}

@@ -24,6 +24,9 @@ public:
     virtual void runEffectElixir();
     virtual void runEffectDarkElixir();
     virtual void runEffectG();
+    // The dark-elixir row shows once the player has a dark-elixir storage.
+    virtual void checkToShowDarkElixir();
+    bool darkElixirShown = false;
     int goldEffects = 0;
     int elixirEffects = 0;
     int darkElixirEffects = 0;

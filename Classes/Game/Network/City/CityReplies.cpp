@@ -88,12 +88,16 @@ int upgrade(ServerCommunication& s, CPacket* p) {
     return x.code();
 }
 
-int harvest(ServerCommunication&, CPacket* p) {
+// 2004: the server's total of the collected resource. A refusal leaves the amount booked here
+// in the player's money and the producer restarted: the city is asked for again.
+int harvest(ServerCommunication& s, CPacket* p) {
     Reply<CmdHarvest> x(p);
-    if (x.ok())
+    if (x.ok()) {
         city()->onCollect(&x.r);
-    else if (x.whole)
+    } else if (x.whole) {
         engine::log("error collect res respond %d", x.code());
+        resyncCity(s, x.r.getCommandId(), x.code());
+    }
     return 0;
 }
 

@@ -1,0 +1,15 @@
+#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+
+#include "engine/base/Log.h"
+
+void UpgradeTHGiftDialog::startWithLevel(int townHallLevel) {
+    if (townHallLevel < kFirstGiftLevel || townHallLevel > kLastGiftLevel) return;
+    level = townHallLevel;
+    showing = true;
+    engine::log("town hall gift dialog for level %d", level);
+}
+
+void UpgradeTHGiftDialog::shareSuccess() {
+    shared = true;
+    engine::log("town hall share done");
+}

@@ -1,0 +1,397 @@
+// Storages show how full they are and top the tutorial's stock up; the town hall's flames and
+// clan badge follow its level and rank, and the end of its upgrade opens what the new level
+// brings: the second tutorial or the gift dialog, the events' refreshes and the features.
+#include "support/CityData.h"
+#include "support/CityMapStage.h"
+#include "support/DialogStage.h"
+
+#include "Engine/GUI/FramesEffect.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Avatar/Avatar.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Events/EventConfig.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/Map/CityMap.h"
+#include "Game/MapObject/StorageObject.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Tutorial/TutorialMgr.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long long kNow = 1700000000;
+
+class StorageTownHall : public dialog_testing::DialogStage {
+protected:
+    void SetUp() override {
+        DialogStage::SetUp();
+        testing_support::useConfig({});
+        map = testing_support::stageCityMapOn(screen, 1760, 880, 880, 20, 10);
+        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        Utility::setCurTime(kNow);
+        GameDataMgr::getInstance(); // made before the state is set: making it sets -1
+        GameDataMgr::gameState = 0;
+        UpgradeTHGiftDialog::destroyInstance();
+        TopClanMgr::getInstance()->rankedClans.clear();
+        TutorialMgr::getInstance()->setDoing(false);
+        CityMgr::getInstance()->initCityGui();
+        savedEvents = events();
+        closeEvents();
+    }
+    void TearDown() override {
+        setEvents(savedEvents);
+        ServerCommunication::sendObserver = nullptr;
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        scheduler->unschedule(schedule_selector(CityMgr::openTresureHuntFeature), CityMgr::getInstance());
+        scheduler->unschedule(schedule_selector(CityMgr::showLvInvestment), CityMgr::getInstance());
+        UpgradeTHGiftDialog::destroyInstance();
+        TopClanMgr::getInstance()->rankedClans.clear();
+        TutorialMgr::getInstance()->setDoing(false);
+        DialogStage::TearDown();
+    }
+    static GameDataMgr* data() { return GameDataMgr::getInstance(); }
+
+    // The event windows this test opens and closes.
+    struct Events {
+        int roseStart, roseEnd, roseLevel, starStart, starEnd, starLevel, goatStart, goatEnd, mazeStart, mazeEnd,
+            olympusStart, olympusEnd, olympusLevel, islandStart, islandEnd, islandLevel;
+    };
+    static Events events() {
+        using E = EventConfig;
+        return {E::roseEventStart,
+                E::roseEventEnd,
+                E::roseEventTownHallLevelRequire,
+                E::vicStarStart,
+                E::vicStarEnd,
+                E::vicStarRequireTownHallLevel,
+                E::goatEventStart,
+                E::goatEventEnd,
+                E::rockMazeStart,
+                E::rockMazeEnd,
+                E::olympusEventStart,
+                E::olympusEventEnd,
+                E::olympusTownHallLevelRequire,
+                E::resIslandEventStart,
+                E::resIslandEventEnd,
+                E::resIslandTownHallLevelRequire};
+    }
+    static void setEvents(const Events& e) {
+        using E = EventConfig;
+        E::roseEventStart = e.roseStart;
+        E::roseEventEnd = e.roseEnd;
+        E::roseEventTownHallLevelRequire = e.roseLevel;
+        E::vicStarStart = e.starStart;
+        E::vicStarEnd = e.starEnd;
+        E::vicStarRequireTownHallLevel = e.starLevel;
+        E::goatEventStart = e.goatStart;
+        E::goatEventEnd = e.goatEnd;
+        E::rockMazeStart = e.mazeStart;
+        E::rockMazeEnd = e.mazeEnd;
+        E::olympusEventStart = e.olympusStart;
+        E::olympusEventEnd = e.olympusEnd;
+        E::olympusTownHallLevelRequire = e.olympusLevel;
+        E::resIslandEventStart = e.islandStart;
+        E::resIslandEventEnd = e.islandEnd;
+        E::resIslandTownHallLevelRequire = e.islandLevel;
+    }
+    static void closeEvents() { setEvents({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}); }
+    static void openEvents() {
+        const int from = static_cast<int>(kNow - 100), to = static_cast<int>(kNow + 100);
+        setEvents({from, to, 1, from, to, 1, from, to, from, to, from, to, 1, from, to, 1});
+    }
+    std::vector<int> sentEventRequests() const {
+        std::vector<int> out;
+        for (int c : sent)
+            if (c >= 7000 && c < 8000) out.push_back(c);
+        return out;
+    }
+
+    // A town hall at `level` in `state`, on the map with its pictures.
+    TownHallObject* townHall(int level, int state = MapObject::kStateNormal) {
+        auto* hall = testing_support::addObject<TownHallObject>(1, "TOW_1", state, level);
+        hall->posX = hall->posY = 20;
+        hall->canShowInfo = false;
+        hall->loadConfigData();
+        hall->loadAvatar();
+        hall->addToCity();
+        return hall;
+    }
+    // The town hall's upgrade to `level` ends.
+    TownHallObject* finishTownHallAt(int level) {
+        TownHallObject* hall = townHall(level - 1, MapObject::kStateUpgrading);
+        hall->duration = 0;
+        sent.clear();
+        hall->finishUpgrade(false);
+        return hall;
+    }
+
+    CityMap* map = nullptr;
+    std::vector<int> sent;
+    Events savedEvents{};
+};
+
+TEST_F(StorageTownHall, AStorageShowsItsFillLevelInFourStages) {
+    const struct {
+        const char* name;
+        int amount, capacity, stage;
+    } cases[] = {
+        {"empty", 0, 1000, 5},    {"19 %", 190, 1000, 5},   {"19.1 %", 191, 1000, 6},
+        {"45 %", 450, 1000, 6},   {"45.1 %", 451, 1000, 7}, {"75 %", 750, 1000, 7},
+        {"75.1 %", 751, 1000, 8}, {"full", 1000, 1000, 8},  {"no capacity: shown empty, nothing divided", 10, 0, 5},
+    };
+    StorageObject* store = testing_support::addObject<StorageObject>(5, "STO_1");
+    store->loadAvatar();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->shownAmount = c.amount;
+        store->capacity = c.capacity;
+        store->update();
+        EXPECT_EQ(store->fillStage, c.stage);
+        if (store->avatar) EXPECT_EQ(store->avatar->getDirection(), c.stage);
+    }
+}
+
+// The tutorial's first gold and elixir storages come filled up to 250 below their capacity.
+TEST_F(StorageTownHall, TheTutorialFillsItsFirstStorages) {
+    const struct {
+        const char* name;
+        const char* code;
+        const char* key;
+        int levelBefore, stateBefore;
+        bool tutorial;
+        long long added;
+    } cases[] = {
+        {"gold storage built", "STO_1", "gold", 1, MapObject::kStateBuilding, true, 1500 - 250},
+        {"elixir storage built", "STO_2", "elixir", 1, MapObject::kStateBuilding, true, 1500 - 250},
+        {"no tutorial", "STO_1", "gold", 1, MapObject::kStateBuilding, false, 0},
+        {"an upgrade to level 2", "STO_1", "gold", 1, MapObject::kStateUpgrading, true, 0},
+        {"dark elixir", "STO_3", "darkElixir", 1, MapObject::kStateBuilding, true, 0},
+    };
+    int id = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->setMoney({{"gold", 0}, {"elixir", 0}, {"darkElixir", 0}});
+        TutorialMgr::getInstance()->setDoing(c.tutorial);
+        StorageObject* store = testing_support::addObject<StorageObject>(++id, c.code, c.stateBefore, c.levelBefore);
+        store->loadConfigData();
+        store->finishUpgrade(false);
+        EXPECT_EQ(data()->getMoney(c.key), c.added);
+        data()->removeBuilding(store);
+    }
+}
+
+TEST_F(StorageTownHall, AStorageSmallerThanTheTutorialsRoomTakesNothing) {
+    testing_support::useConfig({{"Storage.json", R"({"STO_1": {"1": {"capacity": 100}}})"}});
+    TutorialMgr::getInstance()->setDoing(true);
+    data()->setMoney("gold", 40);
+    StorageObject* store = testing_support::addObject<StorageObject>(11, "STO_1", MapObject::kStateBuilding);
+    store->finishUpgrade(false);
+    EXPECT_EQ(store->capacity, 100);
+    EXPECT_EQ(data()->getMoney("gold"), 40);
+    testing_support::useConfig({{"Storage.json", ""}});
+}
+
+TEST_F(StorageTownHall, TheFirstDarkElixirStorageShowsItsCounter) {
+    CityGUITopRight* hud = CityMgr::getInstance()->getCityGUITopRight();
+    StorageObject* upgraded = testing_support::addObject<StorageObject>(11, "STO_3", MapObject::kStateUpgrading);
+    hud->darkElixirShown = false;
+    upgraded->finishUpgrade(false);
+    EXPECT_FALSE(hud->darkElixirShown) << "an upgrade is not the first storage";
+
+    StorageObject* built = testing_support::addObject<StorageObject>(12, "STO_3", MapObject::kStateBuilding);
+    built->loadConfigData();
+    built->finishUpgrade(false);
+    EXPECT_TRUE(hud->darkElixirShown);
+    EXPECT_EQ(data()->getMaxCapacity("darkElixir"), 1500 + 3000) << "the capacities follow";
+}
+
+TEST_F(StorageTownHall, ADarkElixirStorageOfNoBuildTimeNeedsNoBuilder) {
+    const struct {
+        const char* code;
+        int nextBuildTime;
+        bool needed;
+    } cases[] = {{"STO_3", 0, false}, {"STO_3", 60, true}, {"STO_1", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.nextBuildTime));
+        const std::string level2 = std::to_string(c.nextBuildTime);
+        testing_support::useConfig(
+            {{"Storage.json", (std::string(R"({")") + c.code + R"(": {"1": {"capacity": 10}, "2": {"buildTime": )" +
+                               level2 + R"(, "capacity": 20}}})")
+                                  .c_str()}});
+        StorageObject store;
+        store.type = c.code;
+        store.level = 1;
+        store.loadConfigData();
+        EXPECT_EQ(store.duration, c.nextBuildTime);
+        EXPECT_EQ(store.needBuilder, c.needed);
+    }
+    testing_support::useConfig({{"Storage.json", ""}});
+}
+
+TEST_F(StorageTownHall, FlamesBurnAtLevelsSevenToNine) {
+    const struct {
+        int level;
+        std::vector<engine::Vec2> offsets;
+    } cases[] = {
+        {6, {}}, {7, {{51, -50}, {86, -24}}}, {8, {{55, -50}, {82, -28}}}, {9, {{55, -50}, {82, -28}}}, {10, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(TownHallObject::flameOffsets(c.level), c.offsets);
+        TownHallObject* hall = townHall(c.level);
+        ASSERT_NE(hall->avatar, nullptr);
+        std::vector<engine::Vec2> shown;
+        for (FramesEffect* f : hall->getFlames()) {
+            EXPECT_EQ(f->getParent(), hall->avatar);
+            EXPECT_EQ(f->getDirectory(), "towhall_flame");
+            shown.push_back(f->getPosition());
+        }
+        EXPECT_EQ(shown, c.offsets);
+        hall->destroy();
+        EXPECT_TRUE(hall->getFlames().empty());
+        data()->removeBuilding(hall);
+    }
+}
+
+TEST_F(StorageTownHall, AHallUnderConstructionHasNoFlames) {
+    TownHallObject* hall = townHall(7, MapObject::kStateBuilding);
+    EXPECT_TRUE(hall->getFlames().empty());
+    EXPECT_EQ(data()->myInfo.townHallLevel, 7);
+}
+
+TEST_F(StorageTownHall, OnlyTheTopThreeClansGetTheBadge) {
+    TopClanMgr::getInstance()->rankedClans = {11, 12, 13, 14};
+    const struct {
+        int clan;
+        const char* badge; // null: none
+    } cases[] = {{11, "warclan_1"}, {13, "warclan_3"}, {14, nullptr}, {99, nullptr}, {0, nullptr}};
+    TownHallObject* hall = townHall(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clan);
+        data()->myInfo.clan.id = c.clan;
+        hall->addEffectTopClan();
+        if (c.badge) {
+            ASSERT_NE(hall->getTopClanEffect(), nullptr);
+            EXPECT_EQ(hall->getTopClanEffect()->getDirectory(), c.badge);
+            EXPECT_NE(hall->getTopClanEffect()->getRegistry(), nullptr);
+        } else {
+            EXPECT_EQ(hall->getTopClanEffect(), nullptr);
+        }
+    }
+    data()->myInfo.clan.id = 11;
+    hall->addEffectTopClan();
+    FramesEffect* badge = hall->getTopClanEffect();
+    ASSERT_NE(badge, nullptr);
+    hall->removeEffectTopClan();
+    EXPECT_EQ(hall->getTopClanEffect(), nullptr);
+}
+
+TEST_F(StorageTownHall, TheNewLevelOpensTheSecondTutorialOrTheGiftDialog) {
+    const struct {
+        int level;
+        bool tutorial;
+        int giftLevel; // 0: no dialog
+    } cases[] = {{2, false, 2}, {6, false, 6}, {7, true, 0}, {8, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        UpgradeTHGiftDialog::destroyInstance();
+        TutorialMgr::getInstance()->setDoing(false);
+        TownHallObject* hall = finishTownHallAt(c.level);
+        EXPECT_EQ(hall->level, c.level);
+        EXPECT_EQ(data()->myInfo.townHallLevel, c.level);
+        EXPECT_EQ(TutorialMgr::getInstance()->isDoing(), c.tutorial);
+        if (c.tutorial) EXPECT_EQ(TutorialMgr::getInstance()->getStep2(), 1);
+        EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->isShowing(), c.giftLevel != 0);
+        if (c.giftLevel) EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->getLevel(), c.giftLevel);
+        data()->removeBuilding(hall);
+    }
+}
+
+TEST_F(StorageTownHall, AFinishOnAStandingHallOpensNothing) {
+    TownHallObject* hall = townHall(5);
+    openEvents();
+    sent.clear();
+    hall->finishUpgrade(false);
+    EXPECT_FALSE(UpgradeTHGiftDialog::getInstance()->isShowing());
+    EXPECT_TRUE(sentEventRequests().empty());
+}
+
+// Each open event is asked for again, in this order, each followed by the event check; the goat
+// and rock-maze events only at level 3.
+TEST_F(StorageTownHall, TheOpenEventsAreRefreshedInOrder) {
+    const struct {
+        int level;
+        std::vector<int> requests;
+    } cases[] = {
+        {3,
+         {event_cmd::VIC_STAR_INFO, event_cmd::ROSE_EVENT, event_cmd::GOAT_EVENT_INFO, event_cmd::ROCK_MAZE_INFO,
+          event_cmd::OLYMPUS_INFO, event_cmd::RES_ISLAND_INFO}},
+        {4, {event_cmd::VIC_STAR_INFO, event_cmd::ROSE_EVENT, event_cmd::OLYMPUS_INFO, event_cmd::RES_ISLAND_INFO}},
+    };
+    CityGUITopLeft* hud = CityMgr::getInstance()->getCityGUITopLeft();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        openEvents();
+        hud->eventChecks = 0;
+        TownHallObject* hall = finishTownHallAt(c.level);
+        EXPECT_EQ(sentEventRequests(), c.requests);
+        EXPECT_EQ(hud->eventChecks, static_cast<int>(c.requests.size()));
+        data()->removeBuilding(hall);
+    }
+    closeEvents();
+    sent.clear();
+    TownHallObject* hall = finishTownHallAt(3);
+    EXPECT_TRUE(sentEventRequests().empty()) << "closed events are not asked for";
+    data()->removeBuilding(hall);
+}
+
+TEST_F(StorageTownHall, FeaturesOfTheNewLevelOpenTwoSecondsLater) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    CityMgr* city = CityMgr::getInstance();
+    const auto treasure = schedule_selector(CityMgr::openTresureHuntFeature);
+    const auto investment = schedule_selector(CityMgr::showLvInvestment);
+    const struct {
+        const char* name;
+        const char* features;
+        int level;
+        bool treasureHunt, levelInvestment;
+    } cases[] = {
+        {"level 3", R"({"treasureHunt": 0, "levelInvenstment": 0})", 3, true, false},
+        {"level 4", R"({"treasureHunt": 0, "levelInvenstment": 0})", 4, false, true},
+        {"level 5", R"({"treasureHunt": 0, "levelInvenstment": 0})", 5, false, false},
+        {"features not open yet", R"({"treasureHunt": 4102444800, "levelInvenstment": 4102444800})", 3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scheduler->unschedule(treasure, city);
+        scheduler->unschedule(investment, city);
+        testing_support::useConfig({{"OpeningConfig.json", c.features}});
+        TownHallObject* hall = finishTownHallAt(c.level);
+        EXPECT_EQ(scheduler->isScheduled(treasure, city), c.treasureHunt);
+        EXPECT_EQ(scheduler->isScheduled(investment, city), c.levelInvestment);
+        data()->removeBuilding(hall);
+    }
+    testing_support::useConfig({{"OpeningConfig.json", ""}});
+}
+
+TEST_F(StorageTownHall, TheShareRunsTheTutorialStepAndThenTheGiftsSuccess) {
+    TownHallObject* hall = townHall(4);
+    TutorialMgr::getInstance()->setDoing(true);
+    hall->shareFB();
+    EXPECT_TRUE(UpgradeTHGiftDialog::getInstance()->isShared());
+}
+
+} // namespace

@@ -137,7 +137,9 @@ void ResourcesObject::setCollectIconPos() {
     engine::Node* shown = workEffect ? static_cast<engine::Node*>(workEffect) : static_cast<engine::Node*>(avatar);
     if (!shown) return;
     const float share = workEffect && type == "RES_3" ? 3.f : 2.f;
-    const engine::Vec2 at = shown->getPosition();
+    // The icon stands on the map's effect layer, the picture inside the object's node.
+    engine::Vec2 at = shown->getPosition();
+    if (shown->getParent() == this) at = at + getPosition();
     const float lift = static_cast<float>(kIconLift * BORDER_SIZE);
     collectIcon->setPosition(engine::Vec2(at.x, at.y + shown->getContentSize().height / share - lift));
 }

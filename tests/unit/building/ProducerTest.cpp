@@ -368,6 +368,25 @@ TEST_F(Producer, AProducerOnTheMapComesAndGoesWithItsPictures) {
     mine->destroy();
 }
 
+// The icon lives on the map's layer, the picture inside the object: its point is the object's
+// point plus the picture's, wherever the object is moved.
+TEST_F(Producer, TheIconStandsOverTheBuildingWhereverItIsMoved) {
+    mine->loadAvatar();
+    mine->addToCity();
+    ASSERT_NE(mine->getCollectIcon(), nullptr);
+    ASSERT_NE(mine->workEffect, nullptr);
+    ASSERT_EQ(mine->workEffect->getParent(), mine);
+    for (const auto& cell : {engine::Vec2(4, 14), engine::Vec2(20, 30)}) {
+        SCOPED_TRACE(cell.x);
+        mine->setPosition(static_cast<int>(cell.x), static_cast<int>(cell.y));
+        const engine::Node* shown = mine->workEffect;
+        const float above = shown->getContentSize().height / 2 - 6 * 5;
+        EXPECT_FLOAT_EQ(mine->getCollectIcon()->getPositionX(), mine->getPositionX() + shown->getPositionX());
+        EXPECT_FLOAT_EQ(mine->getCollectIcon()->getPositionY(), mine->getPositionY() + shown->getPositionY() + above);
+    }
+    mine->destroy();
+}
+
 TEST_F(Producer, GoldAndElixirCollectionsAreReported) {
     testing_support::AnalyticsRecorder* sender = testing_support::AnalyticsRecorder::install();
     const struct {

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-bool BarrackObject::sentFinishTroop = false;
+int BarrackObject::sentFinishTroop = BarrackObject::kNoFinishInFlight;
 ENGINE_RESETS_TO_START(BarrackObject::sentFinishTroop);
 std::vector<int> BarrackObject::cancelOrder;
 static const engine::ResetStep resetCancelOrder("BarrackObject::cancelOrder",
@@ -148,8 +148,8 @@ void BarrackObject::loopTrain() {
     const long long t = trainingTimeOf(head.type);
     if (realQueue.size() == 1 && head.count == 1 && now() - startTime >= t - kAnnounceBefore) sendAllData();
     if (startTime + t - now() >= 0) return;
-    if (checkFreeSpace() && !sentFinishTroop) {
-        sentFinishTroop = true;
+    if (checkFreeSpace() && sentFinishTroop == kNoFinishInFlight && !waitingForCopy) {
+        sentFinishTroop = id;
         server()->sendFinishTrainTroop(realQueue.front().type, id);
     } else {
         // Held at the moment it became due: no overtime piles up while the camps are full.
@@ -157,8 +157,29 @@ void BarrackObject::loopTrain() {
     }
 }
 
+void BarrackObject::onFinishAnswer(bool accepted, int answerId, long long time) {
+    const int asked = sentFinishTroop;
+    sentFinishTroop = kNoFinishInFlight;
+    if (accepted) {
+        if (auto* barrack = dynamic_cast<BarrackObject*>(data()->getBuilding(answerId))) {
+            barrack->finishTroop(true);
+            barrack->startTime = time;
+        } else {
+            engine::log("troop finish confirmed for barracks %d, not in this city", answerId);
+        }
+        return;
+    }
+    if (auto* named = dynamic_cast<BarrackObject*>(data()->getBuilding(answerId))) named->startTime = time;
+    // Its troop is still due: asked again at once it would be refused again, every round trip.
+    if (auto* barrack = dynamic_cast<BarrackObject*>(data()->getBuilding(asked))) barrack->waitingForCopy = true;
+}
+
+void BarrackObject::forgetRequests() {
+    sentFinishTroop = kNoFinishInFlight;
+    cancelOrder.clear();
+}
+
 void BarrackObject::finishTroop(bool updateScreen) {
-    sentFinishTroop = false;
     // A confirmation after the finish now emptied the queue has nothing left to finish.
     if (realQueue.empty()) return;
     TroopStruct& head = realQueue.front();
@@ -213,23 +234,24 @@ void BarrackObject::removeTroop(const std::string& type) {
 
 BarrackObject* BarrackObject::cancelAnswerOwner(int answerId) {
     if (answerId != 0) return dynamic_cast<BarrackObject*>(data()->getBuilding(answerId));
-    if (cancelOrder.empty()) return nullptr;
-    const int oldest = cancelOrder.front();
-    auto* owner = dynamic_cast<BarrackObject*>(data()->getBuilding(oldest));
-    // A barracks gone meanwhile: its answer has nobody left to change.
-    if (!owner) cancelOrder.erase(cancelOrder.begin());
-    return owner;
+    // A barracks gone meanwhile, or with nothing waiting any more, is passed over.
+    while (!cancelOrder.empty()) {
+        auto* owner = dynamic_cast<BarrackObject*>(data()->getBuilding(cancelOrder.front()));
+        if (owner && !owner->cancelRequests.empty()) return owner;
+        cancelOrder.erase(cancelOrder.begin());
+    }
+    return nullptr;
 }
 
 void BarrackObject::cancelRealTroop(bool confirmed) {
+    const auto mine = std::find(cancelOrder.begin(), cancelOrder.end(), id);
+    if (mine != cancelOrder.end()) cancelOrder.erase(mine);
     if (cancelRequests.empty()) {
         engine::log("BarrackObject %d: a cancel answer with no cancellation waiting", id);
         return;
     }
     const std::string type = cancelRequests.front();
     cancelRequests.erase(cancelRequests.begin());
-    const auto mine = std::find(cancelOrder.begin(), cancelOrder.end(), id);
-    if (mine != cancelOrder.end()) cancelOrder.erase(mine);
     if (!confirmed) {
         engine::log("BarrackObject %d: the cancel of %s was refused; the troop stays", id, type.c_str());
         return;
@@ -253,16 +275,17 @@ void BarrackObject::cancelRealTroop(bool confirmed) {
 
 // ---- finish now ----
 
-void BarrackObject::quickTrain(engine::Ref*, unsigned) {
-    if (realQueue.empty()) return;
+bool BarrackObject::quickTrain(engine::Ref*, unsigned) {
+    if (realQueue.empty()) return false;
     // The server would finish what a cancellation still waits on, and this barracks could not.
     if (!cancelRequests.empty()) {
         engine::log("BarrackObject %d: no finish now while a cancellation waits", id);
-        return;
+        return false;
     }
     sendAllData();
     server()->sendQuickTraining(id);
     quickTrain();
+    return true;
 }
 
 void BarrackObject::quickTrain() {
@@ -286,6 +309,7 @@ void BarrackObject::updateData(const BarrackObject& other) {
     reduceItemCount = other.reduceItemCount;
     timeReduction = other.timeReduction;
     isFull = false;
+    waitingForCopy = false;
     shownTroopType.clear();
     hasAnimation = true;
     refreshScreen();

@@ -9,6 +9,7 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Train/CreateSpellGUI.h"
+#include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
 
@@ -185,14 +186,15 @@ void SpellFactoryObject::cancelRealTroop(bool confirmed) {
 
 // ---- finish now ----
 
-void SpellFactoryObject::quickTrain(engine::Ref*, unsigned) {
-    if (spellQueue.empty()) return;
+bool SpellFactoryObject::quickTrain(engine::Ref*, unsigned) {
+    if (spellQueue.empty()) return false;
     if (!cancelRequests.empty()) {
         engine::log("SpellFactoryObject: no finish now while a cancellation waits");
-        return;
+        return false;
     }
     server()->sendQuickCreateSpell(id);
     quickTrain();
+    return true;
 }
 
 void SpellFactoryObject::quickTrain() {
@@ -239,8 +241,9 @@ void SpellFactoryObject::loop() {
     if (!dueWithNoRoom()) showTrainingBar(true);
     trainingBar.update(getTrainTimeRemain(), brewingTimeOf(spellQueue.front()));
     loopTrain();
-    if (CreateSpellGUI* screen = CreateSpellGUI::getCurInstance())
-        if (screen->getBuilding() == this) screen->updateTime();
+    CreateSpellGUI* screen = CreateSpellGUI::getCurInstance();
+    TrainDialogGUI* window = TrainDialogGUI::getCurInstance();
+    if (screen && screen->getBuilding() == this && window && window->shows(this)) screen->updateTime();
 }
 
 // ---- pictures ----
@@ -266,7 +269,6 @@ void SpellFactoryObject::refreshIcon() {
 void SpellFactoryObject::addToCity() {
     MapObject::addToCity();
     trainingBar.addToCity(*this);
-    CreateSpellGUI::getInstance()->setBuilding(this);
 }
 
 void SpellFactoryObject::setPosition(int x, int y) {

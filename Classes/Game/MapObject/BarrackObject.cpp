@@ -25,8 +25,6 @@ static const engine::ResetStep resetCancelOrder("BarrackObject::cancelOrder",
                                                 [] { BarrackObject::cancelOrder.clear(); });
 
 namespace {
-constexpr int kOwnCityState = 0;
-constexpr int kLayoutEditingState = 7;
 constexpr const char* kWorkingEffect = "barack_working";
 constexpr int kWorkingFrames = 5;
 constexpr float kWorkingX = 55.f, kWorkingY = -27.f;
@@ -332,23 +330,15 @@ void BarrackObject::trainTroop(engine::Ref*, unsigned) { showTrainDialog(); }
 
 // ---- the tick ----
 
-bool BarrackObject::dueWithNoRoom() { return isFull && getTrainTimeRemain() <= 0; }
+bool BarrackObject::hasWork() const { return !realQueue.empty(); }
 
-void BarrackObject::loop() {
-    const int gameState = GameDataMgr::gameState;
-    if (gameState != kOwnCityState && gameState != kLayoutEditingState) {
-        MapObject::loop();
-        return;
-    }
-    if (trainingBar.isShown() && (state != kStateNormal || dueWithNoRoom() || realQueue.empty()))
-        showTrainingBar(false);
-    MapObject::loop();
-    if (state != kStateNormal || realQueue.empty() || !data()->troopsKnown) return;
-    if (!dueWithNoRoom()) showTrainingBar(true);
-    trainingBar.update(getTrainTimeRemain(), trainingTimeOf(realQueue.front().type));
-    loopTrain();
+long long BarrackObject::headTime() const { return trainingTimeOf(realQueue.front().type); }
+
+void BarrackObject::redrawScreenTime() {
     if (trainDialog && trainDialog->getBuilding() == this) trainDialog->updateTime();
 }
+
+void BarrackObject::loop() { TrainingShared::loop(*this); }
 
 // ---- pictures ----
 
@@ -361,15 +351,10 @@ void BarrackObject::showTrainingBar(bool show) {
                          WorkingEffect{kWorkingEffect, kWorkingFrames, engine::Vec2(kWorkingX, kWorkingY), ""});
         return;
     }
-    std::string sign;
-    if (state == kStateNormal && GameDataMgr::gameState == kOwnCityState)
-        sign = realQueue.empty() ? "STATUS_FREE" : "STATUS_STOP";
-    trainingBar.hide(*this, sign);
+    TrainingShared::hideWithSign(*this, trainingBar, realQueue.empty(), "STATUS_STOP");
 }
 
-void BarrackObject::refreshIcon() {
-    if (trainingBar.isShown()) showTrainingBar(!realQueue.empty());
-}
+void BarrackObject::refreshIcon() { TrainingShared::refreshIcon(*this); }
 
 void BarrackObject::addToCity() {
     MapObject::addToCity();
@@ -381,46 +366,17 @@ void BarrackObject::setPosition(int x, int y) {
     trainingBar.setPosition(*this);
 }
 
-void BarrackObject::destroy() {
-    engine::RefPtr<MapObject> keep(this);
-    trainingBar.destroy(*this);
-    shownTroopType.clear();
-    MapObject::destroy();
-}
+void BarrackObject::destroy() { TrainingShared::destroy(*this); }
 
-void BarrackObject::setVisible(bool visible) {
-    MapObject::setVisible(visible);
-    if (!visible) showTrainingBar(false);
-}
+void BarrackObject::setVisible(bool visible) { TrainingShared::setVisible(*this, visible); }
 
 // ---- jobs: an upgrade pauses the training ----
 
-void BarrackObject::doUpgrade() {
-    const bool upgrading = state == kStateNormal;
-    if (upgrading) pausedElapsed = now() - startTime;
-    MapObject::doUpgrade();
-    if (!upgrading) return;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void BarrackObject::doUpgrade() { TrainingShared::doUpgrade(*this); }
 
-void BarrackObject::finishUpgrade(bool sendRequest) {
-    const bool wasUpgrading = state == kStateUpgrading;
-    MapObject::finishUpgrade(sendRequest);
-    if (!wasUpgrading || state != kStateNormal) return;
-    startTime = now() - pausedElapsed;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void BarrackObject::finishUpgrade(bool sendRequest) { TrainingShared::finishUpgrade(*this, sendRequest); }
 
-void BarrackObject::doCancelUpgrade() {
-    const bool wasUpgrading = state == kStateUpgrading;
-    MapObject::doCancelUpgrade();
-    if (!wasUpgrading || state != kStateNormal) return;
-    startTime = now() - pausedElapsed;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void BarrackObject::doCancelUpgrade() { TrainingShared::doCancelUpgrade(*this); }
 
 // ---- configuration and information ----
 

@@ -115,11 +115,16 @@ public:
     static constexpr int kAnnounceBefore = 2; // seconds before the only known troop is done
     static constexpr int kMaxOutstandingCancels = 2;
 
+    // For the shared tick: something queued, the head's whole time, the screen's time redrawn.
+    bool hasWork() const;
+    long long headTime() const;
+    void redrawScreenTime();
+
 private:
+    friend struct TrainingShared;
     void sendFirstTroop();
     void showTrainingBar(bool show);
     void refreshIcon();
     void refundTroop(const std::string& type);
     void refreshScreen();
-    bool dueWithNoRoom();
 };

@@ -92,9 +92,14 @@ public:
 
     static constexpr int kMaxOutstandingCancels = 2;
 
+    // For the shared tick: something queued, the head's whole time, the screen's time redrawn.
+    bool hasWork() const;
+    long long headTime() const;
+    void redrawScreenTime();
+
 private:
+    friend struct TrainingShared;
     void showTrainingBar(bool show);
     void refreshIcon();
     void refreshScreen(bool list);
-    bool dueWithNoRoom();
 };

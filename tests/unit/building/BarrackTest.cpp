@@ -553,6 +553,14 @@ TEST_F(Barracks, ARefusedFinishWaitsForTheServersCopy) {
     EXPECT_EQ(sentCount(training_cmd::FINISH_TRAIN_TROOP), 1) << "the copy came: asked again";
 }
 
+// Without the copy (refused) the player and the city are asked for: they bring new barracks.
+TEST_F(Barracks, ARefusedCopyAsksForTheCity) {
+    sent.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::UPDATE_BARRACK, 5, Body())));
+    EXPECT_EQ(sentCount(player_cmd::GET_PLAYER_INFO), 1);
+    EXPECT_EQ(sentCount(city_cmd::GET_BUILDING_INFO), 1);
+}
+
 // A city reload forgets the requests of the old city: a finish in flight and cancellations.
 TEST_F(Barracks, AReloadForgetsTheRequestsInFlight) {
     training({TroopStruct("ARM_1", 2, 1)});

@@ -35,7 +35,8 @@ void resyncBarracks(ServerCommunication& s, int command, int code) {
     s.sendUpdateBarrack();
 }
 
-// A refused spell request: the city, spells held and queued with it, is asked for again.
+// A refused spell request (or barracks copy): the city, spells held and queued with it, is asked
+// for again.
 void resyncSpells(ServerCommunication& s, int command, int code) {
     engine::log("spell request %d refused with %d: the city is asked for again", command, code);
     s.getUserInfo();
@@ -87,9 +88,13 @@ int finishTroop(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-int updateBarrack(ServerCommunication&, CPacket* p) {
+// A barracks held for this copy would wait for ever without it: the whole city comes instead.
+int updateBarrack(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveUpdateBarrack> x(p);
-    if (x.ok()) data()->updateDataBarracks(&x.r);
+    if (x.ok())
+        data()->updateDataBarracks(&x.r);
+    else
+        resyncSpells(s, training_cmd::UPDATE_BARRACK, x.code());
     return 0;
 }
 

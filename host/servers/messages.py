@@ -94,12 +94,7 @@ def city(c, shown_player_has_clan=None):
         _head(b, o)
         _tail(b, o)
 
-    def barrack(o):
-        _head(b, o)
-        queue(o)
-        _tail(b, o)
-
-    section("barracks", barrack)
+    _write_barracks(b, _g(c, "barracks", []))
     section("army_camps", head_tail)
     type_levels("research")
     lab = c.get("laboratory")
@@ -160,11 +155,8 @@ def city(c, shown_player_has_clan=None):
     return b.bytes()
 
 
-def barracks(c):
-    """The 11014 body: short n, then n barracks as the city writes them (head, queue, tail); from
-    a city record (its "barracks") or a list of barrack records."""
-    b = wire.Body()
-    items = c if isinstance(c, list) else _g(c, "barracks", [])
+def _write_barracks(b, items):
+    """Short n, then n barracks (head, queue, tail): the city's section and the 11014 body."""
 
     def barrack(o):
         _head(b, o)
@@ -172,6 +164,13 @@ def barracks(c):
         _tail(b, o)
 
     _each(b.short, items, barrack)
+
+
+def barracks(c):
+    """The 11014 body: the barracks as the city writes them; from a city record (its "barracks")
+    or a list of barrack records."""
+    b = wire.Body()
+    _write_barracks(b, c if isinstance(c, list) else _g(c, "barracks", []))
     return b.bytes()
 
 

@@ -1035,18 +1035,9 @@ void CityMgr::onTrapsRepaired(const std::vector<int>& trapIds) {
 }
 
 void CityMgr::onFinishTroopAnswer(bool accepted, int barrackId, long long time) {
-    auto* barrack = dynamic_cast<BarrackObject*>(GameDataMgr::getInstance()->getBuilding(barrackId));
-    if (accepted) {
-        if (barrack) {
-            barrack->finishTroop(true);
-            barrack->startTime = time;
-        }
-        return;
-    }
-    engine::log("troop finish refused: the barracks are asked for again");
-    BarrackObject::sentFinishTroop = false;
-    if (barrack) barrack->startTime = time;
-    ServerCommunication::getInstance()->sendUpdateBarrack();
+    if (!accepted) engine::log("troop finish refused: the barracks are asked for again");
+    BarrackObject::onFinishAnswer(accepted, barrackId, time);
+    if (!accepted) ServerCommunication::getInstance()->sendUpdateBarrack();
 }
 
 // ---- spending and buying resources ------------------------------------------------------------

@@ -197,8 +197,8 @@ public:
     // The traps of these ids are rearmed; ids of no trap are skipped.
     void onTrapsRepaired(const std::vector<int>& trapIds);
     // The server's answer to a barrack's finished troop: accepted, the troop leaves the queue;
-    // refused, the barracks may ask again and their state is asked for. Either way the barrack
-    // (if it exists) takes the start time.
+    // refused, the barracks that asked waits for the server's copy, which is asked for. Either way
+    // the barrack named (if it exists) takes the start time.
     void onFinishTroopAnswer(bool accepted, int barrackId, long long time);
     // The map object waiting for its purchase (a reference is kept; null forgets it).
     void setObjectWaitingBuy(MapObject* object);

@@ -181,6 +181,7 @@ void GameDataMgr::resetDataCity() {
     removeAllRIPStone();
     troopList.clear();
     troopsKnown = false;
+    BarrackObject::forgetRequests();
     if (MapMgr* maps = MapMgr::getCurInstance()) {
         if (BaseMap* map = maps->getCityMap()) map->clearMap();
     }
@@ -624,7 +625,6 @@ int GameDataMgr::getMaxLevelBarrack(const std::string& code) const {
 // The body: short n, then n barracks as the city reply writes them (head, sent queue, tail). The
 // copies are read whole first: a body that lies about a count or ends early changes no barracks.
 void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack* reply) {
-    BarrackObject::sentFinishTroop = false;
     // A header alone carries no barracks.
     if (!reply || reply->getRemaining() <= 0) return;
     using namespace reply_reading;
@@ -649,6 +649,7 @@ void GameDataMgr::updateDataBarracks(CmdReceiveUpdateBarrack* reply) {
             TroopStruct t;
             t.type = reply->getString();
             t.count = reply->getShort();
+            t.level = getTroopLevel(t.type);
             b->realQueue.push_back(t);
         }
         b->timeBuffStart = reply->getDouble();

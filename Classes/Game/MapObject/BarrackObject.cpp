@@ -18,15 +18,13 @@
 
 #include <algorithm>
 
-bool BarrackObject::sentFinishTroop = false;
+int BarrackObject::sentFinishTroop = BarrackObject::kNoFinishInFlight;
 ENGINE_RESETS_TO_START(BarrackObject::sentFinishTroop);
 std::vector<int> BarrackObject::cancelOrder;
 static const engine::ResetStep resetCancelOrder("BarrackObject::cancelOrder",
                                                 [] { BarrackObject::cancelOrder.clear(); });
 
 namespace {
-constexpr int kOwnCityState = 0;
-constexpr int kLayoutEditingState = 7;
 constexpr const char* kWorkingEffect = "barack_working";
 constexpr int kWorkingFrames = 5;
 constexpr float kWorkingX = 55.f, kWorkingY = -27.f;
@@ -148,8 +146,8 @@ void BarrackObject::loopTrain() {
     const long long t = trainingTimeOf(head.type);
     if (realQueue.size() == 1 && head.count == 1 && now() - startTime >= t - kAnnounceBefore) sendAllData();
     if (startTime + t - now() >= 0) return;
-    if (checkFreeSpace() && !sentFinishTroop) {
-        sentFinishTroop = true;
+    if (checkFreeSpace() && sentFinishTroop == kNoFinishInFlight && !waitingForCopy) {
+        sentFinishTroop = id;
         server()->sendFinishTrainTroop(realQueue.front().type, id);
     } else {
         // Held at the moment it became due: no overtime piles up while the camps are full.
@@ -157,8 +155,29 @@ void BarrackObject::loopTrain() {
     }
 }
 
+void BarrackObject::onFinishAnswer(bool accepted, int answerId, long long time) {
+    const int asked = sentFinishTroop;
+    sentFinishTroop = kNoFinishInFlight;
+    if (accepted) {
+        if (auto* barrack = dynamic_cast<BarrackObject*>(data()->getBuilding(answerId))) {
+            barrack->finishTroop(true);
+            barrack->startTime = time;
+        } else {
+            engine::log("troop finish confirmed for barracks %d, not in this city", answerId);
+        }
+        return;
+    }
+    if (auto* named = dynamic_cast<BarrackObject*>(data()->getBuilding(answerId))) named->startTime = time;
+    // Its troop is still due: asked again at once it would be refused again, every round trip.
+    if (auto* barrack = dynamic_cast<BarrackObject*>(data()->getBuilding(asked))) barrack->waitingForCopy = true;
+}
+
+void BarrackObject::forgetRequests() {
+    sentFinishTroop = kNoFinishInFlight;
+    cancelOrder.clear();
+}
+
 void BarrackObject::finishTroop(bool updateScreen) {
-    sentFinishTroop = false;
     // A confirmation after the finish now emptied the queue has nothing left to finish.
     if (realQueue.empty()) return;
     TroopStruct& head = realQueue.front();
@@ -213,23 +232,24 @@ void BarrackObject::removeTroop(const std::string& type) {
 
 BarrackObject* BarrackObject::cancelAnswerOwner(int answerId) {
     if (answerId != 0) return dynamic_cast<BarrackObject*>(data()->getBuilding(answerId));
-    if (cancelOrder.empty()) return nullptr;
-    const int oldest = cancelOrder.front();
-    auto* owner = dynamic_cast<BarrackObject*>(data()->getBuilding(oldest));
-    // A barracks gone meanwhile: its answer has nobody left to change.
-    if (!owner) cancelOrder.erase(cancelOrder.begin());
-    return owner;
+    // A barracks gone meanwhile, or with nothing waiting any more, is passed over.
+    while (!cancelOrder.empty()) {
+        auto* owner = dynamic_cast<BarrackObject*>(data()->getBuilding(cancelOrder.front()));
+        if (owner && !owner->cancelRequests.empty()) return owner;
+        cancelOrder.erase(cancelOrder.begin());
+    }
+    return nullptr;
 }
 
 void BarrackObject::cancelRealTroop(bool confirmed) {
+    const auto mine = std::find(cancelOrder.begin(), cancelOrder.end(), id);
+    if (mine != cancelOrder.end()) cancelOrder.erase(mine);
     if (cancelRequests.empty()) {
         engine::log("BarrackObject %d: a cancel answer with no cancellation waiting", id);
         return;
     }
     const std::string type = cancelRequests.front();
     cancelRequests.erase(cancelRequests.begin());
-    const auto mine = std::find(cancelOrder.begin(), cancelOrder.end(), id);
-    if (mine != cancelOrder.end()) cancelOrder.erase(mine);
     if (!confirmed) {
         engine::log("BarrackObject %d: the cancel of %s was refused; the troop stays", id, type.c_str());
         return;
@@ -253,16 +273,17 @@ void BarrackObject::cancelRealTroop(bool confirmed) {
 
 // ---- finish now ----
 
-void BarrackObject::quickTrain(engine::Ref*, unsigned) {
-    if (realQueue.empty()) return;
+bool BarrackObject::quickTrain(engine::Ref*, unsigned) {
+    if (realQueue.empty()) return false;
     // The server would finish what a cancellation still waits on, and this barracks could not.
     if (!cancelRequests.empty()) {
         engine::log("BarrackObject %d: no finish now while a cancellation waits", id);
-        return;
+        return false;
     }
     sendAllData();
     server()->sendQuickTraining(id);
     quickTrain();
+    return true;
 }
 
 void BarrackObject::quickTrain() {
@@ -286,6 +307,7 @@ void BarrackObject::updateData(const BarrackObject& other) {
     reduceItemCount = other.reduceItemCount;
     timeReduction = other.timeReduction;
     isFull = false;
+    waitingForCopy = false;
     shownTroopType.clear();
     hasAnimation = true;
     refreshScreen();
@@ -308,23 +330,15 @@ void BarrackObject::trainTroop(engine::Ref*, unsigned) { showTrainDialog(); }
 
 // ---- the tick ----
 
-bool BarrackObject::dueWithNoRoom() { return isFull && getTrainTimeRemain() <= 0; }
+bool BarrackObject::hasWork() const { return !realQueue.empty(); }
 
-void BarrackObject::loop() {
-    const int gameState = GameDataMgr::gameState;
-    if (gameState != kOwnCityState && gameState != kLayoutEditingState) {
-        MapObject::loop();
-        return;
-    }
-    if (trainingBar.isShown() && (state != kStateNormal || dueWithNoRoom() || realQueue.empty()))
-        showTrainingBar(false);
-    MapObject::loop();
-    if (state != kStateNormal || realQueue.empty() || !data()->troopsKnown) return;
-    if (!dueWithNoRoom()) showTrainingBar(true);
-    trainingBar.update(getTrainTimeRemain(), trainingTimeOf(realQueue.front().type));
-    loopTrain();
+long long BarrackObject::headTime() const { return trainingTimeOf(realQueue.front().type); }
+
+void BarrackObject::redrawScreenTime() {
     if (trainDialog && trainDialog->getBuilding() == this) trainDialog->updateTime();
 }
+
+void BarrackObject::loop() { TrainingShared::loop(*this); }
 
 // ---- pictures ----
 
@@ -337,15 +351,10 @@ void BarrackObject::showTrainingBar(bool show) {
                          WorkingEffect{kWorkingEffect, kWorkingFrames, engine::Vec2(kWorkingX, kWorkingY), ""});
         return;
     }
-    std::string sign;
-    if (state == kStateNormal && GameDataMgr::gameState == kOwnCityState)
-        sign = realQueue.empty() ? "STATUS_FREE" : "STATUS_STOP";
-    trainingBar.hide(*this, sign);
+    TrainingShared::hideWithSign(*this, trainingBar, realQueue.empty(), "STATUS_STOP");
 }
 
-void BarrackObject::refreshIcon() {
-    if (trainingBar.isShown()) showTrainingBar(!realQueue.empty());
-}
+void BarrackObject::refreshIcon() { TrainingShared::refreshIcon(*this); }
 
 void BarrackObject::addToCity() {
     MapObject::addToCity();
@@ -357,46 +366,17 @@ void BarrackObject::setPosition(int x, int y) {
     trainingBar.setPosition(*this);
 }
 
-void BarrackObject::destroy() {
-    engine::RefPtr<MapObject> keep(this);
-    trainingBar.destroy(*this);
-    shownTroopType.clear();
-    MapObject::destroy();
-}
+void BarrackObject::destroy() { TrainingShared::destroy(*this); }
 
-void BarrackObject::setVisible(bool visible) {
-    MapObject::setVisible(visible);
-    if (!visible) showTrainingBar(false);
-}
+void BarrackObject::setVisible(bool visible) { TrainingShared::setVisible(*this, visible); }
 
 // ---- jobs: an upgrade pauses the training ----
 
-void BarrackObject::doUpgrade() {
-    const bool upgrading = state == kStateNormal;
-    if (upgrading) pausedElapsed = now() - startTime;
-    MapObject::doUpgrade();
-    if (!upgrading) return;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void BarrackObject::doUpgrade() { TrainingShared::doUpgrade(*this); }
 
-void BarrackObject::finishUpgrade(bool sendRequest) {
-    const bool wasUpgrading = state == kStateUpgrading;
-    MapObject::finishUpgrade(sendRequest);
-    if (!wasUpgrading || state != kStateNormal) return;
-    startTime = now() - pausedElapsed;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void BarrackObject::finishUpgrade(bool sendRequest) { TrainingShared::finishUpgrade(*this, sendRequest); }
 
-void BarrackObject::doCancelUpgrade() {
-    const bool wasUpgrading = state == kStateUpgrading;
-    MapObject::doCancelUpgrade();
-    if (!wasUpgrading || state != kStateNormal) return;
-    startTime = now() - pausedElapsed;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void BarrackObject::doCancelUpgrade() { TrainingShared::doCancelUpgrade(*this); }
 
 // ---- configuration and information ----
 

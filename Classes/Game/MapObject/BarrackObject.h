@@ -26,8 +26,11 @@ public:
     // One fewer: a pending one at once with its full price back, a sent one through the server.
     virtual void removeTroop(const std::string& type);
     // The finish-now button: everything is announced, the server asked, all of it finished.
-    virtual void quickTrain(engine::Ref* sender, unsigned event);
+    // False when it did not go ahead (nothing sent, or a cancellation waits): nothing to pay.
+    virtual bool quickTrain(engine::Ref* sender, unsigned event);
     virtual void quickTrain();
+    // Whether the finish-now button would go ahead now.
+    bool canQuickTrain() const { return !realQueue.empty() && cancelRequests.empty(); }
     // The head troop is done (the server's confirmation or the finish now).
     virtual void finishTroop(bool updateScreen);
     // The server's answer to the oldest cancellation.
@@ -81,8 +84,15 @@ public:
     // A troop's training time with its time bonus: time x (100 - bonus) / 100, never below 0.
     static long long trainingTimeOf(const std::string& type);
 
-    // A finish request of some barracks is in flight: one at a time over all of them.
-    static bool sentFinishTroop;
+    // The id of the barracks whose finish request is in flight (kNoFinishInFlight for none): one
+    // at a time over all of them; only the answer to it, or a city reload, clears it.
+    static int sentFinishTroop;
+    static constexpr int kNoFinishInFlight = 0;
+    // The answer to the finish request in flight: accepted finishes the troop of the barracks it
+    // names; refused (or unreadable) holds the barracks that asked until the server's copy of it.
+    static void onFinishAnswer(bool accepted, int answerId, long long time);
+    // The city is reloaded: no request of the old one is awaited any more.
+    static void forgetRequests();
     // The ids of the barracks whose cancellations await their answers, oldest first over all
     // barracks: a refused cancel's answer carries no id, so it belongs to the oldest.
     static std::vector<int> cancelOrder;
@@ -97,17 +107,24 @@ public:
     std::vector<std::string> cancelRequests;
     TrainTroopGUI* trainDialog = nullptr;
     bool isFull = false;
+    // Its finish was refused: no new finish request until the server's copy arrives (updateData).
+    bool waitingForCopy = false;
     std::string shownTroopType;
     TrainingBar trainingBar; // with the status sign and the working effect
 
     static constexpr int kAnnounceBefore = 2; // seconds before the only known troop is done
     static constexpr int kMaxOutstandingCancels = 2;
 
+    // For the shared tick: something queued, the head's whole time, the screen's time redrawn.
+    bool hasWork() const;
+    long long headTime() const;
+    void redrawScreenTime();
+
 private:
+    friend struct TrainingShared;
     void sendFirstTroop();
     void showTrainingBar(bool show);
     void refreshIcon();
     void refundTroop(const std::string& type);
     void refreshScreen();
-    bool dueWithNoRoom();
 };

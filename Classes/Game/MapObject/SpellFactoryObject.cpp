@@ -9,14 +9,13 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Train/CreateSpellGUI.h"
+#include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kOwnCityState = 0;
-constexpr int kLayoutEditingState = 7;
 constexpr const char* kIconFolder = "spell/spell_icon_small/";
 constexpr int kWorkingFrames = 4;
 constexpr float kWorkingRise = 52.f;
@@ -185,14 +184,15 @@ void SpellFactoryObject::cancelRealTroop(bool confirmed) {
 
 // ---- finish now ----
 
-void SpellFactoryObject::quickTrain(engine::Ref*, unsigned) {
-    if (spellQueue.empty()) return;
+bool SpellFactoryObject::quickTrain(engine::Ref*, unsigned) {
+    if (spellQueue.empty()) return false;
     if (!cancelRequests.empty()) {
         engine::log("SpellFactoryObject: no finish now while a cancellation waits");
-        return;
+        return false;
     }
     server()->sendQuickCreateSpell(id);
     quickTrain();
+    return true;
 }
 
 void SpellFactoryObject::quickTrain() {
@@ -224,24 +224,17 @@ void SpellFactoryObject::createSpell(engine::Ref*, unsigned) { showTrainDialog()
 
 // ---- the tick ----
 
-bool SpellFactoryObject::dueWithNoRoom() { return isFull && getTrainTimeRemain() <= 0; }
+bool SpellFactoryObject::hasWork() const { return !spellQueue.empty(); }
 
-void SpellFactoryObject::loop() {
-    const int gameState = GameDataMgr::gameState;
-    if (gameState != kOwnCityState && gameState != kLayoutEditingState) {
-        MapObject::loop();
-        return;
-    }
-    if (trainingBar.isShown() && (state != kStateNormal || dueWithNoRoom() || spellQueue.empty()))
-        showTrainingBar(false);
-    MapObject::loop();
-    if (state != kStateNormal || spellQueue.empty() || !data()->troopsKnown) return;
-    if (!dueWithNoRoom()) showTrainingBar(true);
-    trainingBar.update(getTrainTimeRemain(), brewingTimeOf(spellQueue.front()));
-    loopTrain();
-    if (CreateSpellGUI* screen = CreateSpellGUI::getCurInstance())
-        if (screen->getBuilding() == this) screen->updateTime();
+long long SpellFactoryObject::headTime() const { return brewingTimeOf(spellQueue.front()); }
+
+void SpellFactoryObject::redrawScreenTime() {
+    CreateSpellGUI* screen = CreateSpellGUI::getCurInstance();
+    TrainDialogGUI* window = TrainDialogGUI::getCurInstance();
+    if (screen && screen->getBuilding() == this && window && window->shows(this)) screen->updateTime();
 }
+
+void SpellFactoryObject::loop() { TrainingShared::loop(*this); }
 
 // ---- pictures ----
 
@@ -253,20 +246,14 @@ void SpellFactoryObject::showTrainingBar(bool show) {
         trainingBar.show(*this, kIconFolder + head + ".png", workingEffectOf(head));
         return;
     }
-    std::string sign;
-    if (state == kStateNormal && GameDataMgr::gameState == kOwnCityState)
-        sign = getNumOfSpell() < factory.capacity ? "STATUS_FREE" : "STATUS_FULL";
-    trainingBar.hide(*this, sign);
+    TrainingShared::hideWithSign(*this, trainingBar, getNumOfSpell() < factory.capacity, "STATUS_FULL");
 }
 
-void SpellFactoryObject::refreshIcon() {
-    if (trainingBar.isShown()) showTrainingBar(!spellQueue.empty());
-}
+void SpellFactoryObject::refreshIcon() { TrainingShared::refreshIcon(*this); }
 
 void SpellFactoryObject::addToCity() {
     MapObject::addToCity();
     trainingBar.addToCity(*this);
-    CreateSpellGUI::getInstance()->setBuilding(this);
 }
 
 void SpellFactoryObject::setPosition(int x, int y) {
@@ -274,46 +261,17 @@ void SpellFactoryObject::setPosition(int x, int y) {
     trainingBar.setPosition(*this);
 }
 
-void SpellFactoryObject::destroy() {
-    engine::RefPtr<MapObject> keep(this);
-    trainingBar.destroy(*this);
-    shownTroopType.clear();
-    MapObject::destroy();
-}
+void SpellFactoryObject::destroy() { TrainingShared::destroy(*this); }
 
-void SpellFactoryObject::setVisible(bool visible) {
-    MapObject::setVisible(visible);
-    if (!visible) showTrainingBar(false);
-}
+void SpellFactoryObject::setVisible(bool visible) { TrainingShared::setVisible(*this, visible); }
 
 // ---- jobs: an upgrade pauses the brewing ----
 
-void SpellFactoryObject::doUpgrade() {
-    const bool upgrading = state == kStateNormal;
-    if (upgrading) pausedElapsed = now() - startTime;
-    MapObject::doUpgrade();
-    if (!upgrading) return;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void SpellFactoryObject::doUpgrade() { TrainingShared::doUpgrade(*this); }
 
-void SpellFactoryObject::finishUpgrade(bool sendRequest) {
-    const bool wasUpgrading = state == kStateUpgrading;
-    MapObject::finishUpgrade(sendRequest);
-    if (!wasUpgrading || state != kStateNormal) return;
-    startTime = now() - pausedElapsed;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void SpellFactoryObject::finishUpgrade(bool sendRequest) { TrainingShared::finishUpgrade(*this, sendRequest); }
 
-void SpellFactoryObject::doCancelUpgrade() {
-    const bool wasUpgrading = state == kStateUpgrading;
-    MapObject::doCancelUpgrade();
-    if (!wasUpgrading || state != kStateNormal) return;
-    startTime = now() - pausedElapsed;
-    trainingBar.hide(*this, "");
-    shownTroopType.clear();
-}
+void SpellFactoryObject::doCancelUpgrade() { TrainingShared::doCancelUpgrade(*this); }
 
 // ---- configuration and information ----
 

@@ -22,8 +22,11 @@ public:
     virtual void addSpell(const std::string& type);
     // Asks the server to cancel one of that spell.
     virtual void removeTroop(const std::string& type);
-    virtual void quickTrain(engine::Ref* sender, unsigned event);
+    // False when it did not go ahead (nothing queued, or a cancellation waits): nothing to pay.
+    virtual bool quickTrain(engine::Ref* sender, unsigned event);
     virtual void quickTrain();
+    // Whether the finish-now button would go ahead now.
+    bool canQuickTrain() const { return !spellQueue.empty() && cancelRequests.empty(); }
     // The head spell is brewed.
     virtual void finishTroop(bool updateScreen);
     // The server's answer to the oldest cancellation.
@@ -89,9 +92,14 @@ public:
 
     static constexpr int kMaxOutstandingCancels = 2;
 
+    // For the shared tick: something queued, the head's whole time, the screen's time redrawn.
+    bool hasWork() const;
+    long long headTime() const;
+    void redrawScreenTime();
+
 private:
+    friend struct TrainingShared;
     void showTrainingBar(bool show);
     void refreshIcon();
     void refreshScreen(bool list);
-    bool dueWithNoRoom();
 };

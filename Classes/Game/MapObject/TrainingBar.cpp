@@ -5,6 +5,7 @@
 #include "Engine/GUI/framework/control/Progressbar.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/StatusBuilding.h"
 #include "Game/GUIs/Common/InfoBar.h"
 #include "Game/Map/CityMap.h"
@@ -146,4 +147,16 @@ void TrainingBar::destroy(MapObject& owner) {
     }
     shown = false;
     icon.clear();
+}
+
+long long TrainingShared::now() { return Utility::getCurTime(); }
+
+int TrainingShared::gameState() { return GameDataMgr::gameState; }
+
+bool TrainingShared::troopsKnown() { return GameDataMgr::getInstance()->troopsKnown; }
+
+void TrainingShared::hideWithSign(MapObject& owner, TrainingBar& bar, bool free, const char* otherKey) {
+    std::string sign;
+    if (owner.state == MapObject::kStateNormal && gameState() == kOwnCityState) sign = free ? "STATUS_FREE" : otherKey;
+    bar.hide(owner, sign);
 }

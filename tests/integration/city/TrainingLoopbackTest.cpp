@@ -125,35 +125,38 @@ TEST_F(TrainingLoopback, TrainFinishAndCancelTakeTheServersAnswers) {
 }
 
 // A refused train, finish or finish now: the barracks are asked for again and take the server's
-// copy (nothing in training); a refused cancel is only dropped, with nothing back.
+// copy (nothing in training); a refused train or finish now asks for the player and the city too,
+// and the army is the server's again (the finish now had added its troops here); a refused cancel
+// is only dropped, with nothing back.
 TEST_F(TrainingLoopback, RefusedRequestsLeaveTheBarracksAsTheServerHoldsThem) {
     struct Case {
         const char* name;
         int command;
         std::function<void()> act;
         int updatesAsked;
+        int playerAndCityAsked;
     };
     const Case cases[] = {
-        {"train", 11001, [] { barrack()->addTroop("ARM_1"); }, 1},
+        {"train", 11001, [] { barrack()->addTroop("ARM_1"); }, 1, 1},
         {"finish", 11003,
          [] {
              barrack()->realQueue = {TroopStruct("ARM_1", 2, 1)};
              barrack()->startTime = Utility::getCurTime();
              tickWhenDue();
          },
-         1},
+         1, 0},
         {"finish now", 11004, // (its code also brings the disconnect notice up)
          [] {
              barrack()->realQueue = {TroopStruct("ARM_1", 2, 1)};
              barrack()->quickTrain(nullptr, 0);
          },
-         1},
+         1, 1},
         {"cancel", 11002,
          [] {
              barrack()->realQueue = {TroopStruct("ARM_1", 2, 1)};
              barrack()->removeTroop("ARM_1");
          },
-         0},
+         0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,8 +170,15 @@ TEST_F(TrainingLoopback, RefusedRequestsLeaveTheBarracksAsTheServerHoldsThem) {
         ASSERT_TRUE(server.waitForLines("RECV 1 " + std::to_string(c.command) + " ", 1));
         if (c.updatesAsked) {
             ASSERT_TRUE(pumpUntil([&server] { return received(server, 11014) == 1; }));
-            ASSERT_TRUE(pumpUntil([] { return barrack()->realQueue.empty(); })) << "the server's copy";
+            ASSERT_TRUE(pumpUntil([] { return barrack() && barrack()->realQueue.empty(); })) << "the server's copy";
             EXPECT_FALSE(BarrackObject::sentFinishTroop);
+            if (c.playerAndCityAsked) {
+                ASSERT_TRUE(pumpUntil([&server] { return received(server, 1002) == 2; }));
+                ASSERT_TRUE(pumpUntil([] { return data()->troopsKnown && data()->getTroopNumber("ARM_1") == 3; }))
+                    << "the server's army";
+            }
+            EXPECT_EQ(received(server, 1001), 1 + c.playerAndCityAsked);
+            EXPECT_EQ(received(server, 1002), 1 + c.playerAndCityAsked);
         } else {
             ASSERT_TRUE(pumpUntil([] { return barrack()->cancelRequests.empty(); }));
             EXPECT_EQ(barrack()->realQueue, (std::vector<TroopStruct>{{"ARM_1", 2, 1}}));

@@ -15,6 +15,8 @@
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/TrainingCommands.h"
 
@@ -83,6 +85,12 @@ public:
         barrack->startTime = Utility::getCurTime() - elapsed;
     }
     static int armyOf(const char* type) { return data()->getTroopNumber(type); }
+    // The server's answer to the finish request in flight: accepted for that barracks, with the
+    // next troop's start time; refused (code != 0) with an empty body.
+    static void answerFinish(int code, int barrackId = 0, long long time = 0) {
+        const Body body = code == 0 ? Body().intv(barrackId).dbl(static_cast<double>(time)) : Body();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::FINISH_TRAIN_TROOP, code, body)));
+    }
 
     ArmyCampObject* camp = nullptr;
     BarrackObject* barrack = nullptr;
@@ -125,7 +133,7 @@ TEST_F(Barracks, TheFinishIsAskedOnceOnTheFirstTickSixteenSecondsOn) {
     tickAt(18, other);
     EXPECT_EQ(sentCount(training_cmd::FINISH_TRAIN_TROOP), 1) << "one finish in flight over all barracks";
 
-    barrack->finishTroop(true);
+    answerFinish(0, 7, kNow + 15);
     EXPECT_FALSE(BarrackObject::sentFinishTroop);
     tickAt(19, other);
     EXPECT_EQ(sentCount(training_cmd::FINISH_TRAIN_TROOP), 2);
@@ -187,6 +195,8 @@ TEST_F(Barracks, BackToBackTroopsStartAtThePreviousDueTime) {
     Utility::setCurTime(kNow + 20); // the answer takes its time
     barrack->finishTroop(true);
     EXPECT_EQ(barrack->startTime, kNow + 15);
+    answerFinish(0, 99, kNow + 15); // its confirmation, for a barracks not in this city
+    EXPECT_EQ(barrack->realQueue, (std::vector<TroopStruct>{{"ARM_1", 1, 1}}));
     EXPECT_EQ(barrack->realQueue, (std::vector<TroopStruct>{{"ARM_1", 1, 1}}));
     EXPECT_EQ(armyOf("ARM_1"), 1);
     tickAt(30);
@@ -385,10 +395,13 @@ TEST_F(Barracks, TheServersCopyReplacesTheSentQueue) {
     wire_bytes::head(body, 99, "BAR_1", 0, 0, 2, 1, 1, 1); // no such barracks here
     body.shortv(0);
     wire_bytes::tail(body, 0, 0, 0);
-    BarrackObject::sentFinishTroop = true;
+    data()->researchLevels = {TroopStruct("ARM_2", 0, 3)};
+    barrack->waitingForCopy = true;
+    BarrackObject::sentFinishTroop = 8; // another barracks' request: its answer is still to come
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::UPDATE_BARRACK, 0, body)));
-    EXPECT_FALSE(BarrackObject::sentFinishTroop);
-    EXPECT_EQ(barrack->realQueue, (std::vector<TroopStruct>{{"ARM_2", 4, 0}}));
+    EXPECT_EQ(BarrackObject::sentFinishTroop, 8);
+    EXPECT_FALSE(barrack->waitingForCopy) << "the copy came: it may ask again";
+    EXPECT_EQ(barrack->realQueue, (std::vector<TroopStruct>{{"ARM_2", 4, 3}})) << "at the researched level";
     EXPECT_EQ(barrack->pendingQueue, (std::vector<TroopStruct>{{"ARM_2", 1, 1}})) << "not sent yet: kept";
     EXPECT_EQ(barrack->startTime, kNow - 4);
     EXPECT_EQ(barrack->level, 2);
@@ -405,8 +418,9 @@ TEST_F(Barracks, TheServersCopyReplacesTheSentQueue) {
     EXPECT_EQ(barrack->level, 2);
 }
 
-// Refused requests leave the barracks resynchronised; a refused cancel is the oldest's, over
-// all barracks, and only drops it.
+// Refused requests leave the barracks resynchronised, and the player and the city too where the
+// army or the money already changed here (a train's price, a finish now's troops); a refused
+// cancel is the oldest's, over all barracks, and only drops it.
 TEST_F(Barracks, RefusedAnswers) {
     struct Case {
         const char* name;
@@ -414,22 +428,26 @@ TEST_F(Barracks, RefusedAnswers) {
         std::function<void(Barracks&)> arrange;
         std::function<bool(Barracks&)> done;
         int updatesAsked;
+        bool playerAndCityAsked;
     };
     const Case cases[] = {
         {"train", training_cmd::TRAIN_TROOP, [](Barracks& t) { t.barrack->addTroop("ARM_1"); },
-         [](Barracks& t) { return t.barrack->realQueue.size() == 1; }, 1},
+         [](Barracks& t) { return t.barrack->realQueue.size() == 1; }, 1, true},
         {"finish", training_cmd::FINISH_TRAIN_TROOP,
          [](Barracks& t) {
              t.training({TroopStruct("ARM_1", 1, 1)});
              t.tickAt(16);
          },
-         [](Barracks& t) { return !BarrackObject::sentFinishTroop && armyOf("ARM_1") == 0; }, 1},
+         [](Barracks& t) {
+             return !BarrackObject::sentFinishTroop && t.barrack->waitingForCopy && armyOf("ARM_1") == 0;
+         },
+         1, false},
         {"finish now", training_cmd::QUICK_TRAINING,
          [](Barracks& t) {
              t.training({TroopStruct("ARM_1", 1, 1)});
              t.barrack->quickTrain(nullptr, 0);
          },
-         [](Barracks&) { return armyOf("ARM_1") == 1; }, 1},
+         [](Barracks&) { return armyOf("ARM_1") == 1; }, 1, true},
         {"cancel", training_cmd::CANCEL_TRAIN_TROOP,
          [](Barracks& t) {
              BarrackObject* other = addBarrack(8);
@@ -443,7 +461,7 @@ TEST_F(Barracks, RefusedAnswers) {
              return other->cancelRequests.empty() && t.barrack->cancelRequests.size() == 1 &&
                     other->realQueue.size() == 1 && data()->getMoney("elixir") == 1000;
          },
-         0},
+         0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,6 +472,164 @@ TEST_F(Barracks, RefusedAnswers) {
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, 5, Body())));
         EXPECT_TRUE(c.done(*this));
         EXPECT_EQ(sentCount(training_cmd::UPDATE_BARRACK), c.updatesAsked);
+        EXPECT_EQ(sentCount(player_cmd::GET_PLAYER_INFO), c.playerAndCityAsked);
+        EXPECT_EQ(sentCount(city_cmd::GET_BUILDING_INFO), c.playerAndCityAsked);
+    }
+}
+
+// Only the answer to the finish request in flight ends it, whatever it says and whichever
+// barracks it names; another barracks' finish now or the server's copy leaves it in flight, and
+// the barracks that asked does not ask twice.
+TEST_F(Barracks, OnlyTheAnswerEndsTheFinishInFlight) {
+    struct Case {
+        const char* name;
+        std::function<void(Barracks&)> event;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"accepted", [](Barracks&) { answerFinish(0, 7, kNow + 15); }, true},
+        {"accepted for a barracks not in this city", [](Barracks&) { answerFinish(0, 99, kNow + 15); }, true},
+        {"refused", [](Barracks&) { answerFinish(4); }, true},
+        {"unreadable",
+         [](Barracks&) {
+             ASSERT_TRUE(reply_fixtures::deliver(
+                 wire_bytes::reply(training_cmd::FINISH_TRAIN_TROOP, 0, Body().intv(7)))); // no time
+         },
+         true},
+        {"another barracks' finish now",
+         [](Barracks&) {
+             BarrackObject* quick = addBarrack(9);
+             quick->realQueue = {TroopStruct("ARM_1", 1, 1)};
+             quick->quickTrain(nullptr, 0);
+         },
+         false},
+        {"the server's copy",
+         [](Barracks&) {
+             Body body;
+             body.shortv(1);
+             wire_bytes::head(body, 8, "BAR_1", kNow, 0, MapObject::kStateNormal, 1, 1, 1)
+                 .shortv(1)
+                 .str("ARM_1")
+                 .shortv(1);
+             wire_bytes::tail(body, 0, 0, 0);
+             ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::UPDATE_BARRACK, 0, body)));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        BarrackObject* other = addBarrack(8);
+        other->realQueue = {TroopStruct("ARM_1", 1, 1)};
+        other->startTime = kNow;
+        training({TroopStruct("ARM_1", 2, 1)});
+        tickAt(16);
+        ASSERT_EQ(BarrackObject::sentFinishTroop, 7);
+        c.event(*this);
+        EXPECT_EQ(BarrackObject::sentFinishTroop == BarrackObject::kNoFinishInFlight, c.ended);
+        tickAt(17, other);
+        tickAt(17);
+        EXPECT_EQ(sentCount(training_cmd::FINISH_TRAIN_TROOP), c.ended ? 2 : 1);
+    }
+}
+
+// A refused finish: the barracks waits for the server's copy instead of asking again each tick.
+TEST_F(Barracks, ARefusedFinishWaitsForTheServersCopy) {
+    training({TroopStruct("ARM_1", 2, 1)});
+    tickAt(16);
+    sent.clear();
+    answerFinish(4);
+    EXPECT_EQ(sentCount(training_cmd::UPDATE_BARRACK), 1);
+    for (int s = 17; s < 30; ++s) tickAt(s);
+    EXPECT_EQ(sentCount(training_cmd::FINISH_TRAIN_TROOP), 0) << "still due, but held";
+
+    Body body;
+    body.shortv(1);
+    wire_bytes::head(body, 7, "BAR_1", kNow, 0, MapObject::kStateNormal, 1, 1, 1).shortv(1).str("ARM_1").shortv(2);
+    wire_bytes::tail(body, 0, 0, 0);
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::UPDATE_BARRACK, 0, body)));
+    tickAt(30);
+    EXPECT_EQ(sentCount(training_cmd::FINISH_TRAIN_TROOP), 1) << "the copy came: asked again";
+}
+
+// Without the copy (refused) the player and the city are asked for: they bring new barracks.
+TEST_F(Barracks, ARefusedCopyAsksForTheCity) {
+    sent.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::UPDATE_BARRACK, 5, Body())));
+    EXPECT_EQ(sentCount(player_cmd::GET_PLAYER_INFO), 1);
+    EXPECT_EQ(sentCount(city_cmd::GET_BUILDING_INFO), 1);
+}
+
+// A city reload forgets the requests of the old city: a finish in flight and cancellations.
+TEST_F(Barracks, AReloadForgetsTheRequestsInFlight) {
+    training({TroopStruct("ARM_1", 2, 1)});
+    tickAt(16);
+    barrack->removeTroop("ARM_1");
+    ASSERT_EQ(BarrackObject::sentFinishTroop, 7);
+    ASSERT_EQ(BarrackObject::cancelOrder, std::vector<int>{7});
+    data()->resetDataCity();
+    EXPECT_EQ(BarrackObject::sentFinishTroop, BarrackObject::kNoFinishInFlight);
+    EXPECT_TRUE(BarrackObject::cancelOrder.empty());
+}
+
+// A barracks left in the cancel order with nothing waiting does not take another's answer.
+TEST_F(Barracks, ACancelAnswerPassesOverBarracksWithNothingWaiting) {
+    BarrackObject* other = addBarrack(8);
+    training({TroopStruct("ARM_1", 2, 1)});
+    barrack->removeTroop("ARM_1");
+    BarrackObject::cancelOrder = {8, 7};
+    other->cancelRealTroop(true); // an answer for 8, which waits on nothing
+    EXPECT_EQ(BarrackObject::cancelOrder, std::vector<int>{7}) << "its id goes all the same";
+
+    BarrackObject::cancelOrder = {8, 7};
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::CANCEL_TRAIN_TROOP, 5, Body())));
+    EXPECT_TRUE(barrack->cancelRequests.empty()) << "the refusal is 7's";
+    EXPECT_TRUE(BarrackObject::cancelOrder.empty());
+}
+
+// An unreadable cancel answer is a refusal: the oldest cancellation goes, the server's copy is
+// asked for.
+TEST_F(Barracks, AnUnreadableCancelAnswerIsARefusal) {
+    training({TroopStruct("ARM_1", 2, 1)});
+    barrack->removeTroop("ARM_1");
+    sent.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(training_cmd::CANCEL_TRAIN_TROOP, 0, Body().intv(7))));
+    EXPECT_TRUE(barrack->cancelRequests.empty());
+    EXPECT_TRUE(BarrackObject::cancelOrder.empty());
+    EXPECT_EQ(barrack->realQueue, (std::vector<TroopStruct>{{"ARM_1", 2, 1}}));
+    EXPECT_EQ(data()->getMoney("elixir"), 1000);
+    EXPECT_EQ(sentCount(training_cmd::UPDATE_BARRACK), 1);
+}
+
+// The screen's finish now pays only when the barracks goes ahead.
+TEST_F(Barracks, TheScreensFinishNowPaysOnlyWhenItGoesAhead) {
+    struct Case {
+        const char* name;
+        std::function<void(Barracks&)> arrange;
+        bool goesAhead;
+    };
+    const Case cases[] = {
+        {"sent troops", [](Barracks&) {}, true},
+        {"a cancellation waits", [](Barracks& t) { t.barrack->cancelRequests = {"ARM_1"}; }, false},
+        {"nothing sent", [](Barracks& t) { t.barrack->realQueue.clear(); }, false},
+        {"too few G", [](Barracks&) { data()->setMoney("coin", 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        data()->setMoney("coin", 500);
+        training({TroopStruct("ARM_1", 2, 1)}, 3);
+        barrack->showTrainDialog();
+        const int price = Utility::getCostToBuyTime(static_cast<int>(barrack->totalTrainTime())).amount;
+        ASSERT_GT(price, 0);
+        c.arrange(*this);
+        const long long coin = data()->getMoney("coin");
+        EXPECT_EQ(TrainTroopGUI::getInstance()->quickTrain(), c.goesAhead);
+        EXPECT_EQ(data()->getMoney("coin"), c.goesAhead ? coin - price : coin);
+        EXPECT_EQ(sentCount(training_cmd::QUICK_TRAINING), c.goesAhead);
+        EXPECT_EQ(armyOf("ARM_1"), c.goesAhead ? 2 : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Train/CreateSpellGUI.h"
@@ -136,7 +137,8 @@ TEST_F(SpellFactory, QueueFiguresOnExactTimes) {
     EXPECT_EQ(factory->getNumOfSpell(), 4);
 }
 
-// Capacity 2 with two spells held: the due spell waits ("STATUS_FULL") until one is used.
+// Capacity 2 with two spells held: the due spell waits ("STATUS_FULL") until one is used; once
+// brewed, the sign is drawn anew from what is held.
 TEST_F(SpellFactory, AFullFactoryHoldsItsFinishedSpell) {
     data()->spellList = {spell("SPE_2", 2)};
     factory->spellQueue = {spell("SPE_1", 1)};
@@ -149,9 +151,12 @@ TEST_F(SpellFactory, AFullFactoryHoldsItsFinishedSpell) {
     EXPECT_EQ(factory->getTrainTimeRemain(), 0);
     EXPECT_FALSE(factory->trainingBar.isShown());
     EXPECT_EQ(factory->trainingBar.getSignKey(), "STATUS_FULL");
-    data()->removeSpell("SPE_2", 1);
+    data()->removeSpell("SPE_2", 2);
     tickAt(701);
     EXPECT_EQ(sentCount(training_cmd::FINISH_SPELL), 1);
+    factory->finishTroop(true);
+    EXPECT_EQ(factory->trainingBar.getSignKey(), "STATUS_FREE") << "one held of two";
+    factory->spellQueue = {spell("SPE_1", 1)};
     factory->finishTroop(true);
     EXPECT_EQ(factory->trainingBar.getSignKey(), "STATUS_FULL") << "two held again";
 }
@@ -304,6 +309,86 @@ TEST_F(SpellFactory, RefusedAnswers) {
         EXPECT_TRUE(factory->cancelRequests.empty());
         EXPECT_EQ(data()->getMoney("elixir"), 1000);
     }
+}
+
+// An answer that cannot be read is a refusal: the oldest cancellation goes, a finish may be asked
+// again, and the city is asked for.
+TEST_F(SpellFactory, UnreadableAnswersAreRefusals) {
+    const struct {
+        const char* name;
+        int command;
+    } cases[] = {{"brew", training_cmd::CREATE_SPELL},
+                 {"cancel", training_cmd::CANCEL_SPELL},
+                 {"finish", training_cmd::FINISH_SPELL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        factory->spellQueue = {spell("SPE_1", 2)};
+        factory->startTime = kNow;
+        factory->removeTroop("SPE_1");
+        tickAt(601);
+        ASSERT_TRUE(factory->finishSpellSent);
+        sent.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, 0, Body()))); // the time is missing
+        EXPECT_EQ(sentCount(player_cmd::GET_PLAYER_INFO), 1);
+        EXPECT_EQ(sentCount(city_cmd::GET_BUILDING_INFO), 1);
+        EXPECT_EQ(factory->finishSpellSent, c.command != training_cmd::FINISH_SPELL);
+        EXPECT_EQ(factory->cancelRequests.empty(), c.command == training_cmd::CANCEL_SPELL);
+        EXPECT_EQ(factory->getQueueLength(), 2) << "nothing brewed or cancelled here";
+    }
+}
+
+// The screen's finish now pays only when the factory goes ahead.
+TEST_F(SpellFactory, TheScreensFinishNowPaysOnlyWhenItGoesAhead) {
+    struct Case {
+        const char* name;
+        std::function<void(SpellFactory&)> arrange;
+        bool goesAhead;
+    };
+    const Case cases[] = {
+        {"spells queued", [](SpellFactory&) {}, true},
+        {"a cancellation waits", [](SpellFactory& t) { t.factory->cancelRequests = {"SPE_1"}; }, false},
+        {"nothing queued", [](SpellFactory& t) { t.factory->spellQueue.clear(); }, false},
+        {"too few G", [](SpellFactory&) { data()->setMoney("coin", 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        data()->setMoney("coin", 5000);
+        factory->spellQueue = {spell("SPE_1", 1)};
+        factory->startTime = kNow;
+        factory->showTrainDialog();
+        const int price = Utility::getCostToBuyTime(static_cast<int>(factory->totalTrainTime())).amount;
+        ASSERT_GT(price, 0);
+        c.arrange(*this);
+        const long long coin = data()->getMoney("coin");
+        EXPECT_EQ(CreateSpellGUI::getInstance()->quickTrain(), c.goesAhead);
+        EXPECT_EQ(data()->getMoney("coin"), c.goesAhead ? coin - price : coin);
+        EXPECT_EQ(sentCount(training_cmd::QUICK_CREATE_SPELL), c.goesAhead);
+        EXPECT_EQ(held("SPE_1"), c.goesAhead ? 1 : 0);
+    }
+}
+
+// A factory placed in a city binds no screen; the time is redrawn only while the window shows it.
+TEST_F(SpellFactory, TheSpellScreenFollowsTheFactoryOnlyWhileShown) {
+    CreateSpellGUI* screen = CreateSpellGUI::getInstance();
+    screen->setBuilding(nullptr);
+    auto* friends = testing_support::addObject<SpellFactoryObject>(31, "SPF_1", 2, 2);
+    friends->addToCity();
+    EXPECT_EQ(screen->getBuilding(), nullptr);
+
+    factory->spellQueue = {spell("SPE_1", 2)};
+    factory->startTime = kNow;
+    factory->showTrainDialog();
+    const int shownTicks = screen->getRefreshes().time;
+    tickAt(1);
+    EXPECT_EQ(screen->getRefreshes().time, shownTicks + 1);
+    CityMgr::getInstance()->hideTrainTroop();
+    screen->setBuilding(factory); // still bound, the window closed
+    tickAt(2);
+    EXPECT_EQ(screen->getRefreshes().time, shownTicks + 1);
 }
 
 // The spell screen: bound by the factory's button, refreshed by its finishes and its ticks.

@@ -290,9 +290,18 @@ std::vector<RowCase> rowCases() {
              return object<SpellFactoryObject>(30)->spellQueue.empty() && data()->spellList.size() == 1 &&
                     object<MapObject>(30)->startTime == 8000;
          }},
-        {"11014 barracks updated", training_cmd::UPDATE_BARRACK, Body(), false,
-         [](ReplyRows&) { BarrackObject::sentFinishTroop = true; },
-         [](ReplyRows&) { return !BarrackObject::sentFinishTroop; }},
+        {"11014 barracks updated", training_cmd::UPDATE_BARRACK,
+         [] {
+             Body body;
+             body.shortv(1);
+             wire_bytes::head(body, 2, "BAR_1", 7000, 0, 0, 1, 3, 4).shortv(0);
+             return wire_bytes::tail(body, 0, 0, 0);
+         }(),
+         false, [](ReplyRows&) { object<BarrackObject>(2)->waitingForCopy = true; },
+         [](ReplyRows&) {
+             const auto* barrack = object<BarrackObject>(2);
+             return barrack->startTime == 7000 && !barrack->waitingForCopy;
+         }},
     };
 }
 

@@ -22,6 +22,9 @@ public:
     virtual void updateListItem() { ++refreshed.listItem; }
     virtual void updateTime() { ++refreshed.time; }
     virtual void updateQuickFinish() { ++refreshed.quickFinish; }
+    // The finish-now button: the factory's remaining time is paid in G, then finished. Nothing is
+    // paid when the factory would not go ahead or the G are short. True when it went ahead.
+    virtual bool quickTrain();
     // The page the training window embeds; made on first use.
     engine::Node* getPanel();
 

@@ -28,6 +28,8 @@ public:
     // Closes the window; the picks not yet sent go out, the object is let go.
     virtual void closeDialog();
     bool isShowing() const { return shown; }
+    // Showing the pages of that object.
+    bool shows(const ObjectWithTrainDialog* object) const { return shown && object && building == object; }
     // The window's title line.
     virtual void updateTitle(const std::string& text) { title = text; }
     const std::string& getTitle() const { return title; }

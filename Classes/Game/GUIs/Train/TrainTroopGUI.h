@@ -30,6 +30,10 @@ public:
     // Whether the barracks shown may queue one more of that troop: its queue's housing space plus
     // the troop's stays within the level's "queueLength".
     bool canAdd(const std::string& troop) const;
+    // The finish-now button: the barracks' remaining time is paid in G, then finished. Nothing is
+    // paid when the barracks would not go ahead (nothing sent, a cancellation waiting) or the G
+    // are short. True when it went ahead.
+    virtual bool quickTrain();
 
     struct Refreshes {
         int training = 0;

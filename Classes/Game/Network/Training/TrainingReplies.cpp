@@ -35,12 +35,24 @@ void resyncBarracks(ServerCommunication& s, int command, int code) {
     s.sendUpdateBarrack();
 }
 
-// A refused spell request: the city, spells held and queued with it, is asked for again.
+// A refused spell request (or barracks copy): the city, spells held and queued with it, is asked
+// for again.
 void resyncSpells(ServerCommunication& s, int command, int code) {
     engine::log("spell request %d refused with %d: the city is asked for again", command, code);
     s.getUserInfo();
     s.getBuildingInfo();
 }
+
+// A refused train or finish now: the barracks' copy carries no army and no money, and the army
+// (finish now) or the price (the screen's) already changed here: the player and city come too.
+void resyncArmy(ServerCommunication& s, int command, int code) {
+    resyncBarracks(s, command, code);
+    engine::log("barracks request %d refused: the player and the city are asked for again", command);
+    s.getUserInfo();
+    s.getBuildingInfo();
+}
+
+void reportUnreadable(int command) { engine::log("training reply %d could not be read: taken as a refusal", command); }
 
 int trainTroop(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiverTrainTroop> x(p);
@@ -50,30 +62,39 @@ int trainTroop(ServerCommunication& s, CPacket* p) {
         if (auto* barrack = building<BarrackObject>(x.r.objectId)) barrack->onTrainingStarted(x.r.time);
     } else {
         engine::log("fail........... %d", x.code());
-        resyncBarracks(s, x.r.getCommandId(), x.code());
+        resyncArmy(s, x.r.getCommandId(), x.code());
     }
     return x.code();
 }
 
-// A refused cancel carries no barracks id: it answers the oldest cancellation waiting.
-int cancelTraining(ServerCommunication&, CPacket* p) {
+// A refused cancel carries no barracks id: it answers the oldest cancellation waiting. An
+// unreadable one is a refusal whose outcome is unknown: the server's copy is asked for.
+int cancelTraining(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiverTrainTroop> x(p);
-    if (!x.whole) return 0;
     if (BarrackObject* barrack = BarrackObject::cancelAnswerOwner(x.ok() ? x.r.objectId : 0))
         barrack->onTrainingCancelAnswer(x.ok(), x.r.time);
+    if (!x.whole) {
+        reportUnreadable(training_cmd::CANCEL_TRAIN_TROOP);
+        resyncBarracks(s, training_cmd::CANCEL_TRAIN_TROOP, 0);
+    }
     return 0;
 }
 
+// Any answer, readable or not, ends the finish request in flight.
 int finishTroop(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiverTrainTroop> x(p);
-    if (!x.whole) return 0;
-    CityMgr::getInstance()->onFinishTroopAnswer(x.ok(), x.r.objectId, x.r.time);
+    if (!x.whole) reportUnreadable(training_cmd::FINISH_TRAIN_TROOP);
+    CityMgr::getInstance()->onFinishTroopAnswer(x.ok(), x.whole ? x.r.objectId : 0, x.whole ? x.r.time : 0);
     return 0;
 }
 
-int updateBarrack(ServerCommunication&, CPacket* p) {
+// A barracks held for this copy would wait for ever without it: the whole city comes instead.
+int updateBarrack(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveUpdateBarrack> x(p);
-    if (x.ok()) data()->updateDataBarracks(&x.r);
+    if (x.ok())
+        data()->updateDataBarracks(&x.r);
+    else
+        resyncSpells(s, training_cmd::UPDATE_BARRACK, x.code());
     return 0;
 }
 
@@ -81,7 +102,7 @@ int quickTraining(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     s.stopWaitRespond();
     engine::log("=========QUICK_TRAIN_TROOP finish=========");
-    if (x.whole && !x.ok()) resyncBarracks(s, x.r.getCommandId(), x.code());
+    if (x.whole && !x.ok()) resyncArmy(s, x.r.getCommandId(), x.code());
     return x.code();
 }
 
@@ -98,28 +119,35 @@ int research(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// A refused or unreadable spell answer: the cancel's oldest cancellation is dropped, a finish may
+// be asked again. A refused cancel changed nothing else; anything else is resynchronised.
+int spellRefused(ServerCommunication& s, SpellFactoryObject* factory, int command, int code, bool readable) {
+    if (command == training_cmd::CANCEL_SPELL) {
+        if (factory) factory->onSpellCancelAnswer(false, 0);
+        if (readable) return 0;
+    }
+    if (command == training_cmd::FINISH_SPELL && factory) factory->finishRefused();
+    if (!readable) reportUnreadable(command);
+    resyncSpells(s, command, code);
+    return 0;
+}
+
 // 11008 - 11010: the spell factory's new job start time (a double after the header). The
 // cancel's code is never reported.
 int spell(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    const int command = x.r.getCommandId();
+    const int command = p->getCommandId(); // the row's, also when the body is unreadable
     const int reported = command == training_cmd::CANCEL_SPELL ? 0 : x.code();
     auto* factory = dynamic_cast<SpellFactoryObject*>(data()->getBuilding(std::string("SPF_1")));
-    if (!x.whole) return 0;
+    if (!x.whole) return spellRefused(s, factory, command, 0, false);
     if (!x.ok()) {
-        // A refused cancel only drops the oldest cancellation: nothing else changed.
-        if (command == training_cmd::CANCEL_SPELL) {
-            if (factory) factory->onSpellCancelAnswer(false, 0);
-            return reported;
-        }
-        if (command == training_cmd::FINISH_SPELL && factory) factory->finishRefused();
-        resyncSpells(s, command, x.code());
+        spellRefused(s, factory, command, x.code(), true);
         return reported;
     }
     const long long time = x.r.getDouble();
     if (x.r.hasOverrun()) {
         reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
-        return 0;
+        return spellRefused(s, factory, command, 0, false);
     }
     if (factory) {
         if (command == training_cmd::CANCEL_SPELL)

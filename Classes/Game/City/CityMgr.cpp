@@ -187,6 +187,13 @@ template <class T> std::vector<engine::RefPtr<T>> heldCopy(const std::vector<T*>
     return std::vector<engine::RefPtr<T>>(list.begin(), list.end());
 }
 
+// One tick of each walker of the list, over a held copy: a walker's loop may take itself or
+// another off; one taken off earlier in the tick walks no more.
+template <class T> void loopAll(const std::vector<T*>& list) {
+    for (const engine::RefPtr<T>& walker : heldCopy(list))
+        if (std::find(list.begin(), list.end(), walker.get()) != list.end()) walker->loop();
+}
+
 template <class T> void destroyAll(std::vector<T*>& list) {
     std::vector<T*> held;
     held.swap(list);
@@ -375,13 +382,12 @@ void CityMgr::loop() {
     if (cityGUITopLeft) cityGUITopLeft->updateData();
     if (data->isRockMazeEvent()) RockMazeMgr::getInstance()->loop();
     if (data->isBomberEvent()) BomberMgr::getInstance()->loop();
-    // A walker's loop may end its walk or another's: the lists are walked over held copies.
-    for (const auto& troop : heldCopy(cityTroops)) troop->loop();
-    for (const auto& builder : heldCopy(builders)) builder->loop();
-    for (const auto& farmer : heldCopy(farmers)) farmer->loop();
-    for (const auto& eagle : heldCopy(eagles)) eagle->loop();
+    loopAll(cityTroops);
+    loopAll(builders);
+    loopAll(farmers);
+    loopAll(eagles);
     if (data->isGoatEvent()) GoatEventMgr::getInstance()->loop();
-    for (const auto& hero : heldCopy(cityHeroes)) hero->loop();
+    loopAll(cityHeroes);
 
     if (renderCounter < 0) renderCounter = kRenderRestart;
     if (renderCounter % kRenderEvery == 0) renderObj(true);

@@ -60,7 +60,14 @@ int Utility::randomBetween(int a, int b) {
         engine::logAssert("randomBetween needs b > a", __FUNCTION__, __LINE__);
         return a;
     }
-    if (drawSource) return std::clamp(drawSource->draw(a, b), a, b - 1);
+    if (drawSource) {
+        const int drawn = drawSource->draw(a, b);
+        if (drawn < a || drawn >= b) {
+            const std::string message = engine::formatText("draw source gave %d outside %d..%d", drawn, a, b - 1);
+            engine::logAssert(message.c_str(), __FUNCTION__, __LINE__);
+        }
+        return std::clamp(drawn, a, b - 1);
+    }
     const long long span = static_cast<long long>(b) - a;
     return static_cast<int>(a + lrand48() % span);
 }

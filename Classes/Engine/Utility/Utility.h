@@ -21,8 +21,10 @@ struct CostStruct {
 
 class CityFootprint;
 
-// Where randomBetween's values come from when not from lrand48: a test forces the display draws
-// it needs to see (a walker's next spot) through one of these.
+// Where randomBetween's values come from when not from lrand48: a test forces the draws it needs
+// to see (a walker's next spot) through one of these. randomBetween feeds what is only shown (city
+// walkers, battle pictures, facings and idle turns) and the fine cell of a live deploy tap, which
+// the battle record carries so that a replay draws nothing; nothing else of a battle may call it.
 class RandomDrawSource {
 public:
     virtual ~RandomDrawSource() = default;
@@ -54,7 +56,8 @@ public:
     // Seeds the generator randomBetween draws from (lrand48's, not rand's).
     static void seedRandom(long seed);
     // The draws come from `source` until it is reset to null (lrand48 again); a value it gives
-    // outside a .. b - 1 is clamped into it. The source stays the caller's.
+    // outside a .. b - 1 is a fault of the script: logged as an assertion, then clamped into
+    // the range. The source stays the caller's.
     static void setDrawSource(RandomDrawSource* source);
     static std::string convertIntLongToString(long n);
     // 1234567 -> "1,234,567"; -1234 -> "-1,234".

@@ -183,6 +183,17 @@ template <class T> void addHeld(std::vector<T*>& list, T* walker) {
     list.push_back(walker);
 }
 
+template <class T> std::vector<engine::RefPtr<T>> heldCopy(const std::vector<T*>& list) {
+    return std::vector<engine::RefPtr<T>>(list.begin(), list.end());
+}
+
+// One tick of each walker of the list, over a held copy: a walker's loop may take itself or
+// another off; one taken off earlier in the tick walks no more.
+template <class T> void loopAll(const std::vector<T*>& list) {
+    for (const engine::RefPtr<T>& walker : heldCopy(list))
+        if (std::find(list.begin(), list.end(), walker.get()) != list.end()) walker->loop();
+}
+
 template <class T> void destroyAll(std::vector<T*>& list) {
     std::vector<T*> held;
     held.swap(list);
@@ -229,21 +240,16 @@ int CityMgr::nextWalkerId() const { return cityTroops.empty() ? 0 : cityTroops.b
 
 Builder* CityMgr::createBuilder(int hutIndex, MapObject* building, int mode) {
     if (!walkersShown() || !building) return nullptr;
-    if (mode < 1) {
-        Builder* walker = Builder::create(hutIndex, building);
-        addBuilder(walker);
-        return walker;
-    }
+    // One builder per hut.
     for (Builder* b : builders)
         if (b->builderIndex == hutIndex) {
             b->updateBuilding(building);
             return b;
         }
-    const std::vector<BuilderHutObject*> huts = GameDataMgr::getInstance()->getBuilderHutList();
-    const bool hasHut = hutIndex >= 0 && hutIndex < static_cast<int>(huts.size());
+    BuilderHutObject* hut = mode < 1 ? nullptr : GameDataMgr::getInstance()->getBuilderHut(hutIndex);
     // Out of its hut when it has one, else straight at the building.
-    Builder* walker = Builder::create(hutIndex, hasHut ? huts[static_cast<size_t>(hutIndex)] : building);
-    if (walker && hasHut) walker->updateBuilding(building);
+    Builder* walker = Builder::create(hutIndex, hut ? hut : static_cast<MapObject*>(building));
+    if (walker && hut) walker->updateBuilding(building);
     addBuilder(walker);
     return walker;
 }
@@ -270,7 +276,7 @@ void CityMgr::dropTroopToArmyCamp() {
     destroyAll(cityTroops);
     GameDataMgr* data = GameDataMgr::getInstance();
     const std::vector<ArmyCampObject*> camps = data->getArmyCampList();
-    if (!GameDataMgr::showCityTroop || camps.empty()) return;
+    if (!walkersShown() || camps.empty()) return;
     // One running count over all kinds: unit k lives in camp k modulo the camps.
     size_t next = 0;
     for (const TroopStruct& t : data->troopList)
@@ -332,13 +338,7 @@ void CityMgr::updateLevelCityTroop() {
     for (CityTroop* troop : cityTroops) troop->level = data->getTroopLevel(troop->type);
 }
 
-void CityMgr::removeBuilder(int hutIndex) {
-    for (Builder* b : builders)
-        if (b->builderIndex == hutIndex) {
-            removeHeld(builders, b);
-            return;
-        }
-}
+void CityMgr::removeBuilder(Builder* builder) { removeHeld(builders, builder); }
 
 void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::string&) {
     KQBarrack* altar = GameDataMgr::getInstance()->getKingOject(altarCode);
@@ -382,13 +382,12 @@ void CityMgr::loop() {
     if (cityGUITopLeft) cityGUITopLeft->updateData();
     if (data->isRockMazeEvent()) RockMazeMgr::getInstance()->loop();
     if (data->isBomberEvent()) BomberMgr::getInstance()->loop();
-    // A walker's loop may end its walk; the lists are walked over copies.
-    for (CityTroop* troop : std::vector<CityTroop*>(cityTroops)) troop->loop();
-    for (Builder* builder : std::vector<Builder*>(builders)) builder->loop();
-    for (Farmer* farmer : std::vector<Farmer*>(farmers)) farmer->loop();
-    for (Eagle* eagle : std::vector<Eagle*>(eagles)) eagle->loop();
+    loopAll(cityTroops);
+    loopAll(builders);
+    loopAll(farmers);
+    loopAll(eagles);
     if (data->isGoatEvent()) GoatEventMgr::getInstance()->loop();
-    for (CityKingQueen* hero : std::vector<CityKingQueen*>(cityHeroes)) hero->loop();
+    loopAll(cityHeroes);
 
     if (renderCounter < 0) renderCounter = kRenderRestart;
     if (renderCounter % kRenderEvery == 0) renderObj(true);
@@ -1201,6 +1200,16 @@ void CityMgr::onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g)
     data->addMoney("gold", gold);
     data->addMoney("elixir", elixir);
     data->addMoney("darkElixir", darkElixir);
+}
+
+void CityMgr::updateWalkersForEditor(bool editing) {
+    if (editing) {
+        destroyAll(cityTroops);
+        destroyAll(builders);
+        return;
+    }
+    dropTroopToArmyCamp();
+    createAvartarBuilder();
 }
 
 void CityMgr::updateIsoArmyCamp(int campId, int x, int y) {

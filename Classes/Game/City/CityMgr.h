@@ -253,8 +253,8 @@ public:
     void addCityHero(CityKingQueen* hero);
     const std::vector<CityTroop*>& getCityTroops() const { return cityTroops; }
     const std::vector<Builder*>& getBuilders() const { return builders; }
-    // The builder of hut `hutIndex` at work on `building`: mode 0 starts on the building; else
-    // the hut's builder there already goes over to it, or a new one walks out of the hut. None
+    // The builder of hut `hutIndex` at work on `building`: the hut's builder there already goes
+    // over to it; else a new one starts on the building (mode 0) or walks out of the hut. None
     // in the layout editor or with city troops kept off.
     virtual Builder* createBuilder(int hutIndex, MapObject* building, int mode);
     // The builder working on that building walks back to its hut (and goes there).
@@ -275,8 +275,8 @@ public:
     virtual void cityTroopGoAway(const std::string& code);
     // Every troop takes its code's research level.
     virtual void updateLevelCityTroop();
-    // The builder of that hut leaves the map and the list.
-    virtual void removeBuilder(int hutIndex);
+    // That builder leaves the map and the list.
+    virtual void removeBuilder(Builder* builder);
     // The hero of that altar walks around it, once per altar.
     virtual void createKingQueenOnCity(const std::string& altarCode, const std::string& name);
     const std::vector<Farmer*>& getFarmers() const { return farmers; }
@@ -285,6 +285,9 @@ public:
     std::vector<DataMessage>& getMessages() { return messages; }
     std::vector<DataNewMail>& getMails() { return mails; }
 
+    // The layout editor shows no walkers: entering it takes the troops and builders off, leaving
+    // it brings them back.
+    virtual void updateWalkersForEditor(bool editing);
     // A moved camp's troops and a moved building's builder go to its new cell.
     virtual void updateIsoArmyCamp(int campId, int x, int y);
     virtual void updateIsoBuilder(int x, int y, int buildingId);

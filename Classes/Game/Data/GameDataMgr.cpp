@@ -560,6 +560,12 @@ std::vector<BuilderHutObject*> GameDataMgr::getBuilderHutList() const {
     return huts;
 }
 
+BuilderHutObject* GameDataMgr::getBuilderHut(int index) const {
+    const std::vector<BuilderHutObject*> huts = getBuilderHutList();
+    if (index < 0 || index >= static_cast<int>(huts.size())) return nullptr;
+    return huts[static_cast<size_t>(index)];
+}
+
 KQBarrack* GameDataMgr::getKingOject(const std::string& code) const {
     for (KQBarrack* k : kingBarracks)
         if (k->type == code) return k;

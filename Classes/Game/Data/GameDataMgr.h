@@ -23,6 +23,7 @@
 class ArmyCampObject;
 class BarrackObject;
 class BuilderHutObject;
+class CityTroop;
 class CmdReceiveAchievement;
 class CmdReceiveItemInfo;
 class CmdReceiveUpdateBarrack;
@@ -169,6 +170,8 @@ public:
     std::vector<ArmyCampObject*> getArmyCampList() const;
     // The "BDH_1" huts (a copy).
     std::vector<BuilderHutObject*> getBuilderHutList() const;
+    // Hut `index` of that list; null out of range.
+    BuilderHutObject* getBuilderHut(int index) const;
     // The hero altar of that code, or null.
     KQBarrack* getKingOject(const std::string& code) const;
     // The index among barracks of the object's code, or -1.
@@ -335,10 +338,11 @@ public:
     float getBuff(const std::string& type) const;
     // Adds to the type's total (other types change nothing), then shows the effects again.
     void updateBuff(const std::string& type, float amount);
-    // Every building (and, once they walk, every city troop and hero) shows the effects of the
-    // totals that are not 0.
+    // Every building and every city troop (and, once they walk, every hero) shows the effects
+    // of the totals that are not 0.
     void updateBuffEffect();
     void updateBuffEffectBuilding(MapObject* object);
+    void updateBuffEffectTroop(CityTroop* troop);
 
     // The achievements, one entry per achievement in id order.
     void onGetAchievementInfo(CmdReceiveAchievement* reply);

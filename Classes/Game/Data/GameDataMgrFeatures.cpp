@@ -18,6 +18,7 @@
 #include "Game/GUIs/Items/UpgradeJewels.h"
 #include "Game/GUIs/Payment/AddGBonus.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/CityTroop.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "Game/Network/GALogSender.h"
@@ -64,6 +65,10 @@ constexpr int kDefenceEffectFrames = 10;
 constexpr int kDamageEffectDepth = 30000;
 constexpr int kHpDefEffectDepth = 2;
 constexpr float kHpEffectOpacity = -9.0f;
+// And over a troop's figure.
+constexpr int kTroopDamageEffectFrames = 5;
+constexpr int kHpTroopEffectFrames = 12;
+constexpr int kHpTroopEffectDepth = 6;
 
 long long now() { return Utility::getCurTime(); }
 
@@ -414,12 +419,15 @@ void GameDataMgr::updateBuff(const std::string& type, float amount) {
 }
 
 void GameDataMgr::updateBuffEffect() {
-    // City troops and heroes take the troop effects once they walk the city.
+    // City heroes take the troop effects once they walk the city.
     for (MapObject* o : buildings) updateBuffEffectBuilding(o);
+    if (CityMgr* city = CityMgr::getCurInstance())
+        for (CityTroop* troop : city->getCityTroops()) updateBuffEffectTroop(troop);
 }
 
 namespace {
-void showWhile(MapObject* object, bool on, const char* name, int frames, const engine::Vec2& offset, int depth,
+template <class Owner>
+void showWhile(Owner* object, bool on, const char* name, int frames, const engine::Vec2& offset, int depth,
                float opacity) {
     if (!on)
         object->removeOtherEffect(name);
@@ -435,6 +443,17 @@ void GameDataMgr::updateBuffEffectBuilding(MapObject* object) {
     showWhile(object, buffDamaDef != 0.f, "DAMA_DEF", kDefenceEffectFrames, engine::Vec2(0, rise), kDamageEffectDepth,
               255.f);
     showWhile(object, buffHpDef != 0.f, "HP_DEF", kDefenceEffectFrames, engine::Vec2(0, 0), kHpDefEffectDepth,
+              kHpEffectOpacity);
+}
+
+void GameDataMgr::updateBuffEffectTroop(CityTroop* troop) {
+    if (!troop || !(startsWith(troop->type, "ARM") || startsWith(troop->type, "DAR"))) return;
+    const engine::Node* picture = troop->getPicture();
+    const float height = picture ? picture->getContentSize().height : 0.f;
+    const float rise = height / 4 * static_cast<float>(MapMgr::scale);
+    showWhile(troop, buffDamaTroop != 0.f, "DAMA_TROOP", kTroopDamageEffectFrames, engine::Vec2(0, rise),
+              kDamageEffectDepth, 255.f);
+    showWhile(troop, buffHpTroop != 0.f, "HP_TROOP", kHpTroopEffectFrames, engine::Vec2(0, 0), kHpTroopEffectDepth,
               kHpEffectOpacity);
 }
 

@@ -572,8 +572,8 @@ void CityMap::dropSelection() {
     selectedStartCell = cell;
     if (dynamic_cast<ArmyCampObject*>(object) && object->state != MapObject::kStateBuilding)
         CityMgr::getInstance()->updateIsoArmyCamp(object->id, object->posX, object->posY);
-    if (object->state == MapObject::kStateBuilding || object->state == MapObject::kStateUpgrading)
-        CityMgr::getInstance()->updateIsoBuilder(object->posX, object->posY, object->id);
+    // The builder at work on it, or walking home to it (a hut), goes with it.
+    CityMgr::getInstance()->updateIsoBuilder(object->posX, object->posY, object->id);
 }
 
 void CityMap::offerCell(const engine::Vec2& cell, const engine::Vec2& mapPoint) {

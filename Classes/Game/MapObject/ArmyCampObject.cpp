@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 constexpr int kSignDepth = 100000;
@@ -98,15 +99,7 @@ void ArmyCampObject::startCampFire() {
     if (avatar) campFire->setVertexZ(avatar->getVertexZ());
 }
 
-void ArmyCampObject::dropCampFire() {
-    if (!campFire) return;
-    if (GameEffect* registry = campFire->getRegistry())
-        registry->removeEffect(campFire);
-    else
-        campFire->destroy();
-    campFire->release();
-    campFire = nullptr;
-}
+void ArmyCampObject::dropCampFire() { AttachedEffects::drop(campFire); }
 
 void ArmyCampObject::setPosition(int x, int y) {
     MapObject::setPosition(x, y);
@@ -148,9 +141,10 @@ void ArmyCampObject::addInfo() {
 
 void ArmyCampObject::addInfoUpgrade() {
     BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
-    // The current level against the highest, and what the next one brings.
-    info->addInfoImage("Hitpoints_Icon", armyCamp.hitpoints, outOf(maxArmyCamp.hitpoints));
-    info->addInfoImage("Hitpoints_Icon", nextArmyCamp.hitpoints, std::string());
-    info->addInfoImage("TroopCapacity_Icon", armyCamp.capacity, outOf(maxArmyCamp.capacity));
-    info->addInfoImage("TroopCapacity_Icon", nextArmyCamp.capacity, std::string());
+    // One row per stat: the current level against the highest, and what the next one adds.
+    auto row = [info](const char* icon, int now, int most, int after) {
+        info->addInfoImage(icon, now, outOf(most) + " +" + std::to_string(after - now));
+    };
+    row("Hitpoints_Icon", armyCamp.hitpoints, maxArmyCamp.hitpoints, nextArmyCamp.hitpoints);
+    row("TroopCapacity_Icon", armyCamp.capacity, maxArmyCamp.capacity, nextArmyCamp.capacity);
 }

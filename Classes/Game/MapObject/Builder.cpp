@@ -61,9 +61,9 @@ void Builder::updateBuilding(MapObject* target) {
 }
 
 bool Builder::returnBuildingHurt() {
-    const std::vector<BuilderHutObject*> huts = GameDataMgr::getInstance()->getBuilderHutList();
-    if (builderIndex < 0 || builderIndex >= static_cast<int>(huts.size())) return false;
-    updateBuilding(huts[static_cast<size_t>(builderIndex)]);
+    BuilderHutObject* hut = GameDataMgr::getInstance()->getBuilderHut(builderIndex);
+    if (!hut) return false;
+    updateBuilding(hut);
     isReturning = true;
     return true;
 }
@@ -79,7 +79,7 @@ void Builder::loop() {
     if (isReturning) {
         // The controller may hold the last reference: the builder lives to the end of its tick.
         engine::RefPtr<Builder> keep(this);
-        CityMgr::getInstance()->removeBuilder(builderIndex);
+        CityMgr::getInstance()->removeBuilder(this);
         return;
     }
     if (was < 2) {

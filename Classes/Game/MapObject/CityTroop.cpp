@@ -46,9 +46,7 @@ int toInt(double value) {
 
 CityTroop::CityTroop() : idleTicks(Utility::randomBetween(0, kWanderTicks)) {}
 
-CityTroop::~CityTroop() {
-    for (AttachedEffect& e : otherEffects) e.effect->release();
-}
+CityTroop::~CityTroop() = default;
 
 BattleMap* CityTroop::fineMap() { return BattleMap::current(); }
 
@@ -80,6 +78,7 @@ void CityTroop::setInfo(const std::string& code, int troopLevel, int campX, int 
     std::snprintf(name, sizeof name, "%s_%d", code.c_str(), JsonMgr::getInstance()->getContentName(code, troopLevel));
     placeFigure(name, bigFigure(code) ? "big_shadow_troop.png" : "small_shadow_troop.png");
     if (code == "ARM_8") addOtherEffect("healeraura", kHealerAuraFrames, engine::Vec2(0, kHealerAuraRise), 1);
+    GameDataMgr::getInstance()->updateBuffEffectTroop(this);
 }
 
 void CityTroop::placeFigure(const char* name, const char* shadowName) {
@@ -151,7 +150,8 @@ void CityTroop::stepFigure() {
     mover.updateLogic();
     const engine::Vec2 at = mover.getPoint();
     if (avatar) avatar->setPosition(at);
-    for (AttachedEffect& e : otherEffects) e.effect->setPosition(at + e.offset);
+    const std::vector<FramesEffect*>& effects = otherEffects.effects();
+    for (size_t i = 0; i < effects.size(); ++i) effects[i]->setPosition(at + otherEffects.offsetAt(i));
     if (currentAction == Avatar::RUN && mover.moving && avatar && avatar->getDirection() != mover.direction)
         setAction(Avatar::RUN, mover.direction);
 }
@@ -178,39 +178,15 @@ void CityTroop::loop() {
 
 void CityTroop::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
                                float opacity, bool) {
-    if (hasEffect(name)) return;
-    auto* effect = new FramesEffect();
-    effect->setName(name);
-    effect->create(name, frames, -1);
-    if (opacity >= 0 && opacity <= 255) effect->setOpacity(static_cast<uint8_t>(opacity));
+    FramesEffect* effect = otherEffects.add(name, frames, offset, opacity);
+    if (!effect) return;
     if (avatar && avatar->getParent()) avatar->getParent()->addChild(effect, kAvatarDepth + depth);
     effect->setPosition(mover.getPoint() + offset);
-    effect->retain();
-    otherEffects.push_back({effect, offset});
-    GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
 }
 
-bool CityTroop::hasEffect(const std::string& name) const {
-    for (const AttachedEffect& e : otherEffects)
-        if (e.effect->getName() == name) return true;
-    return false;
-}
+bool CityTroop::hasEffect(const std::string& name) const { return otherEffects.has(name); }
 
-void CityTroop::removeOtherEffect(const std::string& name) {
-    std::vector<AttachedEffect> kept;
-    for (AttachedEffect& e : otherEffects) {
-        if (!name.empty() && e.effect->getName() != name) {
-            kept.push_back(e);
-            continue;
-        }
-        if (GameEffect* registry = e.effect->getRegistry())
-            registry->removeEffect(e.effect);
-        else
-            e.effect->destroy();
-        e.effect->release();
-    }
-    otherEffects.swap(kept);
-}
+void CityTroop::removeOtherEffect(const std::string& name) { otherEffects.remove(name); }
 
 engine::Node* CityTroop::getPicture() const {
     if (!avatar) return nullptr;

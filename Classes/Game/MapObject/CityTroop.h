@@ -4,6 +4,7 @@
 // grid (three cells per city cell) with the battle's path follower.
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BaseMoving.h"
+#include "Game/MapObject/AttachedEffects.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/Node.h"
 
@@ -87,10 +88,6 @@ protected:
     static int sideBand();
 
     engine::RefPtr<Avatar> avatar;
-    struct AttachedEffect {
-        FramesEffect* effect; // one reference
-        engine::Vec2 offset;
-    };
-    std::vector<AttachedEffect> otherEffects;
+    AttachedEffects otherEffects;
     int currentAction = 0;
 };

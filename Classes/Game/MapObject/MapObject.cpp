@@ -113,42 +113,19 @@ constexpr float kEnlargedScale = 1.4f;
 
 void MapObject::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
                                float opacity, bool) {
-    if (!displayNode || hasEffect(name)) return;
-    auto* effect = new FramesEffect();
-    effect->setName(name);
-    effect->create(name, frames, -1);
+    if (!displayNode) return;
+    FramesEffect* effect = otherEffects.add(name, frames, offset, opacity);
+    if (!effect) return;
     if (enlarged(name)) effect->setScale(kEnlargedScale);
-    if (opacity >= 0 && opacity <= 255) effect->setOpacity(static_cast<uint8_t>(opacity));
     // A child of the object rather than of the map: it goes with the object whichever of the
     // two is torn down first, and the depth keeps it over the picture.
     addChild(effect, depth);
     effect->setPosition(displayNode->getPosition() + offset);
-    effect->retain();
-    otherEffects.push_back(effect);
-    GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
 }
 
-bool MapObject::hasEffect(const std::string& name) const {
-    for (FramesEffect* e : otherEffects)
-        if (e->getName() == name) return true;
-    return false;
-}
+bool MapObject::hasEffect(const std::string& name) const { return otherEffects.has(name); }
 
-void MapObject::removeOtherEffect(const std::string& name) {
-    std::vector<FramesEffect*> kept;
-    for (FramesEffect* e : otherEffects) {
-        if (!name.empty() && e->getName() != name) {
-            kept.push_back(e);
-            continue;
-        }
-        if (GameEffect* registry = e->getRegistry())
-            registry->removeEffect(e);
-        else
-            e->destroy();
-        e->release();
-    }
-    otherEffects.swap(kept);
-}
+void MapObject::removeOtherEffect(const std::string& name) { otherEffects.remove(name); }
 
 // ---- pictures, selection, placing, the tick ----
 

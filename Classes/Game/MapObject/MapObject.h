@@ -3,6 +3,7 @@
 // controller places the object and drives it. Selected, it is the listener of the button bar.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/GUI/ObjectDialogListener.h"
+#include "Game/MapObject/AttachedEffects.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
@@ -93,7 +94,7 @@ public:
     bool hasEffect(const std::string& name) const;
     // Removes the attached effects of that name; every one of them for the empty name.
     virtual void removeOtherEffect(const std::string& name);
-    const std::vector<FramesEffect*>& getOtherEffects() const { return otherEffects; }
+    const std::vector<FramesEffect*>& getOtherEffects() const { return otherEffects.effects(); }
 
     // The bar's handlers. Redeclared here so that the bar can bind each one to this node as
     // the button's target; an object's class overrides those its buttons use.
@@ -307,7 +308,7 @@ public:
 
 protected:
     engine::RefPtr<engine::Node> displayNode;
-    std::vector<FramesEffect*> otherEffects; // one reference each, beside the registry's
+    AttachedEffects otherEffects;
 
 private:
     ObjectDialog* heldDialog = nullptr; // the singleton bar; checked against it before use

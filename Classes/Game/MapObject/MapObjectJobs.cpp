@@ -235,8 +235,7 @@ void MapObject::doUpgrade() {
     closeInfoScreen();
     int builderId = 0;
     if (builderIndex >= 0 && needBuilder) {
-        const std::vector<BuilderHutObject*> huts = data()->getBuilderHutList();
-        if (builderIndex < static_cast<int>(huts.size())) builderId = huts[static_cast<std::size_t>(builderIndex)]->id;
+        if (const BuilderHutObject* hut = data()->getBuilderHut(builderIndex)) builderId = hut->id;
     }
     ServerCommunication* server = ServerCommunication::getInstance();
     const Price p = priceOf(*this);

@@ -53,6 +53,8 @@ protected:
         city = CityMgr::makeInstanceAs<ProbeCity>();
         analytics = testing_support::AnalyticsRecorder::install();
         map = testing_support::stageCityMapOn(screen, 1760, 880, 880, 20, 10);
+        // Made first: a new player state starts outside the own city.
+        GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
         Utility::setCurTime(kNow);
         sent.clear();
@@ -331,6 +333,51 @@ TEST_F(ArmyCampBuilderHut, ASelectedCampNamesItsHousingAndItsRowsShowTheCapacity
     EXPECT_EQ(info->getRows()[1].icon, "TroopCapacity_Icon");
     EXPECT_EQ(info->getRows()[1].value, 12);
     EXPECT_EQ(info->getRows()[1].extra, "/50");
+}
+
+TEST_F(ArmyCampBuilderHut, TheUpgradeScreenShowsOneRowPerStatWithWhatTheNextLevelAdds) {
+    const struct {
+        int level;
+        const char* hitpoints;
+        int capacity;
+        const char* capacityExtra;
+    } cases[] = {{1, "/290 +20", 20, "/35 +10"}, {2, "/290 +20", 30, "/35 +5"}};
+    const int hitpointsOf[] = {0, 250, 270, 290};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        testing_support::setCity({});
+        ArmyCampObject* a = camp(5, c.level);
+        BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
+        info->setBuilding(a, 1);
+        a->addInfoUpgrade();
+        ASSERT_EQ(info->getRows().size(), 2u);
+        EXPECT_EQ(info->getRows()[0].icon, "Hitpoints_Icon");
+        EXPECT_EQ(info->getRows()[0].value, hitpointsOf[c.level]);
+        EXPECT_EQ(info->getRows()[0].extra, c.hitpoints);
+        EXPECT_EQ(info->getRows()[1].icon, "TroopCapacity_Icon");
+        EXPECT_EQ(info->getRows()[1].value, c.capacity);
+        EXPECT_EQ(info->getRows()[1].extra, c.capacityExtra);
+    }
+}
+
+TEST_F(ArmyCampBuilderHut, ANewCampIsDrawnFlippedWithItsSignAQuarterUpItsHalfHeight) {
+    engine::RefPtr<ArmyCampObject> fresh(new ArmyCampObject());
+    fresh->release();
+    EXPECT_EQ(fresh->id, 2) << "until the server gives its own";
+
+    ArmyCampObject* a = camp(5, 1);
+    a->loadAvatar();
+    a->addToCity();
+    ASSERT_NE(a->avatar, nullptr);
+    EXPECT_EQ(a->avatar->getScaleX(), -1.f);
+    ASSERT_NE(a->fullSign, nullptr);
+    const engine::Vec2 centre = a->ground ? a->ground->getPosition() : engine::Vec2(0, 0);
+    ASSERT_GT(a->bgSize.height, 0.f);
+    EXPECT_EQ(a->fullSign->getPosition(), centre + engine::Vec2(0, a->bgSize.height / 8));
+    // It stays there when the camp moves.
+    a->setPosition(14, 12);
+    const engine::Vec2 moved = a->ground ? a->ground->getPosition() : engine::Vec2(0, 0);
+    EXPECT_EQ(a->fullSign->getPosition(), moved + engine::Vec2(0, a->bgSize.height / 8));
 }
 
 TEST_F(ArmyCampBuilderHut, AFinishedCampUpgradeRefreshesTheArmyCount) {

@@ -214,6 +214,36 @@ TEST_F(CityTick, TheWalkersRunInListOrderOnlyWhereACityIsShown) {
     EXPECT_EQ(calls, "");
 }
 
+// A troop whose tick sends another troop (by walker id) off the map.
+class RemovingTroop : public CityTroop {
+public:
+    static RemovingTroop* make() { return engine::create<RemovingTroop>(); }
+    void loop() override {
+        calls += 'r';
+        CityMgr::getInstance()->removeCityTroop(victimId);
+    }
+    int victimId = -1;
+};
+
+TEST_F(CityTick, AWalkerTakenOffByAnEarlierOneInTheSameTickNoLongerWalks) {
+    city->setStarted(true);
+    RemovingTroop* remover = RemovingTroop::make();
+    remover->walkerId = 0;
+    remover->victimId = 1;
+    auto* victim = LetterWalker<CityTroop>::make('v');
+    victim->walkerId = 1;
+    auto* after = LetterWalker<CityTroop>::make('a');
+    after->walkerId = 2;
+    city->addCityTroop(remover);
+    city->addCityTroop(victim);
+    city->addCityTroop(after);
+    ticks(1);
+    EXPECT_EQ(calls, "ra");
+    ASSERT_EQ(city->getCityTroops().size(), 2u);
+    EXPECT_EQ(city->getCityTroops().back()->walkerId, 2);
+    city->destroyCityAvatar();
+}
+
 TEST_F(CityTick, TheDrawOrderIsRefreshedOnTheCountersMultiplesOfTen) {
     city->setStarted(true);
     struct Case {

@@ -5,10 +5,12 @@
 #include "support/AppFixture.h"
 #include "support/CityData.h"
 
+#include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/GameProviders.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
@@ -17,6 +19,9 @@
 #include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/CityTroop.h"
 #include "Game/MapObject/MapObject.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,8 @@ protected:
         MapMgr::scale = 1;
         MapMgr::getInstance()->initMap();
         JsonMgr::getInstance()->init();
+        // Made first: a new player state starts outside the own city.
+        GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
         GameDataMgr::showCityTroop = true;
         GameDataMgr::isEditMode = false;
@@ -615,10 +622,204 @@ TEST_F(CityWalkers, BuildersComeBackForHutJobsAndFollowAMovedBuilding) {
     EXPECT_EQ(builder->workCell, fine()->isoToCell(40, 46));
     EXPECT_EQ(builder->getCurrentAction(), Avatar::RUN);
 
-    city()->removeBuilder(5);
+    engine::RefPtr<Builder> stranger(Builder::create(0, barrack));
+    city()->removeBuilder(stranger.get());
+    city()->removeBuilder(nullptr);
     EXPECT_EQ(city()->getBuilders().size(), 1u);
-    city()->removeBuilder(0);
+    city()->removeBuilder(builder);
     EXPECT_TRUE(city()->getBuilders().empty());
+}
+
+TEST_F(CityWalkers, AHutKeepsOneBuilderAndOneGoingHomeTakesOnlyItselfOff) {
+    BuilderHutObject* hut = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    MapObject* lab = place<MapObject>(8, "LAB_1", 20, 6);
+    // A job found on loading for a hut whose builder is out already: that one goes over.
+    engine::RefPtr<Builder> first(city()->createBuilder(0, barrack, 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(city()->createBuilder(0, lab, 0), first.get());
+    EXPECT_EQ(city()->getBuilders().size(), 1u);
+    EXPECT_EQ(first->targetId, lab->id);
+
+    // Two of one hut on the list anyway: the one reaching the hut goes, the other stays.
+    engine::RefPtr<Builder> late(Builder::create(0, barrack));
+    city()->addBuilder(late.get());
+    ASSERT_TRUE(late->returnBuildingHurt());
+    EXPECT_EQ(late->targetId, hut->id);
+    for (int t = 0; t < 3000 && listedBuilder(late.get()); ++t) late->loop();
+    EXPECT_FALSE(listedBuilder(late.get()));
+    EXPECT_TRUE(listedBuilder(first.get()));
+}
+
+TEST_F(CityWalkers, AHutIsFoundByItsIndexAmongTheHutsAndNoneOutOfRange) {
+    BuilderHutObject* a = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    place<MapObject>(7, "BAR_1", 6, 6);
+    BuilderHutObject* b = place<BuilderHutObject>(51, "BDH_1", 34, 30, 2, 2);
+    const struct {
+        int index;
+        BuilderHutObject* hut;
+    } cases[] = {{-1, nullptr}, {0, a}, {1, b}, {2, nullptr}, {std::numeric_limits<int>::max(), nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(data()->getBuilderHut(c.index), c.hut);
+    }
+}
+
+// ---- the layout editor -------------------------------------------------------------------------
+
+TEST_F(CityWalkers, TheLayoutEditorTakesTheWalkersOffAndLeavingItBringsThemBack) {
+    BuilderHutObject* hut = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    place<ArmyCampObject>(51, "AMC_1", 4, 10);
+    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    hut->workTargetId = barrack->id;
+    hut->busyUntil = kNow + 100;
+    data()->setTroopList({{"ARM_1", 3, 1}});
+    city()->dropTroopToArmyCamp();
+    city()->createAvartarBuilder();
+    ASSERT_EQ(city()->getCityTroops().size(), 3u);
+    ASSERT_EQ(city()->getBuilders().size(), 1u);
+
+    SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+    editor->startSortMode(1);
+    EXPECT_TRUE(city()->getCityTroops().empty());
+    EXPECT_TRUE(city()->getBuilders().empty());
+    // Nothing walks out while the layout is edited.
+    city()->dropTroopToArmyCamp();
+    city()->finishTraining({"ARM_1", 1, 1}, 6, 6);
+    city()->createAvartarBuilder();
+    EXPECT_TRUE(city()->getCityTroops().empty());
+    EXPECT_TRUE(city()->getBuilders().empty());
+
+    editor->endSortMode();
+    EXPECT_EQ(city()->getCityTroops().size(), 3u);
+    ASSERT_EQ(city()->getBuilders().size(), 1u);
+    EXPECT_EQ(city()->getBuilders().front()->targetId, barrack->id);
+    // Leaving an editor that is not open brings no second set.
+    editor->endSortMode();
+    EXPECT_EQ(city()->getCityTroops().size(), 3u);
+    EXPECT_EQ(city()->getBuilders().size(), 1u);
+}
+
+// ---- what a troop carries ----------------------------------------------------------------------
+
+TEST_F(CityWalkers, ATroopCastsTheShadowOfItsSizeAndAHealerCarriesItsAura) {
+    const struct {
+        const char* code;
+        const char* shadow;
+        bool aura;
+    } cases[] = {
+        {"ARM_1", "small_shadow_troop.png", false}, {"ARM_4", "big_shadow_troop.png", false},
+        {"ARM_10", "big_shadow_troop.png", false},  {"ARM_11", "big_shadow_troop.png", false},
+        {"ARM_12", "big_shadow_troop.png", false},  {"DAR_1", "small_shadow_troop.png", false},
+        {"DAR_2", "big_shadow_troop.png", false},   {"DAR_4", "big_shadow_troop.png", false},
+        {"ARM_8", "small_shadow_troop.png", true},
+    };
+    engine::Texture2D* sheet = engine::Texture2D::create("shadows.png", 32, 32);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* name : {"small_shadow_troop.png", "big_shadow_troop.png"})
+        frames->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 16, 16)), name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        engine::RefPtr<CityTroop> troop(CityTroop::create());
+        troop->setInfo(c.code, 1, 4, 10);
+        ASSERT_NE(troop->getAvatar(), nullptr);
+        ASSERT_NE(troop->getAvatar()->getShadow(), nullptr);
+        EXPECT_EQ(troop->getAvatar()->getShadow()->getShownFrameName(), c.shadow);
+        EXPECT_EQ(troop->hasEffect("healeraura"), c.aura);
+        troop->destroy();
+    }
+    for (const char* name : {"small_shadow_troop.png", "big_shadow_troop.png"}) frames->removeSpriteFrameByName(name);
+}
+
+TEST_F(CityWalkers, HealerAurasLeaveTheEffectRegistryWithTheirTroops) {
+    place<ArmyCampObject>(50, "AMC_1", 4, 10);
+    data()->setTroopList({{"ARM_8", 2, 1}, {"ARM_1", 1, 1}});
+    GameEffect* registry = data()->getGameEffect();
+    ASSERT_EQ(registry->size(), 0u);
+    city()->dropTroopToArmyCamp();
+    EXPECT_EQ(registry->size(), 2u);
+    // Placed again: the old troops' auras go with them.
+    city()->dropTroopToArmyCamp();
+    EXPECT_EQ(registry->size(), 2u);
+    city()->destroyCityAvatar();
+    EXPECT_EQ(registry->size(), 0u);
+}
+
+TEST_F(CityWalkers, CityTroopsShowTheTroopBuffsWhileTheirTotalsAreNotZero) {
+    place<ArmyCampObject>(50, "AMC_1", 4, 10);
+    data()->setTroopList({{"ARM_1", 2, 1}, {"DAR_1", 1, 1}});
+    city()->dropTroopToArmyCamp();
+    ASSERT_EQ(data()->getBuff("DAMA_TROOP"), 0.f);
+    ASSERT_EQ(data()->getBuff("HP_TROOP"), 0.f);
+    const struct {
+        const char* type;
+        float amount;
+        bool damage;
+        bool hp;
+    } steps[] = {
+        {"DAMA_TROOP", 5, true, false},
+        {"HP_TROOP", 3, true, true},
+        {"DAMA_TROOP", -5, false, true},
+        {"HP_TROOP", -3, false, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.type << " " << s.amount);
+        data()->updateBuff(s.type, s.amount);
+        for (CityTroop* t : city()->getCityTroops()) {
+            EXPECT_EQ(t->hasEffect("DAMA_TROOP"), s.damage) << t->type;
+            EXPECT_EQ(t->hasEffect("HP_TROOP"), s.hp) << t->type;
+        }
+    }
+    // A troop that walks out while a buff is on shows it at once, a quarter of its figure up.
+    data()->setTroopList({});
+    city()->dropTroopToArmyCamp();
+    MapMgr::scale = 0.5;
+    data()->updateBuff("DAMA_TROOP", 2);
+    data()->updateBuff("HP_TROOP", 2);
+    city()->finishTraining({"ARM_1", 1, 1}, 6, 6);
+    CityTroop* trained = city()->getCityTroops().back();
+    EXPECT_TRUE(trained->hasEffect("DAMA_TROOP"));
+    EXPECT_TRUE(trained->hasEffect("HP_TROOP"));
+    // A figure 80 high (the test's figures have no frames): shown again over it.
+    trained->getPicture()->setContentSize(engine::Size(40, 80));
+    trained->removeOtherEffect("");
+    data()->updateBuffEffectTroop(trained);
+    trained->loop();
+    engine::Node* layer = trained->getAvatar()->getParent();
+    ASSERT_NE(layer, nullptr);
+    const engine::Node* damage = layer->getChildByName("DAMA_TROOP");
+    const engine::Node* hp = layer->getChildByName("HP_TROOP");
+    ASSERT_NE(damage, nullptr);
+    ASSERT_NE(hp, nullptr);
+    const float rise = 80.f / 4 * 0.5f;
+    EXPECT_EQ(damage->getPosition(), trained->mover.getPoint() + engine::Vec2(0, rise));
+    EXPECT_EQ(hp->getPosition(), trained->mover.getPoint());
+    EXPECT_EQ(damage->getZOrder(), CityTroop::kAvatarDepth + 30000);
+    EXPECT_EQ(hp->getZOrder(), CityTroop::kAvatarDepth + 6);
+
+    // Only troops take the troop effects.
+    engine::RefPtr<CityTroop> other(CityTroop::create());
+    for (const char* code : {"BD_1", "DEF_1", ""}) {
+        other->type = code;
+        data()->updateBuffEffectTroop(other.get());
+        EXPECT_FALSE(other->hasEffect("DAMA_TROOP")) << code;
+    }
+    data()->updateBuffEffectTroop(nullptr);
+}
+
+TEST_F(CityWalkers, AScriptedDrawOutsideItsRangeIsReportedThenClamped) {
+    const struct {
+        int value;
+        int got;
+        bool reported;
+    } cases[] = {{-1, 0, true}, {0, 0, false}, {4, 4, false}, {5, 4, true}, {99, 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        log->clear();
+        force({c.value});
+        EXPECT_EQ(Utility::randomBetween(0, 5), c.got);
+        EXPECT_EQ(log->contains("draw source gave"), c.reported);
+    }
 }
 
 } // namespace

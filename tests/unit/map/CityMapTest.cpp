@@ -15,6 +15,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/Builder.h"
+#include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/CityTroop.h"
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/MapObject/ListWall.h"
@@ -854,6 +855,17 @@ TEST_F(CityMapTest, DroppingAPlacedBuildingOnAFreeCellSendsItsMoveAndItsWalkersF
     sent.clear();
     drag(25, 18, 25, 18);
     EXPECT_TRUE(sentOf(city_cmd::MOVE_OBJ).empty());
+
+    // A hut with no job of its own still takes the builder walking home to it.
+    BuilderHutObject* hut = building<BuilderHutObject>(13, "BDH_1", 30, 30, 2);
+    Builder* returning = Builder::create();
+    returning->targetId = 13;
+    returning->isReturning = true;
+    CityMgr::getInstance()->addBuilder(returning);
+    map->setSelectedBuilding(hut);
+    drag(30, 30, 34, 36);
+    EXPECT_EQ(returning->homeX, 3 * 34);
+    EXPECT_EQ(returning->homeY, 3 * 36);
 }
 
 TEST_F(CityMapTest, ADropOnAnInvalidCellWaitsAndDeselectingReturnsToTheRememberedCell) {

@@ -1,6 +1,7 @@
 #include "Game/GUIs/City/SortBuildingGUI.h"
 
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
 
@@ -12,12 +13,16 @@ void SortBuildingGUI::startSortMode(int sortMode) {
     queue.clear();
     for (const MapObject* object : GameDataMgr::getInstance()->getBuildingList())
         if (object->state != MapObject::kStateNotPlaced) entries.insert(object->id);
+    const bool wasEditing = GameDataMgr::isEditMode;
     GameDataMgr::isEditMode = true;
+    if (CityMgr* city = CityMgr::getCurInstance(); city && !wasEditing) city->updateWalkersForEditor(true);
 }
 
 void SortBuildingGUI::endSortMode() {
+    const bool wasEditing = GameDataMgr::isEditMode;
     GameDataMgr::isEditMode = false;
     entries.clear();
+    if (CityMgr* city = CityMgr::getCurInstance(); city && wasEditing) city->updateWalkersForEditor(false);
 }
 
 bool SortBuildingGUI::isIgnore(const MapObject* object) const {

@@ -210,6 +210,8 @@ void ResourcesObject::collect(engine::Ref*, unsigned) {
     ServerCommunication::getInstance()->sendCollect(id, type);
     collectedEffect(storedAmount, Utility::getCurTime());
     storedAmount = 0;
+    // Until the next loop a second tap would find the icon and send the collection again.
+    showCollectIcon(false);
 }
 
 void ResourcesObject::collectedEffect(int amount, long long time) {
@@ -249,7 +251,13 @@ bool ResourcesObject::collectByTouch() {
 
 void ResourcesObject::collected(int total, long long time) {
     startTime = time;
-    if (const Kind* k = kind()) data()->setMoney(k->resourceKey, total);
+    const Kind* k = kind();
+    if (!k) return;
+    GameDataMgr* player = data();
+    player->setMoney(k->resourceKey, total);
+    // The storages show the server's total, and the producers' badge says whether it fills them.
+    if (GameDataMgr::gameState == kOwnCityState) player->splitResources(k->storageCode);
+    player->showIconHarvest(checkFull(), k->code);
 }
 
 bool ResourcesObject::isInside(const engine::Vec2& cell) const {
@@ -267,6 +275,8 @@ bool ResourcesObject::isInside(const engine::Vec2& cell) const {
 void ResourcesObject::finishUpgrade(bool sendRequest) {
     const long long now = Utility::getCurTime();
     if (pausedElapsed > 0) startTime = now - pausedElapsed;
+    // Used once: a later finish must not take the same production again.
+    pausedElapsed = 0;
     const long long elapsed = now - startTime;
     // The job's own length: the base's finish reloads the records and with them the next job's.
     const long long jobLength = duration;
@@ -295,12 +305,9 @@ void ResourcesObject::addInfo() {
 }
 
 void ResourcesObject::addInfoUpgrade() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
     const Kind* k = kind();
-    auto row = [screen](const std::string& icon, int now, int most, int after) {
-        screen->addInfoImage(icon, now, "/" + std::to_string(most) + " +" + std::to_string(after - now));
-    };
-    row("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
-    row(iconKey(k, "_ProductionRate_Icon"), current.productivity, maxRecord.productivity, next.productivity);
-    row(iconKey(k, "_Capacity_Icon"), current.capacity, maxRecord.capacity, next.capacity);
+    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
+    addInfoUpgradeRow(iconKey(k, "_ProductionRate_Icon"), current.productivity, maxRecord.productivity,
+                      next.productivity);
+    addInfoUpgradeRow(iconKey(k, "_Capacity_Icon"), current.capacity, maxRecord.capacity, next.capacity);
 }

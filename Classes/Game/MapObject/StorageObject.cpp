@@ -82,10 +82,6 @@ void StorageObject::addInfo() {
 }
 
 void StorageObject::addInfoUpgrade() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    auto row = [screen](const std::string& icon, int now, int most, int after) {
-        screen->addInfoImage(icon, now, "/" + std::to_string(most) + " +" + std::to_string(after - now));
-    };
-    row("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
-    row(capacityIcon(type), current.capacity, maxRecord.capacity, next.capacity);
+    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
+    addInfoUpgradeRow(capacityIcon(type), current.capacity, maxRecord.capacity, next.capacity);
 }

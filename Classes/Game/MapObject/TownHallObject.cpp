@@ -148,12 +148,9 @@ void TownHallObject::addEffectTopClan() {
     auto* badge = new FramesEffect();
     badge->setName(name);
     badge->create(name, kEffectFrames, -1);
-    const float scale = mapScale();
-    const engine::Vec2 at = avatar->getPosition();
-    const float lift = avatar->getContentSize().height * topClanLift(level, MapMgr::scale, false) / 200.f * scale;
-    badge->setPosition(engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift));
     avatar->addChild(badge);
     if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->addEffect(badge, false, kTopClanDepth, kEffectShader);
+    badge->setPosition(topClanPoint(false));
     data()->getGameEffect()->addEffect(badge);
     badge->retain(); // ours, beside the registry's
     topClanEffect = badge;
@@ -161,12 +158,18 @@ void TownHallObject::addEffectTopClan() {
 
 void TownHallObject::removeEffectTopClan() { dropEffect(topClanEffect); }
 
-void TownHallObject::placeTopClan() {
-    if (!topClanEffect || !avatar) return;
+engine::Vec2 TownHallObject::topClanPoint(bool moving) const {
+    if (!avatar) return getPosition();
     const float scale = mapScale();
-    const engine::Vec2 at = avatar->getPosition();
-    const float lift = avatar->getContentSize().height * scale * topClanLift(level, MapMgr::scale, true) / 200.f;
-    topClanEffect->setPosition(engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift));
+    // The badge's picture stands on the map's effect layer, the avatar inside the object's node.
+    engine::Vec2 at = avatar->getPosition();
+    if (avatar->getParent() == this) at = at + getPosition();
+    const float lift = avatar->getContentSize().height * scale * topClanLift(level, MapMgr::scale, moving) / 200.f;
+    return engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift);
+}
+
+void TownHallObject::placeTopClan() {
+    if (topClanEffect) topClanEffect->setPosition(topClanPoint(true));
 }
 
 void TownHallObject::setPosition(int x, int y) {
@@ -256,10 +259,8 @@ void TownHallObject::addInfo() {
 }
 
 void TownHallObject::addInfoUpgrade() {
+    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
     BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->addInfoImage("Hitpoints_Icon", current.hitpoints,
-                         "/" + std::to_string(maxRecord.hitpoints) + " +" +
-                             std::to_string(next.hitpoints - current.hitpoints));
     for (const char* icon : {"Elixir_Capacity_Icon", "Gold_Capacity_Icon"})
         screen->addInfoImage(icon, current.capacity, "/" + std::to_string(current.capacity));
 }

@@ -17,16 +17,22 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ResourcesObject.h"
 #include "Game/MapObject/StorageObject.h"
 #include "Game/MapObject/TownHallObject.h"
+#include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -244,26 +250,85 @@ TEST_F(StorageTownHall, ADarkElixirStorageOfNoBuildTimeNeedsNoBuilder) {
 TEST_F(StorageTownHall, FlamesBurnAtLevelsSevenToNine) {
     const struct {
         int level;
-        std::vector<engine::Vec2> offsets;
+        double scale;
+        std::vector<engine::Vec2> offsets; // before the map's scale
     } cases[] = {
-        {6, {}}, {7, {{51, -50}, {86, -24}}}, {8, {{55, -50}, {82, -28}}}, {9, {{55, -50}, {82, -28}}}, {10, {}},
+        {6, 1, {}},  {7, 1, {{51, -50}, {86, -24}}},   {8, 1, {{55, -50}, {82, -28}}},   {9, 1, {{55, -50}, {82, -28}}},
+        {10, 1, {}}, {7, 0.5, {{51, -50}, {86, -24}}}, {9, 0.5, {{55, -50}, {82, -28}}},
     };
+    const double savedScale = MapMgr::scale;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(std::to_string(c.level) + " at scale " + std::to_string(c.scale));
+        MapMgr::scale = c.scale;
         EXPECT_EQ(TownHallObject::flameOffsets(c.level), c.offsets);
         TownHallObject* hall = townHall(c.level);
         ASSERT_NE(hall->avatar, nullptr);
-        std::vector<engine::Vec2> shown;
+        std::vector<engine::Vec2> shown, wanted;
         for (FramesEffect* f : hall->getFlames()) {
             EXPECT_EQ(f->getParent(), hall->avatar);
             EXPECT_EQ(f->getDirectory(), "towhall_flame");
             shown.push_back(f->getPosition());
         }
-        EXPECT_EQ(shown, c.offsets);
+        const float scale = static_cast<float>(c.scale);
+        for (const engine::Vec2& o : c.offsets) wanted.emplace_back(o.x * scale, o.y * scale);
+        EXPECT_EQ(shown, wanted);
         hall->destroy();
         EXPECT_TRUE(hall->getFlames().empty());
         data()->removeBuilding(hall);
     }
+    MapMgr::scale = savedScale;
+}
+
+// The badge's lift over the picture: fine maps one way, coarse maps another while placed and
+// while moved with the building.
+TEST_F(StorageTownHall, TheClanBadgesLiftFollowsTheLevelTheMapAndTheMove) {
+    const struct {
+        int level;
+        double scale;
+        bool moving;
+        int lift;
+    } cases[] = {
+        {7, 1, false, 90},    {8, 1, false, 75},    {7, 1, true, 90},     {8, 1, true, 75},
+        {7, 0.61, false, 90}, {7, 0.6, false, 160}, {8, 0.6, false, 140}, {7, 0.5, false, 160},
+        {8, 0.5, false, 140}, {7, 0.5, true, 100},  {8, 0.5, true, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.scale) + (c.moving ? " moving" : ""));
+        EXPECT_EQ(TownHallObject::topClanLift(c.level, c.scale, c.moving), c.lift);
+    }
+}
+
+// The badge's picture is on the map's layer: it stands over the town hall's picture there, and
+// follows the town hall when it is moved.
+TEST_F(StorageTownHall, TheClanBadgeStandsOverTheHallOnTheMapAndFollowsIt) {
+    engine::Texture2D* texture = engine::Texture2D::create("warclan.png", 32, 32);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "warclan_1/00.png");
+    TopClanMgr::getInstance()->rankedClans = {11};
+    data()->myInfo.clan.id = 11;
+    TownHallObject* hall = townHall(5);
+    FramesEffect* badge = hall->getTopClanEffect();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->getSprite(), nullptr);
+    ASSERT_NE(hall->avatar, nullptr);
+    ASSERT_EQ(hall->avatar->getParent(), hall);
+    EXPECT_EQ(badge->getSprite()->getParent(), map);
+    const float scale = static_cast<float>(MapMgr::scale);
+    const float height = hall->avatar->getContentSize().height;
+    auto expectOver = [&](bool moving) {
+        const engine::Vec2 at = hall->getPosition() + hall->avatar->getPosition();
+        const float lift = height * scale * TownHallObject::topClanLift(5, MapMgr::scale, moving) / 200.f;
+        EXPECT_FLOAT_EQ(badge->getSprite()->getPositionX(), at.x - 8 * scale);
+        EXPECT_FLOAT_EQ(badge->getSprite()->getPositionY(), at.y + lift);
+    };
+    expectOver(false);
+    const engine::Vec2 before = badge->getSprite()->getPosition();
+    hall->setPosition(30, 12);
+    EXPECT_NE(badge->getSprite()->getPosition(), before);
+    expectOver(true);
+    hall->destroy();
+    data()->removeBuilding(hall);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("warclan_1/00.png");
 }
 
 TEST_F(StorageTownHall, AHallUnderConstructionHasNoFlames) {
@@ -317,6 +382,55 @@ TEST_F(StorageTownHall, TheNewLevelOpensTheSecondTutorialOrTheGiftDialog) {
         EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->isShowing(), c.giftLevel != 0);
         if (c.giftLevel) EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->getLevel(), c.giftLevel);
         data()->removeBuilding(hall);
+    }
+}
+
+// The second tutorial ends with the dark-elixir storage's construction: afterwards a new gold
+// storage comes empty and a tap on a producer collects again.
+TEST_F(StorageTownHall, TheSecondTutorialEndsWhenTheDarkElixirStorageIsBuilt) {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    TownHallObject* hall = finishTownHallAt(7);
+    ASSERT_TRUE(tutorial->isDoing());
+    StorageObject* dark = testing_support::addObject<StorageObject>(30, "STO_3", MapObject::kStateBuilding);
+    dark->loadConfigData();
+    dark->finishUpgrade(false);
+    EXPECT_FALSE(tutorial->isDoing());
+    EXPECT_EQ(tutorial->getStep2(), TutorialMgr::kTutorial2LastStep);
+
+    data()->setMoney({{"gold", 0}, {"elixir", 0}, {"darkElixir", 0}});
+    StorageObject* gold = testing_support::addObject<StorageObject>(31, "STO_1", MapObject::kStateBuilding);
+    gold->loadConfigData();
+    gold->finishUpgrade(false);
+    EXPECT_EQ(data()->getMoney("gold"), 0) << "no free stock after the tutorial";
+
+    auto* mine = testing_support::addObject<ResourcesObject>(32, "RES_1");
+    mine->current.productivity = 3600;
+    mine->current.capacity = 1000;
+    mine->startTime = kNow;
+    Utility::setCurTime(kNow + 305);
+    mine->loop();
+    ASSERT_TRUE(mine->isCollectIconVisible());
+    sent.clear();
+    map->setSelectedBuilding(mine);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), city_cmd::COLLECT), 1) << "the tap collects";
+    for (MapObject* o : std::vector<MapObject*>{mine, gold, dark, hall}) data()->removeBuilding(o);
+}
+
+// A dark-elixir storage built outside the second tutorial moves no tutorial on, and a running
+// first tutorial goes on.
+TEST_F(StorageTownHall, ADarkElixirStorageOutsideTheSecondTutorialEndsNoTutorial) {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    for (bool firstRunning : {false, true}) {
+        SCOPED_TRACE(firstRunning);
+        TutorialMgr::destroyInstance();
+        tutorial = TutorialMgr::getInstance();
+        tutorial->setDoing(firstRunning);
+        StorageObject* dark = testing_support::addObject<StorageObject>(30, "STO_3", MapObject::kStateBuilding);
+        dark->loadConfigData();
+        dark->finishUpgrade(false);
+        EXPECT_EQ(tutorial->isDoing(), firstRunning);
+        EXPECT_EQ(tutorial->getStep2(), 0);
+        data()->removeBuilding(dark);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -431,6 +432,35 @@ TEST_F(StorageTownHall, ADarkElixirStorageOutsideTheSecondTutorialEndsNoTutorial
         EXPECT_EQ(tutorial->isDoing(), firstRunning);
         EXPECT_EQ(tutorial->getStep2(), 0);
         data()->removeBuilding(dark);
+    }
+}
+
+// The upgrade screen's hit-points row reads the same for a producer, a storage and the town hall.
+TEST_F(StorageTownHall, TheUpgradeRowsReadTheSameForEveryBuilding) {
+    EXPECT_EQ(MapObject::upgradeRowText(400, 1000, 550), "/1000 +150");
+    EXPECT_EQ(MapObject::upgradeRowText(1000, 1000, 1000), "/1000 +0");
+    auto* mine = testing_support::addObject<ResourcesObject>(40, "RES_1");
+    mine->current.hitpoints = 400;
+    mine->next.hitpoints = 550;
+    mine->maxRecord.hitpoints = 1000;
+    auto* store = testing_support::addObject<StorageObject>(41, "STO_1");
+    store->current.hitpoints = 400;
+    store->next.hitpoints = 550;
+    store->maxRecord.hitpoints = 1000;
+    auto* hall = testing_support::addObject<TownHallObject>(42, "TOW_1");
+    hall->current.hitpoints = 400;
+    hall->next.hitpoints = 550;
+    hall->maxRecord.hitpoints = 1000;
+    BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
+    for (MapObject* o : std::vector<MapObject*>{mine, store, hall}) {
+        SCOPED_TRACE(o->type);
+        info->setBuilding(o, 1);
+        o->addInfoUpgrade();
+        ASSERT_FALSE(info->getRows().empty());
+        EXPECT_EQ(info->getRows()[0].icon, "Hitpoints_Icon");
+        EXPECT_EQ(info->getRows()[0].value, 400);
+        EXPECT_EQ(info->getRows()[0].extra, "/1000 +150");
+        data()->removeBuilding(o);
     }
 }
 

@@ -34,9 +34,9 @@ constexpr const char* kIconShader = "ShaderPositionTextureColorAlphaTest";
 constexpr const char* kCollectTextName = "collect_text";
 
 const ResourcesObject::Kind kKinds[] = {
-    {"RES_1", "gold", "STO_1", "Gold", "harvest_gold.png", "collect_gold", "RESOURCE_GOLD", 22},
-    {"RES_2", "elixir", "STO_2", "Elixir", "harvest_elixir.png", "collect_elixir", "RESOURCE_ELIXIR", 21},
-    {"RES_3", "darkElixir", "STO_3", "DarkElixir", "harvest_dark_elixir.png", "collect_dark_elixir", nullptr, 23},
+    {&kStoredResources[0], "harvest_gold.png", "collect_gold", "RESOURCE_GOLD", 22},
+    {&kStoredResources[1], "harvest_elixir.png", "collect_elixir", "RESOURCE_ELIXIR", 21},
+    {&kStoredResources[2], "harvest_dark_elixir.png", "collect_dark_elixir", nullptr, 23},
 };
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
@@ -61,14 +61,14 @@ void drop(engine::Sprite*& sprite) {
 }
 
 std::string iconKey(const ResourcesObject::Kind* k, const char* what) {
-    return std::string(k ? k->infoWord : "Gold") + what;
+    return std::string(k ? k->stored->infoWord : "Gold") + what;
 }
 
 } // namespace
 
 const ResourcesObject::Kind* ResourcesObject::kindOf(const std::string& code) {
     for (const Kind& k : kKinds)
-        if (code == k.code) return &k;
+        if (code == k.stored->producerCode) return &k;
     return nullptr;
 }
 
@@ -198,7 +198,7 @@ void ResourcesObject::produce() {
 bool ResourcesObject::checkFull() const {
     const Kind* k = kind();
     if (!k) return false;
-    return data()->getMoney(k->resourceKey) >= data()->getTotalResourceStorage(k->storageCode);
+    return data()->getMoney(k->stored->resourceKey) >= data()->getTotalResourceStorage(k->stored->storageCode);
 }
 
 void ResourcesObject::collect(engine::Ref*, unsigned) {
@@ -219,13 +219,13 @@ void ResourcesObject::collectedEffect(int amount, long long time) {
     startTime = time;
     const Kind* k = kind();
     if (!k) return;
-    const long long stock = data()->getMoney(k->resourceKey);
-    const long long room = std::max(0LL, data()->getMaxCapacity(k->resourceKey) - stock);
+    const long long stock = data()->getMoney(k->stored->resourceKey);
+    const long long room = std::max(0LL, data()->getMaxCapacity(k->stored->resourceKey) - stock);
     // What does not fit is lost; a stock already over the capacity takes nothing (and loses
     // nothing either).
     if (amount > room) amount = static_cast<int>(room);
     if (amount <= 0) return;
-    data()->addMoney(k->resourceKey, amount);
+    data()->addMoney(k->stored->resourceKey, amount);
     CSound::getInstance()->playEffect(k->sound, false);
     if (k->analyticsItem)
         GALogSender::getInstance()->sendDesignEvent("RESOURCE", k->analyticsItem, "EVENT_RESOURCE_GET",
@@ -235,7 +235,7 @@ void ResourcesObject::collectedEffect(int amount, long long time) {
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
     lastBurst.create(k->effectKind, std::max(1, amount / kParticlesPerUnit), x, y);
-    engine::log("collected %d %s at %s: burst of %d (kind %d)", amount, k->resourceKey, nodeName().c_str(),
+    engine::log("collected %d %s at %s: burst of %d (kind %d)", amount, k->stored->resourceKey, nodeName().c_str(),
                 lastBurst.getCount(), k->effectKind);
     auto* text = new TextEffect();
     text->setName(kCollectTextName);
@@ -254,10 +254,10 @@ void ResourcesObject::collected(int total, long long time) {
     const Kind* k = kind();
     if (!k) return;
     GameDataMgr* player = data();
-    player->setMoney(k->resourceKey, total);
+    player->setMoney(k->stored->resourceKey, total);
     // The storages show the server's total, and the producers' badge says whether it fills them.
-    if (GameDataMgr::gameState == kOwnCityState) player->splitResources(k->storageCode);
-    player->showIconHarvest(checkFull(), k->code);
+    if (GameDataMgr::gameState == kOwnCityState) player->splitResources(k->stored->storageCode);
+    player->showIconHarvest(checkFull(), k->stored->producerCode);
 }
 
 bool ResourcesObject::isInside(const engine::Vec2& cell) const {

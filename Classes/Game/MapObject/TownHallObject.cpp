@@ -20,7 +20,6 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -56,13 +55,6 @@ void dropEffect(FramesEffect*& effect) {
     effect->removeFromParentAndCleanup(true);
     effect->release();
     effect = nullptr;
-}
-
-void sendWithUser(int command, int userId) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
-    packet->putInt(userId);
-    packet->pack();
-    ServerCommunication::getInstance()->waitToSend(packet);
 }
 
 void checkEvent() {
@@ -217,7 +209,7 @@ void TownHallObject::finishUpgrade(bool sendRequest) {
         checkEvent();
     }
     if (player->isGoatEvent() && level == kEventLevel) {
-        sendWithUser(event_cmd::GOAT_EVENT_INFO, player->myInfo.userId);
+        session->sendGetGoatEventInfo(player->myInfo.userId);
         checkEvent();
     }
     if (player->isRockMazeEvent() && level == kEventLevel) {

@@ -473,6 +473,23 @@ TEST_F(StorageTownHall, AFinishOnAStandingHallOpensNothing) {
     EXPECT_TRUE(sentEventRequests().empty());
 }
 
+// The goat event's request names the player: its body is the user id alone.
+TEST_F(StorageTownHall, TheGoatEventsRequestCarriesTheUserId) {
+    std::vector<std::string> bodies;
+    ServerCommunication::sendObserver = [&](const CPacket& p) {
+        if (p.getCommandId() == event_cmd::GOAT_EVENT_INFO) bodies.emplace_back(p.getData(), p.getSize());
+    };
+    data()->myInfo.userId = 4321;
+    openEvents();
+    TownHallObject* hall = finishTownHallAt(TownHallObject::kEventLevel);
+    closeEvents();
+    ASSERT_EQ(bodies.size(), 1u);
+    CPacket body(bodies[0].data(), static_cast<int>(bodies[0].size()));
+    EXPECT_EQ(body.getInt(), 4321);
+    EXPECT_EQ(bodies[0].size(), 4u);
+    data()->removeBuilding(hall);
+}
+
 // Each open event is asked for again, in this order, each followed by the event check; the goat
 // and rock-maze events only at level 3.
 TEST_F(StorageTownHall, TheOpenEventsAreRefreshedInOrder) {

@@ -550,9 +550,16 @@ TEST_F(StorageTownHall, FeaturesOfTheNewLevelOpenTwoSecondsLater) {
 
 TEST_F(StorageTownHall, TheShareRunsTheTutorialStepAndThenTheGiftsSuccess) {
     TownHallObject* hall = townHall(4);
-    TutorialMgr::getInstance()->setDoing(true);
-    hall->shareFB();
-    EXPECT_TRUE(UpgradeTHGiftDialog::getInstance()->isShared());
+    data()->myInfo.tutorialStep = 12;
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        UpgradeTHGiftDialog::destroyInstance();
+        TutorialMgr::getInstance()->setDoing(running);
+        log->clear();
+        hall->shareFB();
+        EXPECT_EQ(log->count("tutorial step 12 runs"), running ? 1 : 0);
+        EXPECT_TRUE(UpgradeTHGiftDialog::getInstance()->isShared());
+    }
 }
 
 } // namespace

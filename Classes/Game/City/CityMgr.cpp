@@ -30,6 +30,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Data/StoredResources.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
@@ -845,12 +846,8 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
         if (cityGUITopCenter) cityGUITopCenter->updateBuilder();
         createAvartarBuilder();
         data->updateTroopLevelInBarracks();
-        const struct {
-            const char* producer;
-            const char* resource;
-        } full[] = {{"RES_1", "gold"}, {"RES_2", "elixir"}, {"RES_3", "darkElixir"}};
-        for (const auto& f : full)
-            data->showIconHarvest(data->getMoney(f.resource) >= data->getMaxCapacity(f.resource), f.producer);
+        for (const StoredResource& r : kStoredResources)
+            data->showIconHarvest(data->getMoney(r.resourceKey) >= data->getMaxCapacity(r.resourceKey), r.producerCode);
         session->sendCustomMessage(achievement_cmd::ACHIEVEMENT_INFO);
         session->sendGetItemInfo();
         if (data->shownInfo.clan.id > 0)
@@ -863,10 +860,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     } else if (state == 2 && data->shownInfo.clan.id > 0) {
         session->sendGetClanDetail(data->shownInfo.clan.id);
     }
-    if (data->isGoatEvent() && (state == 0 || state == 2)) {
-        const int userId = data->shownInfo.userId;
-        sendCommand(event_cmd::GOAT_EVENT_INFO, [&](CPacket& p) { p.putInt(userId); });
-    }
+    if (data->isGoatEvent() && (state == 0 || state == 2)) session->sendGetGoatEventInfo(data->shownInfo.userId);
     data->updateSpellLevel();
     for (const char* storage : {"STO_1", "STO_2", "STO_3"}) data->splitResources(storage);
     for (KQBarrack* altar : data->getKingBarrackList()) createKingQueenOnCity(altar->type, "");

@@ -217,6 +217,10 @@ public:
     // Rows of the building information screen; the upgrade screen's rows.
     virtual void addInfo();
     virtual void addInfoUpgrade();
+    // An upgrade screen's row: the value now against the last level's, and what the next adds
+    // ("/3000 +500"). One text for every building.
+    static std::string upgradeRowText(int now, int most, int after);
+    void addInfoUpgradeRow(const std::string& icon, int now, int most, int after) const;
     virtual void addAnimation();
     // `count` time items of that kind on the running job.
     virtual void useReduceItem(const DataInventoryItem& item, int count);

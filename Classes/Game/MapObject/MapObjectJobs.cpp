@@ -504,4 +504,12 @@ void MapObject::addInfo() {
 
 void MapObject::addInfoUpgrade() {}
 
+std::string MapObject::upgradeRowText(int now, int most, int after) {
+    return "/" + std::to_string(most) + " +" + std::to_string(static_cast<long long>(after) - now);
+}
+
+void MapObject::addInfoUpgradeRow(const std::string& icon, int now, int most, int after) const {
+    BuildingInfoGUI::getInstance()->addInfoImage(icon, now, upgradeRowText(now, most, after));
+}
+
 void MapObject::addAnimation() {}

@@ -34,9 +34,9 @@ constexpr const char* kIconShader = "ShaderPositionTextureColorAlphaTest";
 constexpr const char* kCollectTextName = "collect_text";
 
 const ResourcesObject::Kind kKinds[] = {
-    {"RES_1", "gold", "STO_1", "Gold", "harvest_gold.png", "collect_gold", "RESOURCE_GOLD", 22},
-    {"RES_2", "elixir", "STO_2", "Elixir", "harvest_elixir.png", "collect_elixir", "RESOURCE_ELIXIR", 21},
-    {"RES_3", "darkElixir", "STO_3", "DarkElixir", "harvest_dark_elixir.png", "collect_dark_elixir", nullptr, 23},
+    {&kStoredResources[0], "harvest_gold.png", "collect_gold", "RESOURCE_GOLD", 22},
+    {&kStoredResources[1], "harvest_elixir.png", "collect_elixir", "RESOURCE_ELIXIR", 21},
+    {&kStoredResources[2], "harvest_dark_elixir.png", "collect_dark_elixir", nullptr, 23},
 };
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
@@ -61,14 +61,14 @@ void drop(engine::Sprite*& sprite) {
 }
 
 std::string iconKey(const ResourcesObject::Kind* k, const char* what) {
-    return std::string(k ? k->infoWord : "Gold") + what;
+    return std::string(k ? k->stored->infoWord : "Gold") + what;
 }
 
 } // namespace
 
 const ResourcesObject::Kind* ResourcesObject::kindOf(const std::string& code) {
     for (const Kind& k : kKinds)
-        if (code == k.code) return &k;
+        if (code == k.stored->producerCode) return &k;
     return nullptr;
 }
 
@@ -198,7 +198,7 @@ void ResourcesObject::produce() {
 bool ResourcesObject::checkFull() const {
     const Kind* k = kind();
     if (!k) return false;
-    return data()->getMoney(k->resourceKey) >= data()->getTotalResourceStorage(k->storageCode);
+    return data()->getMoney(k->stored->resourceKey) >= data()->getTotalResourceStorage(k->stored->storageCode);
 }
 
 void ResourcesObject::collect(engine::Ref*, unsigned) {
@@ -210,6 +210,8 @@ void ResourcesObject::collect(engine::Ref*, unsigned) {
     ServerCommunication::getInstance()->sendCollect(id, type);
     collectedEffect(storedAmount, Utility::getCurTime());
     storedAmount = 0;
+    // Until the next loop a second tap would find the icon and send the collection again.
+    showCollectIcon(false);
 }
 
 void ResourcesObject::collectedEffect(int amount, long long time) {
@@ -217,13 +219,13 @@ void ResourcesObject::collectedEffect(int amount, long long time) {
     startTime = time;
     const Kind* k = kind();
     if (!k) return;
-    const long long stock = data()->getMoney(k->resourceKey);
-    const long long room = std::max(0LL, data()->getMaxCapacity(k->resourceKey) - stock);
+    const long long stock = data()->getMoney(k->stored->resourceKey);
+    const long long room = std::max(0LL, data()->getMaxCapacity(k->stored->resourceKey) - stock);
     // What does not fit is lost; a stock already over the capacity takes nothing (and loses
     // nothing either).
     if (amount > room) amount = static_cast<int>(room);
     if (amount <= 0) return;
-    data()->addMoney(k->resourceKey, amount);
+    data()->addMoney(k->stored->resourceKey, amount);
     CSound::getInstance()->playEffect(k->sound, false);
     if (k->analyticsItem)
         GALogSender::getInstance()->sendDesignEvent("RESOURCE", k->analyticsItem, "EVENT_RESOURCE_GET",
@@ -233,7 +235,7 @@ void ResourcesObject::collectedEffect(int amount, long long time) {
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
     lastBurst.create(k->effectKind, std::max(1, amount / kParticlesPerUnit), x, y);
-    engine::log("collected %d %s at %s: burst of %d (kind %d)", amount, k->resourceKey, nodeName().c_str(),
+    engine::log("collected %d %s at %s: burst of %d (kind %d)", amount, k->stored->resourceKey, nodeName().c_str(),
                 lastBurst.getCount(), k->effectKind);
     auto* text = new TextEffect();
     text->setName(kCollectTextName);
@@ -249,7 +251,13 @@ bool ResourcesObject::collectByTouch() {
 
 void ResourcesObject::collected(int total, long long time) {
     startTime = time;
-    if (const Kind* k = kind()) data()->setMoney(k->resourceKey, total);
+    const Kind* k = kind();
+    if (!k) return;
+    GameDataMgr* player = data();
+    player->setMoney(k->stored->resourceKey, total);
+    // The storages show the server's total, and the producers' badge says whether it fills them.
+    if (GameDataMgr::gameState == kOwnCityState) player->splitResources(k->stored->storageCode);
+    player->showIconHarvest(checkFull(), k->stored->producerCode);
 }
 
 bool ResourcesObject::isInside(const engine::Vec2& cell) const {
@@ -267,6 +275,8 @@ bool ResourcesObject::isInside(const engine::Vec2& cell) const {
 void ResourcesObject::finishUpgrade(bool sendRequest) {
     const long long now = Utility::getCurTime();
     if (pausedElapsed > 0) startTime = now - pausedElapsed;
+    // Used once: a later finish must not take the same production again.
+    pausedElapsed = 0;
     const long long elapsed = now - startTime;
     // The job's own length: the base's finish reloads the records and with them the next job's.
     const long long jobLength = duration;
@@ -295,12 +305,9 @@ void ResourcesObject::addInfo() {
 }
 
 void ResourcesObject::addInfoUpgrade() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
     const Kind* k = kind();
-    auto row = [screen](const std::string& icon, int now, int most, int after) {
-        screen->addInfoImage(icon, now, "/" + std::to_string(most) + " +" + std::to_string(after - now));
-    };
-    row("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
-    row(iconKey(k, "_ProductionRate_Icon"), current.productivity, maxRecord.productivity, next.productivity);
-    row(iconKey(k, "_Capacity_Icon"), current.capacity, maxRecord.capacity, next.capacity);
+    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
+    addInfoUpgradeRow(iconKey(k, "_ProductionRate_Icon"), current.productivity, maxRecord.productivity,
+                      next.productivity);
+    addInfoUpgradeRow(iconKey(k, "_Capacity_Icon"), current.capacity, maxRecord.capacity, next.capacity);
 }

@@ -3,6 +3,7 @@
 // its production start, shows a collect icon once there is enough to take, and books a
 // collection here at once (the server's answer then sets the player's total).
 #include "Game/Data/ResourcesStruct.h"
+#include "Game/Data/StoredResources.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/MapObject/MapObject.h"
 
@@ -16,11 +17,8 @@ class ResourcesObject : public MapObject {
 public:
     // What differs between the three producers.
     struct Kind {
-        const char* code;        // "RES_1"
-        const char* resourceKey; // the player's money key
-        const char* storageCode; // the storages that hold it
-        const char* infoWord;    // "Gold" in "Gold_Capacity_Icon"
-        const char* buttonFrame; // the object dialog's collect button
+        const StoredResource* stored; // its code, money key, storages and icon word
+        const char* buttonFrame;      // the object dialog's collect button
         const char* sound;
         const char* analyticsItem; // null: not reported
         int effectKind;            // burst and floating text

@@ -4,6 +4,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Data/StoredResources.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/Tutorial/TutorialMgr.h"
@@ -12,22 +13,8 @@
 
 namespace {
 
-struct StoredKind {
-    const char* code;
-    const char* resourceKey;
-    const char* infoWord;
-};
-const StoredKind kStored[] = {
-    {"STO_1", "gold", "Gold"}, {"STO_2", "elixir", "Elixir"}, {"STO_3", "darkElixir", "DarkElixir"}};
-
-const StoredKind* storedOf(const std::string& code) {
-    for (const StoredKind& k : kStored)
-        if (code == k.code) return &k;
-    return nullptr;
-}
-
 std::string capacityIcon(const std::string& code) {
-    const StoredKind* k = storedOf(code);
+    const StoredResource* k = storedResourceOfStorage(code);
     return std::string(k ? k->infoWord : "Gold") + "_Capacity_Icon";
 }
 
@@ -65,7 +52,7 @@ void StorageObject::finishUpgrade(bool sendRequest) {
     MapObject::finishUpgrade(sendRequest);
     GameDataMgr* data = GameDataMgr::getInstance();
     data->updateMaxCapacity();
-    const StoredKind* k = storedOf(type);
+    const StoredResource* k = storedResourceOfStorage(type);
     TutorialMgr* tutorial = TutorialMgr::getInstance();
     // A storage smaller than the room kept gives nothing rather than taking from the stock.
     if (k && type != "STO_3" && level == 1 && tutorial->isDoing() && capacity > kTutorialLeftRoom)
@@ -82,10 +69,6 @@ void StorageObject::addInfo() {
 }
 
 void StorageObject::addInfoUpgrade() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    auto row = [screen](const std::string& icon, int now, int most, int after) {
-        screen->addInfoImage(icon, now, "/" + std::to_string(most) + " +" + std::to_string(after - now));
-    };
-    row("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
-    row(capacityIcon(type), current.capacity, maxRecord.capacity, next.capacity);
+    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
+    addInfoUpgradeRow(capacityIcon(type), current.capacity, maxRecord.capacity, next.capacity);
 }

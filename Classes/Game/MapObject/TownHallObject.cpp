@@ -20,7 +20,6 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -56,13 +55,6 @@ void dropEffect(FramesEffect*& effect) {
     effect->removeFromParentAndCleanup(true);
     effect->release();
     effect = nullptr;
-}
-
-void sendWithUser(int command, int userId) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
-    packet->putInt(userId);
-    packet->pack();
-    ServerCommunication::getInstance()->waitToSend(packet);
 }
 
 void checkEvent() {
@@ -148,12 +140,9 @@ void TownHallObject::addEffectTopClan() {
     auto* badge = new FramesEffect();
     badge->setName(name);
     badge->create(name, kEffectFrames, -1);
-    const float scale = mapScale();
-    const engine::Vec2 at = avatar->getPosition();
-    const float lift = avatar->getContentSize().height * topClanLift(level, MapMgr::scale, false) / 200.f * scale;
-    badge->setPosition(engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift));
     avatar->addChild(badge);
     if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->addEffect(badge, false, kTopClanDepth, kEffectShader);
+    badge->setPosition(topClanPoint(false));
     data()->getGameEffect()->addEffect(badge);
     badge->retain(); // ours, beside the registry's
     topClanEffect = badge;
@@ -161,12 +150,18 @@ void TownHallObject::addEffectTopClan() {
 
 void TownHallObject::removeEffectTopClan() { dropEffect(topClanEffect); }
 
-void TownHallObject::placeTopClan() {
-    if (!topClanEffect || !avatar) return;
+engine::Vec2 TownHallObject::topClanPoint(bool moving) const {
+    if (!avatar) return getPosition();
     const float scale = mapScale();
-    const engine::Vec2 at = avatar->getPosition();
-    const float lift = avatar->getContentSize().height * scale * topClanLift(level, MapMgr::scale, true) / 200.f;
-    topClanEffect->setPosition(engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift));
+    // The badge's picture stands on the map's effect layer, the avatar inside the object's node.
+    engine::Vec2 at = avatar->getPosition();
+    if (avatar->getParent() == this) at = at + getPosition();
+    const float lift = avatar->getContentSize().height * scale * topClanLift(level, MapMgr::scale, moving) / 200.f;
+    return engine::Vec2(at.x + kTopClanShiftX * scale, at.y + lift);
+}
+
+void TownHallObject::placeTopClan() {
+    if (topClanEffect) topClanEffect->setPosition(topClanPoint(true));
 }
 
 void TownHallObject::setPosition(int x, int y) {
@@ -214,7 +209,7 @@ void TownHallObject::finishUpgrade(bool sendRequest) {
         checkEvent();
     }
     if (player->isGoatEvent() && level == kEventLevel) {
-        sendWithUser(event_cmd::GOAT_EVENT_INFO, player->myInfo.userId);
+        session->sendGetGoatEventInfo(player->myInfo.userId);
         checkEvent();
     }
     if (player->isRockMazeEvent() && level == kEventLevel) {
@@ -256,10 +251,8 @@ void TownHallObject::addInfo() {
 }
 
 void TownHallObject::addInfoUpgrade() {
+    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
     BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->addInfoImage("Hitpoints_Icon", current.hitpoints,
-                         "/" + std::to_string(maxRecord.hitpoints) + " +" +
-                             std::to_string(next.hitpoints - current.hitpoints));
     for (const char* icon : {"Elixir_Capacity_Icon", "Gold_Capacity_Icon"})
         screen->addInfoImage(icon, current.capacity, "/" + std::to_string(current.capacity));
 }

@@ -50,6 +50,8 @@ public:
     // The badge's lift over the picture, in hundredths of half its height: as placed first, and
     // as moved with the building (coarse maps differ).
     static int topClanLift(int level, double scale, bool moving);
+    // Where the badge stands on the map: the object's point plus its picture's, lifted.
+    engine::Vec2 topClanPoint(bool moving) const;
 
     FramesEffect* getFlameEffect() const { return flames.empty() ? nullptr : flames.back(); }
     const std::vector<FramesEffect*>& getFlames() const { return flames; }

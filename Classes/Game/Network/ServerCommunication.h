@@ -205,6 +205,8 @@ public:
 
     // ---- requests: events (ServerCommunicationEvents.cpp) -----------------------------------
     void sendSharePhotoFBEvent();
+    // The goat event's state for the player (7029: the user id).
+    void sendGetGoatEventInfo(int userId);
 
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;

@@ -8,3 +8,10 @@ void ServerCommunication::sendSharePhotoFBEvent() {
     engine::log("send sendSharePhotoFBEvent");
     sendCustomMessage(event_cmd::SHARE_PHOTO_FB);
 }
+
+void ServerCommunication::sendGetGoatEventInfo(int userId) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(event_cmd::GOAT_EVENT_INFO));
+    packet->putInt(userId);
+    packet->pack();
+    waitToSend(packet);
+}

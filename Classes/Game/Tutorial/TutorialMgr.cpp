@@ -28,12 +28,19 @@ void TutorialMgr::run() {
 void TutorialMgr::startTutorial2() {
     doing = true;
     step2 = 1;
-    run2();
+    followed.reset();
+    engine::log("second tutorial step %d runs", step2);
 }
 
 void TutorialMgr::run2() {
+    // A dark-elixir storage built outside the second tutorial (or during the first) moves nothing.
+    if (!doing || step2 < 1 || step2 >= kTutorial2LastStep) return;
     followed.reset();
+    ++step2;
     engine::log("second tutorial step %d runs", step2);
+    if (step2 < kTutorial2LastStep) return;
+    doing = false;
+    engine::log("second tutorial ends");
 }
 
 void TutorialMgr::followBuyRes(int kind) {

@@ -19,8 +19,10 @@ public:
     virtual void nextStepWithSend();
     // Runs the current step again (its dialogs and arrows).
     virtual void run();
-    // The second tutorial (the town hall's dark elixir): starts it at its first step; runs its
-    // current step.
+    // The second tutorial (the town hall's dark elixir): starts it at its first step (build the
+    // dark-elixir storage). run2 moves it on; its last step ends it, so the storages' free stock
+    // and the producers' taps are the normal ones again. Outside it run2 does nothing.
+    static constexpr int kTutorial2LastStep = 2;
     virtual void startTutorial2();
     virtual void run2();
     int getStep2() const { return step2; }

@@ -2,8 +2,9 @@
 # Collecting in the player's own city on the desktop host, from the loopback game server's sample
 # scenario, by the names a person taps: a tap on the full gold mine collects at once (its burst,
 # the floating number over it and the new total in the status line, and the server's answer to
-# 2004); with the storages full now, a second tap opens the mine's button bar instead, whose
-# collect button is dimmed while the mine holds nothing and sends nothing.
+# 2004); a second tap finds no icon and opens the mine's button bar instead, whose collect button
+# is dimmed while the mine holds nothing. (That a dimmed button sends nothing with room left is a
+# unit test's: here the storages are full, which alone keeps a tap from sending.)
 # usage: check-collect.sh <source dir> <build dir> <writable> <python>
 set -uo pipefail
 src=$1 build=$2 writable=$3 python=$4
@@ -31,8 +32,8 @@ await "$tmp/host.log" 'TextEffect name="collect_text"' "the dump shows no floati
 grep -A1 'TextEffect name="collect_text"' "$tmp/host.log" | grep -q 'text="500"' ||
   fail "the floating number is not 500: $(grep -A1 'TextEffect name="collect_text"' "$tmp/host.log")"
 
-# Full storages now: the tap selects the mine and opens its bar; the mine holds nothing yet, so its
-# collect button is dimmed and a tap on it sends nothing.
+# The icon went with the collection: the tap selects the mine and opens its bar; the mine holds
+# nothing yet, so its collect button is dimmed.
 say "tap $mine"
 reach 10 "bar \"$mine\""
 say "wait 30"
@@ -40,9 +41,7 @@ say "dump"
 await "$tmp/host.log" 'name="bar_harvest_gold"' "the mine's bar has no collect button"
 grep 'name="bar_harvest_gold"' "$tmp/host.log" | tail -1 | grep -q 'opacity=153' ||
   fail "the empty mine's collect button is not dimmed: $(grep 'name="bar_harvest_gold"' "$tmp/host.log" | tail -1)"
-say "tap bar_harvest_gold"
-say "wait 30"
 reach 10 "gold 4000 elixir"
 quit_host
-[ "$(grep -c '^RECV [0-9]* 2004 ' "$tmp/game.log")" -eq 1 ] || fail "the empty mine's button sent a collection"
+[ "$(grep -c '^RECV [0-9]* 2004 ' "$tmp/game.log")" -eq 1 ] || fail "the second tap on the mine sent a collection"
 echo "check-collect: ok"

@@ -12,6 +12,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Effects/TextEffect.h"
+#include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/MapObject/ResourcesObject.h"
@@ -19,6 +20,8 @@
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "Engine/GUI/framework/control/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +251,16 @@ TEST_F(Producer, ATapCollectsOnlyWhenTheIconShows) {
     }
 }
 
+// The icon goes with the request: a second tap before the next loop sends nothing more.
+TEST_F(Producer, ASecondTapBeforeTheNextLoopSendsNoSecondCollection) {
+    runAt(mine, 305);
+    sent.clear();
+    ASSERT_TRUE(mine->collectByTouch());
+    EXPECT_FALSE(mine->isCollectIconVisible());
+    EXPECT_FALSE(mine->collectByTouch());
+    EXPECT_EQ(sentCount(city_cmd::COLLECT), 1);
+}
+
 TEST_F(Producer, ATapOnAFullProducerHidesItsIconForTenSeconds) {
     data()->setMoney("gold", 1000);
     runAt(mine, 305);
@@ -271,6 +284,70 @@ TEST_F(Producer, TheServersAnswerSetsTheTotalAndTheStart) {
         p->collected(777, kNow + 42);
         EXPECT_EQ(data()->getMoney(k.key), 777);
         EXPECT_EQ(p->startTime, kNow + 42);
+    }
+}
+
+// While the producer is selected with its bar open, the collect button says whether there is
+// anything to take: lit and live once something is stored, dimmed and dead at nothing, even with
+// room left in the storages (a tap on it then sends nothing).
+TEST_F(Producer, TheCollectButtonIsLitOnlyWhileSomethingIsStored) {
+    engine::Texture2D* texture = engine::Texture2D::create("bar_sheet.png", 64, 64);
+    for (const char* frame : {"harvest_gold.png", "info_icon.png", "upgrade_icon.png"})
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 64, 64)), frame);
+    const struct {
+        const char* name;
+        long long seconds;
+        bool enabled;
+        int opacity;
+    } cases[] = {
+        {"nothing yet", 5, false, 153},
+        {"one unit", 6, true, 255},
+        {"full", 2000, true, 255},
+        {"nothing again", 3, false, 153},
+    };
+    map->setSelectedBuilding(mine);
+    ASSERT_EQ(map->getSelectedBuilding(), mine);
+    mine->showInfo(true);
+    ObjectDialog* bar = mine->getObjectDialog();
+    ASSERT_NE(bar, nullptr);
+    fr::Button* button = bar->getButton("harvest_gold.png");
+    ASSERT_NE(button, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runAt(mine, c.seconds);
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(static_cast<int>(button->getOpacity()), c.opacity);
+    }
+    ASSERT_LT(data()->getMoney("gold"), data()->getTotalResourceStorage("STO_1")) << "room left";
+    sent.clear();
+    tapNode(button);
+    EXPECT_EQ(sentCount(city_cmd::COLLECT), 0);
+}
+
+// The server's total reaches the storages' fill and the full badge of every producer of the kind.
+TEST_F(Producer, TheServersTotalFillsTheStoragesAndSwitchesTheBadge) {
+    auto* store = testing_support::addObject<StorageObject>(91, "STO_1");
+    store->capacity = 500;
+    data()->updateMaxCapacity();
+    const long long room = data()->getTotalResourceStorage("STO_1");
+    ResourcesObject* other = producer(92, "RES_1", 3600, 1000);
+    const struct {
+        const char* name;
+        long long total;
+        int shown; // in the storage (the town hall's share is not on this map)
+        bool full;
+    } cases[] = {
+        {"some", 300, 300, false},
+        {"full", room, 500, true},
+        {"some again", 10, 10, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mine->collected(static_cast<int>(c.total), kNow);
+        EXPECT_EQ(store->shownAmount, c.shown);
+        EXPECT_EQ(mine->fullIconShown, c.full);
+        EXPECT_EQ(other->fullIconShown, c.full);
     }
 }
 
@@ -298,6 +375,7 @@ TEST_F(Producer, AFinishedUpgradeProducesFromTheJobsEnd) {
         mine->finishUpgrade(false);
         EXPECT_EQ(mine->state, MapObject::kStateNormal);
         EXPECT_EQ(mine->startTime, kNow + c.start);
+        EXPECT_EQ(mine->pausedElapsed, 0) << "the carried production is taken once";
     }
 }
 

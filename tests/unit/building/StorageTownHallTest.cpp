@@ -13,20 +13,27 @@
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ResourcesObject.h"
 #include "Game/MapObject/StorageObject.h"
 #include "Game/MapObject/TownHallObject.h"
+#include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -244,26 +251,85 @@ TEST_F(StorageTownHall, ADarkElixirStorageOfNoBuildTimeNeedsNoBuilder) {
 TEST_F(StorageTownHall, FlamesBurnAtLevelsSevenToNine) {
     const struct {
         int level;
-        std::vector<engine::Vec2> offsets;
+        double scale;
+        std::vector<engine::Vec2> offsets; // before the map's scale
     } cases[] = {
-        {6, {}}, {7, {{51, -50}, {86, -24}}}, {8, {{55, -50}, {82, -28}}}, {9, {{55, -50}, {82, -28}}}, {10, {}},
+        {6, 1, {}},  {7, 1, {{51, -50}, {86, -24}}},   {8, 1, {{55, -50}, {82, -28}}},   {9, 1, {{55, -50}, {82, -28}}},
+        {10, 1, {}}, {7, 0.5, {{51, -50}, {86, -24}}}, {9, 0.5, {{55, -50}, {82, -28}}},
     };
+    const double savedScale = MapMgr::scale;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(std::to_string(c.level) + " at scale " + std::to_string(c.scale));
+        MapMgr::scale = c.scale;
         EXPECT_EQ(TownHallObject::flameOffsets(c.level), c.offsets);
         TownHallObject* hall = townHall(c.level);
         ASSERT_NE(hall->avatar, nullptr);
-        std::vector<engine::Vec2> shown;
+        std::vector<engine::Vec2> shown, wanted;
         for (FramesEffect* f : hall->getFlames()) {
             EXPECT_EQ(f->getParent(), hall->avatar);
             EXPECT_EQ(f->getDirectory(), "towhall_flame");
             shown.push_back(f->getPosition());
         }
-        EXPECT_EQ(shown, c.offsets);
+        const float scale = static_cast<float>(c.scale);
+        for (const engine::Vec2& o : c.offsets) wanted.emplace_back(o.x * scale, o.y * scale);
+        EXPECT_EQ(shown, wanted);
         hall->destroy();
         EXPECT_TRUE(hall->getFlames().empty());
         data()->removeBuilding(hall);
     }
+    MapMgr::scale = savedScale;
+}
+
+// The badge's lift over the picture: fine maps one way, coarse maps another while placed and
+// while moved with the building.
+TEST_F(StorageTownHall, TheClanBadgesLiftFollowsTheLevelTheMapAndTheMove) {
+    const struct {
+        int level;
+        double scale;
+        bool moving;
+        int lift;
+    } cases[] = {
+        {7, 1, false, 90},    {8, 1, false, 75},    {7, 1, true, 90},     {8, 1, true, 75},
+        {7, 0.61, false, 90}, {7, 0.6, false, 160}, {8, 0.6, false, 140}, {7, 0.5, false, 160},
+        {8, 0.5, false, 140}, {7, 0.5, true, 100},  {8, 0.5, true, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.scale) + (c.moving ? " moving" : ""));
+        EXPECT_EQ(TownHallObject::topClanLift(c.level, c.scale, c.moving), c.lift);
+    }
+}
+
+// The badge's picture is on the map's layer: it stands over the town hall's picture there, and
+// follows the town hall when it is moved.
+TEST_F(StorageTownHall, TheClanBadgeStandsOverTheHallOnTheMapAndFollowsIt) {
+    engine::Texture2D* texture = engine::Texture2D::create("warclan.png", 32, 32);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "warclan_1/00.png");
+    TopClanMgr::getInstance()->rankedClans = {11};
+    data()->myInfo.clan.id = 11;
+    TownHallObject* hall = townHall(5);
+    FramesEffect* badge = hall->getTopClanEffect();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->getSprite(), nullptr);
+    ASSERT_NE(hall->avatar, nullptr);
+    ASSERT_EQ(hall->avatar->getParent(), hall);
+    EXPECT_EQ(badge->getSprite()->getParent(), map);
+    const float scale = static_cast<float>(MapMgr::scale);
+    const float height = hall->avatar->getContentSize().height;
+    auto expectOver = [&](bool moving) {
+        const engine::Vec2 at = hall->getPosition() + hall->avatar->getPosition();
+        const float lift = height * scale * TownHallObject::topClanLift(5, MapMgr::scale, moving) / 200.f;
+        EXPECT_FLOAT_EQ(badge->getSprite()->getPositionX(), at.x - 8 * scale);
+        EXPECT_FLOAT_EQ(badge->getSprite()->getPositionY(), at.y + lift);
+    };
+    expectOver(false);
+    const engine::Vec2 before = badge->getSprite()->getPosition();
+    hall->setPosition(30, 12);
+    EXPECT_NE(badge->getSprite()->getPosition(), before);
+    expectOver(true);
+    hall->destroy();
+    data()->removeBuilding(hall);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("warclan_1/00.png");
 }
 
 TEST_F(StorageTownHall, AHallUnderConstructionHasNoFlames) {
@@ -320,6 +386,84 @@ TEST_F(StorageTownHall, TheNewLevelOpensTheSecondTutorialOrTheGiftDialog) {
     }
 }
 
+// The second tutorial ends with the dark-elixir storage's construction: afterwards a new gold
+// storage comes empty and a tap on a producer collects again.
+TEST_F(StorageTownHall, TheSecondTutorialEndsWhenTheDarkElixirStorageIsBuilt) {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    TownHallObject* hall = finishTownHallAt(7);
+    ASSERT_TRUE(tutorial->isDoing());
+    StorageObject* dark = testing_support::addObject<StorageObject>(30, "STO_3", MapObject::kStateBuilding);
+    dark->loadConfigData();
+    dark->finishUpgrade(false);
+    EXPECT_FALSE(tutorial->isDoing());
+    EXPECT_EQ(tutorial->getStep2(), TutorialMgr::kTutorial2LastStep);
+
+    data()->setMoney({{"gold", 0}, {"elixir", 0}, {"darkElixir", 0}});
+    StorageObject* gold = testing_support::addObject<StorageObject>(31, "STO_1", MapObject::kStateBuilding);
+    gold->loadConfigData();
+    gold->finishUpgrade(false);
+    EXPECT_EQ(data()->getMoney("gold"), 0) << "no free stock after the tutorial";
+
+    auto* mine = testing_support::addObject<ResourcesObject>(32, "RES_1");
+    mine->current.productivity = 3600;
+    mine->current.capacity = 1000;
+    mine->startTime = kNow;
+    Utility::setCurTime(kNow + 305);
+    mine->loop();
+    ASSERT_TRUE(mine->isCollectIconVisible());
+    sent.clear();
+    map->setSelectedBuilding(mine);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), city_cmd::COLLECT), 1) << "the tap collects";
+    for (MapObject* o : std::vector<MapObject*>{mine, gold, dark, hall}) data()->removeBuilding(o);
+}
+
+// A dark-elixir storage built outside the second tutorial moves no tutorial on, and a running
+// first tutorial goes on.
+TEST_F(StorageTownHall, ADarkElixirStorageOutsideTheSecondTutorialEndsNoTutorial) {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    for (bool firstRunning : {false, true}) {
+        SCOPED_TRACE(firstRunning);
+        TutorialMgr::destroyInstance();
+        tutorial = TutorialMgr::getInstance();
+        tutorial->setDoing(firstRunning);
+        StorageObject* dark = testing_support::addObject<StorageObject>(30, "STO_3", MapObject::kStateBuilding);
+        dark->loadConfigData();
+        dark->finishUpgrade(false);
+        EXPECT_EQ(tutorial->isDoing(), firstRunning);
+        EXPECT_EQ(tutorial->getStep2(), 0);
+        data()->removeBuilding(dark);
+    }
+}
+
+// The upgrade screen's hit-points row reads the same for a producer, a storage and the town hall.
+TEST_F(StorageTownHall, TheUpgradeRowsReadTheSameForEveryBuilding) {
+    EXPECT_EQ(MapObject::upgradeRowText(400, 1000, 550), "/1000 +150");
+    EXPECT_EQ(MapObject::upgradeRowText(1000, 1000, 1000), "/1000 +0");
+    auto* mine = testing_support::addObject<ResourcesObject>(40, "RES_1");
+    mine->current.hitpoints = 400;
+    mine->next.hitpoints = 550;
+    mine->maxRecord.hitpoints = 1000;
+    auto* store = testing_support::addObject<StorageObject>(41, "STO_1");
+    store->current.hitpoints = 400;
+    store->next.hitpoints = 550;
+    store->maxRecord.hitpoints = 1000;
+    auto* hall = testing_support::addObject<TownHallObject>(42, "TOW_1");
+    hall->current.hitpoints = 400;
+    hall->next.hitpoints = 550;
+    hall->maxRecord.hitpoints = 1000;
+    BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
+    for (MapObject* o : std::vector<MapObject*>{mine, store, hall}) {
+        SCOPED_TRACE(o->type);
+        info->setBuilding(o, 1);
+        o->addInfoUpgrade();
+        ASSERT_FALSE(info->getRows().empty());
+        EXPECT_EQ(info->getRows()[0].icon, "Hitpoints_Icon");
+        EXPECT_EQ(info->getRows()[0].value, 400);
+        EXPECT_EQ(info->getRows()[0].extra, "/1000 +150");
+        data()->removeBuilding(o);
+    }
+}
+
 TEST_F(StorageTownHall, AFinishOnAStandingHallOpensNothing) {
     TownHallObject* hall = townHall(5);
     openEvents();
@@ -327,6 +471,23 @@ TEST_F(StorageTownHall, AFinishOnAStandingHallOpensNothing) {
     hall->finishUpgrade(false);
     EXPECT_FALSE(UpgradeTHGiftDialog::getInstance()->isShowing());
     EXPECT_TRUE(sentEventRequests().empty());
+}
+
+// The goat event's request names the player: its body is the user id alone.
+TEST_F(StorageTownHall, TheGoatEventsRequestCarriesTheUserId) {
+    std::vector<std::string> bodies;
+    ServerCommunication::sendObserver = [&](const CPacket& p) {
+        if (p.getCommandId() == event_cmd::GOAT_EVENT_INFO) bodies.emplace_back(p.getData(), p.getSize());
+    };
+    data()->myInfo.userId = 4321;
+    openEvents();
+    TownHallObject* hall = finishTownHallAt(TownHallObject::kEventLevel);
+    closeEvents();
+    ASSERT_EQ(bodies.size(), 1u);
+    CPacket body(bodies[0].data(), static_cast<int>(bodies[0].size()));
+    EXPECT_EQ(body.getInt(), 4321);
+    EXPECT_EQ(bodies[0].size(), 4u);
+    data()->removeBuilding(hall);
 }
 
 // Each open event is asked for again, in this order, each followed by the event check; the goat
@@ -389,9 +550,16 @@ TEST_F(StorageTownHall, FeaturesOfTheNewLevelOpenTwoSecondsLater) {
 
 TEST_F(StorageTownHall, TheShareRunsTheTutorialStepAndThenTheGiftsSuccess) {
     TownHallObject* hall = townHall(4);
-    TutorialMgr::getInstance()->setDoing(true);
-    hall->shareFB();
-    EXPECT_TRUE(UpgradeTHGiftDialog::getInstance()->isShared());
+    data()->myInfo.tutorialStep = 12;
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        UpgradeTHGiftDialog::destroyInstance();
+        TutorialMgr::getInstance()->setDoing(running);
+        log->clear();
+        hall->shareFB();
+        EXPECT_EQ(log->count("tutorial step 12 runs"), running ? 1 : 0);
+        EXPECT_TRUE(UpgradeTHGiftDialog::getInstance()->isShared());
+    }
 }
 
 } // namespace

@@ -140,11 +140,6 @@ void ArmyCampObject::addInfo() {
 }
 
 void ArmyCampObject::addInfoUpgrade() {
-    BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
-    // One row per stat: the current level against the highest, and what the next one adds.
-    auto row = [info](const char* icon, int now, int most, int after) {
-        info->addInfoImage(icon, now, outOf(most) + " +" + std::to_string(after - now));
-    };
-    row("Hitpoints_Icon", armyCamp.hitpoints, maxArmyCamp.hitpoints, nextArmyCamp.hitpoints);
-    row("TroopCapacity_Icon", armyCamp.capacity, maxArmyCamp.capacity, nextArmyCamp.capacity);
+    addInfoUpgradeRow("Hitpoints_Icon", armyCamp.hitpoints, maxArmyCamp.hitpoints, nextArmyCamp.hitpoints);
+    addInfoUpgradeRow("TroopCapacity_Icon", armyCamp.capacity, maxArmyCamp.capacity, nextArmyCamp.capacity);
 }

@@ -394,9 +394,7 @@ void BarrackObject::loadConfigData() {
 void BarrackObject::addInfo() { MapObject::addInfo(); }
 
 void BarrackObject::addInfoUpgrade() {
-    const std::string rest = " / " + std::to_string(maxBarrack.hitpoints) + " +" +
-                             std::to_string(nextBarrack.hitpoints - barrack.hitpoints);
-    BuildingInfoGUI::getInstance()->addInfoImage("Hitpoints_Icon", barrack.hitpoints, rest);
+    addInfoUpgradeRow("Hitpoints_Icon", barrack.hitpoints, maxBarrack.hitpoints, nextBarrack.hitpoints);
 }
 
 void BarrackObject::addAnimation() {

@@ -293,11 +293,6 @@ void SpellFactoryObject::addInfo() {
 }
 
 void SpellFactoryObject::addInfoUpgrade() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->addInfoImage("Hitpoints_Icon", factory.hitpoints,
-                         " / " + std::to_string(maxFactory.hitpoints) + " +" +
-                             std::to_string(nextFactory.hitpoints - factory.hitpoints));
-    screen->addInfoImage(kCapacityIcon, factory.capacity,
-                         " / " + std::to_string(maxFactory.capacity) + " +" +
-                             std::to_string(nextFactory.capacity - factory.capacity));
+    addInfoUpgradeRow("Hitpoints_Icon", factory.hitpoints, maxFactory.hitpoints, nextFactory.hitpoints);
+    addInfoUpgradeRow(kCapacityIcon, factory.capacity, maxFactory.capacity, nextFactory.capacity);
 }

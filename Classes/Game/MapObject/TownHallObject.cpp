@@ -1,5 +1,7 @@
 #include "Game/MapObject/TownHallObject.h"
 
+#include "Game/MapObject/AttachedEffects.h"
+
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/AppSettings.h"
@@ -44,18 +46,6 @@ const FlamePair kFlames[] = {{7, 7, 51, -50, 86, -24}, {8, 9, 55, -50, 82, -28}}
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 float mapScale() { return static_cast<float>(MapMgr::scale); }
-
-// Drops our reference of an effect and takes it off the registry and the stage.
-void dropEffect(FramesEffect*& effect) {
-    if (!effect) return;
-    if (GameEffect* registry = effect->getRegistry())
-        registry->removeEffect(effect);
-    else
-        effect->destroy();
-    effect->removeFromParentAndCleanup(true);
-    effect->release();
-    effect = nullptr;
-}
 
 void checkEvent() {
     if (CityGUITopLeft* hud = CityMgr::getInstance()->getCityGUITopLeft()) hud->checkEvent();
@@ -104,7 +94,7 @@ std::vector<engine::Vec2> TownHallObject::flameOffsets(int forLevel) {
 }
 
 void TownHallObject::dropFlames() {
-    for (FramesEffect*& f : flames) dropEffect(f);
+    for (FramesEffect*& f : flames) AttachedEffects::drop(f);
     flames.clear();
 }
 
@@ -148,7 +138,7 @@ void TownHallObject::addEffectTopClan() {
     topClanEffect = badge;
 }
 
-void TownHallObject::removeEffectTopClan() { dropEffect(topClanEffect); }
+void TownHallObject::removeEffectTopClan() { AttachedEffects::drop(topClanEffect); }
 
 engine::Vec2 TownHallObject::topClanPoint(bool moving) const {
     if (!avatar) return getPosition();

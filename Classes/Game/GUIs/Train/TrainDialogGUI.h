@@ -30,6 +30,9 @@ public:
     bool isShowing() const { return shown; }
     // Showing the pages of that object.
     bool shows(const ObjectWithTrainDialog* object) const { return shown && object && building == object; }
+    // Pays in G for finishing now what takes `seconds` more (with its analytics event); false
+    // when the player cannot pay.
+    static bool payFinishNow(long long seconds);
     // The window's title line.
     virtual void updateTitle(const std::string& text) { title = text; }
     const std::string& getTitle() const { return title; }

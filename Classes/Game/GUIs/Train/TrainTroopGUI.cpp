@@ -1,6 +1,7 @@
 #include "Game/GUIs/Train/TrainTroopGUI.h"
 
 #include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/BarrackObject.h"
@@ -32,10 +33,6 @@ bool TrainTroopGUI::canAdd(const std::string& troop) const {
     return barrack->getQueueLength() + space <= barrack->barrack.queueLength;
 }
 
-namespace {
-constexpr long long kLongestPricedTime = 0x7fffffff;
-} // namespace
-
 bool TrainTroopGUI::quickTrain() {
     if (!barrack || busy) return false;
     // Checked before paying: a barracks that will not finish would keep the G.
@@ -43,11 +40,6 @@ bool TrainTroopGUI::quickTrain() {
         engine::log("train screen: barracks %d cannot finish now: nothing paid", barrack->id);
         return false;
     }
-    const long long left = std::clamp<long long>(barrack->totalTrainTime(), 0, kLongestPricedTime);
-    const int price = Utility::getCostToBuyTime(static_cast<int>(left)).amount;
-    if (CityMgr::getInstance()->useG(price) == 0) return false;
-    GALogSender::getInstance()->sendDesignEvent("RESOURCE", "RESOURCE_G", "EVENT_RESOURCE_USE",
-                                                "ACTION_BUY_QUICKFINISH", static_cast<float>(price), "AREA_TH_LEVEL_",
-                                                0, 0, 0);
+    if (!TrainDialogGUI::payFinishNow(barrack->totalTrainTime())) return false;
     return barrack->quickTrain(nullptr, 0);
 }

@@ -16,9 +16,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace testing_support {
+
+// The loopback game server's sample scenario (the host's own city).
+inline std::string sampleScenario() {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class SessionLoopback : public AppFixture {
 protected:
@@ -46,6 +57,17 @@ protected:
         SERVER_PORT = server.port();
         ServerCommunication* s = ServerCommunication::getInstance();
         s->connectServer();
+        return s;
+    }
+
+    // Connected and handshaken, then the player asked for (the answer brings the city) until
+    // `shown` holds; without a log-in nothing else asks for the city meanwhile. nullptr when a
+    // step does not come.
+    ServerCommunication* askForCity(const LoopbackServer& server, const std::function<bool()>& shown) {
+        ServerCommunication* s = connectTo(server);
+        if (!pumpUntil([&] { return s->isHandshakeDone(); })) return nullptr;
+        s->getUserInfo();
+        if (!pumpUntil(shown)) return nullptr;
         return s;
     }
 

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -28,12 +26,7 @@ constexpr long long kGoldCapacity = 4000;
 constexpr long long kServerTime = 1700000100;
 constexpr long long kClockSlack = 600;
 
-std::string sampleScenario() {
-    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::sampleScenario;
 
 class CollectLoopback : public testing_support::SessionLoopback {
 protected:
@@ -48,11 +41,8 @@ protected:
 
     // The sample player and city from the server, the mine's production counted once.
     ServerCommunication* cityShown(LoopbackServer& server) {
-        ServerCommunication* s = connectTo(server);
-        if (!pumpUntil([&] { return s->isHandshakeDone(); })) return nullptr;
-        s->getUserInfo();
-        if (!pumpUntil([] { return !data()->troopList.empty() && mine() != nullptr; })) return nullptr;
-        mine()->loop();
+        ServerCommunication* s = askForCity(server, [] { return !data()->troopList.empty() && mine() != nullptr; });
+        if (s) mine()->loop();
         return s;
     }
 };

@@ -31,8 +31,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,12 +39,7 @@ namespace {
 using testing_support::LoopbackServer;
 using testing_support::pumpUntil;
 
-std::string sampleScenario() {
-    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::sampleScenario;
 
 // The command ids of the requests the server received on the first connection, in order.
 std::vector<int> received(const LoopbackServer& server) {

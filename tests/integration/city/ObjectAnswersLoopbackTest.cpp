@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -27,24 +25,15 @@ constexpr long long kServerTime = 1700000100;
 // Far more than a test runs: a time past it is not the server's clock.
 constexpr long long kClockSlack = 600;
 
-std::string sampleScenario() {
-    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::sampleScenario;
 
 class ObjectAnswersLoopback : public testing_support::SessionLoopback {
 protected:
     // Asks the sample scenario for the player (its answer brings the city) and waits for the
     // city; without a log-in nothing else asks for the city meanwhile.
     ServerCommunication* cityShown(LoopbackServer& server) {
-        ServerCommunication* s = connectTo(server);
-        if (!pumpUntil([&] { return s->isHandshakeDone(); })) return nullptr;
-        s->getUserInfo();
         GameDataMgr* data = GameDataMgr::getInstance();
-        if (!pumpUntil([&] { return !data->troopList.empty() && data->getBuilding(1) != nullptr; })) return nullptr;
-        return s;
+        return askForCity(server, [&] { return !data->troopList.empty() && data->getBuilding(1) != nullptr; });
     }
 };
 

@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +27,7 @@ using testing_support::pumpUntil;
 
 namespace {
 
-std::string sampleScenario() {
-    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/host/servers/scenarios/sample.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::sampleScenario;
 
 class MainRoadLoopback : public testing_support::SessionLoopback {
 protected:

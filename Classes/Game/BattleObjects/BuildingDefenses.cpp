@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kUpgradingStatus = 1;
-constexpr int kAvatarZOrder = 2;
 constexpr int kShadowZOrder = -1;
 constexpr int kBonusEffectZOrder = 10;
 // The archer tower and the hidden tesla carry their health bar this much higher (points).
@@ -57,11 +56,6 @@ const ShadowTable* shadowTableOf(const std::string& code) {
     for (const ShadowTable& t : kShadowTables)
         if (code == t.code) return &t;
     return nullptr;
-}
-
-BattleMap* battleMap() {
-    MapMgr* maps = MapMgr::getCurInstance();
-    return maps ? maps->getBattleMap() : nullptr;
 }
 
 // The idle turn: the facings run 5, 6, 7, 8, 4, 3, 2 and back to 5.
@@ -133,16 +127,7 @@ void BuildingDefenses::addToBattle() {
 }
 
 void BuildingDefenses::addAvatarRender() {
-    if (avatar) return;
-    Avatar* figure = Avatar::create();
-    if (!figure) return;
-    figure->retain();
-    avatar = figure;
-    figure->setAlwaysRefresh(true);
-    figure->create(0, Utility::getContentName(typeCode, level).c_str(), true, true);
-    figure->setAction(Avatar::IDLE, 5, Avatar::kForever, 0);
-    figure->setPosition(platePoint());
-    if (BattleMap* map = battleMap()) map->addChild(figure, kAvatarZOrder);
+    makeFigure(Utility::getContentName(typeCode, level), true, true, Avatar::IDLE, 5);
 }
 
 void BuildingDefenses::addShadow() {
@@ -204,7 +189,7 @@ void BuildingDefenses::showBullet() {
     shotCounter = 0;
     // The shot may have landed and its projectile gone to another shooter meanwhile.
     if (!target || !bullet || bullet->owner != this || !target->avatar) return;
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map) return;
     bool shown = false;
     for (engine::Node* node : {bullet->sprite, static_cast<engine::Node*>(bullet->frameEffect),
@@ -273,7 +258,7 @@ engine::Vec2 BuildingDefenses::avatarOrigin() const { return avatar ? avatar->ge
 float BuildingDefenses::avatarHeight() const { return avatar ? avatar->getContentSize().height : 0.f; }
 
 void BuildingDefenses::playMuzzleFlash(const engine::Vec2& at) const {
-    BattleMap* map = battleMap();
+    BattleMap* map = BattleMap::current();
     if (!map) return;
     FramesEffect* flash = FramesEffect::playOnce(map, "cannon_fire", kFlashFrames, at,
                                                  GameDataMgr::getInstance()->getGameEffect());

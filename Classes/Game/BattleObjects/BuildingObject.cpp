@@ -343,17 +343,21 @@ void BuildingObject::addAvatarRender() {
     const std::string type = Utility::getObjectType(typeCode);
     const bool first = type == "WAL" || type == "ROS" || type == "DEF" || typeCode == "DEC_3" || typeCode == "DEC_4";
     const bool second = first || typeCode == "BAR_1" || type == "AMC";
+    makeFigure(avatarName(typeCode, level, status, GameDataMgr::gameState, BattleMgr::getInstance()->theme), first,
+               second, type == "ROS" ? Avatar::RUN : Avatar::IDLE, 5);
+}
+
+void BuildingObject::makeFigure(const std::string& name, bool first, bool second, int action, int frameSet) {
+    if (avatar) return;
     Avatar* figure = Avatar::create();
     if (!figure) return;
     figure->retain();
     avatar = figure;
     figure->setAlwaysRefresh(second);
-    const std::string name = avatarName(typeCode, level, status, GameDataMgr::gameState,
-                                        BattleMgr::getInstance()->theme);
     figure->create(0, name.c_str(), first, second);
-    figure->setAction(type == "ROS" ? Avatar::RUN : Avatar::IDLE, 5, Avatar::kForever, 0);
+    figure->setAction(action, frameSet, Avatar::kForever, 0);
     figure->setPosition(platePoint());
-    if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(figure, kAvatarZOrder);
+    if (BattleMap* map = BattleMap::current()) map->addChild(figure, kAvatarZOrder);
 }
 
 void BuildingObject::addShadow() {

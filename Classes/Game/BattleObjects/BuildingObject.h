@@ -100,4 +100,6 @@ protected:
     void forgetPictures();
     // The plate's place: the footprint's centre on the battle map.
     engine::Vec2 platePoint() const;
+    // The figure (made once): that picture, flags and action, at the plate on the battle map.
+    void makeFigure(const std::string& name, bool first, bool second, int action, int frameSet);
 };

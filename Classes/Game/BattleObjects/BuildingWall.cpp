@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kCells = BattleMap::kCellsPerCityCell;
-constexpr int kAvatarZOrder = 2;
 constexpr int kHealthBarZOrder = 100000;
 constexpr const char* kWallCode = "WAL_1";
 
@@ -54,17 +53,7 @@ void BuildingWall::addToBattle() {
 }
 
 void BuildingWall::addAvatarRender() {
-    if (avatar) return;
-    Avatar* figure = Avatar::create();
-    if (!figure) return;
-    figure->retain();
-    avatar = figure;
-    figure->setAlwaysRefresh(true);
-    const std::string name = avatarName(typeCode, level, status, 0, 0);
-    figure->create(0, name.c_str(), false, true);
-    figure->setAction(Avatar::IDLE, connection, Avatar::kForever, 0);
-    figure->setPosition(platePoint());
-    if (BattleMap* map = maps() ? maps()->getBattleMap() : nullptr) map->addChild(figure, kAvatarZOrder);
+    makeFigure(avatarName(typeCode, level, status, 0, 0), false, true, Avatar::IDLE, connection);
 }
 
 void BuildingWall::showConnection(int set) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kAvatarZOrder = 2;
 constexpr int kAvatarFrameSet = 5;
 constexpr int kOverAllDepth = 100000;
 constexpr int kStateSinglePlayer = 5;
@@ -91,17 +90,7 @@ void Trap::addToBattle() {
     addPlate(plateName(typeCode, height, GameDataMgr::gameState, BattleMgr::getInstance()->theme));
     // A trap's plate keeps its picture's size.
     if (groundSprite) groundSprite->setScale(1.f);
-    if (!avatar)
-        if (Avatar* figure = Avatar::create()) {
-            figure->retain();
-            avatar = figure;
-            figure->setAlwaysRefresh(true);
-            const std::string name = Utility::getContentName(typeCode, level);
-            figure->create(0, name.c_str(), true, true);
-            figure->setAction(Avatar::IDLE, kAvatarFrameSet, Avatar::kForever, 0);
-            figure->setPosition(platePoint());
-            if (BattleMap* map = BattleMap::current()) map->addChild(figure, kAvatarZOrder);
-        }
+    makeFigure(Utility::getContentName(typeCode, level), true, true, Avatar::IDLE, kAvatarFrameSet);
     show(false);
 }
 

@@ -71,6 +71,13 @@ ReplayScenario make(std::string name, std::vector<ReplayBuilding> buildings, std
     return s;
 }
 
+// A use of the code on the tick that is not a tap on the map.
+[[maybe_unused]] ReplayTap use(int tick, const std::string& code, ReplayTap::How how) {
+    ReplayTap t{tick, code, 0, 0, -1};
+    t.how = how;
+    return t;
+}
+
 // The town hall in the middle with some loot, defences DEF_1..DEF_4 around it.
 std::vector<ReplayBuilding> base(std::vector<ReplayBuilding> more) {
     std::vector<ReplayBuilding> b = {B{"TOW_1", 20, 20, 1, 1000, 1000, 0}, B{"DEF_1", 14, 20, 1}, B{"DEF_2", 27, 20, 1},
@@ -79,8 +86,7 @@ std::vector<ReplayBuilding> base(std::vector<ReplayBuilding> more) {
     return b;
 }
 
-std::vector<ReplayScenario> makeScenarios() {
-    std::vector<ReplayScenario> s;
+void classicScenarios(std::vector<ReplayScenario>& s) {
     // Melee units walk into a walled town hall; the giants' defence stands in a ring of its own.
     std::vector<ReplayWallLine> walls = ring(18, 18, 8);
     for (const ReplayWallLine& w : ring(26, 19, 5)) walls.push_back(w);
@@ -121,6 +127,27 @@ std::vector<ReplayScenario> makeScenarios() {
     s.push_back(make("tap_on_obstacle_edge", base({B{"OBS_1", 36, 36, 1}}), {}, {A{"ARM_1", 4, 1}},
                      {{T{120, "ARM_1", 0, 0, 5}, T{124, "ARM_1", 0, 0, 5}}, taps(130, "ARM_1", 2, 41.5, 31.5)}, 900,
                      {E{E::EDGE_DEPLOYMENTS, "", 2}}));
+}
+
+// The dark troops, the skeletons, the baby dragon and the miner.
+void newerTroopScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+
+// Heroes and gods, attacking and defending.
+void heroScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+
+// Spells dropped on the map and the instant ones.
+void spellScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+
+// The tesla, the inferno towers, the crossbows and the air sweeper.
+void defenceScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+
+std::vector<ReplayScenario> makeScenarios() {
+    std::vector<ReplayScenario> s;
+    classicScenarios(s);
+    newerTroopScenarios(s);
+    heroScenarios(s);
+    spellScenarios(s);
+    defenceScenarios(s);
     return s;
 }
 
@@ -160,7 +187,14 @@ std::string battleRecord(const ReplayScenario& s) {
         o << comma << "[" << jsonString(a.code) << ", " << a.level << ", " << a.count << "]";
         comma = ", ";
     }
-    o << R"(], "hero_values": [0, 0, 0], "bonuses": [0, 0, 0, 0, 0, 0, 0], "theme": 0, "bonus_ticket": 0})";
+    o << R"(], "hero_values": [)";
+    comma = "";
+    for (int value : s.defenderHeroes) {
+        o << comma << value;
+        comma = ", ";
+    }
+    o << R"(], "third_hero": )" << jsonString(s.thirdHero)
+      << R"(, "bonuses": [0, 0, 0, 0, 0, 0, 0], "theme": 0, "bonus_ticket": 0})";
     return o.str();
 }
 
@@ -301,6 +335,17 @@ public:
             was->second = o->state;
         }
         for (BattleObject* o : all) {
+            if (o->kind != BattleObject::KIND_BULLET) present[o->typeCode].insert(o->objectId);
+            if (o->frozen) frozen.insert(o->objectId);
+            if (o->damageBoostOn || o->speedBoostOn) boosted.insert(o->objectId);
+            if (o->stunEffect) stunned.insert(o->objectId);
+            const auto [had, first] = hitPoints.emplace(o->objectId, o->stats.hitPoints);
+            if (!first && o->stats.hitPoints < had->second)
+                for (const BattleObject* u : struck)
+                    if (u->target == o) ++struckBy[u->typeCode];
+            had->second = o->stats.hitPoints;
+        }
+        for (BattleObject* o : all) {
             if (o->kind == BattleObject::KIND_UNIT) {
                 const auto [at, fresh] = unitHitPoints.emplace(o->objectId, o->stats.hitPoints);
                 if (!fresh && o->stats.hitPoints < at->second) ++damagedUnits;
@@ -333,11 +378,13 @@ public:
         }
     }
 
-    std::map<std::string, int> wallHitsBy, firedBy, mostHitByBlast, releasedBy;
+    std::map<std::string, int> wallHitsBy, firedBy, mostHitByBlast, releasedBy, struckBy;
+    std::map<std::string, std::set<int>> present;
+    std::set<int> frozen, boosted, stunned;
     int heals = 0;
 
 private:
-    std::map<int, int> unitHitPoints, unitStates, wallHitPoints, summonsLeft;
+    std::map<int, int> unitHitPoints, unitStates, wallHitPoints, summonsLeft, hitPoints;
     std::set<int> seenBullets, goneTraps;
 };
 
@@ -419,12 +466,54 @@ std::vector<std::string> unmetOf(const ReplayScenario& scenario, const ReplayPro
             for (const Deployment& d : deployed) seen += d.tick < e.before;
             what = "deployments before tick " + std::to_string(e.before);
             break;
+        case ReplayExpectation::PRESENT: {
+            const auto it = probe.present.find(e.code);
+            seen = it == probe.present.end() ? 0 : static_cast<int>(it->second.size());
+            what = "objects of " + e.code;
+            break;
+        }
+        case ReplayExpectation::STRUCK_BY:
+            seen = count(probe.struckBy, e.code);
+            what = "hits by " + e.code;
+            break;
+        case ReplayExpectation::FROZEN:
+            seen = static_cast<int>(probe.frozen.size());
+            what = "frozen objects";
+            break;
+        case ReplayExpectation::BOOSTED:
+            seen = static_cast<int>(probe.boosted.size());
+            what = "boosted objects";
+            break;
+        case ReplayExpectation::STUNNED:
+            seen = static_cast<int>(probe.stunned.size());
+            what = "stunned objects";
+            break;
         }
         if (seen < e.atLeast)
             unmet.push_back(scenario.name + ": at least " + std::to_string(e.atLeast) + " " + what + " expected, " +
                             std::to_string(seen) + " seen");
     }
     return unmet;
+}
+
+// The hero's button, the instant spells' panel and the sword's button, as the head-up display
+// calls them.
+void useOffMap(BattleMgr& battle, const ReplayTap& tap) {
+    const BattleData* data = battle.getBattleData();
+    switch (tap.how) {
+    case ReplayTap::SKILL:
+        if (data)
+            for (BattleObject* o : data->getObjects())
+                if (o->typeCode == tap.code && o->side == BattleObject::SIDE_ATTACKER &&
+                    o->state != BattleObject::STATE_DEAD) {
+                    battle.castSkill(o);
+                    return;
+                }
+        return;
+    case ReplayTap::OLYMPUS: battle.addSpellOlympus(tap.code, 1, BattleObject::SIDE_ATTACKER); return;
+    case ReplayTap::SWORD: battle.addAresSword(tap.code, 1, BattleObject::SIDE_ATTACKER); return;
+    case ReplayTap::MAP: return;
+    }
 }
 
 } // namespace
@@ -605,8 +694,7 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
     ReplayProbe probe;
 
     size_t next = 0;
-    auto tapNow = [&](const ReplayTap& tap, long index) {
-        Utility::seedRandom(record.tapSeeds[static_cast<size_t>(index)]);
+    auto tapOnMap = [&](const ReplayTap& tap) {
         battle->selectedCode = tap.code;
         double x = tap.x, y = tap.y;
         if (tap.edgeOf >= 0 && static_cast<size_t>(tap.edgeOf) < scenario.buildings.size()) {
@@ -616,6 +704,13 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
             y = b.y + std::max(1, h) / 2.0;
         }
         battle->onClickMap(cityPoint(*city, x, y));
+    };
+    auto tapNow = [&](const ReplayTap& tap, long index) {
+        Utility::seedRandom(record.tapSeeds[static_cast<size_t>(index)]);
+        if (tap.how == ReplayTap::MAP)
+            tapOnMap(tap);
+        else
+            useOffMap(*battle, tap);
         // Which message carries a record must not hang on the network's timing.
         if (battle->getSequenceInFlight() >= 0) pumpUntil([&] { return battle->getSequenceInFlight() < 0; });
         Utility::seedRandom(options.displaySeed + index + 1);

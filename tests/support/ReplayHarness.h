@@ -42,11 +42,16 @@ struct ReplayArmy {
 // the middle of that building (an index into the scenario's buildings); on a tree or another
 // obstacle the tap deploys on the obstacle's edge.
 struct ReplayTap {
+    // How the code is used: a tap on the map, the attacker's hero (or god) of the code using its
+    // ability through the head-up display's button, or an instant spell or the sword from their
+    // battle panels (no point).
+    enum How { MAP, SKILL, OLYMPUS, SWORD };
     int tick = 0;
     std::string code;
     double x = 0;
     double y = 0;
     int edgeOf = -1;
+    How how = MAP;
 };
 
 // What a scenario is there to show, looked for in the battle's objects and the server's
@@ -60,6 +65,11 @@ struct ReplayExpectation {
         RELEASED,         // units released by traps of the code
         EDGE_DEPLOYMENTS, // taps on a building that deployed on its left or right edge
         DEPLOYED_BEFORE,  // deployments before the tick `before`
+        PRESENT,          // distinct objects of the code in the battle (summons, spells, ...)
+        STRUCK_BY,        // objects of any kind losing hit points while units of the code strike them
+        FROZEN,           // distinct objects frozen
+        BOOSTED,          // distinct objects under a damage or speed boost
+        STUNNED,          // distinct objects stunned
     };
     Sign sign = FIRED_BY;
     std::string code;
@@ -73,6 +83,10 @@ struct ReplayScenario {
     std::vector<ReplayWallLine> walls;
     std::vector<ReplayArmy> army;
     std::vector<ReplayTap> taps;
+    // The defender's hero list (king, queen, third) and the third hero's code: heroes at home
+    // come out of their altars.
+    std::vector<int> defenderHeroes = {0, 0, 0};
+    std::string thirdHero;
     // Past this tick a battle that has not ended is surrendered.
     int tickLimit = 1500;
     std::vector<ReplayExpectation> expected;

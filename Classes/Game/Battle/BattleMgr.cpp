@@ -6,6 +6,8 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/BattleObjects/BattleBuildings.h"
+#include "Game/BattleObjects/BattleHeroes.h"
+#include "Game/BattleObjects/BattleSpells.h"
 #include "Game/BattleObjects/BattleTroops.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/Bullet.h"
@@ -46,6 +48,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -864,20 +868,42 @@ void BattleMgr::showNotice(const std::string& key, const std::string& code) {
 
 namespace {
 
-// Unit and spell classes by code; the troop and spell work adds its rows. A code without a row
-// makes nothing (said once per code).
+// Unit and spell classes by code, one block of rows per family. A code without a row makes
+// nothing (said once per code).
 using UnitMaker = BattleObject* (*)();
+using MakerRows = std::vector<std::pair<const char*, UnitMaker>>;
 template <class T> BattleObject* make() { return new T(); }
-const std::map<std::string, UnitMaker>& troopMakers() {
-    static const std::map<std::string, UnitMaker> rows = {
+
+MakerRows classicTroopRows() {
+    return {
         {"ARM_1", make<Barbariran>},  {"ARM_2", make<Acher>},       {"ARM_3", make<Goblin>}, {"ARM_4", make<Giant>},
         {"ARM_5", make<WallBreaker>}, {"ARM_6", make<Balloon>},     {"ARM_7", make<Wizard>}, {"ARM_8", make<Healer>},
         {"ARM_9", make<Dragon>},      {"ARM_10", make<Barbariran>},
     };
+}
+
+// The dark troops, the skeletons, the baby dragon and the miner.
+MakerRows newerTroopRows() { return {}; }
+
+// Heroes and gods.
+MakerRows heroRows() { return {}; }
+
+// Spells dropped on a cell and the instant ones.
+MakerRows spellRows() { return {}; }
+
+std::map<std::string, UnitMaker> joined(const std::vector<MakerRows>& blocks) {
+    std::map<std::string, UnitMaker> rows;
+    for (const MakerRows& block : blocks)
+        for (const auto& [code, maker] : block) rows[code] = maker;
+    return rows;
+}
+
+const std::map<std::string, UnitMaker>& troopMakers() {
+    static const std::map<std::string, UnitMaker> rows = joined({classicTroopRows(), newerTroopRows(), heroRows()});
     return rows;
 }
 const std::map<std::string, UnitMaker>& spellMakers() {
-    static const std::map<std::string, UnitMaker> rows;
+    static const std::map<std::string, UnitMaker> rows = joined({spellRows()});
     return rows;
 }
 

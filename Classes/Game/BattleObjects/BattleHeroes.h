@@ -1,0 +1,2 @@
+#pragma once
+// Every hero and god kind.

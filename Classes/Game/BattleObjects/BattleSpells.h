@@ -1,0 +1,2 @@
+#pragma once
+// Every spell kind, the instant ones included.

@@ -1,7 +1,9 @@
 // A whole battle run headless: a synthetic defender's city (a town hall, 80 buildings, 150 walls)
 // entered through the battle manager and looped tick by tick for scouting and the fight (900 +
-// 5,400 ticks) until it ends on time, with no units (BM_Battle) and with about 100 units of every
-// classic kind against defences and traps (BM_FullBattle). The figure that matters is ticks per
+// 5,400 ticks) until it ends on time, with no units (BM_Battle), with about 100 units of every
+// classic kind against defences and traps (BM_FullBattle), and with a mixed army of heroes, gods,
+// dark and later troops, spells and the summons they bring against every defence kind, defending
+// heroes included (BM_MixedBattle). The figure that matters is ticks per
 // second, printed beside the 30 a second a battle runs at; the full battle also prints the share of
 // its time spent in path searches, target scans and the rest, from a meter only this program
 // installs.
@@ -16,10 +18,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +184,106 @@ void BM_FullBattle(benchmark::State& state) {
     std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_FullBattle)->ArgName("meter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- the mixed battle ---------------------------------------------------------------------------
+
+const std::vector<std::string> kMixedCodes = {"DEF_1", "DEF_2", "DEF_3",  "DEF_4",  "DEF_5", "DEF_6", "DEF_7",
+                                              "DEF_8", "DEF_9", "DEF_10", "DEF_11", "TRA_1", "TRA_4", "TRA_6",
+                                              "TRA_7", "KQB_1", "RES_1",  "STO_1",  "BAR_1", "AMC_1"};
+// Units in turn (the heroes and gods once each, first), then the spells, then the abilities.
+const std::vector<std::string> kMixedUnits = {"ARM_1", "ARM_2", "ARM_4", "ARM_6", "ARM_7",  "ARM_8",  "DAR_1", "DAR_2",
+                                              "DAR_3", "DAR_4", "DAR_6", "DAR_7", "ARM_16", "ARM_17", "ARM_9"};
+const std::vector<std::string> kMixedHeroes = {"ARM_12", "ARM_13", "ARM_14", "ARM_15"};
+const std::vector<std::string> kMixedSpells = {"SPE_1", "SPE_2", "SPE_3", "SPE_4", "SPE_5"};
+constexpr int kMixedUnitCount = 90;
+constexpr int kSpellEvery = 240; // ticks, from the first spell on
+constexpr int kFirstSpell = 300;
+constexpr int kFirstSkill = 400;
+
+int mixedDropCell(int i) {
+    const int along = (i * 37) % 100;
+    switch (i % 3) {
+    case 0: return (kDropLeft + along) + kDropRow * kBattleSide;
+    case 1: return kDropLeft + (kDropRow - along / 2) * kBattleSide;
+    default: return kDropRight + (kDropRow - along / 2) * kBattleSide;
+    }
+}
+
+HeadlessBattleInput mixedBattleInput() {
+    HeadlessBattleInput input;
+    input.description = testing_support::makeSyntheticBattle(kBuildings, kMixedCodes, kWalls);
+    input.description.buildingHpBonus = kBuildingHpBonus;
+    // The king defends from his altar.
+    input.description.heroValues = {1, 0, 0};
+    std::map<std::string, int> counts;
+    int tick = kFirstDrop, i = 0;
+    auto deploy = [&](const std::string& code, int at) {
+        testing_support::HeadlessDeployment d;
+        d.code = code;
+        d.tick = at;
+        d.level = 1;
+        d.cell = mixedDropCell(i++);
+        input.deployments.push_back(d);
+        ++counts[code];
+    };
+    for (const std::string& hero : kMixedHeroes) {
+        deploy(hero, tick);
+        tick += kDropEvery;
+    }
+    for (int u = 0; u < kMixedUnitCount; ++u, tick += kDropEvery)
+        deploy(kMixedUnits[static_cast<size_t>(u) % kMixedUnits.size()], tick);
+    for (size_t k = 0; k < kMixedSpells.size(); ++k) {
+        // Spells go in among the buildings, not on the drop line.
+        testing_support::HeadlessDeployment d;
+        d.code = kMixedSpells[k];
+        d.tick = kFirstSpell + kSpellEvery * static_cast<int>(k);
+        d.cell = (40 + 12 * static_cast<int>(k)) + 70 * kBattleSide;
+        input.deployments.push_back(d);
+        ++counts[d.code];
+    }
+    // Each attacking hero and god uses its ability once (a recorded skill is its code after "S_").
+    for (size_t k = 0; k < kMixedHeroes.size(); ++k) {
+        testing_support::HeadlessDeployment d;
+        d.code = "S_" + kMixedHeroes[k];
+        d.tick = kFirstSkill + 60 * static_cast<int>(k);
+        input.deployments.push_back(d);
+    }
+    for (const auto& [code, n] : counts) input.description.army.emplace_back(code, n, 1);
+    input.autoEndTick = kFirstDrop + kFightTicks;
+    input.tickLimit = input.autoEndTick + BattleMgr::kResultDelayStars;
+    input.keepCheckSums = false;
+    return input;
+}
+
+void BM_MixedBattle(benchmark::State& state) {
+    const std::string folder = HeadlessBattle::stageProcess();
+    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    const HeadlessBattleInput input = mixedBattleInput();
+    long long ticks = 0;
+    size_t objectsAtEnd = 0;
+    testing_support::HeadlessOutcome last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessBattle::enter(input);
+        state.ResumeTiming();
+        const testing_support::HeadlessResult result = HeadlessBattle::play(input);
+        ticks += result.loops;
+        last = result.outcome;
+        if (const BattleData* data = BattleMgr::getInstance()->getBattleData())
+            objectsAtEnd = std::max(objectsAtEnd, data->getObjects().size() + data->getObjectsToDelete().size());
+        benchmark::DoNotOptimize(result.outcome.endTick);
+    }
+    state.counters["end_reason"] = last.endReason;
+    state.counters["percent"] = last.percent;
+    state.counters["objects_at_end"] = static_cast<double>(objectsAtEnd);
+    state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;
+    state.SetItemsProcessed(ticks);
+    testing_support::resetProcessState();
+    engine::setLogSink(previous);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_MixedBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Ticks per second from the CPU time of each run, beside the 30 a second of a real battle.
 class TicksReporter : public benchmark::ConsoleReporter {

@@ -307,6 +307,7 @@ TEST_F(LaterDefenceTest, TheAirSweeperTakesOnlyAirAboveItWhenFacingUp) {
     auto above = [](BattleObject* s, BattleObject* u) { return u->getPosition().y > s->getPosition().y; };
     const Case cases[] = {
         {"an air troop above", {{0, 6, A}}, true},
+        {"an air troop above and to the right: the facing stays", {{3, 8, A}}, true},
         {"a ground troop above is no air troop", {{0, 6, G}}, false},
         {"an air troop straight below, however near", {{0, -1, A}}, false},
         {"a nearer one below does not displace a farther one above", {{0, -1, A}, {0, 8, A}}, true},
@@ -333,6 +334,27 @@ TEST_F(LaterDefenceTest, TheAirSweeperTakesOnlyAirAboveItWhenFacingUp) {
         EXPECT_EQ(gust->stats.typeCode, "DEF_11");
         EXPECT_DOUBLE_EQ(gust->splashRadius, 3 * BaseInfo::WIDTH_CELL * MapMgr::scale);
         EXPECT_EQ(gust->targetLayers, A);
+    }
+}
+
+TEST_F(LaterDefenceTest, TheAirSweeperKeepsItsFacingWhateverItTakes) {
+    for (int facing = 1; facing <= 8; ++facing) {
+        int taken = 0;
+        for (int across = -6; across <= 6; across += 3)
+            for (int up = -6; up <= 6; up += 3) {
+                if (across == 0 && up == 0) continue;
+                SCOPED_TRACE("facing " + std::to_string(facing) + " at " + std::to_string(across) + ", " +
+                             std::to_string(up));
+                fresh();
+                AirSweeper* sweeper = defence<AirSweeper>("DEF_11");
+                sweeper->direction = facing;
+                unit(sweeper, across, up, A);
+                sweeper->findTarget();
+                if (!sweeper->target) continue;
+                ++taken;
+                EXPECT_EQ(sweeper->direction, facing);
+            }
+        EXPECT_GT(taken, 0) << "facing " << facing << " took nothing";
     }
 }
 

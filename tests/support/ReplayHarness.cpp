@@ -139,7 +139,26 @@ void heroScenarios(std::vector<ReplayScenario>& s) { (void)s; }
 void spellScenarios(std::vector<ReplayScenario>& s) { (void)s; }
 
 // The tesla, the inferno towers, the crossbows and the air sweeper.
-void defenceScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+void defenceScenarios(std::vector<ReplayScenario>& s) {
+    // Barbarians walk past a hidden tesla on their way to the town hall.
+    s.push_back(make("hidden_tesla_in_the_way", base({B{"DEF_8", 31, 22, 1}}), {}, {A{"ARM_1", 8, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_8"}}));
+    // Giants stay on the inferno tower: its streak grows on each of them.
+    s.push_back(make("inferno_on_giants", base({B{"DEF_9", 31, 21, 1}}), {}, {A{"ARM_4", 4, 1}},
+                     {taps(120, "ARM_4", 4, 41.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_9"}}));
+    // A crowd of barbarians and archers inside the multi inferno's ring: several beams a shot.
+    s.push_back(make(
+        "multi_inferno_on_a_crowd", base({B{"DEF_10", 31, 21, 1}}), {}, {A{"ARM_1", 8, 1}, A{"ARM_2", 6, 1}},
+        {taps(120, "ARM_1", 8, 40.5, 22.5), taps(160, "ARM_2", 6, 40.5, 23.5)}, 1100, {E{E::FIRED_BY, "DEF_10", 3}}));
+    // The ground crossbow on barbarians; the other mode on balloons.
+    s.push_back(make("crossbow_on_the_ground", base({B{"DEF_6", 31, 21, 1}}), {}, {A{"ARM_1", 8, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_6"}}));
+    s.push_back(make("crossbow_on_balloons", base({B{"DEF_7", 31, 21, 1}}), {}, {A{"ARM_6", 6, 1}},
+                     {taps(120, "ARM_6", 6, 41.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_7"}}));
+    // Balloons come over the air sweeper's facing.
+    s.push_back(make("air_sweeper_facing_the_balloons", base({B{"DEF_11", 24, 8, 1}}), {}, {A{"ARM_6", 6, 1}},
+                     {taps(120, "ARM_6", 6, 41.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_11"}}));
+}
 
 std::vector<ReplayScenario> makeScenarios() {
     std::vector<ReplayScenario> s;

@@ -161,8 +161,12 @@ struct DefenceMaker {
 };
 template <class T> BuildingObject* makeDefence(const BattleBuilding& record) { return makeBuilding<T>(record); }
 const DefenceMaker kDefenceMakers[] = {
-    {"DEF_1", makeDefence<Canon>},       {"DEF_2", makeDefence<AcherTower>}, {"DEF_3", makeDefence<Motar>},
-    {"DEF_4", makeDefence<WizardTower>}, {"DEF_5", makeDefence<AirDefense>},
+    {"DEF_1", makeDefence<Canon>},        {"DEF_2", makeDefence<AcherTower>},
+    {"DEF_3", makeDefence<Motar>},        {"DEF_4", makeDefence<WizardTower>},
+    {"DEF_5", makeDefence<AirDefense>},   {"DEF_6", makeDefence<XBow>},
+    {"DEF_7", makeDefence<XBow>},         {"DEF_8", makeDefence<HiddenTesla>},
+    {"DEF_9", makeDefence<InfernoTower>}, {"DEF_10", makeDefence<InfernoTowerMulti>},
+    {"DEF_11", makeDefence<AirSweeper>},
 };
 
 } // namespace

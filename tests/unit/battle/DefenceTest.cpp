@@ -538,7 +538,7 @@ TEST_F(DefenceTest, TheDefenceBonusesOfTheBattle) {
 TEST_F(DefenceTest, TheBattleManagerMakesEachKindsClass) {
     const std::pair<const char*, const char*> cases[] = {
         {"DEF_1", "Canon"},       {"DEF_2", "AcherTower"}, {"DEF_3", "Motar"},
-        {"DEF_4", "WizardTower"}, {"DEF_5", "AirDefense"}, {"DEF_6", "BuildingObject"},
+        {"DEF_4", "WizardTower"}, {"DEF_5", "AirDefense"}, {"DEF_6", "XBow"},
     };
     for (const auto& [code, className] : cases) {
         SCOPED_TRACE(code);

@@ -157,7 +157,7 @@ void heroScenarios(std::vector<ReplayScenario>& s) {
     s.push_back(
         make("hera_ability", base({}), {}, {A{"ARM_14", 1, 1}, A{"ARM_4", 4, 1}},
              {taps(120, "ARM_4", 4, 40.5, 22.5), taps(140, "ARM_14", 1, 40.5, 22.5), {use(420, "ARM_14", T::SKILL)}},
-             1100, {E{E::FIRED_BY, "ARM_14", 3}, E{E::HEALS, "", 1}}));
+             1100, {E{E::FIRED_BY, "ARM_14", 3}, E{E::HEALS, "", 1}, E{E::STUNNED, "", 1}}));
     // Ares goes for the defences; his ability makes him immune for a while.
     s.push_back(make("ares_ability", base({}), {}, {A{"ARM_15", 1, 1}},
                      {taps(120, "ARM_15", 1, 40.5, 22.5), {use(300, "ARM_15", T::SKILL)}}, 1100,

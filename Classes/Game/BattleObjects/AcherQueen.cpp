@@ -33,6 +33,7 @@ void AcherQueen::loop() {
     TroopObject::loop();
     if (state == STATE_DEAD) return;
     if (skillCountdown > 0 && --skillCountdown == 0) removeOtherEffect(typeCode);
+    if (frozen) return;
     // A bolt never stays on a target she no longer shoots.
     if (bolt && (state != STATE_ATTACKING || isTargetGone() || target != boltTarget)) removeBolt();
     if (reachesHitTick()) {

@@ -81,7 +81,7 @@ void Zeus::beginAttackTarget() { GodObject::beginAttackTarget(); }
 void Zeus::loop() {
     if (guardLoop()) return;
     TroopObject::loop();
-    if (state == STATE_DEAD) return;
+    if (state == STATE_DEAD || frozen) return;
     // The ability's strikes.
     if (strikesLeft >= 0) {
         ++strikeTicks;
@@ -92,12 +92,12 @@ void Zeus::loop() {
     } else {
         removeAbilityBolt();
     }
-    if (bulletPending && (state != STATE_ATTACKING || isTargetGone())) removeBolts();
+    if (boltsUp && (state != STATE_ATTACKING || isTargetGone())) removeBolts();
     if (reachesHitTick()) {
         showBullet();
         return;
     }
-    if (!bulletPending) return;
+    if (!boltsUp) return;
     if (attackTicks == kChainTick && passiveSkill) castSkill();
     if (attackTicks == hitTick + kRedraw1 || attackTicks == hitTick + kRedraw2) {
         for (Lightning*& l : chainBolts) redraw(l);
@@ -114,8 +114,8 @@ void Zeus::createBullet() {
 }
 
 void Zeus::showBullet() {
-    // The mark says the bolts are up.
-    bulletPending = true;
+    bulletPending = false;
+    boltsUp = true;
     dropBolt(mainBolt);
     if (!target) return;
     mainBolt = boltOnMap(point(getSourcePoint()), boltEnd(*target), kBoltDepth);
@@ -195,7 +195,7 @@ DPoint Zeus::getSourcePoint() {
 }
 
 void Zeus::removeBolts() {
-    bulletPending = false;
+    boltsUp = false;
     dropBolt(mainBolt);
     for (Lightning*& l : chainBolts) dropBolt(l);
     chainBolts.clear();

@@ -44,6 +44,8 @@ public:
     double strikeY = 0;
     int strikesLeft = 0;
     int strikeTicks = 0;
+    // Set on the hit tick: the main bolt (and the chain's) are up until removed.
+    bool boltsUp = false;
     // What the chain struck in the last cast (for the display and the tests).
     std::vector<BattleObject*> chained;
 

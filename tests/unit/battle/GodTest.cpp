@@ -101,7 +101,8 @@ TEST_F(GodTest, ZeussAbilityStrikesDefencesEighteenTicksApartAndWithNoneKeepsTry
         BuildingObject* barrack = sturdy("BAR_1", 20, 20);
         BuildingObject* defence = c.defence ? sturdy("DEF_1", 30, 30) : nullptr;
         auto* zeus = deploy<Zeus>("ARM_13", cellAt(80, 80));
-        zeus->onSetFreeze(100000);
+        // His own shots do nothing here: only the strikes count.
+        zeus->stats.damage = 0;
         zeus->activeSkill();
         const HeroSkillStruct record = zeus->readAbility();
         ASSERT_GT(record.summonedUnits, 1);
@@ -178,6 +179,19 @@ TEST_F(GodTest, HerasAbilityHealsEveryAlliedObjectWhereverItStands) {
     ticks(Hera::kHealMarkTicks);
     for (TroopObject* u : allies) EXPECT_FALSE(u->hasEffect("ARM_14"));
     EXPECT_FALSE(hera->hasEffect("ARM_14"));
+}
+
+TEST_F(GodTest, AFrozenZeusHoldsHisStrikesUntilTheFreezeEnds) {
+    BuildingObject* defence = sturdy("DEF_1", 30, 30);
+    auto* zeus = deploy<Zeus>("ARM_13", cellAt(80, 80));
+    zeus->stats.damage = 0;
+    zeus->activeSkill();
+    const int after = defence->stats.hitPoints;
+    zeus->onSetFreeze(3 * Zeus::kStrikeTicks);
+    ticks(3 * Zeus::kStrikeTicks - 1);
+    EXPECT_EQ(defence->stats.hitPoints, after);
+    ticks(Zeus::kStrikeTicks + 1);
+    EXPECT_LT(defence->stats.hitPoints, after);
 }
 
 TEST_F(GodTest, AresTakesNoDamageDuringHisAbilityWhateverHitsHim) {

@@ -172,7 +172,8 @@ void Zeus::castSkillActive() {
     }
     const int tick = battle()->getTick();
     BattleObject* hit = defences[static_cast<size_t>(tickMod(tick + 3, static_cast<int>(defences.size())))];
-    hit->onDealDamage(this, ability.damageIncrease, -1);
+    // A record without damage strikes for nothing (a 0 would deal his own damage).
+    if (ability.damageIncrease > 0) hit->onDealDamage(this, ability.damageIncrease, -1);
     if (!hit->avatar) return;
     BattleMap* map = BattleMap::current();
     if (!map) return;

@@ -194,6 +194,18 @@ TEST_F(GodTest, AFrozenZeusHoldsHisStrikesUntilTheFreezeEnds) {
     EXPECT_LT(defence->stats.hitPoints, after);
 }
 
+TEST_F(GodTest, AStrikeOfNoDamageInTheRecordLeavesTheDefenceWhole) {
+    writeResource("json/SkillHero.json", R"({"S_ARM_13": {"1": {"abilityTime": 0.0, "damageIncrease": 0,
+        "speedIncrease": 0, "healthRecovery": 0, "summonedUnits": 2}}})");
+    JsonMgr::getInstance()->init();
+    BuildingObject* defence = sturdy("DEF_1", 30, 30);
+    auto* zeus = deploy<Zeus>("ARM_13", cellAt(80, 80));
+    zeus->onSetFreeze(2);
+    zeus->activeSkill();
+    EXPECT_EQ(zeus->strikesLeft, 1) << "it struck";
+    EXPECT_EQ(defence->stats.hitPoints, 100000000);
+}
+
 TEST_F(GodTest, AresTakesNoDamageDuringHisAbilityWhateverHitsHim) {
     auto* ares = deploy<Ares>("ARM_15", cellAt(66, 66));
     ares->onSetFreeze(100000);

@@ -56,6 +56,14 @@ TEST_F(HeroTest, OnlyADefendingHeroStartsInGuardMode) {
         EXPECT_TRUE(defender->guardMode);
         EXPECT_FALSE(attacker->guardMode);
     }
+    // The altar lets its hero out through the battle manager.
+    reset();
+    battle->dropKingQueenFromBuilding(cellAt(40, 40), "ARM_11", 1);
+    auto* king = dynamic_cast<BarbariranKing*>(list()->getObjectType("ARM_11", false));
+    ASSERT_NE(king, nullptr);
+    EXPECT_EQ(king->side, BattleObject::SIDE_DEFENDER);
+    EXPECT_TRUE(king->guardMode);
+    EXPECT_EQ(king->wanderRing.size(), 88u);
 }
 
 TEST_F(HeroTest, ADefendingHeroStaysPutUntilAnAttackerIsOnTheFieldThenWandersOnItsRing) {

@@ -133,7 +133,36 @@ void classicScenarios(std::vector<ReplayScenario>& s) {
 void newerTroopScenarios(std::vector<ReplayScenario>& s) { (void)s; }
 
 // Heroes and gods, attacking and defending.
-void heroScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+void heroScenarios(std::vector<ReplayScenario>& s) {
+    // The king calls barbarians and boosts those around him.
+    s.push_back(
+        make("king_ability_among_barbarians", base({}), {}, {A{"ARM_11", 1, 2}, A{"ARM_1", 6, 1}},
+             {taps(120, "ARM_1", 6, 40.5, 22.5), taps(150, "ARM_11", 1, 40.5, 22.5), {use(200, "ARM_11", T::SKILL)}},
+             1100, {E{E::PRESENT, "ARM_1", 8}, E{E::BOOSTED, "", 3}, E{E::STRUCK_BY, "ARM_11"}}));
+    // The queen shoots and calls archers.
+    s.push_back(make("queen_ability", base({}), {}, {A{"ARM_12", 1, 2}},
+                     {taps(120, "ARM_12", 1, 40.5, 22.5), {use(260, "ARM_12", T::SKILL)}}, 1100,
+                     {E{E::FIRED_BY, "ARM_12", 3}, E{E::PRESENT, "ARM_2", 4}}));
+    // A defending king waits by his altar and fights the barbarians coming near.
+    ReplayScenario defending = make("defending_king_engaged", base({B{"KQB_1", 30, 30, 1}}), {}, {A{"ARM_1", 8, 1}},
+                                    {taps(120, "ARM_1", 8, 40.5, 33.5)}, 1100,
+                                    {E{E::STRUCK_BY, "ARM_11"}, E{E::PRESENT, "ARM_11"}});
+    defending.defenderHeroes = {1, 0, 0};
+    s.push_back(defending);
+    // Zeus's bolts and his strikes from the sky.
+    s.push_back(make("zeus_ability", base({}), {}, {A{"ARM_13", 1, 1}},
+                     {taps(120, "ARM_13", 1, 40.5, 22.5), {use(300, "ARM_13", T::SKILL)}}, 1100,
+                     {E{E::FIRED_BY, "ARM_13", 3}}));
+    // Hera behind giants: her shots, her stuns and her heal.
+    s.push_back(
+        make("hera_ability", base({}), {}, {A{"ARM_14", 1, 1}, A{"ARM_4", 4, 1}},
+             {taps(120, "ARM_4", 4, 40.5, 22.5), taps(140, "ARM_14", 1, 40.5, 22.5), {use(420, "ARM_14", T::SKILL)}},
+             1100, {E{E::FIRED_BY, "ARM_14", 3}, E{E::HEALS, "", 1}, E{E::STUNNED, "", 1}}));
+    // Ares goes for the defences; his ability makes him immune for a while.
+    s.push_back(make("ares_ability", base({}), {}, {A{"ARM_15", 1, 1}},
+                     {taps(120, "ARM_15", 1, 40.5, 22.5), {use(300, "ARM_15", T::SKILL)}}, 1100,
+                     {E{E::STRUCK_BY, "ARM_15", 3}}));
+}
 
 // Spells dropped on the map and the instant ones.
 void spellScenarios(std::vector<ReplayScenario>& s) { (void)s; }

@@ -890,7 +890,12 @@ MakerRows classicTroopRows() {
 MakerRows newerTroopRows() { return {}; }
 
 // Heroes and gods.
-MakerRows heroRows() { return {}; }
+MakerRows heroRows() {
+    return {
+        {"ARM_11", make<BarbariranKing>}, {"ARM_12", make<AcherQueen>}, {"ARM_13", make<Zeus>},
+        {"ARM_14", make<Hera>},           {"ARM_15", make<Ares>},
+    };
+}
 
 // Spells dropped on a cell and the instant ones.
 MakerRows spellRows() { return {}; }

@@ -229,6 +229,9 @@ public:
     int repulsedDuration = 0;
     int repulsedCounter = 0;
     double repulsion[4] = {0, 0, 0, 0};
+    // A hero's or god's ability runs once per battle; the ticks it has left.
+    bool skillUsed = false;
+    int skillCountdown = 0;
 
     // The health bar's percentage as last shown (for the display and the tests).
     float healthBarPercent = 100.f;

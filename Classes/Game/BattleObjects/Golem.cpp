@@ -35,9 +35,8 @@ void Golem::onDealDamageDeath() {
 }
 
 void Golem::death() {
-    if (state == STATE_DEAD) return;
-    // Nothing is lost if a blow below kills this golem again: the state guard above holds once
-    // the troop death has run, and until then the damage only reaches the other side.
+    if (state == STATE_DEAD || dying) return;
+    dying = true;
     onDealDamageDeath();
     if (typeCode == kGolemCode) {
         const int cell = getCurrentCell();

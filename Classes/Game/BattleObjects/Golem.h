@@ -25,4 +25,8 @@ public:
     void onDealDamageDeath();
     // In map pixels.
     double deathRadius() const;
+
+    // Set as the death begins: an enemy golem killed by this one's blow strikes back, and that
+    // blow must not start this death again.
+    bool dying = false;
 };

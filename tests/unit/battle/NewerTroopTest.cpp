@@ -191,6 +191,21 @@ TEST_F(NewerTroopTest, AGolemBreaksIntoTwoGolemitesOfItsLevelAndAGolemiteIntoNon
     EXPECT_EQ(hitsTaken(near), blow);
 }
 
+TEST_F(NewerTroopTest, TwoEnemyGolemsKilledByEachOthersBlowEachDieOnce) {
+    // The second's blow reaches the first while the first is still dying.
+    walkableAround(60, 60, 3);
+    TroopObject* first = deploy("DAR_4", cellAt(60, 60), 1, kAttacker);
+    TroopObject* second = deploy("DAR_4", cellAt(60, 60), 1, kDefender);
+    for (TroopObject* g : {first, second}) g->stats.hitPoints = 1;
+    hurt(first, kMuch);
+    EXPECT_FALSE(listed(first));
+    EXPECT_FALSE(listed(second));
+    int bySide[3] = {0, 0, 0};
+    for (TroopObject* g : living("DAR_5")) ++bySide[g->side];
+    EXPECT_EQ(bySide[kAttacker], 2);
+    EXPECT_EQ(bySide[kDefender], 2);
+}
+
 // ---- the baby dragon ---------------------------------------------------------------------------
 
 TEST_F(NewerTroopTest, TwoBabyDragonsStayCalmAndTheLastEnragesOnItsNextSlot) {

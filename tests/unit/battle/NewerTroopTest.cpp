@@ -12,6 +12,7 @@
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
+#include "engine/particles/ParticleSystem.h"
 #include "unit/battle/TroopStage.h"
 
 #include <gtest/gtest.h>
@@ -395,6 +396,47 @@ TEST_F(MinerTest, ABurrowingMinerIsSkippedByEveryDefenceUntilItSurfaces) {
         for (const BattleObject* d : defences) shot |= d->target == miner;
     }
     EXPECT_TRUE(shot) << "above ground it is a target";
+}
+
+TEST_F(NewerTroopTest, TheMinersDustFollowsItWhileItDigsAndGoesWhenItSurfacesOrDies) {
+    const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                              "<key>maxParticles</key><integer>4</integer><key>duration</key><real>-1</real>"
+                              "<key>particleLifespan</key><real>1</real></dict></plist>\n";
+    for (const char* file : {Miner::kDust, Miner::kSmallDust}) writeResource(file, plist);
+    const auto emittersOnMap = [this] {
+        int n = 0;
+        for (engine::Node* child : battleMap->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
+        return n;
+    };
+    const struct {
+        const char* name;
+        bool killedDigging; // else it reaches the barrack and surfaces
+    } cases[] = {{"surfacing", false}, {"dying underground", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->clearAllObj();
+        maps()->clearMap();
+        enter("BAR_1", 20, 20);
+        Miner* miner = deploy<Miner>("ARM_17", cellAt(100, 100));
+        for (int i = 0; i < 10; ++i) tick();
+        ASSERT_EQ(miner->state, BattleObject::STATE_MOVING);
+        ASSERT_NE(miner->dust, nullptr);
+        ASSERT_NE(miner->smallDust, nullptr);
+        EXPECT_EQ(miner->dust->getParent(), battleMap);
+        EXPECT_EQ(emittersOnMap(), 2);
+        EXPECT_FLOAT_EQ(miner->dust->getScale(), static_cast<float>(MapMgr::scale));
+        EXPECT_EQ(miner->dust->getPosition(), miner->BattleObject::getPosition()) << "it follows";
+        if (c.killedDigging) {
+            hurt(miner, kMuch);
+        } else {
+            for (int i = 0; i < 900 && miner->state != BattleObject::STATE_ATTACKING; ++i) tick();
+            ASSERT_EQ(miner->state, BattleObject::STATE_ATTACKING);
+            for (int i = 0; i < 40 && miner->attackCounter != 0; ++i) tick();
+        }
+        EXPECT_FALSE(miner->isDigging());
+        EXPECT_EQ(emittersOnMap(), 0);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Game/BattleObjects/BattleBuildings.h"
 #include "Game/BattleObjects/BattleTroops.h"
 #include "Game/BattleObjects/BuildingWall.h"
+#include "Game/BattleObjects/Bullet.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/BattleMap.h"
@@ -259,6 +260,38 @@ TEST_F(NewerTroopTest, AScaleOfZeroEnragesWithoutChangingTheFigures) {
     EXPECT_TRUE(dragon->enraged);
     EXPECT_EQ(dragon->stats.damage, damage);
     EXPECT_EQ(dragon->stats.attackInterval, interval);
+}
+
+// ---- the minion ---------------------------------------------------------------------------------
+
+TEST_F(NewerTroopTest, AMinionsShotFliesFromTheAttacksStartAndShowsOnItsHitTick) {
+    BuildingObject* barrack = enter("BAR_1", 20, 20);
+    Minion* minion = deploy<Minion>("DAR_1", cellAt(80, 70));
+    Bullet* shot = nullptr;
+    int firedAt = -1;
+    for (int i = 0; i < 900 && !shot; ++i) {
+        tick();
+        for (BattleObject* o : list()->getObjects())
+            if (auto* b = dynamic_cast<Bullet*>(o))
+                if (b->owner == minion) shot = b;
+        firedAt = now();
+    }
+    ASSERT_NE(shot, nullptr);
+    // The same shot with the hit tick as its delay would fly that much longer.
+    const DPoint from{minion->moving.x, minion->moving.y}, to{barrack->moving.x, barrack->moving.y};
+    Bullet* undelayed = Bullet::getABullet();
+    undelayed->setType(Minion::kBulletKind, 1);
+    undelayed->fire(from, to, 0);
+    const int flight = undelayed->getFlightTicks();
+    undelayed->fire(from, to, Minion::kHitTick);
+    const int delayed = undelayed->getFlightTicks();
+    list()->addObj(undelayed);
+    undelayed->state = BattleObject::STATE_DEAD;
+    ASSERT_NE(flight, delayed);
+    EXPECT_EQ(shot->getFlightTicks(), flight);
+    EXPECT_TRUE(minion->bulletPending);
+    while (minion->bulletPending && now() < firedAt + 20) tick();
+    EXPECT_EQ(now(), firedAt + Minion::kHitTick - 1) << "shown on the attack's eighth tick, the start counted";
 }
 
 // ---- the valkyrie ------------------------------------------------------------------------------

@@ -82,6 +82,16 @@ TEST_F(NewerTroopTest, AWitchRaisesOneEverySixtyTicksUpToHerMaximumAndThenNone) 
     }
 }
 
+TEST_F(NewerTroopTest, AFrozenWitchsCountWaitsWithHer) {
+    // Unfrozen she would have raised two by now.
+    Witch* witch = deploy<Witch>("DAR_6", cellAt(60, 60));
+    witch->onSetFreeze(200);
+    ticks(150);
+    ASSERT_TRUE(witch->frozen);
+    EXPECT_EQ(witch->summonCounter, 0);
+    EXPECT_EQ(witch->livingSkeletons, 0);
+}
+
 TEST_F(NewerTroopTest, AtHerMaximumAWitchRaisesAgainAfterALossOnTheCellSheChoseLastWhenBelowIt) {
     walkableAround(60, 60, 3);
     Witch* witch = deploy<Witch>("DAR_6", cellAt(60, 60));

@@ -130,7 +130,38 @@ void classicScenarios(std::vector<ReplayScenario>& s) {
 }
 
 // The dark troops, the skeletons, the baby dragon and the miner.
-void newerTroopScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+void newerTroopScenarios(std::vector<ReplayScenario>& s) {
+    // Minions fly over everything and spit at what they find.
+    s.push_back(make("minions", base({}), {}, {A{"DAR_1", 8, 1}}, {taps(120, "DAR_1", 8, 41.5, 21.5)}, 1100,
+                     {E{E::FIRED_BY, "DAR_1"}}));
+    // Hog riders jump the walls around the archer tower and go for the defences.
+    s.push_back(make("hog_riders_over_walls", base({}), ring(26, 19, 5), {A{"DAR_2", 6, 1}},
+                     {taps(120, "DAR_2", 6, 41.5, 21.5)}, 1100, {E{E::STRUCK_BY, "DAR_2", 2}}));
+    // Valkyries swing through a crowd of storages and camps.
+    s.push_back(make("valkyries_in_a_crowd",
+                     base({B{"STO_1", 30, 24, 1, 500, 0, 0}, B{"STO_2", 33, 24, 1, 0, 500, 0}, B{"AMC_1", 30, 27, 1},
+                           B{"BAR_1", 34, 27, 1}}),
+                     {}, {A{"DAR_3", 4, 1}}, {taps(120, "DAR_3", 4, 41.5, 26.5)}, 1100, {E{E::STRUCK_BY, "DAR_3", 3}}));
+    // A golem walks into a crowd of defences and breaks into golemites.
+    s.push_back(make("golem_splitting",
+                     base({B{"DEF_2", 31, 17, 2}, B{"DEF_2", 31, 24, 2}, B{"DEF_2", 34, 20, 2}, B{"DEF_3", 27, 14, 2},
+                           B{"DEF_3", 27, 27, 2}, B{"DEF_1", 24, 16, 2}, B{"DEF_1", 24, 25, 2}}),
+                     {}, {A{"DAR_4", 1, 1}}, {taps(120, "DAR_4", 1, 41.5, 21.5)}, 1500, {E{E::PRESENT, "DAR_5", 2}}));
+    // A witch raises skeletons as she goes.
+    s.push_back(make("witch_raising_skeletons", base({}), {}, {A{"DAR_6", 2, 1}}, {taps(120, "DAR_6", 2, 41.5, 21.5)},
+                     1100, {E{E::PRESENT, "DAR_7", 2}}));
+    // Baby dragons apart and together.
+    s.push_back(make("baby_dragons", base({}), {}, {A{"ARM_16", 3, 1}},
+                     {taps(120, "ARM_16", 2, 41.5, 21.5), taps(160, "ARM_16", 1, 21.5, 41.5)}, 1100,
+                     {E{E::FIRED_BY, "ARM_16"}}));
+    // Miners dig under the defences' fire and surface to strike.
+    s.push_back(make("miners", base({}), {}, {A{"ARM_17", 6, 1}}, {taps(120, "ARM_17", 6, 41.5, 21.5)}, 1100,
+                     {E{E::STRUCK_BY, "ARM_17", 2}}));
+    // The air skeleton trap wakes under the minions.
+    s.push_back(make("air_skeleton_trap", base({B{"TRA_6", 33, 21, 1}}), {}, {A{"DAR_1", 6, 1}},
+                     {taps(120, "DAR_1", 6, 41.5, 21.5)}, 900,
+                     {E{E::RELEASED, "TRA_6", 2}, E{E::PRESENT, "DAR_8", 2}}));
+}
 
 // Heroes and gods, attacking and defending.
 void heroScenarios(std::vector<ReplayScenario>& s) {

@@ -887,7 +887,13 @@ MakerRows classicTroopRows() {
 }
 
 // The dark troops, the skeletons, the baby dragon and the miner.
-MakerRows newerTroopRows() { return {}; }
+MakerRows newerTroopRows() {
+    return {
+        {"DAR_1", make<Minion>},      {"DAR_2", make<HogRider>}, {"DAR_3", make<Valkyrie>},  {"DAR_4", make<Golem>},
+        {"DAR_5", make<Golem>},       {"DAR_6", make<Witch>},    {"DAR_7", make<Skeleton1>}, {"DAR_8", make<Skeleton2>},
+        {"ARM_16", make<BabyDragon>}, {"ARM_17", make<Miner>},
+    };
+}
 
 // Heroes and gods.
 MakerRows heroRows() {

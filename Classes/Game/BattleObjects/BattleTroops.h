@@ -1,12 +1,22 @@
 #pragma once
-// Every classic troop kind.
+// Every troop kind: the classic ones, the dark troops and their summons, the baby dragon and the
+// miner.
 #include "Game/BattleObjects/Acher.h"
+#include "Game/BattleObjects/BabyDragon.h"
 #include "Game/BattleObjects/Balloon.h"
 #include "Game/BattleObjects/Barbariran.h"
 #include "Game/BattleObjects/Dragon.h"
 #include "Game/BattleObjects/Giant.h"
 #include "Game/BattleObjects/Goblin.h"
+#include "Game/BattleObjects/Golem.h"
 #include "Game/BattleObjects/Healer.h"
+#include "Game/BattleObjects/HogRider.h"
+#include "Game/BattleObjects/Miner.h"
+#include "Game/BattleObjects/Minion.h"
+#include "Game/BattleObjects/Skeleton1.h"
+#include "Game/BattleObjects/Skeleton2.h"
 #include "Game/BattleObjects/TroopObject.h"
+#include "Game/BattleObjects/Valkyrie.h"
 #include "Game/BattleObjects/WallBreaker.h"
+#include "Game/BattleObjects/Witch.h"
 #include "Game/BattleObjects/Wizard.h"

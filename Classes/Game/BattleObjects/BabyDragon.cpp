@@ -1,0 +1,77 @@
+#include "Game/BattleObjects/BabyDragon.h"
+
+#include "Game/Avatar/Avatar.h"
+#include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "engine/actions/Actions.h"
+
+#include <algorithm>
+#include <vector>
+
+// The mouth by direction 1..8.
+const engine::Vec2 BabyDragon::P_BULLET[8] = {
+    {0, 15}, {30, 35}, {40, 40}, {30, 50}, {0, 55}, {-30, 50}, {-40, 40}, {-30, 35},
+};
+
+namespace {
+// The tag of the enraged figure's actions.
+constexpr int kRageActionTag = 0x16;
+constexpr float kPulse = 0.5f;
+} // namespace
+
+BabyDragon::BabyDragon() { setFamily({LAYER_AIR, LAYER_BOTH, 0, ATTACK_RANGED, kHitTick, kBulletKind, 3}); }
+
+void BabyDragon::loop() {
+    if (state != STATE_DEAD && avatar) avatar->loop();
+    BattleMgr* mgr = BattleMgr::getInstance();
+    BattleData* data = mgr->getBattleData();
+    const int index = data ? data->getIndexObject(objectId) : 0;
+    if (state != STATE_DEAD && tickMod(index, kEnrageSlot) == tickMod(mgr->getTick(), kEnrageSlot)) checkEnrage();
+    TroopObject::loop();
+    if (reachesHitTick()) showBullet();
+}
+
+int BabyDragon::enrageScale() const { return stats.dmgScale > 0 ? stats.dmgScale : 1; }
+
+void BabyDragon::checkEnrage() {
+    bool company = false;
+    if (MapMgr* maps = MapMgr::getCurInstance()) {
+        const double reach = kCompanyRange * stats.range;
+        for (const BattleObject* o : maps->getFlyingObjectInArea(this, BattleObject::getPosition(), reach))
+            if (o != this && o->kind == KIND_UNIT && o->state != STATE_DEAD && o->side == side) company = true;
+    }
+    if (!company && !enraged) {
+        enraged = true;
+        // Both states come from the calm figures: repeated cycles never drift.
+        calmDamage = stats.damage;
+        calmInterval = stats.attackInterval;
+        const int scale = enrageScale();
+        stats.damage = clampToInt(static_cast<double>(calmDamage) * scale);
+        stats.attackInterval = std::max(1, calmInterval / scale);
+        attackInterval = stats.attackInterval;
+        if (avatar) {
+            avatar->stopActionByTag(kRageActionTag);
+            engine::Action* grow = avatar->runAction(engine::ScaleTo::create(kEnrageTime, kEnragedScale));
+            if (grow) grow->setTag(kRageActionTag);
+            engine::Action* pulse = avatar->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::TintTo::create(kPulse, 255, 0, 255), engine::TintTo::create(kPulse, 255, 255, 255)})));
+            if (pulse) pulse->setTag(kRageActionTag);
+        }
+    } else if (company && enraged) {
+        enraged = false;
+        stats.damage = calmDamage;
+        stats.attackInterval = calmInterval;
+        attackInterval = stats.attackInterval;
+        if (avatar) {
+            while (avatar->getActionByTag(kRageActionTag)) avatar->stopActionByTag(kRageActionTag);
+            avatar->setScale(1.f);
+            avatar->setColor(engine::Color3B(255, 255, 255));
+        }
+    }
+}
+
+DPoint BabyDragon::getSourcePoint() {
+    const int d = std::clamp(moving.direction, 1, 8);
+    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
+}

@@ -22,8 +22,8 @@
 
 namespace {
 
-// Level 1 of each kind pulses; level 2 has no strikes; level 3 of the freeze has a freeze time
-// (15 ticks) below its counter's start (60 - 40 = 20). Intervals: lightning 12 ticks, healing 15,
+// Level 1 of each kind pulses; level 2 has no strikes; level 3 of the healing has no time between
+// strikes and level 3 of the freeze a freeze time (15 ticks) below its counter's start (60 - 40). Intervals: lightning 12 ticks, healing 15,
 // rage 9, jump 30, freeze 30, fire rain 6.
 constexpr const char* kSpellBase = R"({
  "SPE_1": {"radius": 2.0, "randomRadius": 1.0, "timeBetweenStrikes": 0.4, "numberOfStrikes": 3},
@@ -36,7 +36,8 @@ constexpr const char* kSpellBase = R"({
 })";
 constexpr const char* kSpellLevel = R"({
  "SPE_1": {"1": {"damagePerStrike": 70}, "2": {"damagePerStrike": 70, "numberOfStrikes": 0}},
- "SPE_2": {"1": {"damagePerStrike": 25}, "2": {"damagePerStrike": 25, "numberOfStrikes": 0}},
+ "SPE_2": {"1": {"damagePerStrike": 25}, "2": {"damagePerStrike": 25, "numberOfStrikes": 0},
+           "3": {"damagePerStrike": 25, "timeBetweenStrikes": 0}},
  "SPE_3": {"1": {"damgeBoost": 1.5, "speedBoost": 20, "boostTime": 1.0},
            "2": {"damgeBoost": 1.5, "speedBoost": 20, "boostTime": 1.0, "numberOfStrikes": 0}},
  "SPE_4": {"1": {"boostTime": 2.0}, "2": {"boostTime": 2.0, "numberOfStrikes": 0}},
@@ -156,6 +157,16 @@ TEST_F(SpellTest, NoStrikesEndsFortyTicksAfterTheDropWithoutAPulseAndTheRageOnIt
         EXPECT_EQ(t.gone, c.gone);
         EXPECT_EQ(spell->getLastStrike(), nullptr);
     }
+}
+
+TEST_F(SpellTest, NoTimeBetweenStrikesPulsesOnEveryTickAndStillEnds) {
+    // Met only on the tick it equals the interval, the counter would run past 0 for ever.
+    SpellObject* spell = drop("SPE_2", 3);
+    ASSERT_NE(spell, nullptr);
+    EXPECT_EQ(spell->getPulseInterval(), 0);
+    const Timeline t = follow(spell, 400);
+    EXPECT_EQ(t.pulses, (std::vector<int>{40, 41, 42, 43}));
+    EXPECT_EQ(t.gone, 44);
 }
 
 TEST_F(SpellTest, ASpellIsAnAttackerThatHoldsTheBattleOpenUntilItEnds) {

@@ -295,6 +295,8 @@ TEST_F(SpellTest, HealingMendsEveryOwnSideObjectInItsRadiusOfAnyKindAndNoEnemy) 
         {"own unit outside", BattleObject::KIND_UNIT, ATT, G, radius * 1.1, false},
         {"enemy unit", BattleObject::KIND_UNIT, DEF, G, 0, false},
         {"enemy defence", BattleObject::KIND_DEFENCE, DEF, G, 0, false},
+        // Projectiles, obstacles, traps, spells and decorations are never in an area.
+        {"own trap", BattleObject::KIND_TRAP, ATT, G, 0, false},
     };
     std::vector<Figure*> figures;
     for (const Case& c : cases) {
@@ -307,6 +309,33 @@ TEST_F(SpellTest, HealingMendsEveryOwnSideObjectInItsRadiusOfAnyKindAndNoEnemy) 
     ticks(40);
     for (size_t i = 0; i < figures.size(); ++i)
         EXPECT_EQ(figures[i]->stats.hitPoints, cases[i].healed ? 525 : 500) << cases[i].name;
+}
+
+TEST_F(SpellTest, TheRangeEffectAndTheBoltLiveOnlyAsLongAsTheSpell) {
+    // No falling picture in the pack: the range effect shows at the drop.
+    SpellObject* heal = drop("SPE_2");
+    SpellObject* lightning = drop("SPE_1");
+    ASSERT_NE(heal, nullptr);
+    ASSERT_NE(lightning, nullptr);
+    ASSERT_NE(heal->getRangeEffect(), nullptr);
+    EXPECT_EQ(heal->getRangeEffect()->getParent(), battleMap);
+    ticks(40);
+    auto* bolt = dynamic_cast<LightingSpell*>(lightning)->getBolt();
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_EQ(bolt->getParent(), battleMap);
+    // Retained here to see it leave the map.
+    bolt->retain();
+    engine::Node* range = heal->getRangeEffect();
+    range->retain();
+    ticks(60);
+    EXPECT_FALSE(listed(heal));
+    EXPECT_FALSE(listed(lightning));
+    EXPECT_EQ(heal->getRangeEffect(), nullptr);
+    EXPECT_EQ(dynamic_cast<LightingSpell*>(lightning)->getBolt(), nullptr);
+    EXPECT_EQ(range->getParent(), nullptr);
+    EXPECT_EQ(bolt->getParent(), nullptr);
+    range->release();
+    bolt->release();
 }
 
 TEST_F(SpellTest, RageBoostsOwnSideObjectsOnceAndASecondRageDoesNotExtendTheBoost) {

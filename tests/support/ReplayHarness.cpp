@@ -196,7 +196,41 @@ void heroScenarios(std::vector<ReplayScenario>& s) {
 }
 
 // Spells dropped on the map and the instant ones.
-void spellScenarios(std::vector<ReplayScenario>& s) { (void)s; }
+void spellScenarios(std::vector<ReplayScenario>& s) {
+    // Two lightnings on the east defence.
+    s.push_back(make("lightning_on_a_defence", base({}), {}, {A{"SPE_1", 2, 1}}, {taps(120, "SPE_1", 2, 28.5, 21.5)},
+                     700, {E{E::FIRED_BY, "SPE_1", 12}}));
+    // Giants under the defences' fire, a healing spell on them.
+    s.push_back(make("healing_behind_giants", base({}), {}, {A{"ARM_4", 4, 1}, A{"SPE_2", 1, 1}},
+                     {taps(120, "ARM_4", 4, 41.5, 21.5), taps(330, "SPE_2", 1, 31.5, 21.5)}, 1100,
+                     {E{E::HEALS, "", 4}, E{E::PRESENT, "SPE_2"}}));
+    // A rage on barbarians just deployed.
+    s.push_back(make("rage_on_barbarians", base({}), {}, {A{"ARM_1", 8, 1}, A{"SPE_3", 1, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 22.5), taps(160, "SPE_3", 1, 38.5, 22.5)}, 1100,
+                     {E{E::BOOSTED, "", 4}}));
+    // Barbarians at the wall ring of the east defence, a jump spell on the ring.
+    s.push_back(make("jump_over_a_wall_ring", base({}), ring(26, 19, 5), {A{"ARM_1", 8, 1}, A{"SPE_4", 1, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 21.5), taps(300, "SPE_4", 1, 30.5, 21.5)}, 1100,
+                     {E{E::PRESENT, "SPE_4"}, E{E::STRUCK_BY, "ARM_1"}}));
+    // Giants at the east defence, a freeze on it.
+    s.push_back(make("freeze_on_defences", base({}), {}, {A{"ARM_4", 3, 1}, A{"SPE_5", 1, 1}},
+                     {taps(120, "ARM_4", 3, 41.5, 21.5), taps(300, "SPE_5", 1, 28.5, 21.5)}, 1100,
+                     {E{E::FROZEN, "", 1}, E{E::PRESENT, "SPE_5"}}));
+    // The event's spells from their panel while giants or barbarians attack.
+    s.push_back(make("super_healing", base({}), {}, {A{"ARM_4", 4, 1}, A{"SPE_11", 1, 1}},
+                     {taps(120, "ARM_4", 4, 41.5, 21.5), {use(520, "SPE_11", T::OLYMPUS)}}, 1100,
+                     {E{E::HEALS, "", 4}}));
+    s.push_back(make("super_damage", base({}), {}, {A{"ARM_1", 8, 1}, A{"SPE_12", 1, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 22.5), {use(200, "SPE_12", T::OLYMPUS)}}, 1100,
+                     {E{E::STRUCK_BY, "ARM_1"}}));
+    s.push_back(make("super_speed", base({}), {}, {A{"ARM_1", 8, 1}, A{"SPE_13", 1, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 22.5), {use(160, "SPE_13", T::OLYMPUS)}}, 1100,
+                     {E{E::STRUCK_BY, "ARM_1"}}));
+    // The Ares sword's button while barbarians attack.
+    s.push_back(make("ares_sword", base({}), {}, {A{"ARM_1", 8, 1}, A{"ITB_1", 1, 1}},
+                     {taps(120, "ARM_1", 8, 40.5, 22.5), {use(200, "ITB_1", T::SWORD)}}, 1100,
+                     {E{E::STRUCK_BY, "ARM_1"}}));
+}
 
 // The tesla, the inferno towers, the crossbows and the air sweeper.
 void defenceScenarios(std::vector<ReplayScenario>& s) {

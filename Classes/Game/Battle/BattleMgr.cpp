@@ -904,7 +904,14 @@ MakerRows heroRows() {
 }
 
 // Spells dropped on a cell and the instant ones.
-MakerRows spellRows() { return {}; }
+MakerRows spellRows() {
+    return {
+        {"SPE_1", make<LightingSpell>},      {"SPE_2", make<HealingSpell>},     {"SPE_3", make<RageSpell>},
+        {"SPE_4", make<JumpSpell>},          {"SPE_5", make<FreezeSpell>},      {"SPE_7", make<FireSpell>},
+        {"SPE_11", make<SuperHealingSpell>}, {"SPE_12", make<SuperDamageBuff>}, {"SPE_13", make<SuperSpeedSpell>},
+        {"ITB_1", make<AresSword>},
+    };
+}
 
 std::map<std::string, UnitMaker> joined(const std::vector<MakerRows>& blocks) {
     std::map<std::string, UnitMaker> rows;

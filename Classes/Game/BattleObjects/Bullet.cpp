@@ -229,6 +229,8 @@ void Bullet::fire(DPoint from, DPoint to, int delay) {
     attackCounter = 0;
 }
 
+double Bullet::getBonusDamage() const { return bulletKind == kStrikeKind ? 0 : BattleObject::getBonusDamage(); }
+
 Bullet::Arrival Bullet::getArrival() const { return rowOf(bulletKind).arrival; }
 
 bool Bullet::listed(const BattleObject* object) {

@@ -37,6 +37,8 @@ public:
         ARRIVE_GUST,  // pushes on the way, lands without damage
     };
     static constexpr int KIND_GUST = 17;
+    // The strike of the lightning and the fire rain: a splash and a crack in the ground.
+    static constexpr int kStrikeKind = 10;
     static constexpr int KIND_BABY_FIRE = 18;
     // A gust always flies at least this many cells.
     static constexpr double kGustCells = 15;
@@ -77,6 +79,8 @@ public:
     // Pictures off and released, the frame effect unregistered; back into the pool when in use.
     void destroy() override;
     void setVisible(bool visible) override;
+    // The attackers' event damage buff, except on the strikes of spells (kind 10).
+    double getBonusDamage() const override;
 
     // The shooter while it is still in the battle's list, else null.
     BattleObject* getOwner() const;

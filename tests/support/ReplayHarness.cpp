@@ -189,10 +189,11 @@ void heroScenarios(std::vector<ReplayScenario>& s) {
         make("hera_ability", base({}), {}, {A{"ARM_14", 1, 1}, A{"ARM_4", 4, 1}},
              {taps(120, "ARM_4", 4, 40.5, 22.5), taps(140, "ARM_14", 1, 40.5, 22.5), {use(420, "ARM_14", T::SKILL)}},
              1100, {E{E::FIRED_BY, "ARM_14", 3}, E{E::HEALS, "", 1}, E{E::STUNNED, "", 1}}));
-    // Ares goes for the defences; his ability makes him immune for a while.
+    // Ares goes for the defences; his ability makes him immune for a while, and his passive skill
+    // rains fire on his targets.
     s.push_back(make("ares_ability", base({}), {}, {A{"ARM_15", 1, 1}},
                      {taps(120, "ARM_15", 1, 40.5, 22.5), {use(300, "ARM_15", T::SKILL)}}, 1100,
-                     {E{E::STRUCK_BY, "ARM_15", 3}}));
+                     {E{E::STRUCK_BY, "ARM_15", 3}, E{E::PRESENT, "SPE_7", 1}, E{E::FIRED_BY, "SPE_7", 1}}));
 }
 
 // Spells dropped on the map and the instant ones.

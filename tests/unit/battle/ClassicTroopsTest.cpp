@@ -151,7 +151,9 @@ TEST_F(WallBreakerTest, ATargetThatFallsOnTheBlastTickIsNotBlownUp) {
         EXPECT_NE(breaker->state, BattleObject::STATE_ATTACKING);
         EXPECT_NE(breaker->target, aim) << "it looks for another";
         for (size_t i = 0; i < walls.size(); ++i)
-            if (walls[i] != aim) EXPECT_EQ(walls[i]->stats.hitPoints, hp[i]);
+            if (walls[i] != aim) {
+                EXPECT_EQ(walls[i]->stats.hitPoints, hp[i]);
+            }
     }
 }
 

@@ -117,8 +117,12 @@ TEST_F(DefenceTest, TheRingIsWeightedForTheSearchAndPlainForKeeping) {
         Canon* cannon = defence<Canon>("DEF_1");
         StandingUnit* u = unit(cannon, c.across, c.down);
         const double range = std::sqrt(plain2(cannon, u)) + c.rangeShift;
-        if (c.down == 0) ASSERT_EQ(u->getCellPoint().y, static_cast<float>(cannon->moving.y));
-        if (c.across == 0) ASSERT_EQ(u->getCellPoint().x, static_cast<float>(cannon->moving.x));
+        if (c.down == 0) {
+            ASSERT_EQ(u->getCellPoint().y, static_cast<float>(cannon->moving.y));
+        }
+        if (c.across == 0) {
+            ASSERT_EQ(u->getCellPoint().x, static_cast<float>(cannon->moving.x));
+        }
 
         cannon->stats.range = range;
         cannon->findTarget();

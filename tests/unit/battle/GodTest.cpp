@@ -54,8 +54,12 @@ TEST_F(GodTest, ThePassiveMarkFollowsTheTickAgainstPercentSkill) {
                 EXPECT_EQ(god->passiveSkill, tickMod(now(), 100) < percent) << "tick " << now();
             }
             ASSERT_GE(starts, 5);
-            if (percent == 0) EXPECT_EQ(fired, 0);
-            if (percent == 100) EXPECT_EQ(fired, starts);
+            if (percent == 0) {
+                EXPECT_EQ(fired, 0);
+            }
+            if (percent == 100) {
+                EXPECT_EQ(fired, starts);
+            }
         }
     }
 }
@@ -107,7 +111,9 @@ TEST_F(GodTest, ZeussAbilityStrikesDefencesEighteenTicksApartAndWithNoneKeepsTry
         const HeroSkillStruct record = zeus->readAbility();
         ASSERT_GT(record.summonedUnits, 1);
         const int full = 100000000;
-        if (c.defence) EXPECT_EQ(defence->stats.hitPoints, full - record.damageIncrease) << "the first strike at once";
+        if (c.defence) {
+            EXPECT_EQ(defence->stats.hitPoints, full - record.damageIncrease) << "the first strike at once";
+        }
         for (int strike = 1; strike <= record.summonedUnits + 2; ++strike) {
             ticks(Zeus::kStrikeTicks);
             if (c.defence) {
@@ -143,7 +149,9 @@ TEST_F(GodTest, HerasStunTakesDefencesOnlyAndAtMostNumTargetPlusOne) {
         for (int i = 0; i < 3; ++i) {
             stunned += defences[i]->frozen;
             EXPECT_EQ(defences[i]->frozen, i < c.stunned) << "in list order";
-            if (defences[i]->frozen) EXPECT_EQ(defences[i]->freezeDuration, clampToInt(hera->stats.timeSkill * 30));
+            if (defences[i]->frozen) {
+                EXPECT_EQ(defences[i]->freezeDuration, clampToInt(hera->stats.timeSkill * 30));
+            }
         }
         EXPECT_EQ(stunned, c.stunned);
         EXPECT_FALSE(main->frozen);

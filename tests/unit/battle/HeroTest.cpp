@@ -157,10 +157,14 @@ TEST_F(HeroTest, ASecondAbilityCallInTheSameBattleDoesNothing) {
         hero->activeSkill();
         EXPECT_TRUE(hero->skillUsed);
         const HeroSkillStruct record = hero->readAbility();
-        if (record.healthRecovery > 0) EXPECT_GT(hero->stats.hitPoints, wounded);
+        if (record.healthRecovery > 0) {
+            EXPECT_GT(hero->stats.hitPoints, wounded);
+        }
         ticks(10);
         const int summoned = c.summon[0] ? countOf(c.summon, BattleObject::SIDE_ATTACKER) : 0;
-        if (c.summon[0]) EXPECT_EQ(summoned, record.summonedUnits);
+        if (c.summon[0]) {
+            EXPECT_EQ(summoned, record.summonedUnits);
+        }
         hurt(hero, 300);
         const int hp = hero->stats.hitPoints;
         const int countdown = hero->skillCountdown;
@@ -171,7 +175,9 @@ TEST_F(HeroTest, ASecondAbilityCallInTheSameBattleDoesNothing) {
         EXPECT_EQ(hero->damageIncreaseTicks, increase);
         EXPECT_EQ(hero->summonsLeft, 0);
         ticks(10);
-        if (c.summon[0]) EXPECT_EQ(countOf(c.summon, BattleObject::SIDE_ATTACKER), summoned) << "no second summons";
+        if (c.summon[0]) {
+            EXPECT_EQ(countOf(c.summon, BattleObject::SIDE_ATTACKER), summoned) << "no second summons";
+        }
     }
 }
 

@@ -321,7 +321,9 @@ TEST_F(LaterDefenceTest, TheAirSweeperTakesOnlyAirAboveItWhenFacingUp) {
         sweeper->direction = 1;
         for (const Place& p : c.units) unit(sweeper, p.across, p.up, p.layer);
         auto* last = list()->getObjects().back();
-        if (c.found) ASSERT_TRUE(above(sweeper, last));
+        if (c.found) {
+            ASSERT_TRUE(above(sweeper, last));
+        }
         sweeper->findTarget();
         EXPECT_EQ(sweeper->target, c.found ? last : nullptr);
         if (!c.found) continue;

@@ -87,7 +87,9 @@ TEST_F(TroopObjectTest, EachCodeIsDeployedAsItsKindWithTheTableValues) {
         EXPECT_EQ(unit->level, 2);
         // The figure comes from the level's content number; it stands on the cell's point.
         ASSERT_NE(unit->avatar, nullptr);
-        if (c.configured) EXPECT_EQ(unit->avatar->getAvatarName(), std::string(c.code) + "_2");
+        if (c.configured) {
+            EXPECT_EQ(unit->avatar->getAvatarName(), std::string(c.code) + "_2");
+        }
         EXPECT_EQ(unit->avatar->getParent(), battleMap);
         EXPECT_EQ(unit->getCurrentCell(), at);
         EXPECT_EQ(unit->moving.homeCell, at);
@@ -95,7 +97,9 @@ TEST_F(TroopObjectTest, EachCodeIsDeployedAsItsKindWithTheTableValues) {
         EXPECT_FLOAT_EQ(unit->avatar->getPosition().y, static_cast<float>(unit->moving.y));
         EXPECT_NE(unit->healthBar, nullptr);
         EXPECT_TRUE(listed(unit));
-        if (c.configured) EXPECT_GT(unit->stats.hitPoints, 0);
+        if (c.configured) {
+            EXPECT_GT(unit->stats.hitPoints, 0);
+        }
     }
     EXPECT_EQ(battle->addTroop("ARM_99", at, 1, false, BattleObject::SIDE_ATTACKER), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/BattleObject.h"
 #include "support/AppFixture.h"
 #include "support/HeadlessBattle.h"
 #include "engine/base/Log.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,7 +262,7 @@ void BM_MixedBattle(benchmark::State& state) {
     engine::LogSink previous = engine::setLogSink([](const std::string&) {});
     const HeadlessBattleInput input = mixedBattleInput();
     long long ticks = 0;
-    size_t objectsAtEnd = 0;
+    size_t objectsAtEnd = 0, unitKinds = 0, spellKinds = 0;
     testing_support::HeadlessOutcome last;
     for (auto _ : state) {
         state.PauseTiming();
@@ -269,13 +271,25 @@ void BM_MixedBattle(benchmark::State& state) {
         const testing_support::HeadlessResult result = HeadlessBattle::play(input);
         ticks += result.loops;
         last = result.outcome;
-        if (const BattleData* data = BattleMgr::getInstance()->getBattleData())
+        if (const BattleData* data = BattleMgr::getInstance()->getBattleData()) {
             objectsAtEnd = std::max(objectsAtEnd, data->getObjects().size() + data->getObjectsToDelete().size());
+            // What the battle held, summons and spells included, to show the mix was fought.
+            std::set<std::string> units, spells;
+            for (const auto* list : {&data->getObjects(), &data->getObjectsToDelete()})
+                for (const BattleObject* o : *list) {
+                    if (o->kind == BattleObject::KIND_UNIT) units.insert(o->typeCode);
+                    if (o->kind == BattleObject::KIND_SPELL) spells.insert(o->typeCode);
+                }
+            unitKinds = units.size();
+            spellKinds = spells.size();
+        }
         benchmark::DoNotOptimize(result.outcome.endTick);
     }
     state.counters["end_reason"] = last.endReason;
     state.counters["percent"] = last.percent;
     state.counters["objects_at_end"] = static_cast<double>(objectsAtEnd);
+    state.counters["unit_kinds"] = static_cast<double>(unitKinds);
+    state.counters["spell_kinds"] = static_cast<double>(spellKinds);
     state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;
     state.SetItemsProcessed(ticks);
     testing_support::resetProcessState();

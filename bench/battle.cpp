@@ -113,6 +113,16 @@ private:
     std::array<Clock::duration, kSectionCount> totals_{};
 };
 
+// The i-th unit's cell: along the bottom row and up both sides in turn, spread, not bunched by kind.
+int dropCell(int i) {
+    const int along = (i * 37) % 100;
+    switch (i % 3) {
+    case 0: return (kDropLeft + along) + kDropRow * kBattleSide;
+    case 1: return kDropLeft + (kDropRow - along / 2) * kBattleSide;
+    default: return kDropRight + (kDropRow - along / 2) * kBattleSide;
+    }
+}
+
 // Units of the nine kinds in turn, two ticks apart, spread along the bottom row and both sides.
 std::vector<testing_support::HeadlessDeployment> fullBattleDeployments() {
     std::vector<testing_support::HeadlessDeployment> out;
@@ -121,12 +131,7 @@ std::vector<testing_support::HeadlessDeployment> fullBattleDeployments() {
         d.code = "ARM_" + std::to_string(i % kUnitKinds + 1);
         d.tick = kFirstDrop + kDropEvery * i;
         d.level = 1;
-        const int along = (i * 37) % 100; // spread, not bunched by kind
-        switch (i % 3) {
-        case 0: d.cell = (kDropLeft + along) + kDropRow * kBattleSide; break;
-        case 1: d.cell = kDropLeft + (kDropRow - along / 2) * kBattleSide; break;
-        default: d.cell = kDropRight + (kDropRow - along / 2) * kBattleSide; break;
-        }
+        d.cell = dropCell(i);
         out.push_back(d);
     }
     return out;
@@ -202,15 +207,6 @@ constexpr int kSpellEvery = 240; // ticks, from the first spell on
 constexpr int kFirstSpell = 300;
 constexpr int kFirstSkill = 400;
 
-int mixedDropCell(int i) {
-    const int along = (i * 37) % 100;
-    switch (i % 3) {
-    case 0: return (kDropLeft + along) + kDropRow * kBattleSide;
-    case 1: return kDropLeft + (kDropRow - along / 2) * kBattleSide;
-    default: return kDropRight + (kDropRow - along / 2) * kBattleSide;
-    }
-}
-
 HeadlessBattleInput mixedBattleInput() {
     HeadlessBattleInput input;
     input.description = testing_support::makeSyntheticBattle(kBuildings, kMixedCodes, kWalls);
@@ -224,7 +220,7 @@ HeadlessBattleInput mixedBattleInput() {
         d.code = code;
         d.tick = at;
         d.level = 1;
-        d.cell = mixedDropCell(i++);
+        d.cell = dropCell(i++);
         input.deployments.push_back(d);
         ++counts[code];
     };

@@ -61,7 +61,10 @@ void InfernoTower::showBullet() {
 }
 
 void InfernoTower::loop() {
+    // A frozen tower drops its beam and draws no other until it thaws.
+    if (frozen) destroyLightning();
     BuildingDefenses::loop();
+    if (frozen) return;
     if (target && state == STATE_ATTACKING && shotPending) {
         const int after = shotCounter - shotDelay;
         if (after == 1 || after == 2) {

@@ -100,7 +100,10 @@ void InfernoTowerMulti::castSkill() {
 }
 
 void InfernoTowerMulti::loop() {
+    // A frozen tower drops its beams and draws no others until it thaws.
+    if (frozen) clearListLightning();
     BuildingDefenses::loop();
+    if (frozen) return;
     if (target && state == STATE_ATTACKING && shotPending) {
         const int after = shotCounter - shotDelay;
         if (after == 1 || after == 2)

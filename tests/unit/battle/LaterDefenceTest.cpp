@@ -277,12 +277,16 @@ TEST_F(LaterDefenceTest, TheMultiInfernoBurnsTheFirstInListOrder) {
 }
 
 TEST_F(LaterDefenceTest, TheMultiInfernosBeamsLandAndTheirPicturesGo) {
+    // Every hit picture the display draw may pick, so that each beam's end gets one.
+    for (int i = 0; i <= InfernoTowerMulti::kHitPictures; ++i)
+        writePicture("infernomulti_hit/0" + std::to_string(i) + ".png");
     InfernoTowerMulti* tower = defence<InfernoTowerMulti>("DEF_10");
     StandingUnit* a = unit(tower, 2, 0, G, true);
     StandingUnit* b = unit(tower, -2, 0, A, true);
     tower->findTarget();
     ASSERT_NE(tower->target, nullptr);
     EXPECT_EQ(tower->getLasers().size(), 2u);
+    EXPECT_EQ(tower->hitPictureCount(), 2) << "a hit picture at each beam's end";
     EXPECT_NE(tower->getCoreGlow(), nullptr);
     for (int i = 0; i < tower->shotDelay + 3; ++i) {
         battle->setTick(i);

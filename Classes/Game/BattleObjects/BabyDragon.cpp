@@ -78,7 +78,4 @@ void BabyDragon::checkEnrage() {
     }
 }
 
-DPoint BabyDragon::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
-}
+DPoint BabyDragon::getSourcePoint() { return pointByFacing(P_BULLET); }

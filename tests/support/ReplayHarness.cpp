@@ -235,6 +235,8 @@ void spellScenarios(std::vector<ReplayScenario>& s) {
 
 // The tesla, the inferno towers, the crossbows and the air sweeper.
 void defenceScenarios(std::vector<ReplayScenario>& s) {
+    // The air sweeper's facing up and to the right, where the balloons come from.
+    constexpr int kSweeperFacing = 2;
     // Barbarians walk past a hidden tesla on their way to the town hall.
     s.push_back(make("hidden_tesla_in_the_way", base({B{"DEF_8", 31, 22, 1}}), {}, {A{"ARM_1", 8, 1}},
                      {taps(120, "ARM_1", 8, 40.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_8"}}));
@@ -250,9 +252,10 @@ void defenceScenarios(std::vector<ReplayScenario>& s) {
                      {taps(120, "ARM_1", 8, 40.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_6"}}));
     s.push_back(make("crossbow_on_balloons", base({B{"DEF_7", 31, 21, 1}}), {}, {A{"ARM_6", 6, 1}},
                      {taps(120, "ARM_6", 6, 41.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_7"}}));
-    // Balloons come over the air sweeper's facing.
+    // Balloons come over the air sweeper's facing, which its owner turned toward them.
     s.push_back(make("air_sweeper_facing_the_balloons", base({B{"DEF_11", 24, 8, 1}}), {}, {A{"ARM_6", 6, 1}},
                      {taps(120, "ARM_6", 6, 41.5, 22.5)}, 1100, {E{E::FIRED_BY, "DEF_11"}}));
+    s.back().defenceModes = {{static_cast<int>(base({}).size()), kSweeperFacing}};
 }
 
 std::vector<ReplayScenario> makeScenarios() {
@@ -305,6 +308,13 @@ std::string battleRecord(const ReplayScenario& s) {
     comma = "";
     for (int value : s.defenderHeroes) {
         o << comma << value;
+        comma = ", ";
+    }
+    // The record numbers its buildings from 1 in the order above.
+    o << R"(], "defence_modes": [)";
+    comma = "";
+    for (const auto& [index, mode] : s.defenceModes) {
+        o << comma << "[" << index + 1 << ", " << mode << "]";
         comma = ", ";
     }
     o << R"(], "third_hero": )" << jsonString(s.thirdHero)

@@ -8,6 +8,7 @@
 #include "support/SessionLoopback.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -87,6 +88,8 @@ struct ReplayScenario {
     // come out of their altars.
     std::vector<int> defenderHeroes = {0, 0, 0};
     std::string thirdHero;
+    // Facings the defender gave its defences: (index into `buildings`, mode).
+    std::vector<std::pair<int, int>> defenceModes;
     // Past this tick a battle that has not ended is surrendered.
     int tickLimit = 1500;
     std::vector<ReplayExpectation> expected;

@@ -26,7 +26,7 @@ void Ares::loop() {
     TroopObject::loop();
     if (state == STATE_DEAD) return;
     if (skillCountdown > 0 && --skillCountdown == 0) removeOtherEffect(typeCode);
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }
 
 void Ares::activeSkill() {

@@ -36,8 +36,10 @@ int BabyDragon::enrageScale() const { return stats.dmgScale > 0 ? stats.dmgScale
 
 void BabyDragon::checkEnrage() {
     bool company = false;
-    if (MapMgr* maps = MapMgr::getCurInstance()) {
-        const double reach = kCompanyRange * stats.range;
+    const double reach = kCompanyRange * stats.range;
+    // A query of no radius would take the whole map: without a reach there is no company.
+    MapMgr* maps = reach > 0 ? MapMgr::getCurInstance() : nullptr;
+    if (maps) {
         for (const BattleObject* o : maps->getFlyingObjectInArea(this, BattleObject::getPosition(), reach))
             if (o != this && o->kind == KIND_UNIT && o->state != STATE_DEAD && o->side == side) company = true;
     }
@@ -50,6 +52,8 @@ void BabyDragon::checkEnrage() {
         stats.damage = clampToInt(static_cast<double>(calmDamage) * scale);
         stats.attackInterval = std::max(1, calmInterval / scale);
         attackInterval = stats.attackInterval;
+        enragedDamage = stats.damage;
+        enragedInterval = stats.attackInterval;
         if (avatar) {
             avatar->stopActionByTag(kRageActionTag);
             engine::Action* grow = avatar->runAction(engine::ScaleTo::create(kEnrageTime, kEnragedScale));
@@ -60,8 +64,11 @@ void BabyDragon::checkEnrage() {
         }
     } else if (company && enraged) {
         enraged = false;
-        stats.damage = calmDamage;
-        stats.attackInterval = calmInterval;
+        // Back to the calm figures, keeping whatever a buff added while enraged.
+        const double damage = static_cast<double>(calmDamage) + stats.damage - enragedDamage;
+        const double interval = static_cast<double>(calmInterval) + stats.attackInterval - enragedInterval;
+        stats.damage = clampToInt(damage);
+        stats.attackInterval = std::max(1, clampToInt(interval));
         attackInterval = stats.attackInterval;
         if (avatar) {
             while (avatar->getActionByTag(kRageActionTag)) avatar->stopActionByTag(kRageActionTag);
@@ -71,7 +78,4 @@ void BabyDragon::checkEnrage() {
     }
 }
 
-DPoint BabyDragon::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
-}
+DPoint BabyDragon::getSourcePoint() { return pointByFacing(P_BULLET); }

@@ -26,4 +26,7 @@ public:
     // The calm figures both states are derived from, so that cycles never drift.
     int calmDamage = 0;
     int calmInterval = 0;
+    // The figures set at enraging: what differs from them on calming is a buff's, and stays.
+    int enragedDamage = 0;
+    int enragedInterval = 0;
 };

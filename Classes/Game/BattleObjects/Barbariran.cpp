@@ -9,5 +9,5 @@ void Barbariran::setInfo(const std::string& code, int newLevel) {
 
 void Barbariran::loop() {
     TroopObject::loop();
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }

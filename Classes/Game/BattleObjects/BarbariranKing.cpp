@@ -36,7 +36,7 @@ void BarbariranKing::loop() {
     TroopObject::loop();
     if (state == STATE_DEAD) return;
     countDownAbility();
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }
 
 void BarbariranKing::countDownAbility() {

@@ -4,20 +4,21 @@
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/GUI/framework/effects/Lightning.h"
 #include "Game/Avatar/Avatar.h"
+#include "Game/BattleObjects/HeldNode.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
 
 namespace defence_beams {
 
-namespace {
-const engine::BlendFunc kAdditive{1, 772};
-}
-
 engine::Vec2 beamEnd(const BattleObject& target) {
     if (!target.avatar) return target.getPosition();
     const float height = target.avatar->getContentSize().height;
     return target.avatar->getPosition() + engine::Vec2(0, static_cast<float>(height * MapMgr::scale / 6));
+}
+
+engine::Vec2 infernoMuzzle(const engine::Vec2& plate) {
+    return plate + engine::Vec2(0, static_cast<float>(kInfernoMuzzleRaise * MapMgr::scale));
 }
 
 Lightning* holdOnMap(Lightning* node, int depth) {
@@ -28,19 +29,9 @@ Lightning* holdOnMap(Lightning* node, int depth) {
     return node;
 }
 
-void drop(Lightning*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
+void drop(Lightning*& node) { held_node::drop(node); }
 
-void drop(engine::Node*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
+void drop(engine::Node*& node) { held_node::drop(node); }
 
 FramesEffect* holdGlow(const std::string& name, int frames, const engine::Vec2& at, int depth) {
     BattleMap* map = BattleMap::current();

@@ -17,6 +17,16 @@ namespace defence_beams {
 // Beams and bolts lie over everything on the map; the glows and hit pictures over them.
 constexpr int kBeamDepth = 100000;
 constexpr int kGlowDepth = 100001;
+// Glows and hit pictures are drawn adding their light.
+constexpr engine::BlendFunc kAdditive{1, 772};
+// Both inferno towers: the frames of the beam and of the core's glow, and how far above the
+// plate (times the map scale) the beam leaves.
+constexpr int kInfernoLaserFrames = 5;
+constexpr int kInfernoGlowFrames = 5;
+constexpr double kInfernoMuzzleRaise = 120;
+
+// Where an inferno tower's beam leaves, above its plate.
+engine::Vec2 infernoMuzzle(const engine::Vec2& plate);
 
 // The target's figure raised by a sixth of its height (times the map scale).
 engine::Vec2 beamEnd(const BattleObject& target);

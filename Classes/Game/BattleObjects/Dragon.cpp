@@ -40,7 +40,4 @@ void Dragon::showBullet() {
     }
 }
 
-DPoint Dragon::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
-}
+DPoint Dragon::getSourcePoint() { return pointByFacing(P_BULLET); }

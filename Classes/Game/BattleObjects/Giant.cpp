@@ -4,5 +4,5 @@ Giant::Giant() { setFamily({LAYER_GROUND, LAYER_GROUND, KIND_DEFENCE, ATTACK_MEL
 
 void Giant::loop() {
     TroopObject::loop();
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }

@@ -13,7 +13,7 @@ Golem::Golem() { setFamily({LAYER_GROUND, LAYER_GROUND, KIND_DEFENCE, ATTACK_MEL
 
 void Golem::loop() {
     TroopObject::loop();
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }
 
 int Golem::getRandomCellCanMove(int cell, int radius) const { return BattleObject::getRandomCellCanMove(cell, radius); }

@@ -5,5 +5,5 @@ HogRider::HogRider() { setFamily({LAYER_GROUND, LAYER_GROUND, KIND_DEFENCE, ATTA
 
 void HogRider::loop() {
     TroopObject::loop();
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }

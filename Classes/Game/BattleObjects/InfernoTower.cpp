@@ -3,7 +3,6 @@
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/Lightning.h"
 #include "Game/BattleObjects/DefenceBeams.h"
-#include "Game/Map/MapMgr.h"
 
 #include <algorithm>
 
@@ -49,7 +48,8 @@ void InfernoTower::beginAttackTarget() {
     shotCounter = 0;
     state = STATE_ATTACKING;
     if (!coreGlow)
-        coreGlow = defence_beams::holdGlow("inferno_core", kGlowFrames, getSourcePoint(), defence_beams::kGlowDepth);
+        coreGlow = defence_beams::holdGlow("inferno_core", defence_beams::kInfernoGlowFrames, getSourcePoint(),
+                                           defence_beams::kGlowDepth);
 }
 
 void InfernoTower::showBullet() {
@@ -61,11 +61,14 @@ void InfernoTower::showBullet() {
 }
 
 void InfernoTower::loop() {
+    // A frozen tower drops its beam and draws no other until it thaws.
+    if (frozen) destroyLightning();
     BuildingDefenses::loop();
+    if (frozen) return;
     if (target && state == STATE_ATTACKING && shotPending) {
         const int after = shotCounter - shotDelay;
         if (after == 1 || after == 2) {
-            laserFrame = (laserFrame + 1) % kLaserFrames;
+            laserFrame = (laserFrame + 1) % defence_beams::kInfernoLaserFrames;
             replayLightning();
         } else if (after == 3) {
             destroyLightning();
@@ -81,9 +84,7 @@ void InfernoTower::destroy() {
     BuildingDefenses::destroy();
 }
 
-engine::Vec2 InfernoTower::getSourcePoint() const {
-    return plateOrigin() + engine::Vec2(0, static_cast<float>(kMuzzleRaise * MapMgr::scale));
-}
+engine::Vec2 InfernoTower::getSourcePoint() const { return defence_beams::infernoMuzzle(plateOrigin()); }
 
 void InfernoTower::genLightning(const engine::Vec2& from, const engine::Vec2& to, int frame) {
     destroyLightning();

@@ -14,12 +14,8 @@ public:
     // any positive base is beyond an int and clamped, so a longer streak changes nothing.
     static constexpr double kGrowth = 1.1;
     static constexpr int kMaxStreak = 240;
-    static constexpr int kLaserFrames = 5;
-    static constexpr int kGlowFrames = 5;
     static constexpr int kHitFrames = 2;
     static constexpr float kHitScale = 1.2f;
-    static constexpr int kGlowDepth = 100001;
-    static constexpr double kMuzzleRaise = 120;
 
     InfernoTower();
     ~InfernoTower() override;

@@ -14,13 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-constexpr int kLaserFrames = 5;
-constexpr int kGlowFrames = 5;
-constexpr double kMuzzleRaise = 120;
-const engine::BlendFunc kAdditive{1, 772};
-} // namespace
-
 InfernoTowerMulti::InfernoTowerMulti() {
     targetLayers = LAYER_BOTH;
     shotDelay = 2;
@@ -42,7 +35,7 @@ void InfernoTowerMulti::beginAttackTarget() {
     // hang on the display.
     castSkill();
     if (!coreGlow)
-        coreGlow = defence_beams::holdGlow("infernoMulti_core", kGlowFrames, getSourcePoint(),
+        coreGlow = defence_beams::holdGlow("infernoMulti_core", defence_beams::kInfernoGlowFrames, getSourcePoint(),
                                            defence_beams::kGlowDepth);
 }
 
@@ -91,7 +84,7 @@ void InfernoTowerMulti::castSkill() {
         std::snprintf(name, sizeof name, "infernomulti_hit/0%d.png", Utility::randomBetween(0, kHitPictures));
         if (engine::Sprite* hit = BuildingObject::picture(name, "InfernoTowerMulti")) {
             hit->setPosition(to);
-            hit->setBlendFunc(kAdditive);
+            hit->setBlendFunc(defence_beams::kAdditive);
             map->addChild(hit, defence_beams::kGlowDepth);
             hit->retain();
             hitImages[i] = hit;
@@ -100,7 +93,10 @@ void InfernoTowerMulti::castSkill() {
 }
 
 void InfernoTowerMulti::loop() {
+    // A frozen tower drops its beams and draws no others until it thaws.
+    if (frozen) clearListLightning();
     BuildingDefenses::loop();
+    if (frozen) return;
     if (target && state == STATE_ATTACKING && shotPending) {
         const int after = shotCounter - shotDelay;
         if (after == 1 || after == 2)
@@ -117,7 +113,7 @@ void InfernoTowerMulti::loop() {
 
 void InfernoTowerMulti::replayListLightning() {
     if (lasers.empty()) return;
-    const int frame = (lasers.front()->laserFrame + 1) % kLaserFrames;
+    const int frame = (lasers.front()->laserFrame + 1) % defence_beams::kInfernoLaserFrames;
     laserFrame = frame;
     const std::vector<Beam> kept = beams;
     clearListLightning();
@@ -158,8 +154,6 @@ void InfernoTowerMulti::destroy() {
     BuildingDefenses::destroy();
 }
 
-engine::Vec2 InfernoTowerMulti::getSourcePoint() const {
-    return plateOrigin() + engine::Vec2(0, static_cast<float>(kMuzzleRaise * MapMgr::scale));
-}
+engine::Vec2 InfernoTowerMulti::getSourcePoint() const { return defence_beams::infernoMuzzle(plateOrigin()); }
 
 void InfernoTowerMulti::removeCoreGlow() { defence_beams::drop(coreGlow); }

@@ -2,6 +2,7 @@
 
 #include "Game/Avatar/Avatar.h"
 #include "Game/BattleObjects/Bullet.h"
+#include "Game/BattleObjects/HeldNode.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Log.h"
@@ -21,13 +22,6 @@ engine::ParticleSystem* emitter(const char* file, float scale) {
     map->addChild(p, Bullet::kOverAllDepth);
     return p;
 }
-
-void drop(engine::ParticleSystem*& p) {
-    if (!p) return;
-    p->removeFromParent();
-    p->release();
-    p = nullptr;
-}
 } // namespace
 
 Miner::Miner() { setFamily({LAYER_GROUND, LAYER_GROUND, 0, ATTACK_MELEE, kHitTick, 0, 2}); }
@@ -44,7 +38,7 @@ void Miner::loop() {
         removeEmitters();
         if (avatar) avatar->setVisible(true);
     }
-    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+    meleeHit();
 }
 
 void Miner::dig() {
@@ -57,8 +51,8 @@ void Miner::dig() {
 }
 
 void Miner::removeEmitters() {
-    drop(dust);
-    drop(smallDust);
+    held_node::drop(dust);
+    held_node::drop(smallDust);
 }
 
 void Miner::beginAttackTarget() {

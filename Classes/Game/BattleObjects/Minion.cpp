@@ -22,7 +22,4 @@ void Minion::createBullet() {
     bulletPending = true;
 }
 
-DPoint Minion::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
-}
+DPoint Minion::getSourcePoint() { return pointByFacing(P_BULLET); }

@@ -17,6 +17,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -304,6 +305,15 @@ bool TroopObject::reachesHitTick() {
     if (frozen || state != STATE_ATTACKING || isTargetGone()) return false;
     ++attackTicks;
     return attackTicks == hitTick;
+}
+
+void TroopObject::meleeHit() {
+    if (reachesHitTick()) target->onDealDamage(this, 0, -1);
+}
+
+DPoint TroopObject::pointByFacing(const engine::Vec2 (&table)[8]) const {
+    const engine::Vec2& at = table[std::clamp(moving.direction, 1, 8) - 1];
+    return DPoint{moving.x + at.x * MapMgr::scale, moving.y + at.y * MapMgr::scale};
 }
 
 void TroopObject::beginAttackTarget() {

@@ -99,6 +99,11 @@ protected:
     Bullet* fireAtTarget(int kind, int bulletLevel, int layers, int delay);
     // After the cycle: counts the attack's ticks and says whether this is the hit tick.
     bool reachesHitTick();
+    // A melee blow: on the hit tick the target takes the attack's damage.
+    void meleeHit();
+    // The position moved by a facing's entry of a table (1..8, in points times the map scale):
+    // where a shot leaves a flyer's mouth.
+    DPoint pointByFacing(const engine::Vec2 (&table)[8]) const;
     // The cycle's parts a kind replacing the loop reuses.
     void animate();
     bool isTargetGone() const;

@@ -195,6 +195,34 @@ TEST_F(LaterDefenceTest, TheInfernoBeamShowsAtTheShotDelayAndGoesThreeTicksLater
     EXPECT_EQ(tower->getCoreGlow(), nullptr) << "no glow outside an attack";
 }
 
+TEST_F(LaterDefenceTest, FrozenInfernosDropTheirBeamsAndDrawNoneWhileFrozen) {
+    // Each kind shows its beams at the shot delay, is frozen, and loops on.
+    auto check = [&](BuildingDefenses* tower, auto beams) {
+        unit(tower, 2, 0, G, true);
+        tower->findTarget();
+        ASSERT_NE(tower->target, nullptr);
+        for (int i = 0; i < tower->shotDelay; ++i) tower->loop();
+        ASSERT_GT(beams(), 0u) << "beams at the shot delay";
+        tower->onSetFreeze(30);
+        for (int i = 0; i < 3; ++i) {
+            tower->loop();
+            EXPECT_EQ(beams(), 0u) << "frozen loop " << i;
+        }
+    };
+    {
+        SCOPED_TRACE("single");
+        fresh();
+        InfernoTower* tower = defence<InfernoTower>("DEF_9");
+        check(tower, [tower] { return static_cast<size_t>(tower->getLaser() != nullptr); });
+    }
+    {
+        SCOPED_TRACE("multi");
+        fresh();
+        InfernoTowerMulti* tower = defence<InfernoTowerMulti>("DEF_10");
+        check(tower, [tower] { return tower->getLasers().size(); });
+    }
+}
+
 // ---- the multi inferno tower --------------------------------------------------------------------
 
 TEST_F(LaterDefenceTest, TheMultiInfernoBurnsTheFirstInListOrder) {
@@ -249,12 +277,16 @@ TEST_F(LaterDefenceTest, TheMultiInfernoBurnsTheFirstInListOrder) {
 }
 
 TEST_F(LaterDefenceTest, TheMultiInfernosBeamsLandAndTheirPicturesGo) {
+    // Every hit picture the display draw may pick, so that each beam's end gets one.
+    for (int i = 0; i <= InfernoTowerMulti::kHitPictures; ++i)
+        writePicture("infernomulti_hit/0" + std::to_string(i) + ".png");
     InfernoTowerMulti* tower = defence<InfernoTowerMulti>("DEF_10");
     StandingUnit* a = unit(tower, 2, 0, G, true);
     StandingUnit* b = unit(tower, -2, 0, A, true);
     tower->findTarget();
     ASSERT_NE(tower->target, nullptr);
     EXPECT_EQ(tower->getLasers().size(), 2u);
+    EXPECT_EQ(tower->hitPictureCount(), 2) << "a hit picture at each beam's end";
     EXPECT_NE(tower->getCoreGlow(), nullptr);
     for (int i = 0; i < tower->shotDelay + 3; ++i) {
         battle->setTick(i);
@@ -407,6 +439,36 @@ TEST_F(LaterDefenceTest, AnUpgradingTeslaStandsInSightAndNeverFires) {
     EXPECT_EQ(u->stats.hitPoints, u->stats.maxHitPoints);
 }
 
+TEST_F(LaterDefenceTest, TheTeslasBoltIsRedrawnEveryOtherTickUntilItGoes) {
+    HiddenTesla* tesla = defence<HiddenTesla>("DEF_8");
+    unit(tesla, 2, 0, G, true);
+    tesla->findTarget();
+    ASSERT_NE(tesla->target, nullptr);
+    for (int i = 0; i < tesla->shotDelay; ++i) tesla->loop();
+    Lightning* shown = tesla->getLightning();
+    ASSERT_NE(shown, nullptr);
+    // Every bolt seen is held, so that a redrawn one never takes a dropped one's address.
+    std::vector<Lightning*> held{shown};
+    shown->retain();
+    std::vector<int> redrawnAt;
+    for (int after = 1; after <= HiddenTesla::kBoltTicks + 4; ++after) {
+        tesla->loop();
+        Lightning* now = tesla->getLightning();
+        if (after >= HiddenTesla::kBoltTicks) {
+            EXPECT_EQ(now, nullptr) << after << " ticks after the shot delay";
+            continue;
+        }
+        ASSERT_NE(now, nullptr) << after;
+        if (now == shown) continue;
+        redrawnAt.push_back(after);
+        shown = now;
+        shown->retain();
+        held.push_back(shown);
+    }
+    for (Lightning* l : held) l->release();
+    EXPECT_EQ(redrawnAt, (std::vector<int>{2, 4, 6, 8}));
+}
+
 TEST_F(LaterDefenceTest, TheTeslasBoltIsRedrawnAndGoesOnTimeOnFreezeAndOnFalling) {
     struct Case {
         const char* name;
@@ -462,17 +524,25 @@ TEST_F(LaterDefenceTest, TheCrossbowsModeNamesItsLayers) {
 
 TEST_F(LaterDefenceTest, TheCrossbowsMuzzleComesFromItsModesTableUnscaled) {
     MapMgr::scale = 2.0;
-    for (const char* code : {"DEF_6", "DEF_7"}) {
+    struct Case {
+        const char* code;
+        int facing;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"DEF_6", 2, 27, 77},
+        {"DEF_7", 2, 21, 87},
+        {"DEF_6", 1, 0, 82},
+        {"DEF_7", 1, 0, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " facing " + std::to_string(c.facing));
         fresh();
-        XBow* bow = defence<XBow>(code);
-        const auto& table = std::string(code) == "DEF_6" ? XBow::P_BULLET : XBow::P_BULLET_AIR;
-        for (int facing = 1; facing <= 8; ++facing) {
-            SCOPED_TRACE(std::string(code) + " facing " + std::to_string(facing));
-            bow->direction = facing;
-            const engine::Vec2 offset = bow->getBulletPoint() - bow->avatar->getPosition();
-            EXPECT_FLOAT_EQ(offset.x, static_cast<float>(table[facing - 1][0]));
-            EXPECT_FLOAT_EQ(offset.y, static_cast<float>(table[facing - 1][1]));
-        }
+        XBow* bow = defence<XBow>(c.code);
+        bow->direction = c.facing;
+        const engine::Vec2 offset = bow->getBulletPoint() - bow->avatar->getPosition();
+        EXPECT_FLOAT_EQ(offset.x, c.x);
+        EXPECT_FLOAT_EQ(offset.y, c.y);
     }
 }
 

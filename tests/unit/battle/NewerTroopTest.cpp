@@ -153,7 +153,10 @@ TEST_F(NewerTroopTest, AWitchPastHerTablesTakesTheirLastEntry) {
 // ---- the golem ---------------------------------------------------------------------------------
 
 TEST_F(NewerTroopTest, TheDeathBlowReachesTheConfiguredPixelsPlusCellsBySide) {
-    // "deathDamageRadius" 1.2 taken as pixels, three cells for an attacker, one for a defender.
+    // "deathDamageRadius" taken as unscaled pixels, plus three scaled cells for an attacker, one
+    // for a defender. A wide radius and a doubled map scale, so that either mistake shows.
+    MapMgr::scale = 2.0;
+    constexpr double kRadius = 40;
     const struct {
         const char* code;
         int side, cellsAdded;
@@ -162,7 +165,8 @@ TEST_F(NewerTroopTest, TheDeathBlowReachesTheConfiguredPixelsPlusCellsBySide) {
         SCOPED_TRACE(std::string(c.code) + (c.side == kAttacker ? " attacking" : " defending"));
         list()->clearAllObj();
         TroopObject* golem = deploy(c.code, cellAt(60, 60), 2, c.side);
-        const double reach = 1.2 + cells(c.cellsAdded);
+        golem->stats.deathDamageRadius = kRadius;
+        const double reach = kRadius + cells(c.cellsAdded);
         const int other = c.side == kAttacker ? kDefender : kAttacker;
         TroopObject* inside = standBeside(golem, reach - 2, "ARM_1", other);
         TroopObject* outside = standBeside(golem, reach + 2, "ARM_1", other);
@@ -259,6 +263,49 @@ TEST_F(NewerTroopTest, RageAndCalmCyclesKeepTheCalmFigures) {
         ASSERT_FALSE(dragon->enraged);
         EXPECT_EQ(dragon->stats.attackInterval, 30);
         EXPECT_EQ(dragon->stats.damage, 100);
+    }
+}
+
+TEST_F(NewerTroopTest, ABuffTakenWhileEnragedOutlastsTheRage) {
+    // The sword's buff while enraged: +20% damage, half as fast again (interval 7 -> 4).
+    BabyDragon* dragon = deploy<BabyDragon>("ARM_16", cellAt(60, 60));
+    TroopObject* mate = deploy("DAR_1", cellAt(60, 60));
+    dragon->stats.dmgScale = 4;
+    dragon->stats.attackInterval = 30;
+    dragon->stats.damage = 100;
+    const double far = 3 * BabyDragon::kCompanyRange * dragon->stats.range;
+    mate->setPosition(dragon->moving.x + far, dragon->moving.y);
+    dragon->checkEnrage();
+    ASSERT_TRUE(dragon->enraged);
+    dragon->addItemBuffAtk("ITB_1");
+    ASSERT_EQ(dragon->stats.damage, 480);
+    ASSERT_EQ(dragon->stats.attackInterval, 4);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        mate->setPosition(dragon->moving.x, dragon->moving.y);
+        dragon->checkEnrage();
+        ASSERT_FALSE(dragon->enraged);
+        EXPECT_EQ(dragon->stats.damage, 180) << "the buff's 80 stays";
+        EXPECT_EQ(dragon->stats.attackInterval, 27) << "and its 3 ticks less";
+        EXPECT_EQ(dragon->attackInterval, 27);
+        mate->setPosition(dragon->moving.x + far, dragon->moving.y);
+        dragon->checkEnrage();
+        ASSERT_TRUE(dragon->enraged);
+        EXPECT_EQ(dragon->stats.damage, 720);
+        EXPECT_EQ(dragon->stats.attackInterval, 6);
+    }
+}
+
+TEST_F(NewerTroopTest, ABabyDragonWithoutReachHasNoCompany) {
+    // A flyer of its side across the map must not count: a radius of 0 is not the whole map.
+    BabyDragon* dragon = deploy<BabyDragon>("ARM_16", cellAt(60, 60));
+    deploy("DAR_1", cellAt(20, 20));
+    for (const double range : {0.0, -1.0}) {
+        SCOPED_TRACE(range);
+        dragon->enraged = false;
+        dragon->stats.range = range;
+        dragon->checkEnrage();
+        EXPECT_TRUE(dragon->enraged);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/Bullet.h"
 #include "Game/BattleObjects/TroopObject.h"
+#include "Game/BattleObjects/Zeus.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
@@ -180,10 +181,18 @@ void heroScenarios(std::vector<ReplayScenario>& s) {
                                     {E{E::STRUCK_BY, "ARM_11"}, E{E::PRESENT, "ARM_11"}});
     defending.defenderHeroes = {1, 0, 0};
     s.push_back(defending);
-    // Zeus's bolts and his strikes from the sky.
-    s.push_back(make("zeus_ability", base({}), {}, {A{"ARM_13", 1, 1}},
-                     {taps(120, "ARM_13", 1, 40.5, 22.5), {use(300, "ARM_13", T::SKILL)}}, 1100,
-                     {E{E::FIRED_BY, "ARM_13", 3}}));
+    // Zeus's bolts, their chain over the buildings by the east defence and his strikes from the
+    // sky.
+    s.push_back(make("zeus_ability", base({B{"BDH_1", 32, 21, 1}, B{"BDH_1", 32, 23, 1}, B{"BDH_1", 30, 22, 1}}), {},
+                     {A{"ARM_13", 1, 1}}, {taps(140, "ARM_13", 1, 40.5, 22.5), {use(300, "ARM_13", T::SKILL)}}, 1100,
+                     {E{E::FIRED_BY, "ARM_13", 3}, E{E::CHAINED, "", 1}}));
+    // A defending Zeus comes out of the third altar and shoots the barbarians coming near.
+    ReplayScenario defendingGod = make("defending_god_engaged", base({B{"KQB_3", 30, 30, 1}}), {}, {A{"ARM_1", 8, 1}},
+                                       {taps(120, "ARM_1", 8, 40.5, 33.5)}, 1100,
+                                       {E{E::PRESENT, "ARM_13"}, E{E::FIRED_BY, "ARM_13"}});
+    defendingGod.defenderHeroes = {0, 0, 1};
+    defendingGod.thirdHero = "ARM_13";
+    s.push_back(defendingGod);
     // Hera behind giants: her shots, her stuns and her heal.
     s.push_back(
         make("hera_ability", base({}), {}, {A{"ARM_14", 1, 1}, A{"ARM_4", 4, 1}},
@@ -212,7 +221,7 @@ void spellScenarios(std::vector<ReplayScenario>& s) {
     // Barbarians at the wall ring of the east defence, a jump spell on the ring.
     s.push_back(make("jump_over_a_wall_ring", base({}), ring(26, 19, 5), {A{"ARM_1", 8, 1}, A{"SPE_4", 1, 1}},
                      {taps(120, "ARM_1", 8, 40.5, 21.5), taps(300, "SPE_4", 1, 30.5, 21.5)}, 1100,
-                     {E{E::PRESENT, "SPE_4"}, E{E::STRUCK_BY, "ARM_1"}}));
+                     {E{E::PRESENT, "SPE_4"}, E{E::STRUCK_BY, "ARM_1"}, E{E::JUMPING, "", 1}}));
     // Giants at the east defence, a freeze on it.
     s.push_back(make("freeze_on_defences", base({}), {}, {A{"ARM_4", 3, 1}, A{"SPE_5", 1, 1}},
                      {taps(120, "ARM_4", 3, 41.5, 21.5), taps(300, "SPE_5", 1, 28.5, 21.5)}, 1100,
@@ -223,14 +232,14 @@ void spellScenarios(std::vector<ReplayScenario>& s) {
                      {E{E::HEALS, "", 4}}));
     s.push_back(make("super_damage", base({}), {}, {A{"ARM_1", 8, 1}, A{"SPE_12", 1, 1}},
                      {taps(120, "ARM_1", 8, 40.5, 22.5), {use(200, "SPE_12", T::OLYMPUS)}}, 1100,
-                     {E{E::STRUCK_BY, "ARM_1"}}));
+                     {E{E::STRUCK_BY, "ARM_1"}, E{E::SUPER_BUFF, "SPE_12", 1}}));
     s.push_back(make("super_speed", base({}), {}, {A{"ARM_1", 8, 1}, A{"SPE_13", 1, 1}},
                      {taps(120, "ARM_1", 8, 40.5, 22.5), {use(160, "SPE_13", T::OLYMPUS)}}, 1100,
-                     {E{E::STRUCK_BY, "ARM_1"}}));
+                     {E{E::STRUCK_BY, "ARM_1"}, E{E::SUPER_BUFF, "SPE_13", 1}, E{E::SUPER_SPEED, "", 8}}));
     // The Ares sword's button while barbarians attack.
     s.push_back(make("ares_sword", base({}), {}, {A{"ARM_1", 8, 1}, A{"ITB_1", 1, 1}},
                      {taps(120, "ARM_1", 8, 40.5, 22.5), {use(200, "ITB_1", T::SWORD)}}, 1100,
-                     {E{E::STRUCK_BY, "ARM_1"}}));
+                     {E{E::STRUCK_BY, "ARM_1"}, E{E::ITEM_BUFFED, "", 8}}));
 }
 
 // The tesla, the inferno towers, the crossbows and the air sweeper.
@@ -502,13 +511,32 @@ public:
         }
     }
 
+    // The buffs the battle gives: jumps, item buffs, the super buffs and the super speed.
+    void observeBuffs(const BattleMgr& battle, const BattleData& data) {
+        for (const char* code : {"SPE_12", "SPE_13"}) superBuffs[code] = battle.getSuperBuff(code);
+        const double superSpeed = battle.getSuperBuff("SPE_13");
+        for (BattleObject* o : data.getObjects()) {
+            if (o->kind != BattleObject::KIND_UNIT) continue;
+            if (o->jumpTicks > 0) jumping.insert(o->objectId);
+            const auto [first, fresh] = firstDamage.emplace(o->objectId, o->stats.damage);
+            if (!fresh && o->stats.damage > first->second && !battle.itemBuffs.empty()) itemBuffed.insert(o->objectId);
+            if (const auto* zeus = dynamic_cast<const Zeus*>(o))
+                for (const BattleObject* struck : zeus->chained) chained.insert(struck->objectId);
+            if (superSpeed > 0 && o->side == BattleObject::SIDE_ATTACKER &&
+                o->moving.speedBonus - battle.troopSpeedBonus >= superSpeed)
+                superSpeeded.insert(o->objectId);
+        }
+    }
+
     std::map<std::string, int> wallHitsBy, firedBy, mostHitByBlast, releasedBy, struckBy;
     std::map<std::string, std::set<int>> present;
     std::set<int> frozen, boosted, stunned;
     int heals = 0;
+    std::set<int> jumping, itemBuffed, superSpeeded, chained;
+    std::map<std::string, double> superBuffs;
 
 private:
-    std::map<int, int> unitHitPoints, unitStates, wallHitPoints, summonsLeft, hitPoints;
+    std::map<int, int> unitHitPoints, unitStates, wallHitPoints, summonsLeft, hitPoints, firstDamage;
     std::set<int> seenBullets, goneTraps;
 };
 
@@ -611,6 +639,28 @@ std::vector<std::string> unmetOf(const ReplayScenario& scenario, const ReplayPro
         case ReplayExpectation::STUNNED:
             seen = static_cast<int>(probe.stunned.size());
             what = "stunned objects";
+            break;
+        case ReplayExpectation::JUMPING:
+            seen = static_cast<int>(probe.jumping.size());
+            what = "jumping units";
+            break;
+        case ReplayExpectation::ITEM_BUFFED:
+            seen = static_cast<int>(probe.itemBuffed.size());
+            what = "units raised by an item buff";
+            break;
+        case ReplayExpectation::SUPER_BUFF: {
+            const auto it = probe.superBuffs.find(e.code);
+            seen = it == probe.superBuffs.end() ? 0 : clampToInt(it->second);
+            what = "super buff of " + e.code;
+            break;
+        }
+        case ReplayExpectation::CHAINED:
+            seen = static_cast<int>(probe.chained.size());
+            what = "objects struck by the chain";
+            break;
+        case ReplayExpectation::SUPER_SPEED:
+            seen = static_cast<int>(probe.superSpeeded.size());
+            what = "units at the super speed";
             break;
         }
         if (seen < e.atLeast)
@@ -844,7 +894,10 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
         battle->loop();
         record.ticks.push_back(battle->getTick());
         record.checkSums.push_back(battle->getCheckSum());
-        if (const BattleData* data = battle->getBattleData()) probe.observe(*data);
+        if (const BattleData* data = battle->getBattleData()) {
+            probe.observe(*data);
+            probe.observeBuffs(*battle, *data);
+        }
     };
     while (!battle->isEnded() && battle->getTick() < scenario.tickLimit) {
         while (next < scenario.taps.size() && scenario.taps[next].tick <= battle->getTick()) {

@@ -71,6 +71,11 @@ struct ReplayExpectation {
         FROZEN,           // distinct objects frozen
         BOOSTED,          // distinct objects under a damage or speed boost
         STUNNED,          // distinct objects stunned
+        JUMPING,          // distinct units with jump ticks left (over walls)
+        ITEM_BUFFED,      // distinct units whose damage an item buff raised in the battle
+        SUPER_BUFF,       // the battle's super buff of the code above 0 at the end (atLeast: its value)
+        SUPER_SPEED,      // distinct attacking units whose speed holds the battle's super speed
+        CHAINED,          // distinct objects Zeus's chain lightning struck
     };
     Sign sign = FIRED_BY;
     std::string code;

@@ -7,6 +7,7 @@
 #include "Game/Data/TroopInfoStruct.h"
 #include "Game/Map/MapMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,7 +72,8 @@ void BaseInfo::setTrapInfo(const DataTrap& info) {
 
 void BaseInfo::setSpellInfo(const DataSpell& info) {
     range = rangeToPixels(info.randomRadius);
-    attackInterval = secondsToTicks(info.timeBetweenStrikes);
+    // A negative pause between pulses would wrap the pulse arithmetic: none is the shortest.
+    attackInterval = std::max(0, secondsToTicks(info.timeBetweenStrikes));
     damage = info.damagePerStrike;
     splashRadius = rangeToPixels(info.radius);
     typeCode = info.type;

@@ -61,6 +61,9 @@ constexpr int kReportReadTimeout = 5;
 // Taps: a second one within this many ticks of the last is refused; city cells this close
 // outside the low edge count as its first row or column.
 constexpr int kDropDebounceTicks = 2;
+// A recorded hero ability: this prefix, then the hero's code.
+constexpr const char* kSkillPrefix = "S_";
+constexpr size_t kSkillPrefixLength = 2;
 constexpr int kCityEdgeSlack = 3;
 constexpr int kNoticeColour = 2;
 constexpr const char* kDropEffect = "drop_troops";
@@ -903,12 +906,20 @@ MakerRows heroRows() {
     };
 }
 
-// Spells dropped on a cell and the instant ones.
+// Spells dropped on a cell.
 MakerRows spellRows() {
     return {
-        {"SPE_1", make<LightingSpell>},      {"SPE_2", make<HealingSpell>},     {"SPE_3", make<RageSpell>},
-        {"SPE_4", make<JumpSpell>},          {"SPE_5", make<FreezeSpell>},      {"SPE_7", make<FireSpell>},
-        {"SPE_11", make<SuperHealingSpell>}, {"SPE_12", make<SuperDamageBuff>}, {"SPE_13", make<SuperSpeedSpell>},
+        {"SPE_1", make<LightingSpell>}, {"SPE_2", make<HealingSpell>}, {"SPE_3", make<RageSpell>},
+        {"SPE_4", make<JumpSpell>},     {"SPE_5", make<FreezeSpell>},  {"SPE_7", make<FireSpell>},
+    };
+}
+
+// The ones that act at once over the whole field and are gone.
+MakerRows instantRows() {
+    return {
+        {"SPE_11", make<SuperHealingSpell>},
+        {"SPE_12", make<SuperDamageBuff>},
+        {"SPE_13", make<SuperSpeedSpell>},
         {"ITB_1", make<AresSword>},
     };
 }
@@ -928,6 +939,10 @@ const std::map<std::string, UnitMaker>& spellMakers() {
     static const std::map<std::string, UnitMaker> rows = joined({spellRows()});
     return rows;
 }
+const std::map<std::string, UnitMaker>& instantMakers() {
+    static const std::map<std::string, UnitMaker> rows = joined({instantRows()});
+    return rows;
+}
 
 std::set<std::string> unmadeCodesSaid;
 ENGINE_RESETS_TO_START(unmadeCodesSaid);
@@ -945,10 +960,11 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     // 1.
     if (code.empty()) return nullptr;
     // 2.
-    if (hasPrefix(code, "S")) {
+    if (hasPrefix(code, kSkillPrefix)) {
         // A recorded skill: the attacker's hero of that code uses it.
-        if (code.size() > 2 && battleData)
-            if (BattleObject* hero = battleData->getObjectType(code.substr(2), true)) hero->activeSkill();
+        if (code.size() > kSkillPrefixLength && battleData)
+            if (BattleObject* hero = battleData->getObjectType(code.substr(kSkillPrefixLength), true))
+                hero->activeSkill();
         return nullptr;
     }
     BattleObject* unit = makeUnit(troopMakers(), code);
@@ -1021,7 +1037,7 @@ void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
     addListTroopDrop(code, 1, level);
     // Recorded even while the god's or the sword's class does not exist yet.
     queueAddTroop(deploymentRecord(code, kCentreCell, tick));
-    if (BattleObject* effect = makeUnit(spellMakers(), code)) {
+    if (BattleObject* effect = makeUnit(instantMakers(), code)) {
         // It acts at once and is gone.
         effect->side = side;
         effect->setInfo(code, level);
@@ -1032,9 +1048,12 @@ void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
 }
 
 void BattleMgr::castSkill(BattleObject* object) {
-    if (!object) return;
+    if (!object || ended) return;
+    const bool usedBefore = object->skillUsed;
     object->activeSkill();
-    queueAddTroop(deploymentRecord("S_" + object->typeCode, object->getCurrentCell(), tick));
+    // Only an ability that ran goes into the record.
+    if (usedBefore || !object->skillUsed) return;
+    queueAddTroop(deploymentRecord(kSkillPrefix + object->typeCode, object->getCurrentCell(), tick));
 }
 
 void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool clanBadge) {
@@ -1104,7 +1123,8 @@ bool BattleMgr::subTroop(const std::string& code, int n) {
             return true;
         }
     }
-    if (hasPrefix(code, "S")) return true;
+    // A recorded skill has no stock; a spell does.
+    if (hasPrefix(code, kSkillPrefix)) return true;
     engine::log("Battle_CantHasTroop: %s", code.c_str());
     showNotice("Battle_CantHasTroop", code);
     return false;
@@ -1130,7 +1150,7 @@ void BattleMgr::addToTroopList(const TroopStruct& troop) {
 }
 
 void BattleMgr::addListTroopDrop(const std::string& code, int, int level) {
-    if (hasPrefix(code, "S")) return;
+    if (hasPrefix(code, kSkillPrefix)) return;
     for (TroopStruct& t : usedTroops) {
         if (t.type == code) {
             t.count += 1;

@@ -13,7 +13,6 @@ const engine::Vec2 AcherQueen::P_BULLET[8] = {
 };
 
 namespace {
-const engine::Color3B kBoltColour(0, 50, 255);
 constexpr int kBoltDepth = 100000;
 } // namespace
 
@@ -60,46 +59,25 @@ void AcherQueen::showBullet() {
 
 void AcherQueen::drawBolt() {
     removeBolt();
-    BattleMap* map = BattleMap::current();
-    if (!map || !target) return;
+    if (!target) return;
     const DPoint from = getSourcePoint();
     const float up = target->avatar ? target->avatar->getContentSize().height / 4 : 0.f;
     const engine::Vec2 to(static_cast<float>(target->moving.x), static_cast<float>(target->moving.y) + up);
-    Lightning* l = Lightning::lightningWithStrikePoint(
-        engine::Vec2(static_cast<float>(from.x), static_cast<float>(from.y)), to, kBoltColour);
-    if (!l) return;
-    map->addChild(l, kBoltDepth);
-    l->retain();
-    bolt = l;
-    boltTarget = target;
+    bolt = boltOnMap(engine::Vec2(static_cast<float>(from.x), static_cast<float>(from.y)), to, kBoltDepth);
+    if (bolt) boltTarget = target;
 }
 
 void AcherQueen::removeBolt() {
-    if (!bolt) return;
-    bolt->removeFromParentAndCleanup(true);
-    bolt->release();
-    bolt = nullptr;
+    dropBolt(bolt);
     boltTarget = nullptr;
 }
 
 void AcherQueen::activeSkill() {
-    if (skillUsed || state == STATE_DEAD) return;
-    skillUsed = true;
-    ability = readAbility();
-    onHeal(ability.healthRecovery, false);
-    summonCode = kSummonCode;
-    if (ability.summonedUnits > 0) summonsLeft += ability.summonedUnits;
-    const int d = clampToInt(static_cast<double>(ability.abilityTime) * kTicksPerSecond);
-    onSetDamageIncrease(ability.damageIncrease, d);
-    onSetSpeedBoost(abilitySpeed(ability.speedIncrease), d);
-    skillCountdown = d;
-    attachCodeEffect();
+    if (!beginAbility()) return;
+    markAbility(raiseByAbility(kSummonCode));
 }
 
-DPoint AcherQueen::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
-}
+DPoint AcherQueen::getSourcePoint() { return pointByDirection(P_BULLET); }
 
 void AcherQueen::destroy() {
     removeBolt();

@@ -30,14 +30,11 @@ void Ares::loop() {
 }
 
 void Ares::activeSkill() {
-    if (skillUsed || state == STATE_DEAD) return;
-    skillUsed = true;
-    ability = readAbility();
+    if (!beginAbility()) return;
     const int d = clampToInt(static_cast<double>(ability.abilityTime) * kTicksPerSecond);
     onSetDamageIncrease(ability.damageIncrease, d);
     onSetImortal(d);
-    skillCountdown = d;
-    attachCodeEffect();
+    markAbility(d);
 }
 
 void Ares::destroy() {

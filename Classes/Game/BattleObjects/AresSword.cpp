@@ -1,21 +1,24 @@
 #include "Game/BattleObjects/AresSword.h"
 
+#include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/TroopObject.h"
+#include "Game/Data/JsonMgr.h"
 
 namespace {
-constexpr float kBuffScale = 1.1f;
 constexpr const char* kSwordItem = "ITB_1";
+constexpr const char* kSuperDamageBuff = "SPE_12";
 } // namespace
 
 void AresSword::setInfo(const std::string&, int) {}
 
 void AresSword::beginAttackTarget() {
-    for (BattleObject* ally : ownSideEverywhere(KIND_UNIT)) {
-        auto* troop = dynamic_cast<TroopObject*>(ally);
-        if (!troop) continue;
-        troop->addItemBuffAtk(kSwordItem);
-        showAttackBuff(troop, kBuffScale);
-    }
-    BattleMgr::getInstance()->addAresSwordBuff();
+    BattleMgr* battle = BattleMgr::getInstance();
+    if (BattleData* data = battle->getBattleData()) data->addItemBuffAtk(kSwordItem);
+    // The picture as a troop deployed later shows it.
+    const int total = JsonMgr::getInstance()->getDataSpell(kSuperDamageBuff, 1).totalDamage;
+    const float scale = TroopObject::attackBuffScale(battle->getSuperBuff(kSuperDamageBuff), total);
+    for (BattleObject* ally : ownSideEverywhere(KIND_UNIT))
+        if (dynamic_cast<TroopObject*>(ally)) TroopObject::showAttackBuff(ally, scale, kOverAllDepth);
+    battle->addAresSwordBuff();
 }

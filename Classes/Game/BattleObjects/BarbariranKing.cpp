@@ -57,20 +57,9 @@ void BarbariranKing::countDownAbility() {
 }
 
 void BarbariranKing::activeSkill() {
-    if (skillUsed || state == STATE_DEAD) return;
-    skillUsed = true;
-    // 1.
-    ability = readAbility();
-    // 2. The heal is always shown.
-    onHeal(ability.healthRecovery, false);
-    // 3.
-    summonCode = kSummonCode;
-    if (ability.summonedUnits > 0) summonsLeft += ability.summonedUnits;
-    // 4.
-    const int d = clampToInt(static_cast<double>(ability.abilityTime) * kTicksPerSecond);
-    onSetDamageIncrease(ability.damageIncrease, d);
-    onSetSpeedBoost(abilitySpeed(ability.speedIncrease), d);
-    // 5.
+    if (!beginAbility()) return;
+    const int d = raiseByAbility(kSummonCode);
+    // His own: the aura's first pulse and the ground effect.
     buffSkill();
     BattleMap* map = BattleMap::current();
     if (map && !groundEffect) {
@@ -87,9 +76,7 @@ void BarbariranKing::activeSkill() {
         // The registry takes the first reference; this one is the king's.
         GameDataMgr::getInstance()->getGameEffect()->addEffect(effect);
     }
-    // 6.
-    skillCountdown = d;
-    attachCodeEffect();
+    markAbility(d);
 }
 
 void BarbariranKing::buffSkill() {

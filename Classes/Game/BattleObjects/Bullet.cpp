@@ -151,6 +151,9 @@ void Bullet::resetBullet() {
     side = 0;
     attackCounter = 0;
     attackInterval = 0;
+    // A pooled bullet never keeps its last shooter's boosts.
+    damageMultiplier = 1.0;
+    damageIncrease = 0;
     // Its pictures went with destroy() before it came back to the pool; setType drops any left.
     owner = nullptr;
     pushedIds.clear();

@@ -30,9 +30,7 @@ void Hera::loop() {
     if (guardLoop()) return;
     TroopObject::loop();
     if (state == STATE_DEAD) return;
-    if (healMarkTicks > 0 && --healMarkTicks == 0)
-        for (BattleObject* o : BattleData::currentObjects())
-            if (o->side == side) o->removeOtherEffect(typeCode);
+    if (healMarkTicks > 0 && --healMarkTicks == 0) removeHealMarks();
     if (reachesHitTick()) showBullet();
 }
 
@@ -61,9 +59,7 @@ void Hera::castSkill() {
 }
 
 void Hera::activeSkill() {
-    if (skillUsed || state == STATE_DEAD) return;
-    skillUsed = true;
-    ability = readAbility();
+    if (!beginAbility()) return;
     // Every object of her side, wherever it stands; she is one of them.
     for (BattleObject* o : BattleData::currentObjects()) {
         if (o->side != side || o->isNeverTarget() || o->state == STATE_DEAD) continue;
@@ -73,7 +69,16 @@ void Hera::activeSkill() {
     healMarkTicks = kHealMarkTicks;
 }
 
-DPoint Hera::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
+DPoint Hera::getSourcePoint() { return pointByDirection(P_BULLET); }
+
+void Hera::removeHealMarks() {
+    healMarkTicks = 0;
+    for (BattleObject* o : BattleData::currentObjects())
+        if (o->side == side) o->removeOtherEffect(typeCode);
+}
+
+void Hera::destroy() {
+    // Dying before the marks' time is up takes them off her side too.
+    if (healMarkTicks > 0) removeHealMarks();
+    GodObject::destroy();
 }

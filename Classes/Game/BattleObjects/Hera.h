@@ -22,7 +22,11 @@ public:
     DPoint getSourcePoint() override;
     // The stun of defences near the target.
     void castSkill() override;
+    void destroy() override;
 
     // Ticks until the ability's mark goes; 0 when none.
     int healMarkTicks = 0;
+
+private:
+    void removeHealMarks();
 };

@@ -1,11 +1,15 @@
 #include "Game/BattleObjects/HeroObject.h"
 
+#include "Engine/GUI/framework/effects/Lightning.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
 
 namespace {
 BattleMgr* battle() { return BattleMgr::getInstance(); }
@@ -14,6 +18,7 @@ constexpr int kChancePercent = 100;
 constexpr int kRingFrom = -1;
 constexpr int kRingTo = 9;
 constexpr int kRingFar = 8;
+const engine::Color3B kBoltColour(0, 50, 255);
 } // namespace
 
 void HeroObject::setInfo(const std::string& code, int newLevel) {
@@ -50,8 +55,8 @@ void HeroObject::autoRunAway() {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
     // A ring point off the grid gives no walk.
     if (!map || !map->isInGrid(x, y)) return;
-    const std::vector<int> path = map->pathTo(getCurrentCell(), x + y * BattleMap::kSide, pathMode, false, false, true,
-                                              pathMode);
+    const std::vector<int> path = map->pathTo(getCurrentCell(), x + y * BattleMap::kSide, pathMode, false, false, false,
+                                              1);
     if (path.empty()) return;
     moving.moveTo(path, stats.speed);
     if (avatar) avatar->setAction(Avatar::RUN, moving.direction, Avatar::kForever, 0);
@@ -105,7 +110,15 @@ bool HeroObject::guardLoop() {
 int HeroObject::skillLevel() const { return JsonMgr::getInstance()->getKingQueenInfo(typeCode, level).skillLevel; }
 
 HeroSkillStruct HeroObject::readAbility() const {
-    return JsonMgr::getInstance()->getHeroActiveSkill(typeCode, skillLevel());
+    HeroSkillStruct r = JsonMgr::getInstance()->getHeroActiveSkill(typeCode, skillLevel());
+    // A negative time would never end the raise; a negative recovery would wound.
+    if (r.abilityTime < 0 || r.healthRecovery < 0) {
+        engine::log("ability of %s: negative abilityTime %g or healthRecovery %d taken as 0", typeCode.c_str(),
+                    static_cast<double>(r.abilityTime), r.healthRecovery);
+        r.abilityTime = std::max(0.f, r.abilityTime);
+        r.healthRecovery = std::max(0, r.healthRecovery);
+    }
+    return r;
 }
 
 double HeroObject::abilitySpeed(int speedIncrease) {
@@ -115,3 +128,50 @@ double HeroObject::abilitySpeed(int speedIncrease) {
 bool HeroObject::randomSkill() const { return tickMod(battle()->getTick(), kChancePercent) < stats.percentSkill; }
 
 void HeroObject::attachCodeEffect() { addOtherEffect(typeCode, kCodeEffectFrames, engine::Vec2(0, kEffectRaise), 0); }
+
+bool HeroObject::beginAbility() {
+    if (skillUsed || state == STATE_DEAD) return false;
+    skillUsed = true;
+    ability = readAbility();
+    return true;
+}
+
+int HeroObject::raiseByAbility(const char* summon) {
+    // The heal is always shown.
+    onHeal(ability.healthRecovery, false);
+    summonCode = summon;
+    if (ability.summonedUnits > 0) summonsLeft += ability.summonedUnits;
+    const int d = clampToInt(static_cast<double>(ability.abilityTime) * kTicksPerSecond);
+    // No time, no raise: one of 0 ticks would never run out.
+    if (d <= 0) return 0;
+    onSetDamageIncrease(ability.damageIncrease, d);
+    onSetSpeedBoost(abilitySpeed(ability.speedIncrease), d);
+    return d;
+}
+
+void HeroObject::markAbility(int duration) {
+    skillCountdown = duration;
+    attachCodeEffect();
+}
+
+DPoint HeroObject::pointByDirection(const engine::Vec2 (&table)[8]) const {
+    const int d = std::clamp(moving.direction, 1, 8);
+    return DPoint{moving.x + table[d - 1].x * MapMgr::scale, moving.y + table[d - 1].y * MapMgr::scale};
+}
+
+Lightning* HeroObject::boltOnMap(const engine::Vec2& from, const engine::Vec2& to, int depth) {
+    BattleMap* map = BattleMap::current();
+    if (!map) return nullptr;
+    Lightning* l = Lightning::lightningWithStrikePoint(from, to, kBoltColour);
+    if (!l) return nullptr;
+    map->addChild(l, depth);
+    l->retain();
+    return l;
+}
+
+void HeroObject::dropBolt(Lightning*& bolt) {
+    if (!bolt) return;
+    bolt->removeFromParentAndCleanup(true);
+    bolt->release();
+    bolt = nullptr;
+}

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class Lightning;
+
 class HeroObject : public TroopObject {
 public:
     // Guard-mode checks happen when list index and tick agree modulo this.
@@ -46,6 +48,10 @@ public:
     static double abilitySpeed(int speedIncrease);
     // The passive skill's chance from the battle tick against "percentSkill".
     bool randomSkill() const;
+    // A bolt on the map at a depth, held once by the caller; none without a map.
+    static Lightning* boltOnMap(const engine::Vec2& from, const engine::Vec2& to, int depth);
+    // Takes a bolt off the map and lets it go.
+    static void dropBolt(Lightning*& bolt);
 
     // ---- fields, in order ---------------------------------------------------------------------
     bool guardMode = true;
@@ -61,4 +67,13 @@ protected:
     virtual int skillLevel() const;
     // The code-named ability effect above the avatar.
     void attachCodeEffect();
+    // The ability's opening: false when it was used or the hero is dead; otherwise it is marked
+    // used and its record read.
+    bool beginAbility();
+    // The heal, the summons of a code and the timed damage and speed raise; returns the duration.
+    int raiseByAbility(const char* summon);
+    // The countdown of the raise and its effect.
+    void markAbility(int duration);
+    // Where a shot leaves: a table of offsets by direction 1..8, times the map scale.
+    DPoint pointByDirection(const engine::Vec2 (&table)[8]) const;
 };

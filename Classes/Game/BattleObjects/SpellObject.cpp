@@ -6,6 +6,7 @@
 #include "Game/Battle/BaseInfo.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/BattleObjects/TroopObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
@@ -161,16 +162,24 @@ engine::Vec2 SpellObject::strike(int yRange) {
     shot->side = side;
     shot->targetLayers = LAYER_GROUND;
     shot->owner = this;
-    lastStrike = shot;
-    if (BattleData* data = battle()->getBattleData())
+    lastStrikeId = -1;
+    if (BattleData* data = battle()->getBattleData()) {
         data->addObj(shot);
-    else
+        lastStrikeId = shot->objectId;
+    } else {
         engine::log("spell %s: no battle list for its strike", typeCode.c_str());
+    }
     const int tick = battle()->getTick();
     nextStrikeX = tickMod(tick, kStrikeRangeX) - kStrikeRangeX / 2;
     nextStrikeY = tickMod(tick, yRange) - yRange / 2;
     if (BattleMap* map = BattleMap::current()) MapMgr::getInstance()->vibrateMap(map, 2);
     return point;
+}
+
+Bullet* SpellObject::getLastStrike() const {
+    BattleData* data = battle()->getBattleData();
+    auto* shot = data && lastStrikeId >= 0 ? dynamic_cast<Bullet*>(data->getObject(lastStrikeId)) : nullptr;
+    return shot && shot->getOwner() == this ? shot : nullptr;
 }
 
 // ---- display ------------------------------------------------------------------------------
@@ -210,7 +219,9 @@ void SpellObject::showRange(engine::Node* node, float from, float to, float grow
     BattleMap* map = BattleMap::current();
     if (!node) return;
     if (!map) {
-        node->release();
+        // The registry may already animate it: taken back from it as well as let go.
+        engine::Node* unshown = node;
+        dropNode(unshown);
         return;
     }
     dropNode(rangeEffect);
@@ -247,8 +258,5 @@ FramesEffect* SpellObject::rangeFrames(const std::string& name, int frames, cons
 // ---- instant kinds ------------------------------------------------------------------------
 
 void InstantSpell::showAttackBuff(BattleObject* object, float scale) {
-    if (!object || !object->avatar) return;
-    const float height = object->avatar->getContentSize().height / 4 + 30 * static_cast<float>(MapMgr::scale);
-    if (FramesEffect* e = object->addOtherEffect("NewAtkBuff", 5, engine::Vec2(0, height), kOverAllDepth))
-        e->setScale(scale);
+    TroopObject::showAttackBuff(object, scale, kOverAllDepth);
 }

@@ -67,8 +67,8 @@ public:
     int getPulseInterval() const { return attackInterval; }
     // The map point of the next strike: the cell's iso position plus the next strike offset.
     engine::Vec2 nextStrikePoint() const;
-    // The last strike's bullet (the list holds it), or null.
-    Bullet* getLastStrike() const { return lastStrike; }
+    // The last strike while it is still this spell's bullet in the list; none otherwise.
+    Bullet* getLastStrike() const;
     engine::Node* getRangeEffect() const { return rangeEffect; }
     engine::Node* getFallingSprite() const { return fallingSprite; }
 
@@ -107,7 +107,8 @@ protected:
     // The battle map point of the spell's cell.
     engine::Vec2 cellPoint() const;
 
-    Bullet* lastStrike = nullptr;
+    // The last strike's object id (-1: none): pooled bullets are reused, so it is looked up.
+    int lastStrikeId = -1;
 };
 
 // The instant kinds: no cell, beginAttackTarget once, never in the list.

@@ -116,12 +116,8 @@ void TroopObject::create(const std::string& name) {
     const double superBuff = mgr->getSuperBuff(kSuperDamageBuff);
     if (getBonusDamage() > 0 || !mgr->itemBuffs.empty()) {
         removeOtherEffect("DAMA_TROOP");
-        if (FramesEffect* e = addOtherEffect("NewAtkBuff", 5, engine::Vec2(0, height / 4 + 30 * scale),
-                                             kEffectZOrder)) {
-            const int total = JsonMgr::getInstance()->getDataSpell(kSuperDamageBuff, 1).totalDamage;
-            const double grow = total != 0 ? superBuff * 0.1 / total : 0;
-            e->setScale(static_cast<float>(grow + 1.1));
-        }
+        const int total = JsonMgr::getInstance()->getDataSpell(kSuperDamageBuff, 1).totalDamage;
+        showAttackBuff(this, attackBuffScale(superBuff, total), kEffectZOrder);
     }
     if (mgr->troopHpBonus != 0) {
         stats.maxHitPoints = clampToInt(stats.maxHitPoints + stats.maxHitPoints * mgr->troopHpBonus / 100);
@@ -166,6 +162,19 @@ void TroopObject::setPosition(double x, double y) {
     const engine::Vec2 at(static_cast<float>(x), static_cast<float>(y));
     if (avatar) avatar->setPosition(at);
     updateEffectPos();
+}
+
+FramesEffect* TroopObject::showAttackBuff(BattleObject* object, float scale, int depth) {
+    if (!object || !object->avatar) return nullptr;
+    const float height = object->avatar->getContentSize().height / 4 + 30 * static_cast<float>(MapMgr::scale);
+    FramesEffect* e = object->addOtherEffect("NewAtkBuff", 5, engine::Vec2(0, height), depth);
+    if (e) e->setScale(scale);
+    return e;
+}
+
+float TroopObject::attackBuffScale(double superBuff, int totalDamage) {
+    const double grow = totalDamage != 0 ? superBuff * 0.1 / totalDamage : 0;
+    return static_cast<float>(grow + 1.1);
 }
 
 void TroopObject::addItemBuffAtk(const std::string& itemCode) {
@@ -330,6 +339,9 @@ Bullet* TroopObject::fireAtTarget(int kind, int bulletLevel, int layers, int del
     Bullet* shot = Bullet::getABullet();
     shot->setType(kind, bulletLevel);
     shot->stats.damage = stats.damage;
+    // The shot lands later: it carries the boosts the shooter has when it fires.
+    shot->damageMultiplier = damageMultiplier;
+    shot->damageIncrease = damageIncrease;
     shot->splashRadius = stats.splashRadius;
     shot->side = side;
     shot->target = target;

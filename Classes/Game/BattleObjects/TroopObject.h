@@ -62,6 +62,13 @@ public:
     // Where the shot leaves the figure, in map pixels.
     virtual DPoint getSourcePoint();
 
+    // The attack buff's "NewAtkBuff" picture on an object at a depth: a quarter of its avatar high
+    // plus 30 map-scaled pixels, at `scale`; none without an avatar.
+    static FramesEffect* showAttackBuff(BattleObject* object, float scale, int depth);
+    // The picture's scale: 1.1, grown by a tenth of the battle's super damage buff over the
+    // spell's total damage.
+    static float attackBuffScale(double superBuff, int totalDamage);
+
     // Map pixels; attached effects and the figure follow.
     void setPosition(double x, double y);
     void createProgressBar();

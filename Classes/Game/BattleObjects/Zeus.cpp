@@ -17,7 +17,6 @@ const engine::Vec2 Zeus::P_BULLET[8] = {
 
 namespace {
 BattleMgr* battle() { return BattleMgr::getInstance(); }
-const engine::Color3B kBoltColour(0, 50, 255);
 constexpr int kBoltDepth = 100000;
 constexpr double kSkyHeight = 1000;
 constexpr const char* kStrikeEffect = "lightingexplosion";
@@ -27,31 +26,13 @@ constexpr int kShake = 2;
 
 engine::Vec2 point(const DPoint& p) { return engine::Vec2(static_cast<float>(p.x), static_cast<float>(p.y)); }
 
-// A bolt on the map at a depth, held once by the caller.
-Lightning* boltOnMap(const engine::Vec2& from, const engine::Vec2& to, int depth) {
-    BattleMap* map = BattleMap::current();
-    if (!map) return nullptr;
-    Lightning* l = Lightning::lightningWithStrikePoint(from, to, kBoltColour);
-    if (!l) return nullptr;
-    map->addChild(l, depth);
-    l->retain();
-    return l;
-}
-
-void dropBolt(Lightning*& l) {
-    if (!l) return;
-    l->removeFromParentAndCleanup(true);
-    l->release();
-    l = nullptr;
-}
-
 // The same bolt drawn anew.
 void redraw(Lightning*& l) {
     if (!l) return;
     const engine::Vec2 from = l->strikePoint, to = l->endPoint;
     const int depth = l->getZOrder();
-    dropBolt(l);
-    l = boltOnMap(from, to, depth);
+    HeroObject::dropBolt(l);
+    l = HeroObject::boltOnMap(from, to, depth);
 }
 
 // Where a bolt ends on an object: a quarter of its height up on the ground, half in the air.
@@ -147,9 +128,7 @@ void Zeus::castSkill() {
 }
 
 void Zeus::activeSkill() {
-    if (skillUsed || state == STATE_DEAD) return;
-    skillUsed = true;
-    ability = readAbility();
+    if (!beginAbility()) return;
     strikesLeft = ability.summonedUnits;
     strikeTicks = 0;
     attachCodeEffect();
@@ -190,10 +169,7 @@ void Zeus::castSkillActive() {
     if (MapMgr* maps = MapMgr::getInstance()) maps->vibrateMap(map, kShake);
 }
 
-DPoint Zeus::getSourcePoint() {
-    const int d = std::clamp(moving.direction, 1, 8);
-    return DPoint{moving.x + P_BULLET[d - 1].x * MapMgr::scale, moving.y + P_BULLET[d - 1].y * MapMgr::scale};
-}
+DPoint Zeus::getSourcePoint() { return pointByDirection(P_BULLET); }
 
 void Zeus::removeBolts() {
     boltsUp = false;

@@ -381,6 +381,51 @@ TEST_F(BattleDeployTest, TheBattleMapTapsDeployOnlyInTheBattleStates) {
 
 namespace {
 
+// An ability that runs once and is then refused.
+class OnceHero : public BattleObject {
+public:
+    void activeSkill() override {
+        if (skillUsed) return;
+        skillUsed = true;
+        ++runs;
+    }
+    int runs = 0;
+};
+
+TEST_F(BattleDeployTest, ASpellWithNoStockLeftIsRefusedAndTheUsedListCountsIt) {
+    firstSent.clear();
+    battle->resetData();
+    battle->deployEnabled = true;
+    battle->addToTroopList({"SPE_1", 1, 3});
+    battle->selectedCode = "SPE_1";
+    for (int t : {100, 110}) {
+        battle->setTick(t);
+        battle->onClickMap(cityPoint(10.3, 12.8));
+    }
+    EXPECT_EQ(deployments().size(), 1u);
+    EXPECT_TRUE(log->contains("Battle_CantHasTroop: SPE_1"));
+    ASSERT_EQ(battle->getUsedTroops().size(), 1u);
+    EXPECT_EQ(battle->getUsedTroops()[0].type, "SPE_1");
+    EXPECT_EQ(battle->getUsedTroops()[0].count, 1);
+}
+
+TEST_F(BattleDeployTest, ASkillIsRecordedOnlyWhenItRanAndNeverAfterTheEnd) {
+    battle->setReported(false);
+    OnceHero hero;
+    hero.typeCode = "ARM_12";
+    hero.moving.setCurCel(cellOf(40, 50));
+    battle->castSkill(&hero);
+    battle->setTick(105);
+    battle->castSkill(&hero); // refused by the hero: not recorded
+    EXPECT_EQ(deployments(), (std::vector<Deployment>{{"S_ARM_12", cellOf(40, 50), 100}}));
+    OnceHero late;
+    late.typeCode = "ARM_11";
+    battle->endBattle(BattleMgr::END_ALL_DEAD);
+    battle->castSkill(&late);
+    EXPECT_EQ(late.runs, 0);
+    EXPECT_EQ(deployments().size(), 1u);
+}
+
 TEST_F(BattleDeployTest, GodSpellsTheAresSwordAndHeroSkillsAreRecordedThoughNoObjectExistsYet) {
     battle->addToTroopList({"SPE_11", 1, 4});
     battle->hasAresSword = true;
@@ -392,7 +437,7 @@ TEST_F(BattleDeployTest, GodSpellsTheAresSwordAndHeroSkillsAreRecordedThoughNoOb
     battle->addAresSword("ITB_1", 1, 1);
     battle->setTick(106);
     battle->addAresSword("ITB_1", 1, 1); // the sword is used once
-    BattleObject hero;
+    OnceHero hero;
     hero.typeCode = "ARM_11";
     hero.moving.setCurCel(cellOf(40, 50));
     battle->setTick(107); // skills are not debounced
@@ -402,10 +447,10 @@ TEST_F(BattleDeployTest, GodSpellsTheAresSwordAndHeroSkillsAreRecordedThoughNoOb
                                                       {"S_ARM_11", cellOf(40, 50), 107}}));
     EXPECT_EQ(armyCount("SPE_11"), 0);
     EXPECT_FALSE(battle->hasAresSword);
-    // Codes beginning "S" (skills, and so spells too) are not listed among the used troops.
+    // Recorded skills are not listed among the used troops; spells are.
     std::vector<std::string> used;
     for (const TroopStruct& t : battle->getUsedTroops()) used.push_back(t.type);
-    EXPECT_EQ(used, (std::vector<std::string>{"ITB_1"}));
+    EXPECT_EQ(used, (std::vector<std::string>{"SPE_11", "ITB_1"}));
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_DEPLOYED);
 }
 

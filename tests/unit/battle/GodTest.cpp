@@ -1,5 +1,6 @@
 // The gods: the passive skill's chance from the tick, Zeus's chain and sky strikes, Hera's stun
 // and heal, Ares's fire rain and immunity, and the same passives in two equal battles.
+#include "Engine/GUI/framework/effects/Lightning.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "unit/battle/HeroStage.h"
 
@@ -92,6 +93,44 @@ TEST_F(GodTest, ZeussChainSkipsWallsAndTheTargetAndStrikesAtMostNumTargetPlusOne
         EXPECT_EQ(zeus->chainBolts.size(), c.struck);
         EXPECT_EQ(zeus->target, main) << "the main target stays";
     }
+}
+
+TEST_F(GodTest, ZeussOwnLoopChainsOnAttackTickNineAndTakesTheBoltsDownSevenTicksAfterTheHit) {
+    BuildingObject* barracks = sturdy("BAR_1", 20, 20);
+    BuildingObject* near[] = {sturdy("DEF_1", 24, 20), sturdy("RES_1", 16, 20)};
+    auto* zeus = deploy<Zeus>("ARM_13", cellAt(60, 70));
+    zeus->stats.percentSkill = 100;
+    zeus->stats.splashRadius = 100000;
+    zeus->stats.numTarget = 1;
+    int attacks = 0;
+    for (int i = 0; i < 1500 && attacks < 2; ++i) {
+        tick();
+        if (zeus->state != BattleObject::STATE_ATTACKING) continue;
+        const int t = zeus->attackTicks;
+        SCOPED_TRACE("attack tick " + std::to_string(t));
+        if (t < Zeus::kChainTick || t >= zeus->hitTick + Zeus::kRemove) {
+            EXPECT_TRUE(zeus->chainBolts.empty());
+        }
+        if (t == Zeus::kChainTick) {
+            ++attacks;
+            EXPECT_TRUE(zeus->passiveSkill);
+            ASSERT_EQ(zeus->chained.size(), 2u);
+            EXPECT_EQ(zeus->chainBolts.size(), 2u);
+            for (const Lightning* l : zeus->chainBolts) EXPECT_NE(l, nullptr);
+            // The chain's bullets are in flight to the objects near the target.
+            int chainShots = 0;
+            for (const BattleObject* o : list()->getObjects()) {
+                const auto* shot = dynamic_cast<const Bullet*>(o);
+                chainShots += shot && shot->getOwner() == zeus && (shot->target == near[0] || shot->target == near[1]);
+            }
+            EXPECT_EQ(chainShots, 2);
+        }
+        if (t == zeus->hitTick + Zeus::kRemove) {
+            EXPECT_EQ(zeus->mainBolt, nullptr);
+        }
+    }
+    EXPECT_EQ(attacks, 2);
+    EXPECT_EQ(zeus->target, barracks) << "the chain leaves the main target";
 }
 
 TEST_F(GodTest, ZeussAbilityStrikesDefencesEighteenTicksApartAndWithNoneKeepsTrying) {
@@ -187,6 +226,19 @@ TEST_F(GodTest, HerasAbilityHealsEveryAlliedObjectWhereverItStands) {
     ticks(Hera::kHealMarkTicks);
     for (TroopObject* u : allies) EXPECT_FALSE(u->hasEffect("ARM_14"));
     EXPECT_FALSE(hera->hasEffect("ARM_14"));
+}
+
+TEST_F(GodTest, HerasMarksGoWithHerWhenSheDiesBeforeTheirTime) {
+    auto* hera = deploy<Hera>("ARM_14", cellAt(66, 66));
+    TroopObject* ally = deploy("ARM_4", cellAt(10, 10));
+    ally->onSetFreeze(100000);
+    hera->activeSkill();
+    ASSERT_TRUE(ally->hasEffect("ARM_14"));
+    tick();
+    hurt(hera, 1000000);
+    ticks(3);
+    EXPECT_FALSE(listed(hera));
+    EXPECT_FALSE(ally->hasEffect("ARM_14"));
 }
 
 TEST_F(GodTest, AFrozenZeusHoldsHisStrikesUntilTheFreezeEnds) {

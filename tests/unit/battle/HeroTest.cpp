@@ -194,6 +194,11 @@ TEST_F(HeroTest, TheAbilityRaisesDamageAndSpeedForItsDurationAndShowsTheCodeEffe
         EXPECT_EQ(hero->damageIncrease, record.damageIncrease);
         EXPECT_EQ(hero->skillCountdown, d);
         EXPECT_EQ(hero->speedBoostOn, record.speedIncrease != 0);
+        // The record's speed in tenths of a pixel per tick: increase x 1/8 cell x 1.2.
+        const double speed = clampToInt(record.speedIncrease * 0.125 * 38 * 1.2 * 10 * MapMgr::scale) / 10.0;
+        if (record.speedIncrease != 0) {
+            EXPECT_DOUBLE_EQ(hero->moving.speedBonus, speed + hero->getBuffSpeed());
+        }
         EXPECT_TRUE(hero->hasEffect(code));
         ticks(d - 1);
         EXPECT_TRUE(hero->hasEffect(code));
@@ -201,6 +206,45 @@ TEST_F(HeroTest, TheAbilityRaisesDamageAndSpeedForItsDurationAndShowsTheCodeEffe
         EXPECT_EQ(hero->skillCountdown, 0);
         EXPECT_FALSE(hero->hasEffect(code)) << "gone with the countdown";
         EXPECT_EQ(hero->damageIncrease, 0);
+    }
+}
+
+TEST_F(HeroTest, ARecordedSkillRunsTheAttackersAbilityOnceAndNeverTheDefenders) {
+    auto* attacker = deploy<HeroObject>("ARM_11", cellAt(30, 30), 2);
+    auto* defender = deploy<HeroObject>("ARM_11", cellAt(100, 100), 2, BattleObject::SIDE_DEFENDER);
+    for (HeroObject* h : {attacker, defender}) h->onSetFreeze(100000);
+    EXPECT_EQ(battle->addTroop("S_ARM_11", cellAt(30, 30), 1, false, BattleObject::SIDE_ATTACKER), nullptr);
+    EXPECT_TRUE(attacker->skillUsed);
+    EXPECT_FALSE(defender->skillUsed);
+    const int summons = attacker->summonsLeft;
+    const int countdown = attacker->skillCountdown;
+    ASSERT_GT(summons, 0);
+    battle->addTroop("S_ARM_11", cellAt(30, 30), 1, false, BattleObject::SIDE_ATTACKER);
+    EXPECT_EQ(attacker->summonsLeft, summons) << "a second record does nothing";
+    EXPECT_EQ(attacker->skillCountdown, countdown);
+    EXPECT_FALSE(defender->skillUsed);
+}
+
+TEST_F(HeroTest, NegativeAbilityTimeAndRecoveryInTheRecordAreTakenAsNone) {
+    writeResource("json/SkillHero.json", R"({"S_ARM_11": {"1": {"abilityTime": -5.0, "damageIncrease": 50,
+        "speedIncrease": 10, "healthRecovery": -300, "summonedUnits": 0}},
+        "S_ARM_12": {"1": {"abilityTime": -5.0, "damageIncrease": 50,
+        "speedIncrease": 10, "healthRecovery": -300, "summonedUnits": 0}}})");
+    JsonMgr::getInstance()->init();
+    for (const char* code : {"ARM_11", "ARM_12"}) {
+        SCOPED_TRACE(code);
+        reset();
+        auto* hero = deploy<HeroObject>(code, cellAt(66, 66), 2);
+        hero->onSetFreeze(100000);
+        hurt(hero, 100);
+        const int hp = hero->stats.hitPoints;
+        hero->activeSkill();
+        EXPECT_FLOAT_EQ(hero->ability.abilityTime, 0.f);
+        EXPECT_EQ(hero->ability.healthRecovery, 0);
+        EXPECT_EQ(hero->stats.hitPoints, hp) << "no wound from the recovery";
+        tick();
+        EXPECT_EQ(hero->damageIncrease, 0) << "no raise that never ends";
+        EXPECT_FALSE(hero->speedBoostOn);
     }
 }
 
@@ -244,6 +288,37 @@ TEST_F(HeroTest, TheKingsAuraBoostsHisSidesBarbariansNearbyOnly) {
     EXPECT_EQ(units[0]->damageIncrease, record.damageIncrease);
     EXPECT_GT(units[0]->damageIncreaseTicks, aura - 10);
     EXPECT_EQ(units[0]->speedBoostCounter, 15) << "a running speed boost is not renewed";
+}
+
+TEST_F(HeroTest, AShotCarriesTheRageAndTheAbilityRaiseItsShooterHadWhenItFired) {
+    const struct {
+        const char* name;
+        const char* code;
+        bool raged;
+        bool ability;
+    } cases[] = {
+        {"an archer", "ARM_2", false, false},
+        {"a raged archer", "ARM_2", true, false},
+        {"the queen", "ARM_12", false, false},
+        {"the queen in her ability", "ARM_12", false, true},
+    };
+    constexpr double kRage = 1.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        BuildingObject* barracks = enter("BAR_1", 20, 20);
+        barracks->stats.maxHitPoints = barracks->stats.hitPoints = 100000000;
+        auto* shooter = deploy<TroopObject>(c.code, cellAt(60, 70), 2);
+        if (c.raged) shooter->onSetDamageBoost(kRage, 100000);
+        if (c.ability) shooter->activeSkill();
+        for (int i = 0; i < 300 && barracks->stats.hitPoints == barracks->stats.maxHitPoints; ++i) tick();
+        const int dealt = barracks->stats.maxHitPoints - barracks->stats.hitPoints;
+        const int raise = c.ability ? dynamic_cast<HeroObject*>(shooter)->ability.damageIncrease : 0;
+        if (c.ability) {
+            ASSERT_GT(raise, 0);
+        }
+        EXPECT_EQ(dealt, clampToInt(shooter->stats.damage * (c.raged ? kRage : 1.0)) + raise);
+    }
 }
 
 class QueenBoltTest : public HeroStage {

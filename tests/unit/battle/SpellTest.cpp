@@ -259,6 +259,11 @@ TEST_F(SpellTest, AStrikeIsAGroundBulletOfTheSpellThatLandsTenTicksLaterOnEnemie
     EXPECT_EQ(inside->stats.hitPoints, kFigureHitPoints);
     tick();
     EXPECT_FALSE(listed(shot));
+    // The pool hands the bullet to another shooter: it is no longer the spell's strike.
+    EXPECT_EQ(spell->getLastStrike(), nullptr);
+    Bullet* reused = Bullet::getABullet();
+    list()->addObj(reused);
+    EXPECT_EQ(spell->getLastStrike(), nullptr);
     EXPECT_EQ(inside->stats.hitPoints, kFigureHitPoints - 70);
     EXPECT_EQ(outside->stats.hitPoints, kFigureHitPoints);
     EXPECT_EQ(flying->stats.hitPoints, kFigureHitPoints);
@@ -275,6 +280,36 @@ TEST_F(SpellTest, TheLightningAndTheFireRainReachOneCellFartherThanTheirRecord) 
     SpellObject* heal = drop("SPE_2");
     ASSERT_NE(heal, nullptr);
     EXPECT_DOUBLE_EQ(heal->stats.range, cells(3.0));
+}
+
+TEST_F(SpellTest, AtHalfTheMapScaleTheRadiiTheSplashAndTheRageSpeedAreHalved) {
+    struct ScaleBack {
+        double was = MapMgr::scale;
+        ~ScaleBack() { MapMgr::scale = was; }
+    } scaleBack;
+    MapMgr::scale = 0.5;
+    // One cell is 38 x 0.5 x 1.333 = 25.327 map pixels.
+    SpellObject* lightning = drop("SPE_1");
+    ASSERT_NE(lightning, nullptr);
+    EXPECT_NEAR(lightning->stats.range, 50.654, 1e-9) << "its random radius and one cell";
+    EXPECT_NEAR(lightning->stats.splashRadius, 50.654, 1e-9);
+    SpellObject* heal = drop("SPE_2");
+    ASSERT_NE(heal, nullptr);
+    EXPECT_NEAR(heal->stats.range, 75.981, 1e-9);
+
+    // The first strike falls on the cell: 0.9 of the splash away is hit, 1.1 is not.
+    const engine::Vec2 at = pointOf(kDropCell);
+    Figure* inside = figure(at, 50.654 * 0.9, 0, BattleObject::KIND_BUILDING, DEF);
+    Figure* outside = figure(at, 50.654 * 1.1, 0, BattleObject::KIND_BUILDING, DEF);
+    Figure* own = figure(at, 0, 0, BattleObject::KIND_UNIT, ATT);
+    SpellObject* rage = drop("SPE_3");
+    ASSERT_NE(rage, nullptr);
+    ticks(50);
+    EXPECT_EQ(inside->stats.hitPoints, kFigureHitPoints - 70);
+    EXPECT_EQ(outside->stats.hitPoints, kFigureHitPoints);
+    // The rage's 20 as speed: 20 x 0.125 x 38 x 1.2 x 0.5 = 57 pixels.
+    EXPECT_TRUE(own->speedBoostOn);
+    EXPECT_DOUBLE_EQ(own->moving.speedBonus, 57 + own->getBuffSpeed());
 }
 
 TEST_F(SpellTest, HealingMendsEveryOwnSideObjectInItsRadiusOfAnyKindAndNoEnemy) {
@@ -365,6 +400,18 @@ TEST_F(SpellTest, RageBoostsOwnSideObjectsOnceAndASecondRageDoesNotExtendTheBoos
     EXPECT_FALSE(own->damageBoostOn);
     EXPECT_FALSE(own->speedBoostOn);
     EXPECT_DOUBLE_EQ(own->damageMultiplier, 1.0);
+}
+
+TEST_F(SpellTest, ANegativePauseBetweenPulsesIsTakenAsNone) {
+    writeResource("json/SpellBase.json", R"({"SPE_1": {"radius": 2.0, "randomRadius": 1.0,
+        "timeBetweenStrikes": -80000000.0, "numberOfStrikes": 3}})");
+    JsonMgr::getInstance()->init();
+    SpellObject* spell = drop("SPE_1");
+    ASSERT_NE(spell, nullptr);
+    EXPECT_EQ(spell->stats.attackInterval, 0);
+    const Timeline t = follow(spell, 200);
+    EXPECT_EQ(t.pulses, (std::vector<int>{40, 41, 42}));
+    EXPECT_GT(t.gone, 0) << "it ends";
 }
 
 TEST_F(SpellTest, JumpLetsOwnWalkersCrossWallsAndLeavesEnemyWallsTranslucentOnlyWhileItLives) {
@@ -469,6 +516,25 @@ protected:
         for (const BattleObject* o : list()->getObjects()) EXPECT_NE(o->kind, BattleObject::KIND_SPELL);
     }
 };
+
+TEST_F(InstantSpellTest, ACellSpellIsNeverCastAtTheCentreNorAnInstantDroppedOnACell) {
+    // On a cell an instant would never end, and the battle with it.
+    for (const char* code : {"SPE_11", "SPE_12", "SPE_13", "ITB_1"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(battle->addSpell(code, kDropCell, 1, false, ATT), nullptr);
+    }
+    EXPECT_EQ(list()->getObjects().size(), 0u);
+    // At the centre a lightning would strike and be freed while its bullet still points at it.
+    const engine::Vec2 at = pointOf(BattleMgr::kCentreCell);
+    Figure* enemy = figure(at, 0, 0, BattleObject::KIND_DEFENCE, DEF);
+    battle->addToTroopList({"SPE_1", 1, 1});
+    battle->setTick(battle->getTick() + 5);
+    battle->addSpellOlympus("SPE_1", 1, ATT);
+    EXPECT_EQ(list()->getObjects().size(), 1u) << "no bullet";
+    ticks(20);
+    EXPECT_EQ(enemy->stats.hitPoints, enemy->stats.maxHitPoints);
+    EXPECT_EQ(battle->getDeploymentCount(), 1) << "the cast is still recorded";
+}
 
 TEST_F(InstantSpellTest, SuperHealingMendsEveryOwnSideObjectOnTheBattlefield) {
     const engine::Vec2 at = pointOf(kDropCell);

@@ -108,7 +108,6 @@ void TroopObject::create(const std::string& name) {
 
     BattleMgr* mgr = battle();
     const float height = avatar->getContentSize().height;
-    const float scale = static_cast<float>(MapMgr::scale);
     if (mgr->troopDamageBonus != 0) {
         stats.damage = clampToInt(stats.damage + stats.damage * mgr->troopDamageBonus / 100);
         if (mgr->troopDamageBonus > 0) addOtherEffect("DAMA_TROOP", 5, engine::Vec2(0, height / 4), kEffectZOrder);

@@ -137,6 +137,13 @@ std::vector<testing_support::HeadlessDeployment> fullBattleDeployments() {
     return out;
 }
 
+// Surrendered at the end of the fight's time unless it ends before; no checksum lines kept.
+void endOnTime(HeadlessBattleInput& input) {
+    input.autoEndTick = kFirstDrop + kFightTicks;
+    input.tickLimit = input.autoEndTick + BattleMgr::kResultDelayStars;
+    input.keepCheckSums = false;
+}
+
 HeadlessBattleInput fullBattleInput() {
     HeadlessBattleInput input;
     input.description = testing_support::makeSyntheticBattle(kBuildings, kFullCodes, kWalls);
@@ -145,9 +152,7 @@ HeadlessBattleInput fullBattleInput() {
     for (int k = 1; k <= kUnitKinds; ++k)
         input.description.army.emplace_back("ARM_" + std::to_string(k), (kUnits + kUnitKinds - 1) / kUnitKinds, 1);
     input.deployments = fullBattleDeployments();
-    input.autoEndTick = kFirstDrop + kFightTicks;
-    input.tickLimit = input.autoEndTick + BattleMgr::kResultDelayStars;
-    input.keepCheckSums = false;
+    endOnTime(input);
     return input;
 }
 
@@ -247,9 +252,7 @@ HeadlessBattleInput mixedBattleInput() {
         input.deployments.push_back(d);
     }
     for (const auto& [code, n] : counts) input.description.army.emplace_back(code, n, 1);
-    input.autoEndTick = kFirstDrop + kFightTicks;
-    input.tickLimit = input.autoEndTick + BattleMgr::kResultDelayStars;
-    input.keepCheckSums = false;
+    endOnTime(input);
     return input;
 }
 

@@ -45,21 +45,7 @@ void AirSweeper::beginAttackTarget() {
 void AirSweeper::createBullet() {
     // Only the target is asked for, not a figure of it: the push must not hang on the display.
     if (!target) return;
-    BattleData* list = BattleMgr::getInstance()->getBattleData();
-    if (!list) return;
-    shotPending = true;
-    bullet = Bullet::getABullet();
-    bullet->setType(bulletType, level);
-    bullet->stats.damage = stats.damage;
-    bullet->target = target;
-    bullet->attackStyle = attackStyle;
-    bullet->targetLayers = targetLayers;
-    bullet->side = side;
-    bullet->splashRadius = kGustCells * BaseInfo::WIDTH_CELL * MapMgr::scale;
-    bullet->stats.typeCode = typeCode;
-    bullet->fire(logicPoint(), DPoint{target->moving.x, target->moving.y}, shotDelay);
-    bullet->owner = this;
-    list->addObj(bullet);
+    fireBullet(kGustCells * BaseInfo::WIDTH_CELL * MapMgr::scale);
 }
 
 engine::Vec2 AirSweeper::getSourcePoint() const {

@@ -166,8 +166,12 @@ void BuildingDefenses::beginAttackTarget() {
 
 void BuildingDefenses::createBullet() {
     if (!target || state == STATE_DEAD || target->state == STATE_DEAD) return;
+    fireBullet(stats.splashRadius);
+}
+
+void BuildingDefenses::fireBullet(double splashRadius) {
     BattleData* list = BattleMgr::getInstance()->getBattleData();
-    if (!list) return;
+    if (!list || !target) return;
     shotPending = true;
     bullet = Bullet::getABullet();
     bullet->setType(bulletType, level);
@@ -176,7 +180,7 @@ void BuildingDefenses::createBullet() {
     bullet->attackStyle = attackStyle;
     bullet->targetLayers = targetLayers;
     bullet->side = side;
-    bullet->splashRadius = stats.splashRadius;
+    bullet->splashRadius = splashRadius;
     bullet->stats.typeCode = typeCode;
     bullet->fire(logicPoint(), DPoint{target->moving.x, target->moving.y}, shotDelay);
     bullet->owner = this;

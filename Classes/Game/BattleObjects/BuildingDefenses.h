@@ -69,6 +69,9 @@ public:
     int shotCounter = 0;
 
 protected:
+    // A pooled projectile filled from the defence with that splash, fired at the target from the
+    // logic point with the shot delay, owned and put in the object list.
+    void fireBullet(double splashRadius);
     // The muzzle flash "cannon_fire" at a point on the map.
     void playMuzzleFlash(const engine::Vec2& at) const;
     // The ground plate's position (the avatar's when the plate is missing).

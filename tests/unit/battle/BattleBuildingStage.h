@@ -53,6 +53,18 @@ inline const char* const kBattleRecords[][2] = {
     {"json/KingQueenBuilding.json", R"({"KQB_1": {"2": {"hitpoints": 161, "width": 3, "height": 3}}})"},
 };
 
+// An attacking unit standing on a battle cell; it has a health bar, so hits count.
+class StandingUnit : public BattleObject {
+public:
+    explicit StandingUnit(int onLayer) {
+        kind = KIND_UNIT;
+        side = SIDE_ATTACKER;
+        layer = onLayer;
+        stats.maxHitPoints = stats.hitPoints = 1000000;
+        createHealthBar("", "");
+    }
+};
+
 class BattleBuildingStage : public testing_support::AppFixture {
 protected:
     void SetUp() override {

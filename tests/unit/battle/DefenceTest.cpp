@@ -21,6 +21,8 @@
 
 namespace {
 
+using battle_testing::StandingUnit;
+
 constexpr int kSide = BattleMap::kSide;
 constexpr int G = BattleObject::LAYER_GROUND;
 constexpr int A = BattleObject::LAYER_AIR;
@@ -40,18 +42,6 @@ const char* const kDefenceBase = R"({
     "DEF_4": {"minRange": 0.0, "maxRange": 7, "attackSpeed": 1.0, "attackArea": 1, "attackRadius": 1.0},
     "DEF_5": {"minRange": 0.0, "maxRange": 10, "attackSpeed": 1.0, "attackArea": 0, "attackRadius": 0.0}
 })";
-
-// An attacking unit standing on a battle cell; it has a health bar, so hits count.
-class StandingUnit : public BattleObject {
-public:
-    explicit StandingUnit(int onLayer) {
-        kind = KIND_UNIT;
-        side = SIDE_ATTACKER;
-        layer = onLayer;
-        stats.maxHitPoints = stats.hitPoints = 1000000;
-        createHealthBar("", "");
-    }
-};
 
 class DefenceTest : public battle_testing::BattleBuildingStage {
 protected:

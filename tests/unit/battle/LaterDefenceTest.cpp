@@ -23,6 +23,8 @@
 
 namespace {
 
+using battle_testing::StandingUnit;
+
 constexpr int kSide = BattleMap::kSide;
 constexpr int G = BattleObject::LAYER_GROUND;
 constexpr int A = BattleObject::LAYER_AIR;
@@ -44,18 +46,6 @@ const char* const kBase = R"({
     "DEF_10": {"minRange": 0.0, "maxRange": 9, "attackSpeed": 0.2, "attackArea": 0, "attackRadius": 0.0},
     "DEF_11": {"minRange": 0.0, "maxRange": 15, "attackSpeed": 5.0, "attackArea": 0, "attackRadius": 0.0}
 })";
-
-// An attacking unit standing on a battle cell; it has a health bar, so hits count.
-class StandingUnit : public BattleObject {
-public:
-    explicit StandingUnit(int onLayer) {
-        kind = KIND_UNIT;
-        side = SIDE_ATTACKER;
-        layer = onLayer;
-        stats.maxHitPoints = stats.hitPoints = 1000000;
-        createHealthBar("", "");
-    }
-};
 
 class LaterDefenceTest : public battle_testing::BattleBuildingStage {
 protected:

@@ -154,7 +154,7 @@ TEST_F(MapObjectJobs, TheUpgradeDecision) {
         {"town hall too low", [](MapObjectJobs& t) { t.hall->level = 2; }, MapObject::kStateNormal, 50000, 0,
          "NOTIFY_TITLE_HALL_LEVEL", -1},
         {"no free builder",
-         [](MapObjectJobs& t) {
+         [](MapObjectJobs&) {
              MapObject* busy = testing_support::addObject<MapObject>(8, "DEF_1", MapObject::kStateUpgrading, 1);
              busy->canShowInfo = false;
              busy->duration = 600;
@@ -254,7 +254,9 @@ TEST_F(MapObjectJobs, FinishNowAsksOnlyAboveAHundredG) {
         EXPECT_EQ(sentCount(city_cmd::QUICK_FINISH), c.asks ? 0 : 1);
         const int price = Utility::getCostToBuyTime(c.secondsLeft).amount;
         EXPECT_EQ(money("coin"), c.asks ? c.coin : c.coin - price);
-        if (!c.asks) EXPECT_EQ(hut->workTargetId, 0);
+        if (!c.asks) {
+            EXPECT_EQ(hut->workTargetId, 0);
+        }
     }
 }
 
@@ -305,8 +307,9 @@ TEST_F(MapObjectJobs, CancelRefundsHalfWhenItFits) {
         EXPECT_EQ(sentCount(city_cmd::CANCEL_PLACING), c.cancelled ? 1 : 0);
         EXPECT_EQ(hut->workTargetId, c.cancelled ? 0 : object->id);
         EXPECT_EQ(object->level, 1);
-        if (!c.cancelled)
+        if (!c.cancelled) {
             EXPECT_EQ(testing_support::shownMessageBox().title, localizedText("NOTIFY_TITLE_UPGRADE_STORAGE"));
+        }
     }
 }
 
@@ -397,7 +400,9 @@ TEST_F(MapObjectJobs, TheUpgradeButtonOpensTheRightScreen) {
         }
         const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
         EXPECT_EQ(box.showing, !c.box.empty());
-        if (!c.box.empty()) EXPECT_EQ(box.title, localizedText(c.box));
+        if (!c.box.empty()) {
+            EXPECT_EQ(box.title, localizedText(c.box));
+        }
         EXPECT_EQ(sentCount(city_cmd::UPGRADE) + sentCount(city_cmd::UPGRADE_WALL), 0) << "asking sends nothing";
     }
 }

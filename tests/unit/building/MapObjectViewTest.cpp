@@ -150,7 +150,9 @@ TEST_F(MapObjectViewTest, FigureOverTileExceptArmyCampsAndTheSignOnlyWhereKindsS
         ASSERT_EQ(o->avatar->getParent(), o);
         EXPECT_EQ(o->avatar->getZOrder() - o->ground->getZOrder(), c.avatarDepth);
         ASSERT_EQ(o->upgradingSign != nullptr, c.hasSign);
-        if (o->upgradingSign) EXPECT_EQ(o->upgradingSign->isVisible(), c.signShown);
+        if (o->upgradingSign) {
+            EXPECT_EQ(o->upgradingSign->isVisible(), c.signShown);
+        }
     }
 }
 

@@ -167,7 +167,9 @@ TEST_F(StorageTownHall, AStorageShowsItsFillLevelInFourStages) {
         store->capacity = c.capacity;
         store->update();
         EXPECT_EQ(store->fillStage, c.stage);
-        if (store->avatar) EXPECT_EQ(store->avatar->getDirection(), c.stage);
+        if (store->avatar) {
+            EXPECT_EQ(store->avatar->getDirection(), c.stage);
+        }
     }
 }
 
@@ -379,9 +381,13 @@ TEST_F(StorageTownHall, TheNewLevelOpensTheSecondTutorialOrTheGiftDialog) {
         EXPECT_EQ(hall->level, c.level);
         EXPECT_EQ(data()->myInfo.townHallLevel, c.level);
         EXPECT_EQ(TutorialMgr::getInstance()->isDoing(), c.tutorial);
-        if (c.tutorial) EXPECT_EQ(TutorialMgr::getInstance()->getStep2(), 1);
+        if (c.tutorial) {
+            EXPECT_EQ(TutorialMgr::getInstance()->getStep2(), 1);
+        }
         EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->isShowing(), c.giftLevel != 0);
-        if (c.giftLevel) EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->getLevel(), c.giftLevel);
+        if (c.giftLevel) {
+            EXPECT_EQ(UpgradeTHGiftDialog::getInstance()->getLevel(), c.giftLevel);
+        }
         data()->removeBuilding(hall);
     }
 }

@@ -282,7 +282,9 @@ TEST_F(CityWalkers, OnlyStandingTicksCountTowardTheNextWander) {
     while (troop->getCurrentAction() == Avatar::RUN && walked < 3000) {
         troop->loop();
         ++walked;
-        if (troop->getCurrentAction() == Avatar::RUN) ASSERT_EQ(troop->idleTicks, 5) << "tick " << walked;
+        if (troop->getCurrentAction() == Avatar::RUN) {
+            ASSERT_EQ(troop->idleTicks, 5) << "tick " << walked;
+        }
     }
     ASSERT_GT(walked, 30) << "a long walk";
     // The tick it stops on is its first standing one.
@@ -583,7 +585,9 @@ TEST_F(CityWalkers, ABuilderSentHomeGoesWhenItReachesItsHutAndTheHutStaysTakenUn
     while (listedBuilder(builder.get()) && ticks < 3000) {
         builder->loop();
         ++ticks;
-        if (listedBuilder(builder.get())) ASSERT_EQ(builder->getCurrentAction(), Avatar::RUN) << ticks;
+        if (listedBuilder(builder.get())) {
+            ASSERT_EQ(builder->getCurrentAction(), Avatar::RUN) << ticks;
+        }
     }
     EXPECT_GT(ticks, 30);
     EXPECT_FALSE(listedBuilder(builder.get()));

@@ -41,11 +41,29 @@ const std::vector<std::string> kCodes = {"DEF_1", "DEF_2", "DEF_3", "RES_1", "RE
 using testing_support::HeadlessBattle;
 using testing_support::HeadlessBattleInput;
 
+// A benchmark's process for its runs: clean, in a folder of its own, its log lines (a battle with
+// no server drops a message every 300 ticks) not measured; put back and the folder removed at the
+// end.
+class BenchStage {
+public:
+    BenchStage() : folder_(HeadlessBattle::stageProcess()), previous_(engine::setLogSink([](const std::string&) {})) {}
+    ~BenchStage() {
+        testing_support::resetProcessState();
+        engine::setLogSink(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    BenchStage(const BenchStage&) = delete;
+    BenchStage& operator=(const BenchStage&) = delete;
+
+private:
+    std::string folder_;
+    engine::LogSink previous_;
+};
+
 // state.range(0): 1 keeps the checksum line of every tick, as the tests do.
 void BM_Battle(benchmark::State& state) {
-    const std::string folder = HeadlessBattle::stageProcess();
-    // The battle's log lines (a dropped message every 300 ticks with no server) are not measured.
-    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    const BenchStage stage;
     HeadlessBattleInput input;
     input.description = testing_support::makeSyntheticBattle(kBuildings, kCodes, kWalls);
     input.keepCheckSums = state.range(0) != 0;
@@ -66,10 +84,6 @@ void BM_Battle(benchmark::State& state) {
     state.counters["objects"] = data ? static_cast<double>(data->getObjects().size()) : 0;
     state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;
     state.SetItemsProcessed(ticks);
-    testing_support::resetProcessState();
-    engine::setLogSink(previous);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_Battle)->ArgName("checksums")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -159,8 +173,7 @@ HeadlessBattleInput fullBattleInput() {
 // state.range(0): 1 installs the section meter (its clock reads cost time: the speed is the
 // figure of meter:0).
 void BM_FullBattle(benchmark::State& state) {
-    const std::string folder = HeadlessBattle::stageProcess();
-    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    const BenchStage stage;
     const HeadlessBattleInput input = fullBattleInput();
     SectionMeter meter;
     const bool metered = state.range(0) != 0;
@@ -190,10 +203,6 @@ void BM_FullBattle(benchmark::State& state) {
         state.counters["scan_share"] = meter.seconds(BattleMeter::TARGET_SCAN) / played;
     }
     state.SetItemsProcessed(ticks);
-    testing_support::resetProcessState();
-    engine::setLogSink(previous);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_FullBattle)->ArgName("meter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -257,11 +266,9 @@ HeadlessBattleInput mixedBattleInput() {
 }
 
 void BM_MixedBattle(benchmark::State& state) {
-    const std::string folder = HeadlessBattle::stageProcess();
-    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    const BenchStage stage;
     const HeadlessBattleInput input = mixedBattleInput();
     long long ticks = 0;
-    size_t objectsAtEnd = 0, unitKinds = 0, spellKinds = 0;
     testing_support::HeadlessOutcome last;
     for (auto _ : state) {
         state.PauseTiming();
@@ -270,31 +277,27 @@ void BM_MixedBattle(benchmark::State& state) {
         const testing_support::HeadlessResult result = HeadlessBattle::play(input);
         ticks += result.loops;
         last = result.outcome;
-        if (const BattleData* data = BattleMgr::getInstance()->getBattleData()) {
-            objectsAtEnd = std::max(objectsAtEnd, data->getObjects().size() + data->getObjectsToDelete().size());
-            // What the battle held, summons and spells included, to show the mix was fought.
-            std::set<std::string> units, spells;
-            for (const auto* list : {&data->getObjects(), &data->getObjectsToDelete()})
-                for (const BattleObject* o : *list) {
-                    if (o->kind == BattleObject::KIND_UNIT) units.insert(o->typeCode);
-                    if (o->kind == BattleObject::KIND_SPELL) spells.insert(o->typeCode);
-                }
-            unitKinds = units.size();
-            spellKinds = spells.size();
-        }
         benchmark::DoNotOptimize(result.outcome.endTick);
     }
     state.counters["end_reason"] = last.endReason;
     state.counters["percent"] = last.percent;
+    // What the last battle held at its end, summons and spells included, to show the mix was
+    // fought (counted outside the timing).
+    std::set<std::string> units, spells;
+    size_t objectsAtEnd = 0;
+    if (const BattleData* data = BattleMgr::getInstance()->getBattleData()) {
+        objectsAtEnd = data->getObjects().size() + data->getObjectsToDelete().size();
+        for (const auto* list : {&data->getObjects(), &data->getObjectsToDelete()})
+            for (const BattleObject* o : *list) {
+                if (o->kind == BattleObject::KIND_UNIT) units.insert(o->typeCode);
+                if (o->kind == BattleObject::KIND_SPELL) spells.insert(o->typeCode);
+            }
+    }
     state.counters["objects_at_end"] = static_cast<double>(objectsAtEnd);
-    state.counters["unit_kinds"] = static_cast<double>(unitKinds);
-    state.counters["spell_kinds"] = static_cast<double>(spellKinds);
+    state.counters["unit_kinds"] = static_cast<double>(units.size());
+    state.counters["spell_kinds"] = static_cast<double>(spells.size());
     state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;
     state.SetItemsProcessed(ticks);
-    testing_support::resetProcessState();
-    engine::setLogSink(previous);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_MixedBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

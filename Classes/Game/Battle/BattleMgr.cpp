@@ -16,7 +16,9 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleGuiEnd.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
+#include "Game/GUIs/Battle/BattleTroopGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
@@ -178,10 +180,12 @@ BattleMgr::~BattleMgr() {
     clearPending();
     delete battleData;
     if (gui) gui->release();
+    if (resultScreen) resultScreen->release();
 }
 
 void BattleMgr::instanceEnding() {
     if (gui) gui->removeFromParentAndCleanup(true);
+    if (resultScreen) resultScreen->removeFromParentAndCleanup(true);
 }
 
 void BattleMgr::clearPending() {
@@ -226,6 +230,12 @@ void BattleMgr::initGui() {
 BattleTopCenterGui* BattleMgr::topCenter() const { return gui ? gui->getTopCenter() : nullptr; }
 
 BattleBottomRightGui* BattleMgr::bottomRight() const { return gui ? gui->getBottomRight() : nullptr; }
+
+BattleTroopGui* BattleMgr::troopBar() const { return gui ? gui->getTroopBar() : nullptr; }
+
+void BattleMgr::refreshTroopBar() {
+    if (BattleTroopGui* bar = troopBar()) bar->setInfoTroop(&army);
+}
 
 void BattleMgr::takeMapTouches(bool battle) {
     // In a battle the battle map reads the taps and hands each touch on to the city map.
@@ -426,10 +436,13 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
         deployEnabled = false;
     }
     if (state == 16) hasAresSword = !battle.texts.empty();
+    if (stateIn(state, {1, 5, 8, 10, 13, 15, 16})) refreshTroopBar();
 
     if (olympusGod >= 0) {
         olympusTroops = battle.olympusTroops;
         hasOlympusTroops = !olympusTroops.empty();
+        if (hasOlympusTroops)
+            if (BattleTroopGui* bar = troopBar()) bar->setOlympusPackTroop();
     }
 
     // The clouds open with the city controller's loading display; analytics are not sent here.
@@ -1115,11 +1128,13 @@ bool BattleMgr::subTroop(const std::string& code, int n) {
         if (code != o.code) continue;
         if (!(this->*o.flag)) break;
         this->*o.flag = false;
+        if (BattleTroopGui* bar = troopBar()) bar->subTroop(code, 1);
         return true;
     }
     for (TroopStruct& t : army) {
         if (t.type == code && t.count >= n) {
             t.count -= n;
+            if (BattleTroopGui* bar = troopBar()) bar->subTroop(code, n);
             return true;
         }
     }
@@ -1143,10 +1158,12 @@ void BattleMgr::addToTroopList(const TroopStruct& troop) {
     for (TroopStruct& t : army) {
         if (t.type == troop.type && t.level == troop.level) {
             t.count += troop.count;
+            refreshTroopBar();
             return;
         }
     }
     army.push_back(troop);
+    refreshTroopBar();
 }
 
 void BattleMgr::addListTroopDrop(const std::string& code, int, int level) {

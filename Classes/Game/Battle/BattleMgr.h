@@ -19,6 +19,8 @@ class BattleData;
 class BattleBottomRightGui;
 class BattleGui;
 class BattleTopCenterGui;
+class BattleTroopGui;
+class BattleGuiEnd;
 class BattleObject;
 class BuildingObject;
 class CmdSendAddTroop;
@@ -181,6 +183,8 @@ public:
     int getResultDelay() const { return resultDelay; }
     BattleData* getBattleData() const { return battleData; }
     BattleGui* getGui() const { return gui; }
+    // The result screen, kept between battles once made; null before the first result.
+    BattleGuiEnd* getResultScreen() const { return resultScreen; }
     const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
     // The sequence of the deployment sent as 9002 and not answered yet; -1 when none.
     int getSequenceInFlight() const { return sequenceInFlight; }
@@ -286,11 +290,15 @@ protected:
     // The HUD's panels, or null before initGui.
     BattleTopCenterGui* topCenter() const;
     BattleBottomRightGui* bottomRight() const;
+    BattleTroopGui* troopBar() const;
+    // The army bar shows the army list again.
+    void refreshTroopBar();
     // One staggered drop queue's tick.
     void stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side);
 
-    BattleData* battleData = nullptr; // owned
-    BattleGui* gui = nullptr;         // one reference
+    BattleData* battleData = nullptr;     // owned
+    BattleGui* gui = nullptr;             // one reference
+    BattleGuiEnd* resultScreen = nullptr; // one reference, or null
     bool running = false;
     bool ended = false;
     int endReason = 0;

@@ -46,7 +46,7 @@ public:
     Node* getParent() const { return parent_; }
     void setParent(Node* parent) { parent_ = parent; }
 
-    void setTag(int tag) { tag_ = tag; }
+    virtual void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }

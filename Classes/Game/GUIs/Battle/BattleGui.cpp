@@ -4,6 +4,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
+#include "Game/GUIs/Battle/BattleTroopGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 
 namespace {
@@ -13,7 +14,12 @@ constexpr int kPanelZ = 2;
 bool BattleGui::init() { return engine::Layer::init(); }
 
 void BattleGui::initGUI() {
-    // The army bar, the loot panel and the buttons come with their own screens.
+    // The loot panel and the buttons come with their own screens.
+    if (!troopBar) {
+        troopBar = BattleTroopGui::create();
+        troopBar->initGui();
+        addChild(troopBar);
+    }
     if (!topCenter) {
         topCenter = BattleTopCenterGui::create();
         addChild(topCenter, kPanelZ);

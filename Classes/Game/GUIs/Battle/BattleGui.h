@@ -9,6 +9,7 @@
 
 class BattleBottomRightGui;
 class BattleTopCenterGui;
+class BattleTroopGui;
 
 class BattleGui : public engine::Layer, public CloseCallBack {
 public:
@@ -40,8 +41,10 @@ public:
 
     BattleTopCenterGui* getTopCenter() const { return topCenter; }
     BattleBottomRightGui* getBottomRight() const { return bottomRight; }
+    BattleTroopGui* getTroopBar() const { return troopBar; }
 
 protected:
+    BattleTroopGui* troopBar = nullptr;          // a child
     BattleTopCenterGui* topCenter = nullptr;     // a child
     BattleBottomRightGui* bottomRight = nullptr; // a child
     bool searching = false;

@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/PlatformUtil.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
@@ -24,7 +25,8 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
 int battleInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveBattleInfo> x(p);
-    if (x.ok()) BattleMgr::getInstance()->onGetBattleInfo(x.r.description);
+    // A broken body reaches no one: the search's own wait runs out instead.
+    if (x.whole) MatchSearch::getInstance()->onAnswer(x.code(), x.ok() ? &x.r.description : nullptr);
     engine::log("=========CMD_REQUEST_BATTLE_INFO respond=========");
     return x.code();
 }

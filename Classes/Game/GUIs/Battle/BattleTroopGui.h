@@ -1,0 +1,49 @@
+#pragma once
+// The army bar at the bottom of the battle screen: one slot per troop, spell and hero of the
+// attacking army, the clan-castle slot, the Olympus pack's slot, then empty slots, in a
+// horizontal scroll view. Tapping a slot chooses what the next tap on the map deploys.
+#include "Game/Data/TroopStruct.h"
+#include "engine/nodes/Layer.h"
+
+#include <string>
+#include <vector>
+
+class BattleTroopItem;
+namespace engine {
+class Sprite;
+}
+
+class BattleTroopGui : public engine::Layer {
+public:
+    static BattleTroopGui* create() { return engine::create<BattleTroopGui>(); }
+    std::string typeName() const override { return "BattleTroopGui"; }
+    bool init() override;
+    ~BattleTroopGui() override;
+
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/BattleTroopGui.json";
+    // At least this many slots, whatever the army.
+    static constexpr int kLeastSlots = 15;
+
+    virtual void initGui();
+    // Rebuilds the bar from the battle manager's army list (super spells are moved to its end,
+    // their counts capped, and go to the Olympus panel instead of a slot).
+    virtual void setInfoTroop(std::vector<TroopStruct>* list);
+    virtual void onItemClick(int index);
+    // Every slot of that code loses n units.
+    virtual void subTroop(const std::string& code, int n);
+    virtual void setOlympusPackTroop();
+    virtual void removeAllItem();
+    // Switches the scroll view's touches (off while the display is hidden).
+    virtual void setScrollTouchEnabled(bool enabled);
+
+    const std::vector<BattleTroopItem*>& getItems() const { return items; }
+    int getFilledCount() const { return filledCount; }
+    // The slot the selection frame is on, -1 when none.
+    int getSelectedIndex() const { return selectedIndex; }
+
+protected:
+    std::vector<BattleTroopItem*> items; // each holds one reference
+    engine::Sprite* selection = nullptr; // retained
+    int filledCount = 0;
+    int selectedIndex = -1;
+};

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Writes the sample layouts of the battle and match-finding screens under
+resources/tarn_gui/NewProject/ (the widget-tree JSON the layout reader reads). Standard library
+only; run from anywhere: python3 scripts/make_layouts.py. Each screen's layouts come from its own
+function below; the helpers give every widget the options the reader needs (a visible, opaque
+widget with its name, place, size and anchor)."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "tarn_gui", "NewProject")
+DESIGN = (1136, 640)
+
+
+def widget(classname, name, x=0, y=0, w=0, h=0, children=(), anchor=(0.5, 0.5), touch=False, visible=True,
+           tag=0, **options):
+    o = {"name": name, "x": x, "y": y, "width": w, "height": h, "tag": tag, "touchAble": touch,
+         "visible": visible, "ZOrder": 0, "colorR": 255, "colorG": 255, "colorB": 255, "opacity": 255,
+         "anchorPointX": anchor[0], "anchorPointY": anchor[1]}
+    o.update(options)
+    return {"classname": classname, "options": o, "children": list(children)}
+
+
+def picture(path):
+    # A frame of a loaded sheet, else a file (a missing one is drawn as a box).
+    return {"resourceType": 1, "path": path}
+
+
+def panel(name, x=0, y=0, w=0, h=0, children=(), anchor=(0, 0), **options):
+    return widget("Panel", name, x, y, w, h, children, anchor, clipAble=False, layoutType=0,
+                  backGroundImageData=None, colorType=0, bgColorOpacity=0, **options)
+
+
+def image(name, path, x=0, y=0, children=(), **options):
+    return widget("ImageView", name, x, y, 0, 0, children, fileNameData=picture(path), **options)
+
+
+def label(name, text="", x=0, y=0, size=20, children=(), **options):
+    return widget("Label", name, x, y, 0, 0, children, text=text, fontSize=size, fontName="Arial", **options)
+
+
+def button(name, path, x=0, y=0, tag=0, children=(), **options):
+    return widget("Button", name, x, y, 0, 0, children, touch=True, tag=tag, normalData=picture(path),
+                  pressedData=picture(path), disabledData=picture(path), scale9Enable=False, **options)
+
+
+def scroll(name, x, y, w, h, inner_w, inner_h, direction, children=(), **options):
+    # direction: 1 vertical, 2 horizontal
+    return widget("ScrollView", name, x, y, w, h, children, anchor=(0, 0), innerWidth=inner_w,
+                  innerHeight=inner_h, direction=direction, bounceEnable=True, clipAble=True,
+                  backGroundImageData=None, colorType=0, bgColorOpacity=0, **options)
+
+
+def loading_bar(name, path, x=0, y=0, percent=100, **options):
+    return widget("LoadingBar", name, x, y, 0, 0, texture=path, textureData=picture(path), percent=percent,
+                  direction=0, **options)
+
+
+def document(root, textures=()):
+    return {"version": "1.0.0.0", "designWidth": DESIGN[0], "designHeight": DESIGN[1], "textures": list(textures),
+            "widgetTree": root, "animation": {"classname": None, "name": "AnimationManager", "actionlist": []}}
+
+
+# ---- one function per screen family: {file name: document} --------------------------------------
+
+def battle_hud_layouts():
+    return {}
+
+
+def army_bar_layouts():
+    return {}
+
+
+def result_layouts():
+    return {}
+
+
+def find_match_layouts():
+    return {}
+
+
+FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts)
+
+
+def main():
+    for family in FAMILIES:
+        for name, doc in family().items():
+            path = os.path.join(ROOT, name)
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(doc, f, indent=1, ensure_ascii=False)
+                f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -5,6 +5,7 @@
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
+#include "Game/GUIs/Event/OlympusBattleGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 
 namespace {
@@ -19,6 +20,10 @@ void BattleGui::initGUI() {
         troopBar = BattleTroopGui::create();
         troopBar->initGui();
         addChild(troopBar);
+    }
+    if (!olympusPanel) {
+        olympusPanel = OlympusBattleGui::create();
+        addChild(olympusPanel);
     }
     if (!topCenter) {
         topCenter = BattleTopCenterGui::create();

@@ -10,6 +10,7 @@
 class BattleBottomRightGui;
 class BattleTopCenterGui;
 class BattleTroopGui;
+class OlympusBattleGui;
 
 class BattleGui : public engine::Layer, public CloseCallBack {
 public:
@@ -42,9 +43,11 @@ public:
     BattleTopCenterGui* getTopCenter() const { return topCenter; }
     BattleBottomRightGui* getBottomRight() const { return bottomRight; }
     BattleTroopGui* getTroopBar() const { return troopBar; }
+    OlympusBattleGui* getOlympusPanel() const { return olympusPanel; }
 
 protected:
     BattleTroopGui* troopBar = nullptr;          // a child
+    OlympusBattleGui* olympusPanel = nullptr;    // a child
     BattleTopCenterGui* topCenter = nullptr;     // a child
     BattleBottomRightGui* bottomRight = nullptr; // a child
     bool searching = false;

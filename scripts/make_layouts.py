@@ -63,7 +63,71 @@ def document(root, textures=()):
 # ---- one function per screen family: {file name: document} --------------------------------------
 
 def battle_hud_layouts():
-    return {}
+    w, h = DESIGN
+    center = panel("panel", 0, 0, w, h, [
+        label("label_Text", "", w / 2, h - 20, 18),
+        label("label_Time", "", w / 2, h - 48, 28),
+        label("label_Effect_Theme", "", w / 2, h - 78, 16, visible=False),
+    ])
+    rows = [
+        # The rows from the top: loot first, then dark elixir, seeds and trophies close up.
+        panel("dElixir_panel", 0, 84, 220, 26, [
+            image("image_DarkElixir", "dark_elixir_battle.png", 14, 13),
+            label("label_DarkElixir", "0", 40, 13, 20, anchor=(0, 0.5)),
+        ]),
+        panel("panel_seed", 0, 56, 220, 26, [
+            image("seed_vip", "seed_vip.png", 14, 13),
+            image("seed_normal", "seed_normal.png", 14, 13),
+            label("label_Seed", "0", 40, 13, 20, anchor=(0, 0.5)),
+        ]),
+        panel("trophy_panel", 0, 0, 220, 54, [
+            image("image_TrophyWin", "trophy_battle.png", 14, 40),
+            label("label_TrophyWin", "0", 40, 40, 20, anchor=(0, 0.5)),
+            label("label_Text2", "", 14, 26, 14, anchor=(0, 0.5)),
+            image("image_TrophyLost", "trophy_battle.png", 14, 12),
+            label("label_TrophyLost", "0", 40, 12, 20, anchor=(0, 0.5)),
+        ]),
+    ]
+    top_left = panel("panel", 0, 0, 300, 290, [
+        label("label_Name", "", 10, 270, 22, anchor=(0, 0.5)),
+        panel("panelRes", 0, 112, 300, 150, [
+            label("get_loot_label", "", 10, 140, 16, anchor=(0, 0.5)),
+            panel("panel_normal", 0, 64, 300, 64, [
+                image("image_Elixir", "elixir_battle.png", 14, 14),
+                label("label_Elixir", "0", 40, 14, 20, anchor=(0, 0.5)),
+            ]),
+            image("image_Gold", "gold_battle.png", 14, 112),
+            label("label_Gold", "0", 40, 112, 20, anchor=(0, 0.5)),
+            image("image_Uranium", "uranium_battle.png", 14, 112, visible=False),
+            label("label_Uranium", "0", 40, 112, 20, anchor=(0, 0.5), visible=False),
+        ]),
+        panel("infoPanel", 0, 0, 300, 112, rows),
+        panel("panelOlympus", 0, 112, 300, 150, [
+            image("buff_dam", "buff_damage.png", 14, 100),
+            label("buff_dam_value", "0%", 40, 100, 20, anchor=(0, 0.5)),
+            image("buff_speed", "buff_speed.png", 14, 60),
+            label("buff_speed_value", "0", 40, 60, 20, anchor=(0, 0.5)),
+        ], visible=False),
+    ])
+    bottom_right = panel("panel", 0, 0, w, h, [
+        image("bgImage", "bg_star_battle.png", w - 120, 70, [
+            image("imageStar1", "star_battle.png", -50, 0),
+            image("imageStar2", "star_battle.png", 0, 0),
+            image("imageStar3", "star_battle.png", 50, 0),
+        ]),
+        label("labelText1", "", w - 120, 130, 16),
+        label("labelPercent", "0%", w - 120, 108, 24),
+    ])
+    bar = panel("panel", 0, 0, 200, 40, [
+        label("labelLevel", "1", 16, 20, 18),
+        loading_bar("black_hp_bar", "black_hp_bar.png", 116, 20),
+    ])
+    return {
+        "BattleGui_Center.json": document(center),
+        "BattleGui_TopLeft.json": document(top_left),
+        "BattleGui_BottomRight.json": document(bottom_right),
+        "Black_Progress_Bar.json": document(bar),
+    }
 
 
 def army_bar_layouts():

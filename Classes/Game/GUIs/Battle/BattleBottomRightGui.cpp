@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "Engine/Utility/Utility.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILayer.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr int kStars = 3;
 constexpr float kStarRaise = 80.f;
+constexpr int kSparkles = 3;
 } // namespace
 
 bool BattleBottomRightGui::init() {
@@ -93,4 +95,21 @@ void BattleBottomRightGui::playEffectStar(int n) {
 
 void BattleBottomRightGui::onEffectStarFinish(engine::Node* /*star*/) {
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->onEffectStarFinish();
+}
+
+void BattleBottomRightGui::scaleInFinish(engine::Node* /*node*/, engine::Node* target) {
+    if (!target || !target->getParent()) return;
+    const float scale = target->getScale();
+    for (int i = 0; i < kSparkles; ++i) {
+        engine::Sprite* sparkle = engine::Sprite::create("starmini.png");
+        if (!sparkle) return;
+        // Where each sparkle shows is only for the eye.
+        const float dx = static_cast<float>(Utility::randomBetween(-10, 50)) * scale;
+        const float dy = static_cast<float>(Utility::randomBetween(-40, 10)) * scale;
+        sparkle->setPosition(target->getPosition() + engine::Vec2(dx, dy));
+        target->getParent()->addChild(sparkle);
+        sparkle->runAction(engine::Sequence::create(
+            {engine::Spawn::create({engine::ScaleTo::create(0.5f, 0.2f * scale), engine::FadeOut::create(0.5f)}),
+             engine::RemoveSelf::create()}));
+    }
 }

@@ -26,6 +26,8 @@ public:
     // The star flies to its place; at the end the battle manager hears of it and the star goes.
     virtual void playEffectStar(int n);
     virtual void onEffectStarFinish(engine::Node* star);
+    // A sparkle of three small stars around the target node.
+    virtual void scaleInFinish(engine::Node* node, engine::Node* target);
 
     // Where a star's flight ends: the star image's place on the panel.
     engine::Vec2 starPlace(int n) const;

@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "widgets/UILabel.h"
@@ -86,7 +87,16 @@ void BattleTopCenterGui::updateEffectTheme() {
     const BattleMgr* battle = BattleMgr::getCurInstance();
     const int theme = battle ? battle->theme : 0;
     const bool shown = GameDataMgr::gameState == 1 && theme > 0;
+    themeText.clear();
+    if (theme > 0) {
+        const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
+        // Built piece by piece: the localised buff name is shown, never read as a format.
+        const long long strength = record.buff < 0 ? -static_cast<long long>(record.buff) : record.buff;
+        themeText = localizedText(record.typeBuff) + ": " + std::to_string(strength) + "%";
+    }
     if (!root) return;
-    // The theme's buff text comes with the theme records' screens; only its visibility here.
-    if (CustomExt::UIWidget* label = root->getChildByName("label_Effect_Theme")) label->setVisible(shown);
+    auto* label = dynamic_cast<CustomExt::UILabel*>(root->getChildByName("label_Effect_Theme"));
+    if (!label) return;
+    label->setVisible(shown);
+    if (theme > 0) label->setText(themeText);
 }

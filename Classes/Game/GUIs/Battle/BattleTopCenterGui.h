@@ -40,6 +40,8 @@ public:
     const std::string& getTimeText() const { return timeText; }
     // The caption's key ("START_AFTER" or "END_AFTER").
     const std::string& getCaption() const { return captionText; }
+    // The theme's buff text ("" without a theme).
+    const std::string& getThemeText() const { return themeText; }
 
 protected:
     void start(int seconds, int countdownKind, const char* caption);
@@ -54,4 +56,5 @@ protected:
     std::string timeText;
     long long shownSeconds = -1; // the seconds timeText shows; -1 before the first
     std::string captionText;
+    std::string themeText;
 };

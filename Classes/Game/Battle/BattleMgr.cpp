@@ -14,10 +14,12 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
+#include "Game/GUIs/Battle/BattleTopLeftGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
@@ -423,7 +425,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     hasClanTroops = !clanTroops.empty();
     defenderHasClanTroops = !defenderClanTroops.empty();
 
-    // The rock-maze shop, the clan-war panel and the Ares sword's pulse come with their screens.
+    // The clan-war panel comes with its screen.
     if (stateIn(state, {1, 10, 13, 15, 16})) {
         if (gui) {
             gui->showBattleGui();
@@ -432,10 +434,21 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     } else if (state == 5) {
         if (gui) gui->showBattleGui();
     } else if (state == 8) {
-        if (gui) gui->showBattleGui();
+        if (gui) {
+            gui->showBattleGui();
+            gui->showRockMazeBattleGui();
+        }
         deployEnabled = false;
     }
-    if (state == 16) hasAresSword = !battle.texts.empty();
+    if (state == 16) {
+        hasAresSword = !battle.texts.empty();
+        if (gui) gui->showAresSword(true, hasAresSword);
+    }
+    if (stateIn(state, {1, 5, 8, 10, 13, 15, 16}))
+        if (BattleTopLeftGui* panel = gui ? gui->getTopLeft() : nullptr) {
+            panel->setInfo(defenderName, lootGold, lootElixir, trophiesWin, trophiesLose, lootDarkElixir);
+            panel->checkToShowDarkElixir();
+        }
     if (stateIn(state, {1, 5, 8, 10, 13, 15, 16})) refreshTroopBar();
 
     if (olympusGod >= 0) {
@@ -478,8 +491,21 @@ void BattleMgr::addObjectToBattle(BuildingObject* building) {
 }
 
 void BattleMgr::setTownHall(const BattleBuilding& record) {
-    // The rose and goat rewards come with their events' battle screens.
     addObjectToBattle(makeBuilding<TownHall>(record));
+    // The event rewards: a stronger defender gives more.
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const int own = data->myInfo.townHallLevel;
+    BattleTopLeftGui* panel = gui ? gui->getTopLeft() : nullptr;
+    if (data->isRoseEvent()) {
+        const long long missing = static_cast<long long>(EventConfig::roseEventMaxSeed) - data->roseEventFirstValue;
+        const int earned = own > record.level ? 1 : (own < record.level ? 3 : 2);
+        roseSeeds = missing <= 0 ? 0 : static_cast<int>(std::min<long long>(earned, missing));
+        if (panel) panel->updateRoseSeed();
+    }
+    if (data->isGoatEvent()) {
+        goatFood = own > record.level ? 1 : 2;
+        if (panel) panel->updateFoodReceive();
+    }
 }
 
 void BattleMgr::setWall(const BattleBuilding& record) {
@@ -604,6 +630,7 @@ void BattleMgr::startBattle() {
     if (battleState != 5)
         if (BattleTopCenterGui* clock = topCenter()) clock->startBattle();
     if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(true);
+    if (gui) gui->setNextButtonVisible(false);
     gold = elixir = darkElixir = 0;
     if (battleState != 16) showPercenLifeGui();
 }
@@ -757,8 +784,18 @@ void BattleMgr::showBattleGuis() {
     const int state = GameDataMgr::gameState;
     gui->setVisible(true);
     gui->setEndButtonEnabled(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
+    // The rock maze ends through its own screen.
+    gui->setEndButtonVisible(stateIn(state, {1, 5, 10, 13, 15, 16}));
+    if (BattleTroopGui* bar = troopBar()) bar->setVisible(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
+    if (BattleTopLeftGui* panel = gui->getTopLeft()) {
+        panel->setVisible(stateIn(state, {1, 5, 8, 10, 15, 16}));
+        panel->showGui(stateIn(state, {1, 15, 16}));
+    }
     if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(stateIn(state, {1, 10, 13, 15, 16}));
     if (BattleBottomRightGui* panel = bottomRight()) panel->hide();
+    gui->setNextButtonVisible(state == 1 && !hideNext);
+    // Enabled and pulsing once the description says whether the sword came along.
+    gui->showAresSword(state == 16, false);
 }
 
 void BattleMgr::showBattleGuiEnd(int) {
@@ -775,7 +812,10 @@ void BattleMgr::showResultBattle(int flag) {
     showBattleGuiEnd(flag);
 }
 
-void BattleMgr::showGoHome(bool show) { goHomeShown = show; }
+void BattleMgr::showGoHome(bool show) {
+    goHomeShown = show;
+    if (gui) gui->setHomeButtonVisible(show);
+}
 
 void BattleMgr::hideAllGui() {
     if (gui) gui->hideBattleGui();

@@ -5,6 +5,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/MatchSearch.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/GameProviders.h"
+#include "Game/Screens/GameScreen.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
@@ -433,6 +437,49 @@ TEST_F(BattleHud, TheHomeButtonFollowsTheBattleManager) {
     EXPECT_TRUE(gui()->isHomeShown());
     battle->showGoHome(false);
     EXPECT_FALSE(gui()->isHomeShown());
+}
+
+// The whole game screen, clouds and all.
+class BattleHudOnGameScreen : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        installGameProviders();
+        ServerCommunication::sendObserver = [](const CPacket&) {};
+        search = MatchSearch::makeInstanceAs<WatchedSearch>();
+        auto* screen = GameScreen::create();
+        fr::GuiMgr::shared()->addScreen(screen, 2);
+        fr::GuiMgr::shared()->addScreen(fr::Screen::create(), 1);
+        fr::GuiMgr::shared()->viewScreenById(1, -1, false);
+        screen->initGame();
+        MapMgr::getInstance()->initMap();
+        CityMgr::getInstance()->initCityGui();
+        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+        step(1.f / 60);
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
+    }
+    WatchedSearch* search = nullptr;
+};
+
+TEST_F(BattleHudOnGameScreen, TheSearchGoesOutOnceTheCloudsHaveClosed) {
+    ASSERT_NE(CityMgr::getInstance()->getLoadingGui(), nullptr);
+    BattleMgr* battle = BattleMgr::getInstance();
+    GameDataMgr* data = GameDataMgr::getInstance();
+    GameDataMgr::gameState = 1;
+    BattleDescription d;
+    d.opponentName = "Bob";
+    battle->onGetBattleInfo(d);
+    BattleGui* gui = battle->getGui();
+    data->myInfo.gold = gui->getSearchCost() + 5;
+    gui->onButtonClick(gui->getNextButton(), 0);
+    EXPECT_EQ(search->payments, std::vector<int>{gui->getSearchCost()});
+    EXPECT_TRUE(search->sends.empty()) << "sent before the clouds closed";
+    runFor(LoadingGui::kSlideSeconds + 0.2);
+    ASSERT_EQ(search->sends.size(), 1u);
+    EXPECT_EQ(search->sends[0], std::make_pair(0, 0));
 }
 
 // The panel alone, with texts of the test's own.

@@ -234,6 +234,39 @@ TEST_F(BattleHud, TheBetterSeedNeedsMoreTrophiesThanTheRange) {
     }
 }
 
+TEST_F(BattleHud, TheTownHallSetsTheEventRewardsShown) {
+    EventConfig::roseEventMaxSeed = 10;
+    const struct {
+        int ownLevel; // against a defender of level 2
+        int collected;
+        int seeds;
+        int food;
+    } cases[] = {
+        {3, 0, 1, 1}, {2, 0, 2, 2}, {1, 0, 3, 2}, {1, 8, 2, 2}, {1, 10, 0, 2}, {1, 12, 0, 2},
+    };
+    for (const bool goat : {false, true}) {
+        EventConfig::roseEventStart = goat ? 0 : 1;
+        EventConfig::roseEventEnd = goat ? 0 : INT_MAX;
+        EventConfig::goatEventStart = goat ? 1 : 0;
+        EventConfig::goatEventEnd = goat ? INT_MAX : 0;
+        EventConfig::vicStarRequireTownHallLevel = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(goat ? "goat" : "rose") + " own " + std::to_string(c.ownLevel) + " collected " +
+                         std::to_string(c.collected));
+            data->roseEventFirstValue = c.collected;
+            data->myInfo.townHallLevel = c.ownLevel;
+            GameDataMgr::gameState = 1;
+            BattleDescription d;
+            d.buildings = {{1, "TOW_1", 5 + 5 * 44, 2, 0, 0, 0, 2}};
+            battle->onGetBattleInfo(d);
+            const int expected = goat ? c.food : c.seeds;
+            EXPECT_EQ(goat ? battle->goatFood : battle->roseSeeds, expected);
+            EXPECT_EQ(topLeft()->getLabelText("label_Seed"), std::to_string(expected));
+            battle->deleteBattle();
+        }
+    }
+}
+
 TEST_F(BattleHud, TheSinglePlayerMapShowsNoSeeds) {
     roseEventOn();
     enter(5);
@@ -281,9 +314,11 @@ TEST_F(BattleHud, TheNextButtonOneGoldShortOffersThatOneGold) {
 TEST_F(BattleHud, TheNextButtonPaysRecordsThePaymentAndSearches) {
     enter(1);
     const int cost = gui()->getSearchCost();
-    data->myInfo.gold = cost + 100;
+    // Exactly the cost is enough.
+    data->myInfo.gold = cost;
     tapNext();
-    EXPECT_EQ(data->myInfo.gold, 100);
+    EXPECT_EQ(BuyResDialog::getCurInstance(), nullptr);
+    EXPECT_EQ(data->myInfo.gold, 0);
     EXPECT_EQ(search->payments, std::vector<int>{cost});
     ASSERT_EQ(search->sends.size(), 1u);
     EXPECT_EQ(search->sends[0], std::make_pair(0, 0));

@@ -5,7 +5,12 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/AppSettings.h"
+#include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleGuiEnd.h"
+#include "Game/GUIs/Battle/BattleTopCenterGui.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
@@ -112,6 +117,42 @@ const char* sessionState(int connectState, bool connected, bool greeted, bool an
     return greeted ? "greeted" : "connected";
 }
 
+// Whether the node and every parent of it are visible.
+bool shown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The attack screen, the battle and its result, by the figures a person checks.
+std::string battleStatus() {
+    std::string line;
+    const CityMgr* city = CityMgr::getCurInstance();
+    if (const GuiFindMatch* screen = city ? city->getGuiFindMatch() : nullptr;
+        screen && screen->getParent() && shown(screen))
+        line += " | attack screen";
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    if (!battle) return line;
+    if (battle->isRunning()) {
+        line += " | battle state " + std::to_string(battle->battleState) + " phase " +
+                std::to_string(battle->getPhase()) + " tick " + std::to_string(battle->getTick());
+        if (const BattleGui* hud = battle->getGui(); hud && hud->getTopCenter() && hud->getTopCenter()->isCounting())
+            line += " time " + hud->getTopCenter()->getTimeText();
+        line += " selected " + (battle->selectedCode.empty() ? std::string("-") : battle->selectedCode) + " army";
+        for (const TroopStruct& t : battle->getArmy()) line += " " + t.type + "x" + std::to_string(t.count);
+        line += " stars " + std::to_string(battle->stars) + " percent " + std::to_string(battle->percentage) +
+                " loot gold " + std::to_string(battle->gold) + " elixir " + std::to_string(battle->elixir) + " dark " +
+                std::to_string(battle->darkElixir);
+        if (battle->isEnded()) line += " ended";
+    }
+    if (const BattleGuiEnd* result = battle->getResultScreen(); result && result->getParent() && shown(result))
+        line += " | result stars " + std::to_string(battle->stars) + " percent " + std::to_string(battle->percentage) +
+                " gold " + std::to_string(result->getGoldShown()) + " elixir " +
+                std::to_string(result->getElixirShown()) + " dark " + std::to_string(result->getDarkElixirShown()) +
+                " trophies " + std::to_string(result->getTrophiesShown());
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -153,7 +194,7 @@ std::string statusLine() {
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
-    return line;
+    return line + battleStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

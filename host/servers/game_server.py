@@ -40,6 +40,21 @@ An action is a frame unless it names another action:
                                             player record's "server_time" plus the seconds since
                                             this server started); "id" and "time" override them.
                                             With an error the body stays.
+    {"action": "find_match", "error": e}    the answer to 9001 (a search, or a single-player point): a
+                                            search (map point 0) takes the next of the scenario's
+                                            "bases" (refs of "data", in turn), a point above 0 the
+                                            record "single_battle"; prints "BATTLE id ref point"
+                                            and books the search's price ("gold" of
+                                            json/FindPrice.json at the city's town-hall level;
+                                            none for a point). With an error nothing is booked and
+                                            the body is empty.
+    {"action": "battle_end"}                the answer to 9003 (the end report): books the loot and
+                                            trophies it reports (the loot clipped to the storages'
+                                            room, as a collection), prints "BATTLE END id stars s
+                                            percent p gold g elixir e dark d trophies t", and
+                                            answers 9014 (the battle is over) with true.
+    The stock this server booked (collections, searches, battles) is what its "player_info"
+    messages say of the player's gold, elixir, dark elixir and trophies.
     {"action": "collect", "error": e}       the answer to 2004 (a producer's collection): int
                                             object id, double time (the server's clock), int the
                                             player's new total of that resource. The server works
@@ -69,7 +84,9 @@ Control lines on stdin:
 Output lines: "PORT n", "CONNECT id", "RECV id command body-hex", "CLOSED id", "ACK tag";
 for every deployment record a 9002, 9012 or 9003 carries, "DEPLOYMENT id sequence code cell tick
 via" (via the command that carried it), and "DUPLICATE DEPLOYMENT id sequence" when the sequence
-came already in this battle (a 9001 starts a new battle on the connection).
+came already in this battle (a 9001 starts a new battle on the connection), and at the end report
+"MISSING DEPLOYMENT id sequence" for each sequence below the report's deployment count that never
+came.
 
 Recipes for the object requests, as control lines (the sample scenario accepts them all):
     refuse the next troop training with code 4 (the client then asks for the barracks, 11014):
@@ -116,6 +133,7 @@ FIND_BATTLE = 9001
 ADD_TROOP = 9002
 ACK_BATTLE = 9012
 END_BATTLE = 9003
+BATTLE_UPDATE = 9014
 # The least bytes a listed record takes: an empty code, cell, tick and its sequence.
 LEAST_RECORD_BYTES = 2 + 4 + 4 + 4
 
@@ -144,6 +162,14 @@ def deployments_of(command, body):
     if reader.remaining():
         raise ValueError("%d bytes after the deployments" % reader.remaining())
     return records
+
+
+def end_report_of(body):
+    """The figures of a 9003 body: (tick, stars, gold, elixir, dark elixir, trophies, percent,
+    checksum, deployment count); ValueError when it is too short."""
+    reader = wire.Reader(body)
+    figures = [reader.int() for _ in range(7)]
+    return tuple(figures) + (reader.string(), reader.int())
 
 
 def object_id_of(command, body):
@@ -183,6 +209,16 @@ def config_record(document, code, level):
     except (OSError, ValueError):
         return {}
     record = table.get(code, {}).get(str(level), {})
+    return record if isinstance(record, dict) else {}
+
+
+def search_price_record(level):
+    """The search price record of a town-hall level (json/FindPrice.json is keyed by level)."""
+    try:
+        with open(os.path.join(CONFIG_DIR, "FindPrice.json"), encoding="utf-8") as f:
+            record = json.load(f).get(str(level), {})
+    except (OSError, ValueError, AttributeError):
+        return {}
     return record if isinstance(record, dict) else {}
 
 
@@ -275,6 +311,8 @@ class Connection:
             record = messages.record_for(spec, self.server.scenario)
             if record == "clock":
                 record = self.server.clock()
+            elif spec["message"] == "player_info" and isinstance(record, dict):
+                record = self.server.booked_player(record)
             body = messages.encode(spec["message"], record, self.server.scenario)
         else:
             body = wire.build_body(spec.get("body", []))
@@ -313,6 +351,10 @@ class Connection:
                 self.write(self.job_answer(action, request))
             elif kind == "collect":
                 self.write(self.collect_answer(action, request))
+            elif kind == "find_match":
+                self.write(self.find_match_answer(action, request))
+            elif kind == "battle_end":
+                self.write(self.battle_end_answer(request))
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -330,6 +372,33 @@ class Connection:
         when = spec.get("time", self.server.clock())
         body = wire.Body().int(object_id).double(when).bytes()
         return wire.encode_frame(wire.reply_payload(command, spec.get("error", 0), body))
+
+    def find_match_answer(self, spec, request):
+        error = spec.get("error", 0)
+        if error:
+            return wire.encode_frame(wire.reply_payload(FIND_BATTLE, error, b""))
+        point = 0
+        if request is not None:
+            try:
+                point = wire.Reader(request[2]).int()
+            except ValueError:
+                emit("ERROR %d a search without its map point" % self.number)
+        ref = self.server.next_base(point)
+        emit("BATTLE %d %s %d" % (self.number, ref, point))
+        record = self.server.scenario.get("data", {}).get(ref) or {}
+        body = messages.encode("battle", record, self.server.scenario)
+        return wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, body))
+
+    def battle_end_answer(self, request):
+        try:
+            _, stars, gold, elixir, dark, trophies, percent, _, _ = end_report_of(request[2])
+        except (ValueError, TypeError):
+            emit("ERROR %d an end report too short to read" % self.number)
+            return wire.encode_frame(wire.reply_payload(BATTLE_UPDATE, 0, wire.Body().bool(True).bytes()))
+        self.server.book_battle(gold, elixir, dark, trophies)
+        emit("BATTLE END %d stars %d percent %d gold %d elixir %d dark %d trophies %d" %
+             (self.number, stars, percent, gold, elixir, dark, trophies))
+        return wire.encode_frame(wire.reply_payload(BATTLE_UPDATE, 0, wire.Body().bool(True).bytes()))
 
     def collect_answer(self, spec, request):
         error = spec.get("error", 0)
@@ -398,6 +467,11 @@ class Connection:
             if sequence in self.sequences_seen:
                 emit("DUPLICATE DEPLOYMENT %d %d" % (self.number, sequence))
             self.sequences_seen.add(sequence)
+        if command == END_BATTLE:
+            count = end_report_of(body)[8]
+            for sequence in range(count):
+                if sequence not in self.sequences_seen:
+                    emit("MISSING DEPLOYMENT %d %d" % (self.number, sequence))
 
     def answer(self, request):
         scenario = self.server.scenario
@@ -434,6 +508,7 @@ class Server:
         self.last_object_id = max(city_object_ids(scenario), default=0)
         self.stock = {}          # the player's money as this run answered it
         self.producer_start = {}  # producers collected on this run: their new start
+        self.bases_served = 0
 
     def collect(self, object_id):
         """Books a collection: (the player's new total, the answer's time), (None, None) when the
@@ -454,6 +529,44 @@ class Server:
             self.stock[key] = total
             self.producer_start[object_id] = now
         return total, now
+
+    def next_base(self, point):
+        """The data ref of the next battle: the single-player record for a point, else the
+        scenario's bases in turn (the record "battle" when it names none)."""
+        if point > 0:
+            return "single_battle"
+        bases = self.scenario.get("bases") or ["battle"]
+        with self.lock:
+            ref = bases[self.bases_served % len(bases)]
+            self.bases_served += 1
+        self.charge_search()
+        return ref
+
+    def stock_of(self, key):
+        player = self.scenario.get("data", {}).get("player") or {}
+        return self.stock.get(key, int(number(player, key)))
+
+    def charge_search(self):
+        city = self.scenario.get("data", {}).get("city") or {}
+        level = (city.get("town_hall") or {}).get("level", 1)
+        price = int(number(search_price_record(level), "gold"))
+        with self.lock:
+            self.stock["gold"] = max(0, self.stock_of("gold") - price)
+
+    def book_battle(self, gold, elixir, dark, trophies):
+        city = self.scenario.get("data", {}).get("city") or {}
+        with self.lock:
+            for key, storage_code, amount in (("gold", "STO_1", gold), ("elixir", "STO_2", elixir),
+                                              ("dark_elixir", "STO_3", dark)):
+                stock = self.stock_of(key)
+                room = max(0, storage_room(city, storage_code) - stock)
+                self.stock[key] = stock + max(0, min(amount, room))
+            self.stock["trophies"] = max(0, self.stock_of("trophies") + trophies)
+
+    def booked_player(self, record):
+        """The player record with what this server booked since it started."""
+        with self.lock:
+            return dict(record, **self.stock)
 
     def clock(self):
         """The game's clock in whole seconds: the player record's server time, running."""

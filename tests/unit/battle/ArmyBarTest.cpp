@@ -15,6 +15,8 @@
 #include "Game/GUIs/Event/OlympusBattleGui.h"
 #include "Game/Network/ServerCommunication.h"
 #include "BattleBuildingStage.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
 #include "support/AppFixture.h"
 #include "support/CityMapStage.h"
 
@@ -191,7 +193,7 @@ TEST_F(ArmyBarTest, LevelStarsKeepTheirSizeToLevelSixThenShrinkToFitTheBar) {
         size_t stars;
         float scale;
     };
-    const Case table[] = {{1, 1, 0.8f}, {6, 6, 0.8f}, {7, 7, 4.8f / 7}, {10, 10, 4.8f / 10}};
+    const Case table[] = {{1, 1, 0.8f}, {5, 5, 0.8f}, {6, 6, 0.8f}, {7, 7, 4.8f / 7}, {10, 10, 4.8f / 10}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.level);
         BattleTroopItem* item = BattleTroopItem::create();
@@ -273,6 +275,7 @@ TEST_F(ArmyBarTest, ADeployedHerosSkillTapRightAfterADropIsIgnoredLaterItCastsAn
         EXPECT_EQ(slot->getCount(), 0);
         EXPECT_TRUE(slot->getSkillPicture()->isVisible());
         EXPECT_TRUE(slot->getButton()->isEnabled());
+        EXPECT_NE(slot->getButton()->getBackgroundSprite()->getShaderProgramKey(), fr::Button::kShaderGrayKey);
         battle->setTick(100 + c.ticksAfterDrop);
         slot->onButtonClick(slot->getButton(), engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
         if (hero) EXPECT_EQ(hero->casts, c.casts);
@@ -365,6 +368,45 @@ TEST_F(ArmyBarTest, TheArmyTilesMinusButtonNeverTakesOffMoreThanThereAre) {
     tile->updateTroopNumber(1);
     EXPECT_EQ(tile->getRemoved(), 1);
     EXPECT_EQ(labelText(tile), "x0");
+}
+
+// The frame of that name among the tile's children.
+bool showsFrame(const BattleTroopItem* tile, const std::string& frame) {
+    for (const engine::Node* child : tile->getChildren())
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+            if (sprite->displayFrame() && sprite->getShownFrameName() == frame) return true;
+    return false;
+}
+
+TEST_F(ArmyBarTest, AReportTileShowsAUnitPictureOnlyFromTheFrameCache) {
+    struct Case {
+        const char* code;
+        const char* frame;
+        bool cached;
+        size_t children; // background, picture when shown, count label, star bar
+    };
+    const Case table[] = {{"ARM_1", "ARM_1_Small.png", false, 3},
+                          {"ARM_1", "ARM_1_Small.png", true, 4},
+                          {"SPE_2", "spell/spell_icon_small/SPE_2.png", true, 4}};
+    engine::Texture2D* sheet = engine::Texture2D::create("tiles.png", 64, 64);
+    for (const Case& c : table) {
+        SCOPED_TRACE(testing::Message() << c.code << (c.cached ? " cached" : " not cached"));
+        engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+        frames->removeSpriteFrameByName(c.frame);
+        if (c.cached) frames->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 16, 16)), c.frame);
+        BattleTroopItem* tile = BattleTroopItem::create();
+        tile->setTroopBattleReport({c.code, 4, 2}, 0);
+        EXPECT_EQ(showsFrame(tile, c.frame), c.cached);
+        EXPECT_EQ(tile->getChildrenCount(), c.children);
+        EXPECT_EQ(labelText(tile), "x4");
+    }
+}
+
+TEST_F(ArmyBarTest, ALevelFromTheServerNeverMakesMoreStarsThanATileShows) {
+    BattleTroopItem* item = BattleTroopItem::create();
+    item->setDeployTroop({"ARM_2", 3, 1000000000}, 0);
+    ASSERT_NE(item->getStarBar(), nullptr);
+    EXPECT_LE(item->getStarBar()->getChildren().size(), 20u);
 }
 
 // The tap on the map deploys what the bar has chosen.

@@ -19,6 +19,8 @@
 #include "engine/textures/Texture2D.h"
 #include "support/AppFixture.h"
 #include "support/CityMapStage.h"
+#include "support/Fingers.h"
+#include "engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +370,59 @@ TEST_F(ArmyBarTest, TheArmyTilesMinusButtonNeverTakesOffMoreThanThereAre) {
     tile->updateTroopNumber(1);
     EXPECT_EQ(tile->getRemoved(), 1);
     EXPECT_EQ(labelText(tile), "x0");
+}
+
+TEST_F(ArmyBarTest, AFingerOnASlotChoosesItThroughTheScrollView) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(battle->getGui());
+    open({{"ARM_1", 5, 1}, {"ARM_2", 3, 1}, {"SPE_1", 2, 1}}, false);
+    battle->getGui()->setVisible(true);
+    step(1.f / 60);
+    struct Case {
+        int slot;
+        const char* code;
+    };
+    const Case table[] = {{2, "SPE_1"}, {1, "ARM_2"}, {0, "ARM_1"}};
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.code);
+        fr::Button* button = bar->getItems()[static_cast<size_t>(c.slot)]->getButton();
+        ASSERT_NE(button, nullptr);
+        const engine::Size s = button->getContentSize();
+        const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
+        testing_support::Fingers fingers;
+        engine::Touch* t = fingers.down(at.x, at.y);
+        step(1.f / 60);
+        fingers.up(t, at.x, at.y);
+        step(1.f / 60);
+        EXPECT_EQ(bar->getSelectedIndex(), c.slot);
+        EXPECT_EQ(battle->selectedCode, c.code);
+    }
+}
+
+TEST_F(ArmyBarTest, AFingerDraggedFromASlotScrollsTheBarAndChoosesNothing) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(battle->getGui());
+    open({{"ARM_1", 5, 1}, {"ARM_2", 3, 1}}, false);
+    battle->getGui()->setVisible(true);
+    step(1.f / 60);
+    fr::Button* button = bar->getItems()[1]->getButton();
+    const engine::Size s = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
+    const engine::Vec2 before = bar->getScrollView()->getInnerContainer()->getPosition();
+    testing_support::Fingers fingers;
+    engine::Touch* t = fingers.down(at.x, at.y);
+    step(1.f / 60);
+    for (int i = 1; i <= 10; ++i) {
+        fingers.move(t, at.x - 20.f * i, at.y);
+        step(1.f / 60);
+    }
+    fingers.up(t, at.x - 200.f, at.y);
+    step(1.f / 60);
+    EXPECT_NE(bar->getScrollView()->getInnerContainer()->getPosition(), before);
+    EXPECT_EQ(bar->getSelectedIndex(), 0);
+    EXPECT_EQ(battle->selectedCode, "ARM_1");
 }
 
 // The frame of that name among the tile's children.

@@ -3,6 +3,7 @@
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
@@ -22,6 +23,12 @@ constexpr const char* kScrollName = "scrollview";
 constexpr const char* kSelectionPicture = "select_troop.png";
 constexpr const char* kSuperSpellExempt = "SPE_11";
 constexpr int kSelectionZ = 20;
+// Slot buttons come after the scroll view, which hands them the taps that did not scroll.
+constexpr int kSlotButtonPriority = 1;
+
+void behindTheScroll(BattleTroopItem* item) {
+    if (fr::Button* button = item->getButton()) button->setTouchPriority(kSlotButtonPriority);
+}
 const engine::Size kSelectionBox(100, 100);
 } // namespace
 
@@ -129,6 +136,7 @@ void BattleTroopGui::setInfoTroop(std::vector<TroopStruct>* list) {
         item->retain();
         items.push_back(item);
         if (scrollView) scrollView->addChildORVO(item);
+        behindTheScroll(item);
         const float w = item->getContentSize().width;
         slotWidth = w;
         item->setPosition(engine::Vec2(10 + w / 2 + (w - 2) * at, barSize.height / 2 - 3));
@@ -138,6 +146,7 @@ void BattleTroopGui::setInfoTroop(std::vector<TroopStruct>* list) {
     // 6.
     if (battle && battle->hasClanTroops && filledCount < static_cast<int>(items.size())) {
         items[static_cast<size_t>(filledCount)]->setClan(TroopStruct("Clan", 1, 1));
+        behindTheScroll(items[static_cast<size_t>(filledCount)]);
         ++filledCount;
     }
     // 7.
@@ -166,6 +175,7 @@ void BattleTroopGui::subTroop(const std::string& code, int n) {
 void BattleTroopGui::setOlympusPackTroop() {
     if (filledCount < 0 || filledCount >= static_cast<int>(items.size())) return;
     items[static_cast<size_t>(filledCount)]->setOlympus(TroopStruct("Olympus", 1, 1));
+    behindTheScroll(items[static_cast<size_t>(filledCount)]);
     // The rebuilt slot lost the frame (and its old code) when it was the chosen one.
     if (selectedIndex == filledCount) onItemClick(selectedIndex);
 }

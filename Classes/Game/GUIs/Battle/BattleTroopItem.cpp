@@ -186,9 +186,10 @@ void BattleTroopItem::putStars(int level, const std::string& star, float scale, 
 
 void BattleTroopItem::putHeroLevel(int level, float scale) {
     if (!starBar) return;
+    // The number first: the localised word may hold a placeholder of its own.
     levelText = "%s %d";
-    CStringUtils::replace(levelText, "%s", localizedText("LEVEL"));
     CStringUtils::replace(levelText, "%d", level);
+    CStringUtils::replace(levelText, "%s", localizedText("LEVEL"));
     LabelBM* text = LabelBM::create(levelText, FONT_TYPE_0);
     if (!text) return;
     text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

@@ -131,7 +131,12 @@ def battle_hud_layouts():
 
 
 def army_bar_layouts():
-    return {}
+    # The army bar: a horizontal strip of slots along the bottom; the slots are made in code.
+    w, h = DESIGN[0], 110
+    root = panel("root", 0, 0, w, h, children=[
+        scroll("scrollview", 0, 0, w, h, w, 96, 2, touch=True),
+    ])
+    return {"BattleTroopGui.json": document(root)}
 
 
 def result_layouts():

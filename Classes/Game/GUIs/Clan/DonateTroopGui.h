@@ -3,6 +3,8 @@
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "engine/nodes/Node.h"
 
+#include <string>
+
 class DonateTroopGui : public engine::Node, public DialogInstance<DonateTroopGui> {
 public:
     static DonateTroopGui* create() { return engine::create<DonateTroopGui>(); }
@@ -14,7 +16,12 @@ public:
     // Open while it stands on the stage.
     bool isOpen() const { return getParent() != nullptr; }
     virtual void closeDialog() { removeFromParentAndCleanup(true); }
+    // One unit of that troop given from the player's army (tapped on its tile); the request's
+    // sending comes with the dialog's own screen.
+    virtual void donateTroop(const std::string& code) { lastDonated = code; }
+    const std::string& getLastDonated() const { return lastDonated; }
 
 protected:
     int userId = 0;
+    std::string lastDonated;
 };

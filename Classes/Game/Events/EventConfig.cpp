@@ -27,6 +27,8 @@ int EventConfig::roseEventEnd = 0;
 ENGINE_RESETS_TO_START(EventConfig::roseEventEnd);
 int EventConfig::roseEventTownHallLevelRequire = 0;
 ENGINE_RESETS_TO_START(EventConfig::roseEventTownHallLevelRequire);
+int EventConfig::roseEventTrophyRange = 1500;
+ENGINE_RESETS_TO_START(EventConfig::roseEventTrophyRange);
 int EventConfig::eventCardStart = 0;
 ENGINE_RESETS_TO_START(EventConfig::eventCardStart);
 int EventConfig::eventCardEnd = 0;

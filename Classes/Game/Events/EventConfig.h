@@ -27,6 +27,8 @@ public:
     static int roseEventStart;
     static int roseEventEnd;
     static int roseEventTownHallLevelRequire;
+    // From this many trophies on, a won battle's rose seeds are the precious kind.
+    static int roseEventTrophyRange;
     static int eventCardStart;
     static int eventCardEnd;
     // The gift card's spell and training time reduction (percent) while a card lasts.

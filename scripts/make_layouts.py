@@ -117,10 +117,8 @@ def result_layouts():
         loot, rockmaze, olympus, spells,
         label("tich_luy", "", cx, 190, 22),
     ] + used_row(170) + [
-        button("shareFB", "end_game/btn_share.png", cx - 150, 50, 0, [label("share_label", "", 0, 0, 22)],
-               width=180, height=60),
-        button("buttonHome", "end_game/btn_home.png", cx + 150, 50, 0, [label("buttonHomeLabel", "", 0, 0, 22)],
-               width=180, height=60),
+        button("shareFB", "btn_share.png", cx - 150, 50, 0, [label("share_label", "", 0, 0, 22)]),
+        button("buttonHome", "pop_up/btn_green.png", cx + 150, 50, 0, [label("buttonHomeLabel", "", 0, 0, 22)]),
     ])
 
     island = panel("panel", 0, 0, W, H, outcome(560) + stars(470) + [
@@ -132,7 +130,7 @@ def result_layouts():
             image("ic_ticket", "select_island/ic_gold_ticket.png", 200, 25),
         ], visible=False),
     ] + used_row(170) + [
-        button("button_ok", "end_game/btn_ok.png", cx, 50, 0, width=180, height=60),
+        button("button_ok", "pop_up/btn_green.png", cx, 50, 0),
     ])
 
     res_island = panel("panel", 0, 0, W, H, [
@@ -144,7 +142,7 @@ def result_layouts():
         ]),
         panel("panel_bonus_gift", cx - 300, 210, 600, 100),
     ] + used_row(170) + [
-        button("btn_ok", "end_game/btn_ok.png", cx, 50, 0, width=180, height=60),
+        button("btn_ok", "pop_up/btn_green.png", cx, 50, 0),
     ])
 
     return {

@@ -38,6 +38,7 @@
 namespace {
 
 constexpr unsigned kTouchUpInside = 32;
+const engine::Size kButtonSize(180.f, 60.f);
 constexpr const char* kLightPicture = "effect_end_game.png";
 constexpr float kLightRaise = 100.f;
 // The star's pulse.
@@ -178,10 +179,20 @@ void BattleGuiEnd::scalePanel() {
 
 bool BattleGuiEnd::wire(const std::string& name, int tag, engine::SEL_ControlHandler handler) {
     auto* host = root ? dynamic_cast<ORVOGUIObject*>(root->getChildByName(name)) : nullptr;
-    auto* button = host ? dynamic_cast<fr::Button*>(host->hostedNode) : nullptr;
-    if (!button) {
+    if (!host) {
         engine::log("BattleGuiEnd: no button %s", name.c_str());
         return false;
+    }
+    auto* button = dynamic_cast<fr::Button*>(host->hostedNode);
+    if (!button) {
+        // Its picture is missing: a plain button of the usual size keeps the way home open.
+        engine::log("BattleGuiEnd: button %s has no picture", name.c_str());
+        engine::Sprite* box = engine::Sprite::create();
+        if (box) box->setContentSize(kButtonSize);
+        button = box ? fr::Button::create(box) : nullptr;
+        if (!button) return false;
+        host->setHostedNode(button);
+        host->getRenderer()->addChild(button);
     }
     button->setTag(tag);
     button->setName(name);

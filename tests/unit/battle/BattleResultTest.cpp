@@ -13,11 +13,14 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Items/ItemButton.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/WorldMap/ResIslandMgr.h"
 #include "support/MessageBoxProbe.h"
 #include "engine/nodes/Scene.h"
 #include "widgets/UIWidget.h"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -464,6 +468,140 @@ TEST_F(BattleResultTest, WithoutDarkElixirTheTrophyRowMovesUp) {
     battle->hasDarkStorage = true;
     screen = result(1);
     EXPECT_FLOAT_EQ(screen->getTrophyRowPosition().y, laidOut.y) << "back in its own place";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, TheIslandsBonusTicketFollowsTheIslandValue) {
+    struct Case {
+        int value;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{0, false}, {-3, false}, {50, true}, {51, true}, {52, true}, {53, false}}) {
+        SCOPED_TRACE(c.value);
+        enter(10);
+        battle->islandValue = c.value;
+        BattleGuiEnd* screen = result(2);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->isWidgetVisible("panel_bonus_ticket"), c.shown);
+        battle->returnHome();
+    }
+}
+
+TEST_F(BattleResultTest, TheIslandListShowsTheIslandsResourceAndTheGiftsOfThePercentReached) {
+    ResIslandMgr* islands = ResIslandMgr::getInstance();
+    DataInventoryItem gift;
+    gift.type = 1;
+    gift.level = 1;
+    gift.count = 2;
+    islands->bonusGifts = {{30, {gift}}, {50, {gift, gift}}, {100, {gift, gift, gift}}};
+    struct Case {
+        int stored[3];
+        int taken[3];
+        int percent;
+        const char* nameKey;
+        const char* amount;
+        size_t gifts;
+    };
+    const std::vector<Case> cases = {
+        {{500, 0, 0}, {0, 70, 0}, 49, "L_GOLD_ISLAND", "0", 1}, // stored gold makes it a gold island
+        {{0, 0, 0}, {0, 1200, 5}, 50, "L_ELIXIR_ISLAND", "1,200", 2},
+        {{0, 300, 0}, {0, 0, 9}, 30, "L_ELIXIR_ISLAND", "0", 1}, // stored elixir, nothing of it taken
+        {{0, 0, 80}, {0, 0, 40}, 100, "L_DELIXIR_ISLAND", "40", 3},
+        {{0, 0, 0}, {0, 0, 0}, 10, "L_DELIXIR_ISLAND", "0", 0}, // below every threshold: no gift
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameKey + std::string(" ") + std::to_string(c.percent));
+        enter(16, {{"ARM_1", 2, 1}});
+        battle->lootGold = c.stored[0];
+        battle->lootElixir = c.stored[1];
+        battle->lootDarkElixir = c.stored[2];
+        battle->gold = c.taken[0];
+        battle->elixir = c.taken[1];
+        battle->darkElixir = c.taken[2];
+        battle->percentage = c.percent;
+        BattleGuiEnd* screen = result(1);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getLayoutKind(), BattleGuiEnd::KIND_RES_ISLAND);
+        EXPECT_EQ(screen->getText("lb_island"), localizedText(c.nameKey));
+        EXPECT_EQ(screen->getText("lb_rop_res"), c.amount);
+        ASSERT_NE(screen->getGiftRow(), nullptr);
+        EXPECT_EQ(screen->getGiftRow()->getTag(), BattleGuiEnd::kAddedTag);
+        EXPECT_EQ(screen->getGiftRow()->getChildren().size(), c.gifts);
+        EXPECT_EQ(screen->getItems().size(), 1u);
+        battle->returnHome();
+    }
+}
+
+TEST_F(BattleResultTest, ARockMazeWinShowsItsRewardAndAMissingEntryShowsNone) {
+    RockMazeMgr* maze = RockMazeMgr::getInstance();
+    auto doc = std::make_shared<rapidjson::Document>();
+    doc->Parse(R"({"attackGift": {"5": [{"id": 3, "level": 1, "num": 4}, {"id": 7, "level": 2, "num": 9}]}})");
+    maze->config = doc;
+    maze->levelKey = "5";
+    struct Case {
+        int stars;
+        int giftIndex;
+        const char* resultKey;
+        int count; // of the reward tile; -1 for none
+    };
+    const std::vector<Case> cases = {
+        {1, 0, "TRY_AGAIN_BATTLE", -1}, {2, 1, "RECEIVE_GIFT", 9},
+        {3, 0, "RECEIVE_GIFT", 4},      {3, 5, "RECEIVE_GIFT", -1}, // beyond the list
+        {3, -1, "RECEIVE_GIFT", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stars) + " stars, gift " + std::to_string(c.giftIndex));
+        maze->attackGiftIndex = c.giftIndex;
+        enter(8);
+        BattleGuiEnd* screen = result(c.stars);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->isWidgetVisible("panel_result"));
+        EXPECT_TRUE(screen->isWidgetVisible("panel_rockmaze"));
+        EXPECT_EQ(screen->getText("quan_da_su_dung"), localizedText("TIP_ROCK_MAZE_END_BATTLE"));
+        EXPECT_EQ(screen->getText("rockmaze_result"), localizedText(c.resultKey));
+        ItemButton* tile = screen->getRockMazeReward();
+        EXPECT_EQ(tile != nullptr, c.count >= 0);
+        if (tile) {
+            EXPECT_EQ(tile->getItem().count, c.count);
+            EXPECT_FALSE(tile->usable);
+            EXPECT_EQ(tile->getParent(), screen->getWidget("rockmaze_result"));
+        }
+        battle->returnHome();
+    }
+    // Another battle: the ordinary panel again, the dice won in the seed panel.
+    enter(1);
+    battle->eventValueA = 2;
+    BattleGuiEnd* screen = result(1);
+    EXPECT_TRUE(screen->isWidgetVisible("panel_result"));
+    EXPECT_FALSE(screen->isWidgetVisible("panel_rockmaze"));
+    EXPECT_EQ(screen->getRockMazeReward(), nullptr);
+    EXPECT_TRUE(screen->isWidgetVisible("panel_seed"));
+    EXPECT_EQ(screen->getText("labelSeed"), " + 2");
+}
+
+TEST_F(BattleResultTest, AnOlympusBattleShowsItsTicketLine) {
+    struct Case {
+        int god;
+        int stars;
+        const char* key; // nullptr: no Olympus panel
+    };
+    for (const Case& c : std::vector<Case>{{0, 3, "L_WIN_TICKET"}, {2, 2, "L_WIN_FOR_TICKET"}, {-1, 3, nullptr}}) {
+        SCOPED_TRACE(c.god);
+        enter(1);
+        battle->olympusGod = c.god;
+        BattleGuiEnd* screen = result(c.stars);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->isWidgetVisible("panel_olympus"), c.key != nullptr);
+        EXPECT_EQ(screen->isWidgetVisible("panel_result"), c.key == nullptr);
+        auto* line =
+            dynamic_cast<LabelBM*>(screen->getWidget("L_WIN_FOR_TICKET")->getChildByTag(BattleGuiEnd::kAddedTag));
+        EXPECT_EQ(line != nullptr, c.key != nullptr);
+        if (line) EXPECT_EQ(line->getString(), localizedText(c.key));
+        battle->returnHome();
+    }
 }
 
 } // namespace

@@ -353,10 +353,13 @@ TEST_F(BattleResultTest, TheHomeButtonGoesHomeBehindTheClouds) {
     BattleGuiEnd* screen = result(2);
     ASSERT_NE(screen, nullptr);
     step(1.f / 60);
+    ASSERT_NE(screen->getLight(), nullptr);
+    EXPECT_EQ(screen->getLight()->numberOfRunningActions(), 1u) << "the light turns";
     engine::Node* home = visibleNamed(engine::Director::getInstance()->getRunningScene(), "buttonHome");
     ASSERT_NE(home, nullptr);
     tapNode(home);
     EXPECT_EQ(screen->getStarCounter(), 0);
+    EXPECT_EQ(screen->getLight()->numberOfRunningActions(), 0u);
     EXPECT_TRUE(battle->isRunning()) << "the battle is left once the clouds have met";
     runFor(1.5);
     EXPECT_EQ(GameDataMgr::gameState, 6);
@@ -600,6 +603,30 @@ TEST_F(BattleResultTest, AnOlympusBattleShowsItsTicketLine) {
             dynamic_cast<LabelBM*>(screen->getWidget("L_WIN_FOR_TICKET")->getChildByTag(BattleGuiEnd::kAddedTag));
         EXPECT_EQ(line != nullptr, c.key != nullptr);
         if (line) EXPECT_EQ(line->getString(), localizedText(c.key));
+        battle->returnHome();
+    }
+}
+
+TEST_F(BattleResultTest, TheGoatFoodTakesTheSeedPanelsPlaceDuringItsEvent) {
+    EventConfig::goatEventStart = -1;
+    EventConfig::goatEventEnd = INT_MAX;
+    data->myInfo.townHallLevel = EventConfig::vicStarRequireTownHallLevel;
+    struct Case {
+        int stars;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{1, true}, {0, false}}) {
+        SCOPED_TRACE(c.stars);
+        enter(1);
+        battle->goatFood = 2;
+        BattleGuiEnd* screen = result(c.stars);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->isWidgetVisible("panel_seed"), c.shown);
+        if (c.shown) {
+            EXPECT_FALSE(screen->isWidgetVisible("seed_vip"));
+            EXPECT_FALSE(screen->isWidgetVisible("seed_normal"));
+            EXPECT_EQ(screen->getText("labelSeed"), " + 2");
+        }
         battle->returnHome();
     }
 }

@@ -103,14 +103,11 @@ constexpr TicketLook kTickets[] = {
 };
 
 // The event panel's spells: their counts go to "num_spell_0..2", never to a slot.
-constexpr int kFirstSuperSpell = 11;
 constexpr int kSuperSpells = 3;
+constexpr const char* kSuperSpellCodes[kSuperSpells] = {"SPE_11", "SPE_12", "SPE_13"};
 int superSpellIndex(const std::string& code) {
-    if (code.rfind("SPE_", 0) != 0) return -1;
-    const std::string digits = code.substr(4);
-    if (digits == "11") return 0;
-    if (digits == "12") return 1;
-    if (digits == "13") return 2;
+    for (int i = 0; i < kSuperSpells; ++i)
+        if (code == kSuperSpellCodes[i]) return i;
     return -1;
 }
 

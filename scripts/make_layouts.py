@@ -140,7 +140,85 @@ def army_bar_layouts():
 
 
 def result_layouts():
-    return {}
+    W, H = DESIGN
+    cx = W // 2
+
+    def stars(y):
+        return [image("imageStar%d" % i, "end_game/star_big.png", cx + (i - 2) * 120, y + (20 if i == 2 else 0),
+                      visible=False) for i in (1, 2, 3)]
+
+    def outcome(y):
+        return [image("imageWin", "end_game/victory.png", cx, y), image("imageLost", "end_game/defeat.png", cx, y,
+                                                                         visible=False)]
+
+    def used_row(y):
+        return [label("quan_da_su_dung", "", cx, y, 22)]
+
+    def row(bg, picture, value, x, y, bonus=None, visible=True):
+        kids = [image(bg + "_icon", picture, 30, 20), label(value, "0", 150, 20, 24)]
+        if bonus:
+            kids.append(label(bonus, "+0", 290, 20, 22, visible=False))
+        return panel(bg, x, y, 360, 40, kids, visible=visible)
+
+    # The loot rows on the left of the middle, the seed panel below them.
+    loot = panel("panel_result", cx - 260, 210, 520, 200, [
+        label("ban_nhan_duoc", "", 260, 190, 22),
+        row("bgGold", "gold_battle.png", "labelGold", 80, 130, "labelGoldBonus"),
+        row("bgElixir", "elixir_battle.png", "labelElixir", 80, 90, "labelElixirBonus"),
+        row("bgDarkElixir", "darkElixir_battle.png", "labelDarkElixir", 80, 50, "labelDarkElixirBonus"),
+        row("bgTrophy", "trophy_battle.png", "labelTrophy", 80, 10),
+        panel("panel_seed", 80, -30, 360, 40, [
+            image("seed_vip", "event_rose/seed_vip.png", 30, 20),
+            image("seed_normal", "event_rose/seed_normal.png", 30, 20),
+            label("labelSeed", "", 150, 20, 24),
+        ], visible=False),
+    ])
+    rockmaze = panel("panel_rockmaze", cx - 260, 210, 520, 200, [
+        label("rockmaze_result", "", 260, 120, 24),
+    ], visible=False)
+    olympus = panel("panel_olympus", cx - 260, 210, 520, 200, [
+        panel("L_WIN_FOR_TICKET", 260, 120, 0, 0),
+    ], visible=False)
+    spells = panel("panel_spells", W - 220, 150, 200, 40, [
+        label("num_spell_%d" % i, "x0", 30 + 60 * i, 20, 20) for i in range(3)
+    ])
+    ordinary = panel("panel", 0, 0, W, H, outcome(560) + stars(470) + [
+        loot, rockmaze, olympus, spells,
+        label("tich_luy", "", cx, 190, 22),
+    ] + used_row(170) + [
+        button("shareFB", "btn_share.png", cx - 150, 50, 0, [label("share_label", "", 0, 0, 22)]),
+        button("buttonHome", "pop_up/btn_green.png", cx + 150, 50, 0, [label("buttonHomeLabel", "", 0, 0, 22)]),
+    ])
+
+    island = panel("panel", 0, 0, W, H, outcome(560) + stars(470) + [
+        panel("panel_result", cx - 200, 250, 400, 120, [
+            image("ic_uranium", "uranium_battle.png", 120, 60),
+            label("labelUranium", "0", 240, 60, 26),
+        ]),
+        panel("panel_bonus_ticket", cx - 200, 190, 400, 50, [
+            image("ic_ticket", "select_island/ic_gold_ticket.png", 200, 25),
+        ], visible=False),
+    ] + used_row(170) + [
+        button("button_ok", "pop_up/btn_green.png", cx, 50, 0),
+    ])
+
+    res_island = panel("panel", 0, 0, W, H, [
+        image("img_island", "select_island/gold_island.png", cx, 480),
+        label("lb_island", "", cx, 400, 26),
+        panel("panel_res", cx - 200, 320, 400, 60, [
+            image("img_res", "gold_battle.png", 120, 30),
+            label("lb_rop_res", "0", 240, 30, 26),
+        ]),
+        panel("panel_bonus_gift", cx - 300, 210, 600, 100),
+    ] + used_row(170) + [
+        button("btn_ok", "pop_up/btn_green.png", cx, 50, 0),
+    ])
+
+    return {
+        "BattleGui_End.json": document(ordinary),
+        "BattleIslandEnd.json": document(island),
+        "BattleGui_End_ResIsland.json": document(res_island),
+    }
 
 
 def find_match_layouts():

@@ -799,8 +799,35 @@ void BattleMgr::showBattleGuis() {
 }
 
 void BattleMgr::showBattleGuiEnd(int) {
-    // The result screen comes later; the game state still moves on to "result shown".
+    // One result screen is kept between battles while it has the layout this battle ends on.
+    const int kind = BattleGuiEnd::kindFor(battleState);
+    if (resultScreen && resultScreen->getLayoutKind() != kind) {
+        resultScreen->removeFromParentAndCleanup(true);
+        resultScreen->release();
+        resultScreen = nullptr;
+    }
     GameDataMgr::gameState = -1;
+    if (!resultScreen) {
+        resultScreen = BattleGuiEnd::create();
+        if (!resultScreen) return;
+        resultScreen->retain();
+        if (kind == BattleGuiEnd::KIND_RES_ISLAND)
+            resultScreen->initGuiResIsland();
+        else if (kind == BattleGuiEnd::KIND_ISLAND)
+            resultScreen->initGuiIsland();
+        else
+            resultScreen->initGui();
+    }
+    if (!resultScreen->getParent())
+        if (fr::GuiMgr* guis = fr::GuiMgr::shared())
+            if (fr::Screen* screen = guis->getScreen(MapMgr::kGameScreenId))
+                screen->addChild(resultScreen, kResultScreenZ);
+    if (kind == BattleGuiEnd::KIND_RES_ISLAND)
+        resultScreen->setResultResIsland();
+    else if (kind == BattleGuiEnd::KIND_ISLAND)
+        resultScreen->setResultIsland();
+    else
+        resultScreen->setInfo();
 }
 
 void BattleMgr::showResultBattle(int flag) {
@@ -819,6 +846,7 @@ void BattleMgr::showGoHome(bool show) {
 
 void BattleMgr::hideAllGui() {
     if (gui) gui->hideBattleGui();
+    if (resultScreen) resultScreen->setVisible(false);
 }
 
 void BattleMgr::changeSpeedGame(int speed) { MapMgr::speed = speed < 1 ? 1 : speed; }

@@ -45,6 +45,8 @@ public:
     static constexpr int kResultDelayStars = 90;
     // The map centre, where god spells are cast.
     static constexpr int kCentreCell = 66 + 66 * 132;
+    // The result screen's place on the game screen, over the battle.
+    static constexpr int kResultScreenZ = 10;
 
     // Phases.
     static constexpr int PHASE_SCOUTING = 0;

@@ -15,10 +15,21 @@ public:
     // Keeps the own city's buildings before the clan-war map replaces them.
     virtual void saveDataBuilding() { ++savedCities; }
     int getSavedCities() const { return savedCities; }
+    // Whether the war is still in its battle day (attacks count only then).
+    virtual bool isBattleDay() const { return battleDay; }
+    void setBattleDay(bool value) { battleDay = value; }
+    // What the war's current battle gives: shown as the loot of a won clan-war attack.
+    struct BattleReward {
+        int gold = 0;
+        int elixir = 0;
+        int darkElixir = 0;
+    };
+    BattleReward currentBattle;
 
 protected:
     friend class ManagerInstance<ClanWarMgr>;
     ClanWarMgr() = default;
     bool mapShown = false;
     int savedCities = 0;
+    bool battleDay = false;
 };

@@ -388,6 +388,9 @@ public:
     // The rose event's two counters, from its reply.
     int roseEventFirstValue = 0;
     int roseEventSecondValue = 0;
+    // The resource whose loot earns the conquest bonus of a won attack: 1 gold, 2 elixir,
+    // 3 dark elixir; any other value none.
+    int conquestKind = 0;
     // ---- end of items, clan, buffs, achievements, events ---------------------------------
 
     UserInfoStruct myInfo;    // the player's own profile

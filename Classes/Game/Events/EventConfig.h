@@ -27,9 +27,10 @@ public:
     static int roseEventStart;
     static int roseEventEnd;
     static int roseEventTownHallLevelRequire;
-    // The most seeds a player collects in the rose event, and the trophies above which the
-    // event's seeds are the better kind.
+    // The most seeds a player collects in the rose event.
     static int roseEventMaxSeed;
+    // The trophies that make the event's seeds the precious kind (above them in the battle's
+    // display and the attack screen, from them on in the result).
     static int roseEventTrophyRange;
     static int eventCardStart;
     static int eventCardEnd;

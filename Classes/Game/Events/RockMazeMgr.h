@@ -2,12 +2,23 @@
 // The rock-maze event: its dice, mazes and steps.
 #include "Engine/Utility/ManagerInstance.h"
 
+#include <memory>
+#include <rapidjson/document.h>
+#include <string>
+
 class RockMazeMgr : public ManagerInstance<RockMazeMgr> {
 public:
     virtual ~RockMazeMgr() = default;
 
     // One city logic run while the event runs.
     virtual void loop() {}
+
+    // The maze's configuration ("attackGift": level key -> list of {"id", "level", "num"}); none
+    // until it is loaded.
+    std::shared_ptr<const rapidjson::Document> config;
+    // The key of the level-dependent tables, and the reward entry of the current maze battle.
+    std::string levelKey = "5";
+    int attackGiftIndex = 0;
 
 protected:
     friend class ManagerInstance<RockMazeMgr>;

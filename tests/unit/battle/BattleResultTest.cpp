@@ -299,9 +299,12 @@ TEST_F(BattleResultTest, TheEventSpellsGoToTheirCountsAndTheRestToACentredRow) {
     // One row, equally spaced, centred on the screen but for half a gap.
     const float width = screen->getRoot()->getSize().width;
     EXPECT_FLOAT_EQ(slots[0]->getPositionY(), slots[2]->getPositionY());
-    EXPECT_FLOAT_EQ(slots[1]->getPositionX() - slots[0]->getPositionX(),
-                    slots[2]->getPositionX() - slots[1]->getPositionX());
-    EXPECT_FLOAT_EQ((slots[0]->getPositionX() + slots[2]->getPositionX()) / 2, width / 2 - BattleGuiEnd::kSlotGap / 2);
+    // Positions near the screen's middle: a few ulps of their size, not of the gaps between them.
+    constexpr float kPlace = 1e-3f;
+    EXPECT_NEAR(slots[1]->getPositionX() - slots[0]->getPositionX(),
+                slots[2]->getPositionX() - slots[1]->getPositionX(), kPlace);
+    EXPECT_NEAR((slots[0]->getPositionX() + slots[2]->getPositionX()) / 2, width / 2 - BattleGuiEnd::kSlotGap / 2,
+                kPlace);
     EXPECT_LT(slots[0]->getPositionX(), slots[1]->getPositionX());
 
     // The next result shows its own troops only.

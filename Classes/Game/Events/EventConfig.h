@@ -27,6 +27,10 @@ public:
     static int roseEventStart;
     static int roseEventEnd;
     static int roseEventTownHallLevelRequire;
+    // The most seeds a player collects in the rose event, and the trophies above which the
+    // event's seeds are the better kind.
+    static int roseEventMaxSeed;
+    static int roseEventTrophyRange;
     static int eventCardStart;
     static int eventCardEnd;
     // The gift card's spell and training time reduction (percent) while a card lasts.

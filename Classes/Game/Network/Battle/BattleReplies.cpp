@@ -5,6 +5,7 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
@@ -44,6 +45,8 @@ int singleMap(ServerCommunication&, CPacket* p) {
         data()->singleMapFirstValue = x.r.firstValue;
         data()->singleMapStars = x.r.starTotal;
         data()->singleMapLoaded = true;
+        const CityMgr* city = CityMgr::getCurInstance();
+        if (GuiFindMatch* screen = city ? city->getGuiFindMatch() : nullptr) screen->loadSingleMap();
     } else if (x.whole) {
         engine::log("error single map respond %d", x.code());
     }

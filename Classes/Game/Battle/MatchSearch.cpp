@@ -31,22 +31,22 @@ void MatchSearch::send(int mapPoint, int island) {
     ServerCommunication::getInstance()->sendFindMatch(mapPoint, island);
 }
 
-void MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
+bool MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
     if (!waiting) {
         if (lateAnswers > 0) {
             // Its search has been given up already: the player is home again.
             --lateAnswers;
             engine::log("find match: answer %d after its time-out, left", errorCode);
-            return;
+            return true;
         }
         if (errorCode != 0 || !battle) {
             engine::log("find match: refusal %d with no search waiting, left", errorCode);
-            return;
+            return false;
         }
         // A request sent past this owner (the tutorial's battle) opens as it always did.
         engine::log("find match: battle with no search waiting");
         BattleMgr::getInstance()->onGetBattleInfo(*battle);
-        return;
+        return false;
     }
     stopWait();
     waiting = false;
@@ -54,10 +54,11 @@ void MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
         goldPaid = 0;
         engine::log("find match: battle found");
         BattleMgr::getInstance()->onGetBattleInfo(*battle);
-        return;
+        return false;
     }
     engine::log("find match: refused with code %d", errorCode);
     giveUp(kRefusedMessage);
+    return true;
 }
 
 void MatchSearch::onTimeOut(float) {

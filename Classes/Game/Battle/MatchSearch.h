@@ -26,8 +26,9 @@ public:
     // Sends 9001 (the single-player point or 0, the island) and starts the wait.
     virtual void send(int mapPoint, int island);
     // The answer to 9001: with code 0 the battle opens (battle is the description); any other
-    // code is a refusal.
-    virtual void onAnswer(int errorCode, const BattleDescription* battle);
+    // code is a refusal. True when a refusal has been dealt with here (the player is home with
+    // this owner's message), so that no other message covers it.
+    virtual bool onAnswer(int errorCode, const BattleDescription* battle);
     // One-shot scheduler callback of the wait.
     virtual void onTimeOut(float dt);
     // The game-server connection is gone: the wait ends (the disconnect dialog takes over).

@@ -27,9 +27,11 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 int battleInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveBattleInfo> x(p);
     // A broken body reaches no one: the search's own wait runs out instead.
-    if (x.whole) MatchSearch::getInstance()->onAnswer(x.code(), x.ok() ? &x.r.description : nullptr);
+    bool handled = false;
+    if (x.whole) handled = MatchSearch::getInstance()->onAnswer(x.code(), x.ok() ? &x.r.description : nullptr);
     engine::log("=========CMD_REQUEST_BATTLE_INFO respond=========");
-    return x.code();
+    // A refusal the search has dealt with keeps its own message: the general one would restart.
+    return handled ? 0 : x.code();
 }
 
 int addTroopAnswer(ServerCommunication&, CPacket* p) {

@@ -12,13 +12,16 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/DialogStage.h"
+#include "support/WireBytes.h"
 #include "engine/base/Director.h"
 #include "widgets/UILabel.h"
 
@@ -67,7 +70,11 @@ protected:
         caps.replace(caps.find(three), three.size(), "\"singlePlayerMap\": " + std::to_string(kConfiguredPoints));
         writeResource("json/BuildCap.json", caps);
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        ServerCommunication::sendObserver = [this](const CPacket& p) {
+            sent.push_back(p.getCommandId());
+            if (p.getCommandId() == battle_cmd::GET_BATTLE_INFO)
+                searchBodies.emplace_back(p.getData(), p.getData() + p.getSize());
+        };
         ServerCommunication::getInstance();
         JsonMgr::getInstance()->init();
         data = GameDataMgr::getInstance();
@@ -101,6 +108,7 @@ protected:
     CityMgr* city = nullptr;
     GuiFindMatch* screenOf = nullptr;
     std::vector<int> sent;
+    std::vector<std::vector<char>> searchBodies;
 };
 
 TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAttackButton) {
@@ -114,7 +122,7 @@ TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAtt
         bool attackMoves;  // onto the current point
     };
     const std::vector<Case> cases = {
-        {"nothing played: no loot, the button stays", 0, {}, 0, "0/150", "0", false},
+        {"nothing played: no loot, the button stays", 0, {}, 0, "0/150", "", false},
         {"beyond the configured points", 60, {}, kConfiguredPoints, "0/150", "0", true},
         {"7 stars of three points played",
          4,
@@ -137,7 +145,7 @@ TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAtt
         SCOPED_TRACE(c.name);
         screenOf->setAttackButtonPosition(1);
         screenOf->getAttackButton()->setPosition(layoutPlace);
-        screenOf->getGoldLabel()->setText("0");
+        screenOf->getGoldLabel()->setText("");
         progress(c.highest, c.points);
         EXPECT_EQ(screenOf->getPointCount(), kConfiguredPoints);
         EXPECT_EQ(screenOf->getCurrentPoint(), c.current);
@@ -292,6 +300,29 @@ TEST_F(FindMatchTest, ASecondSearchTapWhileTheCloudsCloseDoesNothing) {
     EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), kSearchCost);
 }
 
+TEST_F(FindMatchTest, TheAttackButtonAttacksItsPointOnceWithoutPayingAndAsksForTheProgressAgain) {
+    progress(3, {record(1, 3, 11, 12), record(2, 1, 21, 22)});
+    data->myInfo.gold = 100;
+    data->singleMapLoaded = true;
+    screenOf->show();
+    screenOf->onButtonClick(screenOf->getPointButton(2), 0);
+    fr::Button* attack = dynamic_cast<fr::Button*>(screenOf->getAttackButton()->hostedNode);
+    ASSERT_NE(attack, nullptr);
+    screenOf->onButtonClick(attack, 0);
+    screenOf->onButtonClick(attack, 0);
+    EXPECT_FALSE(screenOf->isVisible());
+    EXPECT_TRUE(city->getLoadingGui()->isClosed());
+    step(1.f / 60, 90);
+    ASSERT_EQ(count(battle_cmd::GET_BATTLE_INFO), 1);
+    // Map point, scale flag, island.
+    EXPECT_EQ(searchBodies.front(), wire_bytes::Body().intv(2).intv(1).intv(0).bytes());
+    EXPECT_EQ(GameDataMgr::gameState, 5);
+    EXPECT_FALSE(data->singleMapLoaded);
+    EXPECT_EQ(data->myInfo.gold, 100);
+    EXPECT_TRUE(MatchSearch::getInstance()->isWaiting());
+    EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
+}
+
 TEST_F(FindMatchTest, APointNameIsFilledByReplacementWhateverElseTheLocalisedTextHolds) {
     std::string table = sampleText("common/localization_en");
     table += "\n\"SINGLE_MAP_NAME\" = \"%s%n Camp %d\";\n";
@@ -306,6 +337,54 @@ TEST_F(FindMatchTest, APointNameIsFilledByReplacementWhateverElseTheLocalisedTex
         auto* name = dynamic_cast<CustomExt::UILabel*>(screenOf->getPointWidget(point)->getChildByName("name"));
         EXPECT_EQ(textOf(name), "%s%n Camp " + std::to_string(point));
     }
+}
+
+TEST_F(FindMatchTest, TheRoseEventBoxShowsTheSeedKindTheSeedsLeftAndTheTrophyHint) {
+    const long now = Utility::getCurTime();
+    EventConfig::roseEventMaxSeed = 30;
+    EventConfig::roseEventTrophyRange = 1500;
+    data->roseEventFirstValue = 12;
+    struct Case {
+        const char* name;
+        bool running;
+        int trophies;
+        int seedType; // the reward tile's item, 0 for no tile
+        bool hint;    // the trophy hint under it
+    };
+    const std::vector<Case> cases = {
+        {"no event", false, 2000, 0, false},
+        {"above the range: the better seeds", true, 1501, 20, false},
+        {"exactly the range", true, 1500, 6, true},
+        {"below the range", true, 10, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A window around now, or one that has closed.
+        EventConfig::roseEventStart = static_cast<int>(now - 100);
+        EventConfig::roseEventEnd = static_cast<int>(c.running ? now + 100 : now - 50);
+        data->myInfo.trophies = c.trophies;
+        screenOf->show();
+        CustomExt::UIWidget* panel = screenOf->getMapRoot()->getChildByName("panel_Event");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->isVisible(), c.running);
+        ItemButton* tile = screenOf->getRoseTile();
+        EXPECT_EQ(tile ? tile->getItem().type : 0, c.seedType);
+        if (!c.running) continue;
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->getParent(), panel);
+        auto* seeds = dynamic_cast<CustomExt::UILabel*>(panel->getChildByName("labelSeed"));
+        EXPECT_EQ(textOf(seeds), localizedText("REMAIN") + "18/30");
+        EXPECT_EQ(panel->getChildByName("panel_text")->isVisible(), c.hint);
+        auto* hint = dynamic_cast<CustomExt::UILabel*>(panel->getChildByName("labelEvent"));
+        EXPECT_NE(textOf(hint).find("1,500"), std::string::npos) << textOf(hint);
+        EXPECT_EQ(textOf(hint).find("%s"), std::string::npos);
+    }
+    // Shown again: one tile, the last one.
+    screenOf->show();
+    int tiles = 0;
+    for (engine::Node* child : screenOf->getMapRoot()->getChildByName("panel_Event")->getChildren())
+        tiles += dynamic_cast<ItemButton*>(child) != nullptr;
+    EXPECT_EQ(tiles, 1);
 }
 
 } // namespace

@@ -76,6 +76,8 @@ void MatchSearch::onConnectionLost() {
     stopWait();
     if (!waiting) return;
     waiting = false;
+    // The log-in that follows brings the server's gold.
+    goldPaid = 0;
     engine::log("find match: connection lost while waiting");
 }
 

@@ -157,4 +157,18 @@ TEST_F(FindMatchLoopback, AnUnansweredSearchGivesUpAfterItsWaitAsksForThePlayerA
     EXPECT_EQ(MatchSearch::getInstance()->getLateAnswers(), 0);
 }
 
+TEST_F(FindMatchLoopback, ALostConnectionEndsTheWaitAndLeavesThePlayerToTheDisconnectDialog) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(atTheAttackScreen(server));
+    nextSearchGets(server, R"([{"action": "close"}])");
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(pumpUntil([] { return !MatchSearch::getInstance()->isWaiting(); }));
+    EXPECT_TRUE(log->contains("connection lost while waiting"));
+    EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
+    // Its wait has ended: no time-out follows over the disconnect dialog.
+    step(1.f / 60, static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
+    EXPECT_FALSE(log->contains("no answer in"));
+    EXPECT_EQ(MatchSearch::getInstance()->getLateAnswers(), 0);
+}
+
 } // namespace

@@ -304,6 +304,8 @@ TEST_F(FindMatchTest, TheAttackButtonAttacksItsPointOnceWithoutPayingAndAsksForT
     progress(3, {record(1, 3, 11, 12), record(2, 1, 21, 22)});
     data->myInfo.gold = 100;
     data->singleMapLoaded = true;
+    // What an earlier paid search left is not this attack's.
+    MatchSearch::getInstance()->paid(7);
     screenOf->show();
     screenOf->onButtonClick(screenOf->getPointButton(2), 0);
     fr::Button* attack = dynamic_cast<fr::Button*>(screenOf->getAttackButton()->hostedNode);

@@ -13,6 +13,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -110,6 +111,24 @@ protected:
     std::vector<int> sent;
     std::vector<std::vector<char>> searchBodies;
 };
+
+TEST_F(FindMatchTest, TheCitysAttackButtonAtTheBottomLeftOpensTheScreen) {
+    CityGuiLeft* left = city->getCityGuiLeft();
+    fr::Button* attack = left->getAttackButton();
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->getName(), CityGuiLeft::kAttackButtonName);
+    EXPECT_EQ(attack->getParent(), left->buttons);
+    const engine::Vec2 centre = attack->convertToWorldSpace(
+        engine::Vec2(attack->getContentSize().width / 2, attack->getContentSize().height / 2));
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_LT(centre.x, visible.width / 4);
+    EXPECT_LT(centre.y, visible.height / 4);
+    EXPECT_FALSE(screenOf->isVisible());
+    step(1.f / 60);
+    tapNode(attack);
+    EXPECT_TRUE(screenOf->isVisible());
+    EXPECT_EQ(screenOf->getSearchCost(), kSearchCost);
+}
 
 TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAttackButton) {
     struct Case {

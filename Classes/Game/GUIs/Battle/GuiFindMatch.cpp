@@ -180,7 +180,8 @@ void GuiFindMatch::resetSingleMap() {
     for (int i = 1; i <= kLayoutPoints; ++i) {
         CustomExt::UIWidget* point = getPointWidget(i);
         if (!point) continue;
-        for (const char* star : {"star1", "star2", "star3", "bgStar1", "bgStar2", "bgStar3"}) showWidget(point, star, false);
+        for (const char* star : {"star1", "star2", "star3", "bgStar1", "bgStar2", "bgStar3"})
+            showWidget(point, star, false);
         // The localised text is a template, never a format: its number goes in by replacement.
         std::string name = format;
         if (smallMap() || !CStringUtils::replace(name, "%d", i)) name = std::to_string(i);

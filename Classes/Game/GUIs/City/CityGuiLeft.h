@@ -12,7 +12,7 @@ public:
     // The attack button's node name and picture, and its room at the bottom left.
     static constexpr const char* kAttackButtonName = "button_attack";
     static constexpr const char* kAttackPicture = "tarn_gui/NewProject/button_attack.png";
-    static constexpr float kAttackButtonSize = 120.f;
+    static constexpr float kAttackButtonSize = 80.f;
 
     static CityGuiLeft* create() { return engine::create<CityGuiLeft>(); }
     void initGUI() override;

@@ -130,6 +130,19 @@ TEST_F(FindMatchTest, TheCitysAttackButtonAtTheBottomLeftOpensTheScreen) {
     EXPECT_EQ(screenOf->getSearchCost(), kSearchCost);
 }
 
+TEST_F(FindMatchTest, TheMapStandsRightOfTheSearchHalfWithinTheScreen) {
+    // Over the search button the map's scroll view would take its taps.
+    const float w = engine::Director::getInstance()->getVisibleSize().width;
+    fr::Button* search = screenOf->getSearchButton();
+    const engine::Vec2 button = search->convertToWorldSpace(engine::Vec2());
+    const engine::Vec2 mapLeft = screenOf->getMap()->convertToWorldSpace(engine::Vec2());
+    EXPECT_LT(button.x, mapLeft.x);
+    const engine::Vec2 mapRight =
+        screenOf->getMap()->convertToWorldSpace(engine::Vec2(screenOf->getMap()->getContentSize().width, 0));
+    EXPECT_LE(mapRight.x, w + 0.5f);
+    EXPECT_GT(mapRight.x, w - 0.5f);
+}
+
 TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAttackButton) {
     struct Case {
         const char* name;

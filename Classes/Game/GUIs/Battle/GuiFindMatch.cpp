@@ -69,14 +69,21 @@ void showWidget(CustomExt::UIWidget* root, const char* name, bool visible) {
     if (CustomExt::UIWidget* w = root ? root->getChildByName(name) : nullptr) w->setVisible(visible);
 }
 
+// The size the layouts are drawn for: the screen settings', else the layouts' own design size.
+engine::Size referenceSize() {
+    const engine::Size settings = ScreenUtils::share()->getSpriteSize();
+    if (settings.width > 0 && settings.height > 0) return settings;
+    return engine::Size(1136, 640);
+}
+
 // A full-screen panel stretched by the visible size over the reference size.
 void fitPanel(CustomExt::UIWidget* root) {
     CustomExt::UIWidget* panel = root ? root->getChildByName("Panel") : nullptr;
     if (!panel) return;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size reference = ScreenUtils::share()->getSpriteSize();
-    if (reference.width > 0) panel->setScaleX(visible.width / reference.width);
-    if (reference.height > 0) panel->setScaleY(visible.height / reference.height);
+    const engine::Size reference = referenceSize();
+    panel->setScaleX(visible.width / reference.width);
+    panel->setScaleY(visible.height / reference.height);
 }
 } // namespace
 
@@ -127,8 +134,7 @@ void GuiFindMatch::initGUI() {
     if (mapRoot && mapLayer) {
         // The map keeps to the right-hand side of the screen.
         const float w = engine::Director::getInstance()->getVisibleSize().width;
-        const float reference = ScreenUtils::share()->getSpriteSize().width;
-        if (reference > 0) mapLayer->setPositionX(w - w * mapRoot->getContentSize().width / reference);
+        mapLayer->setPositionX(w - w * mapRoot->getContentSize().width / referenceSize().width);
     }
     starLabel = labelIn(mapRoot, "labelStarNumber");
     auto* mapHost = dynamic_cast<ORVOGUIObject*>(mapWidget("scrollview"));

@@ -222,7 +222,77 @@ def result_layouts():
 
 
 def find_match_layouts():
-    return {}
+    w, h = DESIGN
+
+    def pressable(name, x=0, y=0, tag=0, children=()):
+        # The pack's own button picture, read as a file beside the layouts: a button is made only
+        # over a picture that is there.
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+    # The multiplayer half on the left.
+    search = panel("root", 0, 0, w, h, [
+        panel("Panel", 0, 0, w, h, [
+            image("bgFindMatch", "find_match/bg_pvp.png", 280, 330),
+            label("labelFM", "", 280, 560, 30),
+            label("labelTrophy_Text", "", 220, 470, 22),
+            image("iconTrophy", "find_match/icon_trophy.png", 320, 470),
+            label("labelTrophy", "0", 360, 470, 24, anchor=(0, 0.5)),
+            pressable("buttonFindMatch", 280, 320, tag=1000),
+            image("iconGold", "find_match/icon_gold.png", 250, 240),
+            label("labelCostFind", "0", 280, 240, 24, anchor=(0, 0.5)),
+        ]),
+    ])
+
+    # The single-player map on the right: 50 points climbing a map taller than the screen. The
+    # first point is near the bottom, the last near the top, so the map scrolls both ways.
+    map_w, map_h = 560, 576
+    inner_h = 2560
+    points = []
+    for i in range(1, 51):
+        x = 130 + (i % 4) * 100 if (i // 4) % 2 == 0 else 430 - (i % 4) * 100
+        y = 90 + (i - 1) * 48
+        points.append(panel("point%d" % i, x, y, 80, 60, [
+            pressable("button", 40, 30, tag=i),
+            label("name", str(i), 40, 6, 14),
+            image("bgStar1", "find_match/bg_star.png", 16, 54),
+            image("bgStar2", "find_match/bg_star.png", 40, 58),
+            image("bgStar3", "find_match/bg_star.png", 64, 54),
+            image("star1", "find_match/star.png", 16, 54, visible=False),
+            image("star2", "find_match/star.png", 40, 58, visible=False),
+            image("star3", "find_match/star.png", 64, 54, visible=False),
+        ], anchor=(0.5, 0.5)))
+    map_children = [image("map1", "find_match/map_single.png", map_w / 2, inner_h / 2)] + points + [
+        pressable("attackButton", 130, 60, tag=1002),
+    ]
+    single = panel("root", 0, 0, map_w, h, [
+        panel("Panel", 0, 0, map_w, h, [
+            scroll("scrollview", 0, 0, map_w, map_h, map_w, inner_h, 1, map_children),
+            label("text1", "", map_w / 2, 616, 24),
+            label("text2", "", 90, 592, 18),
+            image("iconStar", "find_match/star.png", 170, 592),
+            label("labelStarNumber", "0/0", 190, 592, 18, anchor=(0, 0.5)),
+            pressable("buttonClose", map_w - 30, h - 30, tag=1001),
+            panel("avaiable_loot", 330, 580, 220, 40, [
+                label("text2_0", "", 0, 30, 14, anchor=(0, 0.5)),
+                image("iconGoldLoot", "find_match/icon_gold.png", 10, 10),
+                label("gold_number", "0", 26, 10, 16, anchor=(0, 0.5)),
+                image("iconElixirLoot", "find_match/icon_elixir.png", 120, 10),
+                label("elixir_number", "0", 136, 10, 16, anchor=(0, 0.5)),
+            ]),
+            pressable("buttonReport", 80, 30, children=[
+                label("button_label", "", 0, 0, 14),
+            ]),
+            panel("panel_Event", 10, 400, 140, 150, [
+                label("labelSeed", "", 70, 20, 14),
+                panel("panel_text", 0, 110, 140, 40, [
+                    label("labelEvent", "", 70, 20, 12),
+                ]),
+            ], visible=False),
+        ]),
+    ])
+    return {"FindMathGUi.json": document(search), "SingleMapGui.json": document(single)}
 
 
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts)

@@ -1,21 +1,99 @@
 #include "Game/Battle/MatchSearch.h"
 
 #include "Game/Battle/BattleMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 
-MatchSearch::~MatchSearch() = default;
+namespace {
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+} // namespace
 
-void MatchSearch::paid(int gold) { goldPaid = gold; }
+MatchSearch::~MatchSearch() {
+    // The scheduler keeps no reference to its targets.
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void MatchSearch::paid(int gold) { goldPaid = gold > 0 ? gold : 0; }
+
+void MatchSearch::stopWait() { scheduler()->unschedule(schedule_selector(MatchSearch::onTimeOut), this); }
 
 void MatchSearch::send(int mapPoint, int island) {
+    stopWait();
     waiting = true;
+    engine::log("find match: point %d, island %d, waiting %.0f s", mapPoint, island,
+                static_cast<double>(kReplySeconds));
+    scheduler()->schedule(schedule_selector(MatchSearch::onTimeOut), this, kReplySeconds, 0, kReplySeconds, false);
     ServerCommunication::getInstance()->sendFindMatch(mapPoint, island);
 }
 
-void MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
+bool MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
+    if (!waiting) {
+        if (lateAnswers > 0) {
+            // Its search has been given up already: the player is home again.
+            --lateAnswers;
+            engine::log("find match: answer %d after its time-out, left", errorCode);
+            return true;
+        }
+        if (errorCode != 0 || !battle) {
+            engine::log("find match: refusal %d with no search waiting, left", errorCode);
+            return false;
+        }
+        // A request sent past this owner (the tutorial's battle) opens as it always did.
+        engine::log("find match: battle with no search waiting");
+        BattleMgr::getInstance()->onGetBattleInfo(*battle);
+        return false;
+    }
+    stopWait();
     waiting = false;
-    goldPaid = 0;
-    if (errorCode == 0 && battle) BattleMgr::getInstance()->onGetBattleInfo(*battle);
+    if (errorCode == 0 && battle) {
+        goldPaid = 0;
+        engine::log("find match: battle found");
+        BattleMgr::getInstance()->onGetBattleInfo(*battle);
+        return false;
+    }
+    engine::log("find match: refused with code %d", errorCode);
+    giveUp(kRefusedMessage);
+    return true;
 }
 
-void MatchSearch::onTimeOut(float) {}
+void MatchSearch::onTimeOut(float) {
+    stopWait();
+    if (!waiting) return;
+    waiting = false;
+    ++lateAnswers;
+    engine::log("find match: no answer in %.0f s", static_cast<double>(kReplySeconds));
+    giveUp(kTimedOutMessage);
+    // The server may have charged the search or not: its figures replace the local ones.
+    ServerCommunication::getInstance()->getUserInfo();
+}
+
+void MatchSearch::onConnectionLost() {
+    stopWait();
+    if (!waiting) return;
+    waiting = false;
+    // The log-in that follows brings the server's gold.
+    goldPaid = 0;
+    engine::log("find match: connection lost while waiting");
+}
+
+void MatchSearch::giveUp(const char* messageKey) {
+    const int refund = goldPaid;
+    goldPaid = 0;
+    if (refund > 0) {
+        GameDataMgr::getInstance()->addMoney("gold", refund);
+        engine::log("find match: %d gold given back", refund);
+    }
+    BattleMgr* battle = BattleMgr::getCurInstance();
+    if (battle && battle->isRunning()) battle->deleteBattle();
+    CityMgr* city = CityMgr::getCurInstance();
+    if (!city) return;
+    city->returnMyHome();
+    // The own city's answer opens the clouds too; the player must not wait behind them for it.
+    if (LoadingGui* loading = city->getLoadingGui(); loading && !loading->isOpen()) loading->openCloud();
+    city->showMessageBox(kMessageTitle, messageKey);
+}

@@ -13,6 +13,11 @@ class MatchSearch : public engine::Ref, public ManagerInstance<MatchSearch> {
 public:
     // Seconds of game time a search waits for its answer.
     static constexpr float kReplySeconds = 20.f;
+    // The message box of a search that failed: its title, and its text when the server refused
+    // and when it did not answer.
+    static constexpr const char* kMessageTitle = "thongbao";
+    static constexpr const char* kRefusedMessage = "FIND_MATCH_FAILED";
+    static constexpr const char* kTimedOutMessage = "FIND_MATCH_TIMEOUT";
 
     ~MatchSearch() override;
 
@@ -21,17 +26,27 @@ public:
     // Sends 9001 (the single-player point or 0, the island) and starts the wait.
     virtual void send(int mapPoint, int island);
     // The answer to 9001: with code 0 the battle opens (battle is the description); any other
-    // code is a refusal.
-    virtual void onAnswer(int errorCode, const BattleDescription* battle);
+    // code is a refusal. True when a refusal has been dealt with here (the player is home with
+    // this owner's message), so that no other message covers it.
+    virtual bool onAnswer(int errorCode, const BattleDescription* battle);
     // One-shot scheduler callback of the wait.
     virtual void onTimeOut(float dt);
+    // The game-server connection is gone: the wait ends (the disconnect dialog takes over).
+    virtual void onConnectionLost();
 
     bool isWaiting() const { return waiting; }
     int getGoldPaid() const { return goldPaid; }
+    // Searches that ran out of time and whose answer has not come since.
+    int getLateAnswers() const { return lateAnswers; }
 
 protected:
     friend class ManagerInstance<MatchSearch>;
     MatchSearch() = default;
+    void stopWait();
+    // Gives the gold back, leaves a battle the next button left, goes home and tells why.
+    void giveUp(const char* messageKey);
+
     bool waiting = false;
     int goldPaid = 0;
+    int lateAnswers = 0;
 };

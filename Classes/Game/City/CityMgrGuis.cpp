@@ -47,6 +47,7 @@ constexpr int kCityScreen = 2;
 constexpr int kBattleScreen = 1;
 constexpr int kHudZOrder = 2;
 constexpr int kChatZOrder = 7;
+constexpr int kFindMatchZOrder = 1000;
 constexpr int kShopZOrder = 1001;
 constexpr int kWarningZOrder = 10000;
 constexpr int kTopZOrder = 100000;
@@ -259,6 +260,12 @@ void CityMgr::initCityGui() {
     if (loadingGui && !loadingGui->getParent() && city) city->addChild(loadingGui, kTopZOrder);
 
     if (!guiFindMatch) guiFindMatch.reset(GuiFindMatch::create());
+    if (GuiFindMatch* findMatch = getGuiFindMatch()) {
+        // Built once and kept on the city screen; the attack button shows it.
+        findMatch->initGUI();
+        fr::putUnder(city, findMatch, kFindMatchZOrder);
+        findMatch->setVisible(false);
+    }
 
     if (chat) {
         chat->initGUI();

@@ -10,6 +10,7 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Shop/BuyResCallBack.h"
@@ -126,6 +127,7 @@ void ServerCommunication::onFinishConnect(bool success) {
 
 void ServerCommunication::onDisconnected() {
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->setAckAllowed(false);
+    if (MatchSearch* search = MatchSearch::getCurInstance()) search->onConnectionLost();
     forgetClient(false);
     connected = false;
     handshakeDone = false;

@@ -138,8 +138,9 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
         EXPECT_FLOAT_EQ(c.node->getPosition().y, c.y);
     }
     EXPECT_EQ(city->getCityGuiLeft()->tutorialButtons.size(), CityGuiLeft::kTutorialButtons);
-    EXPECT_NE(city->getGuiFindMatch(), nullptr);
-    EXPECT_EQ(city->getGuiFindMatch()->getParent(), nullptr);
+    ASSERT_NE(city->getGuiFindMatch(), nullptr);
+    EXPECT_EQ(city->getGuiFindMatch()->getParent(), screen);
+    EXPECT_FALSE(city->getGuiFindMatch()->isVisible());
     EXPECT_NE(city->getShopGUI(), nullptr);
 }
 

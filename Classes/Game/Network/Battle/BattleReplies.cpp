@@ -5,6 +5,7 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
@@ -26,9 +27,11 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 int battleInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveBattleInfo> x(p);
     // A broken body reaches no one: the search's own wait runs out instead.
-    if (x.whole) MatchSearch::getInstance()->onAnswer(x.code(), x.ok() ? &x.r.description : nullptr);
+    bool handled = false;
+    if (x.whole) handled = MatchSearch::getInstance()->onAnswer(x.code(), x.ok() ? &x.r.description : nullptr);
     engine::log("=========CMD_REQUEST_BATTLE_INFO respond=========");
-    return x.code();
+    // A refusal the search has dealt with keeps its own message: the general one would restart.
+    return handled ? 0 : x.code();
 }
 
 int addTroopAnswer(ServerCommunication&, CPacket* p) {
@@ -44,6 +47,8 @@ int singleMap(ServerCommunication&, CPacket* p) {
         data()->singleMapFirstValue = x.r.firstValue;
         data()->singleMapStars = x.r.starTotal;
         data()->singleMapLoaded = true;
+        const CityMgr* city = CityMgr::getCurInstance();
+        if (GuiFindMatch* screen = city ? city->getGuiFindMatch() : nullptr) screen->loadSingleMap();
     } else if (x.whole) {
         engine::log("error single map respond %d", x.code());
     }

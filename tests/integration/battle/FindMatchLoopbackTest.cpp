@@ -1,0 +1,174 @@
+// A search for a player from the attack screen against the loopback game server: answered, it
+// opens the battle; refused, or left unanswered for the search's wait, the gold comes back, the
+// clouds open, the player is home with a message (unanswered: the player is asked for again), and
+// an answer that comes after that is left.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/MatchSearch.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
+#include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/GameProviders.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Engine/GUI/framework/control/Button.h"
+#include "Game/Screens/GameScreen.h"
+#include "support/ClientProbe.h"
+#include "support/LoopbackServer.h"
+#include "support/SessionLoopback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::LoopbackServer;
+using testing_support::pumpFrames;
+using testing_support::pumpUntil;
+using testing_support::sampleScenario;
+
+std::string received(int command) { return "RECV 1 " + std::to_string(command) + " "; }
+
+class FindMatchLoopback : public testing_support::SessionLoopback {
+protected:
+    void SetUp() override {
+        SessionLoopback::SetUp();
+        installGameProviders();
+        screen = GameScreen::create();
+        fr::GuiMgr::shared()->addScreen(screen, 2);
+        screen->initGame();
+        MapMgr::getInstance()->initMap();
+    }
+
+    // Logged in with the sample city shown and the attack screen open, no shield.
+    bool atTheAttackScreen(LoopbackServer& server) {
+        if (!server.started()) return false;
+        ServerCommunication* s = connectTo(server);
+        if (!pumpUntil([&] { return s->isHandshakeDone(); })) return false;
+        s->login("K");
+        city = CityMgr::getInstance();
+        data = GameDataMgr::getInstance();
+        if (!pumpUntil(
+                [&] { return city->isStarted() && city->getLoadingGui()->isOpen() && !data->mapPoints.empty(); }))
+            return false;
+        findMatch = city->getGuiFindMatch();
+        if (!findMatch || !findMatch->getSearchButton()) return false;
+        data->myInfo.shieldEndTime = 0;
+        city->getCityGuiLeft()->onAttack(city->getCityGuiLeft()->getAttackButton(), 0);
+        goldBefore = data->myInfo.gold;
+        return findMatch->isVisible() && findMatch->getSearchCost() > 0 && goldBefore >= findMatch->getSearchCost();
+    }
+    // A tap on the search button; the request goes once the clouds have met.
+    bool search() {
+        findMatch->onButtonClick(findMatch->getSearchButton(), 0);
+        return pumpUntil([] { return MatchSearch::getInstance()->isWaiting(); });
+    }
+    // The next 9001 gets these actions instead of the scenario's battle.
+    void nextSearchGets(LoopbackServer& server, const std::string& actions) {
+        server.control(R"({"op": "next", "command": 9001, "actions": )" + actions + R"(, "tag": "next"})");
+        ASSERT_TRUE(server.waitForLines("ACK next", 1));
+    }
+    // Home again: the gold back, the clouds open, the own city asked for, and the message.
+    void expectHomeWithMessage(LoopbackServer& server, const char* messageKey) {
+        EXPECT_FALSE(MatchSearch::getInstance()->isWaiting());
+        EXPECT_EQ(data->myInfo.gold, goldBefore);
+        EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
+        EXPECT_TRUE(city->getLoadingGui()->isOpen());
+        EXPECT_EQ(GameDataMgr::gameState, 0);
+        EXPECT_FALSE(BattleMgr::getInstance()->isRunning());
+        CustomDialog* box = CustomDialog::getCurInstance();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(CustomDialog::isShowing());
+        EXPECT_EQ(box->getText(), localizedText(messageKey));
+        EXPECT_TRUE(server.waitForLines(received(player_cmd::VISIT_FRIEND), 1)) << "the own city is asked for";
+    }
+
+    GameScreen* screen = nullptr;
+    CityMgr* city = nullptr;
+    GuiFindMatch* findMatch = nullptr;
+    GameDataMgr* data = nullptr;
+    int goldBefore = 0;
+};
+
+TEST_F(FindMatchLoopback, AnAnsweredSearchPaysOnceAndOpensTheBattle) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(atTheAttackScreen(server));
+    // The single-player progress of the log-in reached the screen: the sample's highest point,
+    // clamped to the sample's three configured points.
+    EXPECT_EQ(findMatch->getCurrentPoint(), 3);
+    EXPECT_EQ(findMatch->getPointCount(), 3);
+    findMatch->onButtonClick(findMatch->getSearchButton(), 0);
+    EXPECT_EQ(data->myInfo.gold, goldBefore - findMatch->getSearchCost());
+    ASSERT_TRUE(pumpUntil([] { return BattleMgr::getInstance()->isRunning(); }));
+    EXPECT_FALSE(MatchSearch::getInstance()->isWaiting());
+    EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
+    EXPECT_EQ(data->myInfo.gold, goldBefore - findMatch->getSearchCost());
+    EXPECT_EQ(GameDataMgr::gameState, 1);
+    EXPECT_FALSE(findMatch->isVisible());
+    server.sync();
+    EXPECT_EQ(server.countLines(received(battle_cmd::GET_BATTLE_INFO)), 1);
+}
+
+TEST_F(FindMatchLoopback, ARefusedSearchGivesTheGoldBackAndTakesThePlayerHomeWithAMessage) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(atTheAttackScreen(server));
+    nextSearchGets(server, R"([{"command": 9001, "error": 5}])");
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(server.waitForLines(received(battle_cmd::GET_BATTLE_INFO), 1));
+    ASSERT_TRUE(pumpUntil([] { return !MatchSearch::getInstance()->isWaiting(); }));
+    pumpUntil([&] { return city->getLoadingGui()->isOpen(); }, 2);
+    expectHomeWithMessage(server, MatchSearch::kRefusedMessage);
+    EXPECT_TRUE(log->contains("refused with code 5"));
+}
+
+TEST_F(FindMatchLoopback, AnUnansweredSearchGivesUpAfterItsWaitAsksForThePlayerAndLeavesTheLateAnswer) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(atTheAttackScreen(server));
+    nextSearchGets(server, "[]");
+    server.sync();
+    const int playerAsks = server.countLines(received(player_cmd::GET_PLAYER_INFO));
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(server.waitForLines(received(battle_cmd::GET_BATTLE_INFO), 1));
+    // Just short of the wait nothing has changed yet.
+    const float frame = 1.f / 60;
+    const int frames = static_cast<int>(MatchSearch::kReplySeconds / frame);
+    step(frame, frames - 30);
+    EXPECT_TRUE(MatchSearch::getInstance()->isWaiting());
+    EXPECT_EQ(data->myInfo.gold, goldBefore - findMatch->getSearchCost());
+    step(frame, 60);
+    EXPECT_TRUE(log->contains("no answer in 20 s"));
+    expectHomeWithMessage(server, MatchSearch::kTimedOutMessage);
+    ASSERT_TRUE(server.waitForLines(received(player_cmd::GET_PLAYER_INFO), playerAsks + 1))
+        << "the player is asked for again";
+
+    // The battle the server finds at last is not opened over the city.
+    ASSERT_TRUE(server.run("1", R"([{"command": 9001, "message": "battle", "ref": "battle"}])"));
+    ASSERT_TRUE(pumpUntil([&] { return log->contains("after its time-out, left"); }));
+    pumpFrames(10);
+    EXPECT_FALSE(BattleMgr::getInstance()->isRunning());
+    EXPECT_EQ(GameDataMgr::gameState, 0);
+    EXPECT_EQ(MatchSearch::getInstance()->getLateAnswers(), 0);
+}
+
+TEST_F(FindMatchLoopback, ALostConnectionEndsTheWaitAndLeavesThePlayerToTheDisconnectDialog) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(atTheAttackScreen(server));
+    nextSearchGets(server, R"([{"action": "close"}])");
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(pumpUntil([] { return !MatchSearch::getInstance()->isWaiting(); }));
+    EXPECT_TRUE(log->contains("connection lost while waiting"));
+    EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
+    // Its wait has ended: no time-out follows over the disconnect dialog.
+    step(1.f / 60, static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
+    EXPECT_FALSE(log->contains("no answer in"));
+    EXPECT_EQ(MatchSearch::getInstance()->getLateAnswers(), 0);
+}
+
+} // namespace

@@ -134,9 +134,11 @@ std::string battleStatus() {
     const BattleMgr* battle = BattleMgr::getCurInstance();
     if (!battle) return line;
     if (battle->isRunning()) {
+        // No tick: the line is printed whenever it changes, and the countdown changes once a second.
         line += " | battle state " + std::to_string(battle->battleState) + " phase " +
-                std::to_string(battle->getPhase()) + " tick " + std::to_string(battle->getTick());
-        if (const BattleGui* hud = battle->getGui(); hud && hud->getTopCenter() && hud->getTopCenter()->isCounting())
+                std::to_string(battle->getPhase());
+        if (const BattleGui* hud = battle->getGui(); hud && hud->getTopCenter() && hud->getTopCenter()->isCounting() &&
+                                                     !hud->getTopCenter()->getTimeText().empty())
             line += " time " + hud->getTopCenter()->getTimeText();
         line += " selected " + (battle->selectedCode.empty() ? std::string("-") : battle->selectedCode) + " army";
         for (const TroopStruct& t : battle->getArmy()) line += " " + t.type + "x" + std::to_string(t.count);

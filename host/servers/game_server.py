@@ -50,7 +50,8 @@ An action is a frame unless it names another action:
                                             the body is empty.
     {"action": "battle_end"}                the answer to 9003 (the end report): books the loot and
                                             trophies it reports (the loot clipped to the storages'
-                                            room, as a collection), prints "BATTLE END id stars s
+                                            room, as a collection; the bonuses of the base last
+                                            served added, as the result screen pays them), prints "BATTLE END id stars s
                                             percent p gold g elixir e dark d trophies t", and
                                             answers 9014 (the battle is over) with true.
     The stock this server booked (collections, searches, battles) is what its "player_info"
@@ -386,6 +387,7 @@ class Connection:
         ref = self.server.next_base(point)
         emit("BATTLE %d %s %d" % (self.number, ref, point))
         record = self.server.scenario.get("data", {}).get(ref) or {}
+        self.server.last_base = record
         body = messages.encode("battle", record, self.server.scenario)
         return wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, body))
 
@@ -509,6 +511,7 @@ class Server:
         self.stock = {}          # the player's money as this run answered it
         self.producer_start = {}  # producers collected on this run: their new start
         self.bases_served = 0
+        self.last_base = {}
 
     def collect(self, object_id):
         """Books a collection: (the player's new total, the answer's time), (None, None) when the
@@ -555,9 +558,14 @@ class Server:
 
     def book_battle(self, gold, elixir, dark, trophies):
         city = self.scenario.get("data", {}).get("city") or {}
+        # The result's bonuses: whole percents of the loot, from the last base served.
+        bonuses = list(self.last_base.get("bonuses") or []) + [0] * 7
         with self.lock:
-            for key, storage_code, amount in (("gold", "STO_1", gold), ("elixir", "STO_2", elixir),
-                                              ("dark_elixir", "STO_3", dark)):
+            for key, storage_code, amount, percent in (("gold", "STO_1", gold, bonuses[4]),
+                                                       ("elixir", "STO_2", elixir, bonuses[5]),
+                                                       ("dark_elixir", "STO_3", dark, bonuses[6])):
+                if amount > 0 and isinstance(percent, (int, float)) and percent > 0:
+                    amount += int(amount * percent / 100.0)
                 stock = self.stock_of(key)
                 room = max(0, storage_room(city, storage_code) - stock)
                 self.stock[key] = stock + max(0, min(amount, room))

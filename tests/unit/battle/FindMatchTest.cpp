@@ -358,8 +358,12 @@ TEST_F(FindMatchTest, TheAttackButtonAttacksItsPointOnceWithoutPayingAndAsksForT
 }
 
 TEST_F(FindMatchTest, APointNameIsFilledByReplacementWhateverElseTheLocalisedTextHolds) {
-    std::string table = sampleText("common/localization_en");
-    table += "\n\"SINGLE_MAP_NAME\" = \"%s%n Camp %d\";\n";
+    // The sample's own line goes: the first definition of a key is the one read.
+    std::string table;
+    std::istringstream sample(sampleText("common/localization_en"));
+    for (std::string line; std::getline(sample, line);)
+        if (line.rfind("\"SINGLE_MAP_NAME\"", 0) != 0) table += line + "\n";
+    table += "\"SINGLE_MAP_NAME\" = \"%s%n Camp %d\";\n";
     writeResource("common/localization_en", table);
     // Read again: a language is loaded when it changes.
     LanguageManager::getInstance()->setLanguage(LanguageManager::VIETNAMESE);

@@ -46,7 +46,8 @@ An action is a frame unless it names another action:
                                             record "single_battle"; prints "BATTLE id ref point"
                                             and books the search's price ("gold" of
                                             json/FindPrice.json at the city's town-hall level;
-                                            none for a point). With an error nothing is booked and
+                                            none for a point) and ends the player's shield. With
+                                            an error nothing is booked and
                                             the body is empty.
     {"action": "battle_end"}                the answer to 9003 (the end report): books the loot and
                                             trophies it reports (the loot clipped to the storages'
@@ -555,6 +556,8 @@ class Server:
         price = int(number(search_price_record(level), "gold"))
         with self.lock:
             self.stock["gold"] = max(0, self.stock_of("gold") - price)
+            # Searching breaks the shield.
+            self.stock["shield_end"] = 0
 
     def book_battle(self, gold, elixir, dark, trophies):
         city = self.scenario.get("data", {}).get("city") or {}

@@ -18,6 +18,7 @@
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
+#include "Game/GUIs/Battle/BattleShopTroop.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTopLeftGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
@@ -584,7 +585,10 @@ void BattleMgr::loop() {
     // 5.
     if (state != 5)
         if (BattleTopCenterGui* clock = topCenter()) clock->loop();
-    // 6. The rock-maze shop ticks with its own screen.
+    // 6. The rock maze's troop offer runs out with the battle's ticks.
+    if (state == 8)
+        if (BattleShopTroop* shop = gui ? gui->getShop() : nullptr)
+            if (shop->isOpen()) shop->loop();
     // 7.
     stepDrop(clanDropPending, clanDropCounter, clanTroops, clanDropCell, true, BattleObject::SIDE_ATTACKER);
     stepDrop(olympusDropPending, olympusDropCounter, olympusTroops, olympusDropCell, false,
@@ -1109,11 +1113,11 @@ bool BattleMgr::mayDeployNow() {
 
 void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-void BattleMgr::addAresSword(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
+bool BattleMgr::addAresSword(const std::string& code, int level, int side) { return deployAtCentre(code, level, side); }
 
-void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
-    if (!mayDeployNow()) return;
-    if (!subTroop(code, 1)) return;
+bool BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
+    if (!mayDeployNow()) return false;
+    if (!subTroop(code, 1)) return false;
     if (phase == PHASE_SCOUTING) startBattle();
     addListTroopDrop(code, 1, level);
     // Recorded even while the god's or the sword's class does not exist yet.
@@ -1126,6 +1130,7 @@ void BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
         effect->freeObject();
     }
     phase = PHASE_DEPLOYED;
+    return true;
 }
 
 void BattleMgr::castSkill(BattleObject* object) {

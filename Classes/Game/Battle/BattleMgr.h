@@ -164,7 +164,8 @@ public:
     virtual void onClickMap(const engine::Vec2& point);
     // God spells from the Olympus panel and the Ares sword.
     virtual void addSpellOlympus(const std::string& code, int level, int side);
-    virtual void addAresSword(const std::string& code, int level, int side);
+    // Whether the sword was deployed (it is there once per battle).
+    virtual bool addAresSword(const std::string& code, int level, int side);
 
     // Whether battle acknowledgements may be sent; cleared when the game-server connection is lost.
     void setAckAllowed(bool allowed) { connected = allowed; }
@@ -282,7 +283,7 @@ protected:
     // and the Ares sword.
     bool mayDeployNow();
     // A god spell or the Ares sword at the map centre: recorded, acting at once, freed.
-    void deployAtCentre(const std::string& code, int level, int side);
+    bool deployAtCentre(const std::string& code, int level, int side);
     // The floating notice of that text key in colour 2, "@Name" replaced by the localised code.
     void showNotice(const std::string& key, const std::string& code);
     // A staggered drop's marker at the cell, kept in the object list's marker list.

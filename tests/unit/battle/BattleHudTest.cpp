@@ -1,6 +1,7 @@
 // The battle's head-up display: which parts each kind of battle shows, the loot panel's rows and
 // names, the next-opponent search it pays for, the end button's confirmation and the Olympus
 // buffs.
+#include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Battle/BattleMgr.h"
@@ -14,6 +15,8 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleShopTroop.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTopLeftGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
@@ -24,6 +27,7 @@
 #include "support/DialogStage.h"
 #include "widgets/UIWidget.h"
 #include "Engine/Utility/Utility.h"
+#include "engine/files/UserDefault.h"
 #include "engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +61,14 @@ public:
     }
     std::vector<int> ends;
 };
+
+// The pictures playing as effects over the game screen (notices show there too, as text).
+int effectsOn(engine::Node* screen) {
+    int n = 0;
+    for (engine::Node* child : screen->getChildren())
+        n += child->getZOrder() == BattleGui::kEffectZ && child->typeName() == "Sprite";
+    return n;
+}
 
 class BattleHud : public dialog_testing::DialogStage {
 protected:
@@ -337,10 +349,12 @@ TEST_F(BattleHud, TheNextButtonIsIgnoredWhileSearchingOrOnceTheBattleIsUnderWay)
         const char* name;
         int phase;
         bool searchFirst;
+        bool endFirst; // the end button tapped with nothing deployed: the battle is leaving
     } cases[] = {
-        {"searching", BattleMgr::PHASE_SCOUTING, true},
-        {"deployed", BattleMgr::PHASE_DEPLOYED, false},
-        {"fight started", BattleMgr::PHASE_FIGHT, false},
+        {"searching", BattleMgr::PHASE_SCOUTING, true, false},
+        {"deployed", BattleMgr::PHASE_DEPLOYED, false, false},
+        {"fight started", BattleMgr::PHASE_FIGHT, false, false},
+        {"surrendering", BattleMgr::PHASE_SCOUTING, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,11 +364,17 @@ TEST_F(BattleHud, TheNextButtonIsIgnoredWhileSearchingOrOnceTheBattleIsUnderWay)
         data->myInfo.gold = 100000;
         if (c.searchFirst) tapNext();
         battle->setPhase(c.phase);
+        if (c.endFirst) {
+            tapEnd();
+            ASSERT_TRUE(gui()->isEnding());
+        }
         const long long before = data->myInfo.gold;
         const size_t paidBefore = search->payments.size();
+        const size_t sentBefore = search->sends.size();
         tapNext();
         EXPECT_EQ(data->myInfo.gold, before);
         EXPECT_EQ(search->payments.size(), paidBefore);
+        EXPECT_EQ(search->sends.size(), sentBefore);
         battle->deleteBattle();
     }
 }
@@ -464,6 +484,132 @@ TEST_F(BattleHud, TheThemeTextIsBuiltFromItsRecord) {
     ASSERT_GT(record.buff, 0);
     EXPECT_EQ(gui()->getTopCenter()->getThemeText(),
               localizedText(record.typeBuff) + ": " + std::to_string(record.buff) + "%");
+}
+
+TEST_F(BattleHud, TheThemeShowsOnlyInAnAttackWithItsBuffAsAStrength) {
+    // Theme 3 lowers what it names: its strength is shown without the sign.
+    engine::UserDefault::getInstance()->setStringForKey(
+        "Theme.json", R"({"1": {"g": 500, "buff": 5, "typeBuff": "TRAIN_TROOP_TIME"},)"
+                      R"( "3": {"g": 700, "buff": -7, "typeBuff": "TRAIN_TROOP_TIME"}})");
+    const std::string name = localizedText("TRAIN_TROOP_TIME");
+    const struct {
+        int state;
+        int theme;
+        bool shown;
+        std::string text;
+    } cases[] = {
+        {1, 1, true, name + ": 5%"},
+        {1, 3, true, name + ": 7%"},
+        {1, 0, false, ""},
+        // The single-player map and the clan war take no theme at all.
+        {5, 1, false, ""},
+        {13, 3, false, ""},
+        {15, 1, false, name + ": 5%"},
+        {16, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state) + " theme " + std::to_string(c.theme));
+        GameDataMgr::gameState = c.state;
+        BattleDescription d;
+        d.theme = c.theme;
+        battle->onGetBattleInfo(d);
+        EXPECT_EQ(gui()->getTopCenter()->isThemeShown(), c.shown);
+        EXPECT_EQ(gui()->getTopCenter()->getThemeText(), c.text);
+        battle->deleteBattle();
+    }
+    engine::UserDefault::getInstance()->setStringForKey("Theme.json", "");
+}
+
+TEST_F(BattleHud, TheGoatFoodGoesAgainInABattleWithoutTheEvent) {
+    EventConfig::goatEventStart = 1;
+    EventConfig::goatEventEnd = INT_MAX;
+    EventConfig::vicStarRequireTownHallLevel = 0;
+    enter(1);
+    engine::Sprite* food = topLeft()->getFoodPicture();
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(food->isVisible());
+    battle->deleteBattle();
+    // The rose event instead, then no event at all.
+    for (const bool rose : {true, false}) {
+        SCOPED_TRACE(rose ? "rose event" : "no event");
+        EventConfig::goatEventStart = EventConfig::goatEventEnd = 0;
+        EventConfig::roseEventStart = rose ? 1 : 0;
+        EventConfig::roseEventEnd = rose ? INT_MAX : 0;
+        EventConfig::roseEventTownHallLevelRequire = 0;
+        ASSERT_FALSE(data->isGoatEvent());
+        enter(1);
+        EXPECT_EQ(topLeft()->getFoodPicture(), food);
+        EXPECT_FALSE(food->isVisible());
+        EXPECT_EQ(topLeft()->isWidgetShown("seed_normal") || topLeft()->isWidgetShown("seed_vip"), rose);
+        battle->deleteBattle();
+    }
+}
+
+TEST_F(BattleHud, TheRockMazeOfferRunsOutWithTheBattlesTicks) {
+    enter(8);
+    BattleShopTroop* shop = gui()->getShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->isOpen());
+    const int offer = BattleShopTroop::kOfferSeconds * BattleShopTroop::kTicksPerSecond;
+    for (int i = 1; i < offer; ++i) battle->loop();
+    EXPECT_TRUE(shop->isOpen());
+    EXPECT_EQ(shop->getTicksLeft(), 1);
+    battle->loop();
+    EXPECT_FALSE(shop->isOpen());
+}
+
+TEST_F(BattleHud, TheAttackedPointNamesTheSinglePlayerBattle) {
+    GuiFindMatch* screen = GuiFindMatch::create();
+    screen->retain();
+    screen->setAttackButtonPosition(7);
+    screen->sendAttackSingleMap();
+    ASSERT_EQ(search->sends, (std::vector<std::pair<int, int>>{{7, 0}}));
+    enter(5);
+    std::string expected = localizedText("SINGLE_MAP_NAME");
+    ASSERT_NE(expected.find("%d"), std::string::npos);
+    expected.replace(expected.find("%d"), 2, "7");
+    EXPECT_EQ(topLeft()->getLabelText("label_Name"), expected);
+    screen->release();
+}
+
+TEST_F(BattleHud, ButtonsWithoutTheirPicturesAreBoxesAPersonCanSeeAndTap) {
+    BattleGui* hud = gui();
+    for (fr::Button* button :
+         {hud->getNextButton(), hud->getEndButton(), hud->getHomeButton(), hud->getAresSwordButton()}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->getName());
+        EXPECT_GT(button->getContentSize().width, 0.f);
+        EXPECT_GT(button->getContentSize().height, 0.f);
+    }
+}
+
+TEST_F(BattleHud, TheAresSwordsEffectPlaysOnlyWhenTheSwordIsUsedAndOnce) {
+    enter(16, false, 12, {"ITB_1"});
+    BattleGui* hud = gui();
+    fr::Button* sword = hud->getAresSwordButton();
+    engine::Node* screen = fr::GuiMgr::shared()->getScreen(MapMgr::kGameScreenId);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(hud->isAresSwordEnabled());
+    const struct {
+        const char* name;
+        int tick;
+        bool used;
+    } taps[] = {
+        {"too soon after the battle opened", 1, false},
+        {"used", 50, true},
+        {"already used", 100, false},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.name);
+        battle->setTick(t.tick);
+        const int before = effectsOn(screen);
+        hud->useAresSword(sword, 0);
+        EXPECT_EQ(effectsOn(screen), before + (t.used ? 1 : 0));
+        if (t.used) {
+            EXPECT_FALSE(hud->isAresSwordEnabled());
+            EXPECT_EQ(sword->numberOfRunningActions(), 0u);
+        }
+    }
 }
 
 TEST_F(BattleHud, TheHomeButtonFollowsTheBattleManager) {

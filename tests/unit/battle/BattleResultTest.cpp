@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,19 @@ TEST_F(BattleResultTest, BonusesArePaidOnTopOfTheLootAndShownWithAPlusSign) {
         {"dark elixir taken", 1, {0, 0, 501}, {0, 0, 20}, {nullptr, nullptr, "+100"}, {0, 0, 100}},
         {"fractions are cut", 5, {999, 1999, 0}, {12.5, 7.5, 0}, {"+124", "+149", nullptr}, {124, 149, 0}},
         {"no bonus in a clan-war attack", 13, {5000, 5000, 500}, {10, 10, 10}, {nullptr, nullptr, nullptr}, {0, 0, 0}},
+        // What a replay shows was paid when the battle was fought.
+        {"a replay shows the bonus, pays nothing",
+         4,
+         {12345, 0, 501},
+         {10, 0, 20},
+         {"+1234", nullptr, "+100"},
+         {0, 0, 0}},
+        {"a clan-war replay shows the bonus, pays nothing",
+         14,
+         {999, 1999, 0},
+         {12.5, 7.5, 0},
+         {"+124", "+149", nullptr},
+         {0, 0, 0}},
     };
     const char* labels[3] = {"labelGoldBonus", "labelElixirBonus", "labelDarkElixirBonus"};
     const char* keys[3] = {"gold", "elixir", "darkElixir"};
@@ -187,15 +201,31 @@ TEST_F(BattleResultTest, TheConquestLineReplacesItsPlaceholderWithTheKindsShare)
 }
 
 TEST_F(BattleResultTest, ALocalisedPercentSignIsNeverTakenAsAFormat) {
-    // Only the placeholder is replaced; any other conversion in the text stays as it is.
+    // The sample pack with an English table whose conquest line holds conversions of its own.
+    const std::string sampleRoot = resourceRoot();
+    useOwnResources();
+    for (const char* part :
+         {"Config.json", "Content", "Map.json", "Screen.json", "json", "tarn_gui", "shaders", "sound", "common"})
+        copySampleResource(part);
+    std::string table;
+    std::ifstream in(sampleRoot + "common/localization_en");
+    // The first definition of a key is the one read: the sample's own line goes.
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("\"BONUS_POINT_CHINH_PHAT\"", 0) != 0) table += line + "\n";
+    table += "\"BONUS_POINT_CHINH_PHAT\" = \"%s%n %d %s\";\n";
+    writeResource("common/localization_en", table);
+    LanguageManager::destroyInstance();
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    ASSERT_EQ(localizedText("BONUS_POINT_CHINH_PHAT"), "%s%n %d %s");
+
     enter(1);
     data->conquestKind = 1;
     battle->gold = 100;
     battle->percentage = 50;
     BattleGuiEnd* screen = result(1);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->getText("tich_luy").find("%"), std::string::npos);
-    EXPECT_NE(screen->getText("tich_luy").find("50"), std::string::npos);
+    // Only the placeholder is replaced; the rest stands as written.
+    EXPECT_EQ(screen->getText("tich_luy"), "50%n %d %s");
 }
 
 TEST_F(BattleResultTest, TheRoseSeedsArePreciousFromTheTrophyRangeOn) {

@@ -3,6 +3,7 @@
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -73,8 +74,7 @@ engine::Vec2 BattleBottomRightGui::starPlace(int n) const {
 
 void BattleBottomRightGui::playEffectStar(int n) {
     // A missing picture still flies (an empty sprite), so the star queue moves on.
-    engine::Sprite* star = engine::Sprite::create("big_star.png");
-    if (!star) star = engine::Sprite::create();
+    engine::Sprite* star = BattleScreenParts::spriteOrEmpty("big_star.png");
     if (!star) return;
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
     star->setPosition(engine::Vec2(size.width / 2, size.height / 2 + kStarRaise));

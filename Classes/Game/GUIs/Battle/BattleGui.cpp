@@ -14,6 +14,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/SeedResourcesEffect.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Battle/BattleShopTroop.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTopLeftGui.h"
@@ -30,9 +31,8 @@
 #include "engine/nodes/Sprite.h"
 
 namespace {
+using BattleScreenParts::spriteOrEmpty;
 constexpr int kPanelZ = 2;
-constexpr int kRockMazeState = 8;
-constexpr int kClanWarState = 13;
 constexpr float kEdge = 5.f;
 constexpr float kCaptionShift = 10.f;
 constexpr float kCostGap = 5.f;
@@ -41,13 +41,6 @@ constexpr float kSwordStartScale = 0.4f;
 engine::Node* gameScreen() {
     fr::GuiMgr* guis = fr::GuiMgr::shared();
     return guis ? guis->getScreen(MapMgr::kGameScreenId) : nullptr;
-}
-
-engine::Sprite* pictureOrBox(const std::string& file) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite) return sprite;
-    engine::log("BattleGui: no picture %s", file.c_str());
-    return engine::Sprite::create();
 }
 
 bool shownInTree(const engine::Node* node, const engine::Node* top) {
@@ -69,12 +62,9 @@ BattleGui::~BattleGui() {
 }
 
 fr::Button* BattleGui::makeButton(const char* picture, const char* name, int tag) {
-    fr::Button* button = fr::Button::createWithPicture("", picture);
-    if (!button) {
-        // Still there and tappable without its picture.
-        engine::log("BattleGui: no picture %s", picture);
-        button = fr::Button::create();
-    }
+    // Without its picture a plain box, so a person still sees it and taps it.
+    fr::Button* button = BattleScreenParts::buttonOrBox(picture);
+    if (!button) button = fr::Button::create();
     button->setTag(tag);
     button->setName(name);
     return button;
@@ -121,7 +111,7 @@ void BattleGui::initGUI() {
                 engine::Vec2(kCaptionShift + size.width / 2, size.height / 2 - costLabel->getContentSize().height));
             nextButton->addChild(costLabel);
         }
-        goldIcon = pictureOrBox("gold_battle.png");
+        goldIcon = spriteOrEmpty("gold_battle.png");
         if (goldIcon) nextButton->addChild(goldIcon);
     }
     if (!endButton) {
@@ -268,10 +258,11 @@ void BattleGui::onButtonClick(engine::Ref* sender, unsigned /*event*/) {
         findMatch();
         return;
     case TAG_END: {
-        if (searching && state != kRockMazeState) return;
+        if (searching && state != BattleScreenParts::kStateRockMaze) return;
         const int phase = battle->getPhase();
-        if (phase == BattleMgr::PHASE_DEPLOYED || (phase == BattleMgr::PHASE_FIGHT && state == kRockMazeState)) {
-            const char* question = state == kClanWarState ? "ASK_END_BATTLE_IN_WAR" : "ASK_END_GAME";
+        if (phase == BattleMgr::PHASE_DEPLOYED ||
+            (phase == BattleMgr::PHASE_FIGHT && state == BattleScreenParts::kStateRockMaze)) {
+            const char* question = state == BattleScreenParts::kStateClanWar ? "ASK_END_BATTLE_IN_WAR" : "ASK_END_GAME";
             CustomDialog::startDialog(this, "thongbao", question, true);
             if (CustomDialog* dialog = CustomDialog::getCurInstance()) dialog->setAcceptLabel(localizedText("YES"));
             return;
@@ -301,14 +292,16 @@ void BattleGui::acceptCallBack() {
 }
 
 void BattleGui::useAresSword(engine::Ref* /*sender*/, unsigned /*event*/) {
-    BattleMgr::getInstance()->addAresSword("ITB_1", 1, 1);
+    if (!BattleMgr::getInstance()->addAresSword("ITB_1", 1, 1)) return;
     runEffectAresSword();
+    // One use per battle.
+    showAresSword(true, false);
 }
 
 void BattleGui::runEffectAresSword() {
     engine::Node* screen = gameScreen();
     if (!screen) return;
-    engine::Sprite* sword = pictureOrBox("ic_ares_sword_big.png");
+    engine::Sprite* sword = spriteOrEmpty("ic_ares_sword_big.png");
     if (!sword) return;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     sword->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
@@ -331,7 +324,7 @@ void BattleGui::getItemEffect(DataInventoryItem* item, const engine::Vec2& from)
     const engine::Size size = homeButton->getContentSize();
     const engine::Vec2 target =
         screen->convertToNodeSpace(homeButton->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    engine::Sprite* picture = pictureOrBox("kho_do/" + item->getType(false) + ".png");
+    engine::Sprite* picture = spriteOrEmpty("kho_do/" + item->getType(false) + ".png");
     if (!picture) return;
     picture->setPosition(from);
     screen->addChild(picture, kEffectZ);

@@ -18,6 +18,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/RockMazeMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -37,8 +38,7 @@
 
 namespace {
 
-constexpr unsigned kTouchUpInside = 32;
-const engine::Size kButtonSize(180.f, 60.f);
+using BattleScreenParts::spriteOrEmpty;
 constexpr const char* kLightPicture = "effect_end_game.png";
 constexpr float kLightRaise = 100.f;
 // The star's pulse.
@@ -57,13 +57,10 @@ constexpr float kRewardScale = 0.8f;
 constexpr float kGiftScale = 0.8f;
 constexpr float kGiftScalePlain = 0.6f;
 constexpr double kPlainMapScale = 0.6;
-// Battle states the screen tells apart.
-constexpr int kStateAttack = 1;
-constexpr int kStateReplay = 4;
-constexpr int kStateSinglePlayer = 5;
-constexpr int kStateRockMaze = 8;
-constexpr int kStateClanWar = 13;
-constexpr int kStateClanWarReplay = 14;
+using BattleScreenParts::kStateAttack;
+using BattleScreenParts::kStateClanWar;
+using BattleScreenParts::kStateRockMaze;
+using BattleScreenParts::kStateSinglePlayer;
 // The game state of going home.
 constexpr int kStateGoingHome = 6;
 
@@ -109,12 +106,6 @@ int superSpellIndex(const std::string& code) {
     for (int i = 0; i < kSuperSpells; ++i)
         if (code == kSuperSpellCodes[i]) return i;
     return -1;
-}
-
-// A sprite even when its picture is missing (drawn as nothing), so actions and places still work.
-engine::Sprite* spriteOrEmpty(const char* file) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    return sprite ? sprite : engine::Sprite::create();
 }
 
 // A picture widget's sprite, whatever the layout hosted.
@@ -184,16 +175,14 @@ bool BattleGuiEnd::wire(const std::string& name, int tag, engine::SEL_ControlHan
     if (!button) {
         // Its picture is missing: a plain button of the usual size keeps the way home open.
         engine::log("BattleGuiEnd: button %s has no picture", name.c_str());
-        engine::Sprite* box = engine::Sprite::create();
-        if (box) box->setContentSize(kButtonSize);
-        button = box ? fr::Button::create(box) : nullptr;
+        button = BattleScreenParts::plainButton();
         if (!button) return false;
         host->setHostedNode(button);
         host->getRenderer()->addChild(button);
     }
     button->setTag(tag);
     button->setName(name);
-    button->addTargetWithActionForControlEvents(this, handler, kTouchUpInside);
+    button->addTargetWithActionForControlEvents(this, handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     return true;
 }
 
@@ -319,7 +308,8 @@ void BattleGuiEnd::setInfo() {
     setText("labelTrophy", std::to_string(trophy));
     setText("quan_da_su_dung", localizedText("USE_TROOPS_END_BATTLE"));
 
-    // 4. Paid on top of the loot here, once per result.
+    // 4. Paid on top of the loot here, once per result; a replay only shows what was paid then.
+    const bool pays = !BattleScreenParts::isReplay(state);
     if (!clanWar) {
         const int taken[3] = {battle->gold, battle->elixir, battle->darkElixir};
         for (int i = 0; i < 3; ++i) {
@@ -327,9 +317,10 @@ void BattleGuiEnd::setInfo() {
             if (!(percent > 0)) continue;
             if (i == 2 && taken[2] <= 0) continue;
             const int bonus = clampToInt(std::trunc(static_cast<double>(taken[i]) * percent / 100.0));
-            bonusPaid[i] = bonus;
             setVisibleWidget(kResources[i].bonusLabel, true);
             setText(kResources[i].bonusLabel, "+" + std::to_string(bonus));
+            if (!pays) continue;
+            bonusPaid[i] = bonus;
             data->addMoney(kResources[i].key, bonus);
         }
     }
@@ -668,8 +659,7 @@ void BattleGuiEnd::onButtonClick(engine::Ref*, unsigned) {
     BattleMgr* battle = BattleMgr::getInstance();
     const int state = battle->battleState;
     TutorialMgr* tutorial = TutorialMgr::getCurInstance();
-    if (state == kStateReplay || state == kStateClanWarReplay || (tutorial && tutorial->isDoing()))
-        battle->finishedWithResult = true;
+    if (BattleScreenParts::isReplay(state) || (tutorial && tutorial->isDoing())) battle->finishedWithResult = true;
     CityMgr* city = CityMgr::getCurInstance();
     if (LoadingGui* loading = city ? city->getLoadingGui() : nullptr) {
         loading->closeCloudWithCallBack(callfunc_selector(BattleGuiEnd::returnHome), this);

@@ -4,6 +4,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "engine/base/Director.h"
@@ -86,7 +87,7 @@ void BattleTopCenterGui::reset() {
 void BattleTopCenterGui::updateEffectTheme() {
     const BattleMgr* battle = BattleMgr::getCurInstance();
     const int theme = battle ? battle->theme : 0;
-    const bool shown = GameDataMgr::gameState == 1 && theme > 0;
+    const bool shown = GameDataMgr::gameState == BattleScreenParts::kStateAttack && theme > 0;
     themeText.clear();
     if (theme > 0) {
         const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
@@ -99,4 +100,9 @@ void BattleTopCenterGui::updateEffectTheme() {
     if (!label) return;
     label->setVisible(shown);
     if (theme > 0) label->setText(themeText);
+}
+
+bool BattleTopCenterGui::isThemeShown() const {
+    const CustomExt::UIWidget* label = root ? root->getChildByName("label_Effect_Theme") : nullptr;
+    return label && label->isVisible();
 }

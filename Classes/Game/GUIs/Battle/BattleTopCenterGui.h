@@ -42,6 +42,8 @@ public:
     const std::string& getCaption() const { return captionText; }
     // The theme's buff text ("" without a theme).
     const std::string& getThemeText() const { return themeText; }
+    // The theme's label is shown (false without the layout).
+    bool isThemeShown() const;
 
 protected:
     void start(int seconds, int countdownKind, const char* caption);

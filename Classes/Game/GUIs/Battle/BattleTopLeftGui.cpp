@@ -9,6 +9,7 @@
 #include "Game/Battle/BattleObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILabel.h"
@@ -16,22 +17,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
 #include <sstream>
 #include <vector>
 
 namespace {
-constexpr int kIslandState = 10;
-constexpr int kSinglePlayerState = 5;
-constexpr int kRockMazeState = 8;
-constexpr int kIslandListState = 16;
-
-bool stateIn(int state, std::initializer_list<int> states) {
-    for (int s : states)
-        if (s == state) return true;
-    return false;
-}
+using namespace BattleScreenParts;
 
 // A whole decimal int and nothing else; false for anything strtol would stop in or clip.
 bool parseInt(const std::string& text, int& out) {
@@ -108,16 +99,18 @@ void BattleTopLeftGui::setShown(const char* name, bool shown) {
 void BattleTopLeftGui::setInfo(const std::string& name, int gold, int elixir, int trophiesWin, int trophiesLose,
                                int darkElixir) {
     const int state = GameDataMgr::gameState;
-    const bool island = state == kIslandState;
+    const bool island = state == kStateIsland;
     setShown("panel_normal", !island);
     setShown("image_Gold", !island);
     setShown("label_Gold", !island);
     setShown("image_Uranium", island);
     setShown("label_Uranium", island);
     setShown("panelRes", true);
-    if (trophyPanel) trophyPanel->setVisible(!stateIn(state, {5, 8, 10, 15, 16}));
+    if (trophyPanel)
+        trophyPanel->setVisible(
+            !stateIn(state, {kStateSinglePlayer, kStateRockMaze, kStateIsland, kStateFriendly, kStateIslandList}));
     setLabel("label_Name", getName(name));
-    if (state == kSinglePlayerState && seedPanel) seedPanel->setVisible(false);
+    if (state == kStateSinglePlayer && seedPanel) seedPanel->setVisible(false);
     if (island) {
         const BattleMgr* battle = BattleMgr::getCurInstance();
         setLabel("label_Uranium", Utility::standardNumber(battle ? battle->eventValueB : 0));
@@ -134,14 +127,14 @@ void BattleTopLeftGui::setInfo(const std::string& name, int gold, int elixir, in
 
 std::string BattleTopLeftGui::getName(const std::string& name) {
     const int state = GameDataMgr::gameState;
-    if (state == kSinglePlayerState) {
+    if (state == kStateSinglePlayer) {
         // The localised text is never a format: only its number placeholder is filled.
         std::string text = localizedText("SINGLE_MAP_NAME");
         CStringUtils::replace(text, "%d", singlePoint);
         return text;
     }
-    if (state == kIslandListState) return localizedText(name);
-    if (state == kRockMazeState) {
+    if (state == kStateIslandList) return localizedText(name);
+    if (state == kStateRockMaze) {
         // "<word> <word> <number>": the battlefield's number is the third word.
         std::istringstream words(name);
         std::vector<std::string> parts;
@@ -175,7 +168,7 @@ void BattleTopLeftGui::checkToShowDarkElixir() {
     const bool dark = battle && battle->hasDarkStorage;
     const bool goat = data->isGoatEvent();
     // The single-player map never gives seeds.
-    const bool seeds = (data->isRoseEvent() || goat) && GameDataMgr::gameState != kSinglePlayerState;
+    const bool seeds = (data->isRoseEvent() || goat) && GameDataMgr::gameState != kStateSinglePlayer;
     if (darkElixirPanel) darkElixirPanel->setVisible(dark);
     if (seedPanel) seedPanel->setVisible(seeds);
     engine::Vec2 trophyAt = trophyPlace;
@@ -190,16 +183,14 @@ void BattleTopLeftGui::checkToShowDarkElixir() {
     }
     if (trophyPanel) trophyPanel->setPosition(trophyAt);
     if (seedPanel) seedPanel->setPosition(seedAt);
+    // Made for an earlier goat battle, it stays on the panel: shown only while the event runs.
+    if (food) food->setVisible(goat);
     if (!seeds) return;
     if (goat) {
         setShown("seed_vip", false);
         setShown("seed_normal", false);
         if (!food && seedPanel) {
-            food = engine::Sprite::create(kFoodPicture);
-            if (!food) {
-                engine::log("BattleTopLeftGui: no picture %s", kFoodPicture);
-                food = engine::Sprite::create();
-            }
+            food = spriteOrEmpty(kFoodPicture);
             if (food) {
                 food->setScale(kFoodScale);
                 if (CustomExt::UIWidget* normal = getWidget("seed_normal")) food->setPosition(normal->getPosition());

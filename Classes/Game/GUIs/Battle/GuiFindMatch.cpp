@@ -10,11 +10,13 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Items/ItemButton.h"
@@ -384,6 +386,10 @@ void GuiFindMatch::sendAttackSingleMap() {
                                                 "ACTION_SINGLE_MATCH_" + std::to_string(attackPoint), 1.f,
                                                 "AREA_TH_LEVEL_", 0, 0, 0);
     player->singleMapLoaded = false;
+    // The battle's name shows the point once its description arrives.
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->initGui();
+    if (BattleGui* hud = battle->getGui()) hud->setSinglePoint(attackPoint);
     MatchSearch* search = MatchSearch::getInstance();
     search->paid(0);
     search->send(attackPoint, 0);

@@ -95,11 +95,11 @@ constexpr int kSilentTutorialStep = 15;
 // the end report's answer.
 constexpr int kGoingHomeState = 6;
 constexpr const char* kBattleUpdateWaitKey = "battle_update_wait";
-// Where the player goes once the server has had the battle's end (or it cannot be had).
-void leaveFinishedBattle(int battleState) {
+// Where the player goes once the battle is over: the clan-war map or the own city.
+void leaveFinishedBattle(bool toClanWar) {
     CityMgr* city = CityMgr::getCurInstance();
     if (!city) return;
-    if (battleState == 13)
+    if (toClanWar)
         city->visitClanWar();
     else
         city->returnMyHome();
@@ -283,7 +283,7 @@ void BattleMgr::returnHome() {
     showGoHome(false);
     // The battle map goes with the objects; the city controller puts the own city back.
     const bool finished = finishedWithResult;
-    if (finished) leaveFinishedBattle(battleState);
+    if (finished) leaveFinishedBattle(battleState == 13 || battleState == 14);
     resetData();
     // On the way home the end report's answer takes the player on; it may be refused or not come.
     if (!finished && GameDataMgr::gameState == kGoingHomeState)
@@ -1411,14 +1411,14 @@ void BattleMgr::onGetBattleUpdate(bool value) {
     lastBattleUpdate = value;
     finishedWithResult = true;
     if (!value && !GameDataMgr::writeReplayUrl.empty()) sendReportBattle();
-    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState);
+    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
 }
 
 void BattleMgr::onBattleUpdateFailed(int errorCode) {
     engine::Director::getInstance()->getScheduler()->unschedule(kBattleUpdateWaitKey, this);
     engine::log("battle update failed (%d): the battle is left as finished", errorCode);
     finishedWithResult = true;
-    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState);
+    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
 }
 
 bool BattleMgr::isWaitingForBattleUpdate() const {

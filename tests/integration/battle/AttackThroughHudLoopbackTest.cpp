@@ -314,7 +314,14 @@ TEST_F(AttackThroughHud, ARefusedEndReportStillTakesThePlayerHome) {
     BattleGuiEnd* result = barbariansToTheResult(battle);
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return log->contains("battle update refused with code 3"); }));
-    EXPECT_TRUE(homeFrom(result)) << "not left behind the clouds";
+    EXPECT_TRUE(battle->finishedWithResult) << "nothing more is to come of the end report";
+    // Home as soon as the clouds have met, without waiting for an answer.
+    result->onButtonClick(nullptr, 0);
+    step(1.f / 60, static_cast<int>((LoadingGui::kSlideSeconds + 1) * 60));
+    EXPECT_EQ(GameDataMgr::gameState, 0);
+    EXPECT_FALSE(battle->isWaitingForBattleUpdate());
+    EXPECT_TRUE(pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); }))
+        << "not left behind the clouds";
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTopLeftGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
@@ -29,6 +30,7 @@
 #include "Game/Map/RangeMap.h"
 #include "Game/Network/Battle/CmdSendAckBattle.h"
 #include "Game/Network/Battle/CmdSendEndBattle.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Engine/GUI/FramesEffect.h"
@@ -39,7 +41,9 @@
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Network/HttpRequest.h"
+#include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
+#include "engine/base/Scheduler.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
 #include "Engine/Utility/Utility.h"
@@ -87,6 +91,27 @@ std::string clanBadgeName(const char* folder, int icon) {
 
 // The tutorial step in which the battle reports nothing.
 constexpr int kSilentTutorialStep = 15;
+
+// The game state of the result screen's way home, and the scheduler key of the wait there for
+// the end report's answer.
+constexpr int kGoingHomeState = 6;
+constexpr const char* kBattleUpdateWaitKey = "battle_update_wait";
+// Where the player goes once the battle is over: the clan-war map or the own city.
+void leaveFinishedBattle(bool toClanWar) {
+    CityMgr* city = CityMgr::getCurInstance();
+    if (!city) return;
+    if (toClanWar)
+        city->visitClanWar();
+    else
+        city->returnMyHome();
+}
+
+// Analytics of the battle: the design event, the town-hall area of the defender.
+void sendBattleEvent(const char* event, int defenderTownHall) {
+    GALogSender::getInstance()->sendDesignEvent(
+        "BATTLE", "PVP", event, 1.f, std::string(GALogSender::kAreaTownHallLevel) + std::to_string(defenderTownHall), 0,
+        0, 0);
+}
 
 bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
 
@@ -180,6 +205,8 @@ const DefenceMaker kDefenceMakers[] = {
 } // namespace
 
 BattleMgr::~BattleMgr() {
+    // The wait for the end report's answer must not outlive the manager.
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     clearPending();
     delete battleData;
     if (gui) gui->release();
@@ -256,15 +283,18 @@ void BattleMgr::returnHome() {
     running = false;
     showGoHome(false);
     // The battle map goes with the objects; the city controller puts the own city back.
-    if (finishedWithResult) {
-        if (CityMgr* city = CityMgr::getCurInstance()) {
-            if (battleState == 13 || battleState == 14)
-                city->visitClanWar();
-            else
-                city->returnMyHome();
-        }
-    }
+    const bool finished = finishedWithResult;
+    if (finished) leaveFinishedBattle(battleState == 13 || battleState == 14);
     resetData();
+    // On the way home the end report's answer takes the player on; it may be refused or not come.
+    if (!finished && GameDataMgr::gameState == kGoingHomeState)
+        engine::Director::getInstance()->getScheduler()->scheduleOnce(
+            [this](float) {
+                if (GameDataMgr::gameState != kGoingHomeState) return;
+                engine::log("battle update: no answer in %.0f s", static_cast<double>(kBattleUpdateWaitSeconds));
+                onBattleUpdateFailed(0);
+            },
+            this, kBattleUpdateWaitSeconds, kBattleUpdateWaitKey);
 }
 
 void BattleMgr::deleteBattle() {
@@ -295,6 +325,7 @@ void BattleMgr::resetData() {
     resultBonus[0] = resultBonus[1] = resultBonus[2] = 0;
     troopSpeedBonus = buildingHpBonus = 0;
     superBuffs[0] = superBuffs[1] = superBuffs[2] = 0;
+    roseSeeds = goatFood = 0;
     finishedWithResult = false;
     ended = false;
     endReason = 0;
@@ -459,10 +490,11 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
             if (BattleTroopGui* bar = troopBar()) bar->setOlympusPackTroop();
     }
 
-    // The clouds open with the city controller's loading display; analytics are not sent here.
+    // The clouds open with the city controller's loading display.
     if (CityMgr* city = CityMgr::getCurInstance())
         if (LoadingGui* loading = city->getLoadingGui()) loading->openCloud();
     showRedZone(kRedZoneTicks);
+    if (state == 1) sendBattleEvent("EVENT_FIND_MATCH", defenderTownHallLevel);
     if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(true);
     if (BattleTopCenterGui* clock = topCenter()) clock->updateEffectTheme();
 }
@@ -660,9 +692,21 @@ void BattleMgr::endBattle(int reason) {
     if (ended) return;
     ended = true;
     endReason = reason;
+    // The end-battle question must not stay over the result, nor its YES surrender an ended battle.
+    if (CustomDialog::isShowing())
+        if (fr::GuiMgr* guis = fr::GuiMgr::shared()) guis->hidePopup(CustomDialog::getCurInstance(), false);
     if (BattleTopCenterGui* clock = topCenter()) clock->reset();
     MapMgr::speed = 1;
     trophy = 0;
+    if (battleState == 1) sendBattleEvent(stars == 0 ? "EVENT_LOSE" : "EVENT_WIN", defenderTownHallLevel);
+    if (battleState == 1 || battleState == 5) {
+        const char* action = battleState == 1 ? "ACTION_PVP_MATCH" : "ACTION_SINGLE_MATCH_";
+        GALogSender* analytics = GALogSender::getInstance();
+        analytics->sendDesignEvent("RESOURCE", "RESOURCE_GOLD", "EVENT_RESOURCE_GET", action, static_cast<float>(gold),
+                                   GALogSender::kAreaTownHallLevel, 0, 0, 0);
+        analytics->sendDesignEvent("RESOURCE", "RESOURCE_ELIXIR", "EVENT_RESOURCE_GET", action,
+                                   static_cast<float>(elixir), GALogSender::kAreaTownHallLevel, 0, 0, 0);
+    }
     if (stars == 0)
         trophy = -trophiesLose;
     else
@@ -1368,17 +1412,23 @@ void BattleMgr::onGetAddTroopMsg(bool accepted) {
 
 void BattleMgr::onGetBattleUpdate(bool value) {
     engine::log("ON GET BATTLE UPDATE");
+    engine::Director::getInstance()->getScheduler()->unschedule(kBattleUpdateWaitKey, this);
     lastBattleUpdate = value;
     finishedWithResult = true;
     if (!value && !GameDataMgr::writeReplayUrl.empty()) sendReportBattle();
-    if (GameDataMgr::gameState == 6) {
-        if (CityMgr* city = CityMgr::getCurInstance()) {
-            if (battleState == 13)
-                city->visitClanWar();
-            else
-                city->returnMyHome();
-        }
-    }
+    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
+}
+
+void BattleMgr::onBattleUpdateFailed(int errorCode) {
+    engine::Director::getInstance()->getScheduler()->unschedule(kBattleUpdateWaitKey, this);
+    engine::log("battle update failed (%d): the battle is left as finished", errorCode);
+    finishedWithResult = true;
+    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
+}
+
+bool BattleMgr::isWaitingForBattleUpdate() const {
+    return engine::Director::getInstance()->getScheduler()->isScheduled(kBattleUpdateWaitKey,
+                                                                        const_cast<BattleMgr*>(this));
 }
 
 std::string BattleMgr::reportBody() const {

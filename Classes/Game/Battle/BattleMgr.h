@@ -155,6 +155,13 @@ public:
     // record goes out as the next 9002 and is in flight instead. Nothing in flight: no change.
     virtual void onGetAddTroopMsg(bool accepted);
     virtual void onGetBattleUpdate(bool value);
+    // The answer to the end report was an error, or none came within kBattleUpdateWaitSeconds of
+    // game time after the result screen sent the player home: the battle counts as finished and
+    // the player goes home instead of waiting behind the clouds.
+    virtual void onBattleUpdateFailed(int errorCode);
+    static constexpr float kBattleUpdateWaitSeconds = 10.f;
+    // Left for home and still waiting for the end report's answer.
+    bool isWaitingForBattleUpdate() const;
     // The report POST of the battle's deployments to the report URL; the report list empties.
     virtual void sendReportBattle();
     // The report body: "uId=<id>&replay=<JSON array>", each value percent-encoded.

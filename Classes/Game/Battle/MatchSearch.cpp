@@ -18,6 +18,12 @@ MatchSearch::~MatchSearch() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
+void MatchSearch::pay(int cost) {
+    const int price = cost > 0 ? cost : 0;
+    GameDataMgr::getInstance()->addMoney("gold", -static_cast<long long>(price));
+    paid(price);
+}
+
 void MatchSearch::paid(int gold) { goldPaid = gold > 0 ? gold : 0; }
 
 void MatchSearch::stopWait() { scheduler()->unschedule(schedule_selector(MatchSearch::onTimeOut), this); }
@@ -25,6 +31,7 @@ void MatchSearch::stopWait() { scheduler()->unschedule(schedule_selector(MatchSe
 void MatchSearch::send(int mapPoint, int island) {
     stopWait();
     waiting = true;
+    sentFromState = GameDataMgr::gameState;
     engine::log("find match: point %d, island %d, waiting %.0f s", mapPoint, island,
                 static_cast<double>(kReplySeconds));
     scheduler()->schedule(schedule_selector(MatchSearch::onTimeOut), this, kReplySeconds, 0, kReplySeconds, false);
@@ -32,13 +39,13 @@ void MatchSearch::send(int mapPoint, int island) {
 }
 
 bool MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
+    if (lateAnswers > 0) {
+        // Answers come in the order asked: this one is a given-up search's, not the one waiting.
+        --lateAnswers;
+        engine::log("find match: answer %d after its time-out, left (%d more due)", errorCode, lateAnswers);
+        return true;
+    }
     if (!waiting) {
-        if (lateAnswers > 0) {
-            // Its search has been given up already: the player is home again.
-            --lateAnswers;
-            engine::log("find match: answer %d after its time-out, left", errorCode);
-            return true;
-        }
         if (errorCode != 0 || !battle) {
             engine::log("find match: refusal %d with no search waiting, left", errorCode);
             return false;
@@ -67,13 +74,15 @@ void MatchSearch::onTimeOut(float) {
     waiting = false;
     ++lateAnswers;
     engine::log("find match: no answer in %.0f s", static_cast<double>(kReplySeconds));
+    // The server may have charged the search or not: the own city's visit of giveUp brings its
+    // figures of the player.
     giveUp(kTimedOutMessage);
-    // The server may have charged the search or not: its figures replace the local ones.
-    ServerCommunication::getInstance()->getUserInfo();
 }
 
 void MatchSearch::onConnectionLost() {
     stopWait();
+    // The next connection answers only what is asked on it.
+    lateAnswers = 0;
     if (!waiting) return;
     waiting = false;
     // The log-in that follows brings the server's gold.
@@ -92,6 +101,9 @@ void MatchSearch::giveUp(const char* messageKey) {
     if (battle && battle->isRunning()) battle->deleteBattle();
     CityMgr* city = CityMgr::getCurInstance();
     if (!city) return;
+    // Home as the search's own state says: the city picks the world map by the battle state, which
+    // otherwise is still that of the last battle fought (an island's).
+    if (battle) battle->battleState = sentFromState;
     city->returnMyHome();
     // The own city's answer opens the clouds too; the player must not wait behind them for it.
     if (LoadingGui* loading = city->getLoadingGui(); loading && !loading->isOpen()) loading->openCloud();

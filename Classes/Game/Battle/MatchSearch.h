@@ -1,9 +1,11 @@
 #pragma once
 // A search for an opponent (request 9001) from the city's attack screen, the battle's next
 // button or the single-player map, until its answer. The gold a search costs is taken before the
-// clouds close; a refused search or one left unanswered for kReplySeconds gives it back (an
-// unanswered one also asks the server for the player again), opens the clouds and takes the
-// player home with a message. An answer that comes after its time-out is left.
+// clouds close; a refused search or one left unanswered for kReplySeconds gives it back, opens
+// the clouds and takes the player home with a message (the own city's visit brings the server's
+// figures of the player again). The server answers 9001 in the order it was asked on the one
+// connection: while answers of timed-out searches are due, the next answer is the oldest of
+// them, whether or not a new search waits, and it is left.
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
@@ -21,6 +23,8 @@ public:
 
     ~MatchSearch() override;
 
+    // Takes the search's price from the player's gold and keeps it to give back on a failure.
+    virtual void pay(int cost);
     // The gold the player has just paid for the search under way (0 for a single-player point).
     virtual void paid(int gold);
     // Sends 9001 (the single-player point or 0, the island) and starts the wait.
@@ -31,13 +35,16 @@ public:
     virtual bool onAnswer(int errorCode, const BattleDescription* battle);
     // One-shot scheduler callback of the wait.
     virtual void onTimeOut(float dt);
-    // The game-server connection is gone: the wait ends (the disconnect dialog takes over).
+    // The game-server connection is gone: the wait ends (the disconnect dialog takes over) and no
+    // answer of an earlier search comes any more.
     virtual void onConnectionLost();
 
     bool isWaiting() const { return waiting; }
     int getGoldPaid() const { return goldPaid; }
     // Searches that ran out of time and whose answer has not come since.
     int getLateAnswers() const { return lateAnswers; }
+    // The game state when the search under way (or the last one) was sent.
+    int getSentFromState() const { return sentFromState; }
 
 protected:
     friend class ManagerInstance<MatchSearch>;
@@ -49,4 +56,5 @@ protected:
     bool waiting = false;
     int goldPaid = 0;
     int lateAnswers = 0;
+    int sentFromState = 0;
 };

@@ -2,7 +2,8 @@
 // attack screen's search, the countdown's labels, the army bar's counts as units go down, the
 // king's slot turning into his skill button and the skill's record reaching the server, the stars
 // queued and flown one after another as the base falls, and the result screen with the bonuses
-// paid on the loot; home again, the city shows what the server booked.
+// paid on the loot; home again, the city shows what the server booked. A second attack in the same
+// run finds the kept display and result screen afresh; a refused end report still leads home.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
@@ -20,6 +21,7 @@
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GameProviders.h"
 #include "Game/Map/CityMap.h"
@@ -103,6 +105,35 @@ protected:
     }
     static std::string countText(const BattleTroopItem* slot) {
         return slot->getCountLabel() ? slot->getCountLabel()->getString() : "";
+    }
+    // From the city: the attack screen's search, paid and answered, the clouds open on the battle.
+    BattleMgr* searchFromTheCity() {
+        CityGuiLeft* left = city->getCityGuiLeft();
+        left->onAttack(left->getAttackButton(), 0);
+        GuiFindMatch* findMatch = city->getGuiFindMatch();
+        if (!findMatch->isVisible()) return nullptr;
+        findMatch->onButtonClick(findMatch->getSearchButton(), 0);
+        if (!pumpUntil([] { return BattleMgr::getInstance()->isRunning(); })) return nullptr;
+        if (!pumpUntil([&] { return city->getLoadingGui()->isOpen(); })) return nullptr;
+        return BattleMgr::getInstance();
+    }
+    // Every barbarian set down, then the battle is left to end by itself (the base falls, the
+    // units die or the time runs out); the result screen once it shows, else null.
+    BattleGuiEnd* barbariansToTheResult(BattleMgr* battle) {
+        for (int i = 0; i < 20; ++i) {
+            tapMap(battle, 41.5, 41.5 - 0.5 * (i % 10) - (i / 10) * 6.0);
+            ticks(battle, 3);
+        }
+        for (int i = 0; i < 60 * 240 && !(battle->getResultScreen() && battle->getResultScreen()->isShowing()); ++i)
+            step(1.f / 60);
+        BattleGuiEnd* result = battle->getResultScreen();
+        return result && result->isShowing() ? result : nullptr;
+    }
+    // The result screen's home button, until the own city is shown again with the clouds open.
+    bool homeFrom(BattleGuiEnd* result) {
+        result->onButtonClick(nullptr, 0);
+        return pumpUntil([&] { return !BattleMgr::getInstance()->isRunning() && GameDataMgr::gameState == 0; }) &&
+               pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); });
     }
 
     GameScreen* screen = nullptr;
@@ -211,6 +242,86 @@ TEST_F(AttackThroughHud, AnAttackFromTheSearchToTheResultAndHome) {
     EXPECT_EQ(server.countLines("DUPLICATE DEPLOYMENT"), 0);
     EXPECT_EQ(server.countLines("MISSING DEPLOYMENT"), 0);
     EXPECT_EQ(server.countLines("DEPLOYMENT 1 21 S_ARM_11"), 1) << "the skill's record reached the server";
+}
+
+TEST_F(AttackThroughHud, ASecondAttackInTheSameRunUsesTheKeptScreensAfresh) {
+    const std::string scenario = attackScenario();
+    ASSERT_FALSE(scenario.empty()) << "the sample scenario's first base changed";
+    LoopbackServer server("game_server.py", scenario);
+    ASSERT_TRUE(atHome(server));
+    const int goldAtHome = data->myInfo.gold;
+
+    BattleMgr* battle = searchFromTheCity();
+    ASSERT_NE(battle, nullptr);
+    const int cost = city->getGuiFindMatch()->getSearchCost();
+    ASSERT_GT(cost, 0);
+    BattleGui* hud = battle->getGui();
+    BattleGuiEnd* first = barbariansToTheResult(battle);
+    ASSERT_NE(first, nullptr);
+    const int gold1 = first->getGoldShown() + first->getBonusesPaid()[0];
+    ASSERT_TRUE(homeFrom(first));
+    data->myInfo.shieldEndTime = 0;
+
+    // The second: the same display and result screen, as a new battle has them.
+    ASSERT_EQ(searchFromTheCity(), battle);
+    EXPECT_EQ(battle->getGui(), hud);
+    EXPECT_EQ(battle->defenderName, "Cy");
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_FALSE(hud->isSearching());
+    EXPECT_FALSE(hud->isEnding());
+    EXPECT_TRUE(hud->isNextShown());
+    EXPECT_TRUE(hud->isEndButtonEnabled());
+    EXPECT_TRUE(hud->getTopCenter()->isCounting());
+    EXPECT_EQ(battle->stars, 0);
+    EXPECT_EQ(battle->percentage, 0);
+    EXPECT_EQ(battle->roseSeeds, 0);
+    EXPECT_EQ(battle->goatFood, 0);
+    EXPECT_FALSE(first->isShowing());
+
+    // The barbarians down and at work for a while, then the end button and the question's YES.
+    for (int i = 0; i < 20; ++i) {
+        tapMap(battle, 41.5, 41.5 - 0.5 * (i % 10) - (i / 10) * 6.0);
+        ticks(battle, 3);
+    }
+    for (int i = 0; i < 120 && battle->gold == 0 && !battle->isEnded(); ++i) ticks(battle, 10);
+    ASSERT_FALSE(battle->isEnded()) << "the second base must still stand for the end button";
+    ASSERT_EQ(battle->getPhase(), BattleMgr::PHASE_DEPLOYED);
+    EXPECT_EQ(hud->getBottomRight()->getStarsShown(), 0);
+    hud->onButtonClick(hud->getEndButton(), 0);
+    ASSERT_TRUE(CustomDialog::isShowing());
+    CustomDialog::getCurInstance()->pressShownButton();
+    ASSERT_TRUE(pumpUntil([&] { return battle->getResultScreen() && battle->getResultScreen()->isShowing(); }));
+    BattleGuiEnd* second = battle->getResultScreen();
+    EXPECT_EQ(second, first) << "the kept result screen";
+    EXPECT_EQ(battle->getEndReason(), BattleMgr::END_SURRENDER);
+    const int gold2 = second->getGoldShown() + second->getBonusesPaid()[0];
+    EXPECT_GT(second->getGoldShown(), 0) << "loot of the second base";
+    ASSERT_TRUE(homeFrom(second));
+    EXPECT_EQ(data->myInfo.gold, goldAtHome - 2 * cost + gold1 + gold2) << "as the server booked it";
+    server.sync();
+    EXPECT_EQ(server.countLines("BATTLE END"), 2);
+}
+
+TEST_F(AttackThroughHud, ARefusedEndReportStillTakesThePlayerHome) {
+    const std::string scenario = attackScenario();
+    ASSERT_FALSE(scenario.empty()) << "the sample scenario's first base changed";
+    LoopbackServer server("game_server.py", scenario);
+    ASSERT_TRUE(atHome(server));
+    BattleMgr* battle = searchFromTheCity();
+    ASSERT_NE(battle, nullptr);
+    server.control(R"({"op": "next", "command": 9003, "actions": [{"command": 9014, "error": 3}], "tag": "end"})");
+    ASSERT_TRUE(server.waitForLines("ACK end", 1));
+    BattleGuiEnd* result = barbariansToTheResult(battle);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return log->contains("battle update refused with code 3"); }));
+    EXPECT_TRUE(battle->finishedWithResult) << "nothing more is to come of the end report";
+    // Home as soon as the clouds have met, without waiting for an answer.
+    result->onButtonClick(nullptr, 0);
+    step(1.f / 60, static_cast<int>((LoadingGui::kSlideSeconds + 1) * 60));
+    EXPECT_EQ(GameDataMgr::gameState, 0);
+    EXPECT_FALSE(battle->isWaitingForBattleUpdate());
+    EXPECT_TRUE(pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); }))
+        << "not left behind the clouds";
 }
 
 } // namespace

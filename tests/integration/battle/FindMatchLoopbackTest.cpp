@@ -1,13 +1,15 @@
-// A search for a player from the attack screen against the loopback game server: answered, it
-// opens the battle; refused, or left unanswered for the search's wait, the gold comes back, the
-// clouds open, the player is home with a message (unanswered: the player is asked for again), and
-// an answer that comes after that is left.
+// A search for a player from the attack screen or the battle's next button against the loopback
+// game server: answered, it opens the battle; refused, or left unanswered for the search's wait,
+// the gold comes back, the clouds open, the player is home with a message (the own city's visit
+// brings the player's figures again), and an answer that comes after that is left, also when it
+// arrives while the next search waits.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Common/CustomDialog.h"
@@ -90,6 +92,18 @@ protected:
         EXPECT_TRUE(server.waitForLines(received(player_cmd::VISIT_FRIEND), 1)) << "the own city is asked for";
     }
 
+public:
+    bool atTheAttackScreenFor(LoopbackServer& server) { return atTheAttackScreen(server); }
+    bool searchFor() { return search(); }
+    void nextSearchGetsFor(LoopbackServer& server, const std::string& actions) { nextSearchGets(server, actions); }
+    void stepFor(int frames) { step(1.f / 60, frames); }
+    CityMgr* cityFor() const { return city; }
+    void expectHomeWithMessageFrom(LoopbackServer& server, const char* messageKey, int gold) {
+        goldBefore = gold;
+        expectHomeWithMessage(server, messageKey);
+    }
+
+protected:
     GameScreen* screen = nullptr;
     CityMgr* city = nullptr;
     GuiFindMatch* findMatch = nullptr;
@@ -128,7 +142,7 @@ TEST_F(FindMatchLoopback, ARefusedSearchGivesTheGoldBackAndTakesThePlayerHomeWit
     EXPECT_TRUE(log->contains("refused with code 5"));
 }
 
-TEST_F(FindMatchLoopback, AnUnansweredSearchGivesUpAfterItsWaitAsksForThePlayerAndLeavesTheLateAnswer) {
+TEST_F(FindMatchLoopback, AnUnansweredSearchGivesUpAfterItsWaitResyncsThroughTheOwnCityAndLeavesTheLateAnswer) {
     LoopbackServer server("game_server.py", sampleScenario());
     ASSERT_TRUE(atTheAttackScreen(server));
     nextSearchGets(server, "[]");
@@ -145,8 +159,11 @@ TEST_F(FindMatchLoopback, AnUnansweredSearchGivesUpAfterItsWaitAsksForThePlayerA
     step(frame, 60);
     EXPECT_TRUE(log->contains("no answer in 20 s"));
     expectHomeWithMessage(server, MatchSearch::kTimedOutMessage);
-    ASSERT_TRUE(server.waitForLines(received(player_cmd::GET_PLAYER_INFO), playerAsks + 1))
-        << "the player is asked for again";
+    // The own city's visit is answered with the player, the city and the troops: no separate ask.
+    ASSERT_TRUE(pumpUntil([&] { return !data->getBuildingList().empty(); }));
+    server.sync();
+    EXPECT_EQ(server.countLines(received(player_cmd::GET_PLAYER_INFO)), playerAsks);
+    EXPECT_EQ(data->myInfo.gold, goldBefore) << "the server's figure: it booked nothing";
 
     // The battle the server finds at last is not opened over the city.
     ASSERT_TRUE(server.run("1", R"([{"command": 9001, "message": "battle", "ref": "battle"}])"));
@@ -169,6 +186,69 @@ TEST_F(FindMatchLoopback, ALostConnectionEndsTheWaitAndLeavesThePlayerToTheDisco
     step(1.f / 60, static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
     EXPECT_FALSE(log->contains("no answer in"));
     EXPECT_EQ(MatchSearch::getInstance()->getLateAnswers(), 0);
+}
+
+TEST_F(FindMatchLoopback, AGivenUpSearchsAnswerComingWhileTheNextSearchWaitsIsLeftAndTheNextIsServed) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    ASSERT_TRUE(atTheAttackScreen(server));
+    const int cost = findMatch->getSearchCost();
+    nextSearchGets(server, "[]");
+    ASSERT_TRUE(search());
+    step(1.f / 60, static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
+    expectHomeWithMessage(server, MatchSearch::kTimedOutMessage);
+    ASSERT_TRUE(pumpUntil([&] { return !data->getBuildingList().empty(); }));
+    CustomDialog::getCurInstance()->pressShownButton();
+    pumpUntil([] { return !CustomDialog::isShowing(); }, 2);
+
+    // The server answers the given-up search at last (refused) and then the new one.
+    // The player brought again has the sample's shield back.
+    data->myInfo.shieldEndTime = 0;
+    city->getCityGuiLeft()->onAttack(city->getCityGuiLeft()->getAttackButton(), 0);
+    ASSERT_TRUE(findMatch->isVisible());
+    nextSearchGets(server, R"([{"command": 9001, "error": 5}, {"action": "find_match"}])");
+    ASSERT_TRUE(search());
+    ASSERT_TRUE(pumpUntil([] { return BattleMgr::getInstance()->isRunning(); }));
+    EXPECT_TRUE(log->contains("answer 5 after its time-out, left"));
+    EXPECT_FALSE(log->contains("refused with code 5"));
+    EXPECT_EQ(GameDataMgr::gameState, 1);
+    EXPECT_EQ(MatchSearch::getInstance()->getLateAnswers(), 0);
+    EXPECT_EQ(data->myInfo.gold, goldBefore - cost) << "charged by the server, not given back";
+    EXPECT_FALSE(CustomDialog::isShowing());
+}
+
+// From a battle the attack screen's search opened, the next button's search fails as the server
+// is told to: the old battle is left, its display hidden, the price given back once, home.
+void nextSearchFails(FindMatchLoopback& t, LoopbackServer& server, const std::string& actions, const char* message) {
+    ASSERT_TRUE(t.atTheAttackScreenFor(server));
+    ASSERT_TRUE(t.searchFor());
+    ASSERT_TRUE(pumpUntil([] { return BattleMgr::getInstance()->isRunning(); }));
+    ASSERT_TRUE(pumpUntil([&] { return t.cityFor()->getLoadingGui()->isOpen(); }));
+    BattleMgr* battle = BattleMgr::getInstance();
+    BattleGui* hud = battle->getGui();
+    ASSERT_TRUE(hud->isNextShown());
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const int inBattle = data->myInfo.gold;
+
+    t.nextSearchGetsFor(server, actions);
+    hud->onButtonClick(hud->getNextButton(), 0);
+    EXPECT_EQ(data->myInfo.gold, inBattle - hud->getSearchCost());
+    ASSERT_TRUE(pumpUntil([] { return MatchSearch::getInstance()->isWaiting(); }));
+    t.stepFor(static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
+    pumpUntil([&] { return t.cityFor()->getLoadingGui()->isOpen(); }, 2);
+    EXPECT_FALSE(battle->isRunning()) << "the old battle is left";
+    EXPECT_FALSE(hud->isVisible());
+    EXPECT_EQ(data->myInfo.gold, inBattle) << "the next search's price comes back once";
+    t.expectHomeWithMessageFrom(server, message, inBattle);
+}
+
+TEST_F(FindMatchLoopback, ARefusedNextSearchLeavesTheOldBattleAndGivesItsGoldBackOnce) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    nextSearchFails(*this, server, R"([{"command": 9001, "error": 5}])", MatchSearch::kRefusedMessage);
+}
+
+TEST_F(FindMatchLoopback, AnUnansweredNextSearchLeavesTheOldBattleAndGivesItsGoldBackOnce) {
+    LoopbackServer server("game_server.py", sampleScenario());
+    nextSearchFails(*this, server, "[]", MatchSearch::kTimedOutMessage);
 }
 
 } // namespace

@@ -222,6 +222,9 @@ void BattleGui::endGame() {
 void BattleGui::returnHome() { BattleMgr::getInstance()->returnHome(); }
 
 void BattleGui::findMatch() {
+    // Also the shortfall offer's callback after a purchase: the battle may have moved on since.
+    BattleMgr* battle = BattleMgr::getInstance();
+    if (battle->getPhase() != BattleMgr::PHASE_SCOUTING || battle->isEnded() || searching || ending) return;
     GameDataMgr* data = GameDataMgr::getInstance();
     const long long gold = data->getMoney("gold");
     if (gold < searchCost) {
@@ -232,9 +235,10 @@ void BattleGui::findMatch() {
     }
     setNextButtonVisible(false);
     setEndButtonVisible(false);
-    data->addMoney("gold", -static_cast<long long>(searchCost));
+    // The scouting countdown stops: it must not start the fight under the clouds.
+    if (topCenter) topCenter->reset();
     // A refused or unanswered search gives this back.
-    MatchSearch::getInstance()->paid(searchCost);
+    MatchSearch::getInstance()->pay(searchCost);
     searching = true;
     data->resetDataCity();
     CityMgr* city = CityMgr::getCurInstance();
@@ -254,7 +258,7 @@ void BattleGui::onButtonClick(engine::Ref* sender, unsigned /*event*/) {
     const int state = GameDataMgr::gameState;
     switch (node->getTag()) {
     case TAG_NEXT:
-        if (battle->getPhase() != BattleMgr::PHASE_SCOUTING || searching || ending) return;
+        // findMatch checks the phase and the flags itself.
         findMatch();
         return;
     case TAG_END: {

@@ -364,8 +364,7 @@ void GuiFindMatch::findMatch() {
     CityMgr* city = CityMgr::getCurInstance();
     if (city) city->setState(1);
     // Paid before the clouds close: a search that fails gives exactly this back.
-    player->addMoney("gold", -searchCost);
-    MatchSearch::getInstance()->paid(searchCost);
+    MatchSearch::getInstance()->pay(searchCost);
     CityGuiLeft* left = city ? city->getCityGuiLeft() : nullptr;
     LoadingGui* loading = city ? city->getLoadingGui() : nullptr;
     if (loading && left)

@@ -85,6 +85,12 @@ int attackOver(ServerCommunication&, CPacket*) {
 
 int battleUpdate(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && x.code() != 0) {
+        // Refused: nothing more will come of the end report, so the player must not wait for it.
+        engine::log("battle update refused with code %d", x.code());
+        BattleMgr::getInstance()->onBattleUpdateFailed(x.code());
+        return 0;
+    }
     if (!x.ok()) return 0;
     const bool value = x.r.getBool();
     if (x.r.hasOverrun()) {

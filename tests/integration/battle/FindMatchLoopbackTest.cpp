@@ -69,8 +69,10 @@ protected:
     }
     // A tap on the search button; the request goes once the clouds have met.
     bool search() {
+        // Sent is what counts: a quick refusal can end the wait within the frame it was sent in.
+        const int sentBefore = log->count("find match: point ");
         findMatch->onButtonClick(findMatch->getSearchButton(), 0);
-        return pumpUntil([] { return MatchSearch::getInstance()->isWaiting(); });
+        return pumpUntil([&] { return log->count("find match: point ") > sentBefore; });
     }
     // The next 9001 gets these actions instead of the scenario's battle.
     void nextSearchGets(LoopbackServer& server, const std::string& actions) {

@@ -20,7 +20,6 @@
 #include "support/AppFixture.h"
 #include "support/CityMapStage.h"
 #include "support/Fingers.h"
-#include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
@@ -424,18 +423,6 @@ TEST_F(ArmyBarTest, ATapOnASpentSlotOfTheRebuiltBarCastsNothingAndKeepsTheLastDr
     EXPECT_EQ(battle->lastDropTick, 90);
 }
 
-// The bar's own size is its strip's: the display stands its buttons above that height.
-void expectStripSized(BattleTroopGui* bar) {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float height = bar->getContentSize().height * bar->getScaleY();
-    ASSERT_NE(bar->getScrollView(), nullptr);
-    EXPECT_FLOAT_EQ(bar->getContentSize().width, visible.width);
-    EXPECT_FLOAT_EQ(height, bar->getScrollView()->getSize().height);
-    EXPECT_LT(height, visible.height / 2);
-}
-
-TEST_F(ArmyBarTest, WithoutItsLayoutTheBarIsAsHighAsItsOwnStrip) { expectStripSized(bar); }
-
 TEST_F(ArmyBarTest, DonationTilesGiveTheTroopOfTheirTagAndNoOtherTag) {
     GameDataMgr::getInstance()->troopList = {{"ARM_1", 5, 1}, {"ARM_4", 2, 1}};
     DonateTroopGui* donate = DonateTroopGui::getInstance();
@@ -600,12 +587,6 @@ protected:
         BattleBuildingStage::TearDown();
     }
 };
-
-TEST_F(ArmyBarDeployTest, TheBarIsAsHighAsItsLayoutsStrip) {
-    BattleTroopGui* bar = battle->getGui()->getTroopBar();
-    expectStripSized(bar);
-    EXPECT_FLOAT_EQ(bar->getContentSize().height, 110.f);
-}
 
 TEST_F(ArmyBarDeployTest, AMapTapAfterTappingASlotDeploysThatSlotsCodeAndCountsItDown) {
     struct Case {

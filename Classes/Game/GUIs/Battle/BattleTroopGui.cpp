@@ -73,10 +73,6 @@ void BattleTroopGui::initGui() {
         scrollView->setTouchEnabled(true);
         barSize = scrollView->getSize();
     }
-    // The bar is its strip, not the screen: the head-up display stands its buttons above it.
-    const float scaleY = root ? root->getScaleY() : 1.f;
-    const float stripHeight = root ? root->getContentSize().height : barSize.height;
-    setContentSize(engine::Size(visible.width, stripHeight * scaleY));
     if (!selection) {
         selection = engine::Sprite::create(kSelectionPicture);
         if (!selection) {

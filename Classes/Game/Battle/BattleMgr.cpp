@@ -22,6 +22,7 @@
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTopLeftGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
@@ -81,13 +82,6 @@ constexpr const char* kClanMarker = "Content/deploy_clan.png";
 constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
 constexpr float kOlympusMarkerScale = 0.45f;
 constexpr int kDropMarkerZ = 10000;
-constexpr const char* kSmallClanBadge = "tarn_gui/NewProject/clan/small_avatar";
-constexpr const char* kMediumClanBadge = "tarn_gui/NewProject/clan/medium_avatar";
-
-// The clan's badge picture in that folder; a clan without an icon shows badge 0.
-std::string clanBadgeName(const char* folder, int icon) {
-    return engine::formatText("%s/%d.png", folder, std::max(icon, 0));
-}
 
 // The tutorial step in which the battle reports nothing.
 constexpr int kSilentTutorialStep = 15;
@@ -1122,7 +1116,8 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     // 4.
     if (showClanBadge && unit->avatar) {
         const int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
-        if (engine::Sprite* badge = engine::Sprite::create(clanBadgeName(kSmallClanBadge, icon))) {
+        if (engine::Sprite* badge =
+                engine::Sprite::create(layout_common::clanBadgeName(layout_common::kSmallClanBadges, icon))) {
             const float height = unit->avatar->getContentSize().height * static_cast<float>(MapMgr::scale) * 0.25f +
                                  badge->getContentSize().height * 0.5f;
             badge->setPosition(engine::Vec2(0, height));
@@ -1197,7 +1192,8 @@ void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool c
     marker->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     marker->setScale(scale);
     if (clanBadge) {
-        if (engine::Sprite* badge = engine::Sprite::create(clanBadgeName(kMediumClanBadge, attackerClanIcon))) {
+        if (engine::Sprite* badge = engine::Sprite::create(
+                layout_common::clanBadgeName(layout_common::kMediumClanBadges, attackerClanIcon))) {
             badge->setPosition(
                 engine::Vec2(10 + marker->getContentSize().width * 0.5f, static_cast<float>(60 * MapMgr::scale)));
             marker->addChild(badge);

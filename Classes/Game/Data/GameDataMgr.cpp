@@ -5,6 +5,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
@@ -204,6 +205,9 @@ void GameDataMgr::deleteGameData() {
 void GameDataMgr::resetSingleData() {
     mapPoints.clear();
     singleMapLoaded = false;
+    // The screen still shows the points of whoever played before.
+    if (CityMgr* city = CityMgr::getCurInstance())
+        if (GuiFindMatch* screen = city->getGuiFindMatch()) screen->resetSingleMap();
 }
 
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }

@@ -318,6 +318,111 @@ TEST_F(ArmyBarTest, TheOlympusPackTakesTheSlotAfterTheArmyAndAChosenSlotStaysCho
     }
 }
 
+TEST_F(ArmyBarTest, ABarRebuiltMidBattleKeepsSpentSlotsUsedSkillsAndTheOlympusPack) {
+    // ARM_11 has its skill from level 2 in the sample configuration.
+    struct Case {
+        const char* name;
+        std::vector<TroopStruct> army;
+        const char* deployed; // taken off the bar before the rebuild, "" for none
+        bool heroOnField;     // an ARM_11 of the attacker on the field
+        bool skillUsed;       // and its ability already used
+        bool olympus;         // the Olympus pack still to deploy
+        size_t slot;          // the slot looked at after the rebuild
+        std::string code;     // its code
+        bool enabled;         // its button
+        bool skillShown;      // its skill picture seen
+        bool greyed;          // the skill picture grey, its blink frame gone
+    };
+    const std::vector<Case> cases = {
+        {"a spent troop stays off",
+         {{"ARM_1", 1, 1}, {"ARM_2", 3, 1}},
+         "ARM_1",
+         false,
+         false,
+         false,
+         0,
+         "ARM_1",
+         false,
+         false,
+         false},
+        {"a troop with units left", {{"ARM_1", 2, 1}}, "ARM_1", false, false, false, 0, "ARM_1", true, false, false},
+        {"a deployed hero keeps its skill button",
+         {{"ARM_11", 1, 2}},
+         "ARM_11",
+         true,
+         false,
+         false,
+         0,
+         "ARM_11",
+         true,
+         true,
+         false},
+        {"a used skill stays used", {{"ARM_11", 1, 2}}, "ARM_11", true, true, false, 0, "ARM_11", false, true, true},
+        {"the Olympus pack keeps its slot",
+         {{"ARM_1", 2, 1}},
+         "",
+         false,
+         false,
+         true,
+         2,
+         "Olympus",
+         true,
+         false,
+         false},
+        {"no pack once it is deployed", {{"ARM_1", 2, 1}}, "", false, false, false, 2, "", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->clearAllObj();
+        battle->resetData();
+        open(c.army, false);
+        battle->hasOlympusTroops = c.olympus;
+        if (c.heroOnField) {
+            auto* hero = new SkillHero("ARM_11");
+            hero->skillUsed = c.skillUsed;
+            battle->getBattleData()->addObj(hero);
+        }
+        battle->deployEnabled = true;
+        if (c.deployed[0]) {
+            ASSERT_TRUE(battle->subTroop(c.deployed, 1));
+        }
+        // Troops that join mid-battle rebuild the bar.
+        battle->addToTroopList({"ARM_9", 1, 1});
+        ASSERT_GT(bar->getItems().size(), c.slot);
+        const BattleTroopItem* slot = bar->getItems()[c.slot];
+        EXPECT_EQ(slot->getCode(), c.code);
+        EXPECT_EQ(slot->getButton() && slot->getButton()->getParent() == slot && slot->getButton()->isEnabled(),
+                  c.enabled);
+        engine::Sprite* skill = slot->getSkillPicture();
+        EXPECT_EQ(skill && skill->isVisible(), c.skillShown);
+        EXPECT_EQ(skill && skill->getShaderProgramKey() == fr::Button::kShaderGrayKey, c.greyed);
+        if (skill) {
+            EXPECT_EQ(skill->getChildByTag(BattleTroopItem::kSkillTag) == nullptr, c.greyed);
+        }
+    }
+}
+
+TEST_F(ArmyBarTest, ATapOnASpentSlotOfTheRebuiltBarCastsNothingAndKeepsTheLastDrop) {
+    open({{"ARM_1", 1, 1}, {"ARM_2", 3, 1}}, false);
+    // A unit of the slot's code on the field: a tap would cast on it.
+    auto* other = new SkillHero("ARM_1");
+    battle->getBattleData()->addObj(other);
+    battle->deployEnabled = true;
+    battle->setTick(100);
+    battle->lastDropTick = 90;
+    ASSERT_TRUE(battle->subTroop("ARM_1", 1));
+    battle->addToTroopList({"ARM_9", 1, 1});
+    BattleTroopItem* slot = bar->getItems()[0];
+    ASSERT_EQ(slot->getCode(), "ARM_1");
+    EXPECT_EQ(labelText(slot), "x0");
+    ASSERT_NE(slot->getButton(), nullptr);
+    EXPECT_FALSE(slot->getButton()->isEnabled());
+    // The disabled button hands no tap on.
+    if (slot->getButton()->isEnabled()) slot->onButtonClick(slot->getButton(), engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+    EXPECT_EQ(other->casts, 0);
+    EXPECT_EQ(battle->lastDropTick, 90);
+}
+
 TEST_F(ArmyBarTest, DonationTilesGiveTheTroopOfTheirTagAndNoOtherTag) {
     GameDataMgr::getInstance()->troopList = {{"ARM_1", 5, 1}, {"ARM_4", 2, 1}};
     DonateTroopGui* donate = DonateTroopGui::getInstance();

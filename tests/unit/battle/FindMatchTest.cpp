@@ -24,6 +24,7 @@
 #include "support/DialogStage.h"
 #include "support/WireBytes.h"
 #include "engine/base/Director.h"
+#include "engine/textures/TextureCache.h"
 #include "widgets/UILabel.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ protected:
         data = GameDataMgr::getInstance();
         data->myInfo.townHallLevel = kTownHall;
         MapMgr::getInstance()->initMap();
+        // Pictures load only through the cache: the layouts' buttons get their sizes, and a
+        // finger can find them.
+        engine::TextureCache::getInstance();
         city = CityMgr::getInstance();
         city->init();
         screenOf = city->getGuiFindMatch();
@@ -183,6 +187,10 @@ TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAtt
         EXPECT_EQ(screenOf->getCurrentPoint(), c.current);
         EXPECT_EQ(textOf(screenOf->getStarLabel()), c.stars);
         EXPECT_EQ(textOf(screenOf->getGoldLabel()), c.gold);
+        fr::Button* attack = dynamic_cast<fr::Button*>(screenOf->getAttackButton()->hostedNode);
+        ASSERT_NE(attack, nullptr);
+        EXPECT_EQ(screenOf->getAttackButton()->isVisible(), c.attackMoves);
+        EXPECT_EQ(attack->isEnabled(), c.attackMoves);
         if (c.attackMoves) {
             EXPECT_EQ(screenOf->getAttackPoint(), c.current);
             const engine::Vec2 point = screenOf->getPointWidget(c.current)->getPosition();
@@ -190,6 +198,15 @@ TEST_F(FindMatchTest, TheProgressSetsTheCurrentPointTheStarTotalTheLootAndTheAtt
             EXPECT_FLOAT_EQ(attackButtonAt().y, point.y - GuiFindMatch::kAttackButtonDrop);
         } else {
             EXPECT_EQ(attackButtonAt(), layoutPlace);
+            // No point to attack: a tap must not turn into a free player search.
+            sent.clear();
+            screenOf->show();
+            screenOf->onButtonClick(attack, 0);
+            step(1.f / 60, 90);
+            EXPECT_EQ(count(battle_cmd::GET_BATTLE_INFO), 0);
+            EXPECT_FALSE(MatchSearch::getInstance()->isWaiting());
+            EXPECT_FALSE(screenOf->isBusy());
+            screenOf->hide();
         }
     }
 }
@@ -241,6 +258,24 @@ TEST_F(FindMatchTest, ReachedPointsOpenWithTheirStarsAndTheCurrentPointWithNone)
     }
 }
 
+TEST_F(FindMatchTest, ForgettingThePlayersProgressClearsTheMapOfItsPoints) {
+    // Another account logs in: what the last one reached must not stay on the screen.
+    progress(4, {record(1, 3, 0, 0), record(2, 2, 0, 0), record(3, 1, 0, 0)});
+    ASSERT_TRUE(screenOf->getPointButton(2)->isEnabled());
+    data->resetSingleData();
+    EXPECT_TRUE(data->mapPoints.empty());
+    EXPECT_TRUE(screenOf->getPoints().empty());
+    EXPECT_EQ(screenOf->getCurrentPoint(), 0);
+    EXPECT_EQ(screenOf->getAttackPoint(), 0);
+    EXPECT_FALSE(screenOf->getAttackButton()->isVisible());
+    for (int point : {1, 2, 3, 4}) {
+        SCOPED_TRACE(point);
+        EXPECT_FALSE(screenOf->getPointButton(point)->isEnabled());
+        for (const char* name : {"star1", "star2", "star3", "bgStar1", "bgStar2", "bgStar3"})
+            EXPECT_FALSE(screenOf->getPointWidget(point)->getChildByName(name)->isVisible()) << name;
+    }
+}
+
 TEST_F(FindMatchTest, ShowingScrollsTheCurrentPointToMidHeightWithinTheMap) {
     const float h = engine::Director::getInstance()->getVisibleSize().height;
     const float highest = GuiFindMatch::kMaxMapOffset * static_cast<float>(MapMgr::scale);
@@ -280,12 +315,16 @@ TEST_F(FindMatchTest, TheSearchButtonAsksAboutAShieldOffersTheShortfallOrPaysAnd
         const char* dialogText; // the box's text, "" for none
         bool buyOffer;
         bool searching; // paid, clouds closing, 9001 once they meet
+        bool decline;   // the shield question closed without going on
+        bool shownAfter;
     };
     const std::vector<Case> cases = {
-        {"the shield ends exactly now", 0, kSearchCost, "", false, true},
-        {"no shield at all", -1000, kSearchCost + 5, "", false, true},
-        {"a shield still running", 100, kSearchCost, "NOTIFY_SHIELD_MSG", false, false},
-        {"gold one short", 0, kSearchCost - 1, "", true, false},
+        {"the shield ends exactly now", 0, kSearchCost, "", false, true, false, false},
+        {"no shield at all", -1000, kSearchCost + 5, "", false, true, false, false},
+        {"a shield still running", 100, kSearchCost, "NOTIFY_SHIELD_MSG", false, false, false, true},
+        {"a shield kept: the question declined closes the screen", 100, kSearchCost, "NOTIFY_SHIELD_MSG", false, false,
+         true, false},
+        {"gold one short", 0, kSearchCost - 1, "", true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,6 +349,16 @@ TEST_F(FindMatchTest, TheSearchButtonAsksAboutAShieldOffersTheShortfallOrPaysAnd
         EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), c.searching ? kSearchCost : 0);
         EXPECT_EQ(GameDataMgr::gameState, c.searching ? 1 : 0);
         EXPECT_EQ(screenOf->isBusy(), c.searching);
+        if (c.decline) {
+            ASSERT_TRUE(boxUp);
+            ASSERT_NE(box->getCloseButton(), nullptr);
+            box->close(box->getCloseButton(), engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+            step(1.f / 60, 60);
+            EXPECT_FALSE(CustomDialog::isShowing());
+            EXPECT_EQ(count(battle_cmd::GET_BATTLE_INFO), 0);
+            EXPECT_EQ(data->myInfo.gold, c.gold);
+        }
+        EXPECT_EQ(screenOf->isVisible(), c.shownAfter);
         if (c.searching) {
             EXPECT_FALSE(screenOf->isVisible());
             MatchSearch::getInstance()->onConnectionLost();
@@ -355,6 +404,50 @@ TEST_F(FindMatchTest, TheAttackButtonAttacksItsPointOnceWithoutPayingAndAsksForT
     EXPECT_EQ(data->myInfo.gold, 100);
     EXPECT_TRUE(MatchSearch::getInstance()->isWaiting());
     EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
+}
+
+TEST_F(FindMatchTest, TheScreensButtonsAnswerAFingerOnThem) {
+    struct Case {
+        const char* name;
+        int point;   // a point button tapped first, 0 for none
+        bool attack; // then the attack button
+        bool search; // or the search button
+        int searches;
+        int attackPoint;
+        int state; // the game state once the clouds have met
+    };
+    const std::vector<Case> cases = {
+        {"the search button pays and searches", 0, false, true, 1, 3, 1},
+        {"a point button moves the attack button", 2, false, false, 0, 2, 0},
+        {"the attack button attacks its point", 2, true, false, 1, 2, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchSearch::destroyInstance();
+        city->setState(0);
+        city->getLoadingGui()->openCloud();
+        step(1.f / 60, 60);
+        sent.clear();
+        searchBodies.clear();
+        data->myInfo.gold = 3 * kSearchCost;
+        data->myInfo.shieldEndTime = 0;
+        progress(3, {record(1, 3, 11, 12), record(2, 1, 21, 22)});
+        screenOf->show();
+        step(1.f / 60);
+        if (c.point) tapNode(screenOf->getPointButton(c.point));
+        EXPECT_EQ(screenOf->getAttackPoint(), c.attackPoint);
+        if (c.attack) tapNode(screenOf->getAttackButton()->hostedNode);
+        if (c.search) tapNode(screenOf->getSearchButton());
+        step(1.f / 60, 90);
+        EXPECT_EQ(count(battle_cmd::GET_BATTLE_INFO), c.searches);
+        EXPECT_EQ(GameDataMgr::gameState, c.state);
+        if (c.attack) {
+            ASSERT_EQ(searchBodies.size(), 1u);
+            EXPECT_EQ(searchBodies.front(), wire_bytes::Body().intv(c.attackPoint).intv(1).intv(0).bytes());
+        }
+        if (c.searches) MatchSearch::getInstance()->onConnectionLost();
+        screenOf->hide();
+    }
 }
 
 TEST_F(FindMatchTest, APointNameIsFilledByReplacementWhateverElseTheLocalisedTextHolds) {

@@ -4,11 +4,11 @@
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/Button.h"
-#include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Event/OlympusBattleGui.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -55,9 +55,7 @@ void BattleTroopGui::initGui() {
         auto* layer = CustomExt::UILayer::create();
         layer->addWidget(root);
         addChild(layer);
-        const ScreenUtils* screen = ScreenUtils::getCurInstance();
-        const float reference = screen ? screen->getChosenSet().defaultWidth : 0.f;
-        if (reference > 0) root->setScaleX(visible.width / reference);
+        root->setScaleX(visible.width / layout_common::referenceSize().width);
         if (auto* host = dynamic_cast<ORVOGUIObject*>(root->getChildByName(kScrollName)))
             scrollView = dynamic_cast<ORVOGUIScollView*>(host->hostedNode);
     }
@@ -149,6 +147,8 @@ void BattleTroopGui::setInfoTroop(std::vector<TroopStruct>* list) {
         behindTheScroll(items[static_cast<size_t>(filledCount)]);
         ++filledCount;
     }
+    // A rebuild mid-battle keeps the Olympus pack's slot.
+    if (battle && battle->hasOlympusTroops) setOlympusPackTroop();
     // 7.
     if (!items.empty()) onItemClick(0);
 }

@@ -13,6 +13,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/City/ListStar.h"
 #include "Game/GUIs/Clan/DonateTroopGui.h"
 #include "Game/Map/MapMgr.h"
@@ -39,7 +40,6 @@ constexpr const char* kLogStar = "star_troop_log.png";
 constexpr const char* kMinusPicture = "train_troop_gui/cancel.png";
 constexpr const char* kSkillFolder = "tarn_gui/NewProject/unpack_god/";
 constexpr const char* kSkillFrame = "tarn_gui/NewProject/unpack_god/bg_active_skill.png";
-constexpr const char* kClanBadge = "tarn_gui/NewProject/clan/medium_avatar/%d.png";
 constexpr const char* kOlympusPicture = "kho_do/ITEM_46_1.png";
 constexpr const char* kAresSwordPicture = "select_island/ic_ares_sword.png";
 constexpr const char* kClanCode = "Clan";
@@ -99,11 +99,7 @@ std::string withCode(const char* format, const std::string& code) {
     return text;
 }
 
-std::string clanBadge(int icon) {
-    std::string name = kClanBadge;
-    CStringUtils::replace(name, "%d", icon);
-    return name;
-}
+std::string clanBadge(int icon) { return layout_common::clanBadgeName(layout_common::kMediumClanBadges, icon); }
 
 std::string countText(int n) {
     std::string text = "x%d";
@@ -199,22 +195,21 @@ void BattleTroopItem::putHeroLevel(int level, float scale) {
     starBar->addChild(text);
 }
 
-void BattleTroopItem::setDeployTroop(const TroopStruct& troop, int slot) {
+bool BattleTroopItem::buildSlot(const TroopStruct& troop, int slot, bool scaledStarSpacing) {
     clearItem();
     index = slot;
     code = troop.type;
     count = std::max(0, troop.count);
     makeSlotButton(kBattleSlot);
-    // 2. An empty slot is only its picture.
+    // An empty slot is only its picture.
     if (code.empty()) {
         if (engine::Sprite* empty = pictureOrBox(kEmptySlot, size)) {
             empty->setPosition(engine::Vec2(size.width / 2, size.height / 2));
             addChild(empty);
         }
-        return;
+        return false;
     }
     const float w = size.width, h = size.height;
-    // 3.
     if (button) {
         button->addTargetWithActionForControlEvents(this, control_selector(BattleTroopItem::onButtonClick),
                                                     engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
@@ -227,9 +222,7 @@ void BattleTroopItem::setDeployTroop(const TroopStruct& troop, int slot) {
         unit->setPosition(engine::Vec2(w / 2, h / 2));
         addChild(unit, kPictureZ);
     }
-    // 4.
     putCountLabel(count, FONT_TYPE_2, -1.f);
-    // 5.
     starBar = pictureOrBox(kBattleStarBar, kStarBarBox);
     if (starBar) {
         starBar->setPosition(engine::Vec2(w / 2, starBar->getContentSize().height));
@@ -237,28 +230,53 @@ void BattleTroopItem::setDeployTroop(const TroopStruct& troop, int slot) {
     }
     if (!isHero(code)) {
         const float scale = troop.level <= kBattleStarsFullUpTo ? kBattleStarScale : kBattleStarsWidth / troop.level;
-        putStars(troop.level, kBattleStar, scale, true);
+        putStars(troop.level, kBattleStar, scale, scaledStarSpacing);
     } else {
         putHeroLevel(troop.level, 1.f);
         if (countLabel) countLabel->setVisible(false);
     }
-    // 6. The hero's skill button, shown once the hero is on the field.
-    if (isSpell(code) || JsonMgr::getInstance()->getKingQueenInfo(code, troop.level).skillLevel <= 0) return;
-    engine::Sprite* skill = pictureOrBox(kSkillFolder + code + ".png", kIconBox);
-    if (!skill) return;
-    const engine::Size ps = skill->getContentSize();
-    if (engine::Sprite* frame = pictureOrBox(kSkillFrame, ps)) {
-        frame->setTag(kSkillTag);
-        frame->setAnchorPoint(engine::Vec2(1.f, 0.f));
-        frame->setPosition(engine::Vec2(static_cast<float>(BORDER_SIZE) + ps.width, static_cast<float>(-BORDER_SIZE)));
-        frame->runAction(engine::RepeatForever::create(
-            engine::Sequence::create({engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds)})));
-        skill->addChild(frame, kSkillFrameZ);
+    return true;
+}
+
+void BattleTroopItem::setDeployTroop(const TroopStruct& troop, int slot) {
+    if (!buildSlot(troop, slot, true)) return;
+    // The hero's skill button, shown once the hero is on the field.
+    if (!isSpell(code) && JsonMgr::getInstance()->getKingQueenInfo(code, troop.level).skillLevel > 0) {
+        if (engine::Sprite* skill = pictureOrBox(kSkillFolder + code + ".png", kIconBox)) {
+            const engine::Size ps = skill->getContentSize();
+            if (engine::Sprite* frame = pictureOrBox(kSkillFrame, ps)) {
+                frame->setTag(kSkillTag);
+                frame->setAnchorPoint(engine::Vec2(1.f, 0.f));
+                frame->setPosition(
+                    engine::Vec2(static_cast<float>(BORDER_SIZE) + ps.width, static_cast<float>(-BORDER_SIZE)));
+                frame->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                    {engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds)})));
+                skill->addChild(frame, kSkillFrameZ);
+            }
+            skill->setPosition(engine::Vec2(size.width - ps.width / 2, size.height - ps.height / 2));
+            skill->setTag(kSkillTag);
+            skill->setVisible(false);
+            addChild(skill, kSkillZ);
+        }
     }
-    skill->setPosition(engine::Vec2(w - ps.width / 2, h - ps.height / 2));
-    skill->setTag(kSkillTag);
-    skill->setVisible(false);
-    addChild(skill, kSkillZ);
+    // A bar rebuilt mid-battle: a spent entry stays spent and a used skill stays used.
+    if (count == 0) whenSpent();
+    if (getSkillPicture() && skillAlreadyUsed()) greySkill();
+}
+
+bool BattleTroopItem::skillAlreadyUsed() const {
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    const BattleData* data = battle ? battle->getBattleData() : nullptr;
+    const BattleObject* hero = data ? data->getObjectType(code, true) : nullptr;
+    return hero && hero->skillUsed;
+}
+
+void BattleTroopItem::greySkill() {
+    if (button) button->setEnabled(false);
+    if (engine::Sprite* skill = getSkillPicture()) {
+        skill->setShaderProgramKey(fr::Button::kShaderGrayKey);
+        skill->removeChildByTag(kSkillTag);
+    }
 }
 
 void BattleTroopItem::setClan(const TroopStruct& troop) {
@@ -299,7 +317,11 @@ void BattleTroopItem::subTroop(int n) {
     const long long left = static_cast<long long>(count) - std::max(0, n);
     count = left < 0 ? 0 : static_cast<int>(left);
     showCount(count);
-    if (count != 0 || !button) return;
+    if (count == 0) whenSpent();
+}
+
+void BattleTroopItem::whenSpent() {
+    if (!button) return;
     engine::Sprite* skill = getSkillPicture();
     button->setEnabled(skill != nullptr);
     if (skill) {
@@ -324,14 +346,8 @@ void BattleTroopItem::onButtonClick(engine::Ref* sender, unsigned) {
         battle->castSkill(hero);
     }
     // Once per battle, whether or not the hero was still there.
-    if (auto* tapped = dynamic_cast<fr::Button*>(sender))
-        tapped->setEnabled(false);
-    else if (button)
-        button->setEnabled(false);
-    if (engine::Sprite* skill = getSkillPicture()) {
-        skill->setShaderProgramKey(fr::Button::kShaderGrayKey);
-        skill->removeChildByTag(kSkillTag);
-    }
+    if (auto* tapped = dynamic_cast<fr::Button*>(sender)) tapped->setEnabled(false);
+    greySkill();
 }
 
 void BattleTroopItem::putSmallPicture(const TroopStruct& troop, int clanIcon, bool onlyCached) {
@@ -364,11 +380,11 @@ void BattleTroopItem::putSmallPicture(const TroopStruct& troop, int clanIcon, bo
     addChild(pic, kPictureZ);
 }
 
-void BattleTroopItem::setDropTroopEndGame(const TroopStruct& troop) {
+void BattleTroopItem::putSmallTile(const TroopStruct& troop, const SmallTile& look) {
     clearItem();
     code = troop.type;
     count = std::max(0, troop.count);
-    engine::Sprite* bg = pictureOrBox(kEndGameSlot, kSmallSlotBox);
+    engine::Sprite* bg = pictureOrBox(look.background, kSmallSlotBox);
     size = bg ? bg->getContentSize() : kSmallSlotBox;
     setContentSize(size);
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -376,11 +392,10 @@ void BattleTroopItem::setDropTroopEndGame(const TroopStruct& troop) {
         bg->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         addChild(bg);
     }
-    const BattleMgr* battle = BattleMgr::getCurInstance();
-    putSmallPicture(troop, battle ? battle->attackerClanIcon : 0, false);
+    putSmallPicture(troop, look.clanIcon, look.onlyCached);
     if (code == kClanCode || code == kOlympusCode || code == kAresSwordCode) return;
     putCountLabel(count, FONT_TYPE_0, size.width + 10);
-    starBar = pictureOrBox(kLogStarBar, kStarBarBox);
+    starBar = pictureOrBox(look.starBar, kStarBarBox);
     if (!starBar) return;
     starBar->setPosition(engine::Vec2(size.width / 2, starBar->getContentSize().height / 2));
     addChild(starBar, kPictureZ);
@@ -392,31 +407,13 @@ void BattleTroopItem::setDropTroopEndGame(const TroopStruct& troop) {
     putStars(troop.level, kSmallStar, scale, true);
 }
 
+void BattleTroopItem::setDropTroopEndGame(const TroopStruct& troop) {
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    putSmallTile(troop, {kEndGameSlot, kLogStarBar, false, battle ? battle->attackerClanIcon : 0});
+}
+
 void BattleTroopItem::setTroopBattleReport(const TroopStruct& troop, int clanIcon) {
-    clearItem();
-    code = troop.type;
-    count = std::max(0, troop.count);
-    engine::Sprite* bg = pictureOrBox(kReportSlot, kSmallSlotBox);
-    size = bg ? bg->getContentSize() : kSmallSlotBox;
-    setContentSize(size);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    if (bg) {
-        bg->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        addChild(bg);
-    }
-    putSmallPicture(troop, clanIcon < 1 ? 1 : clanIcon, true);
-    if (code == kClanCode || code == kOlympusCode || code == kAresSwordCode) return;
-    putCountLabel(count, FONT_TYPE_0, size.width + 10);
-    starBar = pictureOrBox(kReportStarBar, kStarBarBox);
-    if (!starBar) return;
-    starBar->setPosition(engine::Vec2(size.width / 2, starBar->getContentSize().height / 2));
-    addChild(starBar, kPictureZ);
-    if (isHero(code)) {
-        putHeroLevel(troop.level, kHeroLevelScale);
-        return;
-    }
-    const float scale = troop.level <= kSmallStarsFullUpTo ? kSmallStarScale : kSmallStarsWidth / troop.level;
-    putStars(troop.level, kSmallStar, scale, true);
+    putSmallTile(troop, {kReportSlot, kReportStarBar, true, clanIcon < 1 ? 1 : clanIcon});
 }
 
 void BattleTroopItem::setTroopInRockMaze(const TroopStruct& troop) {
@@ -448,45 +445,9 @@ void BattleTroopItem::setTroopInRockMaze(const TroopStruct& troop) {
 }
 
 void BattleTroopItem::setTroopInArmyManager(const TroopStruct& troop, int slot) {
-    clearItem();
-    index = slot;
-    code = troop.type;
-    count = std::max(0, troop.count);
     removed = 0;
-    makeSlotButton(kBattleSlot);
-    if (code.empty()) {
-        if (engine::Sprite* empty = pictureOrBox(kEmptySlot, size)) {
-            empty->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            addChild(empty);
-        }
-        return;
-    }
-    const float w = size.width, h = size.height;
-    if (button) {
-        button->addTargetWithActionForControlEvents(this, control_selector(BattleTroopItem::onButtonClick),
-                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        addChild(button);
-    }
-    engine::Sprite* unit = isSpell(code) ? pictureOrBox(withCode("spell/spell_item/%s.png", code), size)
-                                         : pictureOrBox(withCode("%s_Battle.png", code), size);
-    if (unit) {
-        if (isSpell(code)) stretchTo(unit, size, kSpellFill);
-        unit->setPosition(engine::Vec2(w / 2, h / 2));
-        addChild(unit, kPictureZ);
-    }
-    putCountLabel(count, FONT_TYPE_2, -1.f);
-    starBar = pictureOrBox(kBattleStarBar, kStarBarBox);
-    if (starBar) {
-        starBar->setPosition(engine::Vec2(w / 2, starBar->getContentSize().height));
-        addChild(starBar, kPictureZ);
-    }
-    if (!isHero(code)) {
-        const float scale = troop.level <= kBattleStarsFullUpTo ? kBattleStarScale : kBattleStarsWidth / troop.level;
-        putStars(troop.level, kBattleStar, scale, false);
-    } else {
-        putHeroLevel(troop.level, 1.f);
-        if (countLabel) countLabel->setVisible(false);
-    }
+    if (!buildSlot(troop, slot, false)) return;
+    const float h = size.height;
     minusButton = fr::Button::create(pictureOrBox(kMinusPicture, kIconBox));
     if (!minusButton) return;
     minusButton->setScale(kMinusScale);

@@ -93,6 +93,22 @@ protected:
     // The result and report tiles: the picture of the code (only from the frame cache when asked).
     void putSmallPicture(const TroopStruct& troop, int clanIcon, bool onlyCached);
     void showCount(int shown);
+    // The battle and army tiles' common build; false for an empty slot.
+    bool buildSlot(const TroopStruct& troop, int slot, bool scaledStarSpacing);
+    // The count-0 rule: the slot is disabled, or turns into its hero's skill button.
+    void whenSpent();
+    // The skill button greyed and off for the rest of the battle.
+    void greySkill();
+    // Whether the slot's hero on the field has used its ability.
+    bool skillAlreadyUsed() const;
+    // How a result or report tile looks.
+    struct SmallTile {
+        const char* background;
+        const char* starBar;
+        bool onlyCached; // unit pictures only from the frame cache
+        int clanIcon;
+    };
+    void putSmallTile(const TroopStruct& troop, const SmallTile& look);
 
     engine::Size size;
     LabelBM* countLabel = nullptr;

@@ -18,6 +18,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -38,7 +39,6 @@
 #include <algorithm>
 
 namespace {
-constexpr unsigned kTouchUpInside = 32;
 constexpr int kRoseSeedVip = 20;
 constexpr int kRoseSeedNormal = 6;
 constexpr float kRoseTileScale = 0.63f;
@@ -71,19 +71,12 @@ void showWidget(CustomExt::UIWidget* root, const char* name, bool visible) {
     if (CustomExt::UIWidget* w = root ? root->getChildByName(name) : nullptr) w->setVisible(visible);
 }
 
-// The size the layouts are drawn for: the screen settings', else the layouts' own design size.
-engine::Size referenceSize() {
-    const engine::Size settings = ScreenUtils::share()->getSpriteSize();
-    if (settings.width > 0 && settings.height > 0) return settings;
-    return engine::Size(1136, 640);
-}
-
 // A full-screen panel stretched by the visible size over the reference size.
 void fitPanel(CustomExt::UIWidget* root) {
     CustomExt::UIWidget* panel = root ? root->getChildByName("Panel") : nullptr;
     if (!panel) return;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size reference = referenceSize();
+    const engine::Size reference = layout_common::referenceSize();
     panel->setScaleX(visible.width / reference.width);
     panel->setScaleY(visible.height / reference.height);
 }
@@ -113,7 +106,8 @@ fr::Button* GuiFindMatch::wire(CustomExt::UIWidget* root, const char* name, int 
         return nullptr;
     }
     button->setTag(tag);
-    button->addTargetWithActionForControlEvents(this, control_selector(GuiFindMatch::onButtonClick), kTouchUpInside);
+    button->addTargetWithActionForControlEvents(this, control_selector(GuiFindMatch::onButtonClick),
+                                                engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     return button;
 }
 
@@ -136,7 +130,7 @@ void GuiFindMatch::initGUI() {
     if (mapRoot && mapLayer) {
         // The map keeps to the right-hand side of the screen.
         const float w = engine::Director::getInstance()->getVisibleSize().width;
-        mapLayer->setPositionX(w - w * mapRoot->getContentSize().width / referenceSize().width);
+        mapLayer->setPositionX(w - w * mapRoot->getContentSize().width / layout_common::referenceSize().width);
     }
     starLabel = labelIn(mapRoot, "labelStarNumber");
     auto* mapHost = dynamic_cast<ORVOGUIObject*>(mapWidget("scrollview"));
@@ -182,7 +176,17 @@ const PointMapStruct* GuiFindMatch::recordOf(int point) const {
     return nullptr;
 }
 
+void GuiFindMatch::showAttackButton(bool shown) {
+    if (!attackButton) return;
+    attackButton->setVisible(shown);
+    if (auto* button = dynamic_cast<fr::Button*>(attackButton->hostedNode)) button->setEnabled(shown);
+}
+
 void GuiFindMatch::resetSingleMap() {
+    points.clear();
+    currentPoint = 0;
+    attackPoint = 0;
+    showAttackButton(false);
     pointCount = JsonMgr::getInstance()->getMaxLevel(kPointCountCode);
     const std::string format = localizedText("SINGLE_MAP_NAME");
     for (int i = 1; i <= kLayoutPoints; ++i) {
@@ -198,7 +202,7 @@ void GuiFindMatch::resetSingleMap() {
             if (button->getTag() != i) {
                 button->setTag(i);
                 button->addTargetWithActionForControlEvents(this, control_selector(GuiFindMatch::onButtonClick),
-                                                            kTouchUpInside);
+                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
             }
             button->setEnabled(false);
             if (i == 1) firstPointButton = button;
@@ -221,6 +225,10 @@ void GuiFindMatch::loadSingleMap() {
     if (currentPoint >= 1) {
         currentPoint = std::min(currentPoint, pointCount);
         setAvaiableLoot(currentPoint);
+    } else {
+        // Nothing reached: no point to attack.
+        attackPoint = 0;
+        showAttackButton(false);
     }
 }
 
@@ -248,6 +256,7 @@ void GuiFindMatch::setAvaiableLoot(int point) {
 
 void GuiFindMatch::setAttackButtonPosition(int point) {
     attackPoint = point;
+    showAttackButton(point >= 1);
     CustomExt::UIWidget* widget = getPointWidget(point);
     if (!widget || !attackButton) return;
     const engine::Vec2 at = widget->getPosition() - engine::Vec2(0, kAttackButtonDrop);
@@ -312,6 +321,8 @@ void GuiFindMatch::setVisible(bool visible) {
     CustomSpriteFrameCache::removeUnusedTextures();
 }
 
+void GuiFindMatch::callBack() { hide(); }
+
 void GuiFindMatch::acceptCallBack() { hide(); }
 
 void GuiFindMatch::onButtonClick(engine::Ref* sender, unsigned) {
@@ -320,7 +331,8 @@ void GuiFindMatch::onButtonClick(engine::Ref* sender, unsigned) {
     switch (tag) {
     case kCloseTag: hide(); return;
     case kAttackTag: {
-        if (busy) return;
+        // Without a reached point the attack would be a free player search.
+        if (busy || attackPoint < 1) return;
         busy = true;
         hide();
         CityMgr* city = CityMgr::getCurInstance();

@@ -47,6 +47,8 @@ public:
     virtual void show();
     virtual void hide();
     void setVisible(bool visible) override;
+    // The shield question declined: the screen closes.
+    void callBack() override;
     // The shield dialog closed without going on.
     void acceptCallBack() override;
     virtual void onButtonClick(engine::Ref* sender, unsigned event);
@@ -93,6 +95,8 @@ protected:
     void setLabel(CustomExt::UIWidget* root, const char* name, const std::string& text);
     // The record of a point, or nullptr.
     const PointMapStruct* recordOf(int point) const;
+    // The attack button is seen and pressed only on a reached point.
+    void showAttackButton(bool shown);
 
     CustomExt::UILayer* uiLayer = nullptr;
     CustomExt::UILayer* mapLayer = nullptr;

@@ -7,10 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
-namespace {
-constexpr unsigned kTouchUpInside = 32;
-} // namespace
-
 void CityGuiLeft::initGUI() {
     makeTutorialButtons(kTutorialButtons);
     if (attackButton) return;
@@ -28,7 +24,8 @@ void CityGuiLeft::initGUI() {
     attackButton->setName(kAttackButtonName);
     const engine::Size size = attackButton->getContentSize();
     attackButton->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    attackButton->addTargetWithActionForControlEvents(this, control_selector(CityGuiLeft::onAttack), kTouchUpInside);
+    attackButton->addTargetWithActionForControlEvents(this, control_selector(CityGuiLeft::onAttack),
+                                                      engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     buttons->addChild(attackButton);
 }
 

@@ -20,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "support/CityMapStage.h"
 #include "support/Fingers.h"
+#include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,22 @@ protected:
     BattleMgr* battle = nullptr;
     BattleTroopGui* bar = nullptr;
 };
+
+// The bar is its strip along the bottom, so the display's buttons stand above it on the screen.
+TEST_F(ArmyBarTest, TheBarIsItsStripAndTheDisplaysButtonsStandAboveIt) {
+    open(army(3), false);
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    const float barHeight = bar->getContentSize().height * bar->getScaleY();
+    EXPECT_GT(barHeight, 0.f);
+    EXPECT_LT(barHeight, visibleHeight / 3);
+    for (fr::Button* button : {battle->getGui()->getNextButton(), battle->getGui()->getEndButton()}) {
+        ASSERT_NE(button, nullptr);
+        const float bottom = button->getPositionY() - button->getContentSize().height / 2;
+        const float top = button->getPositionY() + button->getContentSize().height / 2;
+        EXPECT_GE(bottom, barHeight - 0.5f) << button->getName();
+        EXPECT_LE(top, visibleHeight) << button->getName() << " is on the screen";
+    }
+}
 
 TEST_F(ArmyBarTest, TheBarHasASlotPerEntryThenTheClanSlotThenEmptyOnesAndAtLeastFifteen) {
     struct Case {

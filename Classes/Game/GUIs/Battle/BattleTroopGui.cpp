@@ -73,6 +73,8 @@ void BattleTroopGui::initGui() {
         scrollView->setTouchEnabled(true);
         barSize = scrollView->getSize();
     }
+    // The bar is its strip along the bottom: the display puts its buttons above this height.
+    setContentSize(engine::Size(visible.width, barSize.height * (root ? root->getScaleY() : 1.f)));
     if (!selection) {
         selection = engine::Sprite::create(kSelectionPicture);
         if (!selection) {

@@ -31,6 +31,7 @@
 #include "support/CityMapStage.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
+#include "support/GameScreenLoopback.h"
 #include "support/SessionLoopback.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIWidget.h"
@@ -68,29 +69,8 @@ std::string attackScenario() {
     return scenario;
 }
 
-class AttackThroughHud : public testing_support::SessionLoopback {
+class AttackThroughHud : public testing_support::GameScreenLoopback {
 protected:
-    void SetUp() override {
-        SessionLoopback::SetUp();
-        installGameProviders();
-        screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        screen->initGame();
-        MapMgr::getInstance()->initMap();
-    }
-
-    // Logged in, the city shown, the clouds open, no shield.
-    bool atHome(LoopbackServer& server) {
-        if (!server.started()) return false;
-        ServerCommunication* s = connectTo(server);
-        if (!pumpUntil([&] { return s->isHandshakeDone(); })) return false;
-        s->login("K");
-        city = CityMgr::getInstance();
-        data = GameDataMgr::getInstance();
-        if (!pumpUntil([&] { return city->isStarted() && city->getLoadingGui()->isOpen(); })) return false;
-        data->myInfo.shieldEndTime = 0;
-        return true;
-    }
     // Frames until the battle's tick has moved on by n (the screen ticks the battle).
     void ticks(BattleMgr* battle, int n) {
         const int until = battle->getTick() + n;
@@ -135,10 +115,6 @@ protected:
         return pumpUntil([&] { return !BattleMgr::getInstance()->isRunning() && GameDataMgr::gameState == 0; }) &&
                pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); });
     }
-
-    GameScreen* screen = nullptr;
-    CityMgr* city = nullptr;
-    GameDataMgr* data = nullptr;
 };
 
 TEST_F(AttackThroughHud, AnAttackFromTheSearchToTheResultAndHome) {

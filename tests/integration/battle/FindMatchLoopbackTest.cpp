@@ -23,6 +23,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
+#include "support/GameScreenLoopback.h"
 #include "support/SessionLoopback.h"
 
 #include <gtest/gtest.h>
@@ -38,31 +39,13 @@ using testing_support::sampleScenario;
 
 std::string received(int command) { return "RECV 1 " + std::to_string(command) + " "; }
 
-class FindMatchLoopback : public testing_support::SessionLoopback {
+class FindMatchLoopback : public testing_support::GameScreenLoopback {
 protected:
-    void SetUp() override {
-        SessionLoopback::SetUp();
-        installGameProviders();
-        screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        screen->initGame();
-        MapMgr::getInstance()->initMap();
-    }
-
     // Logged in with the sample city shown and the attack screen open, no shield.
     bool atTheAttackScreen(LoopbackServer& server) {
-        if (!server.started()) return false;
-        ServerCommunication* s = connectTo(server);
-        if (!pumpUntil([&] { return s->isHandshakeDone(); })) return false;
-        s->login("K");
-        city = CityMgr::getInstance();
-        data = GameDataMgr::getInstance();
-        if (!pumpUntil(
-                [&] { return city->isStarted() && city->getLoadingGui()->isOpen() && !data->mapPoints.empty(); }))
-            return false;
+        if (!atHome(server, [&] { return !data->mapPoints.empty(); })) return false;
         findMatch = city->getGuiFindMatch();
         if (!findMatch || !findMatch->getSearchButton()) return false;
-        data->myInfo.shieldEndTime = 0;
         city->getCityGuiLeft()->onAttack(city->getCityGuiLeft()->getAttackButton(), 0);
         goldBefore = data->myInfo.gold;
         return findMatch->isVisible() && findMatch->getSearchCost() > 0 && goldBefore >= findMatch->getSearchCost();
@@ -106,10 +89,7 @@ public:
     }
 
 protected:
-    GameScreen* screen = nullptr;
-    CityMgr* city = nullptr;
     GuiFindMatch* findMatch = nullptr;
-    GameDataMgr* data = nullptr;
     int goldBefore = 0;
 };
 

@@ -279,7 +279,7 @@ void BattleTroopItem::greySkill() {
     }
 }
 
-void BattleTroopItem::setClan(const TroopStruct& troop) {
+void BattleTroopItem::startBadgeSlot(const TroopStruct& troop) {
     clearItem();
     code = troop.type;
     count = std::max(0, troop.count);
@@ -289,6 +289,10 @@ void BattleTroopItem::setClan(const TroopStruct& troop) {
                                                     engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
         addChild(button);
     }
+}
+
+void BattleTroopItem::setClan(const TroopStruct& troop) {
+    startBadgeSlot(troop);
     const BattleMgr* battle = BattleMgr::getCurInstance();
     if (engine::Sprite* badge = pictureOrBox(clanBadge(battle ? battle->attackerClanIcon : 0), kIconBox)) {
         badge->setPosition(engine::Vec2(size.width / 2, size.height / 2));
@@ -297,15 +301,7 @@ void BattleTroopItem::setClan(const TroopStruct& troop) {
 }
 
 void BattleTroopItem::setOlympus(const TroopStruct& troop) {
-    clearItem();
-    code = troop.type;
-    count = std::max(0, troop.count);
-    makeSlotButton(kBattleSlot);
-    if (button) {
-        button->addTargetWithActionForControlEvents(this, control_selector(BattleTroopItem::onButtonClick),
-                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        addChild(button);
-    }
+    startBadgeSlot(troop);
     if (engine::Sprite* pack = pictureOrBox(kOlympusPicture, kIconBox)) {
         pack->setScale(kBadgeScale);
         pack->setPosition(engine::Vec2(size.width / 2, size.height / 2));

@@ -82,8 +82,12 @@ public:
 protected:
     // Forgets every child and the pointers into them.
     void clearItem();
-    // The background button of the battle layouts, wired to onButtonClick; also sets the size.
+    // The background button of the battle layouts (named by the index, not yet wired); also sets
+    // the size.
     void makeSlotButton(const char* background);
+    // The clan's and the Olympus pack's slot: the item cleared, the code and count taken, the
+    // battle slot's button wired; no count label.
+    void startBadgeSlot(const TroopStruct& troop);
     // The count label "x<n>" at the top of the tile.
     void putCountLabel(int shown, FontType font, float width);
     // The level stars on the star bar: each `scale`, the i-th at x = starX(i, star width).

@@ -19,6 +19,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
 #include "support/AppFixture.h"
+#include "support/GameScreenStage.h"
 
 #include <gtest/gtest.h>
 
@@ -55,19 +56,9 @@ class BattleFlow : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        installGameProviders();
-        ServerCommunication::sendObserver = [](const CPacket&) {};
         analytics = GALogSender::makeInstanceAs<WatchedAnalytics>();
         battle = BattleMgr::makeInstanceAs<WatchedBattle>();
-        auto* screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        fr::GuiMgr::shared()->addScreen(fr::Screen::create(), 1);
-        fr::GuiMgr::shared()->viewScreenById(1, -1, false);
-        screen->initGame();
-        MapMgr::getInstance()->initMap();
-        city = CityMgr::getInstance();
-        city->initCityGui();
-        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+        city = testing_support::stageGameScreen();
         step(1.f / 60);
         data = GameDataMgr::getInstance();
         data->myInfo.townHallLevel = 2;

@@ -25,6 +25,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/DialogStage.h"
+#include "support/GameScreenStage.h"
 #include "widgets/UIWidget.h"
 #include "Engine/Utility/Utility.h"
 #include "engine/files/UserDefault.h"
@@ -625,17 +626,8 @@ class BattleHudOnGameScreen : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        installGameProviders();
-        ServerCommunication::sendObserver = [](const CPacket&) {};
         search = MatchSearch::makeInstanceAs<WatchedSearch>();
-        auto* screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        fr::GuiMgr::shared()->addScreen(fr::Screen::create(), 1);
-        fr::GuiMgr::shared()->viewScreenById(1, -1, false);
-        screen->initGame();
-        MapMgr::getInstance()->initMap();
-        CityMgr::getInstance()->initCityGui();
-        fr::GuiMgr::shared()->viewScreenById(2, -1, true);
+        testing_support::stageGameScreen();
         step(1.f / 60);
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Battle/BattleShopTroop.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTopLeftGui.h"
@@ -115,13 +116,8 @@ void addClamped(int& total, long long amount) {
     total = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
 }
 
-bool stateIn(int state, std::initializer_list<int> states) {
-    for (int s : states)
-        if (s == state) return true;
-    return false;
-}
-
-bool isReplayState(int state) { return state == 4 || state == 14; }
+using BattleScreenParts::isReplay;
+using BattleScreenParts::stateIn;
 
 // The battle states the tick runs in.
 bool isBattleState(int state) { return stateIn(state, {1, 4, 5, 8, 10, 13, 14, 15, 16}); }
@@ -734,7 +730,7 @@ void BattleMgr::troopDie() {
         if (t.count > 0) return;
     for (const TroopStruct& t : autoDropTroops)
         if (t.count > 0) return;
-    if (isReplayState(battleState)) return;
+    if (isReplay(battleState)) return;
     endBattle(END_ALL_DEAD);
 }
 
@@ -756,7 +752,7 @@ void BattleMgr::addPercentLife(int hp) {
     if (percentage >= 50 && before < 50) upStar();
     if (percentage >= 100) upStar();
     if (BattleBottomRightGui* panel = bottomRight()) panel->updatePercent(percentage);
-    if (percentage >= 100 && !isReplayState(battleState)) endBattle(END_DESTROYED);
+    if (percentage >= 100 && !isReplay(battleState)) endBattle(END_DESTROYED);
 }
 
 void BattleMgr::upStar() {
@@ -1143,7 +1139,7 @@ BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, 
 bool BattleMgr::mayDeployNow() {
     const int state = GameDataMgr::gameState;
     // Outside a live battle (a replay included) the debounce stays where it is.
-    if (!isBattleState(state) || isReplayState(state)) return false;
+    if (!isBattleState(state) || isReplay(state)) return false;
     if ((state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
     if (tick <= lastDropTick + kDropDebounceTicks) return false;
     lastDropTick = tick;

@@ -455,15 +455,16 @@ void BattleTroopItem::setTroopInArmyManager(const TroopStruct& troop, int slot) 
     addChild(minusButton, kLabelZ);
 }
 
-void BattleTroopItem::setDonateTroop(const TroopStruct& troop, int donated, int donationsMade) {
+void BattleTroopItem::startDonateSlot(const TroopStruct& troop, bool tappable, double starBarDivisor) {
     clearItem();
     code = troop.type;
     count = std::max(0, troop.count);
     makeSlotButton(kBattleSlot);
     if (button) {
         button->setTouchPriority(kDonatePriority);
-        button->addTargetWithActionForControlEvents(this, control_selector(BattleTroopItem::onDonateClick),
-                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+        if (tappable)
+            button->addTargetWithActionForControlEvents(this, control_selector(BattleTroopItem::onDonateClick),
+                                                        engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
         addChild(button);
     }
     if (engine::Sprite* unit = pictureOrBox(withCode("%s_Battle.png", code), size)) {
@@ -472,32 +473,19 @@ void BattleTroopItem::setDonateTroop(const TroopStruct& troop, int donated, int 
     }
     starBar = pictureOrBox(kBattleStarBar, kStarBarBox);
     if (starBar) {
-        starBar->setPosition(engine::Vec2(size.width / 2, starBar->getContentSize().height / 2));
+        starBar->setPosition(
+            engine::Vec2(size.width / 2, static_cast<float>(starBar->getContentSize().height / 2 / starBarDivisor)));
         addChild(starBar, kPictureZ);
     }
+}
+
+void BattleTroopItem::setDonateTroop(const TroopStruct& troop, int donated, int donationsMade) {
+    startDonateSlot(troop, true, 1.0);
     updateDonateTroop(troop, donated, donationsMade);
 }
 
 void BattleTroopItem::setDonateWarClan(const TroopStruct& troop) {
-    clearItem();
-    code = troop.type;
-    count = std::max(0, troop.count);
-    makeSlotButton(kBattleSlot);
-    if (button) {
-        button->setTouchPriority(kDonatePriority);
-        addChild(button);
-    }
-    if (engine::Sprite* unit = pictureOrBox(withCode("%s_Battle.png", code), size)) {
-        unit->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        addChild(unit, kPictureZ);
-    }
-    starBar = pictureOrBox(kBattleStarBar, kStarBarBox);
-    if (starBar) {
-        const double mapScale = MapMgr::scale > 0 ? MapMgr::scale : 1.0;
-        starBar->setPosition(
-            engine::Vec2(size.width / 2, static_cast<float>(starBar->getContentSize().height / 2 / mapScale)));
-        addChild(starBar, kPictureZ);
-    }
+    startDonateSlot(troop, false, MapMgr::scale > 0 ? MapMgr::scale : 1.0);
     setNumTroopRemain(count, 0);
     setLevel(troop.level);
 }

@@ -88,6 +88,9 @@ protected:
     // The clan's and the Olympus pack's slot: the item cleared, the code and count taken, the
     // battle slot's button wired; no count label.
     void startBadgeSlot(const TroopStruct& troop);
+    // The donation layouts' tile: the battle slot's button (tapped to donate when `tappable`), the
+    // unit's picture and the star bar at half its height divided by `starBarDivisor`.
+    void startDonateSlot(const TroopStruct& troop, bool tappable, double starBarDivisor);
     // The count label "x<n>" at the top of the tile.
     void putCountLabel(int shown, FontType font, float width);
     // The level stars on the star bar: each `scale`, the i-th at x = starX(i, star width).

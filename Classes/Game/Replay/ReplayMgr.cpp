@@ -15,6 +15,24 @@
 
 ReplayMgr::~ReplayMgr() {}
 
+void ReplayMgr::instanceEnding() {}
+void ReplayMgr::initMgr() {}
+void ReplayMgr::clearData() {}
+void ReplayMgr::dropTroop() {}
+void ReplayMgr::showEndTime() {}
+void ReplayMgr::replay() {}
+void ReplayMgr::returnHome() {}
+void ReplayMgr::startRevenge() {}
+void ReplayMgr::saveForAutoBattle(const ReplayRecord&) {}
+void ReplayMgr::showEffectReplayBattle(int logId, int key) { sendReplayBattle(logId, key); }
+void ReplayMgr::showDebugReplayBattle(int logId, int key) { sendDebugBattle(logId, key); }
+void ReplayMgr::hideAllGuiReplay() {}
+void ReplayMgr::showReplayEndGui() {}
+void ReplayMgr::showGuiTimeReplay() {}
+void ReplayMgr::showGuiBottomRight() {}
+void ReplayMgr::showGuiTopLeft() {}
+void ReplayMgr::showGuiTopRight() {}
+
 void ReplayMgr::loop() {}
 
 void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
@@ -35,7 +53,7 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
 }
 
 namespace {
-constexpr int kLeadInTicks = 90; // playback starts 3 s before the first drop
+constexpr int kLeadInTicks = ReplayMgr::kLeadInTicks;
 
 // A recorded tick near the bottom of the range stays there instead of wrapping.
 int leadIn(int firstDropTick) {

@@ -1,51 +1,142 @@
 #pragma once
-// Plays recorded battles back, tick by tick, and keeps the player's battle logs.
+// Plays recorded battles back, tick by tick, and keeps the player's battle logs. A replay is the
+// defender's layout plus the ordered deployments: the battle manager runs it as a battle and this
+// manager deploys each record at its tick.
 #include "Game/Battle/BattleDescription.h"
 #include "Game/Battle/LogBattleData.h"
 #include "Game/Replay/ReplayRecord.h"
 #include "Engine/Utility/ManagerInstance.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
+class BeenAttackedGui;
 class CmdReceiveReplayBattleList;
+class GuiReplayBottomRight;
+class GuiReplayEnd;
+class GuiReplayTopLeft;
+class GuiReplayTopRight;
+class GuiTimeReplayBattle;
 
 class ReplayMgr : public ManagerInstance<ReplayMgr> {
 public:
+    // The playback starts this many ticks before the first recorded deployment.
+    static constexpr int kLeadInTicks = 90;
+    // A playback below the recorded percent at the end tick runs on at most this many ticks.
+    static constexpr int kOverrunTicks = 29;
+    // What play-again asks for.
+    static constexpr int STATE_LOG = 0;
+    static constexpr int STATE_CLAN_WAR = 1;
+    static constexpr int STATE_SHARED = 2;
+    static constexpr int STATE_FRIEND_ATTACK = 3;
+    // Where the panels go on the game screen.
+    static constexpr int kPanelZ = 100000;
+    static constexpr int kSpeedPanelZ = 100001;
+
     virtual ~ReplayMgr();
 
-    // One logic run of the replay being played, if any.
+    // Forgets the screens and the kept revenge battle, clears the logs (at game start).
+    virtual void initMgr();
+    // Frees both logs.
+    virtual void clearData();
+
+    // One logic run of the replay being played, if any (after the battle manager's).
     virtual void loop();
+    // Deploys every recorded deployment due at the battle manager's tick, in order.
+    virtual void dropTroop();
+    // The recording has ended: the end panel and play-again.
+    virtual void showEndTime();
+    // Play again, by the replay state.
+    virtual void replay();
+    // Leaves the replay for home.
+    virtual void returnHome();
+    virtual void setReplayState(int state) { replayState = state; }
+    int getReplayState() const { return replayState; }
 
     // Takes the defence and attack logs over (sorted by log id, lowest first) and collects the
     // defence logs and island reports that are new since it last looked.
     virtual void onGetReplayBattleList(CmdReceiveReplayBattleList* reply);
     // Starts the battle the replay record describes and keeps the drops to play.
     virtual void onGetReplayBattleInfo(const ReplayRecord& record);
-    // A revenge battle: unless the server refused it, keeps the description and starts it.
+    // A revenge battle: unless the server refused it, keeps the description and starts it under
+    // the clouds.
     virtual void onGetBattleRevenge(int errorCode, const BattleDescription& battle);
+    virtual void startRevenge();
+    // Prepares an automatic battle from a recording.
+    virtual void saveForAutoBattle(const ReplayRecord& record);
 
     // Requests: the battle log (9010), a recorded battle (9011), the first log's replay, a
     // revenge on the attacker of a defence-log entry (9013; nothing when no entry has that id) and a
     // recorded battle for debugging (9038).
     virtual void sendGetLogInfo();
+    virtual void showEffectReplayBattle(int logId, int key);
     virtual void sendReplayBattle(int logId, int key);
     virtual void replayFirstLog();
     virtual void sendRevenge(int logId);
+    virtual void showDebugReplayBattle(int logId, int key);
     virtual void sendDebugBattle(int logId, int key);
+
+    // The panels: each made once, added to the game screen and shown.
+    virtual void hideAllGuiReplay();
+    virtual void showReplayEndGui();
+    virtual void showGuiTimeReplay();
+    virtual void showGuiBottomRight();
+    virtual void showGuiTopLeft();
+    virtual void showGuiTopRight();
+    GuiReplayEnd* getEndGui() const { return endGui; }
+    GuiTimeReplayBattle* getTimeGui() const { return timeGui; }
+    GuiReplayBottomRight* getBottomRightGui() const { return bottomRightGui; }
+    GuiReplayTopLeft* getTopLeftGui() const { return topLeftGui; }
+    GuiReplayTopRight* getTopRightGui() const { return topRightGui; }
+    // The defence-log popup, made with the manager and kept.
+    BeenAttackedGui* getBeenAttackedGui() const { return beenAttackedGui; }
+
+    // The names the report screens set before a replay: who attacked, who defended.
+    void setReplayNames(const std::string& attacker, const std::string& defender) {
+        attackerName = attacker;
+        defenderName = defender;
+    }
+    const std::string& getAttackerName() const { return attackerName; }
+    const std::string& getDefenderName() const { return defenderName; }
+
+    bool isPlaying() const { return playing; }
+    int getReplayTick() const { return replayTick; }
+    int getNextDropTick() const { return nextDropTick; }
+    int getDuration() const { return duration; }
 
     std::vector<LogBattleData> defenceLogs;
     std::vector<LogBattleData> attackLogs;
     std::vector<LogBattleData> newDefenceLogs;
     std::vector<LogBattleData> newIslandReports;
-    long long lastSeenTime = -1; // -1: the player's last online time
-    std::vector<ReplayDropStruct> drops;
+    long long lastSeenTime = -1;         // -1: the player's last online time
+    std::vector<ReplayDropStruct> drops; // a copy of the recording's, consumed as played
     int startTick = 0;
     int endTick = 0;
     int recordedPercentage = 0;
-    std::optional<BattleDescription> revenge; // the last revenge battle started
+    int requestedLogId = 0;
+    int requestedKey = 0;
+    int warId = -1;
+    int sharedReplayId = 0;
+    std::optional<BattleDescription> revenge; // the revenge battle waiting for the clouds
 
 protected:
     friend class ManagerInstance<ReplayMgr>;
     ReplayMgr() = default;
+    void instanceEnding();
+
+    BeenAttackedGui* beenAttackedGui = nullptr; // one reference
+    GuiReplayEnd* endGui = nullptr;             // one reference each, or null
+    GuiTimeReplayBattle* timeGui = nullptr;
+    GuiReplayBottomRight* bottomRightGui = nullptr;
+    GuiReplayTopLeft* topLeftGui = nullptr;
+    GuiReplayTopRight* topRightGui = nullptr;
+    int replayTick = -1;
+    int nextDropTick = 0;
+    int duration = 0;
+    bool firstDropPending = false;
+    int replayState = STATE_LOG;
+    std::string attackerName;
+    std::string defenderName;
+    bool playing = false;
 };

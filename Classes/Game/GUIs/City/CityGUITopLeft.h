@@ -33,10 +33,15 @@ public:
     virtual void showNotify(const std::string& key) { notices.insert(key); }
     virtual void hideNotify(const std::string& key) { notices.erase(key); }
     bool isNotifyShown(const std::string& key) const { return notices.count(key) != 0; }
+    // The inbox button's badge with the number of attacks since the last look (0: hidden).
+    virtual void showInboxNotice(int count) { inboxNotice = count > 0 ? count : 0; }
+    virtual void hideInboxNotice() { inboxNotice = 0; }
+    int getInboxNotice() const { return inboxNotice; }
 
     // The player's level and name (a child; null before initGUI).
     engine::Node* levelPanel = nullptr;
 
 protected:
     std::set<std::string> notices;
+    int inboxNotice = 0;
 };

@@ -3,14 +3,19 @@
 // 5,400 ticks) until it ends on time, with no units (BM_Battle), with about 100 units of every
 // classic kind against defences and traps (BM_FullBattle), and with a mixed army of heroes, gods,
 // dark and later troops, spells and the summons they bring against every defence kind, defending
-// heroes included (BM_MixedBattle). The figure that matters is ticks per
-// second, printed beside the 30 a second a battle runs at; the full battle also prints the share of
+// heroes included (BM_MixedBattle), and that mixed battle recorded and played back by the replay
+// manager for its whole 6,300 ticks at speed 1 and 2 (BM_ReplayFastForward). The figure that
+// matters is ticks per second, printed beside the 30 a second a battle runs at (60 for a replay
+// at speed 2); the full battle also prints the share of
 // its time spent in path searches, target scans and the rest, from a meter only this program
 // installs.
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "support/AppFixture.h"
 #include "support/HeadlessBattle.h"
 #include "engine/base/Log.h"
@@ -301,6 +306,67 @@ void BM_MixedBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_MixedBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// ---- the mixed battle played back ----------------------------------------------------------------
+
+// The mixed battle as the server records it: its base, the deployments in order with their ticks,
+// cells and levels, and an end 6,300 ticks after the playback's start (the lead-in before the
+// first deployment included). Recorded at 0 percent, the playback ends right at the end tick.
+constexpr int kReplayTicks = 900 + 5400;
+
+ReplayRecord mixedBattleRecord() {
+    const HeadlessBattleInput input = mixedBattleInput();
+    ReplayRecord record;
+    record.description = input.description;
+    std::vector<testing_support::HeadlessDeployment> inOrder = input.deployments;
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const testing_support::HeadlessDeployment& a, const testing_support::HeadlessDeployment& b) {
+                         return a.tick < b.tick;
+                     });
+    for (const testing_support::HeadlessDeployment& d : inOrder)
+        record.drops.push_back(ReplayDropStruct{d.code, d.cell, d.level, d.tick});
+    record.endTick = inOrder.front().tick - ReplayMgr::kLeadInTicks + kReplayTicks;
+    record.percentage = 0;
+    return record;
+}
+
+// state.range(0): the replay speed, the battle and replay loops run that many times a frame as
+// the game screen runs them.
+void BM_ReplayFastForward(benchmark::State& state) {
+    const BenchStage stage;
+    const ReplayRecord record = mixedBattleRecord();
+    const int speed = static_cast<int>(state.range(0));
+    long long ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessBattle::stageWorld(1);
+        ReplayMgr::destroyInstance();
+        ReplayMgr* replays = ReplayMgr::getInstance();
+        replays->onGetReplayBattleInfo(record);
+        BattleMgr* battle = BattleMgr::getInstance();
+        battle->changeSpeedGame(speed);
+        if (!replays->isPlaying() || MapMgr::speed != speed) {
+            state.SkipWithError("the replay did not start at that speed");
+            break;
+        }
+        const int first = battle->getTick();
+        state.ResumeTiming();
+        while (replays->isPlaying()) {
+            for (int i = 0; i < MapMgr::speed && replays->isPlaying(); ++i) {
+                battle->loop();
+                replays->loop();
+            }
+        }
+        ticks += battle->getTick() - first;
+        benchmark::DoNotOptimize(battle->percentage);
+    }
+    MapMgr::speed = 1;
+    state.counters["speed"] = speed;
+    state.counters["percent"] = BattleMgr::getInstance()->percentage;
+    state.counters["ticks_per_battle"] = state.iterations() ? static_cast<double>(ticks) / state.iterations() : 0;
+    state.SetItemsProcessed(ticks);
+}
+BENCHMARK(BM_ReplayFastForward)->ArgName("speed")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Ticks per second from the CPU time of each run, beside the 30 a second of a real battle.
 class TicksReporter : public benchmark::ConsoleReporter {
 public:
@@ -310,8 +376,11 @@ public:
             const auto it = run.counters.find("ticks_per_battle");
             if (it == run.counters.end()) return;
             const double perSecond = it->second.value / seconds;
+            // A replay at speed s plays s ticks a frame: its real time is s times shorter.
+            const auto speed = run.counters.find("speed");
+            const double realTicks = kRealTicksPerSecond * (speed == run.counters.end() ? 1.0 : speed->second.value);
             std::printf("%s: %.0f ticks per second, %.1f times real time (%.0f ticks a second)\n",
-                        run.benchmark_name().c_str(), perSecond, perSecond / kRealTicksPerSecond, kRealTicksPerSecond);
+                        run.benchmark_name().c_str(), perSecond, perSecond / realTicks, realTicks);
             const auto path = run.counters.find("path_share");
             const auto scan = run.counters.find("scan_share");
             if (path == run.counters.end() || scan == run.counters.end()) return;

@@ -67,7 +67,7 @@ std::string HeadlessBattle::stageProcess() {
     return folder;
 }
 
-void HeadlessBattle::enter(const HeadlessBattleInput& input) {
+void HeadlessBattle::stageWorld(int gameState) {
     // The battle first: its objects stand on the maps.
     BattleMgr::destroyInstance();
     MapMgr::destroyInstance();
@@ -79,10 +79,13 @@ void HeadlessBattle::enter(const HeadlessBattleInput& input) {
     maps->getMapConfig();
     maps->initMap();
     GameDataMgr::getInstance();
-    GameDataMgr::gameState = input.gameState;
+    GameDataMgr::gameState = gameState;
+    BattleMgr::getInstance()->init();
+}
 
+void HeadlessBattle::enter(const HeadlessBattleInput& input) {
+    stageWorld(input.gameState);
     BattleMgr* battle = BattleMgr::getInstance();
-    battle->init();
     battle->onGetBattleInfo(input.description);
 
     if (!input.deployments.empty()) {

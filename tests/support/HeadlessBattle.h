@@ -78,6 +78,9 @@ public:
     // its own (made with mkdtemp, returned), the sample resources, a fixed wall clock.
     static std::string stageProcess();
 
+    // The battle's world afresh (maps, a player state of nothing, a battle manager made and
+    // initialised) in that game state, no battle entered.
+    static void stageWorld(int gameState);
     // The battle's world afresh, the game state set, the battle entered, the deployments handed
     // to the automatic battle and the start tick set.
     static void enter(const HeadlessBattleInput& input);

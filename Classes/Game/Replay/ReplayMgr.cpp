@@ -365,6 +365,7 @@ void ReplayMgr::onGetBattleRevenge(int errorCode, const BattleDescription& battl
         std::string text;
         for (const RevengeRefusal& r : kRevengeRefusals)
             if (r.code == errorCode) text = localizedText(r.key);
+        engine::log("notice: %s", text.c_str());
         if (TextNotify* notices = TextNotify::getInstance())
             notices->popUpNotify(text, Utility::getColor(kNoticeColour));
         return;

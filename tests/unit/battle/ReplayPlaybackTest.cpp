@@ -29,6 +29,10 @@
 #include "Game/Screens/GameScreen.h"
 #include "support/AppFixture.h"
 #include "support/GameScreenStage.h"
+#include "support/WireBytes.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/Network/Player/PlayerCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -457,6 +461,206 @@ TEST_F(ReplayPlayback, SummonsTakeTheirLevelsBySideNeverTheViewersOwn) {
             battle->deleteBattle();
         }
     }
+}
+
+TEST_F(ReplayPlayback, AClanWarReplayKeepsItsStateAndTheWarId) {
+    GameDataMgr::gameState = kClanWarReplay;
+    replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}));
+    EXPECT_EQ(GameDataMgr::gameState, kClanWarReplay);
+    EXPECT_EQ(replays->warId, 77);
+    runs(90);
+    EXPECT_EQ(battle->made.size(), 1u);
+}
+
+TEST_F(ReplayPlayback, ARevengeRefusalShowsItsNoticeAndChangesNothingElse) {
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {
+        {30, "Your attacker is online now. Try again later."},
+        {31, "Your attacker is under a shield."},
+        {33, "Your attacker could not be found."},
+        {32, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        log->clear();
+        sent.clear();
+        GameDataMgr::gameState = 0;
+        const size_t notices = TextNotify::getInstance()->getActiveNotices().size();
+        BattleDescription d;
+        d.opponentName = "Cy";
+        replays->onGetBattleRevenge(c.code, d);
+        EXPECT_TRUE(log->contains(std::string("notice: ") + c.text));
+        if (c.text[0] == 0) {
+            EXPECT_FALSE(log->contains("Your attacker"));
+        }
+        EXPECT_EQ(TextNotify::getInstance()->getActiveNotices().size(), std::min<size_t>(notices + 1, 4));
+        EXPECT_EQ(GameDataMgr::gameState, 0);
+        EXPECT_FALSE(replays->revenge.has_value());
+        EXPECT_FALSE(battle->isRunning());
+        EXPECT_TRUE(analytics->events.empty());
+        EXPECT_TRUE(sent.empty());
+        EXPECT_FALSE(city->getLoadingGui()->isClosed());
+    }
+}
+
+TEST_F(ReplayPlayback, AnAcceptedRevengeStartsOnceTheCloudsHaveClosed) {
+    BattleDescription d;
+    d.opponentName = "Cy";
+    replays->onGetBattleRevenge(0, d);
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"BATTLE:REVENGE:EVENT_REVENGE 1 AREA_TH_LEVEL_"}));
+    EXPECT_EQ(GameDataMgr::gameState, 1);
+    EXPECT_TRUE(city->getLoadingGui()->isClosed());
+    ASSERT_TRUE(replays->revenge.has_value()) << "kept while the clouds close";
+    EXPECT_EQ(replays->revenge->opponentName, "Cy");
+    EXPECT_FALSE(battle->isRunning());
+    runFor(1.5);
+    EXPECT_TRUE(battle->isRunning());
+    EXPECT_EQ(battle->getDescription().opponentName, "Cy");
+    EXPECT_FALSE(replays->revenge.has_value()) << "let go once the battle has it";
+}
+
+LogBattleData logEntry(int id, long long battleTime, int percent = 0) {
+    LogBattleData l;
+    l.logId = id;
+    l.battleTime = battleTime;
+    l.percentage = percent;
+    return l;
+}
+
+TEST_F(ReplayPlayback, TheInboxNoticeCountsNewAttacksAndNoNewAttackLeavesItAlone) {
+    CityGUITopLeft* topLeft = city->getCityGUITopLeft();
+    ASSERT_NE(topLeft, nullptr);
+    ASSERT_NE(replays->getBeenAttackedGui(), nullptr) << "made with the manager";
+    topLeft->showInboxNotice(3); // from an earlier list
+    replays->lastSeenTime = 1000;
+    const struct {
+        const char* name;
+        std::vector<LogBattleData> defence;
+        int notice;
+        std::vector<int> order; // the defence log's ids afterwards
+    } cases[] = {
+        {"nothing new", {logEntry(5, 900), logEntry(2, 1000)}, 3, {2, 5}},
+        {"two new", {logEntry(9, 5000), logEntry(4, 10), logEntry(7, 6000)}, 2, {4, 7, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleReportGUI::updateDEF = BattleReportGUI::updateATK = false;
+        replays->lastSeenTime = 1000;
+        CmdReceiveReplayBattleList reply(nullptr, 0);
+        reply.defenceLogs = c.defence;
+        replays->onGetReplayBattleList(&reply);
+        EXPECT_EQ(topLeft->getInboxNotice(), c.notice);
+        std::vector<int> ids;
+        for (const LogBattleData& l : replays->defenceLogs) ids.push_back(l.logId);
+        EXPECT_EQ(ids, c.order);
+        EXPECT_TRUE(BattleReportGUI::updateDEF);
+        EXPECT_TRUE(BattleReportGUI::updateATK);
+    }
+}
+
+TEST_F(ReplayPlayback, AskingForALogReplayKeepsWhatPlayAgainNeeds) {
+    replays->defenceLogs = {logEntry(31, 0, 64), logEntry(32, 0, 12)};
+    const struct {
+        int logId;
+        int percent;
+    } cases[] = {{31, 64}, {32, 12}, {99, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logId);
+        sent.clear();
+        replays->setReplayState(ReplayMgr::STATE_SHARED);
+        replays->showEffectReplayBattle(c.logId, 7);
+        EXPECT_EQ(replays->requestedLogId, c.logId);
+        EXPECT_EQ(replays->requestedKey, 7);
+        EXPECT_EQ(replays->recordedPercentage, c.percent);
+        EXPECT_EQ(replays->getReplayState(), ReplayMgr::STATE_LOG);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, battle_cmd::REPLAY_BATTLE_INFO);
+        EXPECT_EQ(sent[0].body, wire_bytes::Body().intv(c.logId).intv(7).bytes());
+    }
+}
+
+TEST_F(ReplayPlayback, PlayAgainAsksForWhatTheReplayStateSays) {
+    using wire_bytes::Body;
+    const struct {
+        int state;
+        std::vector<Sent> wanted;
+        const char* logged;
+    } cases[] = {
+        {ReplayMgr::STATE_LOG, {{battle_cmd::REPLAY_BATTLE_INFO, Body().intv(31).intv(7).bytes()}}, nullptr},
+        {ReplayMgr::STATE_CLAN_WAR, {}, "clan war replay 55: not available"},
+        {ReplayMgr::STATE_SHARED, {{battle_cmd::VIEW_SHARED_REPLAY, Body().intv(66).bytes()}}, nullptr},
+        {ReplayMgr::STATE_FRIEND_ATTACK, {{friend_cmd::REPLAY_OF_FRIEND_ATTACK, Body().intv(31).bytes()}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        GameDataMgr::gameState = 0;
+        replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}, 200));
+        runs(400);
+        ASSERT_FALSE(replays->isPlaying());
+        ASSERT_FALSE(battle->getBattleData()->getObjects().empty());
+        replays->requestedLogId = 31;
+        replays->requestedKey = 7;
+        replays->warId = 55;
+        replays->sharedReplayId = 66;
+        replays->setReplayState(c.state);
+        sent.clear();
+        log->clear();
+        replays->replay();
+        ASSERT_EQ(sent.size(), c.wanted.size());
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].command, c.wanted[i].command);
+            EXPECT_EQ(sent[i].body, c.wanted[i].body);
+        }
+        if (c.logged) {
+            EXPECT_TRUE(log->contains(c.logged));
+        }
+        EXPECT_TRUE(battle->getBattleData()->getObjects().empty()) << "every battle object cleared";
+        EXPECT_EQ(replays->getEndGui(), nullptr);
+        EXPECT_EQ(replays->getTimeGui(), nullptr);
+        EXPECT_EQ(replays->getBottomRightGui(), nullptr);
+        EXPECT_EQ(replays->getTopLeftGui(), nullptr);
+        EXPECT_EQ(replays->getTopRightGui(), nullptr);
+    }
+    EXPECT_EQ(ClanWarMgr::getInstance()->getLastReplayAsked(), 55);
+}
+
+TEST_F(ReplayPlayback, TheHomeButtonLeavesTheReplayForTheOwnCity) {
+    for (bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "after the end" : "while playing");
+        GameDataMgr::gameState = 0;
+        replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}, 200));
+        runs(ended ? 400 : 120);
+        ASSERT_EQ(replays->isPlaying(), !ended);
+        sent.clear();
+        auto* home = dynamic_cast<engine::Node*>(gameScreen()->getChildByName(BattleGui::kHomeButtonName));
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(home->isVisible());
+        battle->getGui()->onButtonClick(home, 0);
+        EXPECT_FALSE(replays->isPlaying());
+        EXPECT_EQ(replays->getEndGui(), nullptr);
+        EXPECT_EQ(replays->getTimeGui(), nullptr);
+        EXPECT_EQ(replays->sharedReplayId, 0);
+        runFor(1.5);
+        EXPECT_FALSE(battle->isRunning());
+        EXPECT_EQ(GameDataMgr::gameState, 0) << "the own city";
+        EXPECT_EQ(battle->getResultScreen(), nullptr) << "no battle result screen for a replay";
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, player_cmd::VISIT_FRIEND);
+    }
+}
+
+TEST_F(ReplayPlayback, ARecordingPreparesAnAutomaticBattleFromCopies) {
+    GameDataMgr::gameState = 1;
+    battle->onGetBattleInfo(BattleDescription());
+    ReplayRecord r = recording({{"ARM_1", 3000, 2, 100}, {"SPE_1", 3100, 3, 140}}, 900);
+    replays->saveForAutoBattle(r);
+    r.drops.clear();
+    EXPECT_EQ(battle->getAutoDropTroops(), (std::vector<TroopStruct>{{"ARM_1", 100, 2}, {"SPE_1", 140, 3}}));
+    EXPECT_EQ(battle->autoRecordId, 77);
+    for (int i = 0; i < 100; ++i) battle->loop();
+    EXPECT_EQ(battle->made, (std::vector<Made>{{"ARM_1", 3000, 2, 100}}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Replay/GuiReplayBottomRight.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
 #include "Game/GUIs/Replay/GuiReplayTopLeft.h"
@@ -106,6 +107,8 @@ TEST_F(ReplayPanelsTest, TheSpeedButtonAlternatesBetweenOneAndTwoAndItsLabelFoll
     ASSERT_NE(panel->getRoot(), nullptr);
     EXPECT_EQ(panel->getLabelText("lblSpeed"), "1X");
     EXPECT_FALSE(panel->isWidgetShown("buttonPlayAgain"));
+    // The sample pack has no speed picture: the host taps the plain box in its place.
+    EXPECT_TRUE(log->contains("button btnNextSpeed has no picture"));
     const std::vector<std::pair<int, const char*>> taps = {{2, "2X"}, {1, "1X"}, {2, "2X"}, {1, "1X"}};
     for (const auto& [speed, text] : taps) {
         SCOPED_TRACE(text);
@@ -281,7 +284,15 @@ TEST_F(ReplayPanelsTest, TheLootPanelShowsOnlyInAnOrdinaryReplayAndDarkElixirWhe
     }
 }
 
-TEST_F(ReplayPanelsTest, TheResultShowsTheStarsWonAndThePercent) {
+TEST_F(ReplayPanelsTest, TheResultFitsItsPanelToTheScreenAndShowsTheStarsWonAndThePercent) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size reference = layout_common::referenceSize();
+    GuiReplayEnd* fitted = resultPanel();
+    CustomExt::UIWidget* frame = fitted->getWidget("", "panel");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), visible.width / reference.width);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), visible.height / reference.height);
+    EXPECT_NE(frame->getScaleX(), frame->getScaleY()) << "each direction on its own";
     for (int stars = 0; stars <= 3; ++stars) {
         SCOPED_TRACE(stars);
         battle->stars = stars;
@@ -367,6 +378,32 @@ TEST_F(ReplayPanelsTest, PlayAgainHidesThePanelsAndReplaysOnceTheCloudsHaveMet) 
     panel->initGui();
     EXPECT_TRUE(panel->isWidgetShown("btnNextSpeed"));
     EXPECT_FALSE(panel->isWidgetShown("buttonPlayAgain"));
+}
+
+TEST_F(ReplayPanelsTest, PanelsNotYetBuiltTakeEveryCallWithoutALayout) {
+    useTroops(3);
+    battle->attackerClanIcon = 5;
+    GuiReplayTopRight* attacker = onScreen(GuiReplayTopRight::create());
+    GuiReplayBottomRight* speed = onScreen(GuiReplayBottomRight::create());
+    GuiTimeReplayBattle* clock = onScreen(GuiTimeReplayBattle::create());
+    GuiReplayEnd* end = onScreen(GuiReplayEnd::create());
+    replays->keepEndGui(end);
+    attacker->updateResource();
+    EXPECT_EQ(attacker->getLabelText("label_Gold"), "");
+    EXPECT_EQ(attacker->getClanBadge(), nullptr);
+    speed->setTextSpeed(2);
+    speed->showPlayAgainButton();
+    EXPECT_EQ(speed->getSpeedButton(), nullptr);
+    clock->setTime(10, 0);
+    clock->loop();
+    EXPECT_EQ(clock->getTimeText(), "10s");
+    clock->updateEffectTheme();
+    EXPECT_FALSE(clock->isThemeShown());
+    end->loadResultInfo();
+    EXPECT_TRUE(end->getItems().empty()) << "no troop panel to hold them";
+    speed->onPlayAgainClick(nullptr, 0);
+    runFor(1.5);
+    EXPECT_EQ(replays->replays, 1);
 }
 
 } // namespace

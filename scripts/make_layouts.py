@@ -295,7 +295,81 @@ def find_match_layouts():
     return {"FindMathGUi.json": document(search), "SingleMapGui.json": document(single)}
 
 
-FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts)
+def replay_layouts():
+    W, H = DESIGN
+    cx = W // 2
+
+    def clan_line(x, y):
+        # The clan's badge, then its name beside it.
+        return [panel("panel_icon", x, y - 20, 40, 40), label("clanname", "", x + 48, y, 16, anchor=(0, 0.5))]
+
+    def loot_row(picture, value, x, y):
+        return [image(value + "_icon", picture, x, y), label(value, "0", x + 22, y, 20, anchor=(0, 0.5))]
+
+    # The attacker at the top right: name, clan, and the loot taken so far.
+    top_right = panel("root", 0, 0, 300, 170, [
+        panel("panel", 0, 0, 300, 170, [
+            label("label_Name", "", 290, 150, 22, anchor=(1, 0.5)),
+            panel("clan", 90, 100, 210, 40, clan_line(0, 20)),
+            panel("panel_loot", 90, 0, 210, 100, loot_row("gold_battle.png", "label_Gold", 14, 84) +
+                  loot_row("elixir_battle.png", "label_Elixir", 14, 54) + [
+                      panel("dElixir_panel", 0, 10, 210, 30, loot_row("dark_elixir_battle.png", "label_DarkElixir",
+                                                                      14, 14)),
+                  ]),
+        ]),
+    ])
+    # The defender at the top left: name, clan and whether the base keeps dark elixir.
+    top_left = panel("root", 0, 0, 300, 170, [
+        panel("panel", 0, 0, 300, 170, [
+            label("label_Name", "", 10, 150, 22, anchor=(0, 0.5)),
+            panel("clan", 10, 100, 210, 40, clan_line(0, 20)),
+            panel("dElixir_panel", 10, 60, 40, 30, [image("image_DarkElixir", "dark_elixir_battle.png", 14, 14)]),
+            panel("panel_loot", 10, 0, 210, 60, visible=False),
+        ]),
+    ])
+    # The speed button, and play again in its place at the end.
+    bottom_right = panel("root", 0, 0, 220, 120, [
+        panel("panel", 0, 0, 220, 120, [
+            label("lblSpeed", "1X", 110, 100, 24),
+            button("btnNextSpeed", "replay/btn_speed.png", 110, 45),
+            button("buttonPlayAgain", "pop_up/btn_green.png", 110, 45, children=[
+                label("L_PLAY_AGAIN", "", 0, 0, 20),
+            ], visible=False),
+        ]),
+    ])
+    # The result: stars and percent at the top, the defender on the left, the attacker and the
+    # loot on the right, the troops used along the bottom.
+    result = panel("root", 0, 0, W, H, [
+        panel("panel", 0, 0, W, H, [
+            panel("panel_result", cx - 200, 440, 400, 160, [
+                image("imageStar%d" % i, "end_game/star_big.png", 200 + (i - 2) * 120, 100 + (20 if i == 2 else 0),
+                      visible=False) for i in (1, 2, 3)
+            ] + [label("labelPercent", "0%", 200, 20, 28)]),
+            panel("panel_defense", 60, 250, 400, 160, [
+                label("label_Name", "", 10, 130, 24, anchor=(0, 0.5)),
+                panel("clan", 10, 70, 300, 40, clan_line(0, 20)),
+            ]),
+            panel("panel_attack", W - 460, 230, 400, 200, [
+                label("label_Name", "", 10, 180, 24, anchor=(0, 0.5)),
+                panel("clan", 10, 130, 300, 40, clan_line(0, 20)),
+                panel("panel_loot", 10, 0, 380, 120, loot_row("gold_battle.png", "label_Gold", 14, 100) +
+                      loot_row("elixir_battle.png", "label_Elixir", 14, 64) + [
+                          panel("dElixir_panel", 0, 14, 380, 30, loot_row("dark_elixir_battle.png",
+                                                                          "label_DarkElixir", 14, 14)),
+                      ]),
+            ]),
+            panel("panel_troop", cx - 520, 40, 1040, 180),
+        ]),
+    ])
+    return {
+        "replay_topright.json": document(top_right),
+        "replay_topleft.json": document(top_left),
+        "replay_bottomright.json": document(bottom_right),
+        "GuiReplayEnd.json": document(result),
+    }
+
+
+FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts)
 
 
 def main():

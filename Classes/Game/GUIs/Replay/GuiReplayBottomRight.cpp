@@ -1,7 +1,78 @@
 #include "Game/GUIs/Replay/GuiReplayBottomRight.h"
 
+#include "Engine/GUI/framework/control/Button.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/GUIs/Replay/GuiReplayEnd.h"
+#include "Game/GUIs/Replay/ReplayPanelParts.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "engine/base/Log.h"
+#include "widgets/UIWidget.h"
+
+using namespace replay_panels;
+
 bool GuiReplayBottomRight::init() { return engine::Layer::init(); }
 
-void GuiReplayBottomRight::initGui() {}
-void GuiReplayBottomRight::setTextSpeed(int) {}
-void GuiReplayBottomRight::showPlayAgainButton() {}
+void GuiReplayBottomRight::initGui() {
+    if (!root) {
+        root = loadLayout(this, kLayoutFile, "GuiReplayBottomRight");
+        if (root) {
+            if (CustomExt::UIWidget* frame = root->getChildByName("panel"))
+                setContentSize(frame->getSize());
+            else
+                setContentSize(root->getSize());
+            speedButton = wireButton(root, kSpeedButtonName, this, control_selector(GuiReplayBottomRight::onNextSpeed),
+                                     "GuiReplayBottomRight");
+            playAgainButton = wireButton(root, kPlayAgainButtonName, this,
+                                         control_selector(GuiReplayBottomRight::onPlayAgainClick),
+                                         "GuiReplayBottomRight");
+        }
+    }
+    // Each replay starts on the speed button.
+    setShown(root, kSpeedButtonName, true);
+    if (speedButton) speedButton->setVisible(true);
+    setShown(root, kPlayAgainButtonName, false);
+    if (playAgainButton) playAgainButton->setVisible(false);
+    setTextSpeed(MapMgr::speed);
+}
+
+void GuiReplayBottomRight::setTextSpeed(int speed) { setLabel(root, "lblSpeed", std::to_string(speed) + "X"); }
+
+void GuiReplayBottomRight::onNextSpeed(engine::Ref*, unsigned) {
+    // Past the fastest it starts again at 1 (the doubling never overflows either).
+    const int next = MapMgr::speed >= 1 && MapMgr::speed < kMaxSpeed ? MapMgr::speed * 2 : 1;
+    BattleMgr::getInstance()->changeSpeedGame(next);
+    setTextSpeed(MapMgr::speed);
+}
+
+void GuiReplayBottomRight::showPlayAgainButton() {
+    if (speedButton) speedButton->setVisible(false);
+    setShown(root, kSpeedButtonName, false);
+    setShown(root, kPlayAgainButtonName, true);
+    if (playAgainButton) playAgainButton->setVisible(true);
+}
+
+void GuiReplayBottomRight::onPlayAgainClick(engine::Ref*, unsigned) {
+    setVisible(false);
+    ReplayMgr* replays = ReplayMgr::getInstance();
+    GuiReplayEnd* result = replays->getEndGui();
+    if (result) result->setVisible(false);
+    CityMgr* city = CityMgr::getCurInstance();
+    LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
+    if (clouds && result) {
+        clouds->closeCloudWithCallBack(callfunc_selector(GuiReplayEnd::replay), result);
+        return;
+    }
+    // No clouds (or no result panel to call back): play again at once.
+    engine::log("GuiReplayBottomRight: play again without the clouds");
+    if (result)
+        result->replay();
+    else
+        replays->replay();
+}
+
+std::string GuiReplayBottomRight::getLabelText(const std::string& name) const { return labelText(root, name); }
+
+bool GuiReplayBottomRight::isWidgetShown(const std::string& name) const { return isShown(root, name, this); }

@@ -15,6 +15,7 @@ public:
     bool init() override;
 
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/BattleGui_Center.json";
+    static constexpr const char* kCaptionKey = "TIME_REMAIN";
 
     virtual void initGui();
     // duration in seconds from startTick.
@@ -23,6 +24,19 @@ public:
     virtual void loop();
     virtual void updateEffectTheme();
 
+    long getDuration() const { return duration; }
+    int getStartTick() const { return startTick; }
+    // The seconds and the text the time label shows (-1 and "" before the first loop).
+    long long getRemaining() const { return remaining; }
+    const std::string& getTimeText() const { return timeText; }
+    // What the caption, time and theme labels show ("" without the layout).
+    std::string getLabelText(const std::string& name) const;
+    bool isThemeShown() const;
+
 protected:
     CustomExt::UIWidget* root = nullptr; // null when the layout could not be read
+    long duration = 0;
+    int startTick = 0;
+    long long remaining = -1;
+    std::string timeText;
 };

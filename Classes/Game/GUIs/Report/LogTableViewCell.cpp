@@ -183,21 +183,13 @@ void LogTableViewCell::onReplay(engine::Ref*, unsigned) {
         sendReplayBattle();
         return;
     }
-    // The row may leave its table before the clouds are shut.
-    if (!waitingForClouds) {
-        waitingForClouds = true;
-        retain();
-    }
+    // The clouds keep the row until they call back.
     clouds->closeCloudWithCallBack(callfunc_selector(LogTableViewCell::sendReplayBattle), this);
 }
 
 void LogTableViewCell::sendReplayBattle() {
     GameDataMgr* data = GameDataMgr::getInstance();
     ReplayMgr::getInstance()->showEffectReplayBattle(data->selectedLogId, data->attackLogShown);
-    if (waitingForClouds) {
-        waitingForClouds = false;
-        release();
-    }
 }
 
 void LogTableViewCell::onRevenge(engine::Ref*, unsigned) {

@@ -73,5 +73,4 @@ protected:
     bool defence = true;
     int logId = 0;
     std::string opponentName;
-    bool waitingForClouds = false; // a reference kept until the clouds call back
 };

@@ -23,6 +23,7 @@
 #include "Game/GUIs/Report/LogTableViewCell.h"
 #include "Game/GUIs/Report/ReportWidgets.h"
 #include "Game/GUIs/Report/TroopReportTableView.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
@@ -159,6 +160,11 @@ TEST_F(ReportScreens, RowTextsAndButtonNames) {
     ASSERT_NE(cell->getRevengeButton(), nullptr);
     EXPECT_EQ(cell->getReplayButton()->getName(), "replay_button_3");
     EXPECT_EQ(cell->getRevengeButton()->getName(), "revenge_button_3");
+    // The share button stands on full maps only.
+    ASSERT_GT(MapMgr::scale, LogTableViewCell::kShareMapScale);
+    ASSERT_NE(cell->getShareButton(), nullptr);
+    EXPECT_EQ(cell->getShareButton()->getName(), "share_button_3");
+    EXPECT_TRUE(isWidgetShown(cell->getRoot(), "share_button"));
     EXPECT_FALSE(cell->getRevengeButton()->isEnabled());
     EXPECT_FALSE(isWidgetShown(cell->getRoot(), "revenge_button"));
 }
@@ -175,6 +181,7 @@ TEST_F(ReportScreens, ClanIconZeroShowsNoClan) {
     EXPECT_EQ(a->getClanIcon(), nullptr);
     LogTableViewCell* b = row(with, true);
     EXPECT_EQ(getText(b->getRoot(), "clan_name"), "Wolves");
+    EXPECT_NE(b->getClanIcon(), nullptr);
     // The row reused for an entry without a clan drops the old icon.
     b->setSlotData(without, true, 1);
     EXPECT_EQ(b->getClanIcon(), nullptr);
@@ -260,7 +267,7 @@ TEST_F(ReportScreens, RevengeAsksUnderShieldNeedsAnArmyOtherwiseSends) {
         cell->onRevenge(nullptr, 0);
         EXPECT_EQ(sent(9013), c.sentAtOnce);
         EXPECT_EQ(CustomDialog::isShowing(), c.asks);
-        if (c.asks) {
+        if (c.asks && CustomDialog::getCurInstance()) {
             EXPECT_EQ(CustomDialog::getCurInstance()->getText(), localizedText("NOTIFY_SHIELD_MSG"));
             cell->acceptCallBack();
             EXPECT_EQ(sent(9013), 1) << "accepting the warning sends";

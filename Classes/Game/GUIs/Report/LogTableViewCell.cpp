@@ -135,7 +135,9 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
     if (CustomExt::UIWidget* holder = find(root, "clan_panel")) {
         holder->getRenderer()->removeChildByTag(kClanIconTag, true);
         if (entry.opponentClanAvatar >= 1) {
-            if (engine::Sprite* icon = engine::Sprite::create(formatted(kClanIconFormat, entry.opponentClanAvatar))) {
+            // A badge missing from the pack still holds its place.
+            if (engine::Sprite* icon =
+                    BattleScreenParts::spriteOrEmpty(formatted(kClanIconFormat, entry.opponentClanAvatar))) {
                 const engine::Size size = holder->getSize();
                 icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
                 holder->getRenderer()->addChild(icon, 0, kClanIconTag);

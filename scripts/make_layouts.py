@@ -369,7 +369,64 @@ def replay_layouts():
     }
 
 
-FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts)
+def report_layouts():
+    w, h = DESIGN
+
+    def pressable(name, x=0, y=0, tag=0, children=(), **options):
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+    # The report window's page: the table goes where "scrollview" stands.
+    page = panel("root", 0, 0, 860, 480, [
+        scroll("scrollview", 20, 20, 820, 420, 820, 420, 1),
+    ])
+    # One log row, 820 x 150.
+    row = panel("root", 0, 0, 820, 150, [
+        panel("slot_0", 0, 0, 820, 150, [
+            image("background", "history_gui/slot0.png", 410, 75),
+            label("user_name", "", 20, 130, 20, anchor=(0, 0.5)),
+            label("user_trophy_label", "0", 240, 130, 18, anchor=(0, 0.5)),
+            label("time_label", "", 800, 130, 16, anchor=(1, 0.5)),
+            label("gold_label", "0", 20, 95, 18, anchor=(0, 0.5)),
+            label("elixir_label", "0", 120, 95, 18, anchor=(0, 0.5)),
+            label("dElixir_label", "0", 220, 95, 18, anchor=(0, 0.5)),
+            label("battle_result", "", 410, 130, 22),
+            label("destroy_percent_label", "0%", 410, 100, 20),
+            label("trophy_add_label", "0", 410, 75, 18),
+            image("star_1", "history_gui/star.png", 370, 50),
+            image("star_2", "history_gui/star.png", 410, 50),
+            image("star_3", "history_gui/star.png", 450, 50),
+            panel("clan_panel", 20, 20, 40, 40),
+            label("clan_name", "", 70, 40, 16, anchor=(0, 0.5)),
+            scroll("troop__scrollview", 20, 5, 330, 60, 330, 60, 2),
+            pressable("revenge_button", 740, 90, children=[label("revenge_label", "", 0, 0, 14)]),
+            pressable("replay_button", 740, 50, children=[label("replay_label", "", 0, 0, 14)]),
+            pressable("share_button", 640, 50, visible=False, children=[label("share_label", "", 0, 0, 14)]),
+        ]),
+    ])
+    attacked = panel("root", 0, 0, w, h, [
+        image("bgImage", "been_attacked/bg.png", w / 2, h / 2, children=[
+            pressable("reportCity", -120, 200),
+            pressable("reportIsland", 120, 200),
+            image("imageTrophy", "history_gui/trophy.png", -60, -200),
+            image("uranium", "history_gui/uranium.png", -60, -200, visible=False),
+            label("labelTrophy", "0", 0, -200, 22),
+            panel("panelItem", -250, -150, 500, 320),
+            pressable("button_ok", 0, -260, children=[label("textbutton", "", 0, 0, 18)]),
+        ]),
+    ])
+    item = panel("root", 0, 0, 500, 80, [
+        image("image_Exp_0", "history_gui/level.png", 40, 40, children=[label("labelLevel", "", 0, 0, 16)]),
+        label("labelName", "", 90, 50, 20, anchor=(0, 0.5)),
+        label("labelTime", "", 90, 20, 16, anchor=(0, 0.5)),
+    ])
+    return {"join_clan.json": document(page), "History_GUI.json": document(row),
+            "BeenAttackedGui.json": document(attacked), "BeenAttackedItem.json": document(item)}
+
+
+FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,
+            report_layouts)
 
 
 def main():

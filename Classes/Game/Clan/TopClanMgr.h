@@ -12,6 +12,8 @@ public:
     virtual void reset() {
         ++resets;
         rankedClans.clear();
+        individualUraniumBonus.clear();
+        clanUraniumBonus.clear();
     }
     int getResetCount() const { return resets; }
     // The clan's place in the tournament (1 is the best), -1 when unranked.
@@ -20,11 +22,21 @@ public:
             if (rankedClans[i] == clanId) return static_cast<int>(i) + 1;
         return -1;
     }
+    // The uranium rewards of a rank group (0 the base reward), as the tournament reply lists
+    // them; a group the reply did not give rewards nothing.
+    virtual int getIndividualUraniumBonus(int rank) const { return bonusOf(individualUraniumBonus, rank); }
+    virtual int getClanUraniumBonus(int rank) const { return bonusOf(clanUraniumBonus, rank); }
     // The ranked clans' ids, best first, as the tournament reply lists them.
     std::vector<int> rankedClans;
+    // By rank group, the base reward first.
+    std::vector<int> individualUraniumBonus;
+    std::vector<int> clanUraniumBonus;
 
 protected:
     friend class ManagerInstance<TopClanMgr>;
     TopClanMgr() = default;
     int resets = 0;
+    static int bonusOf(const std::vector<int>& table, int rank) {
+        return rank >= 0 && rank < static_cast<int>(table.size()) ? table[static_cast<size_t>(rank)] : 0;
+    }
 };

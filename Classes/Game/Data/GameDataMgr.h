@@ -410,6 +410,11 @@ public:
     bool cityShown = false;        // the city has been shown once (the troop information was handled)
     bool recentlyAttacked = false; // the last attack ended 1..240 s before the profile's server time
     bool noClan = false;           // the own city was loaded without a clan
+    // The battle-log entry last picked in the reports and which log it came from (1 the attack
+    // log, 0 the defence log): read by callbacks that run after the report window closed.
+    int selectedLogId = 0;
+    int attackLogShown = 0;
+    long long lastShareTime = 0; // the last battle shared with the clan (server seconds)
 
 protected:
     friend class ManagerInstance<GameDataMgr>;

@@ -5,17 +5,23 @@
 #include <set>
 #include <string>
 
+class LabelBM;
+namespace fr {
+class Button;
+}
+
 class CityGUITopLeft : public CityGuiButtonPart {
 public:
     static constexpr size_t kTutorialButtons = 4;
+    static constexpr const char* kInboxButtonName = "button_inbox";
+    static constexpr const char* kInboxPicture = "tarn_gui/NewProject/button_inbox.png";
+    static constexpr int kInboxTag = 3;
+    static constexpr float kInboxButtonSize = 70.f;
+    // The level panel's height above the inbox button, and the margin from the screen's edge.
+    static constexpr float kLevelPanelHeight = 90.f;
+    static constexpr float kMargin = 10.f;
     static CityGUITopLeft* create() { return engine::create<CityGUITopLeft>(); }
-    void initGUI() override {
-        if (!levelPanel) {
-            levelPanel = engine::Node::create();
-            addChild(levelPanel);
-        }
-        makeTutorialButtons(kTutorialButtons);
-    }
+    void initGUI() override;
     std::string typeName() const override { return "CityGUITopLeft"; }
     // Rewrites the level, name and notices from the player state.
     virtual void updateData() {}
@@ -34,14 +40,23 @@ public:
     virtual void hideNotify(const std::string& key) { notices.erase(key); }
     bool isNotifyShown(const std::string& key) const { return notices.count(key) != 0; }
     // The inbox button's badge with the number of attacks since the last look (0: hidden).
-    virtual void showInboxNotice(int count) { inboxNotice = count > 0 ? count : 0; }
-    virtual void hideInboxNotice() { inboxNotice = 0; }
+    virtual void showInboxNotice(int count);
+    virtual void hideInboxNotice();
     int getInboxNotice() const { return inboxNotice; }
+    // The inbox: hides the badge and opens the battle reports.
+    virtual void onInbox(engine::Ref* sender, unsigned event);
+    fr::Button* getInboxButton() const { return inboxButton; }
+    // The badge's label (null until a count was shown).
+    LabelBM* getInboxBadge() const { return inboxBadge; }
 
     // The player's level and name (a child; null before initGUI).
     engine::Node* levelPanel = nullptr;
 
 protected:
+    void drawInboxBadge();
+
     std::set<std::string> notices;
     int inboxNotice = 0;
+    fr::Button* inboxButton = nullptr; // a child of `buttons`
+    LabelBM* inboxBadge = nullptr;     // a child of the inbox button
 };

@@ -35,6 +35,8 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
+#include "Game/GUIs/Replay/GuiReplayTopRight.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -348,7 +350,8 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     const int state = GameDataMgr::gameState;
     engine::log("FIND MATCH UID: %d", battle.opponentId);
     MapMgr::speed = 1;
-    sendBattleMessages = data->myInfo.tutorialStep != kSilentTutorialStep;
+    // A replay reports nothing: the recording was reported by the battle it came from.
+    sendBattleMessages = data->myInfo.tutorialStep != kSilentTutorialStep && !isReplay(state);
 
     if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(false);
     data->resetDataCity();
@@ -622,7 +625,11 @@ void BattleMgr::loop() {
         redZoneShown = false;
         redZoneTicks = 0;
     }
-    // 9. Replays deploy through the replay manager's own loop, which runs after this one.
+    // 9. Every recorded deployment due by this tick goes now, in the recorded order: records of
+    // one tick (a tap and a hero's ability) all go at that tick.
+    if (isReplay(state))
+        if (ReplayMgr* replays = ReplayMgr::getCurInstance())
+            while (replays->hasDropDue(tick)) replays->dropTroop();
     // 10.
     if (!ended) {
         if (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
@@ -797,13 +804,19 @@ void BattleMgr::addMoney(const std::string& key, int amount) {
         addClamped(darkElixir, amount);
         capacity = data->getMaxCapacity(key);
     }
+    // A replay pays nobody: only its loot panel shows what was taken.
+    if (isReplay(battleState)) {
+        if (ReplayMgr* replays = ReplayMgr::getCurInstance())
+            if (GuiReplayTopRight* panel = replays->getTopRightGui()) panel->updateResource();
+        return;
+    }
     long long credit = amount;
     if (current + credit > capacity) {
         if (key == "darkElixir" && current >= capacity) return;
         credit = capacity - current;
     }
-    // The clan-war and replay panels come with their screens; neither pays the player.
-    if (battleState == 13 || battleState == 4) return;
+    // The clan-war panel comes with its screen; it does not pay the player.
+    if (battleState == 13) return;
     data->addMoney(key, credit);
     if (gui) gui->updateLoot(lootGold, lootElixir, lootDarkElixir);
 }
@@ -870,7 +883,8 @@ void BattleMgr::showBattleGuiEnd(int) {
 
 void BattleMgr::showResultBattle(int flag) {
     if (gui) gui->hideBattleGui();
-    if (flag == 0 && (phase == PHASE_SCOUTING || phase == PHASE_FIGHT)) {
+    // A replay has its own result panel: leaving it goes the end-game way.
+    if (isReplay(battleState) || (flag == 0 && (phase == PHASE_SCOUTING || phase == PHASE_FIGHT))) {
         if (gui) gui->endGame();
         return;
     }
@@ -887,7 +901,11 @@ void BattleMgr::hideAllGui() {
     if (resultScreen) resultScreen->setVisible(false);
 }
 
-void BattleMgr::changeSpeedGame(int speed) { MapMgr::speed = speed < 1 ? 1 : speed; }
+void BattleMgr::changeSpeedGame(int speed) {
+    // Only a replay runs faster, and at most twice as fast.
+    if (!isReplay(GameDataMgr::gameState)) return;
+    MapMgr::speed = speed < 1 || speed >= kReplaySpeedLimit ? 1 : speed;
+}
 
 void BattleMgr::showRedZone(int ticks) {
     redZoneShown = true;
@@ -1148,6 +1166,18 @@ bool BattleMgr::mayDeployNow() {
 
 void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
+bool BattleMgr::actsAtCentre(const std::string& code) { return instantMakers().count(code) > 0; }
+
+void BattleMgr::castAtCentre(const std::string& code, int level, int side) {
+    if (BattleObject* effect = makeUnit(instantMakers(), code)) {
+        // It acts at once and is gone.
+        effect->side = side;
+        effect->setInfo(code, level);
+        effect->beginAttackTarget();
+        effect->freeObject();
+    }
+}
+
 bool BattleMgr::addAresSword(const std::string& code, int level, int side) { return deployAtCentre(code, level, side); }
 
 bool BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
@@ -1157,19 +1187,14 @@ bool BattleMgr::deployAtCentre(const std::string& code, int level, int side) {
     addListTroopDrop(code, 1, level);
     // Recorded even while the god's or the sword's class does not exist yet.
     queueAddTroop(deploymentRecord(code, kCentreCell, tick));
-    if (BattleObject* effect = makeUnit(instantMakers(), code)) {
-        // It acts at once and is gone.
-        effect->side = side;
-        effect->setInfo(code, level);
-        effect->beginAttackTarget();
-        effect->freeObject();
-    }
+    castAtCentre(code, level, side);
     phase = PHASE_DEPLOYED;
     return true;
 }
 
 void BattleMgr::castSkill(BattleObject* object) {
-    if (!object || ended) return;
+    // A replay's abilities come from its records only.
+    if (!object || ended || isReplay(battleState)) return;
     const bool usedBefore = object->skillUsed;
     object->activeSkill();
     // Only an ability that ran goes into the record.
@@ -1337,6 +1362,11 @@ void BattleMgr::sendAddTroop(CmdSendAddTroop* record) {
 
 void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
     if (record == nullptr) return;
+    // A replay's deployments are the recording's: nothing of it is sent again.
+    if (isReplay(battleState)) {
+        delete record;
+        return;
+    }
     record->sequence = addTroopSequence;
     if (!GameDataMgr::writeReplayUrl.empty()) reportCopies.push_back(copyRecord(*record));
     if (addTroopSequence == 0)

@@ -47,6 +47,8 @@ public:
     static constexpr int kCentreCell = 66 + 66 * 132;
     // The result screen's place on the game screen, over the battle.
     static constexpr int kResultScreenZ = 10;
+    // Replay speeds run below this; asking for more goes back to 1.
+    static constexpr int kReplaySpeedLimit = 3;
 
     // Phases.
     static constexpr int PHASE_SCOUTING = 0;
@@ -171,6 +173,11 @@ public:
     virtual void onClickMap(const engine::Vec2& point);
     // God spells from the Olympus panel and the Ares sword.
     virtual void addSpellOlympus(const std::string& code, int level, int side);
+    // Whether the code is one that acts at once over the whole field (a god spell, the sword).
+    static bool actsAtCentre(const std::string& code);
+    // Its effect alone, as a god spell or the sword deployed at the centre runs it: no checks, no
+    // record (a replay runs it again from the record).
+    virtual void castAtCentre(const std::string& code, int level, int side);
     // Whether the sword was deployed (it is there once per battle).
     virtual bool addAresSword(const std::string& code, int level, int side);
 
@@ -208,6 +215,8 @@ public:
     // An automatic battle: deployments (type, tick as count, level) and their cells, and the tick
     // it ends at.
     void setAutoBattle(const std::vector<TroopStruct>& drops, const std::vector<int>& cells, int endTick);
+    // The recording an automatic battle was prepared from.
+    int autoRecordId = -1;
     const std::vector<TroopStruct>& getAutoDropTroops() const { return autoDropTroops; }
     // The staggered drop queues: what is still to come out, and whether each runs.
     const std::vector<TroopStruct>& getClanTroops() const { return clanTroops; }

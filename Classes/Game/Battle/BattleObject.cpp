@@ -10,6 +10,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -644,10 +645,32 @@ void BattleObject::onSetDeeplevelBoost(int ticks) {
 
 // ---- summons ----------------------------------------------------------------------------------
 
+namespace {
+
+// The level of the code in a list of the battle's description, if it is there.
+bool listedLevel(const std::vector<TroopStruct>& list, const std::string& code, int& level) {
+    for (const TroopStruct& t : list)
+        if (t.type == code) {
+            level = t.level;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
 int BattleObject::summonLevel() const {
-    const int gameState = GameDataMgr::gameState;
-    const int list = gameState == 4 || gameState == 14 ? BattleMgr::LIST_DEFENDER_LEVELS : BattleMgr::LIST_ARMY;
-    return battle()->getLevelTroop(summonCode, list);
+    constexpr int kUnlisted = 1;
+    const BattleMgr* manager = battle();
+    // The description's lists: they stay as received while the battle's own lists run down.
+    const BattleDescription& d = manager->getDescription();
+    int level = kUnlisted;
+    if (side == SIDE_DEFENDER) return listedLevel(d.defenderClanTroops, summonCode, level) ? level : kUnlisted;
+    if (!BattleScreenParts::isReplay(manager->battleState))
+        return manager->getLevelTroop(summonCode, BattleMgr::LIST_ARMY);
+    // A replay's army is its recorded deployments.
+    if (listedLevel(d.summonLevels, summonCode, level) || listedLevel(d.army, summonCode, level)) return level;
+    return kUnlisted;
 }
 
 void BattleObject::doSummon() {

@@ -112,7 +112,10 @@ public:
     virtual void onSetDamageIncrease(int amount, int ticks);
     // One unit of the summon code on a free cell near the object; the count goes down.
     virtual void doSummon();
-    // The level a summoned unit gets: the army's, or in a replay the description's summon levels.
+    // The level a summoned unit gets, by the summoner's side. An attacker's: in a live battle the
+    // army's, then the player's research (the live player attacks); in a replay the recorded
+    // summon levels, then the recorded deployments', then 1, never the viewer's research. A
+    // defender's: the defending clan troops' level of the code, else 1, never the attacker's.
     int summonLevel() const;
     // A CAN_MOVE battle cell within +-radius of the cell, picked by the tick; the cell itself
     // when there is none.

@@ -1,6 +1,7 @@
 #pragma once
 // The clan war: its map of the two clans' cities and the battles fought on it.
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/base/Log.h"
 
 class ClanWarMgr : public ManagerInstance<ClanWarMgr> {
 public:
@@ -15,6 +16,12 @@ public:
     // Keeps the own city's buildings before the clan-war map replaces them.
     virtual void saveDataBuilding() { ++savedCities; }
     int getSavedCities() const { return savedCities; }
+    // Plays a war battle again. There is no clan-war request for it yet: it only says so.
+    virtual void replayBattle(int warId) {
+        lastReplayAsked = warId;
+        engine::log("clan war replay %d: not available", warId);
+    }
+    int getLastReplayAsked() const { return lastReplayAsked; }
     // Whether the war is still in its battle day (attacks count only then).
     virtual bool isBattleDay() const { return battleDay; }
     void setBattleDay(bool value) { battleDay = value; }
@@ -32,4 +39,5 @@ protected:
     bool mapShown = false;
     int savedCities = 0;
     bool battleDay = false;
+    int lastReplayAsked = -1;
 };

@@ -1,39 +1,206 @@
 #include "Game/Replay/ReplayMgr.h"
 
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Sound/CSound.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/BattleObject.h"
+#include "Game/City/CityMgr.h"
+#include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/GUIs/Replay/GuiReplayBottomRight.h"
+#include "Game/GUIs/Replay/GuiReplayEnd.h"
+#include "Game/GUIs/Replay/GuiReplayTopLeft.h"
+#include "Game/GUIs/Replay/GuiReplayTopRight.h"
+#include "Game/GUIs/Replay/GuiTimeReplayBattle.h"
+#include "Game/GUIs/Report/BattleReportGUI.h"
+#include "Game/GUIs/Report/BeenAttackedGui.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "Game/Network/Battle/CmdSendGetReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdSendRevenge.h"
+#include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+using BattleScreenParts::isReplay;
+
+constexpr int kReplayState = 4;
+constexpr int kClanWarReplayState = 14;
+constexpr int kAttackState = 1;
+constexpr int kNoGameState = -1;
+constexpr int kNoticeColour = 2;
+constexpr const char* kFightMusic = "sound/fight.ogg";
+constexpr const char* kClanDrop = "Clan";
+constexpr const char* kOlympusDrop = "Olympus";
+constexpr const char* kSpellPrefix = "SPE";
+// A battle lasts some thousands of ticks; a recording beyond this is not played (the tick
+// counters would run out of range).
+constexpr int kMostRecordedTick = 1 << 24;
+
+// What the server's refusal of a revenge says, by its code; other codes show an empty text.
+struct RevengeRefusal {
+    int code;
+    const char* key;
+};
+constexpr RevengeRefusal kRevengeRefusals[] = {
+    {30, "REVENGE_ONLINE"},
+    {31, "REVENGE_SHIELD_TIME"},
+    {33, "REVENGE_NOT_FOUND"},
+};
+
+int clampedInt(long long value) {
+    return static_cast<int>(std::max<long long>(std::numeric_limits<int>::min(),
+                                                std::min<long long>(std::numeric_limits<int>::max(), value)));
+}
+
+// A recorded tick near the bottom of the range stays there instead of wrapping.
+int leadIn(int firstDropTick) { return clampedInt(static_cast<long long>(firstDropTick) - ReplayMgr::kLeadInTicks); }
+
+bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
+
+// One recorded deployment made again the way the live battle made it, by the kind of its code.
+struct RecordKind {
+    bool (*matches)(const std::string& code);
+    void (*deploy)(BattleMgr& battle, const ReplayDropStruct& drop);
+};
+const RecordKind kRecordKinds[] = {
+    {[](const std::string& code) { return code == kClanDrop; },
+     [](BattleMgr& battle, const ReplayDropStruct& drop) { battle.startAddClanTroop(drop.cell); }},
+    {[](const std::string& code) { return code == kOlympusDrop; },
+     [](BattleMgr& battle, const ReplayDropStruct& drop) { battle.startAddOlympusTroop(drop.cell); }},
+    // God spells and the sword act over the whole field wherever they were recorded.
+    {[](const std::string& code) { return BattleMgr::actsAtCentre(code); },
+     [](BattleMgr& battle, const ReplayDropStruct& drop) {
+         battle.castAtCentre(drop.type, drop.level, BattleObject::SIDE_ATTACKER);
+     }},
+    {[](const std::string& code) { return hasPrefix(code, kSpellPrefix); },
+     [](BattleMgr& battle, const ReplayDropStruct& drop) {
+         battle.addSpell(drop.type, drop.cell, drop.level, false, BattleObject::SIDE_ATTACKER);
+     }},
+    // Troops, heroes, gods and the recorded abilities ("S_" and the hero's code).
+    {[](const std::string&) { return true; },
+     [](BattleMgr& battle, const ReplayDropStruct& drop) {
+         battle.addTroop(drop.type, drop.cell, drop.level, false, BattleObject::SIDE_ATTACKER);
+     }},
+};
+
+// The clouds call back on a counted object; this one starts the kept revenge battle.
+class RevengeStart : public engine::Ref {
+public:
+    void start() {
+        if (ReplayMgr* replays = ReplayMgr::getCurInstance()) replays->startRevenge();
+    }
+};
+
+engine::Node* gameScreen() {
+    fr::GuiMgr* guis = fr::GuiMgr::shared();
+    return guis ? guis->getScreen(MapMgr::kGameScreenId) : nullptr;
+}
+
+LoadingGui* clouds() {
+    CityMgr* city = CityMgr::getCurInstance();
+    return city ? city->getLoadingGui() : nullptr;
+}
+
+// Where a panel sits in the visible area (the game screen stands at its origin).
+enum class Corner { TopLeft, TopRight, BottomRight, TopCentre, Centre };
+
+void placeOnGameScreen(engine::Node* panel, Corner corner, int z) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size size = panel->getContentSize();
+    const float w = size.width * panel->getScaleX();
+    const float h = size.height * panel->getScaleY();
+    panel->setAnchorPoint(engine::Vec2(0, 0));
+    float x = 0, y = 0;
+    switch (corner) {
+    case Corner::TopLeft: y = visible.height - h; break;
+    case Corner::TopRight:
+        x = visible.width - w;
+        y = visible.height - h;
+        break;
+    case Corner::BottomRight: x = visible.width - w; break;
+    case Corner::TopCentre:
+        x = (visible.width - w) / 2;
+        y = visible.height - h;
+        break;
+    case Corner::Centre:
+        x = (visible.width - w) / 2;
+        y = (visible.height - h) / 2;
+        break;
+    }
+    panel->setPosition(engine::Vec2(x, y));
+    if (!panel->getParent())
+        if (engine::Node* screen = gameScreen()) screen->addChild(panel, z);
+}
+
+// Makes the panel once (its layout read by `initialise`), puts it in place and shows it.
+template <class Panel, class Init> Panel* showPanel(Panel*& panel, Init initialise, Corner corner, int z) {
+    if (!panel) {
+        panel = Panel::create();
+        if (!panel) return nullptr;
+        panel->retain();
+        initialise(panel);
+    }
+    placeOnGameScreen(panel, corner, z);
+    panel->setVisible(true);
+    return panel;
+}
+
+} // namespace
+
+template <class Panel> void ReplayMgr::dropPanel(Panel*& panel) {
+    if (!panel) return;
+    panel->removeFromParentAndCleanup(true);
+    panel->release();
+    panel = nullptr;
+}
+
 ReplayMgr::~ReplayMgr() {}
 
-void ReplayMgr::instanceEnding() {}
-void ReplayMgr::initMgr() {}
-void ReplayMgr::clearData() {}
-void ReplayMgr::dropTroop() {}
-void ReplayMgr::showEndTime() {}
-void ReplayMgr::replay() {}
-void ReplayMgr::returnHome() {}
-void ReplayMgr::startRevenge() {}
-void ReplayMgr::saveForAutoBattle(const ReplayRecord&) {}
-void ReplayMgr::showEffectReplayBattle(int logId, int key) { sendReplayBattle(logId, key); }
-void ReplayMgr::showDebugReplayBattle(int logId, int key) { sendDebugBattle(logId, key); }
-void ReplayMgr::hideAllGuiReplay() {}
-void ReplayMgr::showReplayEndGui() {}
-void ReplayMgr::showGuiTimeReplay() {}
-void ReplayMgr::showGuiBottomRight() {}
-void ReplayMgr::showGuiTopLeft() {}
-void ReplayMgr::showGuiTopRight() {}
+void ReplayMgr::instanceMade() {
+    beenAttackedGui = BeenAttackedGui::create();
+    if (beenAttackedGui) beenAttackedGui->retain();
+}
 
-void ReplayMgr::loop() {}
+void ReplayMgr::instanceEnding() {
+    hideAllGuiReplay();
+    if (beenAttackedGui) {
+        beenAttackedGui->removeFromParentAndCleanup(true);
+        beenAttackedGui->release();
+        beenAttackedGui = nullptr;
+    }
+}
+
+void ReplayMgr::initMgr() {
+    hideAllGuiReplay();
+    revenge.reset();
+    clearData();
+}
+
+void ReplayMgr::clearData() {
+    defenceLogs.clear();
+    attackLogs.clear();
+    newDefenceLogs.clear();
+    newIslandReports.clear();
+}
+
+// ---- the logs ------------------------------------------------------------------------------
 
 void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
     auto byId = [](const LogBattleData& a, const LogBattleData& b) { return a.logId < b.logId; };
@@ -50,34 +217,213 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
         if (report.firstTime > lastSeenTime) newIslandReports.push_back(report);
     reply->islandReports.clear();
     lastSeenTime = Utility::getCurTime();
+
+    if (beenAttackedGui) {
+        beenAttackedGui->removeFromParentAndCleanup(false);
+        beenAttackedGui->setListLogAttacked(&newDefenceLogs);
+    }
+    if (!newDefenceLogs.empty())
+        if (CityMgr* city = CityMgr::getCurInstance())
+            if (CityGUITopLeft* topLeft = city->getCityGUITopLeft())
+                topLeft->showInboxNotice(static_cast<int>(newDefenceLogs.size()));
+    BattleReportGUI::updateDEF = true;
+    BattleReportGUI::updateATK = true;
 }
 
-namespace {
-constexpr int kLeadInTicks = ReplayMgr::kLeadInTicks;
-
-// A recorded tick near the bottom of the range stays there instead of wrapping.
-int leadIn(int firstDropTick) {
-    const long long start = static_cast<long long>(firstDropTick) - kLeadInTicks;
-    return static_cast<int>(std::max<long long>(start, std::numeric_limits<int>::min()));
-}
-} // namespace
+// ---- playback ------------------------------------------------------------------------------
 
 void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
+    replayTick = 0;
+    if (CSound* sound = CSound::shared()) sound->playMusic(kFightMusic, true);
+    GameDataMgr::getInstance()->resetDataCity();
+    if (GameDataMgr::gameState == kClanWarReplayState) {
+        warId = record.description.opponentId;
+    } else {
+        warId = -1;
+        GameDataMgr::gameState = kReplayState;
+    }
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->onGetBattleInfo(describeReplay(record));
+
+    // Our own copy: the battle manager's army list is its own and changes under it.
     drops = record.drops;
+    nextDropTick = drops.empty() ? 0 : drops.front().tick;
     startTick = drops.empty() ? 0 : leadIn(drops.front().tick);
     endTick = record.endTick;
     recordedPercentage = record.percentage;
-    BattleMgr::getInstance()->onGetBattleInfo(describeReplay(record));
+    duration = clampedInt((static_cast<long long>(endTick) - startTick) / BattleMgr::kTicksPerSecond);
+
+    battle->showGoHome(true);
+    showGuiTimeReplay();
+    if (timeGui) timeGui->setTime(duration, startTick);
+    showGuiBottomRight();
+    if (bottomRightGui) bottomRightGui->setTextSpeed(MapMgr::speed);
+    showGuiTopLeft();
+    showGuiTopRight();
+
+    firstDropPending = true;
+    battle->setTick(startTick);
+    replayTick = startTick;
+    playing = true;
+    const auto playable = [](int t) { return t >= -kMostRecordedTick && t <= kMostRecordedTick; };
+    if (!drops.empty() && !(playable(drops.front().tick) && playable(endTick))) {
+        engine::log("replay: recorded ticks %d to %d out of range, nothing to play", nextDropTick, endTick);
+        drops.clear();
+    } else if (drops.empty()) {
+        engine::log("replay: the recording has no deployment, nothing to play");
+    }
+    if (drops.empty()) {
+        GameDataMgr::gameState = kNoGameState;
+        battle->setPhase(BattleMgr::PHASE_SCOUTING);
+        showEndTime();
+    }
 }
+
+void ReplayMgr::dropTroop() {
+    if (drops.empty()) return;
+    BattleMgr* battle = BattleMgr::getInstance();
+    const ReplayDropStruct drop = drops.front();
+    drops.erase(drops.begin());
+    if (!drops.empty()) nextDropTick = drops.front().tick;
+    // As the live battle's first deployment does, before the unit comes out.
+    if (firstDropPending) {
+        firstDropPending = false;
+        battle->setPhase(BattleMgr::PHASE_DEPLOYED);
+        battle->redZoneShown = false;
+        battle->redZoneTicks = 0;
+        battle->showPercenLifeGui();
+    }
+    const bool atCentre = BattleMgr::actsAtCentre(drop.type);
+    // The live battle counts a god spell or the sword as used before it acts, a unit after.
+    if (atCentre) battle->addListTroopDrop(drop.type, 1, drop.level);
+    for (const RecordKind& kind : kRecordKinds)
+        if (kind.matches(drop.type)) {
+            kind.deploy(*battle, drop);
+            break;
+        }
+    if (!atCentre) battle->addListTroopDrop(drop.type, 1, drop.level);
+}
+
+void ReplayMgr::loop() {
+    if (!isReplay(GameDataMgr::gameState) || !playing) return;
+    ++replayTick;
+    BattleMgr* battle = BattleMgr::getCurInstance();
+    const int percent = battle ? battle->percentage : 0;
+    const long long lastTick = static_cast<long long>(endTick) + kOverrunTicks;
+    if ((replayTick >= endTick && percent >= recordedPercentage) || replayTick > lastTick) {
+        GameDataMgr::gameState = kNoGameState;
+        if (battle) battle->setPhase(BattleMgr::PHASE_SCOUTING);
+        showEndTime();
+        return;
+    }
+    if (timeGui) timeGui->loop();
+}
+
+void ReplayMgr::showEndTime() {
+    playing = false;
+    // What comes after the replay runs at the normal speed.
+    MapMgr::speed = 1;
+    showReplayEndGui();
+    if (timeGui) timeGui->setVisible(false);
+    if (bottomRightGui) bottomRightGui->showPlayAgainButton();
+    if (topLeftGui) topLeftGui->setVisible(false);
+    if (topRightGui) topRightGui->setVisible(false);
+    // The go-home button is the game screen's own and stays.
+    if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->hideAllGui();
+}
+
+void ReplayMgr::replay() {
+    hideAllGuiReplay();
+    playing = false;
+    BattleMgr::getInstance()->clearAllObj();
+    switch (replayState) {
+    case STATE_LOG: sendReplayBattle(requestedLogId, requestedKey); break;
+    case STATE_CLAN_WAR: ClanWarMgr::getInstance()->replayBattle(warId); break;
+    case STATE_SHARED: ServerCommunication::getInstance()->sendViewSharedReplay(sharedReplayId); break;
+    case STATE_FRIEND_ATTACK: ServerCommunication::getInstance()->sendReplayOfFriendAttack(requestedLogId); break;
+    default: engine::log("replay: play again in state %d asks for nothing", replayState); break;
+    }
+}
+
+void ReplayMgr::returnHome() {
+    sharedReplayId = 0;
+    playing = false;
+    MapMgr::speed = 1;
+    hideAllGuiReplay();
+    GameDataMgr::gameState = kNoGameState;
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->setPhase(BattleMgr::PHASE_SCOUTING);
+    // With nothing to show the battle leaves under the clouds for the own city (or the war map).
+    battle->showResultBattle(0);
+}
+
+// ---- revenge -------------------------------------------------------------------------------
 
 void ReplayMgr::onGetBattleRevenge(int errorCode, const BattleDescription& battle) {
     if (errorCode != 0) {
         engine::log("revenge refused: %d", errorCode);
+        std::string text;
+        for (const RevengeRefusal& r : kRevengeRefusals)
+            if (r.code == errorCode) text = localizedText(r.key);
+        if (TextNotify* notices = TextNotify::getInstance())
+            notices->popUpNotify(text, Utility::getColor(kNoticeColour));
         return;
     }
+    if (ClanGUI* window = ClanGUI::getCurInstance()) window->closeDialog();
+    GALogSender::getInstance()->sendDesignEvent("BATTLE", "REVENGE", "EVENT_REVENGE", 1.f,
+                                                GALogSender::kAreaTownHallLevel, 0, 0, 0);
     revenge = battle;
-    BattleMgr::getInstance()->onGetBattleInfo(battle);
+    GameDataMgr::gameState = kAttackState;
+    if (LoadingGui* loading = clouds()) {
+        RevengeStart* starter = engine::createWith<RevengeStart>([](RevengeStart*) { return true; });
+        loading->closeCloudWithCallBack(callfunc_selector(RevengeStart::start), starter);
+        return;
+    }
+    startRevenge();
 }
+
+void ReplayMgr::startRevenge() {
+    if (!revenge) return;
+    if (CSound* sound = CSound::shared()) sound->playMusic(kFightMusic, true);
+    GameDataMgr::getInstance()->resetDataCity();
+    const BattleDescription kept = std::move(*revenge);
+    revenge.reset();
+    BattleMgr::getInstance()->onGetBattleInfo(kept);
+}
+
+// ---- automatic battle ----------------------------------------------------------------------
+
+void ReplayMgr::saveForAutoBattle(const ReplayRecord& record) {
+    std::vector<TroopStruct> autoDrops;
+    std::vector<int> cells;
+    autoDrops.reserve(record.drops.size());
+    cells.reserve(record.drops.size());
+    // The tick rides in the count.
+    for (const ReplayDropStruct& d : record.drops) {
+        autoDrops.emplace_back(d.type, d.tick, d.level);
+        cells.push_back(d.cell);
+    }
+    BattleMgr* battle = BattleMgr::getInstance();
+    battle->setAutoBattle(autoDrops, cells, record.endTick);
+    battle->autoRecordId = record.description.opponentId;
+}
+
+// ---- requests ------------------------------------------------------------------------------
+
+void ReplayMgr::showEffectReplayBattle(int logId, int key) {
+    requestedLogId = logId;
+    requestedKey = key;
+    recordedPercentage = 0;
+    for (const LogBattleData& log : defenceLogs)
+        if (log.logId == logId) {
+            recordedPercentage = log.percentage;
+            break;
+        }
+    replayState = STATE_LOG;
+    sendReplayBattle(logId, key);
+}
+
+void ReplayMgr::showDebugReplayBattle(int logId, int key) { sendDebugBattle(logId, key); }
 
 namespace {
 
@@ -119,3 +465,38 @@ void ReplayMgr::sendRevenge(int logId) {
 }
 
 void ReplayMgr::sendDebugBattle(int logId, int key) { sendRecorded(9038, logId, key); }
+
+// ---- the panels ----------------------------------------------------------------------------
+
+void ReplayMgr::hideAllGuiReplay() {
+    dropPanel(endGui);
+    dropPanel(timeGui);
+    dropPanel(bottomRightGui);
+    dropPanel(topLeftGui);
+    dropPanel(topRightGui);
+}
+
+void ReplayMgr::showReplayEndGui() {
+    showPanel(
+        endGui, [](GuiReplayEnd* p) { p->initGUI(); }, Corner::Centre, kPanelZ);
+}
+
+void ReplayMgr::showGuiTimeReplay() {
+    showPanel(
+        timeGui, [](GuiTimeReplayBattle* p) { p->initGui(); }, Corner::TopCentre, kPanelZ);
+}
+
+void ReplayMgr::showGuiBottomRight() {
+    showPanel(
+        bottomRightGui, [](GuiReplayBottomRight* p) { p->initGui(); }, Corner::BottomRight, kSpeedPanelZ);
+}
+
+void ReplayMgr::showGuiTopLeft() {
+    showPanel(
+        topLeftGui, [](GuiReplayTopLeft* p) { p->initGui(); }, Corner::TopLeft, kPanelZ);
+}
+
+void ReplayMgr::showGuiTopRight() {
+    showPanel(
+        topRightGui, [](GuiReplayTopRight* p) { p->initGui(); }, Corner::TopRight, kPanelZ);
+}

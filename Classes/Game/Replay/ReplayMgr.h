@@ -43,8 +43,11 @@ public:
 
     // One logic run of the replay being played, if any (after the battle manager's).
     virtual void loop();
-    // Deploys every recorded deployment due at the battle manager's tick, in order.
+    // Deploys the first remaining recorded deployment, as the live battle made it; the battle
+    // manager calls it while one is due (hasDropDue), so every record of a tick goes at that tick.
     virtual void dropTroop();
+    // Whether a playback runs and its next recorded deployment is due at this battle tick.
+    bool hasDropDue(int battleTick) const { return playing && !drops.empty() && battleTick >= nextDropTick; }
     // The recording has ended: the end panel and play-again.
     virtual void showEndTime();
     // Play again, by the replay state.
@@ -101,6 +104,7 @@ public:
     const std::string& getDefenderName() const { return defenderName; }
 
     bool isPlaying() const { return playing; }
+    bool isFirstDropPending() const { return firstDropPending; }
     int getReplayTick() const { return replayTick; }
     int getNextDropTick() const { return nextDropTick; }
     int getDuration() const { return duration; }
@@ -123,7 +127,10 @@ public:
 protected:
     friend class ManagerInstance<ReplayMgr>;
     ReplayMgr() = default;
+    void instanceMade();
     void instanceEnding();
+    // Closes and lets go of one panel.
+    template <class Panel> static void dropPanel(Panel*& panel);
 
     BeenAttackedGui* beenAttackedGui = nullptr; // one reference
     GuiReplayEnd* endGui = nullptr;             // one reference each, or null

@@ -612,7 +612,8 @@ TEST_F(BattleMgrTest, AnAutomaticBattleWithEveryCellUsedStillEndsAtItsEndTick) {
 }
 
 TEST_F(BattleMgrTest, NegativeTicksAcknowledgeOnEveryMultipleOfThreeHundred) {
-    GameDataMgr::gameState = 4;
+    // A live battle (a replay acknowledges nothing).
+    GameDataMgr::gameState = 5;
     battle->onGetBattleInfo(BattleDescription());
     battle->setTick(-601);
     std::vector<int> acked;

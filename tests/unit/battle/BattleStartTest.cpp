@@ -97,33 +97,30 @@ TEST_F(BattleStart, AReplayStartsItsBattleAndPlaysFromNinetyTicksBeforeTheFirstD
     }
 }
 
-TEST_F(BattleStart, ARevengeIsKeptOnlyWhenTheServerAgreed) {
+TEST_F(BattleStart, ARevengeStartsOnlyWhenTheServerAgreed) {
     struct Step {
         int errorCode;
         const char* opponent;
-        std::optional<std::string> kept; // the kept revenge's opponent afterwards
-        bool running;
+        std::optional<std::string> fighting; // the running battle's opponent afterwards
         const char* logged;
     };
     const std::vector<Step> steps = {
-        {31, "Bob", std::nullopt, false, "revenge refused: 31"},
-        {0, "Cy", std::string("Cy"), true, nullptr},
-        {33, "Di", std::string("Cy"), true, "revenge refused: 33"}, // a refusal changes nothing
-        {0, "Ed", std::string("Ed"), true, nullptr},
+        {31, "Bob", std::nullopt, "revenge refused: 31"},
+        {0, "Cy", std::string("Cy"), nullptr},
+        {33, "Di", std::string("Cy"), "revenge refused: 33"}, // a refusal changes nothing
+        {0, "Ed", std::string("Ed"), nullptr},
     };
     ReplayMgr* replays = ReplayMgr::getInstance();
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.errorCode) + " " + s.opponent);
         log->clear();
         replays->onGetBattleRevenge(s.errorCode, against(s.opponent));
-        EXPECT_EQ(replays->revenge.has_value(), s.kept.has_value());
-        if (replays->revenge && s.kept) {
-            EXPECT_EQ(replays->revenge->opponentName, *s.kept);
-        }
+        // Without clouds to close the battle starts at once and the kept description goes.
+        EXPECT_FALSE(replays->revenge.has_value());
         const BattleMgr* battle = BattleMgr::getCurInstance();
-        EXPECT_EQ(battle != nullptr && battle->isRunning(), s.running);
-        if (battle != nullptr && s.running && s.kept) {
-            EXPECT_EQ(battle->getDescription().opponentName, *s.kept);
+        EXPECT_EQ(battle != nullptr && battle->isRunning(), s.fighting.has_value());
+        if (battle != nullptr && s.fighting) {
+            EXPECT_EQ(battle->getDescription().opponentName, *s.fighting);
         }
         if (s.logged) {
             EXPECT_TRUE(log->contains(s.logged));

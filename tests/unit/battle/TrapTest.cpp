@@ -602,18 +602,26 @@ TEST_F(TrapTest, TheReleaseCellsComeFromTheTickNotFromTheDisplayDraws) {
     EXPECT_EQ(releaseCells(123456), first);
 }
 
-TEST_F(TrapTest, ReleasedUnitsTakeTheArmysLevelAndInReplaysTheDescriptionsSummonLevels) {
+TEST_F(TrapTest, ReleasedUnitsTakeTheDefendingClanTroopsLevelNeverTheAttackersLevels) {
+    // The trap is the defender's: neither the attacker's army, nor a replay's summon levels, nor
+    // the player's own research reach its summons.
     const int savedState = GameDataMgr::gameState;
+    GameDataMgr::getInstance()->researchLevels = {{"DAR_7", 0, 9}};
+    const std::vector<TroopStruct> none;
+    const std::vector<TroopStruct> clan = {{"ARM_1", 2, 6}, {"DAR_7", 3, 4}};
     const struct {
         int gameState;
+        const std::vector<TroopStruct>& defenderClan;
         int level;
-    } cases[] = {{1, 2}, {4, 5}, {14, 5}, {13, 2}, {5, 2}};
+    } cases[] = {{1, none, 1},  {1, clan, 4},  {4, none, 1},  {4, clan, 4},
+                 {14, none, 1}, {14, clan, 4}, {13, none, 1}, {5, clan, 4}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "game state " << c.gameState);
+        SCOPED_TRACE(testing::Message() << "game state " << c.gameState << ", clan troops " << c.defenderClan.size());
         GameDataMgr::gameState = c.gameState;
         BattleDescription d;
         d.army = {{"ARM_1", 5, 3}, {"DAR_7", 1, 2}};
         d.summonLevels = {{"DAR_8", 0, 7}, {"DAR_7", 0, 5}};
+        d.defenderClanTroops = c.defenderClan;
         battle->onGetBattleInfo(d);
         EXPECT_EQ(trap<SkeletonTrap>("TRA_7")->summonLevel(), c.level);
     }

@@ -138,10 +138,12 @@ TEST_F(MainRoadDispatch, DeploymentAnswerAndRevengeKeepTheirReplies) {
     revenge[1] = static_cast<char>(battle_cmd::REVENGE >> 8);
     revenge[2] = static_cast<char>(battle_cmd::REVENGE & 0xFF);
     ASSERT_TRUE(deliver(revenge));
-    ASSERT_TRUE(ReplayMgr::getInstance()->revenge.has_value());
-    EXPECT_EQ(ReplayMgr::getInstance()->revenge->opponentName, "Bob");
-    EXPECT_EQ(ReplayMgr::getInstance()->revenge->buildings.size(), 2u);
+    // No clouds to close here: the revenge battle starts at once from the kept description, which
+    // is then forgotten.
     EXPECT_TRUE(battleAgainst("Bob", 5151));
+    EXPECT_EQ(BattleMgr::getInstance()->getDescription().buildings.size(), 2u);
+    EXPECT_EQ(GameDataMgr::gameState, 1);
+    EXPECT_FALSE(ReplayMgr::getInstance()->revenge.has_value());
     EXPECT_EQ(reports.back(), std::make_pair(battle_cmd::REVENGE, 0));
 }
 

@@ -25,6 +25,7 @@
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -278,8 +279,10 @@ void BattleGui::onButtonClick(engine::Ref* sender, unsigned /*event*/) {
     }
     case TAG_HOME:
         setHomeButtonVisible(false);
-        if (battle->isRunning()) {
-            // A replay: leave it for the own city.
+        if (battle->isRunning() && BattleScreenParts::isReplay(battle->battleState)) {
+            // The replay manager leaves its playback and panels itself.
+            ReplayMgr::getInstance()->returnHome();
+        } else if (battle->isRunning()) {
             battle->finishedWithResult = true;
             battle->returnHome();
         } else if (CityMgr* city = CityMgr::getCurInstance()) {

@@ -1,0 +1,462 @@
+// Playing a recorded battle back on the whole game screen: the lead-in before the first
+// deployment, every record due at a tick deployed at that tick the way the live battle made it,
+// the playback's own copy of the records, its end, its speed, nothing reported, the summons'
+// levels by side, revenge refusals, the inbox notice and play again.
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "Engine/Network/packet/CPacket.h"
+#include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/BattleObject.h"
+#include "Game/City/CityMgr.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/Replay/GuiReplayBottomRight.h"
+#include "Game/GUIs/Replay/GuiReplayEnd.h"
+#include "Game/GUIs/Replay/GuiReplayTopLeft.h"
+#include "Game/GUIs/Replay/GuiReplayTopRight.h"
+#include "Game/GUIs/Replay/GuiTimeReplayBattle.h"
+#include "Game/GUIs/Report/BattleReportGUI.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/GALogSender.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "Game/Screens/GameScreen.h"
+#include "support/AppFixture.h"
+#include "support/GameScreenStage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kReplay = 4;
+constexpr int kClanWarReplay = 14;
+
+// One unit, spell or effect the battle manager made, at the tick it made it.
+struct Made {
+    std::string code;
+    int cell;
+    int level;
+    int tick;
+    bool operator==(const Made& o) const {
+        return code == o.code && cell == o.cell && level == o.level && tick == o.tick;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const Made& m) {
+    return out << m.code << "@" << m.cell << " L" << m.level << " #" << m.tick;
+}
+
+class WatchedBattle : public BattleMgr {
+public:
+    WatchedBattle() = default;
+    BattleObject* addTroop(const std::string& code, int cell, int level, bool badge, int side) override {
+        made.push_back({code, cell, level, getTick()});
+        return BattleMgr::addTroop(code, cell, level, badge, side);
+    }
+    BattleObject* addSpell(const std::string& code, int cell, int level, bool flag, int side) override {
+        made.push_back({code, cell, level, getTick()});
+        return BattleMgr::addSpell(code, cell, level, flag, side);
+    }
+    void castAtCentre(const std::string& code, int level, int side) override {
+        made.push_back({code, kCentreCell, level, getTick()});
+        BattleMgr::castAtCentre(code, level, side);
+    }
+    std::vector<Made> made;
+};
+
+class WatchedAnalytics : public GALogSender {
+public:
+    WatchedAnalytics() = default;
+    void sendDesignEvent(const std::string& a, const std::string& b, const std::string& c, float value,
+                         const std::string& area, float, float, float) override {
+        events.push_back(a + ":" + b + ":" + c + " " + std::to_string(static_cast<int>(value)) + " " + area);
+    }
+    std::vector<std::string> events;
+};
+
+struct Sent {
+    int command;
+    std::vector<char> body;
+};
+
+class ReplayPlayback : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        analytics = GALogSender::makeInstanceAs<WatchedAnalytics>();
+        battle = BattleMgr::makeInstanceAs<WatchedBattle>();
+        city = testing_support::stageGameScreen();
+        ServerCommunication::sendObserver = [this](const CPacket& p) {
+            sent.push_back({p.getCommandId(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
+        };
+        step(1.f / 60);
+        replays = ReplayMgr::getInstance();
+        GameDataMgr::gameState = 0;
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        MapMgr::speed = 1;
+        AppFixture::TearDown();
+    }
+    static ReplayRecord recording(const std::vector<ReplayDropStruct>& drops, int endTick = 2000, int percent = 0) {
+        ReplayRecord r;
+        r.description.opponentId = 77;
+        r.description.opponentName = "Bob";
+        r.drops = drops;
+        r.endTick = endTick;
+        r.percentage = percent;
+        return r;
+    }
+    // The game screen's loops, one logic run.
+    void runs(int n) {
+        for (int i = 0; i < n; ++i) {
+            battle->loop();
+            replays->loop();
+        }
+    }
+    bool sentAny(std::initializer_list<int> commands) const {
+        for (const Sent& s : sent)
+            for (int c : commands)
+                if (s.command == c) return true;
+        return false;
+    }
+    static fr::Screen* gameScreen() { return fr::GuiMgr::shared()->getScreen(MapMgr::kGameScreenId); }
+
+    WatchedAnalytics* analytics = nullptr;
+    WatchedBattle* battle = nullptr;
+    CityMgr* city = nullptr;
+    ReplayMgr* replays = nullptr;
+    std::vector<Sent> sent;
+};
+
+TEST_F(ReplayPlayback, PlaysFromNinetyTicksBeforeTheFirstDropAndDeploysItThen) {
+    const struct {
+        int firstDrop;
+        int startTick;
+    } cases[] = {{100, 10}, {30, -60}, {90, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstDrop);
+        battle->made.clear();
+        GameDataMgr::gameState = 0;
+        replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 2, c.firstDrop}}, 1000));
+        EXPECT_EQ(GameDataMgr::gameState, kReplay);
+        EXPECT_EQ(replays->warId, -1);
+        EXPECT_EQ(replays->startTick, c.startTick);
+        EXPECT_EQ(battle->getTick(), c.startTick);
+        EXPECT_EQ(replays->getReplayTick(), c.startTick);
+        EXPECT_EQ(replays->getNextDropTick(), c.firstDrop);
+        EXPECT_EQ(replays->getDuration(), (1000 - c.startTick) / 30);
+        EXPECT_TRUE(replays->isPlaying());
+        EXPECT_TRUE(replays->isFirstDropPending());
+        EXPECT_TRUE(battle->isGoHomeShown());
+        // The panels are up on the game screen, the speed button over the others.
+        ASSERT_NE(replays->getTimeGui(), nullptr);
+        ASSERT_NE(replays->getBottomRightGui(), nullptr);
+        ASSERT_NE(replays->getTopLeftGui(), nullptr);
+        ASSERT_NE(replays->getTopRightGui(), nullptr);
+        EXPECT_EQ(replays->getTimeGui()->getParent(), gameScreen());
+        EXPECT_EQ(replays->getTopLeftGui()->getParent(), gameScreen());
+        EXPECT_EQ(replays->getBottomRightGui()->getZOrder(), ReplayMgr::kSpeedPanelZ);
+        EXPECT_EQ(replays->getTopRightGui()->getZOrder(), ReplayMgr::kPanelZ);
+
+        runs(89);
+        EXPECT_TRUE(battle->made.empty()) << "nothing before the recorded tick";
+        EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_SCOUTING);
+        runs(1);
+        EXPECT_EQ(battle->made, (std::vector<Made>{{"ARM_1", 3000, 2, c.firstDrop}}));
+        EXPECT_EQ(replays->getReplayTick(), c.firstDrop);
+        EXPECT_FALSE(replays->isFirstDropPending());
+        EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_DEPLOYED);
+        EXPECT_FALSE(battle->redZoneShown);
+        EXPECT_EQ(battle->getUsedTroops(), (std::vector<TroopStruct>{{"ARM_1", 1, 2}}));
+        runs(40);
+        EXPECT_FALSE(battle->getCheckSum().empty());
+        replays->returnHome();
+    }
+}
+
+TEST_F(ReplayPlayback, EveryRecordDueAtATickIsDeployedAtThatTickInOrder) {
+    // A hero, its ability and a troop on one tick, then one more troop five ticks on.
+    replays->onGetReplayBattleInfo(recording(
+        {{"ARM_11", 3000, 4, 100}, {"S_ARM_11", 3000, 0, 100}, {"ARM_1", 3010, 2, 100}, {"ARM_1", 3020, 2, 105}}));
+    runs(90);
+    EXPECT_EQ(battle->made,
+              (std::vector<Made>{{"ARM_11", 3000, 4, 100}, {"S_ARM_11", 3000, 0, 100}, {"ARM_1", 3010, 2, 100}}));
+    const BattleObject* king = battle->getBattleData()->getObjectType("ARM_11", true);
+    ASSERT_NE(king, nullptr);
+    EXPECT_TRUE(king->skillUsed) << "the recorded ability ran on the tick it was recorded";
+    runs(5);
+    ASSERT_EQ(battle->made.size(), 4u);
+    EXPECT_EQ(battle->made[3], (Made{"ARM_1", 3020, 2, 105}));
+    EXPECT_TRUE(replays->drops.empty());
+    // A skill is not counted among the units used.
+    EXPECT_EQ(battle->getUsedTroops(), (std::vector<TroopStruct>{{"ARM_11", 1, 4}, {"ARM_1", 2, 2}}));
+}
+
+// What a deployment left in the battle that the outcome depends on.
+struct Effects {
+    float superBuffs[3];
+    std::vector<std::string> itemBuffs;
+    std::vector<TroopStruct> used;
+    bool operator==(const Effects& o) const {
+        return superBuffs[0] == o.superBuffs[0] && superBuffs[1] == o.superBuffs[1] &&
+               superBuffs[2] == o.superBuffs[2] && itemBuffs == o.itemBuffs && used == o.used;
+    }
+};
+Effects effectsOf(const BattleMgr& b) {
+    return {{b.superBuffs[0], b.superBuffs[1], b.superBuffs[2]}, b.itemBuffs, b.getUsedTroops()};
+}
+
+TEST_F(ReplayPlayback, GodSpellsAndTheSwordActAsTheyDidInTheLiveBattle) {
+    for (const char* code : {"SPE_11", "SPE_12", "SPE_13", "ITB_1"}) {
+        SCOPED_TRACE(code);
+        // Live: the Olympus panel or the sword's button at tick 100.
+        GameDataMgr::gameState = 1;
+        BattleDescription live;
+        live.army = {{code, 1, 1}};
+        battle->onGetBattleInfo(live);
+        GameDataMgr::gameState = 1; // the first battle of the staged city may leave it behind
+        battle->hasAresSword = true;
+        battle->setTick(100);
+        if (std::string(code) == "ITB_1")
+            battle->addAresSword(code, 1, BattleObject::SIDE_ATTACKER);
+        else
+            battle->addSpellOlympus(code, 1, BattleObject::SIDE_ATTACKER);
+        const Effects wanted = effectsOf(*battle);
+        if (wanted.used.empty())
+            for (const std::string& l : log->lines()) ADD_FAILURE() << l;
+        EXPECT_EQ(wanted.used.size(), 1u);
+        battle->deleteBattle();
+
+        battle->made.clear();
+        GameDataMgr::gameState = 0;
+        replays->onGetReplayBattleInfo(recording({{code, BattleMgr::kCentreCell, 1, 100}}));
+        runs(90);
+        EXPECT_EQ(battle->made, (std::vector<Made>{{code, BattleMgr::kCentreCell, 1, 100}}));
+        EXPECT_TRUE(effectsOf(*battle) == wanted);
+        replays->returnHome();
+        battle->deleteBattle();
+    }
+}
+
+TEST_F(ReplayPlayback, ClanAndOlympusRecordsStartTheirStaggeredDrops) {
+    replays->onGetReplayBattleInfo(recording({{"Clan", 3000, 1, 100}, {"Olympus", 3100, 1, 102}}));
+    runs(90);
+    EXPECT_TRUE(battle->isClanDropPending());
+    EXPECT_EQ(battle->clanDropCell, 3000);
+    EXPECT_FALSE(battle->isOlympusDropPending());
+    runs(2);
+    EXPECT_TRUE(battle->isOlympusDropPending());
+    EXPECT_EQ(battle->olympusDropCell, 3100);
+    EXPECT_EQ(battle->getUsedTroops(), (std::vector<TroopStruct>{{"Clan", 1, 1}, {"Olympus", 1, 1}}));
+}
+
+TEST_F(ReplayPlayback, TheRecordsAreTheManagersOwnCopyWhateverTheBattleDoesWithItsArmy) {
+    const ReplayRecord r = recording({{"ARM_1", 3000, 3, 100}, {"ARM_2", 3010, 4, 100}, {"ARM_1", 3020, 5, 110}});
+    replays->onGetReplayBattleInfo(r);
+    ASSERT_EQ(battle->getArmy().size(), 3u);
+    // The battle manager lets its army list go (as a new battle or a reset does).
+    battle->resetData();
+    battle->setTick(replays->startTick);
+    ASSERT_TRUE(battle->getArmy().empty());
+    ASSERT_EQ(replays->drops.size(), 3u);
+    runs(100);
+    EXPECT_EQ(battle->made,
+              (std::vector<Made>{{"ARM_1", 3000, 3, 100}, {"ARM_2", 3010, 4, 100}, {"ARM_1", 3020, 5, 110}}));
+}
+
+TEST_F(ReplayPlayback, TheEndComesAtTheEndTickWithTheRecordedPercentOrUpToThirtyTicksLater) {
+    const struct {
+        const char* name;
+        int recorded;
+        int reached;     // the battle's percent from the start
+        int reachedLate; // the percent set this many ticks after the end tick (0: never)
+        int endsAt;      // the replay tick of the end
+    } cases[] = {
+        {"percent reached", 60, 60, 0, 400},
+        {"more than recorded", 60, 80, 0, 400},
+        {"below the recorded percent", 60, 59, 0, 430},
+        {"reached ten ticks late", 60, 10, 10, 410},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDataMgr::gameState = 0;
+        replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}, 400, c.recorded));
+        int endedAt = 0;
+        for (int i = 0; i < 600 && endedAt == 0; ++i) {
+            battle->percentage = c.reached;
+            // The run that brings the replay tick there.
+            if (c.reachedLate > 0 && replays->getReplayTick() + 1 >= 400 + c.reachedLate)
+                battle->percentage = c.recorded;
+            runs(1);
+            if (!replays->isPlaying()) endedAt = replays->getReplayTick();
+        }
+        EXPECT_EQ(endedAt, c.endsAt);
+        EXPECT_EQ(GameDataMgr::gameState, -1);
+        EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_SCOUTING);
+        // The result panel and play again; the clock, the top panels and the HUD go; home stays.
+        ASSERT_NE(replays->getEndGui(), nullptr);
+        EXPECT_EQ(replays->getEndGui()->getParent(), gameScreen());
+        EXPECT_EQ(replays->getEndGui()->getZOrder(), ReplayMgr::kPanelZ);
+        EXPECT_TRUE(replays->getEndGui()->isVisible());
+        EXPECT_FALSE(replays->getTimeGui()->isVisible());
+        EXPECT_FALSE(replays->getTopLeftGui()->isVisible());
+        EXPECT_FALSE(replays->getTopRightGui()->isVisible());
+        EXPECT_TRUE(replays->getBottomRightGui()->isVisible());
+        EXPECT_FALSE(battle->getGui()->isVisible());
+        EXPECT_TRUE(battle->getGui()->isHomeShown());
+        EXPECT_EQ(battle->getResultScreen(), nullptr) << "no battle result screen for a replay";
+        // Nothing runs on after the end.
+        const int tick = battle->getTick();
+        runs(5);
+        EXPECT_EQ(battle->getTick(), tick);
+        replays->hideAllGuiReplay();
+    }
+}
+
+TEST_F(ReplayPlayback, ARecordingWithoutDeploymentsEndsAtOnce) {
+    replays->onGetReplayBattleInfo(recording({}));
+    EXPECT_TRUE(log->contains("replay: the recording has no deployment, nothing to play"));
+    EXPECT_FALSE(replays->isPlaying());
+    EXPECT_EQ(GameDataMgr::gameState, -1);
+    ASSERT_NE(replays->getEndGui(), nullptr);
+    runs(100);
+    EXPECT_TRUE(battle->made.empty());
+}
+
+TEST_F(ReplayPlayback, SpeedTwoRunsBothLoopsTwicePerFrameOnlyInAReplay) {
+    auto* screen = dynamic_cast<GameScreen*>(gameScreen());
+    ASSERT_NE(screen, nullptr);
+    screen->startUpdate();
+    const struct {
+        int state;
+        int asked;
+        int speed;
+    } speeds[] = {{kReplay, 2, 2},        {kReplay, 1, 1}, {kReplay, 3, 1}, {kReplay, 0, 1},
+                  {kClanWarReplay, 2, 2}, {1, 2, 1},       {0, 2, 1}};
+    for (const auto& s : speeds) {
+        SCOPED_TRACE(testing::Message() << "state " << s.state << " asked " << s.asked);
+        MapMgr::speed = 1;
+        const int saved = GameDataMgr::gameState;
+        GameDataMgr::gameState = s.state;
+        battle->changeSpeedGame(s.asked);
+        GameDataMgr::gameState = saved;
+        EXPECT_EQ(MapMgr::speed, s.speed);
+    }
+    replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}));
+    battle->changeSpeedGame(2);
+    const int battleTick = battle->getTick(), replayTick = replays->getReplayTick();
+    step(1.f / 30);
+    EXPECT_EQ(battle->getTick(), battleTick + 2);
+    EXPECT_EQ(replays->getReplayTick(), replayTick + 2);
+    // Ending the battle puts the speed back.
+    battle->endBattle(BattleMgr::END_SURRENDER);
+    EXPECT_EQ(MapMgr::speed, 1);
+}
+
+TEST_F(ReplayPlayback, TheEndOfThePlaybackPutsTheSpeedBack) {
+    replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}, 120));
+    battle->changeSpeedGame(2);
+    ASSERT_EQ(MapMgr::speed, 2);
+    runs(200);
+    EXPECT_FALSE(replays->isPlaying());
+    EXPECT_EQ(MapMgr::speed, 1) << "the city must not run on at the replay's speed";
+}
+
+TEST_F(ReplayPlayback, AReplaySendsNothingOfTheBattle) {
+    replays->onGetReplayBattleInfo(recording(
+        {{"ARM_11", 3000, 2, 100}, {"S_ARM_11", 3000, 0, 200}, {"SPE_1", 3000, 1, 250}, {"ARM_1", 3010, 1, 300}}, 700));
+    sent.clear();
+    for (int i = 0; i < 800 && replays->isPlaying(); ++i) {
+        runs(1);
+        // The viewer's own taps on the hero's button are refused.
+        if (BattleObject* king = battle->getBattleData()->getObjectType("ARM_11", true)) battle->castSkill(king);
+    }
+    EXPECT_FALSE(replays->isPlaying());
+    EXPECT_TRUE(replays->drops.empty()) << "every record was played";
+    EXPECT_FALSE(sentAny({battle_cmd::ADD_TROOP, battle_cmd::ACK_BATTLE, battle_cmd::END_BATTLE}));
+    EXPECT_TRUE(battle->getPendingTroops().empty());
+    EXPECT_EQ(battle->getSequenceInFlight(), -1);
+    EXPECT_EQ(battle->getDeploymentCount(), 0);
+}
+
+TEST_F(ReplayPlayback, LootTakenInAReplayPaysNobody) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (int state : {kReplay, kClanWarReplay}) {
+        SCOPED_TRACE(state);
+        GameDataMgr::gameState = state;
+        replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}));
+        data->myInfo.gold = 100;
+        battle->addMoney("gold", 50);
+        EXPECT_EQ(data->myInfo.gold, 100);
+        EXPECT_EQ(battle->gold, 50) << "counted for the replay's panel";
+    }
+}
+
+// A unit of the battle that summons the code.
+class Summoner : public BattleObject {
+public:
+    Summoner(const std::string& code, int s) {
+        summonCode = code;
+        side = s;
+    }
+};
+
+TEST_F(ReplayPlayback, SummonsTakeTheirLevelsBySideNeverTheViewersOwn) {
+    const TroopStruct army{"ARM_1", 5, 3};
+    const TroopStruct recorded{"ARM_1", 1, 6};
+    const TroopStruct defenderClan{"ARM_1", 2, 4};
+    const struct {
+        const char* name;
+        int state;
+        int side;
+        std::vector<TroopStruct> army; // a replay's: its recorded deployments
+        std::vector<TroopStruct> summonLevels;
+        std::vector<TroopStruct> defenderClan;
+        int level;       // with the viewer's research level of ARM_1 at 2
+        int otherViewer; // the same with it at 9
+    } cases[] = {
+        {"live attacker, from the army", 1, BattleObject::SIDE_ATTACKER, {army}, {}, {}, 3, 3},
+        {"live attacker, the player's research", 1, BattleObject::SIDE_ATTACKER, {}, {}, {}, 2, 9},
+        {"live defender trap", 1, BattleObject::SIDE_DEFENDER, {army}, {}, {}, 1, 1},
+        {"live defender with clan troops", 1, BattleObject::SIDE_DEFENDER, {army}, {}, {defenderClan}, 4, 4},
+        {"replay attacker, the recorded levels", kReplay, BattleObject::SIDE_ATTACKER, {army}, {recorded}, {}, 6, 6},
+        {"replay attacker, the recorded deployment", kReplay, BattleObject::SIDE_ATTACKER, {army}, {}, {}, 3, 3},
+        {"replay attacker, nothing recorded", kReplay, BattleObject::SIDE_ATTACKER, {}, {}, {}, 1, 1},
+        {"replay defender", kReplay, BattleObject::SIDE_DEFENDER, {army}, {recorded}, {}, 1, 1},
+        {"clan-war replay defender",
+         kClanWarReplay,
+         BattleObject::SIDE_DEFENDER,
+         {army},
+         {recorded},
+         {defenderClan},
+         4,
+         4},
+    };
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int research : {2, 9}) {
+            data->researchLevels = {{"ARM_1", 0, research}};
+            GameDataMgr::gameState = c.state;
+            BattleDescription d;
+            d.army = c.army;
+            d.summonLevels = c.summonLevels;
+            d.defenderClanTroops = c.defenderClan;
+            battle->onGetBattleInfo(d);
+            const Summoner summoner("ARM_1", c.side);
+            EXPECT_EQ(summoner.summonLevel(), research == 2 ? c.level : c.otherViewer) << "research " << research;
+            battle->deleteBattle();
+        }
+    }
+}
+
+} // namespace

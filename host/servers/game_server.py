@@ -55,6 +55,38 @@ An action is a frame unless it names another action:
                                             served added, as the result screen pays them), prints "BATTLE END id stars s
                                             percent p gold g elixir e dark d trophies t", and
                                             answers 9014 (the battle is over) with true.
+    {"action": "replay_list", "ref": key}   the answer to 9010 (the battle logs): the record "ref"
+                                            of "data" (default "replay_list": its defence, attack and
+                                            island entries, as the message "replay_list") with one
+                                            attack entry per battle this server recorded after the
+                                            record's own attack entries: log id 1, 2, ... in the
+                                            order the battles ended; the base's owner id, name and
+                                            defender clan; the loot, trophies, stars and percent of
+                                            its end report; the battle time the server's clock at
+                                            the end; the troops used (code, level, count, as the
+                                            battle counts them: one row per code, no "S_" skill
+                                            records).
+    {"action": "replay", "ref": key, "list": key}
+                                            the answer to 9011 (log id, value): the replay record
+                                            of the battle with that log id, built from what the
+                                            connection received: the base served (its buildings,
+                                            names, clans, hero list, bonuses, modes, theme, clan
+                                            troops), the drops in sequence order (code, cell, tick
+                                            and the level the client used: the army row of the
+                                            code in the base, else the city's research level,
+                                            else 1; a "S_" skill record the hero's; "Clan" 1),
+                                            the city's research levels as the summon levels, the
+                                            percent and end tick of the end report; prints
+                                            "REPLAY id logId drops n". A log id of one of the
+                                            "list" record's own entries (default "replay_list")
+                                            gets the fixed record "ref" (default "replay") when
+                                            the scenario has one. Any other log id: error 1 and
+                                            an empty body.
+    {"action": "forget"}                    the request's deployment records are left out of the
+                                            battle's record (a lost deployment: its replay has
+                                            fewer drops); the request is still noted as received.
+    A battle is recorded when its first end report (9003) arrives on a connection whose last 9001
+    was answered by "find_match"; a second end report of the same battle records nothing.
     The stock this server booked (collections, searches, battles) is what its "player_info"
     messages say of the player's gold, elixir, dark elixir and trophies.
     {"action": "collect", "error": e}       the answer to 2004 (a producer's collection): int
@@ -88,7 +120,8 @@ for every deployment record a 9002, 9012 or 9003 carries, "DEPLOYMENT id sequenc
 via" (via the command that carried it), and "DUPLICATE DEPLOYMENT id sequence" when the sequence
 came already in this battle (a 9001 starts a new battle on the connection), and at the end report
 "MISSING DEPLOYMENT id sequence" for each sequence below the report's deployment count that never
-came.
+came. "REPLAY id logId drops n" for a replay served ("REPLAY id logId unknown" for
+a refused one), "FORGOT DEPLOYMENT id sequence" for a record the "forget" action left out.
 
 Recipes for the object requests, as control lines (the sample scenario accepts them all):
     refuse the next troop training with code 4 (the client then asks for the barracks, 11014):
@@ -104,6 +137,9 @@ Recipes for the object requests, as control lines (the sample scenario accepts t
                                                     {"action": "job"}], "tag": "d"}
     never answer the next place:
         {"op": "next", "command": 2001, "actions": [], "tag": "n"}
+    lose the next deployment sent on its own (answered, but left out of the battle's replay):
+        {"op": "next", "command": 9002, "actions": [{"action": "forget"}, {"command": 9002, "error": 0}],
+         "tag": "l"}
 """
 
 import json
@@ -136,6 +172,12 @@ ADD_TROOP = 9002
 ACK_BATTLE = 9012
 END_BATTLE = 9003
 BATTLE_UPDATE = 9014
+REPLAY_LIST = 9010
+REPLAY_INFO = 9011
+# A replay asked for a log id this server does not know.
+UNKNOWN_LOG = 1
+CLAN_DROP = "Clan"
+SKILL_PREFIX = "S_"
 # The least bytes a listed record takes: an empty code, cell, tick and its sequence.
 LEAST_RECORD_BYTES = 2 + 4 + 4 + 4
 
@@ -164,6 +206,55 @@ def deployments_of(command, body):
     if reader.remaining():
         raise ValueError("%d bytes after the deployments" % reader.remaining())
     return records
+
+
+# The members of a battle description a replay record carries as they are.
+REPLAYED_BASE_KEYS = ("opponent_name", "attacker_clan", "attacker_avatar", "defender_clan", "defender_avatar",
+                      "buildings", "attacker_clan_troops", "defender_clan_troops", "hero_values", "bonuses",
+                      "third_hero", "defence_modes", "theme", "speed_bonus", "building_hp_bonus")
+
+
+def rows(record, key):
+    """The list rows of a record's member: lists and tuples only."""
+    value = record.get(key) if isinstance(record, dict) else None
+    return [r for r in value if isinstance(r, (list, tuple))] if isinstance(value, list) else []
+
+
+def type_level(table, code):
+    """The level of a code in a list of (code, level, ...) rows, None when it has no row."""
+    for row in table:
+        if len(row) >= 2 and row[0] == code and isinstance(row[1], int):
+            return row[1]
+    return None
+
+
+def drop_level(code, base, research):
+    """The level the client deploys a code at: its army row in the battle, else the player's
+    research level, else 1; a skill record takes its hero's; the clan drop counts as 1."""
+    if code == CLAN_DROP:
+        return 1
+    if code.startswith(SKILL_PREFIX):
+        code = code[len(SKILL_PREFIX):]
+    for table in (rows(base, "army"), research):
+        level = type_level(table, code)
+        if level is not None:
+            return level
+    return 1
+
+
+def used_troops(drops):
+    """(code, level, count) per code in the order of first use, as the battle counts its used
+    troops; skill records are not troops."""
+    used = []
+    for code, _, level, _ in drops:
+        if code.startswith(SKILL_PREFIX):
+            continue
+        row = next((u for u in used if u[0] == code), None)
+        if row is None:
+            used.append([code, level, 1])
+        else:
+            row[2] += 1
+    return used
 
 
 def end_report_of(body):
@@ -269,6 +360,10 @@ class Connection:
         self.silent = False
         self.closed = False
         self.sequences_seen = set()
+        # The battle on this connection (a 9001 starts one): the base served and its deployment
+        # records by sequence; recorded with the server at its first end report.
+        self.battle = None
+        self.last_battle = None
         self.reader = wire.FrameReader(max_frame=64 * 1024 * 1024)
 
     # --- writing -------------------------------------------------------------------------
@@ -357,6 +452,12 @@ class Connection:
                 self.write(self.find_match_answer(action, request))
             elif kind == "battle_end":
                 self.write(self.battle_end_answer(request))
+            elif kind == "replay_list":
+                self.write(self.replay_list_answer(action))
+            elif kind == "replay":
+                self.write(self.replay_answer(action, request))
+            elif kind == "forget":
+                self.forget_deployments(request)
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -389,6 +490,9 @@ class Connection:
         emit("BATTLE %d %s %d" % (self.number, ref, point))
         record = self.server.scenario.get("data", {}).get(ref) or {}
         self.server.last_base = record
+        if self.battle is not None:
+            self.battle["base"] = record
+            self.battle["start"] = self.server.clock()
         body = messages.encode("battle", record, self.server.scenario)
         return wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, body))
 
@@ -402,6 +506,45 @@ class Connection:
         emit("BATTLE END %d stars %d percent %d gold %d elixir %d dark %d trophies %d" %
              (self.number, stars, percent, gold, elixir, dark, trophies))
         return wire.encode_frame(wire.reply_payload(BATTLE_UPDATE, 0, wire.Body().bool(True).bytes()))
+
+    def replay_list_answer(self, spec):
+        record = self.server.scenario.get("data", {}).get(spec.get("ref", "replay_list"))
+        record = dict(record) if isinstance(record, dict) else {}
+        own = [e for e in record.get("attack") or [] if isinstance(e, dict)]
+        record["attack"] = own + [self.server.log_entry(b) for b in self.server.recorded()]
+        body = messages.encode("replay_list", record, self.server.scenario)
+        return wire.encode_frame(wire.reply_payload(REPLAY_LIST, 0, body))
+
+    def replay_answer(self, spec, request):
+        log_id = None
+        if request is not None:
+            try:
+                log_id = wire.Reader(request[2]).int()
+            except ValueError:
+                emit("ERROR %d a replay request without its log id" % self.number)
+        battle = self.server.battle_of(log_id)
+        if battle is not None:
+            record = self.server.replay_record(battle)
+        else:
+            record = self.server.own_replay(spec, log_id)
+        if record is None:
+            emit("REPLAY %d %s unknown" % (self.number, log_id))
+            return wire.encode_frame(wire.reply_payload(REPLAY_INFO, UNKNOWN_LOG, b""))
+        emit("REPLAY %d %d drops %d" % (self.number, log_id, len(record.get("drops") or [])))
+        body = messages.encode("replay", record, self.server.scenario)
+        return wire.encode_frame(wire.reply_payload(REPLAY_INFO, 0, body))
+
+    def forget_deployments(self, request):
+        battle = self.battle if self.battle is not None else self.last_battle
+        if request is None or battle is None:
+            return
+        try:
+            records = deployments_of(request[1], request[2]) or []
+        except ValueError:
+            return
+        for sequence, _, _, _ in records:
+            if battle["records"].pop(sequence, None) is not None:
+                emit("FORGOT DEPLOYMENT %d %d" % (self.number, sequence))
 
     def collect_answer(self, spec, request):
         error = spec.get("error", 0)
@@ -459,6 +602,7 @@ class Connection:
     def note_deployments(self, command, body):
         if command == FIND_BATTLE:
             self.sequences_seen = set()
+            self.battle = {"base": None, "records": {}, "start": self.server.clock()}
             return
         try:
             records = deployments_of(command, body)
@@ -470,11 +614,18 @@ class Connection:
             if sequence in self.sequences_seen:
                 emit("DUPLICATE DEPLOYMENT %d %d" % (self.number, sequence))
             self.sequences_seen.add(sequence)
+            if self.battle is not None and sequence not in self.battle["records"]:
+                self.battle["records"][sequence] = (code, cell, tick)
         if command == END_BATTLE:
-            count = end_report_of(body)[8]
-            for sequence in range(count):
+            report = end_report_of(body)
+            for sequence in range(report[8]):
                 if sequence not in self.sequences_seen:
                     emit("MISSING DEPLOYMENT %d %d" % (self.number, sequence))
+            # The first end report records the battle; one sent again adds nothing.
+            if self.battle is not None and self.battle["base"] is not None:
+                self.server.record_battle(self.battle, report)
+                self.last_battle = self.battle
+            self.battle = None
 
     def answer(self, request):
         scenario = self.server.scenario
@@ -513,6 +664,7 @@ class Server:
         self.producer_start = {}  # producers collected on this run: their new start
         self.bases_served = 0
         self.last_base = {}
+        self.battles = []  # the recorded battles, in the order they ended
 
     def collect(self, object_id):
         """Books a collection: (the player's new total, the answer's time), (None, None) when the
@@ -545,6 +697,61 @@ class Server:
             self.bases_served += 1
         self.charge_search()
         return ref
+
+    def record_battle(self, battle, report):
+        tick, stars, gold, elixir, dark, trophies, percent = report[:7]
+        with self.lock:
+            battle["end"] = {"tick": tick, "stars": stars, "gold": gold, "elixir": elixir,
+                             "dark_elixir": dark, "trophies": trophies, "percent": percent}
+            battle["time"] = self.clock()
+            battle["log_id"] = len(self.battles) + 1
+            self.battles.append(battle)
+
+    def recorded(self):
+        with self.lock:
+            return list(self.battles)
+
+    def battle_of(self, log_id):
+        with self.lock:
+            return next((b for b in self.battles if b["log_id"] == log_id), None)
+
+    def research(self):
+        return rows(self.scenario.get("data", {}).get("city") or {}, "research")
+
+    def drops(self, battle):
+        """(code, cell, level, tick) of the battle's deployments in sequence order."""
+        base = battle["base"]
+        research = self.research()
+        with self.lock:
+            records = sorted(battle["records"].items())
+        return [[code, cell, drop_level(code, base, research), tick] for _, (code, cell, tick) in records]
+
+    def log_entry(self, battle):
+        base, end = battle["base"], battle["end"]
+        return {"id": battle["log_id"], "opponent_id": base.get("opponent_id", 0),
+                "opponent_name": base.get("opponent_name", ""), "opponent_clan": base.get("defender_clan", ""),
+                "opponent_avatar": base.get("defender_avatar", 0), "gold": end["gold"], "elixir": end["elixir"],
+                "dark_elixir": end["dark_elixir"], "trophies": end["trophies"], "stars": end["stars"],
+                "percentage": end["percent"], "first_time": battle["start"], "battle_time": battle["time"],
+                "troops": used_troops(self.drops(battle))}
+
+    def replay_record(self, battle):
+        base, end = battle["base"], battle["end"]
+        record = {key: base[key] for key in REPLAYED_BASE_KEYS if key in base}
+        record.update({"user_id": base.get("opponent_id", 0), "percentage": end["percent"],
+                       "start_time": battle["start"], "end_time": battle["time"], "end_tick": end["tick"],
+                       "drops": self.drops(battle),
+                       "summon_levels": [[r[0], r[1]] for r in self.research() if len(r) >= 2]})
+        return record
+
+    def own_replay(self, spec, log_id):
+        """The scenario's fixed replay record for one of its own log entries, else None."""
+        data = self.scenario.get("data", {})
+        logs = data.get(spec.get("list", "replay_list"))
+        logs = logs if isinstance(logs, dict) else {}
+        ids = [e.get("id") for key in ("defence", "attack") for e in logs.get(key) or [] if isinstance(e, dict)]
+        record = data.get(spec.get("ref", "replay"))
+        return record if log_id in ids and isinstance(record, dict) else None
 
     def stock_of(self, key):
         player = self.scenario.get("data", {}).get("player") or {}

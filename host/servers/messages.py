@@ -326,6 +326,10 @@ def record_for(spec, scenario):
     return scenario.get("data", {}).get(spec.get("ref", spec["message"]))
 
 
+# Actions of the game server whose answer is built on a scenario record: (command, message).
+SERVER_BUILT = {"replay_list": (9010, "replay_list"), "replay": (9011, "replay")}
+
+
 def scenario_replies(scenario):
     """Every message frame of the scenario's replies as (command, payload)."""
     out = []
@@ -334,6 +338,11 @@ def scenario_replies(scenario):
             if "message" in spec:
                 body = encode(spec["message"], record_for(spec, scenario), scenario)
                 out.append((spec["command"], wire.reply_payload(spec["command"], spec.get("error", 0), body)))
+            elif spec.get("action") in SERVER_BUILT:
+                # The game server's own 9010 and 9011 start from these records.
+                command, name = SERVER_BUILT[spec["action"]]
+                record = scenario.get("data", {}).get(spec.get("ref", name))
+                out.append((command, wire.reply_payload(command, 0, encode(name, record, scenario))))
     return out
 
 

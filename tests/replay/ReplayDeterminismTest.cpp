@@ -119,6 +119,40 @@ TEST_P(ReplayDeterminism, MatchesTheRecordedBattle) {
     EXPECT_EQ(replayDifference(expected, replayGoldenText(record, true)), "") << "against " << path;
 }
 
+// The server's replay of the battle, built from the messages it received, played through the
+// replay manager: the checksum at the start of every loop from the first drop to the end, the
+// stars, percent, loot and used list are the live battle's. Each way of playing it back is a row;
+// the first runs in a process that has fought nothing else when the test runs alone (a ctest
+// entry does so for one scenario, see tests/CMakeLists.txt).
+TEST_P(ReplayDeterminism, TheServersReplayRepeatsTheBattle) {
+    struct Way {
+        const char* what;
+        int speed;
+        long displaySeed;
+        bool afterAnother;
+    };
+    const Way ways[] = {
+        {"at speed 1", 1, 0, false},
+        {"at speed 2", 2, 0, false},
+        {"with another display seed before the replay", 1, kOtherDisplaySeed, false},
+        {"after another battle and its replay", 1, 0, true},
+    };
+    for (const Way& way : ways) {
+        if (way.afterAnother) {
+            ReplayFixture::Options before;
+            before.replay = true;
+            ASSERT_TRUE(played(play(another(), before))) << way.what;
+        }
+        ReplayFixture::Options options;
+        options.replay = true;
+        options.replaySpeed = way.speed;
+        options.replayDisplaySeed = way.displaySeed;
+        const ReplayRecord record = play(scenario(), options);
+        ASSERT_TRUE(played(record)) << way.what;
+        EXPECT_EQ(testing_support::replayAgainstLive(record), "") << way.what << ", log " << record.replayLogId;
+    }
+}
+
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
     for (const ReplayScenario& s : testing_support::replayScenarios()) names.push_back(s.name);

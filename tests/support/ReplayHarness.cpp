@@ -17,6 +17,7 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -357,6 +358,19 @@ std::string hex64(unsigned long long v) {
     char buffer[17];
     std::snprintf(buffer, sizeof buffer, "%016llx", v);
     return buffer;
+}
+
+// What a replay must repeat of its battle: stars, percent, loot and the used list.
+std::string resultOf(const BattleMgr& battle) {
+    std::ostringstream o;
+    o << "stars " << battle.stars << " percent " << battle.percentage << " gold " << battle.gold << " elixir "
+      << battle.elixir << " dark " << battle.darkElixir << " used";
+    const char* sep = " ";
+    for (const TroopStruct& t : battle.getUsedTroops()) {
+        o << sep << t.type << ":" << t.count << ":" << t.level;
+        sep = ",";
+    }
+    return o.str();
 }
 
 std::string outcomeOf(const BattleMgr& battle) {
@@ -812,7 +826,9 @@ std::string replayGoldenPath(const std::string& scenario) {
 void ReplayFixture::leaveBattle() {
     ServerCommunication::destroyInstance();
     pumpUntil([] { return OrvoClient::liveCount() == 0; });
+    ReplayMgr::destroyInstance();
     BattleMgr::destroyInstance();
+    MapMgr::speed = 1;
     MapMgr::destroyInstance();
     // The log-in fills a new player state.
     GameDataMgr::destroyInstance();
@@ -891,6 +907,7 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
     };
     auto loopOnce = [&] {
         if (options.reseedEveryTick) Utility::seedRandom(options.displaySeed + battle->getTick());
+        record.liveSums.emplace_back(battle->getTick(), battle->getCheckSum());
         battle->loop();
         record.ticks.push_back(battle->getTick());
         record.checkSums.push_back(battle->getCheckSum());
@@ -909,6 +926,7 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
     if (!battle->isEnded()) battle->endBattle(BattleMgr::END_SURRENDER);
     for (int i = 0; i < kMostResultTicks && battle->getResultDelay() > 0; ++i) loopOnce();
     record.outcome = outcomeOf(*battle);
+    record.liveResult = resultOf(*battle);
 
     if (!pumpUntil([&] { return hasEndReport(server); })) record.failure = "no end report reached the server";
     server.sync();
@@ -917,7 +935,75 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
         if (keptLine(line, kept)) record.messages.push_back(kept);
     }
     record.unmet = unmetOf(scenario, probe, record.messages);
+    if (options.replay && record.failure.empty()) playReplay(scenario, options, server, record);
     return record;
+}
+
+void ReplayFixture::playReplay(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
+                               ReplayRecord& record) {
+    // The server knows this battle by the log id of its attack-log entry against the scenario's
+    // base (the sample's own entries are against others).
+    ReplayMgr* replays = ReplayMgr::getInstance();
+    replays->attackLogs.clear();
+    replays->sendGetLogInfo();
+    auto logged = [&] {
+        for (const LogBattleData& log : replays->attackLogs)
+            if (log.opponentName == scenario.name) record.replayLogId = std::max(record.replayLogId, log.logId);
+        return record.replayLogId > 0;
+    };
+    if (!pumpUntil(logged)) {
+        record.failure = "the battle is not in the server's attack log";
+        return;
+    }
+    if (options.replayDisplaySeed != 0) Utility::seedRandom(options.replayDisplaySeed);
+    replays->drops.clear();
+    replays->sendReplayBattle(record.replayLogId, 0);
+    if (!pumpUntil([&] { return replays->isPlaying(); })) {
+        record.failure = "the replay did not start";
+        return;
+    }
+    BattleMgr* battle = BattleMgr::getInstance();
+    if (!replays->drops.empty()) record.replayFirstDrop = replays->drops.front().tick;
+    record.replayEndTick = replays->endTick;
+    if (options.replaySpeed != 1) battle->changeSpeedGame(options.replaySpeed);
+    // Both loops, the game screen's speed times per logic run, until the playback ends.
+    const int most = record.replayEndTick - replays->startTick + kMostResultTicks;
+    for (int run = 0; replays->isPlaying() && run < most; ++run) {
+        for (int i = 0; i < MapMgr::speed; ++i) {
+            if (GameDataMgr::gameState == 4) record.replaySums.emplace_back(battle->getTick(), battle->getCheckSum());
+            battle->loop();
+            replays->loop();
+        }
+    }
+    if (replays->isPlaying()) record.failure = "the replay did not end";
+    record.replayResult = resultOf(*battle);
+    server.sync();
+}
+
+std::string replayAgainstLive(const ReplayRecord& record) {
+    std::ostringstream out;
+    if (record.replaySums.empty()) return "no replay was played";
+    std::map<int, const std::string*> replayed;
+    for (const auto& [tick, sum] : record.replaySums) replayed.emplace(tick, &sum);
+    int compared = 0;
+    for (const auto& [tick, sum] : record.liveSums) {
+        // The recorded end tick is where the live battle ended: its loop is not replayed.
+        if (tick < record.replayFirstDrop || tick >= record.replayEndTick) continue;
+        const auto found = replayed.find(tick);
+        if (found == replayed.end()) {
+            out << "the replay has no tick " << tick << "\n";
+            break;
+        }
+        ++compared;
+        if (*found->second != sum) {
+            out << "first differing tick " << tick << "\n  live:   " << sum << "\n  replay: " << *found->second << "\n";
+            break;
+        }
+    }
+    if (out.str().empty() && compared == 0) out << "no tick to compare\n";
+    if (record.liveResult != record.replayResult)
+        out << "live result   " << record.liveResult << "\nreplay result " << record.replayResult << "\n";
+    return out.str();
 }
 
 } // namespace testing_support

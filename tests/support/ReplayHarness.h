@@ -125,7 +125,26 @@ struct ReplayRecord {
     std::vector<std::string> unmet;
     // The display seed each tap was made with.
     std::vector<long> tapSeeds;
+
+    // getCheckSum() at the start of each loop (where the loop writes it, before the tick is
+    // raised), by the tick then: in the live battle after that tick's taps.
+    std::vector<std::pair<int, std::string>> liveSums;
+    // "stars S percent P gold G elixir E dark D used CODE:COUNT:LEVEL,..." of the live battle.
+    std::string liveResult;
+    // With Options::replay: the server's replay of this battle played through the replay manager
+    // (its log id, its first drop and end tick), its checksums at the start of each battle loop
+    // in the same way (after that tick's drops) and its result at the end of the playback.
+    int replayLogId = 0;
+    int replayFirstDrop = 0;
+    int replayEndTick = 0;
+    std::vector<std::pair<int, std::string>> replaySums;
+    std::string replayResult;
 };
+
+// Empty when the replay's checksums equal the live battle's on every tick from the first drop to
+// before the recorded end and the results are equal; otherwise the first differing tick with both
+// checksum strings, a tick one side lacks, or both results.
+std::string replayAgainstLive(const ReplayRecord& record);
 
 // 64-bit FNV-1a.
 unsigned long long fnv1a64(const std::string& text);
@@ -163,6 +182,13 @@ protected:
         // Each tap with another seed of its own whose draws for the tapped cell are those of the
         // usual tap seed and whose later draws (a new unit's facing, ...) differ.
         bool otherTapSeeds = false;
+        // After the battle: ask the server for its log (9010) and the replay of this battle
+        // (9011) and play it to its end, both loops per logic run `replaySpeed` times, as the
+        // game screen does.
+        bool replay = false;
+        int replaySpeed = 1;
+        // Reseeds the display generator with this before the replay is asked for (0: not).
+        long replayDisplaySeed = 0;
     };
     ReplayRecord play(const ReplayScenario& scenario, const Options& options);
     ReplayRecord play(const ReplayScenario& scenario) { return play(scenario, Options()); }
@@ -170,6 +196,9 @@ protected:
 private:
     // The previous play's session and battle are gone.
     void leaveBattle();
+    // The replay part of play(); the failure in the record when a step does not come.
+    void playReplay(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
+                    ReplayRecord& record);
 };
 
 } // namespace testing_support

@@ -668,8 +668,9 @@ int BattleObject::summonLevel() const {
     if (side == SIDE_DEFENDER) return listedLevel(d.defenderClanTroops, summonCode, level) ? level : kUnlisted;
     if (!BattleScreenParts::isReplay(manager->battleState))
         return manager->getLevelTroop(summonCode, BattleMgr::LIST_ARMY);
-    // A replay's army is its recorded deployments.
-    if (listedLevel(d.summonLevels, summonCode, level) || listedLevel(d.army, summonCode, level)) return level;
+    // A replay's army is its recorded deployments; as the live battle does, the army's level
+    // comes first, then the attacker's levels the recording carries.
+    if (listedLevel(d.army, summonCode, level) || listedLevel(d.summonLevels, summonCode, level)) return level;
     return kUnlisted;
 }
 

@@ -30,6 +30,7 @@
 #include "support/AppFixture.h"
 #include "support/GameScreenStage.h"
 #include "support/WireBytes.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Network/Player/PlayerCommands.h"
@@ -103,6 +104,7 @@ protected:
         };
         step(1.f / 60);
         replays = ReplayMgr::getInstance();
+        GameDataMgr::getInstance(); // made at start-up in the game; making it sets the state
         GameDataMgr::gameState = 0;
     }
     void TearDown() override {
@@ -432,7 +434,9 @@ TEST_F(ReplayPlayback, SummonsTakeTheirLevelsBySideNeverTheViewersOwn) {
         {"live attacker, the player's research", 1, BattleObject::SIDE_ATTACKER, {}, {}, {}, 2, 9},
         {"live defender trap", 1, BattleObject::SIDE_DEFENDER, {army}, {}, {}, 1, 1},
         {"live defender with clan troops", 1, BattleObject::SIDE_DEFENDER, {army}, {}, {defenderClan}, 4, 4},
-        {"replay attacker, the recorded levels", kReplay, BattleObject::SIDE_ATTACKER, {army}, {recorded}, {}, 6, 6},
+        {"replay attacker, the recorded levels", kReplay, BattleObject::SIDE_ATTACKER, {}, {recorded}, {}, 6, 6},
+        {"replay attacker, the army before the recorded levels", kReplay, BattleObject::SIDE_ATTACKER, {army},
+         {recorded}, {}, 3, 3},
         {"replay attacker, the recorded deployment", kReplay, BattleObject::SIDE_ATTACKER, {army}, {}, {}, 3, 3},
         {"replay attacker, nothing recorded", kReplay, BattleObject::SIDE_ATTACKER, {}, {}, {}, 1, 1},
         {"replay defender", kReplay, BattleObject::SIDE_DEFENDER, {army}, {recorded}, {}, 1, 1},
@@ -482,6 +486,7 @@ TEST_F(ReplayPlayback, ARevengeRefusalShowsItsNoticeAndChangesNothingElse) {
         {33, "Your attacker could not be found."},
         {32, ""},
     };
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         log->clear();

@@ -15,9 +15,14 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Mail/MessageBoxGUI.h"
+#include "Game/GUIs/Replay/GuiReplayEnd.h"
+#include "Game/GUIs/Report/BattleReportGUI.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
@@ -27,6 +32,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/TableView.h"
 #include "engine/render/FrameBuffer.h"
 
 #include <jni.h>
@@ -155,6 +161,48 @@ std::string battleStatus() {
     return line;
 }
 
+// The report window's page on screen: its tab, by the name `tap` finds, and the rows its table
+// shows (a log that came after the tab was picked shows only when the tab is picked again).
+std::string reportStatus() {
+    struct Page {
+        const char* tab;
+        const engine::Node* panel;
+        const engine::TableView* table;
+    };
+    const BattleReportGUI* defence = BattleReportGUI::getDefencePanel();
+    const BattleReportGUI* attack = BattleReportGUI::getAttackPanel();
+    const MessageBoxGUI* messages = BattleReportGUI::getMessagePanel();
+    const Page pages[] = {
+        {BattleReportGUI::kDefenceTabName, defence, defence ? defence->getTable() : nullptr},
+        {BattleReportGUI::kAttackTabName, attack, attack ? attack->getTable() : nullptr},
+        {BattleReportGUI::kMessageTabName, messages, messages ? messages->getTable() : nullptr},
+    };
+    // The panels are kept after the window closes: only the one in the open window counts.
+    for (const Page& page : pages)
+        if (page.panel && page.panel->isRunning() && shown(page.panel))
+            return std::string(" | reports tab ") + page.tab + " rows " +
+                   std::to_string(page.table ? page.table->getCellsUsed().size() : 0);
+    return "";
+}
+
+// A replay by whole seconds played (a tick would change the line every frame), its speed and
+// the figures a person follows; once it has ended, the figures its end panel shows.
+std::string replayStatus() {
+    const ReplayMgr* replays = ReplayMgr::getCurInstance();
+    if (!replays) return "";
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    const std::string figures = " stars " + std::to_string(battle ? battle->stars : 0) + " percent " +
+                                std::to_string(battle ? battle->percentage : 0);
+    if (replays->isPlaying()) {
+        const long long played = static_cast<long long>(replays->getReplayTick()) - replays->startTick;
+        return " | replay second " + std::to_string(played / BattleMgr::kTicksPerSecond) + " of " +
+               std::to_string(replays->getDuration()) + " speed " + std::to_string(MapMgr::speed) + figures;
+    }
+    if (const GuiReplayEnd* end = replays->getEndGui(); end && end->isRunning() && shown(end))
+        return " | replay end" + figures;
+    return "";
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -196,7 +244,7 @@ std::string statusLine() {
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
-    return line + battleStatus();
+    return line + reportStatus() + battleStatus() + replayStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -5,6 +5,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILabel.h"
@@ -52,9 +53,13 @@ bool isShown(CustomExt::UIWidget* scope, const std::string& name, const engine::
     return true;
 }
 
+void showName(CustomExt::UIWidget* scope, const std::string& name) {
+    setLabel(scope, "label_Name", shown_name::shortened(name));
+}
+
 void showClan(CustomExt::UIWidget* scope, int icon, const std::string& clanName) {
     const bool inClan = icon >= 1;
-    setLabel(scope, "clanname", inClan ? clanName : std::string());
+    setLabel(scope, "clanname", inClan ? shown_name::shortened(clanName) : std::string());
     CustomExt::UIWidget* holder = find(scope, "panel_icon");
     if (!holder) return;
     holder->removeChildByTag(kBadgeTag, true);

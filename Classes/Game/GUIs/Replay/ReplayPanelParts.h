@@ -33,7 +33,9 @@ void setShown(CustomExt::UIWidget* scope, const std::string& name, bool shown);
 // The widget and every parent up to (not including) `top` are visible; false when missing.
 bool isShown(CustomExt::UIWidget* scope, const std::string& name, const engine::Node* top);
 
-// "clanname" := the clan's name and the small badge centred in "panel_icon" when the icon is at
+// "label_Name" := the player's name, cut to what the label has room for.
+void showName(CustomExt::UIWidget* scope, const std::string& name);
+// "clanname" := the clan's name (cut as a player's name) and the small badge centred in "panel_icon" when the icon is at
 // least 1; an empty name and no badge otherwise. A badge from an earlier fill goes first.
 void showClan(CustomExt::UIWidget* scope, int icon, const std::string& clanName);
 // The badge "panel_icon" holds, or null.

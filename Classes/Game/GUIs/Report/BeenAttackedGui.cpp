@@ -3,6 +3,7 @@
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Report/ReportWidgets.h"
 #include "engine/base/Log.h"
 #include "widgets/UILayer.h"
@@ -39,8 +40,9 @@ float BeenAttackedItem::getHeight() const {
 }
 
 void BeenAttackedItem::setInfo(int level, const std::string& name, long time) {
-    setText(root, "labelName", name);
-    setText(root, "labelTime", Utility::timeToShortString(Utility::getCurTime() - time) + " " + localizedText("AGO"));
+    setText(root, "labelName", shown_name::shortened(name));
+    setText(root, "labelTime",
+            Utility::timeToShortString(secondsAgo(Utility::getCurTime(), time)) + " " + localizedText("AGO"));
     if (level >= 1)
         setText(root, "labelLevel", std::to_string(level));
     else
@@ -54,6 +56,8 @@ bool BeenAttackedGui::init() {
     root = loadLayout(kLayoutFile);
     if (!root) return true; // opens empty; the close tap still works through the popup
     setText(root, "textbutton", localizedText("CLOSE"));
+    setText(root, "reportCity_label", localizedText("REPORT_CITY"));
+    setText(root, "reportIsland_label", localizedText("REPORT_ISLAND"));
     for (auto [name, tag] : {std::pair<const char*, int>{"button_ok", kCloseTag},
                              {"reportCity", kCityTag},
                              {"reportIsland", kIslandTag}}) {

@@ -10,6 +10,7 @@
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ShareMessageGui.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Report/ReportWidgets.h"
@@ -17,17 +18,23 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "widgets/UILayer.h"
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
 using namespace report_widgets;
 
 const engine::Color3B kWhite(255, 255, 255);
+
+// The row's button captions and their texts.
+constexpr std::pair<const char*, const char*> kButtonTexts[] = {
+    {"revenge_label", "REVENGE"}, {"replay_label", "REPLAY"}, {"share_label", "SHARE"}};
 
 std::string formatted(const char* format, int n) {
     char buf[128];
@@ -107,6 +114,7 @@ void LogTableViewCell::createSlot(int) {
     } else {
         showWidget(root, "share_button", false);
     }
+    for (auto [label, key] : kButtonTexts) setText(root, label, localizedText(key));
     troopTable = TroopReportTableView::create();
     if (!troopTable) return;
     troopTable->retain();
@@ -126,7 +134,7 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
     opponentName = entry.opponentName;
     if (!root) return;
     setPicture(root, "background", formatted(kBackgroundFormat, ((index % 2) + 2) % 2));
-    setText(root, "user_name", entry.opponentName);
+    setText(root, "user_name", shown_name::shortened(entry.opponentName));
     setText(root, "user_trophy_label", Utility::standardNumber(entry.opponentTrophies));
     setText(root, "gold_label", Utility::standardNumber(entry.gold));
     setText(root, "elixir_label", Utility::standardNumber(entry.elixir));
@@ -144,10 +152,12 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
             }
         }
     }
-    setText(root, "clan_name", entry.opponentClanAvatar >= 1 ? entry.opponentClanName : std::string());
+    setText(root, "clan_name",
+            entry.opponentClanAvatar >= 1 ? shown_name::shortened(entry.opponentClanName) : std::string());
 
-    const long ago = Utility::getCurTime() - static_cast<long>(entry.battleTime);
-    setText(root, "time_label", Utility::timeToShortString(ago) + localizedText("TEXT_BEFORE"));
+    setText(root, "time_label",
+            Utility::timeToShortString(secondsAgo(Utility::getCurTime(), entry.battleTime)) +
+                localizedText("TEXT_BEFORE"));
     if (revengeButton) {
         revengeButton->setEnabled(entry.canRevenge);
         revengeButton->setVisible(entry.canRevenge);
@@ -202,7 +212,10 @@ void LogTableViewCell::onRevenge(engine::Ref*, unsigned) {
         return;
     }
     if (Utility::getCurTime() < data->myInfo.shieldEndTime) {
-        CustomDialog::startDialog(this, "NOTIFY_SHIELD_TITLE", "NOTIFY_SHIELD_MSG", true);
+        // The dialog may outlive this row (the list reloads): its accept holds no row.
+        engine::CallFunc* accept = engine::CallFunc::create(
+            [] { ReplayMgr::getInstance()->sendRevenge(GameDataMgr::getInstance()->selectedLogId); });
+        CustomDialog::startDialog(nullptr, accept, "NOTIFY_SHIELD_TITLE", "NOTIFY_SHIELD_MSG", true);
         if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("CONTINUE"));
         return;
     }

@@ -13,6 +13,12 @@
 
 namespace report_widgets {
 
+// Seconds since a battle; a battle time ahead of this device's clock counts as just now.
+inline long secondsAgo(long now, long long battleTime) {
+    const long long ago = static_cast<long long>(now) - battleTime;
+    return ago > 0 ? static_cast<long>(ago) : 0;
+}
+
 inline CustomExt::UIWidget* find(CustomExt::UIWidget* root, const std::string& name) {
     return root ? root->getChildByName(name) : nullptr;
 }

@@ -191,7 +191,9 @@ TEST_F(TableViewTest, RowButtonsAnswerOnlyInsideTheWindowAndNotToADrag) {
         {"a tap on the visible half of a clipped button", {{50, 5}, {50, 5}}, {{2, 1}, {2, 32}}, false},
         {"a tap on the hidden half of a clipped button", {{50, -5}, {50, -5}}, {}, false},
         {"a finger that trembles a little still taps", {{50, 80}, {52, 83}, {52, 83}}, {{0, 1}, {0, 32}}, true},
-        {"a drag that scrolls and ends on the button", {{50, 80}, {50, 90}, {50, 95}, {50, 95}}, {{0, 1}, {0, 128}},
+        {"a drag that scrolls and ends on the button",
+         {{50, 80}, {50, 90}, {50, 95}, {50, 95}},
+         {{0, 1}, {0, 128}},
          true},
     };
     for (const RowButtonCase& c : cases) {

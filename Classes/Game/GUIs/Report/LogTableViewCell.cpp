@@ -7,6 +7,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ShareMessageGui.h"
 #include "Game/GUIs/Common/CustomDialog.h"
@@ -133,7 +134,8 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
     logId = entry.logId;
     opponentName = entry.opponentName;
     if (!root) return;
-    setPicture(root, "background", formatted(kBackgroundFormat, ((index % 2) + 2) % 2));
+    backgroundPicture = formatted(kBackgroundFormat, ((index % 2) + 2) % 2);
+    setPicture(root, "background", backgroundPicture);
     setText(root, "user_name", shown_name::shortened(entry.opponentName));
     setText(root, "user_trophy_label", Utility::standardNumber(entry.opponentTrophies));
     setText(root, "gold_label", Utility::standardNumber(entry.gold));
@@ -144,8 +146,8 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
         holder->getRenderer()->removeChildByTag(kClanIconTag, true);
         if (entry.opponentClanAvatar >= 1) {
             // A badge missing from the pack still holds its place.
-            if (engine::Sprite* icon =
-                    BattleScreenParts::spriteOrEmpty(formatted(kClanIconFormat, entry.opponentClanAvatar))) {
+            if (engine::Sprite* icon = BattleScreenParts::spriteOrEmpty(
+                    layout_common::clanBadgeName(layout_common::kSmallClanBadges, entry.opponentClanAvatar))) {
                 const engine::Size size = holder->getSize();
                 icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
                 holder->getRenderer()->addChild(icon, 0, kClanIconTag);

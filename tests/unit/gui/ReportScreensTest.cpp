@@ -39,8 +39,8 @@
 
 namespace {
 
-using report_widgets::getText;
-using report_widgets::isWidgetShown;
+using layout_widgets::isShown;
+using layout_widgets::labelText;
 
 // Records what the rows ask to play instead of asking the server.
 class WatchedReplays : public ReplayMgr {
@@ -139,9 +139,9 @@ TEST_F(ReportScreens, ResultTextByLogAndStars) {
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " with " + std::to_string(c.stars) + " stars");
         LogTableViewCell* cell = row(entry(1, "Rival", c.stars), c.defence);
-        EXPECT_EQ(getText(cell->getRoot(), "battle_result"), localizedText(c.key));
+        EXPECT_EQ(labelText(cell->getRoot(), "battle_result"), localizedText(c.key));
         for (int s = 1; s <= 3; ++s)
-            EXPECT_EQ(isWidgetShown(cell->getRoot(), "star_" + std::to_string(s)), c.stars >= s) << "star " << s;
+            EXPECT_EQ(isShown(cell->getRoot(), "star_" + std::to_string(s)), c.stars >= s) << "star " << s;
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(ReportScreens, RowTextsAndButtonNames) {
         {"share_label", localizedText("SHARE")},
     };
     for (const auto& [name, text] : labels) {
-        EXPECT_EQ(getText(cell->getRoot(), name), text) << name;
+        EXPECT_EQ(labelText(cell->getRoot(), name), text) << name;
         EXPECT_FALSE(text.empty()) << name;
     }
     ASSERT_NE(cell->getReplayButton(), nullptr);
@@ -185,9 +185,9 @@ TEST_F(ReportScreens, RowTextsAndButtonNames) {
     ASSERT_GT(MapMgr::scale, LogTableViewCell::kShareMapScale);
     ASSERT_NE(cell->getShareButton(), nullptr);
     EXPECT_EQ(cell->getShareButton()->getName(), "share_button_3");
-    EXPECT_TRUE(isWidgetShown(cell->getRoot(), "share_button"));
+    EXPECT_TRUE(isShown(cell->getRoot(), "share_button"));
     EXPECT_FALSE(cell->getRevengeButton()->isEnabled());
-    EXPECT_FALSE(isWidgetShown(cell->getRoot(), "revenge_button"));
+    EXPECT_FALSE(isShown(cell->getRoot(), "revenge_button"));
 }
 
 struct RowLookCase {
@@ -255,8 +255,8 @@ TEST_F(ReportScreens, LongNamesAreCutWithAnEllipsis) {
         e.opponentClanName = c.name;
         e.opponentClanAvatar = 4;
         LogTableViewCell* cell = row(e, true);
-        EXPECT_EQ(getText(cell->getRoot(), "user_name"), c.shown);
-        EXPECT_EQ(getText(cell->getRoot(), "clan_name"), c.shown);
+        EXPECT_EQ(labelText(cell->getRoot(), "user_name"), c.shown);
+        EXPECT_EQ(labelText(cell->getRoot(), "clan_name"), c.shown);
         EXPECT_EQ(shown_name::shortened(c.name), c.shown);
     }
 }
@@ -267,7 +267,8 @@ TEST_F(ReportScreens, ABattleTimeAheadOfTheClockReadsAsNow) {
         LogBattleData e = entry(1, "Rival", 1);
         e.battleTime = static_cast<long long>(kNow) + ahead;
         LogTableViewCell* cell = row(e, true);
-        EXPECT_EQ(getText(cell->getRoot(), "time_label"), Utility::timeToShortString(0) + localizedText("TEXT_BEFORE"));
+        EXPECT_EQ(labelText(cell->getRoot(), "time_label"),
+                  Utility::timeToShortString(0) + localizedText("TEXT_BEFORE"));
     }
 }
 
@@ -279,15 +280,15 @@ TEST_F(ReportScreens, ClanIconZeroShowsNoClan) {
     with.opponentClanName = "Wolves";
     with.opponentClanAvatar = 7;
     LogTableViewCell* a = row(without, true);
-    EXPECT_EQ(getText(a->getRoot(), "clan_name"), "");
+    EXPECT_EQ(labelText(a->getRoot(), "clan_name"), "");
     EXPECT_EQ(a->getClanIcon(), nullptr);
     LogTableViewCell* b = row(with, true);
-    EXPECT_EQ(getText(b->getRoot(), "clan_name"), "Wolves");
+    EXPECT_EQ(labelText(b->getRoot(), "clan_name"), "Wolves");
     EXPECT_NE(b->getClanIcon(), nullptr);
     // The row reused for an entry without a clan drops the old icon.
     b->setSlotData(without, true, 1);
     EXPECT_EQ(b->getClanIcon(), nullptr);
-    EXPECT_EQ(getText(b->getRoot(), "clan_name"), "");
+    EXPECT_EQ(labelText(b->getRoot(), "clan_name"), "");
 }
 
 TEST_F(ReportScreens, TroopRowSkipsTheSEntries) {
@@ -561,16 +562,16 @@ TEST_F(BeenAttacked, FiveCityAttacksShowFourRowsAndTheirTrophies) {
     EXPECT_TRUE(popup->isOpened());
     EXPECT_TRUE(popup->isCityTabShown());
     ASSERT_EQ(popup->getItems().size(), 4u);
-    EXPECT_EQ(getText(popup->getRoot(), "labelTrophy"), "+46"); // 10 + 11 + 12 + 13
-    EXPECT_TRUE(isWidgetShown(popup->getRoot(), "imageTrophy"));
-    EXPECT_FALSE(isWidgetShown(popup->getRoot(), "uranium"));
+    EXPECT_EQ(labelText(popup->getRoot(), "labelTrophy"), "+46"); // 10 + 11 + 12 + 13
+    EXPECT_TRUE(isShown(popup->getRoot(), "imageTrophy"));
+    EXPECT_FALSE(isShown(popup->getRoot(), "uranium"));
     EXPECT_EQ(popup->getCityTabPicture(), BeenAttackedGui::kSelectedTabPicture);
-    EXPECT_EQ(getText(popup->getItems()[3]->getRoot(), "labelName"), "Raider3");
-    EXPECT_EQ(getText(popup->getItems()[1]->getRoot(), "labelTime"),
+    EXPECT_EQ(labelText(popup->getItems()[3]->getRoot(), "labelName"), "Raider3");
+    EXPECT_EQ(labelText(popup->getItems()[1]->getRoot(), "labelTime"),
               Utility::timeToShortString(90) + " " + localizedText("AGO"));
     // Level 0 hides the badge, level 1 writes it.
-    EXPECT_FALSE(isWidgetShown(popup->getItems()[0]->getRoot(), "image_Exp_0"));
-    EXPECT_EQ(getText(popup->getItems()[1]->getRoot(), "labelLevel"), "1");
+    EXPECT_FALSE(isShown(popup->getItems()[0]->getRoot(), "image_Exp_0"));
+    EXPECT_EQ(labelText(popup->getItems()[1]->getRoot(), "labelLevel"), "1");
     // Rows stack downwards.
     EXPECT_GT(popup->getItems()[0]->getPosition().y, popup->getItems()[1]->getPosition().y);
 }
@@ -581,11 +582,11 @@ TEST_F(BeenAttacked, RowsCutLongNamesAndReadFutureTimesAsNowAndTheTabsHaveTexts)
         BeenAttackedItem* item = BeenAttackedItem::create();
         engine::RefPtr<BeenAttackedItem> hold(item);
         item->setInfo(3, c.name, static_cast<long>(kNow) + 500);
-        EXPECT_EQ(getText(item->getRoot(), "labelName"), c.shown);
-        EXPECT_EQ(getText(item->getRoot(), "labelTime"), Utility::timeToShortString(0) + " " + localizedText("AGO"));
+        EXPECT_EQ(labelText(item->getRoot(), "labelName"), c.shown);
+        EXPECT_EQ(labelText(item->getRoot(), "labelTime"), Utility::timeToShortString(0) + " " + localizedText("AGO"));
     }
-    EXPECT_EQ(getText(popup->getRoot(), "reportCity_label"), localizedText("REPORT_CITY"));
-    EXPECT_EQ(getText(popup->getRoot(), "reportIsland_label"), localizedText("REPORT_ISLAND"));
+    EXPECT_EQ(labelText(popup->getRoot(), "reportCity_label"), localizedText("REPORT_CITY"));
+    EXPECT_EQ(labelText(popup->getRoot(), "reportIsland_label"), localizedText("REPORT_ISLAND"));
     EXPECT_NE(localizedText("REPORT_CITY"), "REPORT_CITY");
 }
 
@@ -596,10 +597,10 @@ TEST_F(BeenAttacked, OnlyIslandAttacksOpenOnTheIslandTab) {
     popup->setListLogAttacked(&none);
     EXPECT_TRUE(popup->isOpened());
     EXPECT_FALSE(popup->isCityTabShown());
-    EXPECT_EQ(getText(popup->getRoot(), "labelTrophy"), "-11");
-    EXPECT_FALSE(isWidgetShown(popup->getRoot(), "imageTrophy"));
-    EXPECT_TRUE(isWidgetShown(popup->getRoot(), "uranium"));
-    EXPECT_EQ(getText(popup->getItems()[0]->getRoot(), "labelTime"),
+    EXPECT_EQ(labelText(popup->getRoot(), "labelTrophy"), "-11");
+    EXPECT_FALSE(isShown(popup->getRoot(), "imageTrophy"));
+    EXPECT_TRUE(isShown(popup->getRoot(), "uranium"));
+    EXPECT_EQ(labelText(popup->getItems()[0]->getRoot(), "labelTime"),
               Utility::timeToShortString(30) + " " + localizedText("AGO"));
 }
 
@@ -622,7 +623,7 @@ TEST_F(BeenAttacked, ANewPairDiscardsTheHeldOne) {
     EXPECT_TRUE(popup->hasIslandList());
     popup->setListLogAttacked(&second);
     ASSERT_EQ(popup->getItems().size(), 1u);
-    EXPECT_EQ(getText(popup->getRoot(), "labelTrophy"), "+7");
+    EXPECT_EQ(labelText(popup->getRoot(), "labelTrophy"), "+7");
 }
 
 // ---- the city's inbox button -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ShareMessageGui.h"
@@ -98,8 +99,8 @@ void LogTableViewCell::createSlot(int) {
         engine::log("LogTableViewCell: %s has no %s", kLayoutFile, kSlotName);
         root = tree;
     }
-    revengeButton = button(root, "revenge_button", "LogTableViewCell");
-    replayButton = button(root, "replay_button", "LogTableViewCell");
+    revengeButton = buttonOrPlainBox(root, "revenge_button", "LogTableViewCell");
+    replayButton = buttonOrPlainBox(root, "replay_button", "LogTableViewCell");
     if (revengeButton)
         revengeButton->addTargetWithActionForControlEvents(this, control_selector(LogTableViewCell::onRevenge),
                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
@@ -107,15 +108,15 @@ void LogTableViewCell::createSlot(int) {
         replayButton->addTargetWithActionForControlEvents(this, control_selector(LogTableViewCell::onReplay),
                                                           engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     if (MapMgr::scale > kShareMapScale) {
-        shareButton = button(root, "share_button", "LogTableViewCell");
+        shareButton = buttonOrPlainBox(root, "share_button", "LogTableViewCell");
         if (shareButton)
             shareButton->addTargetWithActionForControlEvents(this, control_selector(LogTableViewCell::onShare),
                                                              engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        showWidget(root, "share_button", true);
+        setShown(root, "share_button", true);
     } else {
-        showWidget(root, "share_button", false);
+        setShown(root, "share_button", false);
     }
-    for (auto [label, key] : kButtonTexts) setText(root, label, localizedText(key));
+    for (auto [label, key] : kButtonTexts) setLabel(root, label, localizedText(key));
     troopTable = TroopReportTableView::create();
     if (!troopTable) return;
     troopTable->retain();
@@ -136,11 +137,11 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
     if (!root) return;
     backgroundPicture = formatted(kBackgroundFormat, ((index % 2) + 2) % 2);
     setPicture(root, "background", backgroundPicture);
-    setText(root, "user_name", shown_name::shortened(entry.opponentName));
-    setText(root, "user_trophy_label", Utility::standardNumber(entry.opponentTrophies));
-    setText(root, "gold_label", Utility::standardNumber(entry.gold));
-    setText(root, "elixir_label", Utility::standardNumber(entry.elixir));
-    setText(root, "dElixir_label", Utility::standardNumber(entry.darkElixir));
+    setLabel(root, "user_name", shown_name::shortened(entry.opponentName));
+    setLabel(root, "user_trophy_label", Utility::standardNumber(entry.opponentTrophies));
+    setLabel(root, "gold_label", Utility::standardNumber(entry.gold));
+    setLabel(root, "elixir_label", Utility::standardNumber(entry.elixir));
+    setLabel(root, "dElixir_label", Utility::standardNumber(entry.darkElixir));
 
     if (CustomExt::UIWidget* holder = find(root, "clan_panel")) {
         holder->getRenderer()->removeChildByTag(kClanIconTag, true);
@@ -154,21 +155,21 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
             }
         }
     }
-    setText(root, "clan_name",
-            entry.opponentClanAvatar >= 1 ? shown_name::shortened(entry.opponentClanName) : std::string());
+    setLabel(root, "clan_name",
+             entry.opponentClanAvatar >= 1 ? shown_name::shortened(entry.opponentClanName) : std::string());
 
-    setText(root, "time_label",
-            Utility::timeToShortString(secondsAgo(Utility::getCurTime(), entry.battleTime)) +
-                localizedText("TEXT_BEFORE"));
+    setLabel(root, "time_label",
+             Utility::timeToShortString(secondsAgo(Utility::getCurTime(), entry.battleTime)) +
+                 localizedText("TEXT_BEFORE"));
     if (revengeButton) {
         revengeButton->setEnabled(entry.canRevenge);
         revengeButton->setVisible(entry.canRevenge);
     }
-    showWidget(root, "revenge_button", entry.canRevenge);
-    for (int i = 1; i <= kStars; ++i) showWidget(root, "star_" + std::to_string(i), entry.stars >= i);
-    setText(root, "destroy_percent_label", std::to_string(entry.percentage) + "%");
-    setText(root, "trophy_add_label", std::to_string(entry.trophies));
-    setText(root, "battle_result", localizedText(resultKey(defenceLog, entry.stars)));
+    setShown(root, "revenge_button", entry.canRevenge);
+    for (int i = 1; i <= kStars; ++i) setShown(root, "star_" + std::to_string(i), entry.stars >= i);
+    setLabel(root, "destroy_percent_label", std::to_string(entry.percentage) + "%");
+    setLabel(root, "trophy_add_label", std::to_string(entry.trophies));
+    setLabel(root, "battle_result", localizedText(resultKey(defenceLog, entry.stars)));
 
     const std::string row = std::to_string(index);
     if (replayButton) replayButton->setName("replay_button_" + row);

@@ -72,10 +72,7 @@ void GuiReplayEnd::showLoot(CustomExt::UIWidget* attack) {
         std::string text = Utility::standardNumber(taken[i]);
         const double percent = battle ? battle->resultBonus[i] : 0;
         // Only shown: the bonus was paid when the battle was fought.
-        if (percent > 0) {
-            const int bonus = clampToInt(std::trunc(static_cast<double>(taken[i]) * percent / 100.0));
-            text += " + " + Utility::standardNumber(bonus);
-        }
+        if (percent > 0) text += " + " + Utility::standardNumber(BattleScreenParts::lootBonus(taken[i], percent));
         setLabel(attack, kLootLabels[i], text);
     }
 }

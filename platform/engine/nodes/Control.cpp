@@ -19,6 +19,12 @@ Control* Control::create() {
 
 Control::~Control() {
     if (sharedWith_) sharedWith_->release();
+    if (sharedTouch_) sharedTouch_->release();
+}
+
+void Control::onExit() {
+    if (sharedWith_) shareTouchEnded(sharedTouch_, true);
+    Layer::onExit();
 }
 
 bool Control::init() {
@@ -115,10 +121,7 @@ ScrollView* Control::enclosingScrollView() const {
 }
 
 void Control::shareTouchBegan(Touch* touch) {
-    if (sharedWith_) {
-        sharedWith_->release();
-        sharedWith_ = nullptr;
-    }
+    if (sharedWith_) shareTouchEnded(sharedTouch_, true);
     ScrollView* view = enclosingScrollView();
     if (!view || !view->isTouchEnabled()) return;
     // A view asked before this control already has the touch from the dispatcher.
@@ -132,6 +135,8 @@ void Control::shareTouchBegan(Touch* touch) {
     sharedWith_ = view;
     view->retain();
     forwarded_ = true;
+    touch->retain();
+    sharedTouch_ = touch;
 }
 
 void Control::shareTouchMoved(Touch* touch) {
@@ -142,13 +147,15 @@ void Control::shareTouchEnded(Touch* touch, bool cancelled) {
     ScrollView* view = sharedWith_;
     if (!view) return;
     sharedWith_ = nullptr;
-    if (forwarded_) {
+    if (forwarded_ && touch) {
         if (cancelled)
             view->ccTouchCancelled(touch, nullptr);
         else
             view->ccTouchEnded(touch, nullptr);
     }
     forwarded_ = false;
+    if (sharedTouch_) sharedTouch_->release();
+    sharedTouch_ = nullptr;
     view->release();
 }
 

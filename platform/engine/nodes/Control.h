@@ -66,6 +66,8 @@ public:
     virtual void needsLayout() {}
 
     void registerWithTouchDispatcher() override;
+    // Leaving the stage mid-touch hands the scroll view a cancel, so it holds no dead touch.
+    void onExit() override;
     void setDefaultTouchPriority(int priority) { defaultTouchPriority_ = priority; }
     int getDefaultTouchPriority() const { return defaultTouchPriority_; }
 
@@ -92,8 +94,9 @@ protected:
     std::vector<Invocation> invocations_;
     // The scroll view given this control's touch (kept until the touch ends).
     ScrollView* sharedWith_ = nullptr;
-    // Whether this control passes the touch's phases on (the dispatcher does not).
+    // Whether this control passes the touch's phases on (the dispatcher does not), and that touch.
     bool forwarded_ = false;
+    Touch* sharedTouch_ = nullptr;
     unsigned state_ = CONTROL_STATE_NORMAL;
     bool enabled_ = true;
     bool selected_ = false;

@@ -214,4 +214,26 @@ TEST_F(TableViewTest, RowButtonsAnswerOnlyInsideTheWindowAndNotToADrag) {
     }
 }
 
+TEST_F(TableViewTest, AButtonTakenAwayMidDragLeavesTheListFreeForTheNextTouch) {
+    ButtonRows rows;
+    TableView* t = TableView::create(&rows, Size(100, 100));
+    t->setDelegate(&rows);
+    t->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    scene->addChild(t);
+    t->reloadData();
+    auto* f = down(50, 80);
+    move(f, 50, 90);
+    ASSERT_EQ(t->getTouches().size(), 1u);
+    t->cellAtIndex(0)->getChildByTag(ButtonRows::kButtonTag)->removeFromParent();
+    up(f, 50, 90);
+    EXPECT_TRUE(t->getTouches().empty()) << "no touch of the gone button is left behind";
+    // The next drag scrolls as one finger, not as the second of a pinch.
+    const float before = t->getContentOffset().y;
+    auto* g = down(50, 40, 1);
+    move(g, 50, 60);
+    up(g, 50, 60);
+    EXPECT_NE(t->getContentOffset().y, before);
+    t->removeFromParentAndCleanup(true);
+}
+
 } // namespace

@@ -358,7 +358,9 @@ def replay_layouts():
                                                                           "label_DarkElixir", 14, 14)),
                       ]),
             ]),
-            panel("panel_troop", cx - 520, 40, 1040, 180),
+            # Three rows of slots (the first centred in the panel, the others below it) stay
+            # on the screen and under the name panels.
+            panel("panel_troop", cx - 520, 10, 1040, 360),
         ]),
     ])
     return {
@@ -397,8 +399,9 @@ def report_layouts():
             image("star_1", "history_gui/star.png", 370, 50),
             image("star_2", "history_gui/star.png", 410, 50),
             image("star_3", "history_gui/star.png", 450, 50),
-            panel("clan_panel", 20, 20, 40, 40),
-            label("clan_name", "", 70, 40, 16, anchor=(0, 0.5)),
+            # The clan beside the result, clear of the troop table along the bottom.
+            panel("clan_panel", 480, 75, 40, 40),
+            label("clan_name", "", 528, 95, 16, anchor=(0, 0.5)),
             scroll("troop__scrollview", 20, 5, 330, 60, 330, 60, 2),
             pressable("revenge_button", 740, 90, children=[label("revenge_label", "", 0, 0, 14)]),
             pressable("replay_button", 740, 50, children=[label("replay_label", "", 0, 0, 14)]),
@@ -407,8 +410,8 @@ def report_layouts():
     ])
     attacked = panel("root", 0, 0, w, h, [
         image("bgImage", "been_attacked/bg.png", w / 2, h / 2, children=[
-            pressable("reportCity", -120, 200),
-            pressable("reportIsland", 120, 200),
+            pressable("reportCity", -120, 200, children=[label("reportCity_label", "", 0, 0, 18)]),
+            pressable("reportIsland", 120, 200, children=[label("reportIsland_label", "", 0, 0, 18)]),
             image("imageTrophy", "history_gui/trophy.png", -60, -200),
             image("uranium", "history_gui/uranium.png", -60, -200, visible=False),
             label("labelTrophy", "0", 0, -200, 22),

@@ -1,6 +1,7 @@
 #include "engine/nodes/Control.h"
 
 #include "engine/base/Director.h"
+#include "engine/nodes/ScrollView.h"
 
 #include <algorithm>
 
@@ -16,7 +17,15 @@ Control* Control::create() {
     return nullptr;
 }
 
-Control::~Control() = default;
+Control::~Control() {
+    if (sharedWith_) sharedWith_->release();
+    if (sharedTouch_) sharedTouch_->release();
+}
+
+void Control::onExit() {
+    if (sharedWith_) shareTouchEnded(sharedTouch_, true);
+    Layer::onExit();
+}
 
 bool Control::init() {
     if (!Layer::init()) return false;
@@ -93,7 +102,66 @@ Vec2 Control::getTouchLocation(Touch* touch) { return convertToNodeSpace(touch->
 bool Control::isTouchInside(Touch* touch) {
     if (!touch) return false;
     Vec2 p = parent_ ? parent_->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-    return boundingBox().containsPoint(p);
+    return boundingBox().containsPoint(p) && isTouchInClippingWindows(touch);
+}
+
+bool Control::isTouchInClippingWindows(const Touch* touch) const {
+    for (const Node* p = parent_; p; p = p->getParent()) {
+        const auto* view = dynamic_cast<const ScrollView*>(p);
+        if (view && view->isClippingToBounds() && !view->getViewRect().containsPoint(touch->getLocation()))
+            return false;
+    }
+    return true;
+}
+
+ScrollView* Control::enclosingScrollView() const {
+    for (Node* p = parent_; p; p = p->getParent())
+        if (auto* view = dynamic_cast<ScrollView*>(p)) return view;
+    return nullptr;
+}
+
+void Control::shareTouchBegan(Touch* touch) {
+    if (sharedWith_) shareTouchEnded(sharedTouch_, true);
+    ScrollView* view = enclosingScrollView();
+    if (!view || !view->isTouchEnabled()) return;
+    // A view asked before this control already has the touch from the dispatcher.
+    const auto& held = view->getTouches();
+    if (std::find(held.begin(), held.end(), touch) != held.end()) {
+        sharedWith_ = view;
+        view->retain();
+        return;
+    }
+    if (!view->ccTouchBegan(touch, nullptr)) return;
+    sharedWith_ = view;
+    view->retain();
+    forwarded_ = true;
+    touch->retain();
+    sharedTouch_ = touch;
+}
+
+void Control::shareTouchMoved(Touch* touch) {
+    if (sharedWith_ && forwarded_) sharedWith_->ccTouchMoved(touch, nullptr);
+}
+
+void Control::shareTouchEnded(Touch* touch, bool cancelled) {
+    ScrollView* view = sharedWith_;
+    if (!view) return;
+    sharedWith_ = nullptr;
+    if (forwarded_ && touch) {
+        if (cancelled)
+            view->ccTouchCancelled(touch, nullptr);
+        else
+            view->ccTouchEnded(touch, nullptr);
+    }
+    forwarded_ = false;
+    if (sharedTouch_) sharedTouch_->release();
+    sharedTouch_ = nullptr;
+    view->release();
+}
+
+bool Control::isDraggedByScrollView(const Touch* touch) const {
+    if (!sharedWith_ || !sharedWith_->isTouchMoved()) return false;
+    return touch->getLocation().distance(touch->getStartLocation()) > kDragSlop;
 }
 
 bool Control::hasVisibleParents() const {

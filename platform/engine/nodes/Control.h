@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ScrollView;
+
 enum ControlState : unsigned {
     CONTROL_STATE_NORMAL = 1,
     CONTROL_STATE_HIGHLIGHTED = 2,
@@ -51,14 +53,21 @@ public:
     // Pairs registered for one event.
     size_t countTargetsForControlEvent(unsigned event) const;
 
-    // The touch in the parent's space within the bounding box.
+    // The touch in the parent's space within the bounding box, and within the window of every
+    // clipping scroll view around the control (what is scrolled out of sight cannot be tapped).
     virtual bool isTouchInside(Touch* touch);
+    // Within the window of every clipping scroll view the control sits in.
+    bool isTouchInClippingWindows(const Touch* touch) const;
+    // The nearest scroll view the control sits in, or null.
+    ScrollView* enclosingScrollView() const;
     virtual Vec2 getTouchLocation(Touch* touch);
     // No ancestor is invisible.
     virtual bool hasVisibleParents() const;
     virtual void needsLayout() {}
 
     void registerWithTouchDispatcher() override;
+    // Leaving the stage mid-touch hands the scroll view a cancel, so it holds no dead touch.
+    void onExit() override;
     void setDefaultTouchPriority(int priority) { defaultTouchPriority_ = priority; }
     int getDefaultTouchPriority() const { return defaultTouchPriority_; }
 
@@ -71,7 +80,23 @@ protected:
         SEL_ControlHandler action;
         unsigned event;
     };
+    // A pressed control shares its touch with the scroll view around it, which would not hear of
+    // it otherwise (the control swallows it). Once the view made a drag of it the press is over.
+    void shareTouchBegan(Touch* touch);
+    void shareTouchMoved(Touch* touch);
+    void shareTouchEnded(Touch* touch, bool cancelled);
+    // The touch moved farther than a tap's slop and the scroll view around scrolled with it.
+    bool isDraggedByScrollView(const Touch* touch) const;
+
+    // A finger that moved less than this many points has not started a drag.
+    static constexpr float kDragSlop = 6.f;
+
     std::vector<Invocation> invocations_;
+    // The scroll view given this control's touch (kept until the touch ends).
+    ScrollView* sharedWith_ = nullptr;
+    // Whether this control passes the touch's phases on (the dispatcher does not), and that touch.
+    bool forwarded_ = false;
+    Touch* sharedTouch_ = nullptr;
     unsigned state_ = CONTROL_STATE_NORMAL;
     bool enabled_ = true;
     bool selected_ = false;

@@ -13,6 +13,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Replay/GuiReplayBottomRight.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
 #include "Game/GUIs/Replay/GuiReplayTopLeft.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,8 @@ TEST_F(ReplayPanelsTest, TheSpeedButtonAlternatesBetweenOneAndTwoAndItsLabelFoll
     ASSERT_NE(panel->getRoot(), nullptr);
     EXPECT_EQ(panel->getLabelText("lblSpeed"), "1X");
     EXPECT_FALSE(panel->isWidgetShown("buttonPlayAgain"));
+    EXPECT_EQ(panel->getLabelText("L_PLAY_AGAIN"), localizedText("L_PLAY_AGAIN"));
+    EXPECT_NE(localizedText("L_PLAY_AGAIN"), "L_PLAY_AGAIN");
     // The sample pack has no speed picture: the host taps the plain box in its place.
     EXPECT_TRUE(log->contains("button btnNextSpeed has no picture"));
     const std::vector<std::pair<int, const char*>> taps = {{2, "2X"}, {1, "1X"}, {2, "2X"}, {1, "1X"}};
@@ -209,6 +213,30 @@ TEST_F(ReplayPanelsTest, BothSidesShowTheirNamesAndAClanOnlyWithAnIcon) {
         if (engine::Node* badge = attacker->getClanBadge()) {
             EXPECT_FLOAT_EQ(badge->getScale(), 0.8f);
         }
+    }
+}
+
+TEST_F(ReplayPanelsTest, LongNamesAreCutOnEveryPanel) {
+    const std::string longName = "AVeryLongPlayerNameFromTheServer";
+    const std::string cut = shown_name::shortened(longName);
+    ASSERT_EQ(cut, "AVeryLongPlayer\xE2\x80\xA6");
+    replays->setReplayNames(longName, longName);
+    battle->attackerClanIcon = 4;
+    battle->attackerClanName = longName;
+    battle->defenderClanIcon = 5;
+    battle->defenderClanName = longName;
+    GuiReplayTopRight* attacker = onScreen(GuiReplayTopRight::create());
+    GuiReplayTopLeft* defender = onScreen(GuiReplayTopLeft::create());
+    GuiReplayEnd* end = onScreen(GuiReplayEnd::create());
+    attacker->initGui();
+    defender->initGui();
+    end->initGUI();
+    for (const char* label : {"label_Name", "clanname"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(attacker->getLabelText(label), cut);
+        EXPECT_EQ(defender->getLabelText(label), cut);
+        EXPECT_EQ(end->getLabelText("panel_attack", label), cut);
+        EXPECT_EQ(end->getLabelText("panel_defense", label), cut);
     }
 }
 
@@ -337,6 +365,17 @@ TEST_F(ReplayPanelsTest, UsedTroopsFillRowsOfTwelveCentredForEleven) {
             const float y = panel.height / 2 - (h + 3) * static_cast<float>(i / 12);
             EXPECT_FLOAT_EQ(slot->getPositionX(), x);
             EXPECT_FLOAT_EQ(slot->getPositionY(), y);
+        }
+        // Every slot stands on the screen, under the two players' panels.
+        const float under = std::min(end->getWidget("", "panel_attack")->convertToWorldSpace(engine::Vec2()).y,
+                                     end->getWidget("", "panel_defense")->convertToWorldSpace(engine::Vec2()).y);
+        for (BattleTroopItem* slot : items) {
+            const engine::Vec2 low =
+                troops->convertToWorldSpace(engine::Vec2(slot->getPositionX(), slot->getPositionY() - h / 2));
+            const engine::Vec2 high =
+                troops->convertToWorldSpace(engine::Vec2(slot->getPositionX(), slot->getPositionY() + h / 2));
+            EXPECT_GE(low.y, 0) << slot->getCode();
+            EXPECT_LE(high.y, under) << slot->getCode();
         }
         if (c.slots == 13) {
             // The thirteenth starts the second row under the first.

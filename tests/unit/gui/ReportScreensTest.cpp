@@ -16,6 +16,7 @@
 #include "Game/GUIs/Clan/ShareMessageGui.h"
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Mail/MessageBoxGUI.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
@@ -38,8 +39,8 @@
 
 namespace {
 
-using report_widgets::getText;
-using report_widgets::isWidgetShown;
+using layout_widgets::isShown;
+using layout_widgets::labelText;
 
 // Records what the rows ask to play instead of asking the server.
 class WatchedReplays : public ReplayMgr {
@@ -138,24 +139,44 @@ TEST_F(ReportScreens, ResultTextByLogAndStars) {
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " with " + std::to_string(c.stars) + " stars");
         LogTableViewCell* cell = row(entry(1, "Rival", c.stars), c.defence);
-        EXPECT_EQ(getText(cell->getRoot(), "battle_result"), localizedText(c.key));
+        EXPECT_EQ(labelText(cell->getRoot(), "battle_result"), localizedText(c.key));
         for (int s = 1; s <= 3; ++s)
-            EXPECT_EQ(isWidgetShown(cell->getRoot(), "star_" + std::to_string(s)), c.stars >= s) << "star " << s;
+            EXPECT_EQ(isShown(cell->getRoot(), "star_" + std::to_string(s)), c.stars >= s) << "star " << s;
     }
 }
 
 TEST_F(ReportScreens, RowTextsAndButtonNames) {
     LogBattleData e = entry(5, "Rival", 2);
     e.gold = 12345;
+    e.elixir = 23456;
+    e.darkElixir = 345;
+    e.opponentTrophies = 1789;
     e.percentage = 67;
     e.trophies = -12;
     e.canRevenge = false;
+    e.opponentClanName = "Wolves";
+    e.opponentClanAvatar = 7;
     LogTableViewCell* cell = row(e, true, 3);
-    EXPECT_EQ(getText(cell->getRoot(), "user_name"), "Rival");
-    EXPECT_EQ(getText(cell->getRoot(), "gold_label"), Utility::standardNumber(12345));
-    EXPECT_EQ(getText(cell->getRoot(), "destroy_percent_label"), "67%");
-    EXPECT_EQ(getText(cell->getRoot(), "trophy_add_label"), "-12");
-    EXPECT_EQ(getText(cell->getRoot(), "time_label"), Utility::timeToShortString(90) + localizedText("TEXT_BEFORE"));
+    // Every label of the row, each with a value no other label shows.
+    const std::pair<const char*, std::string> labels[] = {
+        {"user_name", "Rival"},
+        {"user_trophy_label", Utility::standardNumber(1789)},
+        {"gold_label", Utility::standardNumber(12345)},
+        {"elixir_label", Utility::standardNumber(23456)},
+        {"dElixir_label", Utility::standardNumber(345)},
+        {"destroy_percent_label", "67%"},
+        {"trophy_add_label", "-12"},
+        {"time_label", Utility::timeToShortString(90) + localizedText("TEXT_BEFORE")},
+        {"clan_name", "Wolves"},
+        {"battle_result", localizedText("DEF_FAIL")},
+        {"revenge_label", localizedText("REVENGE")},
+        {"replay_label", localizedText("REPLAY")},
+        {"share_label", localizedText("SHARE")},
+    };
+    for (const auto& [name, text] : labels) {
+        EXPECT_EQ(labelText(cell->getRoot(), name), text) << name;
+        EXPECT_FALSE(text.empty()) << name;
+    }
     ASSERT_NE(cell->getReplayButton(), nullptr);
     ASSERT_NE(cell->getRevengeButton(), nullptr);
     EXPECT_EQ(cell->getReplayButton()->getName(), "replay_button_3");
@@ -164,9 +185,91 @@ TEST_F(ReportScreens, RowTextsAndButtonNames) {
     ASSERT_GT(MapMgr::scale, LogTableViewCell::kShareMapScale);
     ASSERT_NE(cell->getShareButton(), nullptr);
     EXPECT_EQ(cell->getShareButton()->getName(), "share_button_3");
-    EXPECT_TRUE(isWidgetShown(cell->getRoot(), "share_button"));
+    EXPECT_TRUE(isShown(cell->getRoot(), "share_button"));
     EXPECT_FALSE(cell->getRevengeButton()->isEnabled());
-    EXPECT_FALSE(isWidgetShown(cell->getRoot(), "revenge_button"));
+    EXPECT_FALSE(isShown(cell->getRoot(), "revenge_button"));
+}
+
+struct RowLookCase {
+    const char* what;
+    bool defence;
+    int index;
+    int opponentIcon, ownIcon;
+    const char* background;
+    int troopIcon;
+};
+
+TEST_F(ReportScreens, RowBackgroundsAlternateAndTheTroopTableGetsTheRightClan) {
+    const RowLookCase cases[] = {
+        {"defence log, first row: the opponent's clan", true, 0, 7, 3, "history_gui/slot0.png", 7},
+        {"defence log, second row", true, 1, 7, 3, "history_gui/slot1.png", 7},
+        {"attack log, third row: my own clan", false, 2, 7, 3, "history_gui/slot0.png", 3},
+        {"attack log, fourth row", false, 3, 7, 3, "history_gui/slot1.png", 3},
+        {"defence log, opponent without a clan: at least 1", true, 4, 0, 3, "history_gui/slot0.png", 1},
+        {"attack log, me without a clan: at least 1", false, 5, 7, 0, "history_gui/slot1.png", 1},
+    };
+    for (const RowLookCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->myInfo.clan.avatar = c.ownIcon;
+        LogBattleData e = entry(1, "Rival", 1);
+        e.opponentClanAvatar = c.opponentIcon;
+        e.troops = {{"ARM_1", 5, 1}, {"Clan", 4, 1}, {"SPE_1", 2, 3}};
+        LogTableViewCell* cell = row(e, c.defence, c.index);
+        EXPECT_EQ(cell->getBackgroundPicture(), c.background);
+        TroopReportTableView* troops = cell->getTroopTable();
+        ASSERT_NE(troops, nullptr);
+        EXPECT_EQ(troops->getClanIcon(), c.troopIcon);
+        ASSERT_EQ(troops->getTroops().size(), 3u);
+    }
+}
+
+struct LongNameCase {
+    const char* what;
+    std::string name;
+    std::string shown;
+};
+
+const LongNameCase kLongNames[] = {
+    {"a name that fits", "Rival", "Rival"},
+    {"exactly the limit", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+    {"one past the limit", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO\xE2\x80\xA6"},
+    {"a very long name", std::string(300, 'x'), std::string(15, 'x') + "\xE2\x80\xA6"},
+    // Thai letters are three bytes each: the cut falls between letters, never inside one.
+    {"three-byte letters",
+     "\xE0\xB8\x81\xE0\xB8\x82\xE0\xB8\x83\xE0\xB8\x84\xE0\xB8\x85\xE0\xB8\x86"
+     "\xE0\xB8\x87\xE0\xB8\x88\xE0\xB8\x89\xE0\xB8\x8A\xE0\xB8\x8B\xE0\xB8\x8C"
+     "\xE0\xB8\x8D\xE0\xB8\x8E\xE0\xB8\x8F\xE0\xB8\x90\xE0\xB8\x91",
+     "\xE0\xB8\x81\xE0\xB8\x82\xE0\xB8\x83\xE0\xB8\x84\xE0\xB8\x85\xE0\xB8\x86\xE0\xB8\x87"
+     "\xE0\xB8\x88\xE0\xB8\x89\xE0\xB8\x8A\xE0\xB8\x8B\xE0\xB8\x8C\xE0\xB8\x8D\xE0\xB8\x8E"
+     "\xE0\xB8\x8F\xE2\x80\xA6"},
+    // A four-byte character across the cut stays whole.
+    {"four-byte characters", std::string(14, 'a') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+     std::string(14, 'a') + "\xF0\x9F\x98\x80\xE2\x80\xA6"},
+    {"a broken sequence counts byte by byte", std::string(20, '\xE0'), std::string(15, '\xE0') + "\xE2\x80\xA6"},
+};
+
+TEST_F(ReportScreens, LongNamesAreCutWithAnEllipsis) {
+    for (const LongNameCase& c : kLongNames) {
+        SCOPED_TRACE(c.what);
+        LogBattleData e = entry(1, c.name, 1);
+        e.opponentClanName = c.name;
+        e.opponentClanAvatar = 4;
+        LogTableViewCell* cell = row(e, true);
+        EXPECT_EQ(labelText(cell->getRoot(), "user_name"), c.shown);
+        EXPECT_EQ(labelText(cell->getRoot(), "clan_name"), c.shown);
+        EXPECT_EQ(shown_name::shortened(c.name), c.shown);
+    }
+}
+
+TEST_F(ReportScreens, ABattleTimeAheadOfTheClockReadsAsNow) {
+    for (long long ahead : {1LL, 3600LL, 2000000000LL}) {
+        SCOPED_TRACE(ahead);
+        LogBattleData e = entry(1, "Rival", 1);
+        e.battleTime = static_cast<long long>(kNow) + ahead;
+        LogTableViewCell* cell = row(e, true);
+        EXPECT_EQ(labelText(cell->getRoot(), "time_label"),
+                  Utility::timeToShortString(0) + localizedText("TEXT_BEFORE"));
+    }
 }
 
 TEST_F(ReportScreens, ClanIconZeroShowsNoClan) {
@@ -177,15 +280,15 @@ TEST_F(ReportScreens, ClanIconZeroShowsNoClan) {
     with.opponentClanName = "Wolves";
     with.opponentClanAvatar = 7;
     LogTableViewCell* a = row(without, true);
-    EXPECT_EQ(getText(a->getRoot(), "clan_name"), "");
+    EXPECT_EQ(labelText(a->getRoot(), "clan_name"), "");
     EXPECT_EQ(a->getClanIcon(), nullptr);
     LogTableViewCell* b = row(with, true);
-    EXPECT_EQ(getText(b->getRoot(), "clan_name"), "Wolves");
+    EXPECT_EQ(labelText(b->getRoot(), "clan_name"), "Wolves");
     EXPECT_NE(b->getClanIcon(), nullptr);
     // The row reused for an entry without a clan drops the old icon.
     b->setSlotData(without, true, 1);
     EXPECT_EQ(b->getClanIcon(), nullptr);
-    EXPECT_EQ(getText(b->getRoot(), "clan_name"), "");
+    EXPECT_EQ(labelText(b->getRoot(), "clan_name"), "");
 }
 
 TEST_F(ReportScreens, TroopRowSkipsTheSEntries) {
@@ -268,8 +371,14 @@ TEST_F(ReportScreens, RevengeAsksUnderShieldNeedsAnArmyOtherwiseSends) {
         EXPECT_EQ(sent(9013), c.sentAtOnce);
         EXPECT_EQ(CustomDialog::isShowing(), c.asks);
         if (c.asks && CustomDialog::getCurInstance()) {
-            EXPECT_EQ(CustomDialog::getCurInstance()->getText(), localizedText("NOTIFY_SHIELD_MSG"));
-            cell->acceptCallBack();
+            CustomDialog* box = CustomDialog::getCurInstance();
+            EXPECT_EQ(box->getText(), localizedText("NOTIFY_SHIELD_MSG"));
+            EXPECT_EQ(box->getCloseCallBack(), nullptr) << "the box holds no pointer to the row";
+            ASSERT_NE(box->getAcceptCallFunc(), nullptr);
+            // The list reloads under the open box: the row is gone before the accept.
+            kept.clear();
+            box->accept(nullptr, 0);
+            runFor(1.0);
             EXPECT_EQ(sent(9013), 1) << "accepting the warning sends";
         }
         const std::vector<std::string> shown = notices();
@@ -453,18 +562,32 @@ TEST_F(BeenAttacked, FiveCityAttacksShowFourRowsAndTheirTrophies) {
     EXPECT_TRUE(popup->isOpened());
     EXPECT_TRUE(popup->isCityTabShown());
     ASSERT_EQ(popup->getItems().size(), 4u);
-    EXPECT_EQ(getText(popup->getRoot(), "labelTrophy"), "+46"); // 10 + 11 + 12 + 13
-    EXPECT_TRUE(isWidgetShown(popup->getRoot(), "imageTrophy"));
-    EXPECT_FALSE(isWidgetShown(popup->getRoot(), "uranium"));
+    EXPECT_EQ(labelText(popup->getRoot(), "labelTrophy"), "+46"); // 10 + 11 + 12 + 13
+    EXPECT_TRUE(isShown(popup->getRoot(), "imageTrophy"));
+    EXPECT_FALSE(isShown(popup->getRoot(), "uranium"));
     EXPECT_EQ(popup->getCityTabPicture(), BeenAttackedGui::kSelectedTabPicture);
-    EXPECT_EQ(getText(popup->getItems()[3]->getRoot(), "labelName"), "Raider3");
-    EXPECT_EQ(getText(popup->getItems()[1]->getRoot(), "labelTime"),
+    EXPECT_EQ(labelText(popup->getItems()[3]->getRoot(), "labelName"), "Raider3");
+    EXPECT_EQ(labelText(popup->getItems()[1]->getRoot(), "labelTime"),
               Utility::timeToShortString(90) + " " + localizedText("AGO"));
     // Level 0 hides the badge, level 1 writes it.
-    EXPECT_FALSE(isWidgetShown(popup->getItems()[0]->getRoot(), "image_Exp_0"));
-    EXPECT_EQ(getText(popup->getItems()[1]->getRoot(), "labelLevel"), "1");
+    EXPECT_FALSE(isShown(popup->getItems()[0]->getRoot(), "image_Exp_0"));
+    EXPECT_EQ(labelText(popup->getItems()[1]->getRoot(), "labelLevel"), "1");
     // Rows stack downwards.
     EXPECT_GT(popup->getItems()[0]->getPosition().y, popup->getItems()[1]->getPosition().y);
+}
+
+TEST_F(BeenAttacked, RowsCutLongNamesAndReadFutureTimesAsNowAndTheTabsHaveTexts) {
+    for (const LongNameCase& c : kLongNames) {
+        SCOPED_TRACE(c.what);
+        BeenAttackedItem* item = BeenAttackedItem::create();
+        engine::RefPtr<BeenAttackedItem> hold(item);
+        item->setInfo(3, c.name, static_cast<long>(kNow) + 500);
+        EXPECT_EQ(labelText(item->getRoot(), "labelName"), c.shown);
+        EXPECT_EQ(labelText(item->getRoot(), "labelTime"), Utility::timeToShortString(0) + " " + localizedText("AGO"));
+    }
+    EXPECT_EQ(labelText(popup->getRoot(), "reportCity_label"), localizedText("REPORT_CITY"));
+    EXPECT_EQ(labelText(popup->getRoot(), "reportIsland_label"), localizedText("REPORT_ISLAND"));
+    EXPECT_NE(localizedText("REPORT_CITY"), "REPORT_CITY");
 }
 
 TEST_F(BeenAttacked, OnlyIslandAttacksOpenOnTheIslandTab) {
@@ -474,10 +597,10 @@ TEST_F(BeenAttacked, OnlyIslandAttacksOpenOnTheIslandTab) {
     popup->setListLogAttacked(&none);
     EXPECT_TRUE(popup->isOpened());
     EXPECT_FALSE(popup->isCityTabShown());
-    EXPECT_EQ(getText(popup->getRoot(), "labelTrophy"), "-11");
-    EXPECT_FALSE(isWidgetShown(popup->getRoot(), "imageTrophy"));
-    EXPECT_TRUE(isWidgetShown(popup->getRoot(), "uranium"));
-    EXPECT_EQ(getText(popup->getItems()[0]->getRoot(), "labelTime"),
+    EXPECT_EQ(labelText(popup->getRoot(), "labelTrophy"), "-11");
+    EXPECT_FALSE(isShown(popup->getRoot(), "imageTrophy"));
+    EXPECT_TRUE(isShown(popup->getRoot(), "uranium"));
+    EXPECT_EQ(labelText(popup->getItems()[0]->getRoot(), "labelTime"),
               Utility::timeToShortString(30) + " " + localizedText("AGO"));
 }
 
@@ -500,7 +623,7 @@ TEST_F(BeenAttacked, ANewPairDiscardsTheHeldOne) {
     EXPECT_TRUE(popup->hasIslandList());
     popup->setListLogAttacked(&second);
     ASSERT_EQ(popup->getItems().size(), 1u);
-    EXPECT_EQ(getText(popup->getRoot(), "labelTrophy"), "+7");
+    EXPECT_EQ(labelText(popup->getRoot(), "labelTrophy"), "+7");
 }
 
 // ---- the city's inbox button -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "LayoutStage.h"
 
+#include "Engine/GUI/framework/control/Button.h"
 #include "engine/nodes/TableView.h"
 
 #include <string>
@@ -149,6 +150,90 @@ TEST_F(TableViewTest, ATapWithoutMovingTouchesTheCell) {
         EXPECT_EQ(source.touched, c.touched);
         t->removeFromParent();
     }
+}
+
+// Cells as above, each with a 40 x 20 button in its middle; records which row's button fired what.
+class ButtonRows : public Source, public engine::Ref {
+public:
+    std::vector<std::pair<int, int>> fired; // (row, control event)
+    TableViewCell* tableCellAtIndex(TableView* table, int idx) override {
+        TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = TableViewCell::create();
+            fr::Button* b = fr::Button::create(engine::Sprite::createWithSpriteFrameName("row_button.png"));
+            b->setPosition(Vec2(50, 20));
+            b->addTargetWithActionForControlEvents(this, static_cast<engine::SEL_ControlHandler>(&ButtonRows::on),
+                                                   1 | 32 | 64 | 128);
+            cell->addChild(b, 0, kButtonTag);
+        }
+        cell->setIdx(idx);
+        return cell;
+    }
+    void on(engine::Ref* sender, unsigned event) {
+        auto* cell = static_cast<engine::Node*>(sender)->getParent();
+        fired.emplace_back(static_cast<TableViewCell*>(cell)->getIdx(), static_cast<int>(event));
+    }
+    static constexpr int kButtonTag = 7;
+};
+
+struct RowButtonCase {
+    const char* what;
+    std::vector<Vec2> path; // down, moves, up
+    std::vector<std::pair<int, int>> fired;
+    bool scrolled;
+};
+
+TEST_F(TableViewTest, RowButtonsAnswerOnlyInsideTheWindowAndNotToADrag) {
+    // The window is (0, 0) to (100, 100); row 0's button spans y 70..90, row 2's -10..10: its
+    // lower half is scrolled out of sight.
+    const RowButtonCase cases[] = {
+        {"a tap on a shown button", {{50, 80}, {50, 80}}, {{0, 1}, {0, 32}}, false},
+        {"a tap on the visible half of a clipped button", {{50, 5}, {50, 5}}, {{2, 1}, {2, 32}}, false},
+        {"a tap on the hidden half of a clipped button", {{50, -5}, {50, -5}}, {}, false},
+        {"a finger that trembles a little still taps", {{50, 80}, {52, 83}, {52, 83}}, {{0, 1}, {0, 32}}, true},
+        {"a drag that scrolls and ends on the button",
+         {{50, 80}, {50, 90}, {50, 95}, {50, 95}},
+         {{0, 1}, {0, 128}},
+         true},
+    };
+    for (const RowButtonCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ButtonRows rows;
+        TableView* t = TableView::create(&rows, Size(100, 100));
+        t->setDelegate(&rows);
+        t->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+        scene->addChild(t);
+        t->reloadData();
+        const float start = t->getContentOffset().y;
+        auto* f = down(c.path.front().x, c.path.front().y);
+        for (size_t i = 1; i + 1 < c.path.size(); ++i) move(f, c.path[i].x, c.path[i].y);
+        up(f, c.path.back().x, c.path.back().y);
+        EXPECT_EQ(rows.fired, c.fired);
+        EXPECT_EQ(t->getContentOffset().y != start, c.scrolled) << "the list moves under a drag begun on a button";
+        t->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(TableViewTest, AButtonTakenAwayMidDragLeavesTheListFreeForTheNextTouch) {
+    ButtonRows rows;
+    TableView* t = TableView::create(&rows, Size(100, 100));
+    t->setDelegate(&rows);
+    t->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    scene->addChild(t);
+    t->reloadData();
+    auto* f = down(50, 80);
+    move(f, 50, 90);
+    ASSERT_EQ(t->getTouches().size(), 1u);
+    t->cellAtIndex(0)->getChildByTag(ButtonRows::kButtonTag)->removeFromParent();
+    up(f, 50, 90);
+    EXPECT_TRUE(t->getTouches().empty()) << "no touch of the gone button is left behind";
+    // The next drag scrolls as one finger, not as the second of a pinch.
+    const float before = t->getContentOffset().y;
+    auto* g = down(50, 40, 1);
+    move(g, 50, 60);
+    up(g, 50, 60);
+    EXPECT_NE(t->getContentOffset().y, before);
+    t->removeFromParentAndCleanup(true);
 }
 
 } // namespace

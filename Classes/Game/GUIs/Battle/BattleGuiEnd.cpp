@@ -316,7 +316,7 @@ void BattleGuiEnd::setInfo() {
             const double percent = battle->resultBonus[i];
             if (!(percent > 0)) continue;
             if (i == 2 && taken[2] <= 0) continue;
-            const int bonus = clampToInt(std::trunc(static_cast<double>(taken[i]) * percent / 100.0));
+            const int bonus = BattleScreenParts::lootBonus(taken[i], percent);
             setVisibleWidget(kResources[i].bonusLabel, true);
             setText(kResources[i].bonusLabel, "+" + std::to_string(bonus));
             if (!pays) continue;

@@ -1,12 +1,30 @@
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 
 #include "Engine/GUI/framework/control/Button.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Battle/BattleObject.h"
+#include "Game/Data/JsonMgr.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+
+#include <cmath>
 
 namespace BattleScreenParts {
 
 const engine::Size kPlainButtonSize(180.f, 60.f);
+
+int lootBonus(int taken, double percent) {
+    if (!(percent > 0)) return 0;
+    return clampToInt(std::trunc(static_cast<double>(taken) * percent / 100.0));
+}
+
+std::string themeText(int theme) {
+    if (theme <= 0) return std::string();
+    const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
+    // Built piece by piece: the localised buff name is shown, never read as a format.
+    const long long strength = record.buff < 0 ? -static_cast<long long>(record.buff) : record.buff;
+    return localizedText(record.typeBuff) + ": " + std::to_string(strength) + "%";
+}
 
 engine::Sprite* spriteOrEmpty(const std::string& file) {
     if (engine::Sprite* sprite = engine::Sprite::create(file)) return sprite;

@@ -34,6 +34,13 @@ inline bool stateIn(int state, std::initializer_list<int> states) {
 
 inline bool isReplay(int state) { return state == kStateReplay || state == kStateClanWarReplay; }
 
+// The bonus the result screen adds to a resource taken: trunc(taken × percent / 100), 0 when the
+// percentage is not above 0.
+int lootBonus(int taken, double percent);
+
+// The line the battle's theme shows: its localised buff and strength ("" without a theme).
+std::string themeText(int theme);
+
 // The size of a button drawn as a plain box.
 extern const engine::Size kPlainButtonSize;
 

@@ -88,13 +88,7 @@ void BattleTopCenterGui::updateEffectTheme() {
     const BattleMgr* battle = BattleMgr::getCurInstance();
     const int theme = battle ? battle->theme : 0;
     const bool shown = GameDataMgr::gameState == BattleScreenParts::kStateAttack && theme > 0;
-    themeText.clear();
-    if (theme > 0) {
-        const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
-        // Built piece by piece: the localised buff name is shown, never read as a format.
-        const long long strength = record.buff < 0 ? -static_cast<long long>(record.buff) : record.buff;
-        themeText = localizedText(record.typeBuff) + ": " + std::to_string(strength) + "%";
-    }
+    themeText = BattleScreenParts::themeText(theme);
     if (!root) return;
     auto* label = dynamic_cast<CustomExt::UILabel*>(root->getChildByName("label_Effect_Theme"));
     if (!label) return;

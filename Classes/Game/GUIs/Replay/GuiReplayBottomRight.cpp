@@ -1,6 +1,7 @@
 #include "Game/GUIs/Replay/GuiReplayBottomRight.h"
 
 #include "Engine/GUI/framework/control/Button.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -28,6 +29,7 @@ void GuiReplayBottomRight::initGui() {
             playAgainButton = wireButton(root, kPlayAgainButtonName, this,
                                          control_selector(GuiReplayBottomRight::onPlayAgainClick),
                                          "GuiReplayBottomRight");
+            setLabel(root, "L_PLAY_AGAIN", localizedText("L_PLAY_AGAIN"));
         }
     }
     // Each replay starts on the speed button.
@@ -41,9 +43,8 @@ void GuiReplayBottomRight::initGui() {
 void GuiReplayBottomRight::setTextSpeed(int speed) { setLabel(root, "lblSpeed", std::to_string(speed) + "X"); }
 
 void GuiReplayBottomRight::onNextSpeed(engine::Ref*, unsigned) {
-    // Past the fastest it starts again at 1 (the doubling never overflows either).
-    const int next = MapMgr::speed >= 1 && MapMgr::speed < kMaxSpeed ? MapMgr::speed * 2 : 1;
-    BattleMgr::getInstance()->changeSpeedGame(next);
+    // The battle manager turns a speed past the fastest back into 1 (it keeps MapMgr::speed at 1 or 2).
+    BattleMgr::getInstance()->changeSpeedGame(MapMgr::speed * 2);
     setTextSpeed(MapMgr::speed);
 }
 

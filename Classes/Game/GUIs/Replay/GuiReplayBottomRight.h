@@ -21,7 +21,6 @@ public:
     static constexpr const char* kSpeedButtonName = "btnNextSpeed";
     static constexpr const char* kPlayAgainButtonName = "buttonPlayAgain";
     // The fastest playback; doubling past it starts again at 1.
-    static constexpr int kMaxSpeed = 2;
 
     // Reads and wires the layout once; shows the speed button with the current speed.
     virtual void initGui();

@@ -52,11 +52,11 @@ void GuiReplayEnd::loadResultInfo() {
     setLabel(result, "labelPercent", std::to_string(battle ? battle->percentage : 0) + "%");
 
     CustomExt::UIWidget* defense = find(root, "panel_defense");
-    setLabel(defense, "label_Name", replays ? replays->getDefenderName() : std::string());
+    showName(defense, replays ? replays->getDefenderName() : std::string());
     showClan(defense, battle ? battle->defenderClanIcon : 0, battle ? battle->defenderClanName : std::string());
 
     CustomExt::UIWidget* attack = find(root, "panel_attack");
-    setLabel(attack, "label_Name", replays ? replays->getAttackerName() : std::string());
+    showName(attack, replays ? replays->getAttackerName() : std::string());
     showClan(attack, battle ? battle->attackerClanIcon : 0, battle ? battle->attackerClanName : std::string());
     setShown(attack, "dElixir_panel", battle && battle->hasDarkStorage);
     showLoot(attack);
@@ -72,10 +72,7 @@ void GuiReplayEnd::showLoot(CustomExt::UIWidget* attack) {
         std::string text = Utility::standardNumber(taken[i]);
         const double percent = battle ? battle->resultBonus[i] : 0;
         // Only shown: the bonus was paid when the battle was fought.
-        if (percent > 0) {
-            const int bonus = clampToInt(std::trunc(static_cast<double>(taken[i]) * percent / 100.0));
-            text += " + " + Utility::standardNumber(bonus);
-        }
+        if (percent > 0) text += " + " + Utility::standardNumber(BattleScreenParts::lootBonus(taken[i], percent));
         setLabel(attack, kLootLabels[i], text);
     }
 }

@@ -24,7 +24,7 @@ void GuiReplayTopLeft::initGui() {
     showClan(root, battle ? battle->defenderClanIcon : 0, battle ? battle->defenderClanName : std::string());
     setShown(root, "dElixir_panel", battle && battle->hasDarkStorage);
     const ReplayMgr* replays = ReplayMgr::getCurInstance();
-    setLabel(root, "label_Name", replays ? replays->getDefenderName() : std::string());
+    showName(root, replays ? replays->getDefenderName() : std::string());
     // The loot is the attacker's, shown on the other side.
     setShown(root, "panel_loot", false);
 }

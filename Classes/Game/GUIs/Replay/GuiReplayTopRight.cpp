@@ -27,7 +27,7 @@ void GuiReplayTopRight::initGui() {
     showClan(root, battle ? battle->attackerClanIcon : 0, battle ? battle->attackerClanName : std::string());
     setShown(root, "dElixir_panel", battle && battle->hasDarkStorage);
     const ReplayMgr* replays = ReplayMgr::getCurInstance();
-    setLabel(root, "label_Name", replays ? replays->getAttackerName() : std::string());
+    showName(root, replays ? replays->getAttackerName() : std::string());
     // A clan-war replay shows no loot.
     setShown(root, "panel_loot", GameDataMgr::gameState == BattleScreenParts::kStateReplay);
     updateResource();

@@ -3,7 +3,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Replay/ReplayPanelParts.h"
 #include "engine/base/Director.h"
 #include "widgets/UIWidget.h"
@@ -48,11 +48,7 @@ void GuiTimeReplayBattle::updateEffectTheme() {
     if (!label) return;
     // Whatever kind of replay: the theme changed the battle being shown.
     label->setVisible(theme > 0);
-    if (theme <= 0) return;
-    const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
-    // Built piece by piece: the localised buff name is shown, never read as a format.
-    const long long strength = record.buff < 0 ? -static_cast<long long>(record.buff) : record.buff;
-    setLabel(root, "label_Effect_Theme", localizedText(record.typeBuff) + ": " + std::to_string(strength) + "%");
+    if (theme > 0) setLabel(root, "label_Effect_Theme", BattleScreenParts::themeText(theme));
 }
 
 std::string GuiTimeReplayBattle::getLabelText(const std::string& name) const { return labelText(root, name); }

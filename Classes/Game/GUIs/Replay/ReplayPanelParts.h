@@ -1,7 +1,7 @@
 #pragma once
-// What the replay panels share: reading their layout into the panel, labels and visibility by
-// widget name within a part of the layout, the clan line with its badge, and the layout's
-// buttons wired to a handler (a plain box when the picture is missing).
+// What the replay panels share: reading their layout into the panel, the name and clan lines,
+// and the layout's buttons wired to a handler; widget look-ups are the screens' common ones.
+#include "Game/GUIs/Common/LayoutWidgets.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
@@ -24,16 +24,16 @@ constexpr float kBadgeScale = 0.8f;
 // Reads the layout into `panel` (in a widget layer); null, with a log line, when it cannot be read.
 CustomExt::UIWidget* loadLayout(engine::Layer* panel, const char* file, const char* who);
 
-// The widget of that name at or under `scope`, or null.
-CustomExt::UIWidget* find(CustomExt::UIWidget* scope, const std::string& name);
-void setLabel(CustomExt::UIWidget* scope, const std::string& name, const std::string& text);
-// What the label shows ("" when there is none).
-std::string labelText(CustomExt::UIWidget* scope, const std::string& name);
-void setShown(CustomExt::UIWidget* scope, const std::string& name, bool shown);
-// The widget and every parent up to (not including) `top` are visible; false when missing.
-bool isShown(CustomExt::UIWidget* scope, const std::string& name, const engine::Node* top);
+using layout_widgets::find;
+using layout_widgets::hostedButton;
+using layout_widgets::isShown;
+using layout_widgets::labelText;
+using layout_widgets::setLabel;
+using layout_widgets::setShown;
 
-// "clanname" := the clan's name and the small badge centred in "panel_icon" when the icon is at
+// "label_Name" := the player's name, cut to what the label has room for.
+void showName(CustomExt::UIWidget* scope, const std::string& name);
+// "clanname" := the clan's name (cut as a player's name) and the small badge centred in "panel_icon" when the icon is at
 // least 1; an empty name and no badge otherwise. A badge from an earlier fill goes first.
 void showClan(CustomExt::UIWidget* scope, int icon, const std::string& clanName);
 // The badge "panel_icon" holds, or null.
@@ -44,7 +44,5 @@ engine::Node* clanBadge(CustomExt::UIWidget* scope);
 // layout has no such widget.
 fr::Button* wireButton(CustomExt::UIWidget* root, const std::string& name, engine::Ref* target,
                        engine::SEL_ControlHandler handler, const char* who);
-// The engine button the widget hosts, or null.
-fr::Button* hostedButton(CustomExt::UIWidget* root, const std::string& name);
 
 } // namespace replay_panels

@@ -3,6 +3,7 @@
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Report/ReportWidgets.h"
 #include "engine/base/Log.h"
 #include "widgets/UILayer.h"
@@ -39,12 +40,13 @@ float BeenAttackedItem::getHeight() const {
 }
 
 void BeenAttackedItem::setInfo(int level, const std::string& name, long time) {
-    setText(root, "labelName", name);
-    setText(root, "labelTime", Utility::timeToShortString(Utility::getCurTime() - time) + " " + localizedText("AGO"));
+    setLabel(root, "labelName", shown_name::shortened(name));
+    setLabel(root, "labelTime",
+             Utility::timeToShortString(secondsAgo(Utility::getCurTime(), time)) + " " + localizedText("AGO"));
     if (level >= 1)
-        setText(root, "labelLevel", std::to_string(level));
+        setLabel(root, "labelLevel", std::to_string(level));
     else
-        showWidget(root, "image_Exp_0", false);
+        setShown(root, "image_Exp_0", false);
 }
 
 // ---- the popup -----------------------------------------------------------------------------
@@ -53,11 +55,13 @@ bool BeenAttackedGui::init() {
     if (!BasePopupDialog::init()) return false;
     root = loadLayout(kLayoutFile);
     if (!root) return true; // opens empty; the close tap still works through the popup
-    setText(root, "textbutton", localizedText("CLOSE"));
+    setLabel(root, "textbutton", localizedText("CLOSE"));
+    setLabel(root, "reportCity_label", localizedText("REPORT_CITY"));
+    setLabel(root, "reportIsland_label", localizedText("REPORT_ISLAND"));
     for (auto [name, tag] : {std::pair<const char*, int>{"button_ok", kCloseTag},
                              {"reportCity", kCityTag},
                              {"reportIsland", kIslandTag}}) {
-        if (fr::Button* b = button(root, name, "BeenAttackedGui")) {
+        if (fr::Button* b = buttonOrPlainBox(root, name, "BeenAttackedGui")) {
             b->setTag(tag);
             b->setName(name);
             b->addTargetWithActionForControlEvents(this, control_selector(BeenAttackedGui::onButtonClick),
@@ -149,9 +153,9 @@ void BeenAttackedGui::loadRows(const std::vector<LogBattleData>& list, bool city
     }
     std::string text = std::to_string(sum);
     if (sum >= 1) text = (city ? "+" : "-") + text;
-    setText(root, "labelTrophy", text);
-    showWidget(root, "imageTrophy", city);
-    showWidget(root, "uranium", !city);
+    setLabel(root, "labelTrophy", text);
+    setShown(root, "imageTrophy", city);
+    setShown(root, "uranium", !city);
 }
 
 void BeenAttackedGui::loadInfoAttacked() { loadRows(cityList ? *cityList : std::vector<LogBattleData>(), true); }

@@ -7,9 +7,12 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ShareMessageGui.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Report/ReportWidgets.h"
@@ -17,17 +20,23 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "widgets/UILayer.h"
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
 using namespace report_widgets;
 
 const engine::Color3B kWhite(255, 255, 255);
+
+// The row's button captions and their texts.
+constexpr std::pair<const char*, const char*> kButtonTexts[] = {
+    {"revenge_label", "REVENGE"}, {"replay_label", "REPLAY"}, {"share_label", "SHARE"}};
 
 std::string formatted(const char* format, int n) {
     char buf[128];
@@ -90,8 +99,8 @@ void LogTableViewCell::createSlot(int) {
         engine::log("LogTableViewCell: %s has no %s", kLayoutFile, kSlotName);
         root = tree;
     }
-    revengeButton = button(root, "revenge_button", "LogTableViewCell");
-    replayButton = button(root, "replay_button", "LogTableViewCell");
+    revengeButton = buttonOrPlainBox(root, "revenge_button", "LogTableViewCell");
+    replayButton = buttonOrPlainBox(root, "replay_button", "LogTableViewCell");
     if (revengeButton)
         revengeButton->addTargetWithActionForControlEvents(this, control_selector(LogTableViewCell::onRevenge),
                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
@@ -99,14 +108,15 @@ void LogTableViewCell::createSlot(int) {
         replayButton->addTargetWithActionForControlEvents(this, control_selector(LogTableViewCell::onReplay),
                                                           engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     if (MapMgr::scale > kShareMapScale) {
-        shareButton = button(root, "share_button", "LogTableViewCell");
+        shareButton = buttonOrPlainBox(root, "share_button", "LogTableViewCell");
         if (shareButton)
             shareButton->addTargetWithActionForControlEvents(this, control_selector(LogTableViewCell::onShare),
                                                              engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        showWidget(root, "share_button", true);
+        setShown(root, "share_button", true);
     } else {
-        showWidget(root, "share_button", false);
+        setShown(root, "share_button", false);
     }
+    for (auto [label, key] : kButtonTexts) setLabel(root, label, localizedText(key));
     troopTable = TroopReportTableView::create();
     if (!troopTable) return;
     troopTable->retain();
@@ -125,38 +135,41 @@ void LogTableViewCell::setSlotData(const LogBattleData& entry, bool defenceLog, 
     logId = entry.logId;
     opponentName = entry.opponentName;
     if (!root) return;
-    setPicture(root, "background", formatted(kBackgroundFormat, ((index % 2) + 2) % 2));
-    setText(root, "user_name", entry.opponentName);
-    setText(root, "user_trophy_label", Utility::standardNumber(entry.opponentTrophies));
-    setText(root, "gold_label", Utility::standardNumber(entry.gold));
-    setText(root, "elixir_label", Utility::standardNumber(entry.elixir));
-    setText(root, "dElixir_label", Utility::standardNumber(entry.darkElixir));
+    backgroundPicture = formatted(kBackgroundFormat, ((index % 2) + 2) % 2);
+    setPicture(root, "background", backgroundPicture);
+    setLabel(root, "user_name", shown_name::shortened(entry.opponentName));
+    setLabel(root, "user_trophy_label", Utility::standardNumber(entry.opponentTrophies));
+    setLabel(root, "gold_label", Utility::standardNumber(entry.gold));
+    setLabel(root, "elixir_label", Utility::standardNumber(entry.elixir));
+    setLabel(root, "dElixir_label", Utility::standardNumber(entry.darkElixir));
 
     if (CustomExt::UIWidget* holder = find(root, "clan_panel")) {
         holder->getRenderer()->removeChildByTag(kClanIconTag, true);
         if (entry.opponentClanAvatar >= 1) {
             // A badge missing from the pack still holds its place.
-            if (engine::Sprite* icon =
-                    BattleScreenParts::spriteOrEmpty(formatted(kClanIconFormat, entry.opponentClanAvatar))) {
+            if (engine::Sprite* icon = BattleScreenParts::spriteOrEmpty(
+                    layout_common::clanBadgeName(layout_common::kSmallClanBadges, entry.opponentClanAvatar))) {
                 const engine::Size size = holder->getSize();
                 icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
                 holder->getRenderer()->addChild(icon, 0, kClanIconTag);
             }
         }
     }
-    setText(root, "clan_name", entry.opponentClanAvatar >= 1 ? entry.opponentClanName : std::string());
+    setLabel(root, "clan_name",
+             entry.opponentClanAvatar >= 1 ? shown_name::shortened(entry.opponentClanName) : std::string());
 
-    const long ago = Utility::getCurTime() - static_cast<long>(entry.battleTime);
-    setText(root, "time_label", Utility::timeToShortString(ago) + localizedText("TEXT_BEFORE"));
+    setLabel(root, "time_label",
+             Utility::timeToShortString(secondsAgo(Utility::getCurTime(), entry.battleTime)) +
+                 localizedText("TEXT_BEFORE"));
     if (revengeButton) {
         revengeButton->setEnabled(entry.canRevenge);
         revengeButton->setVisible(entry.canRevenge);
     }
-    showWidget(root, "revenge_button", entry.canRevenge);
-    for (int i = 1; i <= kStars; ++i) showWidget(root, "star_" + std::to_string(i), entry.stars >= i);
-    setText(root, "destroy_percent_label", std::to_string(entry.percentage) + "%");
-    setText(root, "trophy_add_label", std::to_string(entry.trophies));
-    setText(root, "battle_result", localizedText(resultKey(defenceLog, entry.stars)));
+    setShown(root, "revenge_button", entry.canRevenge);
+    for (int i = 1; i <= kStars; ++i) setShown(root, "star_" + std::to_string(i), entry.stars >= i);
+    setLabel(root, "destroy_percent_label", std::to_string(entry.percentage) + "%");
+    setLabel(root, "trophy_add_label", std::to_string(entry.trophies));
+    setLabel(root, "battle_result", localizedText(resultKey(defenceLog, entry.stars)));
 
     const std::string row = std::to_string(index);
     if (replayButton) replayButton->setName("replay_button_" + row);
@@ -202,7 +215,10 @@ void LogTableViewCell::onRevenge(engine::Ref*, unsigned) {
         return;
     }
     if (Utility::getCurTime() < data->myInfo.shieldEndTime) {
-        CustomDialog::startDialog(this, "NOTIFY_SHIELD_TITLE", "NOTIFY_SHIELD_MSG", true);
+        // The dialog may outlive this row (the list reloads): its accept holds no row.
+        engine::CallFunc* accept = engine::CallFunc::create(
+            [] { ReplayMgr::getInstance()->sendRevenge(GameDataMgr::getInstance()->selectedLogId); });
+        CustomDialog::startDialog(nullptr, accept, "NOTIFY_SHIELD_TITLE", "NOTIFY_SHIELD_MSG", true);
         if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("CONTINUE"));
         return;
     }

@@ -20,7 +20,6 @@ public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/History_GUI.json";
     static constexpr const char* kSlotName = "slot_0";
     static constexpr const char* kBackgroundFormat = "history_gui/slot%d.png";
-    static constexpr const char* kClanIconFormat = "tarn_gui/NewProject/clan/small_avatar/%d.png";
     static constexpr const char* kOpeningConfig = "json/OpeningConfig.json";
     static constexpr const char* kShareCooldownKey = "shareReplayCooldown";
     // Plain maps (scale 0.6 or less) have no share button.
@@ -54,6 +53,8 @@ public:
 
     CustomExt::UIWidget* getRoot() const { return root; }
     TroopReportTableView* getTroopTable() const { return troopTable; }
+    // The row's background picture as last chosen (the pack may lack it).
+    const std::string& getBackgroundPicture() const { return backgroundPicture; }
     int getLogId() const { return logId; }
     bool isDefence() const { return defence; }
     const std::string& getOpponentName() const { return opponentName; }
@@ -73,4 +74,5 @@ protected:
     bool defence = true;
     int logId = 0;
     std::string opponentName;
+    std::string backgroundPicture;
 };

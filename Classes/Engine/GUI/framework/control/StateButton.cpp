@@ -237,15 +237,25 @@ template <class B> void StateButton<B>::fitToShown() {
     }
 }
 
-template <class B> bool StateButton<B>::ccTouchBegan(Touch* touch, Event*) {
+template <class B> bool StateButton<B>::ccTouchBegan(Touch* touch, Event* event) {
     if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
     pushed_ = true;
     setHighlighted(true);
+    // A touch handed over by a parent view (no event) is that view's to scroll.
+    if (event) shareTouchBegan(touch);
     sendActionsForControlEvents(CONTROL_EVENT_TOUCH_DOWN);
     return true;
 }
 
 template <class B> void StateButton<B>::ccTouchMoved(Touch* touch, Event*) {
+    shareTouchMoved(touch);
+    if (pushed_ && isDraggedByScrollView(touch)) {
+        // The list scrolls under the finger: no longer a press of this button.
+        pushed_ = false;
+        setHighlighted(false);
+        sendActionsForControlEvents(CONTROL_EVENT_TOUCH_CANCEL);
+        return;
+    }
     if (!isEnabled() || !pushed_ || isSelected()) {
         if (isHighlighted()) setHighlighted(false);
         return;
@@ -265,12 +275,17 @@ template <class B> void StateButton<B>::ccTouchMoved(Touch* touch, Event*) {
 }
 
 template <class B> void StateButton<B>::ccTouchEnded(Touch* touch, Event*) {
+    const bool wasPushed = pushed_ && !isDraggedByScrollView(touch);
+    shareTouchEnded(touch, false);
     pushed_ = false;
     setHighlighted(false);
+    // A press the scroll view took over for a drag has already been cancelled.
+    if (!wasPushed) return;
     sendActionsForControlEvents(isTouchInside(touch) ? CONTROL_EVENT_TOUCH_UP_INSIDE : CONTROL_EVENT_TOUCH_UP_OUTSIDE);
 }
 
-template <class B> void StateButton<B>::ccTouchCancelled(Touch*, Event*) {
+template <class B> void StateButton<B>::ccTouchCancelled(Touch* touch, Event*) {
+    shareTouchEnded(touch, true);
     pushed_ = false;
     setHighlighted(false);
     sendActionsForControlEvents(CONTROL_EVENT_TOUCH_CANCEL);

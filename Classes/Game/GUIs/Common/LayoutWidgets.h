@@ -1,0 +1,34 @@
+#pragma once
+// Widget look-ups the screens built from layout files share: a widget by name, a label's text,
+// visibility, and the engine button a widget hosts (a plain box over a missing picture, so a
+// person can still see and tap it).
+#include <string>
+
+namespace CustomExt {
+class UIWidget;
+} // namespace CustomExt
+namespace engine {
+class Node;
+} // namespace engine
+namespace fr {
+class Button;
+} // namespace fr
+
+namespace layout_widgets {
+
+// The widget of that name at or under `scope`, or null.
+CustomExt::UIWidget* find(CustomExt::UIWidget* scope, const std::string& name);
+void setLabel(CustomExt::UIWidget* scope, const std::string& name, const std::string& text);
+// What the label shows ("" when there is none).
+std::string labelText(CustomExt::UIWidget* scope, const std::string& name);
+void setShown(CustomExt::UIWidget* scope, const std::string& name, bool shown);
+// The widget and every parent up to (not including) `top` are visible; false when missing. A
+// null `top` asks about the widget alone.
+bool isShown(CustomExt::UIWidget* scope, const std::string& name, const engine::Node* top = nullptr);
+// The engine button the widget hosts, or null.
+fr::Button* hostedButton(CustomExt::UIWidget* scope, const std::string& name);
+// The hosted button, or a plain box put in its place when the layout had no picture for it;
+// null, with a log line naming `who`, when there is no such widget.
+fr::Button* buttonOrPlainBox(CustomExt::UIWidget* scope, const std::string& name, const char* who);
+
+} // namespace layout_widgets

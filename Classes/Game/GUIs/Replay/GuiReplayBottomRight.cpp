@@ -20,10 +20,7 @@ void GuiReplayBottomRight::initGui() {
     if (!root) {
         root = loadLayout(this, kLayoutFile, "GuiReplayBottomRight");
         if (root) {
-            if (CustomExt::UIWidget* frame = root->getChildByName("panel"))
-                setContentSize(frame->getSize());
-            else
-                setContentSize(root->getSize());
+            fitToFrame(this, root);
             speedButton = wireButton(root, kSpeedButtonName, this, control_selector(GuiReplayBottomRight::onNextSpeed),
                                      "GuiReplayBottomRight");
             playAgainButton = wireButton(root, kPlayAgainButtonName, this,

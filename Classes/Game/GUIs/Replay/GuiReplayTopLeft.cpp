@@ -14,10 +14,7 @@ void GuiReplayTopLeft::initGui() {
     if (!root) {
         root = loadLayout(this, kLayoutFile, "GuiReplayTopLeft");
         if (!root) return;
-        if (CustomExt::UIWidget* frame = root->getChildByName("panel"))
-            setContentSize(frame->getSize());
-        else
-            setContentSize(root->getSize());
+        fitToFrame(this, root);
         if (ScreenUtils* screen = ScreenUtils::share()) setScale(screen->getMinScale());
     }
     const BattleMgr* battle = BattleMgr::getCurInstance();

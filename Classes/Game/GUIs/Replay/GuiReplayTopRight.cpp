@@ -17,10 +17,7 @@ void GuiReplayTopRight::initGui() {
     if (!root) {
         root = loadLayout(this, kLayoutFile, "GuiReplayTopRight");
         if (!root) return;
-        if (CustomExt::UIWidget* frame = root->getChildByName("panel"))
-            setContentSize(frame->getSize());
-        else
-            setContentSize(root->getSize());
+        fitToFrame(this, root);
         if (ScreenUtils* screen = ScreenUtils::share()) setScale(screen->getMinScale());
     }
     const BattleMgr* battle = BattleMgr::getCurInstance();

@@ -26,6 +26,11 @@ CustomExt::UIWidget* loadLayout(engine::Layer* panel, const char* file, const ch
     return root;
 }
 
+void fitToFrame(engine::Layer* panel, CustomExt::UIWidget* root) {
+    const CustomExt::UIWidget* frame = root->getChildByName("panel");
+    panel->setContentSize(frame ? frame->getSize() : root->getSize());
+}
+
 void showName(CustomExt::UIWidget* scope, const std::string& name) {
     setLabel(scope, "label_Name", shown_name::shortened(name));
 }

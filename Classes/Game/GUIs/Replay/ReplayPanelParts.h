@@ -23,6 +23,9 @@ constexpr float kBadgeScale = 0.8f;
 
 // Reads the layout into `panel` (in a widget layer); null, with a log line, when it cannot be read.
 CustomExt::UIWidget* loadLayout(engine::Layer* panel, const char* file, const char* who);
+// The panel takes the size of the layout's frame "panel" (the root's without one), so it can be
+// placed by its corner.
+void fitToFrame(engine::Layer* panel, CustomExt::UIWidget* root);
 
 using layout_widgets::find;
 using layout_widgets::hostedButton;

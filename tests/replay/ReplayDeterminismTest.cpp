@@ -157,6 +157,18 @@ TEST_P(ReplayDeterminism, TheServersReplayRepeatsTheBattle) {
     }
 }
 
+// The same right after the other battle, in its session: the managers are not made again. Five
+// scenarios part from their live battle here (melee_against_walls after archers_over_walls, ...)
+// and pass once MapMgr is made again before the replay: state of the other battle's map outlives
+// it. Disabled until that is fixed; run it with --gtest_also_run_disabled_tests.
+TEST_P(ReplayDeterminism, DISABLED_TheServersReplayRepeatsRightAfterAnotherBattle) {
+    ReplayFixture::Options options;
+    options.replay = true;
+    const ReplayRecord record = playAfterAnother(scenario(), another(), options, false);
+    ASSERT_TRUE(played(record));
+    EXPECT_EQ(testing_support::replayAgainstLive(record), "") << "after " << another().name;
+}
+
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
     for (const ReplayScenario& s : testing_support::replayScenarios()) names.push_back(s.name);

@@ -915,7 +915,7 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
 }
 
 ReplayRecord ReplayFixture::playAfterAnother(const ReplayScenario& scenario, const ReplayScenario& other,
-                                             const Options& options) {
+                                             const Options& options, bool newSession) {
     ReplayRecord record, otherRecord;
     leaveBattle();
     // The sample searches "battle", then "battle_2": the scenario's base, then the other's.
@@ -939,10 +939,12 @@ ReplayRecord ReplayFixture::playAfterAnother(const ReplayScenario& scenario, con
         record.failure = other.name + ": " + otherRecord.failure;
         return record;
     }
-    // Back in a new session on the same server, as after going home; the process keeps what
-    // both battles left in its pools and statics.
-    leaveBattle();
-    if (!enterCity(server, record)) return record;
+    // Back in a new session on the same server; the process keeps what both battles left in
+    // its pools and statics.
+    if (newSession) {
+        leaveBattle();
+        if (!enterCity(server, record)) return record;
+    }
     playReplay(scenario, options, server, record);
     return record;
 }

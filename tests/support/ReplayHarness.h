@@ -202,11 +202,11 @@ protected:
     };
     ReplayRecord play(const ReplayScenario& scenario, const Options& options);
     ReplayRecord play(const ReplayScenario& scenario) { return play(scenario, Options()); }
-    // On one server: the scenario's battle, then `other`'s in the same session, then in a new
-    // session the replay of the scenario's battle (Options::replay is taken as set). The record
-    // is the scenario's.
+    // On one server: the scenario's battle, then `other`'s in the same session, then the replay
+    // of the scenario's battle (Options::replay is taken as set), in a new session (the managers
+    // made again) unless `newSession` is false. The record is the scenario's.
     ReplayRecord playAfterAnother(const ReplayScenario& scenario, const ReplayScenario& other,
-                                  const Options& options);
+                                  const Options& options, bool newSession = true);
     // No battle: logged in on a fresh server that answers the 9011 for `logId` with the recorded
     // body (hex), played as in play(). The record has only the replay's part.
     ReplayRecord playRecordedReplay(const ReplayScenario& scenario, const std::string& bodyHex, int logId,

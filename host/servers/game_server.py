@@ -58,8 +58,10 @@ An action is a frame unless it names another action:
     {"action": "replay_list", "ref": key}   the answer to 9010 (the battle logs): the record "ref"
                                             of "data" (default "replay_list": its defence, attack and
                                             island entries, as the message "replay_list") with one
-                                            attack entry per battle this server recorded after the
-                                            record's own attack entries: log id 1, 2, ... in the
+                                            attack entry per battle this server recorded for the
+                                            connection's log-in (its session key) after the
+                                            record's own attack entries: log ids from one above the
+                                            highest of the scenario's own log entries, in the
                                             order the battles ended; the base's owner id, name and
                                             defender clan; the loot, trophies, stars and percent of
                                             its end report; the battle time the server's clock at
@@ -80,13 +82,28 @@ An action is a frame unless it names another action:
                                             "REPLAY id logId drops n". A log id of one of the
                                             "list" record's own entries (default "replay_list")
                                             gets the fixed record "ref" (default "replay") when
-                                            the scenario has one. Any other log id: error 1 and
-                                            an empty body.
+                                            the scenario has one. Any other log id, a battle
+                                            another log-in recorded or a body without a log id:
+                                            error 1 and an empty body.
+    {"action": "revenge", "ref": key, "list": key}
+                                            the answer to 9013 (opponent user id, scale flag): an
+                                            opponent of the "list" record's defence entries
+                                            (default "replay_list") gets the base "ref" (default
+                                            "battle") as the battle description, as for 9001 (no
+                                            search price), and prints "REVENGE id opponent ref";
+                                            any other (or a short body): error 33, an empty body
+                                            and "REVENGE id opponent unknown". The battle that
+                                            follows is recorded as one of 9001.
     {"action": "forget"}                    the request's deployment records are left out of the
-                                            battle's record (a lost deployment: its replay has
+                                            open battle's record (a lost deployment: its replay has
                                             fewer drops); the request is still noted as received.
+                                            With no battle open it does nothing.
     A battle is recorded when its first end report (9003) arrives on a connection whose last 9001
-    was answered by "find_match"; a second end report of the same battle records nothing.
+    (or 9013) was answered by "find_match" (or "revenge"); a second end report of the same battle
+    records nothing. A battle keeps at most MOST_DEPLOYMENTS records (an ERROR line for each
+    one past it); an end report counting more deployments than that, or fewer than none, gets an
+    ERROR line instead of the scan for missing ones. The replies to 9019 (a shared replay) and
+    16017 (a friend's attack) have no layout of their own in the protocol: not answered.
     The stock this server booked (collections, searches, battles) is what its "player_info"
     messages say of the player's gold, elixir, dark elixir and trophies.
     {"action": "collect", "error": e}       the answer to 2004 (a producer's collection): int
@@ -120,8 +137,8 @@ for every deployment record a 9002, 9012 or 9003 carries, "DEPLOYMENT id sequenc
 via" (via the command that carried it), and "DUPLICATE DEPLOYMENT id sequence" when the sequence
 came already in this battle (a 9001 starts a new battle on the connection), and at the end report
 "MISSING DEPLOYMENT id sequence" for each sequence below the report's deployment count that never
-came. "REPLAY id logId drops n" for a replay served ("REPLAY id logId unknown" for
-a refused one), "FORGOT DEPLOYMENT id sequence" for a record the "forget" action left out.
+came. "REPLAY id logId drops n" for a replay served, then "REPLAY BODY id hex" with its body
+("REPLAY id logId unknown" for a refused one), "FORGOT DEPLOYMENT id sequence" for a record the "forget" action left out.
 
 Recipes for the object requests, as control lines (the sample scenario accepts them all):
     refuse the next troop training with code 4 (the client then asks for the barracks, 11014):
@@ -174,8 +191,15 @@ END_BATTLE = 9003
 BATTLE_UPDATE = 9014
 REPLAY_LIST = 9010
 REPLAY_INFO = 9011
-# A replay asked for a log id this server does not know.
+REVENGE = 9013
+LOG_IN = 1
+# A replay asked for a log id this server does not know (or a request it cannot read).
 UNKNOWN_LOG = 1
+# A revenge on an opponent that is not in the defence log.
+REVENGE_NOT_FOUND = 33
+# The most deployments one battle takes: a longer end report is not scanned for missing ones and
+# records past it are dropped (each sequence below the count would be looked for).
+MOST_DEPLOYMENTS = 2000
 CLAN_DROP = "Clan"
 SKILL_PREFIX = "S_"
 # The least bytes a listed record takes: an empty code, cell, tick and its sequence.
@@ -363,7 +387,8 @@ class Connection:
         # The battle on this connection (a 9001 starts one): the base served and its deployment
         # records by sequence; recorded with the server at its first end report.
         self.battle = None
-        self.last_battle = None
+        # The session key of this connection's log-in: whose battles it records and may see.
+        self.user = None
         self.reader = wire.FrameReader(max_frame=64 * 1024 * 1024)
 
     # --- writing -------------------------------------------------------------------------
@@ -456,6 +481,8 @@ class Connection:
                 self.write(self.replay_list_answer(action))
             elif kind == "replay":
                 self.write(self.replay_answer(action, request))
+            elif kind == "revenge":
+                self.write(self.revenge_answer(action, request))
             elif kind == "forget":
                 self.forget_deployments(request)
             else:
@@ -496,6 +523,31 @@ class Connection:
         body = messages.encode("battle", record, self.server.scenario)
         return wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, body))
 
+    def revenge_answer(self, spec, request):
+        """9013 (opponent user id, scale flag): the base "ref" as a battle description when the
+        opponent is in the defence log, else error 33 and an empty body."""
+        opponent = None
+        if request is not None:
+            try:
+                reader = wire.Reader(request[2])
+                opponent = reader.int()
+                reader.int()
+            except ValueError:
+                emit("ERROR %d a revenge request without its opponent and scale" % self.number)
+                opponent = None
+        if opponent is None or opponent not in self.server.defence_opponents(spec):
+            emit("REVENGE %d %s unknown" % (self.number, "-" if opponent is None else opponent))
+            return wire.encode_frame(wire.reply_payload(REVENGE, REVENGE_NOT_FOUND, b""))
+        ref = spec.get("ref", "battle")
+        record = self.server.scenario.get("data", {}).get(ref) or {}
+        emit("REVENGE %d %d %s" % (self.number, opponent, ref))
+        self.server.last_base = record
+        if self.battle is not None:
+            self.battle["base"] = record
+            self.battle["start"] = self.server.clock()
+        body = messages.encode("battle", record, self.server.scenario)
+        return wire.encode_frame(wire.reply_payload(REVENGE, 0, body))
+
     def battle_end_answer(self, request):
         try:
             _, stars, gold, elixir, dark, trophies, percent, _, _ = end_report_of(request[2])
@@ -511,7 +563,7 @@ class Connection:
         record = self.server.scenario.get("data", {}).get(spec.get("ref", "replay_list"))
         record = dict(record) if isinstance(record, dict) else {}
         own = [e for e in record.get("attack") or [] if isinstance(e, dict)]
-        record["attack"] = own + [self.server.log_entry(b) for b in self.server.recorded()]
+        record["attack"] = own + [self.server.log_entry(b) for b in self.server.recorded(self.user)]
         body = messages.encode("replay_list", record, self.server.scenario)
         return wire.encode_frame(wire.reply_payload(REPLAY_LIST, 0, body))
 
@@ -522,7 +574,10 @@ class Connection:
                 log_id = wire.Reader(request[2]).int()
             except ValueError:
                 emit("ERROR %d a replay request without its log id" % self.number)
-        battle = self.server.battle_of(log_id)
+        if log_id is None:
+            emit("REPLAY %d - unknown" % self.number)
+            return wire.encode_frame(wire.reply_payload(REPLAY_INFO, UNKNOWN_LOG, b""))
+        battle = self.server.battle_of(log_id, self.user)
         if battle is not None:
             record = self.server.replay_record(battle)
         else:
@@ -532,10 +587,12 @@ class Connection:
             return wire.encode_frame(wire.reply_payload(REPLAY_INFO, UNKNOWN_LOG, b""))
         emit("REPLAY %d %d drops %d" % (self.number, log_id, len(record.get("drops") or [])))
         body = messages.encode("replay", record, self.server.scenario)
+        emit("REPLAY BODY %d %s" % (self.number, body.hex()))
         return wire.encode_frame(wire.reply_payload(REPLAY_INFO, 0, body))
 
     def forget_deployments(self, request):
-        battle = self.battle if self.battle is not None else self.last_battle
+        # Only the battle still open: a stray "forget" leaves recorded battles alone.
+        battle = self.battle
         if request is None or battle is None:
             return
         try:
@@ -600,7 +657,13 @@ class Connection:
             self.server.forget(self)
 
     def note_deployments(self, command, body):
-        if command == FIND_BATTLE:
+        if command == LOG_IN:
+            try:
+                self.user = wire.Reader(body).string()
+            except ValueError:
+                emit("ERROR %d a log-in without its session key" % self.number)
+            return
+        if command in (FIND_BATTLE, REVENGE):
             self.sequences_seen = set()
             self.battle = {"base": None, "records": {}, "start": self.server.clock()}
             return
@@ -615,16 +678,23 @@ class Connection:
                 emit("DUPLICATE DEPLOYMENT %d %d" % (self.number, sequence))
             self.sequences_seen.add(sequence)
             if self.battle is not None and sequence not in self.battle["records"]:
+                if len(self.battle["records"]) >= MOST_DEPLOYMENTS:
+                    emit("ERROR %d more than %d deployments in one battle: %d left out" %
+                         (self.number, MOST_DEPLOYMENTS, sequence))
+                    continue
                 self.battle["records"][sequence] = (code, cell, tick)
         if command == END_BATTLE:
             report = end_report_of(body)
-            for sequence in range(report[8]):
-                if sequence not in self.sequences_seen:
-                    emit("MISSING DEPLOYMENT %d %d" % (self.number, sequence))
+            if not 0 <= report[8] <= MOST_DEPLOYMENTS:
+                emit("ERROR %d an end report of %d deployments (at most %d): not scanned" %
+                     (self.number, report[8], MOST_DEPLOYMENTS))
+            else:
+                for sequence in range(report[8]):
+                    if sequence not in self.sequences_seen:
+                        emit("MISSING DEPLOYMENT %d %d" % (self.number, sequence))
             # The first end report records the battle; one sent again adds nothing.
             if self.battle is not None and self.battle["base"] is not None:
-                self.server.record_battle(self.battle, report)
-                self.last_battle = self.battle
+                self.server.record_battle(self.battle, report, self.user)
             self.battle = None
 
     def answer(self, request):
@@ -640,6 +710,20 @@ class Connection:
             self.run([{"action": "echo"}], request)
         elif mode == "ack":
             self.run([{"command": request[1], "error": 0}], request)
+
+
+def scenario_log_ids(scenario):
+    """The log ids of every battle-log record of the scenario's data (its defence and attack lists)."""
+    ids = []
+    for record in (scenario.get("data") or {}).values():
+        if not isinstance(record, dict):
+            continue
+        for key in ("defence", "attack"):
+            entries = record.get(key)
+            for e in entries if isinstance(entries, list) else []:
+                if isinstance(e, dict) and isinstance(e.get("id"), int) and not isinstance(e.get("id"), bool):
+                    ids.append(e["id"])
+    return ids
 
 
 def scenario_server_time(scenario):
@@ -665,6 +749,8 @@ class Server:
         self.bases_served = 0
         self.last_base = {}
         self.battles = []  # the recorded battles, in the order they ended
+        # Recorded battles are numbered above the scenario's own log entries.
+        self.first_log_id = max(scenario_log_ids(scenario), default=0) + 1
 
     def collect(self, object_id):
         """Books a collection: (the player's new total, the answer's time), (None, None) when the
@@ -698,22 +784,29 @@ class Server:
         self.charge_search()
         return ref
 
-    def record_battle(self, battle, report):
+    def record_battle(self, battle, report, user):
         tick, stars, gold, elixir, dark, trophies, percent = report[:7]
         with self.lock:
             battle["end"] = {"tick": tick, "stars": stars, "gold": gold, "elixir": elixir,
                              "dark_elixir": dark, "trophies": trophies, "percent": percent}
             battle["time"] = self.clock()
-            battle["log_id"] = len(self.battles) + 1
+            battle["log_id"] = self.first_log_id + len(self.battles)
+            battle["user"] = user
             self.battles.append(battle)
 
-    def recorded(self):
+    def recorded(self, user):
         with self.lock:
-            return list(self.battles)
+            return [b for b in self.battles if b["user"] == user]
 
-    def battle_of(self, log_id):
+    def battle_of(self, log_id, user):
         with self.lock:
-            return next((b for b in self.battles if b["log_id"] == log_id), None)
+            return next((b for b in self.battles if b["log_id"] == log_id and b["user"] == user), None)
+
+    def defence_opponents(self, spec):
+        """The opponent ids of the defence log of the "list" record: who may be taken revenge on."""
+        logs = self.scenario.get("data", {}).get(spec.get("list", "replay_list"))
+        logs = logs if isinstance(logs, dict) else {}
+        return [e.get("opponent_id") for e in logs.get("defence") or [] if isinstance(e, dict)]
 
     def research(self):
         return rows(self.scenario.get("data", {}).get("city") or {}, "research")

@@ -327,7 +327,7 @@ def record_for(spec, scenario):
 
 
 # Actions of the game server whose answer is built on a scenario record: (command, message).
-SERVER_BUILT = {"replay_list": (9010, "replay_list"), "replay": (9011, "replay")}
+SERVER_BUILT = {"replay_list": (9010, "replay_list"), "replay": (9011, "replay"), "revenge": (9013, "battle")}
 
 
 def scenario_replies(scenario):
@@ -339,7 +339,7 @@ def scenario_replies(scenario):
                 body = encode(spec["message"], record_for(spec, scenario), scenario)
                 out.append((spec["command"], wire.reply_payload(spec["command"], spec.get("error", 0), body)))
             elif spec.get("action") in SERVER_BUILT:
-                # The game server's own 9010 and 9011 start from these records.
+                # The game server's own 9010, 9011 and 9013 start from these records.
                 command, name = SERVER_BUILT[spec["action"]]
                 record = scenario.get("data", {}).get(spec.get("ref", name))
                 out.append((command, wire.reply_payload(command, 0, encode(name, record, scenario))))

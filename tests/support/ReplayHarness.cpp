@@ -18,6 +18,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/Screens/GameScreen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +39,11 @@ constexpr int kFullCheckSumTicks = 100;
 constexpr int kKeptCommands[] = {9002, 9012, 9003};
 // Ticks looped at most after the end for the result delay.
 constexpr int kMostResultTicks = 600;
+// The research the server's player has when a battle is to be replayed: every code a battle
+// summons (the king's barbarians, the queen's archers, the witch's and the traps' skeletons, the
+// golem's golemites) at a level other than 1, so a replay must take the recorded levels.
+constexpr const char* kSummonResearch =
+    R"([["ARM_1", 2], ["ARM_2", 2], ["DAR_5", 2], ["DAR_7", 2], ["DAR_8", 2]])";
 
 using B = ReplayBuilding;
 using W = ReplayWallLine;
@@ -413,12 +419,29 @@ bool keptLine(const std::string& line, std::string& kept) {
     return true;
 }
 
-bool hasEndReport(const LoopbackServer& server) {
-    for (const std::string& line : server.lines()) {
+// An end report among the server's lines from `from` on.
+bool hasEndReport(const LoopbackServer& server, size_t from) {
+    const std::vector<std::string> lines = server.lines();
+    for (size_t i = from; i < lines.size(); ++i) {
         std::string kept;
-        if (line.rfind("RECV ", 0) == 0 && keptLine(line, kept) && kept.rfind("RECV 9003 ", 0) == 0) return true;
+        if (lines[i].rfind("RECV ", 0) == 0 && keptLine(lines[i], kept) && kept.rfind("RECV 9003 ", 0) == 0)
+            return true;
     }
     return false;
+}
+
+// The text with its first "research" list replaced by `levels`; empty when it has none.
+std::string withResearch(const std::string& text, const std::string& levels) {
+    const std::string key = "\"research\": [";
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return "";
+    const size_t open = at + key.size() - 1;
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '[') ++depth;
+        if (text[i] == ']' && --depth == 0) return text.substr(0, open) + levels + text.substr(i + 1);
+    }
+    return "";
 }
 
 // A golden text split into its per-tick hashes, its full checksums and its other lines.
@@ -752,17 +775,18 @@ std::string replayServerScenario(const ReplayScenario& scenario, std::string& fa
     return replayWithBattleRecord(scenarioFile("sample.json"), scenario, failure);
 }
 
-std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure) {
-    const std::string key = "\"battle\":";
+std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure,
+                                   const std::string& record) {
+    const std::string key = "\"" + record + "\":";
     const size_t at = text.find(key);
     if (at == std::string::npos) {
-        failure = "sample.json has no \"battle\" record to replace with " + scenario.name + "'s";
+        failure = "sample.json has no \"" + record + "\" record to replace with " + scenario.name + "'s";
         return "";
     }
     const size_t open = text.find_first_not_of(" \t\r\n", at + key.size());
     const size_t end = open == std::string::npos || text[open] != '{' ? std::string::npos : endOfObject(text, open);
     if (end == std::string::npos) {
-        failure = "sample.json's \"battle\" record is not a complete object";
+        failure = "sample.json's \"" + record + "\" record is not a complete object";
         return "";
     }
     return text.substr(0, open) + battleRecord(scenario) + text.substr(end);
@@ -828,17 +852,13 @@ void ReplayFixture::leaveBattle() {
     pumpUntil([] { return OrvoClient::liveCount() == 0; });
     ReplayMgr::destroyInstance();
     BattleMgr::destroyInstance();
-    MapMgr::speed = 1;
+    // MapMgr::speed is left alone: the replay's end sets it back, and the next replay checks it.
     MapMgr::destroyInstance();
     // The log-in fills a new player state.
     GameDataMgr::destroyInstance();
 }
 
-ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& options) {
-    ReplayRecord record;
-    leaveBattle();
-    const std::string serverScenario = replayServerScenario(scenario, record.failure);
-    if (serverScenario.empty()) return record;
+bool ReplayFixture::tapSeedsOf(const ReplayScenario& scenario, const Options& options, ReplayRecord& record) {
     // The other seeds are looked for before the run: the search draws from the generator.
     for (size_t i = 0; i < scenario.taps.size(); ++i) {
         const long usual = replayTapSeed(static_cast<long>(i));
@@ -853,32 +873,121 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
         const long other = replayMatchingTapSeed(usual, edge.columns, edge.rows);
         if (other < 0) {
             record.failure = "no other seed draws tap " + std::to_string(i) + "'s cell";
-            return record;
+            return false;
         }
         record.tapSeeds.push_back(other);
     }
-    LoopbackServer server("game_server.py", serverScenario);
-    ServerCommunication* s = loggedIn(server);
-    if (!s) {
+    return true;
+}
+
+bool ReplayFixture::enterCity(LoopbackServer& server, ReplayRecord& record) {
+    if (!loggedIn(server)) {
         record.failure = "no log-in";
-        return record;
+        return false;
     }
     // The configuration stays loaded from one play to the next, as in the game.
     if (!JsonMgr::getInstance()->isLoaded(JsonMgr::kTownHall)) JsonMgr::getInstance()->init();
     MapMgr::getInstance()->getMapConfig();
     MapMgr::getInstance()->initMap();
-    const CityMap* city = MapMgr::getInstance()->getCityMap();
-    if (!city) {
+    if (!MapMgr::getInstance()->getCityMap()) {
         record.failure = "no city map";
+        return false;
+    }
+    return true;
+}
+
+ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& options) {
+    ReplayRecord record;
+    leaveBattle();
+    std::string serverScenario = replayServerScenario(scenario, record.failure);
+    if (serverScenario.empty()) return record;
+    if (options.replay) serverScenario = withResearch(serverScenario, kSummonResearch);
+    if (serverScenario.empty()) {
+        record.failure = "sample.json's city has no \"research\" list";
         return record;
     }
+    if (!tapSeedsOf(scenario, options, record)) return record;
+    LoopbackServer server("game_server.py", serverScenario);
+    if (!enterCity(server, record)) return record;
+    fight(scenario, options, server, record);
+    if (options.replay && record.failure.empty()) playReplay(scenario, options, server, record);
+    return record;
+}
+
+ReplayRecord ReplayFixture::playAfterAnother(const ReplayScenario& scenario, const ReplayScenario& other,
+                                             const Options& options, bool newSession) {
+    ReplayRecord record, otherRecord;
+    leaveBattle();
+    // The sample searches "battle", then "battle_2": the scenario's base, then the other's.
+    std::string serverScenario = replayServerScenario(scenario, record.failure);
+    if (serverScenario.empty()) return record;
+    serverScenario = replayWithBattleRecord(serverScenario, other, record.failure, "battle_2");
+    if (serverScenario.empty()) return record;
+    serverScenario = withResearch(serverScenario, kSummonResearch);
+    if (serverScenario.empty()) {
+        record.failure = "sample.json's city has no \"research\" list";
+        return record;
+    }
+    if (!tapSeedsOf(scenario, options, record) || !tapSeedsOf(other, options, otherRecord)) return record;
+    LoopbackServer server("game_server.py", serverScenario);
+    if (!enterCity(server, record)) return record;
+    fight(scenario, options, server, record);
+    if (!record.failure.empty()) return record;
+    // The other battle in the same session, right after.
+    fight(other, options, server, otherRecord);
+    if (!otherRecord.failure.empty()) {
+        record.failure = other.name + ": " + otherRecord.failure;
+        return record;
+    }
+    // Back in a new session on the same server; the process keeps what both battles left in
+    // its pools and statics.
+    if (newSession) {
+        leaveBattle();
+        if (!enterCity(server, record)) return record;
+    }
+    playReplay(scenario, options, server, record);
+    return record;
+}
+
+ReplayRecord ReplayFixture::playRecordedReplay(const ReplayScenario& scenario, const std::string& bodyHex,
+                                               int logId, const Options& options) {
+    ReplayRecord record;
+    leaveBattle();
+    std::string serverScenario = replayServerScenario(scenario, record.failure);
+    if (serverScenario.empty()) return record;
+    LoopbackServer server("game_server.py", serverScenario);
+    if (!enterCity(server, record)) return record;
+    // The next 9011 is answered with the recorded body, whatever the server knows.
+    server.control(R"({"op": "next", "command": 9011, "actions": [{"command": 9011, "body_hex": ")" + bodyHex +
+                   R"("}], "tag": "recorded"})");
+    if (!server.waitForLines("ACK recorded", 1)) {
+        record.failure = "the server did not take the recorded replay";
+        return record;
+    }
+    record.replayLogId = logId;
+    playReplay(scenario, options, server, record);
+    return record;
+}
+
+void ReplayFixture::fight(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
+                          ReplayRecord& record) {
+    ServerCommunication* s = ServerCommunication::getInstance();
+    const CityMap* city = MapMgr::getInstance()->getCityMap();
+    server.sync();
+    const size_t firstLine = server.lines().size();
     GameDataMgr::gameState = 1;
     // What the battle's set-up draws (defences' idle timers) comes from the run's stream too.
     Utility::seedRandom(options.displaySeed);
+    // A battle before this one in the session is over: wait for the new one, not its end.
+    const int startsBefore = server.countLines("BATTLE ") - server.countLines("BATTLE END ");
     s->sendFindMatch(0, 0);
-    if (!pumpUntil([] { return BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->isRunning(); })) {
+    if (!pumpUntil([&] {
+            return server.countLines("BATTLE ") - server.countLines("BATTLE END ") > startsBefore &&
+                   BattleMgr::getCurInstance() && BattleMgr::getCurInstance()->isRunning() &&
+                   !BattleMgr::getCurInstance()->isEnded();
+        })) {
         record.failure = "the battle did not start";
-        return record;
+        return;
     }
     BattleMgr* battle = BattleMgr::getInstance();
     ReplayProbe probe;
@@ -928,34 +1037,44 @@ ReplayRecord ReplayFixture::play(const ReplayScenario& scenario, const Options& 
     record.outcome = outcomeOf(*battle);
     record.liveResult = resultOf(*battle);
 
-    if (!pumpUntil([&] { return hasEndReport(server); })) record.failure = "no end report reached the server";
+    if (!pumpUntil([&] { return hasEndReport(server, firstLine); }))
+        record.failure = "no end report reached the server";
     server.sync();
-    for (const std::string& line : server.lines()) {
+    const std::vector<std::string> lines = server.lines();
+    for (size_t i = firstLine; i < lines.size(); ++i) {
         std::string kept;
-        if (keptLine(line, kept)) record.messages.push_back(kept);
+        if (keptLine(lines[i], kept)) record.messages.push_back(kept);
     }
     record.unmet = unmetOf(scenario, probe, record.messages);
-    if (options.replay && record.failure.empty()) playReplay(scenario, options, server, record);
-    return record;
 }
 
 void ReplayFixture::playReplay(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
                                ReplayRecord& record) {
-    // The server knows this battle by the log id of its attack-log entry against the scenario's
-    // base (the sample's own entries are against others).
     ReplayMgr* replays = ReplayMgr::getInstance();
-    replays->attackLogs.clear();
-    replays->sendGetLogInfo();
-    auto logged = [&] {
-        for (const LogBattleData& log : replays->attackLogs)
-            if (log.opponentName == scenario.name) record.replayLogId = std::max(record.replayLogId, log.logId);
-        return record.replayLogId > 0;
-    };
-    if (!pumpUntil(logged)) {
-        record.failure = "the battle is not in the server's attack log";
-        return;
+    if (record.replayLogId == 0) {
+        // The server knows this battle by the log id of its attack-log entry against the
+        // scenario's base (the sample's own entries are against others).
+        replays->attackLogs.clear();
+        replays->sendGetLogInfo();
+        auto logged = [&] {
+            for (const LogBattleData& log : replays->attackLogs)
+                if (log.opponentName == scenario.name) record.replayLogId = std::max(record.replayLogId, log.logId);
+            return record.replayLogId > 0;
+        };
+        if (!pumpUntil(logged)) {
+            record.failure = "the battle is not in the server's attack log";
+            return;
+        }
     }
     if (options.replayDisplaySeed != 0) Utility::seedRandom(options.replayDisplaySeed);
+    // The viewer's own research differs from the recorded attacker's: the summons must take the
+    // recorded levels.
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) {
+        std::vector<TroopStruct> unresearched;
+        data->getResearchList(unresearched);
+    }
+    server.sync();
+    const int bodiesBefore = server.countLines("REPLAY BODY ");
     replays->drops.clear();
     replays->sendReplayBattle(record.replayLogId, 0);
     if (!pumpUntil([&] { return replays->isPlaying(); })) {
@@ -965,42 +1084,62 @@ void ReplayFixture::playReplay(const ReplayScenario& scenario, const Options& op
     BattleMgr* battle = BattleMgr::getInstance();
     if (!replays->drops.empty()) record.replayFirstDrop = replays->drops.front().tick;
     record.replayEndTick = replays->endTick;
+    record.speedBefore = MapMgr::speed;
     if (options.replaySpeed != 1) battle->changeSpeedGame(options.replaySpeed);
-    // Both loops, the game screen's speed times per logic run, until the playback ends.
+    // The game screen's own logic run, until the playback ends; the checksum where the battle
+    // loop of each run starts.
     const int most = record.replayEndTick - replays->startTick + kMostResultTicks;
     for (int run = 0; replays->isPlaying() && run < most; ++run) {
-        for (int i = 0; i < MapMgr::speed; ++i) {
-            if (GameDataMgr::gameState == 4) record.replaySums.emplace_back(battle->getTick(), battle->getCheckSum());
-            battle->loop();
-            replays->loop();
-        }
+        record.replaySpeeds.insert(MapMgr::speed);
+        if (GameDataMgr::gameState == 4) record.replaySums.emplace_back(battle->getTick(), battle->getCheckSum());
+        GameScreen::logicStep();
     }
     if (replays->isPlaying()) record.failure = "the replay did not end";
+    record.speedAfter = MapMgr::speed;
     record.replayResult = resultOf(*battle);
     server.sync();
+    // The body the server answered, for a playback in another process.
+    const std::string prefix = "REPLAY BODY ";
+    const std::vector<std::string> lines = server.lines();
+    int seen = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind(prefix, 0) != 0 || ++seen <= bodiesBefore) continue;
+        const size_t space = line.find(' ', prefix.size());
+        if (space != std::string::npos) record.replayBody = line.substr(space + 1);
+    }
 }
 
 std::string replayAgainstLive(const ReplayRecord& record) {
     std::ostringstream out;
     if (record.replaySums.empty()) return "no replay was played";
-    std::map<int, const std::string*> replayed;
-    for (const auto& [tick, sum] : record.replaySums) replayed.emplace(tick, &sum);
+    std::map<int, const std::string*> live;
+    for (const auto& [tick, sum] : record.liveSums) live.emplace(tick, &sum);
+    // A logic run plays `speed` ticks: the replay is sampled that far apart.
+    const int step = record.replaySpeeds.empty() ? 1 : std::max(1, *record.replaySpeeds.rbegin());
     int compared = 0;
-    for (const auto& [tick, sum] : record.liveSums) {
+    int last = record.replayFirstDrop - 1;
+    for (const auto& [tick, sum] : record.replaySums) {
         // The recorded end tick is where the live battle ended: its loop is not replayed.
         if (tick < record.replayFirstDrop || tick >= record.replayEndTick) continue;
-        const auto found = replayed.find(tick);
-        if (found == replayed.end()) {
-            out << "the replay has no tick " << tick << "\n";
+        const auto found = live.find(tick);
+        if (found == live.end()) {
+            out << "the live battle has no tick " << tick << "\n";
             break;
         }
+        if (tick - last > step) {
+            out << "the replay skips from tick " << last << " to " << tick << "\n";
+            break;
+        }
+        last = tick;
         ++compared;
         if (*found->second != sum) {
-            out << "first differing tick " << tick << "\n  live:   " << sum << "\n  replay: " << *found->second << "\n";
+            out << "first differing tick " << tick << "\n  live:   " << *found->second << "\n  replay: " << sum << "\n";
             break;
         }
     }
     if (out.str().empty() && compared == 0) out << "no tick to compare\n";
+    if (out.str().empty() && record.replayEndTick - 1 - last >= step)
+        out << "the replay stops at tick " << last << " before the end tick " << record.replayEndTick << "\n";
     if (record.liveResult != record.replayResult)
         out << "live result   " << record.liveResult << "\nreplay result " << record.replayResult << "\n";
     return out.str();

@@ -7,6 +7,7 @@
 // display seed: changing that stream must change nothing kept here.
 #include "support/SessionLoopback.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,8 +108,9 @@ const ReplayScenario* findReplayScenario(const std::string& name);
 // The sample game-server scenario with its "battle" record made from the scenario; empty, with
 // the reason in `failure`, when the sample has no "battle" record that can be replaced.
 std::string replayServerScenario(const ReplayScenario& scenario, std::string& failure);
-// The same on a scenario file's text.
-std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure);
+// The same on a scenario file's text, for its record `record`.
+std::string replayWithBattleRecord(const std::string& text, const ReplayScenario& scenario, std::string& failure,
+                                   const std::string& record = "battle");
 
 // What a run keeps.
 struct ReplayRecord {
@@ -139,6 +141,13 @@ struct ReplayRecord {
     int replayEndTick = 0;
     std::vector<std::pair<int, std::string>> replaySums;
     std::string replayResult;
+    // MapMgr::speed when the playback started, every value it had at the start of a logic run
+    // during it, and after it ended.
+    int speedBefore = 0;
+    std::set<int> replaySpeeds;
+    int speedAfter = 0;
+    // The body of the server's 9011 answer, in hex.
+    std::string replayBody;
 };
 
 // Empty when the replay's checksums equal the live battle's on every tick from the first drop to
@@ -183,8 +192,9 @@ protected:
         // usual tap seed and whose later draws (a new unit's facing, ...) differ.
         bool otherTapSeeds = false;
         // After the battle: ask the server for its log (9010) and the replay of this battle
-        // (9011) and play it to its end, both loops per logic run `replaySpeed` times, as the
-        // game screen does.
+        // (9011) and play it to its end through the game screen's logic run at `replaySpeed`.
+        // The server's player then has the summoned codes researched above level 1 and the
+        // viewer's own research is cleared before the replay is asked for.
         bool replay = false;
         int replaySpeed = 1;
         // Reseeds the display generator with this before the replay is asked for (0: not).
@@ -192,10 +202,25 @@ protected:
     };
     ReplayRecord play(const ReplayScenario& scenario, const Options& options);
     ReplayRecord play(const ReplayScenario& scenario) { return play(scenario, Options()); }
+    // On one server: the scenario's battle, then `other`'s in the same session, then the replay
+    // of the scenario's battle (Options::replay is taken as set), in a new session (the managers
+    // made again) unless `newSession` is false. The record is the scenario's.
+    ReplayRecord playAfterAnother(const ReplayScenario& scenario, const ReplayScenario& other,
+                                  const Options& options, bool newSession = true);
+    // No battle: logged in on a fresh server that answers the 9011 for `logId` with the recorded
+    // body (hex), played as in play(). The record has only the replay's part.
+    ReplayRecord playRecordedReplay(const ReplayScenario& scenario, const std::string& bodyHex, int logId,
+                                    const Options& options);
 
 private:
     // The previous play's session and battle are gone.
     void leaveBattle();
+    bool tapSeedsOf(const ReplayScenario& scenario, const Options& options, ReplayRecord& record);
+    // Logged in, the configuration loaded and the city map made.
+    bool enterCity(LoopbackServer& server, ReplayRecord& record);
+    // The live battle from the search to the end report on the logged-in session.
+    void fight(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
+               ReplayRecord& record);
     // The replay part of play(); the failure in the record when a step does not come.
     void playReplay(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
                     ReplayRecord& record);

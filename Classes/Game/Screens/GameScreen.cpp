@@ -64,17 +64,21 @@ void GameScreen::initGame() {
 
 void GameScreen::startUpdate() { scheduleUpdate(); }
 
+void GameScreen::logicStep() {
+    for (int i = 0; i < MapMgr::speed; ++i) {
+        CityMgr::getInstance()->loop();
+        BattleMgr::getInstance()->loop();
+        ReplayMgr::getInstance()->loop();
+    }
+}
+
 void GameScreen::update(float dt) {
     pendingTime += dt;
     float rate = static_cast<float>(m_uFrames + 1) / (pendingTime + m_fAccumDt);
     // Also leaves on a rate that is not a number.
     if (!(rate <= 30.5f)) return;
     Utility::updateTime();
-    for (int i = 0; i < MapMgr::speed; ++i) {
-        CityMgr::getInstance()->loop();
-        BattleMgr::getInstance()->loop();
-        ReplayMgr::getInstance()->loop();
-    }
+    logicStep();
     loopCount = (loopCount + 1) % 10;
     updateMemWP();
     m_fAccumDt += pendingTime;

@@ -24,6 +24,8 @@ public:
     // Starts the main loop (every frame).
     void startUpdate();
     void update(float dt) override;
+    // One logic run: the city, battle and replay loops, MapMgr::speed times.
+    static void logicStep();
     void updateMemWP() {}
     // Shows the logic rate on the (hidden) frame-rate label once half a second has been counted.
     void countLoop(float dt);

@@ -36,9 +36,10 @@ replayed_loot=$(loot_of '| replay end stars')
 [ -n "$live_loot" ] && [ -n "$replayed_loot" ] || fail "the loot taken cannot be read from the status lines"
 [ "$live_loot" = "$replayed_loot" ] || fail "the live battle took $live_loot, its replay $replayed_loot"
 
-# The battle the server recorded first is log id 1; its replay carries the five deployments.
-grep -q "^REPLAY [0-9]* 1 drops 5$" "$tmp/game.log" ||
-  fail "the server did not serve the replay of the battle fought (log id 1, 5 drops): $(grep '^REPLAY' "$tmp/game.log")"
+# The battle the server recorded first is numbered above the scenario's own logs (41, after its
+# attack 40, so the second row); its replay carries the five deployments.
+grep -q "^REPLAY [0-9]* 41 drops 5$" "$tmp/game.log" ||
+  fail "the server did not serve the replay of the battle fought (log id 41, 5 drops): $(grep '^REPLAY' "$tmp/game.log")"
 grep -q "^REPLAY [0-9]* [0-9]* unknown$" "$tmp/game.log" &&
   fail "the server refused a replay: $(grep '^REPLAY' "$tmp/game.log")"
 grep -q '^\[host\] not reached' "$tmp/host.log" && fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"

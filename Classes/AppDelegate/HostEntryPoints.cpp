@@ -15,9 +15,11 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Report/BeenAttackedGui.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Replay/ReplayMgr.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
@@ -185,6 +187,10 @@ std::string statusLine() {
         for (const CustomDialog::ShownButton& button : box->shownButtons())
             line += " [" + button.name + (button.label.empty() ? "" : " \"" + button.label + "\"") + "]";
     }
+    // The popup of the attacks since the last visit, which the log-in opens over the city.
+    if (ReplayMgr* replays = ReplayMgr::getCurInstance())
+        if (BeenAttackedGui* popup = replays->getBeenAttackedGui(); popup && popup->isOpened() && popup->isRunning())
+            line += " | popup \"been attacked\" [button_ok]";
     if (ObjectDialog* bar = ObjectDialog::getCurInstance(); bar && bar->isRunning() && bar->getMapObject())
         line += " | bar \"" + bar->getMapObject()->nodeName() + "\"";
     // The information screen has no pictures of its own here: the line tells what it shows.

@@ -18,6 +18,7 @@
 #include "Game/GUIs/Mail/MessageBoxGUI.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
+#include "Game/GUIs/Report/BeenAttackedGui.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
@@ -233,6 +234,10 @@ std::string statusLine() {
         for (const CustomDialog::ShownButton& button : box->shownButtons())
             line += " [" + button.name + (button.label.empty() ? "" : " \"" + button.label + "\"") + "]";
     }
+    // The popup of the attacks since the last visit, which the log-in opens over the city.
+    if (ReplayMgr* replays = ReplayMgr::getCurInstance())
+        if (BeenAttackedGui* popup = replays->getBeenAttackedGui(); popup && popup->isOpened() && popup->isRunning())
+            line += " | popup \"been attacked\" [button_ok]";
     if (ObjectDialog* bar = ObjectDialog::getCurInstance(); bar && bar->isRunning() && bar->getMapObject())
         line += " | bar \"" + bar->getMapObject()->nodeName() + "\"";
     // The information screen has no pictures of its own here: the line tells what it shows.

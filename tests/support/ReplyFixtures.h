@@ -7,6 +7,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/TrainingCommands.h"
+#include "Game/Replay/ReplayDropStruct.h"
 #include "WireBytes.h"
 
 namespace reply_fixtures {
@@ -180,14 +181,16 @@ inline std::vector<char> replayList9010() {
     return wire_bytes::reply(battle_cmd::REPLAY_BATTLE_LIST, 0, b);
 }
 
-inline std::vector<char> replay9011() {
+// The recorded battle with these drops.
+inline std::vector<char> replay9011WithDrops(const std::vector<ReplayDropStruct>& drops) {
     Body b;
     b.intv(4242).str("Bob").str("Ravens").intv(1).str("Owls").intv(4);
     for (int v : {1, 2, 3, 4, 5, 6}) b.intv(v);
     b.intv(87).dbl(1700000000.0).dbl(1700000180.0).intv(5400);
     b.intv(1);
     buildingRecord(b, 1, "TOW_1", 900, 5, 1000, 2000, 0, 2);
-    b.intv(2).str("ARM_1").intv(100).intv(3).intv(600).str("ARM_2").intv(101).intv(2).intv(630);
+    b.intv(static_cast<int>(drops.size()));
+    for (const ReplayDropStruct& d : drops) b.str(d.type).intv(d.cell).intv(d.level).intv(d.tick);
     b.intv(1).str("ARM_3").intv(2).intv(4);
     b.intv(0);
     b.intv(3).intv(1).intv(0).intv(0);
@@ -197,6 +200,8 @@ inline std::vector<char> replay9011() {
     b.intv(1).str("ARM_9").byte(4);
     return wire_bytes::reply(battle_cmd::REPLAY_BATTLE_INFO, 0, b);
 }
+
+inline std::vector<char> replay9011() { return replay9011WithDrops({{"ARM_1", 100, 3, 600}, {"ARM_2", 101, 2, 630}}); }
 
 inline std::vector<char> singleMap9009() {
     Body b;

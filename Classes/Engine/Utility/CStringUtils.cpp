@@ -39,6 +39,8 @@ void CStringUtils::replaceAll(std::string& text, const std::string& from, long l
 
 std::string CStringUtils::toString(long long n) { return std::to_string(n); }
 
+bool CStringUtils::startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
 int CStringUtils::stringToNum(const std::string& text) {
     long long value = 0;
     for (char c : text) {

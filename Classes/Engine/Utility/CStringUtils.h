@@ -18,6 +18,9 @@ public:
 
     static std::string toString(long long n);
 
+    // Whether the text begins with the prefix (an empty prefix begins every text).
+    static bool startsWith(const std::string& text, const char* prefix);
+
     // The leading run of decimal digits (0 when the text does not start with one).
     static int stringToNum(const std::string& text);
 

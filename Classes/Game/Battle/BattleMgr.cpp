@@ -81,6 +81,9 @@ constexpr int kCityEdgeSlack = 3;
 constexpr int kNoticeColour = 2;
 constexpr const char* kDropEffect = "drop_troops";
 constexpr int kDropEffectFrames = 8;
+constexpr const char* kClanDrop = "Clan";
+constexpr const char* kOlympusDrop = "Olympus";
+constexpr const char* kSpellPrefix = "SPE";
 constexpr const char* kClanMarker = "Content/deploy_clan.png";
 constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
 constexpr float kOlympusMarkerScale = 0.45f;
@@ -110,8 +113,6 @@ void sendBattleEvent(const char* event, int defenderTownHall) {
         0, 0);
 }
 
-bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
-
 // Totals of server-given amounts stop at int's range instead of overflowing.
 void addClamped(int& total, long long amount) {
     const long long sum = static_cast<long long>(total) + amount;
@@ -126,8 +127,9 @@ bool isBattleState(int state) { return stateIn(state, {1, 4, 5, 8, 10, 13, 14, 1
 
 // Codes whose received level is taken as it stands.
 bool keepsLevel(const std::string& code) {
-    return code == "ARM_11" || code == "ARM_12" || hasPrefix(code, "OBS") || hasPrefix(code, "TRA") ||
-           hasPrefix(code, "DEC") || hasPrefix(code, "ROS");
+    return code == "ARM_11" || code == "ARM_12" || CStringUtils::startsWith(code, "OBS") ||
+           CStringUtils::startsWith(code, "TRA") || CStringUtils::startsWith(code, "DEC") ||
+           CStringUtils::startsWith(code, "ROS");
 }
 
 // Sums of positions may leave int's range on a corrupt battle; the log keeps a bounded figure.
@@ -416,22 +418,22 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
             const int maxLevel = json->getMaxLevel(record.type);
             if (record.level > maxLevel) record.level = maxLevel;
         }
-        if (hasPrefix(record.type, "TOW")) {
+        if (CStringUtils::startsWith(record.type, "TOW")) {
             setTownHall(record);
             defenderTownHallLevel = record.level;
-        } else if (hasPrefix(record.type, "WAL")) {
+        } else if (CStringUtils::startsWith(record.type, "WAL")) {
             setWall(record);
-        } else if (hasPrefix(record.type, "DEF")) {
+        } else if (CStringUtils::startsWith(record.type, "DEF")) {
             setDefenses(record);
-        } else if (hasPrefix(record.type, "RES") || hasPrefix(record.type, "STO")) {
+        } else if (CStringUtils::startsWith(record.type, "RES") || CStringUtils::startsWith(record.type, "STO")) {
             setResources(record);
-        } else if (hasPrefix(record.type, "TRA")) {
+        } else if (CStringUtils::startsWith(record.type, "TRA")) {
             setTrap(record);
-        } else if (hasPrefix(record.type, "CLC")) {
+        } else if (CStringUtils::startsWith(record.type, "CLC")) {
             setClan(record);
-        } else if (hasPrefix(record.type, "KQB")) {
+        } else if (CStringUtils::startsWith(record.type, "KQB")) {
             setKingQueenBuilding(record);
-        } else if (hasPrefix(record.type, "DAF") || hasPrefix(record.type, "ARM")) {
+        } else if (CStringUtils::startsWith(record.type, "DAF") || CStringUtils::startsWith(record.type, "ARM")) {
             continue;
         } else {
             setBuildingObject(record);
@@ -507,12 +509,12 @@ void BattleMgr::addObjectToBattle(BuildingObject* building) {
     MapMgr::getInstance()->updateBatteMapLogic(building, building->objectId);
 
     const std::string& code = building->typeCode;
-    if (hasPrefix(code, "WAL")) return;
+    if (CStringUtils::startsWith(code, "WAL")) return;
     if (code == "CLC_1") {
         if (building->status != 2) addClamped(totalLife, building->stats.maxHitPoints);
         return;
     }
-    if (hasPrefix(code, "OBS") || hasPrefix(code, "TRA")) return;
+    if (CStringUtils::startsWith(code, "OBS") || CStringUtils::startsWith(code, "TRA")) return;
     addClamped(totalLife, building->stats.maxHitPoints);
 }
 
@@ -632,7 +634,8 @@ void BattleMgr::loop() {
             while (replays->hasDropDue(tick)) replays->dropTroop();
     // 10.
     if (!ended) {
-        if (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
+        // Every entry due by this tick, as a replay deploys its records.
+        while (!autoDropTroops.empty() && tick >= autoDropTroops.front().count) autoDropTroop();
         // The end tick holds for the whole automatic battle, after its last deployment too.
         if (autoBattle && tick >= autoEndTick) endBattle(END_SURRENDER);
     }
@@ -950,7 +953,7 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     // 5.
     const int battleType = grid->getIsoType(bx, by);
     const std::string code = selectedCode;
-    const bool spell = hasPrefix(code, "SPE");
+    const bool spell = CStringUtils::startsWith(code, kSpellPrefix);
     bool taken = false;
     if (!spell) {
         // 6.
@@ -983,9 +986,9 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
                            GameDataMgr::getInstance()->getGameEffect());
     if (phase == PHASE_SCOUTING) startBattle();
     int level = 1;
-    if (code == "Clan") {
+    if (code == kClanDrop) {
         startAddClanTroop(cell);
-    } else if (code == "Olympus") {
+    } else if (code == kOlympusDrop) {
         startAddOlympusTroop(cell);
         level = getLevelTroop(code, LIST_ARMY);
     } else {
@@ -1097,7 +1100,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     // 1.
     if (code.empty()) return nullptr;
     // 2.
-    if (hasPrefix(code, kSkillPrefix)) {
+    if (CStringUtils::startsWith(code, kSkillPrefix)) {
         // A recorded skill: the attacker's hero of that code uses it.
         if (code.size() > kSkillPrefixLength && battleData)
             if (BattleObject* hero = battleData->getObjectType(code.substr(kSkillPrefixLength), true))
@@ -1235,6 +1238,11 @@ void BattleMgr::startAddClanTroop(int cell) {
 }
 
 void BattleMgr::startAddOlympusTroop(int cell) {
+    // A live battle offers the drop only with troops; a replay's description has none.
+    if (olympusTroops.empty()) {
+        engine::log("Olympus drop at cell %d: the battle has no Olympus troops, none come out", cell);
+        return;
+    }
     olympusDropPending = true;
     olympusDropCounter = kStaggerTicks;
     olympusDropCell = cell;
@@ -1273,7 +1281,7 @@ bool BattleMgr::subTroop(const std::string& code, int n) {
         }
     }
     // A recorded skill has no stock; a spell does.
-    if (hasPrefix(code, kSkillPrefix)) return true;
+    if (CStringUtils::startsWith(code, kSkillPrefix)) return true;
     engine::log("Battle_CantHasTroop: %s", code.c_str());
     showNotice("Battle_CantHasTroop", code);
     return false;
@@ -1301,7 +1309,7 @@ void BattleMgr::addToTroopList(const TroopStruct& troop) {
 }
 
 void BattleMgr::addListTroopDrop(const std::string& code, int, int level) {
-    if (hasPrefix(code, kSkillPrefix)) return;
+    if (CStringUtils::startsWith(code, kSkillPrefix)) return;
     for (TroopStruct& t : usedTroops) {
         if (t.type == code) {
             t.count += 1;
@@ -1318,6 +1326,44 @@ void BattleMgr::setAutoBattle(const std::vector<TroopStruct>& drops, const std::
     autoBattle = true;
 }
 
+namespace {
+
+// The kinds of a recorded deployment and how each is made again; the first that matches.
+struct RecordKind {
+    bool (*matches)(const std::string& code);
+    void (*deploy)(BattleMgr& battle, const std::string& code, int cell, int level);
+};
+const RecordKind kRecordKinds[] = {
+    {[](const std::string& code) { return code == kClanDrop; },
+     [](BattleMgr& battle, const std::string&, int cell, int) { battle.startAddClanTroop(cell); }},
+    {[](const std::string& code) { return code == kOlympusDrop; },
+     [](BattleMgr& battle, const std::string&, int cell, int) { battle.startAddOlympusTroop(cell); }},
+    // God spells and the sword act over the whole field wherever they were recorded.
+    {[](const std::string& code) { return BattleMgr::actsAtCentre(code); },
+     [](BattleMgr& battle, const std::string& code, int, int level) {
+         battle.castAtCentre(code, level, BattleObject::SIDE_ATTACKER);
+     }},
+    {[](const std::string& code) { return CStringUtils::startsWith(code, kSpellPrefix); },
+     [](BattleMgr& battle, const std::string& code, int cell, int level) {
+         battle.addSpell(code, cell, level, false, BattleObject::SIDE_ATTACKER);
+     }},
+    // Troops, heroes, gods and the recorded abilities ("S_" and the hero's code).
+    {[](const std::string&) { return true; },
+     [](BattleMgr& battle, const std::string& code, int cell, int level) {
+         battle.addTroop(code, cell, level, false, BattleObject::SIDE_ATTACKER);
+     }},
+};
+
+} // namespace
+
+void BattleMgr::redeploy(const std::string& code, int cell, int level) {
+    for (const RecordKind& kind : kRecordKinds)
+        if (kind.matches(code)) {
+            kind.deploy(*this, code, cell, level);
+            return;
+        }
+}
+
 void BattleMgr::autoDropTroop() {
     if (autoDropTroops.empty() || autoDropCells.empty()) {
         autoDropTroops.clear();
@@ -1325,12 +1371,7 @@ void BattleMgr::autoDropTroop() {
     }
     const TroopStruct entry = autoDropTroops.front();
     const int cell = autoDropCells.front();
-    if (entry.type == "Clan")
-        startAddClanTroop(cell);
-    else if (hasPrefix(entry.type, "SPE"))
-        addSpell(entry.type, cell, entry.level, false, BattleObject::SIDE_ATTACKER);
-    else
-        addTroop(entry.type, cell, entry.level, false, BattleObject::SIDE_ATTACKER);
+    redeploy(entry.type, cell, entry.level);
     subTroop(entry.type, 1);
     queueAddTroop(deploymentRecord(entry.type, cell, entry.count));
     if (phase == PHASE_SCOUTING) startBattle();

@@ -106,6 +106,8 @@ public:
     virtual void castSkill(BattleObject* object);
     // Staggered drops.
     void startAddClanTroop(int cell);
+    // Nothing starts while the battle has no Olympus troops (a replay's never has: the recording
+    // does not carry the pack).
     void startAddOlympusTroop(int cell);
     void dropTroopFromClanHouse(int cell);
     void dropKingQueenFromBuilding(int cell, const std::string& code, int level);
@@ -114,8 +116,14 @@ public:
     int getLevelTroop(const std::string& code, int list) const;
     void addToTroopList(const TroopStruct& troop);
     void addListTroopDrop(const std::string& code, int n, int level);
-    // The next prepared deployment of an automatic battle.
+    // The next prepared deployment of an automatic battle: made again, taken from the army and
+    // recorded.
     virtual void autoDropTroop();
+    // A recorded deployment made again as the live battle made it, by the kind of its code: the
+    // clan or Olympus drop, a god spell or the sword over the whole field, a spell, else a unit
+    // or a recorded ability. Nothing is checked, taken from the army or recorded. Replays and the
+    // automatic battle deploy through it.
+    virtual void redeploy(const std::string& code, int cell, int level);
 
     void addSuperBuff(const std::string& code, float value);
     float getSuperBuff(const std::string& code) const;

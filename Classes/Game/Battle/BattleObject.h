@@ -114,8 +114,9 @@ public:
     virtual void doSummon();
     // The level a summoned unit gets, by the summoner's side. An attacker's: in a live battle the
     // army's, then the player's research (the live player attacks); in a replay the recorded
-    // summon levels, then the recorded deployments', then 1, never the viewer's research. A
-    // defender's: the defending clan troops' level of the code, else 1, never the attacker's.
+    // deployments' (its army), then the recorded summon levels, then 1, never the viewer's
+    // research. A defender's: the defending clan troops' level of the code, else 1, never the
+    // attacker's.
     int summonLevel() const;
     // A CAN_MOVE battle cell within +-radius of the cell, picked by the tick; the cell itself
     // when there is none.

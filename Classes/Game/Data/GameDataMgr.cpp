@@ -1,5 +1,6 @@
 #include "Game/Data/GameDataMgr.h"
 
+#include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
@@ -110,7 +111,6 @@ constexpr int kSearchDistance = 14;
 constexpr int kCityMiddle = MapMgr::kGridSize / 2;
 constexpr double kPlainMapScale = 0.6;
 
-bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
 bool standing(const MapObject* o) {
     return o->state == MapObject::kStateNormal || o->state == MapObject::kStateUpgrading;
 }
@@ -455,7 +455,7 @@ void GameDataMgr::loop() {
         if (running) {
             if (!cloudsOpen || !o->getDisplayNodeIfMade()) continue;
             onTick ? o->loop() : o->updateOnScreen();
-        } else if (onTick && hasPrefix(o->type, "DEC")) {
+        } else if (onTick && CStringUtils::startsWith(o->type, "DEC")) {
             o->loop();
         } else {
             o->updateOnScreen();
@@ -486,7 +486,7 @@ void GameDataMgr::addToList(MapObject* object) {
         {"TRA", [](GameDataMgr* d, MapObject* o) { return d->fileInto(d->traps, o); }},
     };
     for (const Kind& k : kKinds) {
-        if (!hasPrefix(object->type, k.prefix)) continue;
+        if (!CStringUtils::startsWith(object->type, k.prefix)) continue;
         if (!k.file(this, object))
             engine::log("GameDataMgr: %s is a %s, not filed with its kind", object->type.c_str(),
                         object->typeName().c_str());
@@ -683,7 +683,7 @@ void GameDataMgr::updateTroopLevelInBarracks() {
 
 GridPos GameDataMgr::getAvaiablePositionOnMap(MapObject* object, MapObject* nearObject) {
     if (!object) return {};
-    if (nearObject && (nearObject->type == "WAL_1" || hasPrefix(nearObject->type, "TRA"))) {
+    if (nearObject && (nearObject->type == "WAL_1" || CStringUtils::startsWith(nearObject->type, "TRA"))) {
         const int x = nearObject->posX, y = nearObject->posY;
         const int left = isoType(x - 1, y), right = isoType(x + 1, y);
         const int up = isoType(x, y - 1), down = isoType(x, y + 1);

@@ -1,5 +1,6 @@
 #include "Game/Data/GameDataMgr.h"
 
+#include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Clan/ClanOnlineMgr.h"
@@ -106,8 +107,6 @@ template <class T> T* openClanPage() {
     if (auto* page = dynamic_cast<T*>(picture->getChildByTag(ClanGUI::kMainPageTag))) return page;
     return dynamic_cast<T*>(picture->getChildByTag(ClanGUI::kDetailPageTag));
 }
-
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 } // namespace
 
@@ -437,7 +436,7 @@ void showWhile(Owner* object, bool on, const char* name, int frames, const engin
 } // namespace
 
 void GameDataMgr::updateBuffEffectBuilding(MapObject* object) {
-    if (!object || !startsWith(object->type, "DEF")) return;
+    if (!object || !CStringUtils::startsWith(object->type, "DEF")) return;
     engine::Node* picture = object->getDisplayNode();
     const float rise = picture->getContentSize().height / 2 * static_cast<float>(MapMgr::scale);
     showWhile(object, buffDamaDef != 0.f, "DAMA_DEF", kDefenceEffectFrames, engine::Vec2(0, rise), kDamageEffectDepth,
@@ -447,7 +446,8 @@ void GameDataMgr::updateBuffEffectBuilding(MapObject* object) {
 }
 
 void GameDataMgr::updateBuffEffectTroop(CityTroop* troop) {
-    if (!troop || !(startsWith(troop->type, "ARM") || startsWith(troop->type, "DAR"))) return;
+    if (!troop || !(CStringUtils::startsWith(troop->type, "ARM") || CStringUtils::startsWith(troop->type, "DAR")))
+        return;
     const engine::Node* picture = troop->getPicture();
     const float height = picture ? picture->getContentSize().height : 0.f;
     const float rise = height / 4 * static_cast<float>(MapMgr::scale);

@@ -2,6 +2,7 @@
 
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
+#include "Engine/Utility/CStringUtils.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
@@ -151,12 +152,10 @@ constexpr int kSeedMinX = -100, kSeedMaxX = 100, kSeedMinY = -50, kSeedMaxY = 10
 constexpr int kLightPoleRise = 320;
 constexpr int kLevelUpFrames = 12;
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 // Kinds whose sign of a running job is not drawn.
 bool withoutSign(const std::string& type) {
     for (const char* kind : {"OBS", "TRA", "WAL", "DEC", "BUI"})
-        if (startsWith(type, kind)) return true;
+        if (CStringUtils::startsWith(type, kind)) return true;
     return false;
 }
 
@@ -217,9 +216,11 @@ std::string MapObject::shadowPictureName(const std::string& type, int width) {
 }
 
 std::string MapObject::avatarName(const std::string& type, int level, int state) {
-    if (startsWith(type, "OBS") || startsWith(type, "ROS") || startsWith(type, "DEC")) return type;
+    if (CStringUtils::startsWith(type, "OBS") || CStringUtils::startsWith(type, "ROS") ||
+        CStringUtils::startsWith(type, "DEC"))
+        return type;
     int number = JsonMgr::getInstance()->getContentName(type, level);
-    if (startsWith(type, "GOA")) number = level;
+    if (CStringUtils::startsWith(type, "GOA")) number = level;
     if (type == "CLC_1" && state == kStateRuined) number = 0;
     return type + "_" + std::to_string(number);
 }
@@ -278,7 +279,7 @@ void MapObject::addToCity() {
     isOnMap = true;
     if (ground && !ground->getParent()) addChild(ground, 0);
     // Army camps keep the figure at the tile's depth: the troops stand on it.
-    const int avatarDepth = startsWith(type, "AMC") ? 0 : kAvatarDepthOverTile;
+    const int avatarDepth = CStringUtils::startsWith(type, "AMC") ? 0 : kAvatarDepthOverTile;
     if (avatar && !avatar->getParent()) addChild(avatar, avatarDepth);
     if (!moveArrows) {
         char name[40];
@@ -452,7 +453,7 @@ void MapObject::loadBg(int theme) {
 }
 
 void MapObject::viewInScreen() {
-    if (type == "DEF_8" || startsWith(type, "TRA")) return;
+    if (type == "DEF_8" || CStringUtils::startsWith(type, "TRA")) return;
     CityMap* map = cityMap();
     if (!ground || !map) return;
     // A view never measured yet (no camera move so far) is measured now.
@@ -642,8 +643,8 @@ void MapObject::createSeedEffect() {
 }
 
 void MapObject::effectFinishBuilding() {
-    const bool plain = startsWith(type, "OBS") || startsWith(type, "WAL") ||
-                       (startsWith(type, "TRA") && type != "TRA_3");
+    const bool plain = CStringUtils::startsWith(type, "OBS") || CStringUtils::startsWith(type, "WAL") ||
+                       (CStringUtils::startsWith(type, "TRA") && type != "TRA_3");
     if (plain) return;
     createSeedEffect();
     lightPole();

@@ -7,7 +7,6 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/Battle/BattleObject.h"
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
@@ -46,9 +45,6 @@ constexpr int kAttackState = 1;
 constexpr int kNoGameState = -1;
 constexpr int kNoticeColour = 2;
 constexpr const char* kFightMusic = "sound/fight.ogg";
-constexpr const char* kClanDrop = "Clan";
-constexpr const char* kOlympusDrop = "Olympus";
-constexpr const char* kSpellPrefix = "SPE";
 // A battle lasts some thousands of ticks; a recording beyond this is not played (the tick
 // counters would run out of range).
 constexpr int kMostRecordedTick = 1 << 24;
@@ -71,35 +67,6 @@ int clampedInt(long long value) {
 
 // A recorded tick near the bottom of the range stays there instead of wrapping.
 int leadIn(int firstDropTick) { return clampedInt(static_cast<long long>(firstDropTick) - ReplayMgr::kLeadInTicks); }
-
-bool hasPrefix(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
-
-// One recorded deployment made again the way the live battle made it, by the kind of its code.
-struct RecordKind {
-    bool (*matches)(const std::string& code);
-    void (*deploy)(BattleMgr& battle, const ReplayDropStruct& drop);
-};
-const RecordKind kRecordKinds[] = {
-    {[](const std::string& code) { return code == kClanDrop; },
-     [](BattleMgr& battle, const ReplayDropStruct& drop) { battle.startAddClanTroop(drop.cell); }},
-    {[](const std::string& code) { return code == kOlympusDrop; },
-     [](BattleMgr& battle, const ReplayDropStruct& drop) { battle.startAddOlympusTroop(drop.cell); }},
-    // God spells and the sword act over the whole field wherever they were recorded.
-    {[](const std::string& code) { return BattleMgr::actsAtCentre(code); },
-     [](BattleMgr& battle, const ReplayDropStruct& drop) {
-         battle.castAtCentre(drop.type, drop.level, BattleObject::SIDE_ATTACKER);
-     }},
-    {[](const std::string& code) { return hasPrefix(code, kSpellPrefix); },
-     [](BattleMgr& battle, const ReplayDropStruct& drop) {
-         battle.addSpell(drop.type, drop.cell, drop.level, false, BattleObject::SIDE_ATTACKER);
-     }},
-    // Troops, heroes, gods and the recorded abilities ("S_" and the hero's code).
-    {[](const std::string&) { return true; },
-     [](BattleMgr& battle, const ReplayDropStruct& drop) {
-         battle.addTroop(drop.type, drop.cell, drop.level, false, BattleObject::SIDE_ATTACKER);
-     }},
-};
-
 // The clouds call back on a counted object; this one starts the kept revenge battle.
 class RevengeStart : public engine::Ref {
 public:
@@ -218,9 +185,11 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
     reply->islandReports.clear();
     lastSeenTime = Utility::getCurTime();
 
+    // It opens once it holds both lists, with whichever has news.
     if (beenAttackedGui) {
         beenAttackedGui->removeFromParentAndCleanup(false);
         beenAttackedGui->setListLogAttacked(&newDefenceLogs);
+        beenAttackedGui->setListLogIsland(&newIslandReports);
     }
     if (!newDefenceLogs.empty())
         if (CityMgr* city = CityMgr::getCurInstance())
@@ -247,6 +216,7 @@ void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
 
     // Our own copy: the battle manager's army list is its own and changes under it.
     drops = record.drops;
+    nextDrop = 0;
     nextDropTick = drops.empty() ? 0 : drops.front().tick;
     startTick = drops.empty() ? 0 : leadIn(drops.front().tick);
     endTick = record.endTick;
@@ -280,11 +250,10 @@ void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
 }
 
 void ReplayMgr::dropTroop() {
-    if (drops.empty()) return;
+    if (nextDrop >= drops.size()) return;
     BattleMgr* battle = BattleMgr::getInstance();
-    const ReplayDropStruct drop = drops.front();
-    drops.erase(drops.begin());
-    if (!drops.empty()) nextDropTick = drops.front().tick;
+    const ReplayDropStruct drop = drops[nextDrop++];
+    if (nextDrop < drops.size()) nextDropTick = drops[nextDrop].tick;
     // As the live battle's first deployment does, before the unit comes out.
     if (firstDropPending) {
         firstDropPending = false;
@@ -296,11 +265,7 @@ void ReplayMgr::dropTroop() {
     const bool atCentre = BattleMgr::actsAtCentre(drop.type);
     // The live battle counts a god spell or the sword as used before it acts, a unit after.
     if (atCentre) battle->addListTroopDrop(drop.type, 1, drop.level);
-    for (const RecordKind& kind : kRecordKinds)
-        if (kind.matches(drop.type)) {
-            kind.deploy(*battle, drop);
-            break;
-        }
+    battle->redeploy(drop.type, drop.cell, drop.level);
     if (!atCentre) battle->addListTroopDrop(drop.type, 1, drop.level);
 }
 
@@ -448,8 +413,9 @@ void ReplayMgr::sendGetLogInfo() {
 void ReplayMgr::sendReplayBattle(int logId, int key) { sendRecorded(9011, logId, key); }
 
 void ReplayMgr::replayFirstLog() {
+    // As a tap on the entry: play again and the end panel's percent are this log's.
     if (defenceLogs.empty()) return;
-    sendReplayBattle(defenceLogs.front().logId, 0);
+    showEffectReplayBattle(defenceLogs.front().logId, 0);
 }
 
 void ReplayMgr::sendRevenge(int logId) {

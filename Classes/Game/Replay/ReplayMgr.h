@@ -47,7 +47,9 @@ public:
     // manager calls it while one is due (hasDropDue), so every record of a tick goes at that tick.
     virtual void dropTroop();
     // Whether a playback runs and its next recorded deployment is due at this battle tick.
-    bool hasDropDue(int battleTick) const { return playing && !drops.empty() && battleTick >= nextDropTick; }
+    bool hasDropDue(int battleTick) const { return playing && nextDrop < drops.size() && battleTick >= nextDropTick; }
+    // The recorded deployments not played yet.
+    size_t dropsLeft() const { return drops.size() - nextDrop; }
     // The recording has ended: the end panel and play-again.
     virtual void showEndTime();
     // Play again, by the replay state.
@@ -114,7 +116,7 @@ public:
     std::vector<LogBattleData> newDefenceLogs;
     std::vector<LogBattleData> newIslandReports;
     long long lastSeenTime = -1;         // -1: the player's last online time
-    std::vector<ReplayDropStruct> drops; // a copy of the recording's, consumed as played
+    std::vector<ReplayDropStruct> drops; // a copy of the recording's, played from nextDrop on
     int startTick = 0;
     int endTick = 0;
     int recordedPercentage = 0;
@@ -139,6 +141,7 @@ protected:
     GuiReplayTopLeft* topLeftGui = nullptr;
     GuiReplayTopRight* topRightGui = nullptr;
     int replayTick = -1;
+    size_t nextDrop = 0; // the index in drops of the next deployment to play
     int nextDropTick = 0;
     int duration = 0;
     bool firstDropPending = false;

@@ -9,7 +9,8 @@
 
 struct ReplayRecord {
     // The recorded battle as the server kept it; the opponent id is the replay's user id. Its
-    // army, trophies and Olympus value are not recorded.
+    // army, trophies, Olympus value and Olympus troops are not recorded (a recorded "Olympus"
+    // drop brings nothing out).
     BattleDescription description;
     std::array<int, 6> replayValues{}; // not used by the client
     int percentage = 0;                // the recorded destruction percentage

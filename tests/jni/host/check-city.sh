@@ -56,6 +56,7 @@ count=$(wc -l <<<"$objects")
 start_host
 reach 60 "screen 2 GameScreen"
 reach 20 "logic running"
+close_attacked_popup
 dumps=0
 # Asks for a dump and waits for a line of its city listing that only this dump has (the
 # listing may arrive in pieces).

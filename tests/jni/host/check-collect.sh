@@ -17,6 +17,7 @@ mine="RES_1#7"
 start_host
 reach 60 "screen 2 GameScreen"
 reach 20 "logic running"
+close_attacked_popup
 reach 10 "gold 3500 elixir"
 # The mine counts what it holds on its own tick (one in ten): its icon shows after that.
 say "wait 1s"

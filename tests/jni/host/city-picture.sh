@@ -13,6 +13,7 @@ node_at() { # <node> [count]
 shoot_city() { # <file.png>
   reach 60 "screen 2 GameScreen"
   reach 20 "logic running"
+  close_attacked_popup
   say "dump"
   await "$tmp/host.log" '^  object id=[0-9]* type=TOW_1 ' "the dump lists no town hall"
   local node

@@ -1,7 +1,8 @@
 # Sourced by the host checks that own their loopback servers and drive the run command through
 # its console. Expects: check (the check's name), src, build, writable, python.
 # Gives: tmp, pids, fail, await, await_nth, port_of, start_game (game_pid), the servers
-# (chat_port, game_port, info_port, info), start_host <run.sh flags...> (host_pid), say, reach.
+# (chat_port, game_port, info_port, info), start_host <run.sh flags...> (host_pid), say, reach,
+# close_attacked_popup.
 step_timeout=90
 servers=$src/host/servers
 tmp=$(mktemp -d)
@@ -68,6 +69,15 @@ reach() { # <seconds> <status text>
   say "until $1 $2"
   await "$tmp/host.log" "reached \"$2\"" "no answer to \"until $1 $2\"" -F
   grep -q -F "[host] reached \"$2\"" "$tmp/host.log" || fail "not reached: $2"
+}
+# The popup of the attacks since the last visit, which the log-in opens over the city (the
+# sample has a new one): closed with its button, as a person does, once the clouds and its own
+# opening no longer take the touch, and its closing let finish.
+close_attacked_popup() {
+  reach 30 'popup "been attacked"'
+  say "wait 3s"
+  say "tap button_ok"
+  say "wait 1s"
 }
 # Ends the session with quit; the host must exit with 0.
 quit_host() {

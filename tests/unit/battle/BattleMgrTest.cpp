@@ -576,15 +576,16 @@ TEST_F(BattleMgrTest, AnAutomaticBattleDeploysOnItsTicksAndEndsAtItsEndTick) {
     EXPECT_TRUE(battle->deployed.empty());
     EXPECT_EQ(count(battle_cmd::ADD_TROOP), 0);
     battle->loop();
-    ASSERT_EQ(battle->deployed.size(), 1u);
+    // Both entries of tick 10 go at tick 10, in order.
+    ASSERT_EQ(battle->deployed.size(), 2u);
     EXPECT_EQ(battle->deployed[0], (Deployed{10, "ARM_1", 100, 2, false, 1}));
+    EXPECT_EQ(battle->deployed[1], (Deployed{10, "ARM_1", 101, 2, false, 1}));
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_DEPLOYED);
-    EXPECT_EQ(battle->getArmy()[0].count, 2);
+    EXPECT_EQ(battle->getArmy()[0].count, 1);
     ASSERT_EQ(count(battle_cmd::ADD_TROOP), 1);
     EXPECT_EQ(last(battle_cmd::ADD_TROOP)->body, Body().str("ARM_1").intv(100).intv(10).intv(0).bytes());
-    battle->loop(); // one a tick
+    battle->loop();
     EXPECT_EQ(battle->deployed.size(), 2u);
-    EXPECT_EQ(battle->deployed[1].tick, 11);
     battle->loop(); // tick 12: the clan drop starts; its first unit on the next tick
     EXPECT_TRUE(battle->isClanDropPending());
     battle->loop();

@@ -19,6 +19,7 @@
 #include "Game/GUIs/Replay/GuiReplayTopRight.h"
 #include "Game/GUIs/Replay/GuiTimeReplayBattle.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
+#include "Game/GUIs/Report/BeenAttackedGui.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
@@ -202,7 +203,7 @@ TEST_F(ReplayPlayback, EveryRecordDueAtATickIsDeployedAtThatTickInOrder) {
     runs(5);
     ASSERT_EQ(battle->made.size(), 4u);
     EXPECT_EQ(battle->made[3], (Made{"ARM_1", 3020, 2, 105}));
-    EXPECT_TRUE(replays->drops.empty());
+    EXPECT_EQ(replays->dropsLeft(), 0u);
     // A skill is not counted among the units used.
     EXPECT_EQ(battle->getUsedTroops(), (std::vector<TroopStruct>{{"ARM_11", 1, 4}, {"ARM_1", 2, 2}}));
 }
@@ -253,15 +254,20 @@ TEST_F(ReplayPlayback, GodSpellsAndTheSwordActAsTheyDidInTheLiveBattle) {
     }
 }
 
-TEST_F(ReplayPlayback, ClanAndOlympusRecordsStartTheirStaggeredDrops) {
-    replays->onGetReplayBattleInfo(recording({{"Clan", 3000, 1, 100}, {"Olympus", 3100, 1, 102}}));
+TEST_F(ReplayPlayback, TheClanDropBringsOutTheRecordedClanTroopsAndTheOlympusDropNothing) {
+    // The recording carries the attacker's clan troops; it has no Olympus troops to bring out.
+    ReplayRecord r = recording({{"Clan", 3000, 1, 100}, {"Olympus", 3100, 1, 102}});
+    r.description.attackerClanTroops = {{"ARM_1", 1, 3}, {"ARM_2", 1, 2}};
+    replays->onGetReplayBattleInfo(r);
     runs(90);
     EXPECT_TRUE(battle->isClanDropPending());
-    EXPECT_EQ(battle->clanDropCell, 3000);
+    EXPECT_TRUE(battle->made.empty()) << "the first clan unit comes out on the next tick";
+    runs(20);
+    // One every five ticks at the recorded cell with its own level, as in the live battle.
+    EXPECT_EQ(battle->made, (std::vector<Made>{{"ARM_1", 3000, 3, 101}, {"ARM_2", 3000, 2, 106}}));
+    EXPECT_TRUE(battle->getClanTroops().empty());
     EXPECT_FALSE(battle->isOlympusDropPending());
-    runs(2);
-    EXPECT_TRUE(battle->isOlympusDropPending());
-    EXPECT_EQ(battle->olympusDropCell, 3100);
+    EXPECT_TRUE(log->contains("Olympus drop at cell 3100: the battle has no Olympus troops, none come out"));
     EXPECT_EQ(battle->getUsedTroops(), (std::vector<TroopStruct>{{"Clan", 1, 1}, {"Olympus", 1, 1}}));
 }
 
@@ -273,7 +279,7 @@ TEST_F(ReplayPlayback, TheRecordsAreTheManagersOwnCopyWhateverTheBattleDoesWithI
     battle->resetData();
     battle->setTick(replays->startTick);
     ASSERT_TRUE(battle->getArmy().empty());
-    ASSERT_EQ(replays->drops.size(), 3u);
+    ASSERT_EQ(replays->dropsLeft(), 3u);
     runs(100);
     EXPECT_EQ(battle->made,
               (std::vector<Made>{{"ARM_1", 3000, 3, 100}, {"ARM_2", 3010, 4, 100}, {"ARM_1", 3020, 5, 110}}));
@@ -387,7 +393,7 @@ TEST_F(ReplayPlayback, AReplaySendsNothingOfTheBattle) {
         if (BattleObject* king = battle->getBattleData()->getObjectType("ARM_11", true)) battle->castSkill(king);
     }
     EXPECT_FALSE(replays->isPlaying());
-    EXPECT_TRUE(replays->drops.empty()) << "every record was played";
+    EXPECT_EQ(replays->dropsLeft(), 0u) << "every record was played";
     EXPECT_FALSE(sentAny({battle_cmd::ADD_TROOP, battle_cmd::ACK_BATTLE, battle_cmd::END_BATTLE}));
     EXPECT_TRUE(battle->getPendingTroops().empty());
     EXPECT_EQ(battle->getSequenceInFlight(), -1);
@@ -466,8 +472,17 @@ TEST_F(ReplayPlayback, SummonsTakeTheirLevelsBySideNeverTheViewersOwn) {
             d.summonLevels = c.summonLevels;
             d.defenderClanTroops = c.defenderClan;
             battle->onGetBattleInfo(d);
-            const Summoner summoner("ARM_1", c.side);
-            EXPECT_EQ(summoner.summonLevel(), research == 2 ? c.level : c.otherViewer) << "research " << research;
+            const int wanted = research == 2 ? c.level : c.otherViewer;
+            Summoner summoner("ARM_1", c.side);
+            EXPECT_EQ(summoner.summonLevel(), wanted) << "research " << research;
+            // The unit the summoner brings out has that level.
+            battle->made.clear();
+            summoner.summonsLeft = 1;
+            summoner.doSummon();
+            ASSERT_EQ(battle->made.size(), 1u);
+            EXPECT_EQ(battle->made[0].code, "ARM_1");
+            EXPECT_EQ(battle->made[0].level, wanted) << "summoned, research " << research;
+            EXPECT_EQ(summoner.summonsLeft, 0);
             battle->deleteBattle();
         }
     }
@@ -571,24 +586,70 @@ TEST_F(ReplayPlayback, TheInboxNoticeCountsNewAttacksAndNoNewAttackLeavesItAlone
     }
 }
 
+TEST_F(ReplayPlayback, TheBeenAttackedPopupOpensWithNewAttacksOrNewIslandReports) {
+    BeenAttackedGui* popup = replays->getBeenAttackedGui();
+    ASSERT_NE(popup, nullptr);
+    LogBattleData island;
+    island.opponentName = "Hal";
+    island.firstTime = 5000;
+    const struct {
+        const char* name;
+        std::vector<LogBattleData> defence;
+        std::vector<LogBattleData> islands;
+        bool opened;
+        bool cityTab; // the tab it opens on
+    } cases[] = {
+        {"a new attack", {logEntry(9, 5000)}, {}, true, true},
+        {"only a new island report", {logEntry(4, 10)}, {island}, true, false},
+        {"both", {logEntry(9, 5000)}, {island}, true, true},
+        {"nothing new", {logEntry(4, 10)}, {}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup->close();
+        replays->lastSeenTime = 1000;
+        CmdReceiveReplayBattleList reply(nullptr, 0);
+        reply.defenceLogs = c.defence;
+        reply.islandReports = c.islands;
+        replays->onGetReplayBattleList(&reply);
+        EXPECT_TRUE(popup->hasCityList());
+        EXPECT_TRUE(popup->hasIslandList());
+        EXPECT_EQ(popup->isOpened(), c.opened);
+        if (c.opened) {
+            EXPECT_EQ(popup->isCityTabShown(), c.cityTab);
+        }
+    }
+}
+
 TEST_F(ReplayPlayback, AskingForALogReplayKeepsWhatPlayAgainNeeds) {
     replays->defenceLogs = {logEntry(31, 0, 64), logEntry(32, 0, 12)};
     const struct {
+        bool firstLog; // through replayFirstLog, which asks for the first entry with key 0
         int logId;
+        int key;
         int percent;
-    } cases[] = {{31, 64}, {32, 12}, {99, 0}};
+    } cases[] = {{false, 31, 7, 64}, {false, 32, 7, 12}, {false, 99, 7, 0}, {true, 31, 0, 64}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.logId);
-        sent.clear();
+        SCOPED_TRACE(testing::Message() << c.logId << (c.firstLog ? " first log" : ""));
         replays->setReplayState(ReplayMgr::STATE_SHARED);
-        replays->showEffectReplayBattle(c.logId, 7);
+        replays->requestedLogId = replays->requestedKey = replays->recordedPercentage = -1;
+        sent.clear();
+        if (c.firstLog)
+            replays->replayFirstLog();
+        else
+            replays->showEffectReplayBattle(c.logId, c.key);
         EXPECT_EQ(replays->requestedLogId, c.logId);
-        EXPECT_EQ(replays->requestedKey, 7);
+        EXPECT_EQ(replays->requestedKey, c.key);
         EXPECT_EQ(replays->recordedPercentage, c.percent);
         EXPECT_EQ(replays->getReplayState(), ReplayMgr::STATE_LOG);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].command, battle_cmd::REPLAY_BATTLE_INFO);
-        EXPECT_EQ(sent[0].body, wire_bytes::Body().intv(c.logId).intv(7).bytes());
+        EXPECT_EQ(sent[0].body, wire_bytes::Body().intv(c.logId).intv(c.key).bytes());
+        // Play again asks for the same log.
+        sent.clear();
+        replays->replay();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, wire_bytes::Body().intv(c.logId).intv(c.key).bytes());
     }
 }
 
@@ -672,6 +733,48 @@ TEST_F(ReplayPlayback, ARecordingPreparesAnAutomaticBattleFromCopies) {
     EXPECT_EQ(battle->autoRecordId, 77);
     for (int i = 0; i < 100; ++i) battle->loop();
     EXPECT_EQ(battle->made, (std::vector<Made>{{"ARM_1", 3000, 2, 100}}));
+}
+
+TEST_F(ReplayPlayback, AnAutomaticBattleDeploysEveryKindOfRecordAsAReplayDoes) {
+    // Records sharing a tick, an ability, god spells, the sword, a spell and the Olympus drop.
+    const std::vector<ReplayDropStruct> drops = {
+        {"ARM_11", 3000, 4, 100},
+        {"S_ARM_11", 3000, 0, 100},
+        {"ARM_1", 3010, 2, 100},
+        {"SPE_11", BattleMgr::kCentreCell, 1, 110},
+        {"SPE_12", BattleMgr::kCentreCell, 1, 110},
+        {"SPE_13", BattleMgr::kCentreCell, 1, 115},
+        {"ITB_1", BattleMgr::kCentreCell, 1, 120},
+        {"SPE_1", 3100, 3, 140},
+        {"Olympus", 3200, 1, 150},
+        {"ARM_2", 3020, 1, 150},
+    };
+    replays->onGetReplayBattleInfo(recording(drops, 900));
+    runs(150 - replays->startTick);
+    const std::vector<Made> replayed = battle->made;
+    // What the god spells and the sword left, beside the units (the used list is the replay's).
+    Effects replayedEffects = effectsOf(*battle);
+    replayedEffects.used.clear();
+    EXPECT_FALSE(replayedEffects.itemBuffs.empty());
+    EXPECT_EQ(replays->dropsLeft(), 0u);
+    replays->returnHome();
+    battle->deleteBattle();
+
+    battle->made.clear();
+    GameDataMgr::gameState = 1;
+    battle->onGetBattleInfo(BattleDescription());
+    replays->saveForAutoBattle(recording(drops, 900));
+    for (int i = 0; i < 150; ++i) battle->loop();
+    EXPECT_EQ(battle->made, replayed);
+    Effects autoEffects = effectsOf(*battle);
+    autoEffects.used.clear();
+    EXPECT_TRUE(autoEffects == replayedEffects);
+    EXPECT_TRUE(battle->getAutoDropTroops().empty());
+    // Each entry on its own recorded tick.
+    std::vector<int> ticks;
+    for (const Made& m : battle->made) ticks.push_back(m.tick);
+    EXPECT_EQ(ticks, (std::vector<int>{100, 100, 100, 110, 110, 115, 120, 140, 150}));
+    EXPECT_FALSE(battle->isOlympusDropPending());
 }
 
 } // namespace

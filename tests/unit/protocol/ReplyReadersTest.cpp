@@ -491,4 +491,42 @@ TEST(ReplyReaders, ImpossibleCountsAndSlotsAreRefusedBeforeAllocating) {
     EXPECT_TRUE(empty.reply.list.empty());
 }
 
+TEST(ReplyReaders, ARecordedDropOffTheBattleGridOutOfLevelsOrBeyondABattlesCountIsRefused) {
+    using Reply = CmdReceiveReplayBattleInfo;
+    constexpr int kLastCell = Reply::kDropCells - 1;
+    const ReplayDropStruct fine{"ARM_1", 100, 3, 600};
+    const struct {
+        const char* name;
+        ReplayDropStruct drop;
+        int copies; // of the drop
+        bool ok;
+        const char* logged;
+    } cases[] = {
+        {"the first cell, level 0", {"S_ARM_11", 0, 0, 600}, 1, true, nullptr},
+        {"the last cell, the top level", {"ARM_1", kLastCell, Reply::kMostDropLevel, 600}, 1, true, nullptr},
+        {"the god spells' centre", {"SPE_12", BattleMgr::kCentreCell, 1, 600}, 1, true, nullptr},
+        {"a negative cell", {"ARM_1", -1, 3, 600}, 1, false, "drop 1 (ARM_1) at cell -1, level 3"},
+        {"past the last cell", {"ARM_1", Reply::kDropCells, 3, 600}, 1, false, "at cell 17424, level 3"},
+        {"a negative level", {"ARM_1", 100, -1, 600}, 1, false, "level -1: cells are 0 to 17423, levels 0 to 255"},
+        {"past the top level", {"ARM_1", 100, Reply::kMostDropLevel + 1, 600}, 1, false, "level 256"},
+        {"as many as a battle records", fine, Reply::kMostDrops - 1, true, nullptr},
+        {"one more", fine, Reply::kMostDrops, false, "6301 drops, more than a battle records (6300)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        std::vector<ReplayDropStruct> drops{fine};
+        drops.insert(drops.end(), static_cast<size_t>(c.copies), c.drop);
+        Read<Reply> r(replay9011WithDrops(drops));
+        EXPECT_EQ(r.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(r.reply.record.drops.size(), drops.size());
+        } else {
+            EXPECT_TRUE(r.reply.record.drops.empty());
+            EXPECT_TRUE(log.contains(c.logged));
+            EXPECT_TRUE(log.contains("short or malformed body"));
+        }
+    }
+}
+
 } // namespace

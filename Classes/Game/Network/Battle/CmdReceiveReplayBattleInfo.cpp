@@ -2,6 +2,7 @@
 
 #include "Game/Network/Battle/BattleReading.h"
 #include "Game/Network/ReplyReading.h"
+#include "engine/base/Log.h"
 
 using namespace battle_reading;
 using reply_reading::countFits;
@@ -30,6 +31,10 @@ bool CmdReceiveReplayBattleInfo::readBody() {
 
     const int n = getInt();
     if (hasOverrun() || !countFits(*this, n, kStringMin + 4 * 3)) return false;
+    if (n > kMostDrops) {
+        engine::log("CmdReceiveReplayBattleInfo: %d drops, more than a battle records (%d)", n, kMostDrops);
+        return false;
+    }
     record.drops.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         ReplayDropStruct drop;
@@ -37,6 +42,13 @@ bool CmdReceiveReplayBattleInfo::readBody() {
         drop.cell = getInt();
         drop.level = getInt();
         drop.tick = getInt();
+        if (hasOverrun()) return false;
+        if (drop.cell < 0 || drop.cell >= kDropCells || drop.level < 0 || drop.level > kMostDropLevel) {
+            engine::log("CmdReceiveReplayBattleInfo: drop %d (%s) at cell %d, level %d: cells are 0 to %d, "
+                        "levels 0 to %d",
+                        i, drop.type.c_str(), drop.cell, drop.level, kDropCells - 1, kMostDropLevel);
+            return false;
+        }
         record.drops.push_back(drop);
     }
     if (!readTroops(*this, d.attackerClanTroops)) return false;

@@ -157,11 +157,9 @@ TEST_P(ReplayDeterminism, TheServersReplayRepeatsTheBattle) {
     }
 }
 
-// The same right after the other battle, in its session: the managers are not made again. Five
-// scenarios part from their live battle here (melee_against_walls after archers_over_walls, ...)
-// and pass once MapMgr is made again before the replay: state of the other battle's map outlives
-// it. Disabled until that is fixed; run it with --gtest_also_run_disabled_tests.
-TEST_P(ReplayDeterminism, DISABLED_TheServersReplayRepeatsRightAfterAnotherBattle) {
+// The same right after the other battle, in its session: the managers are not made again, so
+// whatever the other battle leaves behind (its marks on the battle grids) reaches the replay.
+TEST_P(ReplayDeterminism, TheServersReplayRepeatsRightAfterAnotherBattle) {
     ReplayFixture::Options options;
     options.replay = true;
     const ReplayRecord record = playAfterAnother(scenario(), another(), options, false);

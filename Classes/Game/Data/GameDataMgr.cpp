@@ -183,9 +183,9 @@ void GameDataMgr::resetDataCity() {
     troopList.clear();
     troopsKnown = false;
     BarrackObject::forgetRequests();
-    if (MapMgr* maps = MapMgr::getCurInstance()) {
-        if (BaseMap* map = maps->getCityMap()) map->clearMap();
-    }
+    // Every grid, the battle grids too: a battle's marks (the rings raised around its buildings,
+    // their outline ids) would otherwise change the paths and free cells of the next one.
+    if (MapMgr* maps = MapMgr::getCurInstance()) maps->clearMap();
     if (GoatEventMgr* goats = GoatEventMgr::getCurInstance()) goats->removeAllGoat();
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->clearAllObj();
     if (CityMgr* city = CityMgr::getCurInstance()) city->destroyCityAvatar();

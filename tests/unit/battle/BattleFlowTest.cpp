@@ -18,6 +18,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/GameScreenStage.h"
 
@@ -27,18 +28,6 @@
 #include <vector>
 
 namespace {
-
-// Records each design event; nothing is sent.
-class WatchedAnalytics : public GALogSender {
-public:
-    WatchedAnalytics() = default;
-    void sendDesignEvent(const std::string& part1, const std::string& part2, const std::string& part3, float value,
-                         const std::string& area, float, float, float) override {
-        events.push_back(part1 + ":" + part2 + ":" + part3 + " " + std::to_string(static_cast<int>(value)) + " " +
-                         area);
-    }
-    std::vector<std::string> events;
-};
 
 // Opens the battles it is given instead of building them.
 class WatchedBattle : public BattleMgr {
@@ -56,7 +45,7 @@ class BattleFlow : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        analytics = GALogSender::makeInstanceAs<WatchedAnalytics>();
+        analytics = testing_support::AnalyticsRecorder::install();
         battle = BattleMgr::makeInstanceAs<WatchedBattle>();
         city = testing_support::stageGameScreen();
         step(1.f / 60);
@@ -83,7 +72,7 @@ protected:
     void enter(int state) { enter(state, description("Bob")); }
     BattleGui* gui() const { return battle->getGui(); }
 
-    WatchedAnalytics* analytics = nullptr;
+    testing_support::AnalyticsRecorder* analytics = nullptr;
     WatchedBattle* battle = nullptr;
     CityMgr* city = nullptr;
     GameDataMgr* data = nullptr;
@@ -282,36 +271,36 @@ TEST_F(BattleFlow, TheAnalyticsOfABattleOpenedAndEnded) {
         {"attack lost",
          1,
          0,
-         {"BATTLE:PVP:EVENT_FIND_MATCH 1 AREA_TH_LEVEL_1"},
-         {"BATTLE:PVP:EVENT_LOSE 1 AREA_TH_LEVEL_1",
-          "RESOURCE:RESOURCE_GOLD:EVENT_RESOURCE_GET:ACTION_PVP_MATCH 70 AREA_TH_LEVEL_",
-          "RESOURCE:RESOURCE_ELIXIR:EVENT_RESOURCE_GET:ACTION_PVP_MATCH 40 AREA_TH_LEVEL_"}},
+         {"BATTLE:PVP:EVENT_FIND_MATCH|1|AREA_TH_LEVEL_1"},
+         {"BATTLE:PVP:EVENT_LOSE|1|AREA_TH_LEVEL_1",
+          "RESOURCE:RESOURCE_GOLD:EVENT_RESOURCE_GET:ACTION_PVP_MATCH|70|AREA_TH_LEVEL_",
+          "RESOURCE:RESOURCE_ELIXIR:EVENT_RESOURCE_GET:ACTION_PVP_MATCH|40|AREA_TH_LEVEL_"}},
         {"attack won",
          1,
          2,
-         {"BATTLE:PVP:EVENT_FIND_MATCH 1 AREA_TH_LEVEL_1"},
-         {"BATTLE:PVP:EVENT_WIN 1 AREA_TH_LEVEL_1",
-          "RESOURCE:RESOURCE_GOLD:EVENT_RESOURCE_GET:ACTION_PVP_MATCH 70 AREA_TH_LEVEL_",
-          "RESOURCE:RESOURCE_ELIXIR:EVENT_RESOURCE_GET:ACTION_PVP_MATCH 40 AREA_TH_LEVEL_"}},
+         {"BATTLE:PVP:EVENT_FIND_MATCH|1|AREA_TH_LEVEL_1"},
+         {"BATTLE:PVP:EVENT_WIN|1|AREA_TH_LEVEL_1",
+          "RESOURCE:RESOURCE_GOLD:EVENT_RESOURCE_GET:ACTION_PVP_MATCH|70|AREA_TH_LEVEL_",
+          "RESOURCE:RESOURCE_ELIXIR:EVENT_RESOURCE_GET:ACTION_PVP_MATCH|40|AREA_TH_LEVEL_"}},
         {"single-player point",
          5,
          1,
          {},
-         {"RESOURCE:RESOURCE_GOLD:EVENT_RESOURCE_GET:ACTION_SINGLE_MATCH_ 70 AREA_TH_LEVEL_",
-          "RESOURCE:RESOURCE_ELIXIR:EVENT_RESOURCE_GET:ACTION_SINGLE_MATCH_ 40 AREA_TH_LEVEL_"}},
+         {"RESOURCE:RESOURCE_GOLD:EVENT_RESOURCE_GET:ACTION_SINGLE_MATCH_|70|AREA_TH_LEVEL_",
+          "RESOURCE:RESOURCE_ELIXIR:EVENT_RESOURCE_GET:ACTION_SINGLE_MATCH_|40|AREA_TH_LEVEL_"}},
         {"friendly attack", 15, 1, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        analytics->events.clear();
+        analytics->sentDesignEvents.clear();
         enter(c.state, d);
-        EXPECT_EQ(analytics->events, c.opened);
-        analytics->events.clear();
+        EXPECT_EQ(analytics->sentDesignEvents, c.opened);
+        analytics->sentDesignEvents.clear();
         battle->stars = c.stars;
         battle->gold = 70;
         battle->elixir = 40;
         battle->endBattle(BattleMgr::END_TIME);
-        EXPECT_EQ(analytics->events, c.ended);
+        EXPECT_EQ(analytics->sentDesignEvents, c.ended);
         battle->deleteBattle();
     }
 }

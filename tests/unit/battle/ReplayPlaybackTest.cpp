@@ -28,6 +28,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Game/Screens/GameScreen.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/GameScreenStage.h"
 #include "support/WireBytes.h"
@@ -78,16 +79,6 @@ public:
     std::vector<Made> made;
 };
 
-class WatchedAnalytics : public GALogSender {
-public:
-    WatchedAnalytics() = default;
-    void sendDesignEvent(const std::string& a, const std::string& b, const std::string& c, float value,
-                         const std::string& area, float, float, float) override {
-        events.push_back(a + ":" + b + ":" + c + " " + std::to_string(static_cast<int>(value)) + " " + area);
-    }
-    std::vector<std::string> events;
-};
-
 struct Sent {
     int command;
     std::vector<char> body;
@@ -97,7 +88,7 @@ class ReplayPlayback : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        analytics = GALogSender::makeInstanceAs<WatchedAnalytics>();
+        analytics = testing_support::AnalyticsRecorder::install();
         battle = BattleMgr::makeInstanceAs<WatchedBattle>();
         city = testing_support::stageGameScreen();
         ServerCommunication::sendObserver = [this](const CPacket& p) {
@@ -137,7 +128,7 @@ protected:
     }
     static fr::Screen* gameScreen() { return fr::GuiMgr::shared()->getScreen(MapMgr::kGameScreenId); }
 
-    WatchedAnalytics* analytics = nullptr;
+    testing_support::AnalyticsRecorder* analytics = nullptr;
     WatchedBattle* battle = nullptr;
     CityMgr* city = nullptr;
     ReplayMgr* replays = nullptr;
@@ -525,7 +516,7 @@ TEST_F(ReplayPlayback, ARevengeRefusalShowsItsNoticeAndChangesNothingElse) {
         EXPECT_EQ(GameDataMgr::gameState, 0);
         EXPECT_FALSE(replays->revenge.has_value());
         EXPECT_FALSE(battle->isRunning());
-        EXPECT_TRUE(analytics->events.empty());
+        EXPECT_TRUE(analytics->sentDesignEvents.empty());
         EXPECT_TRUE(sent.empty());
         EXPECT_FALSE(city->getLoadingGui()->isClosed());
     }
@@ -535,7 +526,7 @@ TEST_F(ReplayPlayback, AnAcceptedRevengeStartsOnceTheCloudsHaveClosed) {
     BattleDescription d;
     d.opponentName = "Cy";
     replays->onGetBattleRevenge(0, d);
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"BATTLE:REVENGE:EVENT_REVENGE 1 AREA_TH_LEVEL_"}));
+    EXPECT_EQ(analytics->sentDesignEvents, (std::vector<std::string>{"BATTLE:REVENGE:EVENT_REVENGE|1|AREA_TH_LEVEL_"}));
     EXPECT_EQ(GameDataMgr::gameState, 1);
     EXPECT_TRUE(city->getLoadingGui()->isClosed());
     ASSERT_TRUE(replays->revenge.has_value()) << "kept while the clouds close";

@@ -28,6 +28,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/GameScreenStage.h"
 
@@ -50,17 +51,6 @@ public:
     std::vector<std::pair<int, int>> played;
 };
 
-class WatchedAnalytics : public GALogSender {
-public:
-    WatchedAnalytics() = default;
-    void sendDesignEvent(const std::string& part1, const std::string& part2, const std::string& part3, float value,
-                         const std::string& area, float, float, float) override {
-        events.push_back(part1 + ":" + part2 + ":" + part3 + " " + std::to_string(static_cast<int>(value)) + " " +
-                         area);
-    }
-    std::vector<std::string> events;
-};
-
 constexpr double kNow = 1000000;
 
 LogBattleData entry(int logId, const std::string& name, int stars) {
@@ -79,7 +69,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         replays = ReplayMgr::makeInstanceAs<WatchedReplays>();
-        analytics = GALogSender::makeInstanceAs<WatchedAnalytics>();
+        analytics = testing_support::AnalyticsRecorder::install();
         city = testing_support::stageGameScreen();
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         ServerCommunication::sendObserver = [this](const CPacket& p) { commands.push_back(p.getCommandId()); };
@@ -116,7 +106,7 @@ protected:
     }
 
     WatchedReplays* replays = nullptr;
-    WatchedAnalytics* analytics = nullptr;
+    testing_support::AnalyticsRecorder* analytics = nullptr;
     CityMgr* city = nullptr;
     GameDataMgr* data = nullptr;
     std::vector<int> commands;
@@ -325,7 +315,7 @@ TEST_F(ReportScreens, ReplaySetsTheNamesAndPlaysAfterTheClouds) {
     for (const ReplayCase& c : cases) {
         SCOPED_TRACE(c.what);
         replays->played.clear();
-        analytics->events.clear();
+        analytics->sentDesignEvents.clear();
         data->attackLogShown = c.attackLogShown;
         LogTableViewCell* cell = row(entry(42, "Rival", 1), c.defence);
         cell->onReplay(nullptr, 0);
@@ -336,7 +326,7 @@ TEST_F(ReportScreens, ReplaySetsTheNamesAndPlaysAfterTheClouds) {
         runFor(1.0);
         ASSERT_EQ(replays->played.size(), 1u);
         EXPECT_EQ(replays->played[0], std::make_pair(42, c.attackLogShown));
-        EXPECT_EQ(analytics->events, std::vector<std::string>{"BATTLE:REPLAY:EVENT_REPLAY 1 AREA_TH_LEVEL_"});
+        EXPECT_EQ(analytics->sentDesignEvents, std::vector<std::string>{"BATTLE:REPLAY:EVENT_REPLAY|1|AREA_TH_LEVEL_"});
     }
 }
 

@@ -42,8 +42,7 @@ constexpr int kMostResultTicks = 600;
 // The research the server's player has when a battle is to be replayed: every code a battle
 // summons (the king's barbarians, the queen's archers, the witch's and the traps' skeletons, the
 // golem's golemites) at a level other than 1, so a replay must take the recorded levels.
-constexpr const char* kSummonResearch =
-    R"([["ARM_1", 2], ["ARM_2", 2], ["DAR_5", 2], ["DAR_7", 2], ["DAR_8", 2]])";
+constexpr const char* kSummonResearch = R"([["ARM_1", 2], ["ARM_2", 2], ["DAR_5", 2], ["DAR_7", 2], ["DAR_8", 2]])";
 
 using B = ReplayBuilding;
 using W = ReplayWallLine;
@@ -949,8 +948,8 @@ ReplayRecord ReplayFixture::playAfterAnother(const ReplayScenario& scenario, con
     return record;
 }
 
-ReplayRecord ReplayFixture::playRecordedReplay(const ReplayScenario& scenario, const std::string& bodyHex,
-                                               int logId, const Options& options) {
+ReplayRecord ReplayFixture::playRecordedReplay(const ReplayScenario& scenario, const std::string& bodyHex, int logId,
+                                               const Options& options) {
     ReplayRecord record;
     leaveBattle();
     std::string serverScenario = replayServerScenario(scenario, record.failure);

@@ -205,8 +205,8 @@ protected:
     // On one server: the scenario's battle, then `other`'s in the same session, then the replay
     // of the scenario's battle (Options::replay is taken as set), in a new session (the managers
     // made again) unless `newSession` is false. The record is the scenario's.
-    ReplayRecord playAfterAnother(const ReplayScenario& scenario, const ReplayScenario& other,
-                                  const Options& options, bool newSession = true);
+    ReplayRecord playAfterAnother(const ReplayScenario& scenario, const ReplayScenario& other, const Options& options,
+                                  bool newSession = true);
     // No battle: logged in on a fresh server that answers the 9011 for `logId` with the recorded
     // body (hex), played as in play(). The record has only the replay's part.
     ReplayRecord playRecordedReplay(const ReplayScenario& scenario, const std::string& bodyHex, int logId,
@@ -219,8 +219,7 @@ private:
     // Logged in, the configuration loaded and the city map made.
     bool enterCity(LoopbackServer& server, ReplayRecord& record);
     // The live battle from the search to the end report on the logged-in session.
-    void fight(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
-               ReplayRecord& record);
+    void fight(const ReplayScenario& scenario, const Options& options, LoopbackServer& server, ReplayRecord& record);
     // The replay part of play(); the failure in the record when a step does not come.
     void playReplay(const ReplayScenario& scenario, const Options& options, LoopbackServer& server,
                     ReplayRecord& record);

@@ -153,7 +153,8 @@ TEST_F(TableViewTest, ATapWithoutMovingTouchesTheCell) {
 }
 
 // Cells as above, each with a 40 x 20 button in its middle; records which row's button fired what.
-class ButtonRows : public Source, public engine::Ref {
+// Ref first: the buttons call back through a pointer to a member of Ref.
+class ButtonRows : public engine::Ref, public Source {
 public:
     std::vector<std::pair<int, int>> fired; // (row, control event)
     TableViewCell* tableCellAtIndex(TableView* table, int idx) override {

@@ -25,7 +25,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
-#include "support/SessionLoopback.h"
+#include "support/GameScreenLoopback.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +50,8 @@ std::vector<int> received(const LoopbackServer& server) {
     return out;
 }
 
-class LoginCityLoopback : public testing_support::SessionLoopback {
-protected:
-    void SetUp() override {
-        SessionLoopback::SetUp();
-        installGameProviders();
-        screen = GameScreen::create();
-        fr::GuiMgr::shared()->addScreen(screen, 2);
-        screen->initGame();
-        MapMgr::getInstance()->initMap();
-    }
-    GameScreen* screen = nullptr;
-};
+// The game screen made as the application makes it; each test logs in itself.
+class LoginCityLoopback : public testing_support::GameScreenLoopback {};
 
 TEST_F(LoginCityLoopback, TheLogInBuildsTheSampleCityOnTheGridsAndStartsItsLoop) {
     LoopbackServer server("game_server.py", sampleScenario());

@@ -17,5 +17,9 @@ void BuildingInfoGUI::closeDialog() {
 }
 
 void BuildingInfoGUI::addInfoImage(const std::string& icon, int value, const std::string& extra) {
-    rows.push_back({icon, value, extra});
+    InfoRow row;
+    row.icon = icon;
+    row.value = value;
+    row.extra = extra;
+    rows.push_back(row);
 }

@@ -50,8 +50,8 @@ void putOnMap(engine::Node* node) {
 
 void clanDesignEvent(const std::string& action, int gold) {
     GALogSender::getInstance()->sendDesignEvent("RESOURCE", "RESOURCE_GOLD", "EVENT_RESOURCE_USE",
-                                                action + ":" + kClanAction, static_cast<float>(gold),
-                                                "AREA_TH_LEVEL_", 0, 0, 0);
+                                                action + ":" + kClanAction, static_cast<float>(gold), "AREA_TH_LEVEL_",
+                                                0, 0, 0);
 }
 
 // The "%s" of a text in turn; the text comes from a table, so it is never used as a format.

@@ -71,9 +71,9 @@ public:
     DataClanCastleStruct castle;
     DataClanCastleStruct nextCastle;
     DataClanCastleStruct maxCastle;
-    ClanInfoStruct clan;                // the clan shown
-    long long lastRequestTime = 0;      // the last troop request, whole seconds
-    std::vector<TroopStruct> troops;    // donated
+    ClanInfoStruct clan;             // the clan shown
+    long long lastRequestTime = 0;   // the last troop request, whole seconds
+    std::vector<TroopStruct> troops; // donated
 
 private:
     engine::RefPtr<engine::Node> badgeNode;

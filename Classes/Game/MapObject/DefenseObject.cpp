@@ -183,7 +183,7 @@ void DefenseObject::addOtherEffect(const std::string& name, int frames, const en
 void DefenseObject::setTooltipNamePos(int offset) {
     // The kinds with a mode line carry two lines under the name.
     MapObject::setTooltipNamePos(isOneOf(type, {"DEF_6", "DEF_7", "DEF_9", "DEF_10"}) ? offset + kModeLabelRaise
-                                                                                    : offset);
+                                                                                      : offset);
 }
 
 // ---- range ----

@@ -132,9 +132,8 @@ void TrapObject::repairAll(engine::Ref*, unsigned) {
     const int cost = Utility::getCostToRepairAllTrap();
     const long long gold = data()->getMoney("gold");
     if (gold < cost) {
-        BuyResDialog::startBuyResDialog(
-            engine::CallFunc::create(this, callfunc_selector(TrapObject::acceptRepairAll)),
-            static_cast<int>(cost - gold), 0, 0, 0);
+        BuyResDialog::startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(TrapObject::acceptRepairAll)),
+                                        static_cast<int>(cost - gold), 0, 0, 0);
         return;
     }
     repairWithCost(cost, 0);
@@ -185,8 +184,8 @@ void TrapObject::sellObject(engine::Ref*, unsigned) {
     std::string text = localizedText("NOTIFY_TITLE_SELL_OBJECT");
     CStringUtils::replaceAll(text, "@Name", localizedText(type));
     CStringUtils::replaceAll(text, "@number", Utility::standardNumber(refund()));
-    CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(TrapObject::sell)),
-                              "thongbao", text, true);
+    CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(TrapObject::sell)), "thongbao",
+                              text, true);
     if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
 }
 

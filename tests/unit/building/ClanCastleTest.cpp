@@ -62,9 +62,8 @@ protected:
         GameDataMgr::gameState = 0;
         GameDataMgr::isEditMode = false;
         GameDataMgr::showCityTroop = true;
-        testing_support::useConfig({{"ClanCastle.json", kCastle},
-                                    {"TroopBase.json", kTroopBase},
-                                    {"BuildCap.json", R"({"CLC_1": 2})"}});
+        testing_support::useConfig(
+            {{"ClanCastle.json", kCastle}, {"TroopBase.json", kTroopBase}, {"BuildCap.json", R"({"CLC_1": 2})"}});
         testing_support::giveCapacities(200000, 200000, 1000);
         data()->setMoney({{"gold", 150000}, {"elixir", 0}, {"darkElixir", 0}, {"coin", 0}});
         data()->myInfo.clan.id = 0;
@@ -161,8 +160,8 @@ TEST_F(ClanCastle, AFullCastleTakesNoRequest) {
         castle->troops = c.troops;
         castle->requestTroop(nullptr, 0);
         EXPECT_EQ(requestDialogOpen(), !c.full);
-        EXPECT_EQ(noticeTexts(), c.full ? std::vector<std::string>{localizedText("CLAN_CASTLE_FULL")}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(noticeTexts(),
+                  c.full ? std::vector<std::string>{localizedText("CLAN_CASTLE_FULL")} : std::vector<std::string>{});
         castle->updateStatusClanCastle();
         EXPECT_TRUE(castle->isStatusShown());
         EXPECT_EQ(castle->getStatusKey(), c.full ? "STATUS_FULL" : "STATUS_REQUEST");
@@ -265,11 +264,12 @@ TEST_F(ClanCastle, RebuildingTheRuin) {
     EXPECT_EQ(castle->state, MapObject::kStateBuilding);
     EXPECT_EQ(castle->startTime, kNow);
     EXPECT_EQ(data()->getMoney("gold"), 150000 - 10000);
-    EXPECT_EQ(analytics->designEvents,
-              (std::vector<std::string>{
-                  "RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|ACTION_BUY_BUILDING:ACTION1_CLAN_UPGRADE|10000|AREA_TH_LEVEL_",
-                  "RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|ACTION_UPGRADE_BUILDING:ACTION1_CLAN_UPGRADE|10000|"
-                  "AREA_TH_LEVEL_"}));
+    EXPECT_EQ(
+        analytics->designEvents,
+        (std::vector<std::string>{
+            "RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|ACTION_BUY_BUILDING:ACTION1_CLAN_UPGRADE|10000|AREA_TH_LEVEL_",
+            "RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|ACTION_UPGRADE_BUILDING:ACTION1_CLAN_UPGRADE|10000|"
+            "AREA_TH_LEVEL_"}));
     Utility::setCurTime(kNow + 61);
     castle->loop();
     EXPECT_EQ(castle->state, MapObject::kStateNormal);

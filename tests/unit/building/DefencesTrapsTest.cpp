@@ -157,8 +157,8 @@ TEST_F(DefencesTraps, TheLayoutEditorsFacingIsForTheDirectionalDefenceOnly) {
         const char* type;
         int given;
         int stored;
-    } cases[] = {{"DEF_11", 9, 1}, {"DEF_11", 12, 4}, {"DEF_11", 8, 8}, {"DEF_11", 3, 3}, {"DEF_1", 9, 2},
-                 {"DEF_2", 5, 2}};
+    } cases[] = {{"DEF_11", 9, 1}, {"DEF_11", 12, 4}, {"DEF_11", 8, 8},
+                 {"DEF_11", 3, 3}, {"DEF_1", 9, 2},   {"DEF_2", 5, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.given));
         auto* d = place<DefenseObject>(22, c.type);
@@ -196,7 +196,7 @@ TEST_F(DefencesTraps, OtherDefencesTurnToARandomStageAndSomeNeverTurn) {
     const struct {
         const char* type;
         bool turns;
-    } cases[] = {{"DEF_2", true}, {"DEF_5", true}, {"DEF_8", false},
+    } cases[] = {{"DEF_2", true},  {"DEF_5", true},   {"DEF_8", false},
                  {"DEF_9", false}, {"DEF_10", false}, {"DEF_11", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -247,7 +247,7 @@ TEST_F(DefencesTraps, ChangingTheMode) {
         const char* to;
         bool sent;
     };
-    const Case defences[] = {{"DEF_6", false, "DEF_7", true}, {"DEF_7", false, "DEF_6", true},
+    const Case defences[] = {{"DEF_6", false, "DEF_7", true},  {"DEF_7", false, "DEF_6", true},
                              {"DEF_9", false, "DEF_10", true}, {"DEF_10", false, "DEF_9", true},
                              {"DEF_6", true, "DEF_7", false},  {"DEF_1", false, "DEF_1", true},
                              {"DEF_11", false, "DEF_11", true}};
@@ -271,8 +271,10 @@ TEST_F(DefencesTraps, ChangingTheMode) {
     EXPECT_EQ(d->hitPoints, 700) << "the other code's record";
     data()->removeBuilding(d);
 
-    const Case traps[] = {{"TRA_6", false, "TRA_7", true}, {"TRA_7", false, "TRA_6", true},
-                          {"TRA_7", true, "TRA_6", false}, {"TRA_1", false, "TRA_1", true}};
+    const Case traps[] = {{"TRA_6", false, "TRA_7", true},
+                          {"TRA_7", false, "TRA_6", true},
+                          {"TRA_7", true, "TRA_6", false},
+                          {"TRA_1", false, "TRA_1", true}};
     for (const Case& c : traps) {
         SCOPED_TRACE(std::string(c.from) + (c.editor ? " in the editor" : ""));
         sent.clear();

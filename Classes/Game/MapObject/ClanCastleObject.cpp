@@ -375,8 +375,9 @@ void ClanCastleObject::doCancelUpgrade() {
 
 void ClanCastleObject::addInfo() {
     MapObject::addInfo();
-    BuildingInfoGUI::getInstance()->addInfoImage("TroopCapacity_Icon", getTotalTroopClan(),
-                                                 "/" + std::to_string(castle.troopCapacity));
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    screen->addInfoImage("TroopCapacity_Icon", getTotalTroopClan(), "/" + std::to_string(castle.troopCapacity));
+    screen->addInfoClanSkill();
 }
 
 void ClanCastleObject::addInfoUpgrade() {
@@ -386,4 +387,5 @@ void ClanCastleObject::addInfoUpgrade() {
     }
     addInfoUpgradeRow("Hitpoints_Icon", castle.hitpoints, maxCastle.hitpoints, nextCastle.hitpoints);
     addInfoUpgradeRow("TroopCapacity_Icon", castle.troopCapacity, maxCastle.troopCapacity, nextCastle.troopCapacity);
+    BuildingInfoGUI::getInstance()->addInfoClanSkill();
 }

@@ -133,7 +133,9 @@ TEST_F(ClanCastle, ARequestStaysOpenFor1200Seconds) {
         EXPECT_EQ(castle->isRequesting(), s.requesting);
         castle->loop();
         EXPECT_EQ(castle->isRequestBarShown(), s.shown);
-        if (s.shown) EXPECT_EQ(castle->getRequestBar()->getPercent(), s.percent);
+        if (s.shown) {
+            EXPECT_EQ(castle->getRequestBar()->getPercent(), s.percent);
+        }
     }
     EXPECT_TRUE(castle->isStatusShown()) << "the sign comes back";
     EXPECT_EQ(castle->getStatusKey(), "STATUS_REQUEST");
@@ -313,6 +315,27 @@ TEST_F(ClanCastle, TheInformationCountsTheDonatedTroops) {
     EXPECT_EQ(rows[1].icon, "TroopCapacity_Icon");
     EXPECT_EQ(rows[1].value, 7);
     EXPECT_EQ(rows[1].extra, "/10");
+    EXPECT_TRUE(BuildingInfoGUI::getInstance()->areClanSkillsShown());
+}
+
+// A ruin's upgrade screen shows what it holds; a standing castle's what the next level brings.
+TEST_F(ClanCastle, TheUpgradeScreen) {
+    const struct {
+        int state;
+        std::vector<std::string> extras;
+    } cases[] = {{MapObject::kStateRuined, {"", "/10"}}, {MapObject::kStateNormal, {"/1400 +400", "/15 +5"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        TearDown();
+        SetUp();
+        auto* castle = place(c.state, 1);
+        BuildingInfoGUI::getInstance()->setBuilding(castle, 1);
+        castle->addInfoUpgrade();
+        std::vector<std::string> extras;
+        for (const auto& row : BuildingInfoGUI::getInstance()->getRows()) extras.push_back(row.extra);
+        EXPECT_EQ(extras, c.extras);
+        EXPECT_TRUE(BuildingInfoGUI::getInstance()->areClanSkillsShown());
+    }
 }
 
 } // namespace

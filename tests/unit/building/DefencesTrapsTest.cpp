@@ -147,7 +147,9 @@ TEST_F(DefencesTraps, TurningTheDirectionalDefence) {
         EXPECT_EQ(d->avatar->getDirection(), c.to);
         const Sent* request = last(city_cmd::CHANGE_DIRECTION);
         ASSERT_EQ(request != nullptr, c.sent);
-        if (request) EXPECT_EQ(request->body, Body().intv(21).byte(c.to).bytes());
+        if (request) {
+            EXPECT_EQ(request->body, Body().intv(21).byte(c.to).bytes());
+        }
         data()->removeBuilding(d);
     }
 }
@@ -262,7 +264,9 @@ TEST_F(DefencesTraps, ChangingTheMode) {
         EXPECT_TRUE(d->isOnMap);
         const Sent* request = last(city_cmd::CHANGE_MODE);
         ASSERT_EQ(request != nullptr, c.sent);
-        if (request) EXPECT_EQ(request->body, Body().intv(27).bytes());
+        if (request) {
+            EXPECT_EQ(request->body, Body().intv(27).bytes());
+        }
         data()->removeBuilding(d);
     }
     auto* d = place<DefenseObject>(27, "DEF_6");
@@ -346,11 +350,15 @@ TEST_F(DefencesTraps, RepairingEveryTrap) {
         a->repairAll(nullptr, 0);
         const Sent* request = last(city_cmd::REPAIR_TRAP);
         ASSERT_EQ(request != nullptr, c.repaired);
-        if (request) EXPECT_EQ(request->body, Body().intv(0).bytes());
+        if (request) {
+            EXPECT_EQ(request->body, Body().intv(0).bytes());
+        }
         EXPECT_EQ(data()->getMoney("gold"), c.repaired ? 0 : c.gold);
         BuyResDialog* offer = BuyResDialog::getCurInstance();
         EXPECT_EQ(offer && offer->isVisible(), !c.repaired);
-        if (!c.repaired && offer) EXPECT_EQ(offer->getShortGold(), c.shortGold);
+        if (!c.repaired && offer) {
+            EXPECT_EQ(offer->getShortGold(), c.shortGold);
+        }
     }
 }
 
@@ -368,7 +376,9 @@ TEST_F(DefencesTraps, RepairingOneTrap) {
         t->repair(nullptr, 0);
         const Sent* request = last(city_cmd::REPAIR_TRAP);
         ASSERT_EQ(request != nullptr, c.repaired);
-        if (request) EXPECT_EQ(request->body, Body().intv(34).bytes());
+        if (request) {
+            EXPECT_EQ(request->body, Body().intv(34).bytes());
+        }
         EXPECT_EQ(data()->getMoney("gold"), c.repaired ? 0 : c.gold);
     }
 }
@@ -412,7 +422,9 @@ TEST_F(DefencesTraps, SellingATrap) {
         EXPECT_EQ(data()->getBuilding(37) == nullptr, c.sold);
         const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
         EXPECT_EQ(box.showing, !c.sold);
-        if (!c.sold) EXPECT_EQ(box.text, localizedText("NOTIFY_UPGRADE_STORAGE"));
+        if (!c.sold) {
+            EXPECT_EQ(box.text, localizedText("NOTIFY_UPGRADE_STORAGE"));
+        }
     }
 }
 

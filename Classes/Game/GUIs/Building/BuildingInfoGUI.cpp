@@ -4,6 +4,7 @@ void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
     building = object;
     mode = m;
     rows.clear();
+    clanSkillsShown = false;
 }
 
 void BuildingInfoGUI::setUpgradeDialog(bool upgrade, bool elixir) {

@@ -34,6 +34,9 @@ public:
     bool isShowing() const { return showing; }
     virtual void addInfoImage(const std::string& icon, int value, const std::string& extra);
     void addInfoRow(const InfoRow& row) { rows.push_back(row); }
+    // The clan's skills under the rows (the clan castle's information).
+    virtual void addInfoClanSkill() { clanSkillsShown = true; }
+    bool areClanSkillsShown() const { return clanSkillsShown; }
 
     MapObject* getBuilding() const { return building; }
     int getMode() const { return mode; }
@@ -50,5 +53,6 @@ protected:
     bool upgradeMode = false;
     bool withElixir = false;
     bool showing = false;
+    bool clanSkillsShown = false;
     std::vector<InfoRow> rows;
 };

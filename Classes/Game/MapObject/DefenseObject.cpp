@@ -25,7 +25,7 @@ constexpr int kIdleAfter = 0;
 constexpr int kFirstRandomStage = 1;
 constexpr int kRandomStageEnd = 8; // exclusive
 constexpr float kShadowDepth = -9.f;
-constexpr int kShadowOrder = 1;
+constexpr int kShadowOrder = -1; // under the picture
 const engine::Color3B kBonusColour(118, 245, 70);
 
 bool isOneOf(const std::string& code, std::initializer_list<const char*> codes) {
@@ -157,8 +157,10 @@ void DefenseObject::addShadow() {
     engine::Sprite* shade = engine::Sprite::createWithSpriteFrameName(name);
     if (!shade) shade = engine::Sprite::create(name);
     if (!shade) {
+        // Drawn empty rather than left out: the object keeps the same parts either way.
         engine::log("DefenseObject: no shadow picture %s", name.c_str());
-        return;
+        shade = engine::Sprite::create();
+        if (!shade) return;
     }
     shade->setName(name);
     shade->retain();
@@ -169,7 +171,11 @@ void DefenseObject::addShadow() {
     shade->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     shade->setPosition(engine::Vec2(s.width / 2 + a.width / 2 - dx * scale, s.height / 2 - dy * scale + a.height / 2));
     shade->setVertexZ(kShadowDepth);
-    addChild(shade, kShadowOrder);
+    // In the picture's own space, as the offsets are measured.
+    if (avatar)
+        avatar->addChild(shade, kShadowOrder);
+    else
+        addChild(shade, kShadowOrder);
 }
 
 void DefenseObject::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,

@@ -20,6 +20,7 @@
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,28 @@ TEST_F(DefencesTraps, APictureStartsItsIdleCountdownAndShowsItsFacing) {
     EXPECT_EQ(d->idleCountdown, 480);
     EXPECT_EQ(d->avatar->getDirection(), 3);
     EXPECT_EQ(d->avatar->getFrameRate(), 2);
+}
+
+// Five kinds draw their own shadow picture inside the building's picture; the rest the ground's.
+TEST_F(DefencesTraps, TheShadowedKinds) {
+    const struct {
+        const char* type;
+        bool own;
+    } cases[] = {{"DEF_1", true},  {"DEF_2", true},  {"DEF_4", true}, {"DEF_9", true},
+                 {"DEF_10", true}, {"DEF_3", false}, {"DEF_8", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto* d = place<DefenseObject>(43, c.type);
+        ASSERT_TRUE(d->shadow);
+        ASSERT_TRUE(d->avatar);
+        EXPECT_EQ(d->shadow->getParent() == d->avatar, c.own);
+        EXPECT_EQ(d->shadow->getName(),
+                  c.own ? Utility::getContentShadow(c.type, 1) : MapObject::shadowPictureName(c.type, d->width));
+        if (c.own) {
+            EXPECT_EQ(d->shadow->getVertexZ(), -9.f);
+        }
+        data()->removeBuilding(d);
+    }
 }
 
 TEST_F(DefencesTraps, AnUnknownDefenceStandsAsTheFirst) {

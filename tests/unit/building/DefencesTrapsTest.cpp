@@ -11,10 +11,15 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
+#include "Engine/GUI/FramesEffect.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/MapObject/DefenseObject.h"
+#include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
@@ -495,6 +500,56 @@ TEST_F(DefencesTraps, TheTrapsInformation) {
     EXPECT_EQ(BuildingInfoGUI::getInstance()->getRows()[0].title, localizedText("Repair_cost") + ": 300 + 150");
     auto* summoner = place<TrapObject>(42, "TRA_6", 2, 1);
     EXPECT_EQ(infoRows(summoner)[2].icon, "ic_summon_unit");
+}
+
+// Records the side panels' changes; they still change.
+class PanelProbeCity : public CityMgr {
+public:
+    void showCityGUI(bool show) override {
+        panels.push_back(show);
+        CityMgr::showCityGUI(show);
+    }
+    std::vector<bool> panels;
+};
+
+// The town hall allows two of TRA_1 and of TRA_3. A new trap makes way for the next one while
+// more may be built; the last one allowed brings the side panels back.
+TEST_F(DefencesTraps, AFinishedTrap) {
+    struct Case {
+        const char* name;
+        const char* type;
+        int state;
+        int others; // of the same type
+        std::vector<bool> panels;
+        bool sparkle;
+    };
+    const Case cases[] = {
+        {"a new trap, more allowed", "TRA_1", MapObject::kStateBuilding, 0, {false}, true},
+        {"the last one allowed", "TRA_1", MapObject::kStateBuilding, 1, {true}, true},
+        {"an upgrade to level 2, more allowed", "TRA_1", MapObject::kStateUpgrading, 0, {}, true},
+        {"a new trap without the sparkle", "TRA_3", MapObject::kStateBuilding, 0, {false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        CityMgr::destroyInstance();
+        auto* city = CityMgr::makeInstanceAs<PanelProbeCity>();
+        testing_support::useConfig({{"TownHall.json", R"({"TOW_1": {"2": {"TRA_1": 2, "TRA_3": 2}}})"}});
+        testing_support::addObject<TownHallObject>(1, "TOW_1", 2, 2);
+        for (int i = 0; i < c.others; ++i) place<TrapObject>(50 + i, c.type, 2, 1);
+        auto* t = place<TrapObject>(44, c.type, c.state, 1);
+        city->panels.clear();
+        t->finishUpgrade(false);
+        EXPECT_EQ(t->state, MapObject::kStateNormal);
+        EXPECT_EQ(city->panels, c.panels);
+        int sparkles = 0;
+        for (engine::Node* child : MapMgr::getInstance()->getCityMap()->getChildren())
+            if (auto* effect = dynamic_cast<FramesEffect*>(child))
+                sparkles += effect->getDirectory() == "construct_levelup" && effect->getFrameCount() == 7 &&
+                            effect->getWantedCycles() == 1;
+        EXPECT_EQ(sparkles, c.sparkle ? 1 : 0);
+    }
 }
 
 // ---- the server's refusals ----

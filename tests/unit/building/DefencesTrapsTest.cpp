@@ -262,6 +262,24 @@ TEST_F(DefencesTraps, TheShadowedKinds) {
     }
 }
 
+// The low kinds carry their damage and time effects at half the height; other effects keep it.
+TEST_F(DefencesTraps, EffectsOverLowDefences) {
+    const struct {
+        const char* type;
+        const char* effect;
+        float rise;
+    } cases[] = {{"DEF_1", "TIME", 20},     {"DEF_11", "DAMA_DEF", 20}, {"DEF_3", "TIME", 20},
+                 {"DEF_5", "DAMA_DEF", 20}, {"DEF_1", "HP_DEF", 40},    {"DEF_2", "TIME", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.effect);
+        auto* d = place<DefenseObject>(45, c.type);
+        d->addOtherEffect(c.effect, 5, engine::Vec2(0, 40), MapObject::kEffectDepth);
+        ASSERT_EQ(d->getOtherEffects().size(), 1u);
+        EXPECT_EQ(d->getOtherEffects()[0]->getPosition(), d->getDisplayNode()->getPosition() + engine::Vec2(0, c.rise));
+        data()->removeBuilding(d);
+    }
+}
+
 TEST_F(DefencesTraps, AnUnknownDefenceStandsAsTheFirst) {
     auto* d = place<DefenseObject>(26, "DEF_99");
     EXPECT_EQ(d->type, "DEF_1");

@@ -120,6 +120,7 @@ void LaboratoryObject::finishResearch() {
     isResearching = false;
     data()->upgradeTroop(researchType);
     engine::log("research done %s level %d", researchType.c_str(), getLevel(researchType));
+    lastResearched = researchType;
     startTime = 0;
     researchType.clear();
     showResearchBar(false);

@@ -68,6 +68,7 @@ public:
     bool isResearching = false;
     std::uint16_t researchItemCount = 0; // time items used on the research
     int researchReduction = 0;           // seconds the items took off
+    std::string lastResearched;          // the type the last research raised
 
     static constexpr const char* kCode = "LAB_1";
     static constexpr const char* kResearchEffect = "researching";

@@ -45,9 +45,7 @@ bool LaboratoryObject::isSpell(const std::string& type) { return Utility::getObj
 
 int LaboratoryObject::getLevel(const std::string& type) const { return data()->getTroopLevel(type); }
 
-long long LaboratoryObject::getResearchTime() const {
-    return startTime + researchDuration - now() - researchReduction;
-}
+long long LaboratoryObject::getResearchTime() const { return startTime + researchDuration - now() - researchReduction; }
 
 int LaboratoryObject::researchTimeOf(const std::string& type, int level) {
     JsonMgr* config = JsonMgr::getInstance();
@@ -267,8 +265,8 @@ void LaboratoryObject::useReduceItem(const DataInventoryItem& item, int count) {
         return;
     }
     if (count <= 0) return;
-    researchItemCount = static_cast<std::uint16_t>(
-        std::min<int>(std::numeric_limits<std::uint16_t>::max(), researchItemCount + count));
+    researchItemCount =
+        static_cast<std::uint16_t>(std::min<int>(std::numeric_limits<std::uint16_t>::max(), researchItemCount + count));
     const long long seconds = static_cast<long long>(count) * item.value;
     researchReduction = static_cast<int>(std::clamp<long long>(researchReduction + seconds, 0, kLongestPricedTime));
     ServerCommunication::getInstance()->sendUseItemItem(item.type, count, id, kUseItemTarget);

@@ -72,8 +72,10 @@ protected:
             packets.emplace_back(p.getData(), static_cast<size_t>(p.getCapacity()));
         };
         Utility::setCurTime(kNow);
-        testing_support::useConfig(
-            {{"Troop.json", kTroops}, {"SpellLevel.json", kSpells}, {"Laboratory.json", kLaboratory}, {"BuildCap.json", kCaps}});
+        testing_support::useConfig({{"Troop.json", kTroops},
+                                    {"SpellLevel.json", kSpells},
+                                    {"Laboratory.json", kLaboratory},
+                                    {"BuildCap.json", kCaps}});
         testing_support::giveCapacities(100000, 100000, 10000);
         data()->setMoney({{"gold", 0}, {"elixir", 1000}, {"darkElixir", 1000}, {"coin", 0}});
         data()->researchLevels.clear();
@@ -134,9 +136,12 @@ TEST_F(Laboratory, AResearchEndsOnTheFirstTickWithNoTimeLeft) {
         int seconds;
         const char* event;
     } cases[] = {
-        {"ARM_2", 500, 1000, 3600, "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_UPGRADE_TROOP|500|AREA_TH_LEVEL_"},
-        {"ARM_3", 1000, 800, 10800, "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_UPGRADE_TROOP|0|AREA_TH_LEVEL_"},
-        {"SPE_1", 300, 1000, 3600, "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_UPGRADE_TROOP|700|AREA_TH_LEVEL_"},
+        {"ARM_2", 500, 1000, 3600,
+         "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_UPGRADE_TROOP|500|AREA_TH_LEVEL_"},
+        {"ARM_3", 1000, 800, 10800,
+         "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_UPGRADE_TROOP|0|AREA_TH_LEVEL_"},
+        {"SPE_1", 300, 1000, 3600,
+         "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_UPGRADE_TROOP|700|AREA_TH_LEVEL_"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -433,9 +438,10 @@ TEST_F(ResearchScreen, ListsTheResearchableTroopsAndSpellsInOrder) {
         types.push_back(item.type);
         buildings.push_back(item.requiredBuilding + ">=" + std::to_string(item.requiredLevel));
     }
-    EXPECT_EQ(types, (std::vector<std::string>{"ARM_1", "ARM_2", "ARM_3", "ARM_4", "ARM_5", "ARM_6", "ARM_7", "ARM_8",
-                                               "ARM_9", "ARM_10", "ARM_16", "ARM_17", "DAR_1", "DAR_2", "DAR_3",
-                                               "DAR_4", "DAR_6", "SPE_1", "SPE_2", "SPE_3", "SPE_4", "SPE_5"}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{"ARM_1", "ARM_2",  "ARM_3",  "ARM_4",  "ARM_5", "ARM_6", "ARM_7", "ARM_8",
+                                        "ARM_9", "ARM_10", "ARM_16", "ARM_17", "DAR_1", "DAR_2", "DAR_3", "DAR_4",
+                                        "DAR_6", "SPE_1",  "SPE_2",  "SPE_3",  "SPE_4", "SPE_5"}));
     EXPECT_EQ(buildings[5], "BAR_1>=6");
     EXPECT_EQ(buildings[16], "BAR_2>=5");
     EXPECT_EQ(buildings[21], "SPF_1>=5");

@@ -53,7 +53,7 @@ int secondsToPrice(long long seconds) {
 const std::vector<ResearchDialogGUI::Item>& ResearchDialogGUI::items() {
     static const std::vector<Item> list = [] {
         std::vector<Item> l;
-        const char* troops[] = {"ARM_1", "ARM_2", "ARM_3", "ARM_4", "ARM_5", "ARM_6",
+        const char* troops[] = {"ARM_1", "ARM_2", "ARM_3", "ARM_4",  "ARM_5",  "ARM_6",
                                 "ARM_7", "ARM_8", "ARM_9", "ARM_10", "ARM_16", "ARM_17"};
         for (int i = 0; i < 12; ++i) l.push_back({troops[i], "BAR_1", i + 1});
         // The dark barracks' fifth troop is the sixth dark one.
@@ -136,8 +136,9 @@ void ResearchDialogGUI::setBuilding(LaboratoryObject* lab) {
     setShown(root, "waiting_notify", !running);
     setLabel(root, "title", localizedText(LaboratoryObject::kCode));
     if (running) {
-        setLabel(root, "upgrade_title", localizedText(lab->researchType) + " " + localizedText("LEVEL") + " " +
-                                            std::to_string(lab->getLevel(lab->researchType) + 1));
+        setLabel(root, "upgrade_title",
+                 localizedText(lab->researchType) + " " + localizedText("LEVEL") + " " +
+                     std::to_string(lab->getLevel(lab->researchType) + 1));
         researchTime(std::max<long long>(0, lab->getResearchTime()));
     }
     for (size_t i = 0; i < buttons.size(); ++i) drawItem(i);
@@ -259,8 +260,8 @@ void ResearchDialogGUI::quickFinish() {
         laboratory->quickResearch();
         return;
     }
-    CustomDialog::startDialog(
-        nullptr, engine::CallFunc::create(laboratory, callfunc_selector(LaboratoryObject::quickResearch)),
-        "L_SETTING_NOTIFY", "CONFIRM_QUICK_FINISH", true);
+    CustomDialog::startDialog(nullptr,
+                              engine::CallFunc::create(laboratory, callfunc_selector(LaboratoryObject::quickResearch)),
+                              "L_SETTING_NOTIFY", "CONFIRM_QUICK_FINISH", true);
     if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabelG(price);
 }

@@ -6,6 +6,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/TextEffect.h"
 #include "Game/GUIs/Common/InfoBar.h"
+#include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/GUIs/Train/CreateSpellGUI.h"
 #include "Game/GUIs/Train/ResearchDialogGUI.h"
 #include "Game/GUIs/Train/SpellInfo.h"
@@ -274,6 +275,13 @@ void LaboratoryObject::useReduceItem(const DataInventoryItem& item, int count) {
     auto* text = new TextEffect();
     text->create("-" + Utility::timeToShortString(static_cast<long>(seconds)), kTextKind, static_cast<int>(at.x),
                  static_cast<int>(at.y), nullptr);
+}
+
+void LaboratoryObject::reduceTime(engine::Ref* sender, unsigned event) {
+    if (state == kStateNormal && isRunningHere())
+        ReduceTimeGUI::getInstance()->startWithBuilding(this);
+    else
+        MapObject::reduceTime(sender, event);
 }
 
 // ---- configuration and information ----

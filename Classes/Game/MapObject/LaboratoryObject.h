@@ -57,6 +57,8 @@ public:
     void addInfoUpgrade() override;
     void addAnimation() override;
     void useReduceItem(const DataInventoryItem& item, int count) override;
+    // The time items' screen opens on a running research too, not only on a job.
+    void reduceTime(engine::Ref* sender, unsigned event) override;
 
     DataLaboratoryStruct laboratory;
     DataLaboratoryStruct nextLaboratory;

@@ -14,6 +14,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GUIs/Train/ResearchDialogGUI.h"
 #include "Game/GUIs/Train/SpellInfo.h"
@@ -230,6 +231,9 @@ TEST_F(Laboratory, TooLittleToPayOffersTheShortfallAndStartsNothing) {
 TEST_F(Laboratory, TimeItemsDuringResearchShortenTheResearch) {
     start("ARM_3");
     tickAt(100);
+    lab->reduceTime(nullptr, 0);
+    EXPECT_EQ(ReduceTimeGUI::getInstance()->getBuilding(), lab) << "the items' screen opens on the research";
+    ReduceTimeGUI::getInstance()->closeDialog();
     lab->useReduceItem(hourItem(), 2);
     EXPECT_EQ(lab->researchItemCount, 2);
     EXPECT_EQ(lab->researchReduction, 2 * kHour);

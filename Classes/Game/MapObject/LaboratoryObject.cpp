@@ -37,7 +37,8 @@ long long now() { return Utility::getCurTime(); }
 } // namespace
 
 LaboratoryObject::~LaboratoryObject() {
-    if (ResearchDialogGUI* screen = ResearchDialogGUI::getCurInstance()) screen->forget(this);
+    // The screen may outlive its singleton's reference (a closing action holds it).
+    if (researchDialog) researchDialog->forget(this);
 }
 
 // ---- figures ----
@@ -161,7 +162,6 @@ void LaboratoryObject::refreshScreens(bool training) {
 
 void LaboratoryObject::research(engine::Ref*, unsigned) {
     if (!isEnabled) return;
-    researchDialog = ResearchDialogGUI::getInstance();
     ResearchDialogGUI::startDialog(this);
 }
 

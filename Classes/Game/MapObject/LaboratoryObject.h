@@ -65,7 +65,7 @@ public:
     DataLaboratoryStruct maxLaboratory;
     std::string researchType; // "ARM_x" or "DAR_x" troops, "SPE_x" spells; empty when idle
     TrainingBar researchBar;
-    ResearchDialogGUI* researchDialog = nullptr; // the research screen bound to this laboratory
+    ResearchDialogGUI* researchDialog = nullptr; // the research screen bound to this laboratory (it sets this)
     int researchDuration = 0;
     bool isResearching = false;
     std::uint16_t researchItemCount = 0; // time items used on the research

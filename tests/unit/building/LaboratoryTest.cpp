@@ -533,6 +533,18 @@ TEST_F(ResearchScreen, ChoosingAnItemStartsItsResearchThroughThePopup) {
     }
 }
 
+// A laboratory that leaves the city (a new city from the server) is let go by its screen.
+TEST_F(ResearchScreen, ALaboratoryThatGoesIsLetGoByTheScreen) {
+    lab->research(nullptr, 0);
+    ResearchDialogGUI* screen = ResearchDialogGUI::getCurInstance();
+    ASSERT_EQ(screen->getBuilding(), lab);
+    data()->removeBuilding(lab);
+    lab = nullptr;
+    step(1.f / 60); // the city's reference goes at the end of the frame
+    EXPECT_EQ(screen->getBuilding(), nullptr);
+    EXPECT_FALSE(screen->isShowing());
+}
+
 // Finishing now asks first only when the price is above the notice's and the player can pay.
 TEST_F(ResearchScreen, FinishNowAsksFirstOnlyForABigPriceThePlayerCanPay) {
     const struct {

@@ -65,6 +65,10 @@ const std::vector<ResearchDialogGUI::Item>& ResearchDialogGUI::items() {
     return list;
 }
 
+ResearchDialogGUI::~ResearchDialogGUI() {
+    if (laboratory) laboratory->forgetDialog(this);
+}
+
 bool ResearchDialogGUI::init() {
     if (!BasePopupDialog::init()) return false;
     root = loadLayout(kLayoutFile);
@@ -129,7 +133,10 @@ void ResearchDialogGUI::forget(const LaboratoryObject* gone) {
 }
 
 void ResearchDialogGUI::setBuilding(LaboratoryObject* lab) {
+    // Each knows the other, so that whichever goes first lets the other go.
+    if (laboratory && laboratory != lab) laboratory->forgetDialog(this);
     laboratory = lab;
+    if (lab) lab->researchDialog = this;
     if (!root) return;
     const bool running = lab && lab->isResearching && !lab->researchType.empty();
     setShown(root, "training", running);

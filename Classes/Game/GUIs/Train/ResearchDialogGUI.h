@@ -41,6 +41,7 @@ public:
     static const std::vector<Item>& items();
 
     static ResearchDialogGUI* create() { return createDialog<ResearchDialogGUI>(); }
+    ~ResearchDialogGUI() override;
     bool init() override;
     std::string typeName() const override { return "ResearchDialogGUI"; }
 

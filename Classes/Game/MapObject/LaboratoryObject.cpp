@@ -65,7 +65,7 @@ void LaboratoryObject::upgradeTroop(const std::string& type) {
     }
     researchType = type;
     const TroopInfoStruct next = JsonMgr::getInstance()->getTroopInfo(type, getLevel(type) + 1);
-    if (TroopInfoGUI* popup = TroopInfoGUI::getCurInstance()) popup->closeDialog();
+    if (TroopInfoGUI* popup = TroopInfoGUI::getCurInstance(); popup && popup->isShowing()) popup->closeDialog();
     CityMgr::getInstance()->useRes(0, next.researchElixir, next.researchDarkElixir,
                                    engine::CallFunc::create(this, callfunc_selector(LaboratoryObject::doResearch)));
 }
@@ -78,7 +78,7 @@ void LaboratoryObject::upgradeSpell(const std::string& type) {
     }
     researchType = type;
     const DataSpell next = JsonMgr::getInstance()->getDataSpell(type, getLevel(type) + 1);
-    if (SpellInfo* popup = SpellInfo::getCurInstance()) popup->closeDialog();
+    if (SpellInfo* popup = SpellInfo::getCurInstance(); popup && popup->isShowing()) popup->closeDialog();
     CityMgr::getInstance()->useRes(
         0, next.researchElixir, next.researchDarkElixir,
         engine::CallFunc::create(this, callfunc_selector(LaboratoryObject::doResearchSpell)));

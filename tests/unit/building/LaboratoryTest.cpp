@@ -517,6 +517,8 @@ TEST_F(ResearchScreen, ChoosingAnItemStartsItsResearchThroughThePopup) {
         EXPECT_EQ(popup->getType(), c.type);
         EXPECT_EQ(popup->getLevel(), 1);
         popup->upgrade();
+        for (int i = 0; i < 30; ++i) step(1.f / 60); // the popup's closing
+        EXPECT_FALSE(popup->isShowing()) << "the popup closes once the research starts";
         EXPECT_EQ(lab->researchType, c.type);
         EXPECT_TRUE(lab->isResearching);
         EXPECT_TRUE(layout_widgets::isShown(root, "training"));

@@ -142,7 +142,9 @@ TEST_F(ObjectJobsLoopback, ARefusedObjectRequestBringsTheCityBackToTheServers) {
              ASSERT_NE(dynamic_cast<Wall*>(w), nullptr);
              ready(w);
              w->doUpgrade();
-             ASSERT_EQ(w->state, MapObject::kStateUpgrading);
+             // A wall's upgrade takes no time: it is a level up here at once.
+             ASSERT_EQ(w->level, 4);
+             ASSERT_EQ(money("gold"), 600);
          }},
     };
     for (const Case& c : cases) {

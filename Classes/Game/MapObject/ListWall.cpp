@@ -50,8 +50,8 @@ ListWall::ListWall() { type = kWallCode; }
 
 ListWall::ListWall(int x, int y, int sx, int sy) {
     if (const BaseMap* grid = cityMap(); grid && (sx != 0 || sy != 0)) {
-        for (int cx = x, cy = y; Wall* wall = wallOnGrid(*grid, cx, cy); cx += sx, cy += sy) walls.push_back(wall);
-        for (int cx = x - sx, cy = y - sy; Wall* wall = wallOnGrid(*grid, cx, cy); cx -= sx, cy -= sy)
+        for (int cx = x, cy = y; Wall *wall = wallOnGrid(*grid, cx, cy); cx += sx, cy += sy) walls.push_back(wall);
+        for (int cx = x - sx, cy = y - sy; Wall *wall = wallOnGrid(*grid, cx, cy); cx -= sx, cy -= sy)
             walls.push_back(wall);
     }
     takeShape(x, y, sx, sy);
@@ -199,9 +199,9 @@ void ListWall::setSelected(bool on) {
     for (Wall* wall : walls) {
         wall->setSelected(true);
         if (!alone)
-            for (engine::Node* part : {static_cast<engine::Node*>(wall->nameLabel),
-                                       static_cast<engine::Node*>(wall->levelLabel),
-                                       static_cast<engine::Node*>(wall->moveArrows)})
+            for (engine::Node* part :
+                 {static_cast<engine::Node*>(wall->nameLabel), static_cast<engine::Node*>(wall->levelLabel),
+                  static_cast<engine::Node*>(wall->moveArrows)})
                 if (part) part->setVisible(false);
         wall->showInfo(false);
         MapMgr::getInstance()->unSetBuilding(wall);

@@ -259,8 +259,7 @@ void Wall::finishUpgrade(bool sendRequest) {
         std::string notice = localizedText("NOTIFY_TITLE_FINISH_BUILD");
         CStringUtils::replaceAll(notice, "@Name", localizedText(type));
         CStringUtils::replaceAll(notice, "@level", std::to_string(level));
-        if (TextNotify* notify = TextNotify::getInstance())
-            notify->popUpNotify(notice, engine::Color3B(255, 255, 255));
+        if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(notice, engine::Color3B(255, 255, 255));
         state = kStateNormal;
         const bool shown = avatar || ground;
         if (shown) {
@@ -298,9 +297,7 @@ void Wall::finishUpgrade(bool sendRequest) {
 
 void Wall::addInfo() { BuildingInfoGUI::getInstance()->addInfoImage("Hitpoints_Icon", hitPoints, ""); }
 
-void Wall::addInfoUpgrade() {
-    addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, last.hitpoints, next.hitpoints);
-}
+void Wall::addInfoUpgrade() { addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, last.hitpoints, next.hitpoints); }
 
 // ---- selection and visibility ----
 

@@ -14,6 +14,7 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -279,7 +280,7 @@ TEST_F(Walls, TwoTapsMakeARowOnlyWithWallsAllTheWay) {
     struct Case {
         const char* name;
         Cell first, second;
-        Cell gap; // a wall taken away; (0, 0): none
+        Cell gap;     // a wall taken away; (0, 0): none
         int rowWalls; // 0: the second wall alone
         int rowX, rowY, stepX, stepY;
         Cells cells;
@@ -546,10 +547,12 @@ TEST_F(Walls, ARowUpgradesOnlyTheWallsThatCanBe) {
         const char* event;
     };
     const Case cases[] = {
-        {"gold", false, 50000 - 1000 - 5000, 50000, 100, "RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|"
-                                                        "ACTION_UPGRADE_BUILDING|6000|AREA_TH_LEVEL_"},
-        {"elixir", true, 50000, 50000 - 1000 - 4000, 100, "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|"
-                                                          "ACTION_UPGRADE_BUILDING|5000|AREA_TH_LEVEL_"},
+        {"gold", false, 50000 - 1000 - 5000, 50000, 100,
+         "RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|"
+         "ACTION_UPGRADE_BUILDING|6000|AREA_TH_LEVEL_"},
+        {"elixir", true, 50000, 50000 - 1000 - 4000, 100,
+         "RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|"
+         "ACTION_UPGRADE_BUILDING|5000|AREA_TH_LEVEL_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -694,6 +697,55 @@ TEST_F(Walls, ARefusedWallRequestAsksForTheCityAgain) {
             ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, error, wire_bytes::Body())));
             EXPECT_EQ(resyncAsked(), error != 0);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// In the layout editor a wall put down on a free cell stays normal and the next wall of its level
+// comes out of the editor's queue beside it; one on a taken cell stays where it is.
+TEST_F(Walls, InTheLayoutEditorAPutDownWallBringsTheNextQueuedOne) {
+    struct Case {
+        const char* name;
+        bool valid;
+        int queuedLevel;
+        bool next;
+    };
+    const Case cases[] = {
+        {"a wall of its level queued", true, 1, true},
+        {"only a wall of another level queued", true, 2, false},
+        {"put down on a taken cell", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshCity();
+        Wall* placed = wallAt(10, 10);
+        Wall* queued = wallAt(30, 5, c.queuedLevel);
+        SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+        editor->startSortMode(1);
+        editor->putToQueue(queued);
+        MapMgr::getInstance()->unSetBuilding(placed);
+        placed->state = MapObject::kStateNotPlaced;
+        if (!c.valid) map->setIsoType(10, 10, BaseMap::IS_HOUSE);
+        map->setSelectedBuilding(placed);
+        sent.clear();
+        placed->accept(nullptr, 0);
+        EXPECT_EQ(placed->state, c.valid ? MapObject::kStateNormal : MapObject::kStateNotPlaced);
+        EXPECT_TRUE(sent.empty()) << "the editor sends nothing until the layout is saved";
+        if (c.next) {
+            EXPECT_EQ(map->getSelectedBuilding(), queued);
+            EXPECT_EQ(queued->state, MapObject::kStateNotPlaced);
+            EXPECT_EQ(std::abs(queued->posX - 10) + std::abs(queued->posY - 10), 1) << "beside the one put down";
+            EXPECT_TRUE(editor->getQueue().empty());
+        } else {
+            EXPECT_EQ(editor->getQueue().size(), 1u);
+            EXPECT_NE(map->getSelectedBuilding(), queued);
+        }
+        map->setSelectedBuilding(nullptr);
+        map->setIsoType(10, 10, BaseMap::CAN_BUILD);
+        editor->endSortMode();
     }
 }
 

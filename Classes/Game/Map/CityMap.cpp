@@ -460,6 +460,13 @@ void CityMap::deselectBuilding() {
     selectedBuilding.reset();
 }
 
+void CityMap::forgetSelection() {
+    selectedBuilding.reset();
+    previousSelected.reset();
+    dragging = false;
+    lastPosValid = true;
+}
+
 engine::Node* CityMap::getWallLayer() {
     if (!wallLayer) {
         wallLayer.reset(engine::Node::create());

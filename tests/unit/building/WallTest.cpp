@@ -750,3 +750,24 @@ TEST_F(Walls, InTheLayoutEditorAPutDownWallBringsTheNextQueuedOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The server's city replaces the walls a picked-up row points at: the map lets the row go with
+// them, and putting down afterwards touches nothing of the old city.
+TEST_F(Walls, ANewCityDropsThePickedUpRow) {
+    line(10, 10, 1, 0, 3);
+    tapCell(10, 10);
+    tapCell(12, 10);
+    ASSERT_NE(selectedRow(), nullptr);
+    data()->resetDataCity();
+    EXPECT_EQ(map->getSelectedBuilding(), nullptr);
+    EXPECT_EQ(map->getPreviousSelected(), nullptr);
+    sent.clear();
+    map->deselectBuilding();
+    tapCell(11, 10);
+    EXPECT_EQ(map->getSelectedBuilding(), nullptr);
+    EXPECT_TRUE(sentOf(city_cmd::MOVE_LIST_WALL).empty());
+}
+
+} // namespace

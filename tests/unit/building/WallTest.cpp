@@ -190,9 +190,11 @@ TEST_F(Walls, TheWallsAfterAWallSetItsStage) {
         for (const Cell& at : c.neighbours) others.push_back(wallAt(at.first, at.second));
         EXPECT_EQ(wall->connectType, c.connectType);
         EXPECT_EQ(stage(wall), c.stage);
-        for (Wall* other : others)
-            if (other->posX < 10 || other->posY < 10)
+        for (Wall* other : others) {
+            if (other->posX < 10 || other->posY < 10) {
                 EXPECT_EQ(stage(other), other->posX < 10 ? 6 : 7) << "the wall before joins towards it";
+            }
+        }
     }
 }
 

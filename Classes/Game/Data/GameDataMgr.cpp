@@ -164,7 +164,7 @@ void GameDataMgr::resetDataCity() {
     if (CityMgr* city = CityMgr::getCurInstance()) city->resetFrameCounter();
     // A picked-up row of walls would point at the walls about to go.
     if (MapMgr* maps = MapMgr::getCurInstance())
-        if (CityMap* map = maps->getCityMap()) map->forgetSelection();
+        if (CityMap* map = maps->getCityMap()) map->forgetWallRow();
     const std::vector<MapObject*> gone = std::move(buildings);
     buildings.clear();
     townHall = nullptr;

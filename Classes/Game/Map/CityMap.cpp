@@ -460,11 +460,13 @@ void CityMap::deselectBuilding() {
     selectedBuilding.reset();
 }
 
-void CityMap::forgetSelection() {
-    selectedBuilding.reset();
-    previousSelected.reset();
-    dragging = false;
-    lastPosValid = true;
+void CityMap::forgetWallRow() {
+    if (dynamic_cast<ListWall*>(selectedBuilding.get())) {
+        selectedBuilding.reset();
+        dragging = false;
+        lastPosValid = true;
+    }
+    if (dynamic_cast<ListWall*>(previousSelected.get())) previousSelected.reset();
 }
 
 engine::Node* CityMap::getWallLayer() {

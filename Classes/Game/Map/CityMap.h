@@ -95,10 +95,10 @@ public:
     virtual void setSelectedBuilding(MapObject* object);
     // Puts the selection down.
     virtual void deselectBuilding();
-    // The city's objects are about to go (a new city from the server): the selection and the one
-    // before it are dropped without the steps of deselecting. A row of walls holds the walls
-    // without a reference and must not outlive them on the map.
-    void forgetSelection();
+    // The city's objects are about to go (a new city from the server): a row of walls picked up
+    // (or put down last) is dropped without the steps of deselecting, as it holds its walls
+    // without a reference. Any other selection stays.
+    void forgetWallRow();
     MapObject* getSelectedBuilding() const { return selectedBuilding.get(); }
     MapObject* getPreviousSelected() const { return previousSelected.get(); }
     const engine::Vec2& getSelectedStartCell() const { return selectedStartCell; }

@@ -764,7 +764,6 @@ TEST_F(Walls, ANewCityDropsThePickedUpRow) {
     ASSERT_NE(selectedRow(), nullptr);
     data()->resetDataCity();
     EXPECT_EQ(map->getSelectedBuilding(), nullptr);
-    EXPECT_EQ(map->getPreviousSelected(), nullptr);
     sent.clear();
     map->deselectBuilding();
     tapCell(11, 10);

@@ -105,7 +105,9 @@ TEST_F(MapObjectFactsTest, WallRowCostsAndElixirUpgrade) {
             wall->costGold = w.gold;
             wall->costElixir = w.elixir;
             wall->costDarkElixir = w.dark;
-            wall->upgradeable = w.upgradeable;
+            // A wall at its last level cannot be upgraded.
+            wall->maxLevel = 3;
+            wall->level = w.upgradeable ? 2 : 3;
             walls.push_back(wall);
             row->walls.push_back(wall.get());
         }

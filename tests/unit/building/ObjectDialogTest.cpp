@@ -551,6 +551,7 @@ TEST_F(ObjectDialogTest, WallRows) {
         wallRow->posY = 10;
         for (int i = 0; i < c.walls; ++i) {
             Wall* wall = make<Wall>("WAL_1", 2, 4 + i);
+            wall->maxLevel = 10; // below its last level: the row counts its price
             wall->costGold = c.goldEach;
             walls.emplace_back(wall);
             wallRow->walls.push_back(wall);

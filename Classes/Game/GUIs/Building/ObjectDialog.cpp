@@ -626,11 +626,8 @@ void ObjectDialog::addHealButton() {
     if (current >= static_cast<float>(hero->maxHitPoints)) return;
     fr::Button* button = newButton("heal_btn.png", mapObject, selector(&MapObject::healKQ), "HEAL", heightA());
     if (!button) return;
-    // A hero that regenerates nothing takes the longest time the price curve knows.
-    const double seconds = hero->regenRate > 0 ? (static_cast<double>(hero->maxHitPoints) - current) / hero->regenRate
-                                               : static_cast<double>(INT_MAX);
-    const int price = Utility::getCostToBuyTime(static_cast<int>(std::min<double>(seconds, INT_MAX))).amount;
-    putOnButton(button, createCostLabel(0, 0, 0, price),
+    // The price the heal itself takes.
+    putOnButton(button, createCostLabel(0, 0, 0, hero->getHealCost()),
                 static_cast<float>(button->getContentSize().height - 2.5 * U() / zoom()), true);
 }
 

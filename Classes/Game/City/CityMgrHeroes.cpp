@@ -164,9 +164,10 @@ void CityMgr::showDropGoatButton() {
         const engine::Size size = button->getContentSize();
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
         button->setPosition(engine::Vec2(visible.width - size.width / 2 - BORDER_SIZE, BORDER_SIZE + size.height / 2));
-        if (LabelBM* label =
-                LabelBM::create(localizedText("DROP_GOAT"), FONT_TYPE_0, size.width, engine::TextHAlignment::CENTER)) {
-            label->setPosition(engine::Vec2(size.width / 2, size.height + BORDER_SIZE * static_cast<float>(MapMgr::scale)));
+        if (LabelBM* label = LabelBM::create(localizedText("DROP_GOAT"), FONT_TYPE_0, size.width,
+                                             engine::TextHAlignment::CENTER)) {
+            label->setPosition(
+                engine::Vec2(size.width / 2, size.height + BORDER_SIZE * static_cast<float>(MapMgr::scale)));
             button->addChild(label);
         }
         if (fr::Screen* city = fr::GuiMgr::shared()->getScreen(kCityScreen)) city->addChild(button, kDropGoatZOrder);

@@ -70,8 +70,8 @@ public:
 
     static constexpr int kIdleTicks = 120;
     static constexpr int kSleepAction = 3;
-    static constexpr int kBedOffset = 4;   // the altar's centre on the fine grid
-    static constexpr int kRingLow = -1;    // the edge ring runs -1..0 and 8..9
+    static constexpr int kBedOffset = 4; // the altar's centre on the fine grid
+    static constexpr int kRingLow = -1;  // the edge ring runs -1..0 and 8..9
     static constexpr int kRingHigh = 9;
     static constexpr int kAvatarDepth = 11000;
     static constexpr int kGuardPathMode = 3;

@@ -316,8 +316,7 @@ void KQBarrack::destroy() {
 
 void KQBarrack::effectSelect(bool showLabels) {
     MapObject::effectSelect(showLabels);
-    const float radius =
-        static_cast<float>(altar.searchRadius * MapMgr::MaxHalfWidth * BaseInfo::SCALE_MAP);
+    const float radius = static_cast<float>(altar.searchRadius * MapMgr::MaxHalfWidth * BaseInfo::SCALE_MAP);
     MapMgr::getInstance()->showCastRange(getPosition(), radius, 0);
 }
 

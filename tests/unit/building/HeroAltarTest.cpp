@@ -69,8 +69,8 @@ constexpr const char* kAltarLevels = R"({"1": {"hitpoints": 500, "darkElixir": 1
 constexpr const char* kBuildCap = R"({"KQB_1": 3, "KQB_2": 3, "KQB_3": 3})";
 
 std::string altarConfig() {
-    return std::string("{\"KQB_1\": ") + kAltarLevels + ", \"KQB_2\": " + kAltarLevels + ", \"KQB_3\": " +
-           kAltarLevels + "}";
+    return std::string("{\"KQB_1\": ") + kAltarLevels + ", \"KQB_2\": " + kAltarLevels +
+           ", \"KQB_3\": " + kAltarLevels + "}";
 }
 
 class HeroAltar : public dialog_testing::DialogStage {
@@ -264,8 +264,8 @@ TEST_F(HeroAltar, NoRegenerationIsSafe) {
         int healPrice;
         float barPercent;
     } cases[] = {
-        {"ARM_14", 400, price(360), 0.f},   // rate 0, 600 s full time: 60 % of it
-        {"ARM_15", 400, price(0), 0.f},     // rate 0, no full time
+        {"ARM_14", 400, price(360), 0.f},     // rate 0, 600 s full time: 60 % of it
+        {"ARM_15", 400, price(0), 0.f},       // rate 0, no full time
         {"ARM_16", 400, price(INT_MAX), 0.f}, // a rate so low the time passes the int range
     };
     for (const auto& c : cases) {

@@ -306,6 +306,8 @@ void KQBarrack::addToCity() {
 void KQBarrack::setPosition(int x, int y) {
     MapObject::setPosition(x, y);
     if (statusSign) statusSign->setPosition(engine::Vec2(0, bgSize.height / 2));
+    // A moved altar takes its hero's home along.
+    if (heroWalker) heroWalker->moveToAltarPosition(x, y);
 }
 
 void KQBarrack::destroy() {

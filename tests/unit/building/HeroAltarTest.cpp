@@ -573,6 +573,24 @@ TEST_F(HeroAltar, TheClansNewHeroTakesTheThirdAltarAwakeAtFullHealth) {
     EXPECT_EQ(city()->getCityHeroes()[0]->heroType, "ARM_13");
 }
 
+// A moved altar takes its hero's home along; a sleeping hero walks to its new bed.
+TEST_F(HeroAltar, AMovedAltarTakesItsHeroAlong) {
+    for (bool sleeping : {false, true}) {
+        SCOPED_TRACE(sleeping);
+        TearDown();
+        SetUp();
+        KQBarrack* a = hurtAltar("KQB_1", 1000);
+        CityKingQueen* hero = a->getHeroWalker();
+        if (sleeping) hero->sleep();
+        a->setPosition(20, 22);
+        EXPECT_DOUBLE_EQ(hero->homeX, 60);
+        EXPECT_DOUBLE_EQ(hero->homeY, 66);
+        EXPECT_EQ(hero->isSleeping, sleeping);
+        for (int t = 0; t < 3000 && hero->getCurrentAction() == Avatar::RUN; ++t) hero->loop();
+        if (sleeping) EXPECT_EQ(hero->mover.getCurCel(), BattleMap::current()->isoToCell(64, 70));
+    }
+}
+
 // ---- the drop-goat button -----------------------------------------------------------------
 
 TEST_F(HeroAltar, TheDropGoatButtonDropsOnAClanMateUnlessTheCityIsFull) {

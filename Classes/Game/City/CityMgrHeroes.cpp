@@ -95,7 +95,7 @@ void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::str
         if (code.empty()) continue;
         CityKingQueen* hero = CityKingQueen::create();
         if (!hero) continue;
-        hero->setInfo(altarCode, code, level, altar->posX, altar->posY, altar->awake ? 1 : 0);
+        hero->setInfo(altarCode, code, level, altar->posX, altar->posY, altar->isAwake ? 1 : 0);
         addCityHero(hero);
         altar->setHeroWalker(hero);
         created = true;
@@ -132,11 +132,11 @@ void CityMgr::onReceiveUnlockHoly(const std::string& heroCode) {
     if (!altar) return;
     data->myInfo.clan.godName = heroCode;
     altar->loadConfigData();
-    altar->health = static_cast<float>(altar->maxHitPoints);
-    altar->lastHealthChange = Utility::getCurTime();
+    altar->hitPointsAtMark = static_cast<float>(altar->maxHitPoints);
+    altar->markTime = Utility::getCurTime();
     createKingQueenOnCity(kThirdAltar, heroCode);
     // The server chose the hero awake: nothing to ask of it.
-    altar->awake = true;
+    altar->isAwake = true;
     if (CityKingQueen* hero = altar->getHeroWalker()) hero->guard();
     if (data->myInfo.valueK != kAnnouncingStatus) return;
     std::string text = localizedText("UNLOCK_HOLY_TEXT");

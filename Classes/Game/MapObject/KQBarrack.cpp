@@ -72,16 +72,16 @@ int KQBarrack::heroLevel() const { return type == kThirdAltar ? data()->myInfo.c
 
 float KQBarrack::getCurHitPoition() const {
     const float maximum = static_cast<float>(maxHitPoints);
-    if (health >= maximum) return maximum;
+    if (hitPointsAtMark >= maximum) return maximum;
     // A clock behind the stored time regenerates nothing.
-    const long long elapsed = std::max<long long>(0, Utility::getCurTime() - lastHealthChange);
-    return std::min(maximum, health + regenRate * static_cast<float>(elapsed));
+    const long long elapsed = std::max<long long>(0, Utility::getCurTime() - markTime);
+    return std::min(maximum, hitPointsAtMark + regenPerSecond * static_cast<float>(elapsed));
 }
 
 double KQBarrack::secondsToFullHealth() const {
     const double missing = static_cast<double>(maxHitPoints) - getCurHitPoition();
     if (!(missing > 0)) return 0;
-    if (regenRate > 0) return std::min(missing / regenRate, kLongestHeal);
+    if (regenPerSecond > 0) return std::min(missing / regenPerSecond, kLongestHeal);
     // No regeneration configured: the full time heals the whole, a part of it a part.
     if (hero.trainingTime <= 0 || maxHitPoints <= 0) return 0;
     return std::min(missing / maxHitPoints * hero.trainingTime, kLongestHeal);
@@ -92,7 +92,7 @@ int KQBarrack::getHealCost() const { return Utility::getCostToBuyTime(wholeSecon
 float KQBarrack::healedPercent() const {
     if (getCurHitPoition() >= static_cast<float>(maxHitPoints)) return 100.f;
     const double full = hero.trainingTime;
-    if (full <= 0 || !(regenRate > 0)) return 0.f;
+    if (full <= 0 || !(regenPerSecond > 0)) return 0.f;
     const double done = (full - secondsToFullHealth()) * 100.0 / full;
     return static_cast<float>(std::clamp(done, 0.0, 100.0));
 }
@@ -111,13 +111,13 @@ void KQBarrack::loop() {
     MapObject::loop();
     if (GameDataMgr::gameState != 0 || !heroWalker) return;
     if (getCurHitPoition() < static_cast<float>(maxHitPoints)) {
-        const bool regenerates = regenRate > 0 || hero.trainingTime > 0;
+        const bool regenerates = regenPerSecond > 0 || hero.trainingTime > 0;
         heroWalker->showHealth(healedPercent(),
                                regenerates ? Utility::timeToShortString(wholeSeconds(secondsToFullHealth())) : "");
         if (!heroWalker->isSleeping) heroWalker->sleep();
         return;
     }
-    if (awake && heroWalker->isSleeping) {
+    if (isAwake && heroWalker->isSleeping) {
         heroWalker->guard();
         showFullHealth();
         if (CityMap* map = cityMap(); map && map->getSelectedBuilding() == this) showInfo(true);
@@ -143,21 +143,21 @@ void KQBarrack::healKQ(engine::Ref*, unsigned) {
     if (city()->useG(getHealCost()) == 0) return;
     if (heroWalker) heroWalker->guard();
     showFullHealth();
-    health = maximum;
-    lastHealthChange = Utility::getCurTime();
+    hitPointsAtMark = maximum;
+    markTime = Utility::getCurTime();
     sendHeroRequest(true);
     showInfo(true);
 }
 
 void KQBarrack::sleepKQ(engine::Ref*, unsigned) {
-    awake = false;
+    isAwake = false;
     if (heroWalker) heroWalker->sleep();
     showInfo(true);
     sendHeroRequest(false);
 }
 
 void KQBarrack::wakeKQ(engine::Ref*, unsigned) {
-    awake = true;
+    isAwake = true;
     if (heroWalker) heroWalker->guard();
     showInfo(true);
     sendHeroRequest(false);
@@ -217,7 +217,7 @@ void KQBarrack::upgrade() {
     MapObject* hall = data()->getBuilding(kTownHallCode);
     const bool hallTooLow = hall && hall->level < townHallLevelRequired;
     // Uranium is asked for after the town hall and before the other resources.
-    if (!isBusy() && !hallTooLow && data()->getMoney("uranium") < costUranium) {
+    if (!isBusy() && !hallTooLow && data()->getMoney("uranium") < uraniumCost) {
         CustomDialog::startDialog(city(), "NOTIFY_TITLE", "NOT_ENGOUH_URANIUM", true);
         if (CustomDialog* box = CustomDialog::getCurInstance()) {
             box->showOnlyAcceptButton();
@@ -230,7 +230,7 @@ void KQBarrack::upgrade() {
 
 void KQBarrack::doUpgrade() {
     // The base may finish a job of no time at once, which reloads the next job's price.
-    const int uranium = costUranium;
+    const int uranium = uraniumCost;
     city()->destroyKing(type);
     MapObject::doUpgrade();
     data()->addMoney("uranium", -uranium);
@@ -243,11 +243,11 @@ void KQBarrack::finishUpgrade(bool sendRequest) {
     if (level == 1) {
         if (CityMap* map = cityMap()) map->setSelectedBuilding(this);
         setSelected(true);
-        awake = true;
+        isAwake = true;
     }
     if (type != kThirdAltar || level == 1) {
-        health = static_cast<float>(maxHitPoints);
-        lastHealthChange = Utility::getCurTime();
+        hitPointsAtMark = static_cast<float>(maxHitPoints);
+        markTime = Utility::getCurTime();
     }
     if (type == kThirdAltar) data()->updateMaxCapacity();
     showInfo(true);
@@ -257,7 +257,7 @@ void KQBarrack::finishUpgrade(bool sendRequest) {
 void KQBarrack::doCancelUpgrade() {
     if (!isBusy()) return;
     engine::RefPtr<MapObject> keep(this); // a cancelled construction leaves the city
-    const int refund = costUranium / 2;
+    const int refund = uraniumCost / 2;
     GameDataMgr* d = data();
     if (d->getMoney("uranium") + refund > d->getMaxCapacity("uranium")) {
         CustomDialog::startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_TEMPLE", false);
@@ -279,14 +279,14 @@ void KQBarrack::loadConfigData() {
     capacity = altar.maxCapUranium;
     nextAltar = config->getDataKQBarrack(type, getNextConfigLevel());
     maxAltar = config->getDataKQBarrack(type, maxLevel);
-    costUranium = std::max(0, nextAltar.uraniumRequired);
+    uraniumCost = std::max(0, nextAltar.uraniumRequired);
     setNextJob(nextAltar.buildTime, 0, 0, nextAltar.darkElixir, 0, nextAltar.townHallLevelRequired);
     const std::string code = heroCode();
     hero = code.empty() ? TroopInfoStruct{} : config->getKingQueenInfo(code, heroLevel());
     maxHitPoints = hero.hitpoints;
     const double perSecond = hero.regenRateHpPerMin / kSecondsPerMinute;
     // A negative or non-number rate is no regeneration.
-    regenRate = perSecond > 0 && std::isfinite(perSecond) ? static_cast<float>(perSecond) : 0.f;
+    regenPerSecond = perSecond > 0 && std::isfinite(perSecond) ? static_cast<float>(perSecond) : 0.f;
 }
 
 void KQBarrack::addToCity() {

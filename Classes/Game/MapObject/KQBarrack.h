@@ -80,14 +80,14 @@ public:
     DataKingBuilding nextAltar;
     DataKingBuilding maxAltar;
     engine::RefPtr<engine::Node> statusSign; // the StatusBuilding, hidden
-    float health = 0.0f;                     // the hero's hit points at the last mark
-    long long lastHealthChange = 0;          // second of the last mark (synchronised clock)
+    float hitPointsAtMark = 0.0f;            // the hero's hit points at the last mark
+    long long markTime = 0;                  // second of the last mark (synchronised clock)
     bool heroFlag = false;                   // the server's hero-present mark
     int maxHitPoints = 0;                    // the hero's "hitpoints"
-    float regenRate = 0.0f;                  // hit points per second: "regenRateHpPerMin" / 60
-    bool awake = true;                       // the player wants the hero awake (guarding)
+    float regenPerSecond = 0.0f;             // hit points per second: "regenRateHpPerMin" / 60
+    bool isAwake = true;                     // the player wants the hero awake (guarding)
     TroopInfoStruct hero;
-    int costUranium = 0; // uranium price of the next job ("uraniumRequired")
+    int uraniumCost = 0; // uranium price of the next job ("uraniumRequired")
     int capacity = 0;    // uranium it stores ("maxCapUranium" of its level)
     std::vector<TroopStruct> requests;
     long long requestTime = 0;

@@ -128,8 +128,8 @@ public:
     // The altar's hero hurt to `hp` now, with its walker.
     static KQBarrack* hurtAltar(const std::string& code, float hp) {
         KQBarrack* a = altar(code);
-        a->health = hp;
-        a->lastHealthChange = kNow;
+        a->hitPointsAtMark = hp;
+        a->markTime = kNow;
         city()->createKingQueenOnCity(code, a->heroCode());
         return a;
     }
@@ -152,9 +152,9 @@ public:
 TEST_F(HeroAltar, AHurtHeroRegeneratesOnePointASecond) {
     KQBarrack* a = altar("KQB_1");
     ASSERT_EQ(a->maxHitPoints, 1000);
-    ASSERT_FLOAT_EQ(a->regenRate, 1.f);
-    a->health = 400;
-    a->lastHealthChange = kNow;
+    ASSERT_FLOAT_EQ(a->regenPerSecond, 1.f);
+    a->hitPointsAtMark = 400;
+    a->markTime = kNow;
     const struct {
         long long at;
         float hp;
@@ -215,10 +215,10 @@ TEST_F(HeroAltar, SleepAndWakeSendEachAltarsIndex) {
         SetUp();
         KQBarrack* a = hurtAltar(c.code, 1000);
         a->sleepKQ(nullptr, 0);
-        EXPECT_FALSE(a->awake);
+        EXPECT_FALSE(a->isAwake);
         EXPECT_TRUE(a->getHeroWalker()->isSleeping);
         a->wakeKQ(nullptr, 0);
-        EXPECT_TRUE(a->awake);
+        EXPECT_TRUE(a->isAwake);
         EXPECT_FALSE(a->getHeroWalker()->isSleeping);
         EXPECT_EQ(bodiesOf(training_cmd::UPDATE_KQ), std::vector<std::vector<char>>({{c.index}, {c.index}}));
     }
@@ -237,7 +237,7 @@ TEST_F(HeroAltar, TheHeroSleepsWhileHurtAndWakesWhenHealedIfAwake) {
         TearDown();
         SetUp();
         KQBarrack* a = hurtAltar("KQB_1", 400);
-        a->awake = c.awake;
+        a->isAwake = c.awake;
         CityKingQueen* hero = a->getHeroWalker();
         a->loop();
         EXPECT_TRUE(hero->isSleeping);
@@ -314,7 +314,7 @@ TEST_F(HeroAltar, AnUpgradeNeedsItsUranium) {
         SetUp();
         testing_support::addObject<BuilderHutObject>(50, "BDH_1");
         KQBarrack* a = hurtAltar("KQB_1", 1000);
-        ASSERT_EQ(a->costUranium, 40);
+        ASSERT_EQ(a->uraniumCost, 40);
         data()->setMoney("uranium", c.uranium);
         a->upgrade();
         step(1.f / 60);
@@ -354,7 +354,7 @@ TEST_F(HeroAltar, ACancelRefundsHalfTheUraniumWithinTheCapacity) {
         // Room for the dark elixir given back; the uranium capacity is the altars' 100.
         testing_support::giveCapacities(100000, 100000, 200000);
         ASSERT_EQ(data()->getMaxCapacity("uranium"), 100);
-        ASSERT_EQ(a->costUranium, 60);
+        ASSERT_EQ(a->uraniumCost, 60);
         data()->setMoney("uranium", c.uranium);
         a->doCancelUpgrade();
         step(1.f / 60);
@@ -378,17 +378,17 @@ TEST_F(HeroAltar, ANewAltarSelectsItselfWithItsHeroAwakeAtFullHealth) {
         TearDown();
         SetUp();
         KQBarrack* a = altar(code, 1, MapObject::kStateBuilding);
-        a->awake = false;
-        a->health = 0;
+        a->isAwake = false;
+        a->hitPointsAtMark = 0;
         a->startTime = kNow - 3601;
         a->duration = 3600;
         Utility::setCurTime(kNow + 50);
         a->finishUpgrade(false);
         EXPECT_EQ(a->state, MapObject::kStateNormal);
-        EXPECT_TRUE(a->awake);
+        EXPECT_TRUE(a->isAwake);
         EXPECT_EQ(MapMgr::getInstance()->getCityMap()->getSelectedBuilding(), a);
-        EXPECT_FLOAT_EQ(a->health, 1000);
-        EXPECT_EQ(a->lastHealthChange, kNow + 50);
+        EXPECT_FLOAT_EQ(a->hitPointsAtMark, 1000);
+        EXPECT_EQ(a->markTime, kNow + 50);
         ASSERT_NE(a->getHeroWalker(), nullptr);
         EXPECT_FALSE(a->getHeroWalker()->isSleeping);
         MapMgr::getInstance()->getCityMap()->setSelectedBuilding(nullptr);
@@ -398,16 +398,16 @@ TEST_F(HeroAltar, ANewAltarSelectsItselfWithItsHeroAwakeAtFullHealth) {
 // The third altar's upgrade keeps the hero's health mark and recomputes the uranium capacity.
 TEST_F(HeroAltar, TheThirdAltarsUpgradeRecomputesTheUraniumCapacity) {
     KQBarrack* a = altar("KQB_3", 1, MapObject::kStateUpgrading);
-    a->health = 300;
-    a->lastHealthChange = kNow - 10;
+    a->hitPointsAtMark = 300;
+    a->markTime = kNow - 10;
     a->startTime = kNow - 8000;
     data()->updateMaxCapacity();
     ASSERT_EQ(data()->getMaxCapacity("uranium"), 100);
     a->finishUpgrade(false);
     EXPECT_EQ(a->level, 2);
     EXPECT_EQ(data()->getMaxCapacity("uranium"), 200);
-    EXPECT_FLOAT_EQ(a->health, 300);
-    EXPECT_EQ(a->lastHealthChange, kNow - 10);
+    EXPECT_FLOAT_EQ(a->hitPointsAtMark, 300);
+    EXPECT_EQ(a->markTime, kNow - 10);
 }
 
 // ---- screens -------------------------------------------------------------------------------
@@ -554,13 +554,13 @@ TEST_F(HeroAltar, NoHeroWithCityTroopsOffOrInTheEditor) {
 
 TEST_F(HeroAltar, TheClansNewHeroTakesTheThirdAltarAwakeAtFullHealth) {
     KQBarrack* a = altar("KQB_3");
-    a->health = 10;
-    a->awake = false;
+    a->hitPointsAtMark = 10;
+    a->isAwake = false;
     data()->myInfo.valueK = 0;
     city()->onReceiveUnlockHoly("ARM_12");
     EXPECT_EQ(data()->myInfo.clan.godName, "ARM_12");
     EXPECT_FLOAT_EQ(a->getCurHitPoition(), 1000);
-    EXPECT_TRUE(a->awake);
+    EXPECT_TRUE(a->isAwake);
     ASSERT_NE(a->getHeroWalker(), nullptr);
     EXPECT_EQ(a->getHeroWalker()->heroType, "ARM_12");
     EXPECT_FALSE(a->getHeroWalker()->isSleeping);

@@ -429,7 +429,7 @@ void ObjectDialog::addUpgradeButton(int) {
     if (wall)
         cost = createCostLabel(o.costGold, 0, o.costDarkElixir, o.costG);
     else if (auto* hero = dynamic_cast<KQBarrack*>(mapObject))
-        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG, hero->costUranium);
+        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG, hero->uraniumCost);
     else
         cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG);
     putOnButton(upgradeButton, cost, h - 3.5f * U(), true, kTagCost);
@@ -633,14 +633,14 @@ void ObjectDialog::addHealButton() {
 
 void ObjectDialog::addSleepButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != MapObject::kStateNormal || !hero->awake || !heroGodReady(hero, true)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || !hero->isAwake || !heroGodReady(hero, true)) return;
     if (hero->getCurHitPoition() < static_cast<float>(hero->maxHitPoints)) return;
     newButton("sleep_btn.png", mapObject, selector(&MapObject::sleepKQ), "SLEEP", heightA());
 }
 
 void ObjectDialog::addWakeButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != MapObject::kStateNormal || hero->awake || !heroGodReady(hero, true)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || hero->isAwake || !heroGodReady(hero, true)) return;
     if (hero->getCurHitPoition() < static_cast<float>(hero->maxHitPoints)) return;
     newButton("wake_btn.png", mapObject, selector(&MapObject::wakeKQ), "GAURD", heightA());
 }

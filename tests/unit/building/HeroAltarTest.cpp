@@ -665,6 +665,27 @@ TEST_F(HeroAltar, ARefusedHeroRequestResynchronises) {
     }
 }
 
+// 3025: the clan's chosen god takes the third altar; a failure or a body without the name
+// changes nothing.
+TEST_F(HeroAltar, TheClansChosenGodArrivesByItsReply) {
+    KQBarrack* a = altar("KQB_3");
+    const struct {
+        const char* name;
+        int error;
+        bool withName;
+        const char* god;
+    } cases[] = {{"refused", 4, true, "ARM_13"}, {"no name", 0, false, "ARM_13"}, {"chosen", 0, true, "ARM_12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wire_bytes::Body body;
+        if (c.withName) body.str("ARM_12");
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(3025, c.error, body)));
+        EXPECT_EQ(data()->myInfo.clan.godName, c.god);
+    }
+    ASSERT_NE(a->getHeroWalker(), nullptr);
+    EXPECT_EQ(a->getHeroWalker()->heroType, "ARM_12");
+}
+
 // ---- the city hero -------------------------------------------------------------------------
 
 // Draws handed out in order (the low end once they run out).

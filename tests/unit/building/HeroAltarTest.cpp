@@ -5,6 +5,7 @@
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
+#include "support/PictureBytes.h"
 #include "support/ReplyFixtures.h"
 
 #include "Engine/Network/packet/CPacket.h"
@@ -19,6 +20,8 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "engine/base/Director.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "Game/GUIs/Common/InfoBar.h"
 #include "Game/GUIs/Event/GodInfoGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
@@ -427,6 +430,25 @@ TEST_F(HeroAltar, InformationAndUpgradeOpenTheHeroScreen) {
     third->infoBuilding(nullptr, 0);
     EXPECT_EQ(screen->getCode(), "ARM_13");
     EXPECT_EQ(screen->getLevel(), 4);
+}
+
+// Selected, the altar shows its hero's guard circle of "searchRadius" around its tile.
+TEST_F(HeroAltar, SelectingShowsTheGuardCircle) {
+    engine::TextureCache::getInstance(); // pictures load with their sizes
+    useOwnResources();
+    writeResource("range.png", testing_support::pngBytes(100, 100));
+    MapMgr* maps = MapMgr::getInstance();
+    maps->createAttackRange();
+    engine::Sprite* circle = maps->getAttackRangePicture();
+    ASSERT_NE(circle, nullptr);
+    KQBarrack* a = altar("KQB_1");
+    a->setPosition(10, 12);
+    a->setSelected(true);
+    EXPECT_TRUE(circle->isVisible());
+    EXPECT_EQ(circle->getPosition(), a->getPosition());
+    EXPECT_NEAR(100 * circle->getScaleX(), 2 * 9 * 32 * 1.333f, 0.5f);
+    a->setSelected(false);
+    EXPECT_FALSE(circle->isVisible());
 }
 
 TEST_F(HeroAltar, TheUraniumShopOpensOnItsEntry) {

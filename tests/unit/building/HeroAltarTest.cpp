@@ -432,6 +432,25 @@ TEST_F(HeroAltar, InformationAndUpgradeOpenTheHeroScreen) {
     EXPECT_EQ(screen->getLevel(), 4);
 }
 
+// On the map: a hidden status sign, and the flame over the king's and the queen's altars.
+TEST_F(HeroAltar, OnTheMapTheFirstTwoAltarsBurn) {
+    const struct {
+        const char* code;
+        bool flame;
+    } cases[] = {{"KQB_1", true}, {"KQB_2", true}, {"KQB_3", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        KQBarrack* a = altar(c.code);
+        a->loadAvatar();
+        a->addToCity();
+        ASSERT_NE(a->statusSign.get(), nullptr);
+        EXPECT_FALSE(a->statusSign->isVisible());
+        EXPECT_EQ(a->hasEffect("towhall_flame"), c.flame);
+        a->destroy();
+        EXPECT_EQ(a->statusSign->getParent(), nullptr);
+    }
+}
+
 // Selected, the altar shows its hero's guard circle of "searchRadius" around its tile.
 TEST_F(HeroAltar, SelectingShowsTheGuardCircle) {
     engine::TextureCache::getInstance(); // pictures load with their sizes

@@ -171,6 +171,21 @@ TEST_F(HeroAltar, AHurtHeroRegeneratesOnePointASecond) {
     }
 }
 
+// The altar's requests count for 1200 s after the last one.
+TEST_F(HeroAltar, ARequestCountsFor1200Seconds) {
+    KQBarrack* a = altar("KQB_1");
+    EXPECT_FALSE(a->isRequesting()) << "none made";
+    a->requestTime = kNow;
+    const struct {
+        long long at;
+        bool requesting;
+    } cases[] = {{0, true}, {1200, true}, {1201, false}};
+    for (const auto& c : cases) {
+        Utility::setCurTime(kNow + c.at);
+        EXPECT_EQ(a->isRequesting(), c.requesting) << c.at;
+    }
+}
+
 // After 300 s the heal costs the price of the 300 s left and asks the server with the altar's
 // hero index; the hero is at full health and guards.
 TEST_F(HeroAltar, HealingNowPaysTheTimeLeftAndSendsTheAltarsIndex) {

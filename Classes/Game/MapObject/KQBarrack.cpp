@@ -111,7 +111,8 @@ void KQBarrack::loop() {
     MapObject::loop();
     if (GameDataMgr::gameState != 0 || !heroWalker) return;
     if (getCurHitPoition() < static_cast<float>(maxHitPoints)) {
-        const bool regenerates = regenPerSecond > 0 || hero.trainingTime > 0;
+        // No time left is shown for a hero that regenerates nothing: it would never count down.
+        const bool regenerates = regenPerSecond > 0;
         heroWalker->showHealth(healedPercent(),
                                regenerates ? Utility::timeToShortString(wholeSeconds(secondsToFullHealth())) : "");
         if (!heroWalker->isSleeping) heroWalker->sleep();

@@ -17,6 +17,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Engine/GUI/framework/control/Button.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "engine/base/Director.h"
@@ -143,6 +144,12 @@ public:
         return out;
     }
     int sentCount(int command) const { return static_cast<int>(bodiesOf(command).size()); }
+    // The text over the hero's health bar.
+    static std::string titleOf(const KQBarrack* a) {
+        const InfoBar* bar = a->getHeroWalker() ? a->getHeroWalker()->getHealthBar() : nullptr;
+        const LabelBM* label = bar ? bar->getTitleLabel() : nullptr;
+        return label ? label->getString() : "<no title>";
+    }
     static int price(long long seconds) { return Utility::getCostToBuyTime(static_cast<int>(seconds)).amount; }
 
     std::string altars;
@@ -263,6 +270,7 @@ TEST_F(HeroAltar, TheHeroSleepsWhileHurtAndWakesWhenHealedIfAwake) {
         a->loop();
         EXPECT_TRUE(hero->isSleeping);
         EXPECT_FLOAT_EQ(hero->getHealthBar()->getPercent(), 90.f);
+        EXPECT_EQ(titleOf(a), Utility::timeToShortString(100));
         Utility::setCurTime(kNow + 600);
         a->loop();
         EXPECT_EQ(hero->isSleeping, c.sleepsWhenHealed);
@@ -281,10 +289,12 @@ TEST_F(HeroAltar, NoRegenerationIsSafe) {
         float hpAfterAnHour;
         int healPrice;
         float barPercent;
+        std::string title;
     } cases[] = {
-        {"ARM_14", 400, price(360), 0.f},     // rate 0, 600 s full time: 60 % of it
-        {"ARM_15", 400, price(0), 0.f},       // rate 0, no full time
-        {"ARM_16", 400, price(INT_MAX), 0.f}, // a rate so low the time passes the int range
+        {"ARM_14", 400, price(360), 0.f, ""}, // rate 0, 600 s full time: 60 % of it
+        {"ARM_15", 400, price(0), 0.f, ""},   // rate 0, no full time
+        // A rate so low the time passes the int range.
+        {"ARM_16", 400, price(INT_MAX), 0.f, Utility::timeToShortString(INT_MAX)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hero);
@@ -299,6 +309,7 @@ TEST_F(HeroAltar, NoRegenerationIsSafe) {
         a->loop();
         EXPECT_TRUE(a->getHeroWalker()->isSleeping);
         EXPECT_FLOAT_EQ(a->getHeroWalker()->getHealthBar()->getPercent(), c.barPercent);
+        EXPECT_EQ(titleOf(a), c.title);
         data()->setMoney("coin", 10000LL + c.healPrice);
         a->healKQ(nullptr, 0);
         EXPECT_FLOAT_EQ(a->getCurHitPoition(), 1000);

@@ -4,6 +4,7 @@ void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
     building = object;
     mode = m;
     rows.clear();
+    clanSkillsShown = false;
 }
 
 void BuildingInfoGUI::setUpgradeDialog(bool upgrade, bool elixir) {
@@ -17,5 +18,9 @@ void BuildingInfoGUI::closeDialog() {
 }
 
 void BuildingInfoGUI::addInfoImage(const std::string& icon, int value, const std::string& extra) {
-    rows.push_back({icon, value, extra});
+    InfoRow row;
+    row.icon = icon;
+    row.value = value;
+    row.extra = extra;
+    rows.push_back(row);
 }

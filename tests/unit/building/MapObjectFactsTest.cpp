@@ -69,10 +69,10 @@ TEST_F(MapObjectFactsTest, HeroHitPointsRegenerateUpToTheMaximum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto hero = make<KQBarrack>("KQB_1", 2);
-        hero->health = c.stored;
+        hero->hitPointsAtMark = c.stored;
         hero->maxHitPoints = c.maximum;
-        hero->regenRate = c.rate;
-        hero->lastHealthChange = kNow - c.storedAgo;
+        hero->regenPerSecond = c.rate;
+        hero->markTime = kNow - c.storedAgo;
         EXPECT_FLOAT_EQ(hero->getCurHitPoition(), c.expected);
     }
 }

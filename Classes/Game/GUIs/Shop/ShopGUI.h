@@ -17,4 +17,20 @@ public:
     // goes.
     static void addBuilding(MapObject* object);
     static constexpr float kMoveViewSeconds = 0.5f;
+
+    // The pages the shop opens on.
+    static constexpr int kNoPage = -1;
+    static constexpr int kResourcePage = 2;
+
+    // Opens the resource page.
+    virtual void showBuyRes(engine::Ref*, unsigned) { page = kResourcePage; }
+    // The open page shows its entry `index` (entry 9 of the resource page is the uranium offer).
+    virtual void scrollTo(int index) { scrolledTo = index; }
+
+    int getPage() const { return page; }
+    int getScrolledTo() const { return scrolledTo; }
+
+protected:
+    int page = kNoPage;
+    int scrolledTo = 0;
 };

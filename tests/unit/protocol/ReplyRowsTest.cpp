@@ -390,7 +390,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {clan_cmd::MEMBER_REMOVED, false},
         {clan_cmd::MEMBER_CHANGED, false},
         {clan_cmd::UPDATE_UPGRADE, false},
-        {clan_cmd::CHOOSE_GOD, false},
         {clan_cmd::ONLINE_MEMBERS, false},
         {clan_cmd::MEMBER_ONLINE, false},
         {clan_cmd::MEMBER_OFFLINE, false},

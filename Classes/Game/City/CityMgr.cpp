@@ -1009,6 +1009,8 @@ void CityMgr::showLvInvestment(float) {
 void CityMgr::onGetCleanGraveStone() {
     GameDataMgr* data = GameDataMgr::getInstance();
     data->addMoney("elixir", 20 * static_cast<int>(data->getGraveStones().size()));
+    data->removeAllRIPStone();
+    cleaningGraveStones = false;
 }
 
 void CityMgr::onReceiveBuyTheme() {

@@ -1,9 +1,12 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 
+#include "Game/MapObject/DecorationObject.h"
+
 void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
     building = object;
     mode = m;
     rows.clear();
+    sockets.clear();
 }
 
 void BuildingInfoGUI::setUpgradeDialog(bool upgrade, bool elixir) {
@@ -18,4 +21,19 @@ void BuildingInfoGUI::closeDialog() {
 
 void BuildingInfoGUI::addInfoImage(const std::string& icon, int value, const std::string& extra) {
     rows.push_back({icon, value, extra});
+}
+
+void BuildingInfoGUI::addInfoDEC(const DecorationObject* decoration) {
+    sockets.clear();
+    if (!decoration) return;
+    for (int i = 0; i < DecorationObject::kJewelSlots; ++i) {
+        const int v = decoration->jewelSlots[i];
+        if (v == DecorationObject::kSlotLocked || v == DecorationObject::kSlotOpen)
+            sockets.push_back({i, "upgrade_dec/lock_2.png", v == DecorationObject::kSlotLocked});
+        else if (v == DecorationObject::kSlotEmpty)
+            sockets.push_back({i, "", false});
+        else if (v > 0)
+            sockets.push_back({i, "kho_do/ITEM_" + std::to_string(v) + "_" + std::to_string(decoration->jewelLevels[i]) + ".png",
+                               false});
+    }
 }

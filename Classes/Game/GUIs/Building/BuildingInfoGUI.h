@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class DecorationObject;
 class MapObject;
 
 // The building information window. One per process.
@@ -26,6 +27,15 @@ public:
     virtual void closeDialog();
     bool isShowing() const { return showing; }
     virtual void addInfoImage(const std::string& icon, int value, const std::string& extra);
+    // A decoration's jewel sockets in the row, by socket number: the lock (grey while never
+    // opened), an empty slot, or the jewel's picture; other values add nothing.
+    struct Socket {
+        int index = 0;
+        std::string picture; // empty for an empty slot
+        bool grey = false;
+    };
+    virtual void addInfoDEC(const DecorationObject* decoration);
+    const std::vector<Socket>& getSockets() const { return sockets; }
 
     MapObject* getBuilding() const { return building; }
     int getMode() const { return mode; }
@@ -43,4 +53,5 @@ protected:
     bool withElixir = false;
     bool showing = false;
     std::vector<InfoRow> rows;
+    std::vector<Socket> sockets;
 };

@@ -140,8 +140,9 @@ void DecorationObject::showActiveLook(bool active) {
 
 void DecorationObject::loop() {
     MapObject::loop();
+    // Undecided (-1) differs from both: the first loop decides.
     const bool active = isActive();
-    if (active != (activeState == 1)) setActive(active);
+    if (activeState != (active ? 1 : 0)) setActive(active);
 }
 
 // ---- configuration ----

@@ -77,8 +77,9 @@ void RIPStoneObject::runCleanEffect() {
     (new TextEffect())
         ->create(Utility::standardNumber(kElixirPerStone), kCleanTextKind, static_cast<int>(picture->getPositionX()),
                  static_cast<int>(picture->getPositionY()), nullptr);
-    picture->runAction(engine::Sequence::create({engine::FadeOut::create(kFadeSeconds),
-                                                 engine::CallFunc::create(this, callfunc_selector(RIPStoneObject::fadeDone))}));
+    picture->runAction(
+        engine::Sequence::create({engine::FadeOut::create(kFadeSeconds),
+                                  engine::CallFunc::create(this, callfunc_selector(RIPStoneObject::fadeDone))}));
 }
 
 void RIPStoneObject::fadeDone() { destroy(); }

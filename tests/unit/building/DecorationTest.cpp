@@ -231,10 +231,8 @@ TEST_F(Decoration, AStarUpgradeTakesTheAmuletsOrSendsNothing) {
         int amuletsAfter;
         int bonus;
     } cases[] = {
-        {"one amulet short", 2, 1, false, 1, 0},
-        {"just enough", 2, 2, true, 0, 5},
-        {"more than enough", 2, 5, true, 3, 5},
-        {"upgrading already", 3, 5, false, 5, 0},
+        {"one amulet short", 2, 1, false, 1, 0}, {"just enough", 2, 2, true, 0, 5},
+        {"more than enough", 2, 5, true, 3, 5},  {"upgrading already", 3, 5, false, 5, 0},
         {"being built", 1, 5, false, 5, 0},
     };
     for (const auto& c : cases) {

@@ -102,11 +102,23 @@ TEST_F(Obstacle, TheRemovalPaysBooksABuilderAndReportsEachPrice) {
         long long busyUntil;
         std::vector<std::string> events;
     } cases[] = {
-        {"OBS_1", city_cmd::REMOVE_OBSTACLE, 900, 900, kNow + 10,
+        {"OBS_1",
+         city_cmd::REMOVE_OBSTACLE,
+         900,
+         900,
+         kNow + 10,
          {"RESOURCE|RESOURCE_GOLD|EVENT_RESOURCE_USE|ACTION_CLEAR_MAP|100|AREA_TH_LEVEL_"}},
-        {"OBS_2", city_cmd::REMOVE_OBSTACLE, 1000, 700, kNow + 30,
+        {"OBS_2",
+         city_cmd::REMOVE_OBSTACLE,
+         1000,
+         700,
+         kNow + 30,
          {"RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_CLEAR_MAP|200|AREA_TH_LEVEL_"}},
-        {"ROS_1", city_cmd::REMOVE_ROSE, 1000, 850, kNow + 20,
+        {"ROS_1",
+         city_cmd::REMOVE_ROSE,
+         1000,
+         850,
+         kNow + 20,
          {"RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_CLEAR_MAP|50|AREA_TH_LEVEL_"}},
     };
     for (const auto& c : cases) {
@@ -270,8 +282,8 @@ TEST_F(Obstacle, TheRewardThenTheObstacleLeavesTheCity) {
         o->remove(nullptr, 0);
         map->setSelectedBuilding(o);
         analytics->designEvents.clear();
-        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 0,
-                                                              Body().intv(20).byte(c.coin).intv(c.dice))));
+        ASSERT_TRUE(reply_fixtures::deliver(
+            wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 0, Body().intv(20).byte(c.coin).intv(c.dice))));
         EXPECT_EQ(data()->myInfo.coin, c.coin);
         EXPECT_EQ(data()->myInfo.exp, 3);
         EXPECT_EQ(RockMazeMgr::getInstance()->numDice, 1 + c.dice);

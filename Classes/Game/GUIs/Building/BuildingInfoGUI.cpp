@@ -33,7 +33,8 @@ void BuildingInfoGUI::addInfoDEC(const DecorationObject* decoration) {
         else if (v == DecorationObject::kSlotEmpty)
             sockets.push_back({i, "", false});
         else if (v > 0)
-            sockets.push_back({i, "kho_do/ITEM_" + std::to_string(v) + "_" + std::to_string(decoration->jewelLevels[i]) + ".png",
-                               false});
+            sockets.push_back(
+                {i, "kho_do/ITEM_" + std::to_string(v) + "_" + std::to_string(decoration->jewelLevels[i]) + ".png",
+                 false});
     }
 }

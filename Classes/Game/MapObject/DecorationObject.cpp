@@ -343,4 +343,5 @@ void DecorationObject::addInfoUpgrade() {
     char line[32];
     std::snprintf(line, sizeof line, "%.1f%s", config.buff, "%");
     screen->addInfoImage(config.typeBuff, static_cast<int>(config.buff), line);
+    screen->addInfoUpgradeDec();
 }

@@ -43,7 +43,7 @@ constexpr const char* kDecorations = R"({
 constexpr const char* kSlots = R"({
     "1": {"numSlot": 1, "requireAmulet": 1},
     "2": {"numSlot": 2, "requireAmulet": 2, "addPercentIfUpgradeFail": 5},
-    "3": {"numSlot": 3, "requireAmulet": 4, "addPercentIfUpgradeFail": 7},
+    "3": {"numSlot": 3, "requireAmulet": 4, "percentUpgrade": 40, "addPercentIfUpgradeFail": 7},
     "9": {"numSlot": 9}})";
 constexpr const char* kGems = R"({"9": {"1": {"buff": 0.5}, "2": {"buff": 1.0}}})";
 
@@ -366,6 +366,42 @@ TEST_F(Decoration, TheInformationRowsAndSockets) {
     EXPECT_FALSE(sockets[0].grey) << "open";
     EXPECT_EQ(sockets[1].picture, "kho_do/ITEM_9_1.png");
     EXPECT_TRUE(sockets[2].grey) << "never opened";
+}
+
+// Level 2 to 3: four amulets, 40 % and the bonus of the attempts before.
+TEST_F(Decoration, TheUpgradeScreenShowsTheAmuletsAndTheChance) {
+    const struct {
+        int amulets;
+        int bonus;
+        int chance;
+        std::string tip;
+        bool enabled;
+    } cases[] = {{3, 5, 45, "Each failed attempt raises the chance by 7%", false}, {4, 60, 100, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chance);
+        data()->resetDataCity();
+        data()->setNumOfItem(DecorationObject::kAmuletItem, 0);
+        data()->addNumOfItem(DecorationObject::kAmuletItem, c.amulets);
+        DecorationObject* d = placed("DEC_1", 2);
+        d->upgradeBonus = c.bonus;
+        d->upgrade(nullptr, 0);
+        BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+        EXPECT_EQ(screen->getBuilding(), d);
+        const std::vector<BuildingInfoGUI::InfoRow>& rows = screen->getRows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].icon, "socket");
+        EXPECT_EQ(rows[0].value, 2);
+        EXPECT_EQ(rows[0].extra, "/9 +1");
+        EXPECT_EQ(rows[1].extra, "Active time: " + Utility::timeToShortString(100));
+        EXPECT_EQ(rows[2].extra, "5.0%");
+        const BuildingInfoGUI::StarUpgrade& star = screen->getStarUpgrade();
+        EXPECT_EQ(star.amulets, c.amulets);
+        EXPECT_EQ(star.required, 4);
+        EXPECT_EQ(star.chance, c.chance);
+        EXPECT_EQ(star.chanceText, "Success chance: " + std::to_string(c.chance) + "%");
+        EXPECT_EQ(star.tip, c.tip);
+        EXPECT_EQ(star.acceptEnabled, c.enabled);
+    }
 }
 
 TEST_F(Decoration, TheNameAndLevelLinesStandHigherThanOthers) {

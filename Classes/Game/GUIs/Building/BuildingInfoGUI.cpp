@@ -1,5 +1,8 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/DecorationObject.h"
 
 void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
@@ -7,6 +10,7 @@ void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
     mode = m;
     rows.clear();
     sockets.clear();
+    starUpgrade = StarUpgrade();
 }
 
 void BuildingInfoGUI::setUpgradeDialog(bool upgrade, bool elixir) {
@@ -37,4 +41,18 @@ void BuildingInfoGUI::addInfoDEC(const DecorationObject* decoration) {
                 {i, "kho_do/ITEM_" + std::to_string(v) + "_" + std::to_string(decoration->jewelLevels[i]) + ".png",
                  false});
     }
+}
+
+void BuildingInfoGUI::addInfoUpgradeDec() {
+    starUpgrade = StarUpgrade();
+    const auto* decoration = dynamic_cast<const DecorationObject*>(building);
+    if (!decoration) return;
+    const DataDecorationSlotStruct next = JsonMgr::getInstance()->configUpgradeDEC(decoration->level + 1);
+    starUpgrade.amulets = GameDataMgr::getInstance()->getNumOfItem(DecorationObject::kAmuletItem);
+    starUpgrade.required = next.requireAmulet;
+    starUpgrade.chance = next.percentUpgrade + decoration->upgradeBonus;
+    starUpgrade.chanceText = localizedText("L_SUCCESS_PERCENTAGE") + " " + std::to_string(starUpgrade.chance) + "%";
+    if (starUpgrade.chance <= 99)
+        starUpgrade.tip = localizedText("TIP_UPGRADE_DEC") + std::to_string(next.addPercentIfUpgradeFail) + "%";
+    starUpgrade.acceptEnabled = starUpgrade.amulets >= starUpgrade.required;
 }

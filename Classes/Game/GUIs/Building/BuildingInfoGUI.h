@@ -36,6 +36,19 @@ public:
     };
     virtual void addInfoDEC(const DecorationObject* decoration);
     const std::vector<Socket>& getSockets() const { return sockets; }
+    // The upgrade mode's star part for the decoration shown: the amulets held against the next
+    // star's need, the chance with the bonus of earlier attempts, the tip while the chance is
+    // below 100 %, and whether the accept button is enabled.
+    struct StarUpgrade {
+        int amulets = 0;
+        int required = 0;
+        int chance = 0;
+        std::string chanceText;
+        std::string tip;
+        bool acceptEnabled = false;
+    };
+    virtual void addInfoUpgradeDec();
+    const StarUpgrade& getStarUpgrade() const { return starUpgrade; }
 
     MapObject* getBuilding() const { return building; }
     int getMode() const { return mode; }
@@ -54,4 +67,5 @@ protected:
     bool showing = false;
     std::vector<InfoRow> rows;
     std::vector<Socket> sockets;
+    StarUpgrade starUpgrade;
 };

@@ -86,16 +86,17 @@ engine::Sprite* picture(const std::string& name, const engine::Size& size) {
 
 void ObstacleObject::loadConfigData() {
     MapObject::loadConfigData();
-    roseRemains = Utility::getObjectType(type) == "ROS";
+    if (Utility::getObjectType(type) == "ROS") roseRemains = true;
     if (roseRemains && roseType.empty()) roseType = type;
-    // One record, no levels: its job is the removal. Rose remains pay no gold and earn nothing.
-    record = JsonMgr::getInstance()->getDataObstacle(type);
+    // One record, no levels: its job is the removal. Rose remains keep their rose's record (its
+    // elixir price and removal time, no gold and no rewards) under their "OBS_ROS" code.
+    record = JsonMgr::getInstance()->getDataObstacle(configCode());
     setCurrentRecord(record.width, record.height, 0);
     setNextJob(record.buildTime, record.gold, record.elixir, 0, 0, 0);
 }
 
 void ObstacleObject::loadAvatar() {
-    const std::string figure = GameDataMgr::currentTheme > 0 ? themedName(type) : type;
+    const std::string figure = roseRemains ? configCode() : GameDataMgr::currentTheme > 0 ? themedName(type) : type;
     if (!avatar) {
         avatar = Avatar::create();
         avatar->retain();

@@ -29,6 +29,8 @@ public:
     bool isRemoving() const { return startTime > 1 && !removalEnded; }
     // Seconds of the removal left (below 0 once it is over).
     long long getRemovalTimeLeft() const;
+    // The code its record and picture are found under: the rose's for rose remains.
+    const std::string& configCode() const { return roseRemains && !roseType.empty() ? roseType : type; }
 
     // ---- MapObject
     void quickFinish(engine::Ref* sender, unsigned event) override;
@@ -40,8 +42,8 @@ public:
     void addShadow() override {}
     void effectSelect(bool showLabels) override;
 
-    bool roseRemains = false; // a dead rose: removed through the rose requests
-    std::string roseType;
+    bool roseRemains = false; // a dead rose ("OBS_ROS"): removed through the rose requests
+    std::string roseType;     // the dead rose's own code
     DataObstacleStruct record;
     bool removalEnded = false; // the finish was asked for or paid
 };

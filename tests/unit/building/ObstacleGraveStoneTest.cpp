@@ -65,14 +65,27 @@ protected:
 
 public:
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
-    static ObstacleObject* obstacle(const char* code, int id = 20) {
-        auto* o = testing_support::addObject<ObstacleObject>(id, code);
+    // An obstacle of the city on the map; "remains" are those of a dead "ROS_1", as the rose
+    // leaves them.
+    static ObstacleObject* obstacle(const std::string& code, int id = 20) {
+        const bool remains = code == "remains";
+        auto* o = testing_support::addObject<ObstacleObject>(id, remains ? "OBS_ROS" : code);
+        if (remains) {
+            o->roseRemains = true;
+            o->roseType = "ROS_1";
+        }
         o->canShowInfo = false;
         o->posX = o->posY = 12;
         o->loadConfigData();
         o->loadAvatar();
         o->addToCity();
         return o;
+    }
+    // The obstacle leaves the map and the city.
+    static void leave(ObstacleObject* o) {
+        o->RemoveFromMapLogic();
+        o->destroy();
+        data()->removeBuilding(o);
     }
     int sentCount(int command) const {
         int n = 0;
@@ -114,7 +127,7 @@ TEST_F(Obstacle, TheRemovalPaysBooksABuilderAndReportsEachPrice) {
          700,
          kNow + 30,
          {"RESOURCE|RESOURCE_ELIXIR|EVENT_RESOURCE_USE|ACTION_CLEAR_MAP|200|AREA_TH_LEVEL_"}},
-        {"ROS_1",
+        {"remains",
          city_cmd::REMOVE_ROSE,
          1000,
          850,
@@ -169,7 +182,7 @@ TEST_F(Obstacle, NothingIsRemovedWithoutABuilderOrTheGold) {
         EXPECT_FALSE(o->isRemoving());
         BuyResDialog* offer = BuyResDialog::getCurInstance();
         EXPECT_EQ(offer ? offer->getShortGold() : -1, c.shortGold);
-        data()->removeBuilding(o);
+        leave(o);
         data()->removeBuilding(job);
     }
 }
@@ -197,19 +210,18 @@ TEST_F(Obstacle, ARemovalThatEndedWhileTheGameWasClosedFinishesOnTheFirstLoop) {
     const struct {
         const char* code;
         int finishCommand;
-    } cases[] = {{"OBS_1", city_cmd::FINISH}, {"ROS_1", city_cmd::FINISH_REMOVE_ROSE}};
+    } cases[] = {{"OBS_1", city_cmd::FINISH}, {"remains", city_cmd::FINISH_REMOVE_ROSE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         sent.clear();
-        // As the city reply gives it: a start time an hour ago, the builder's booking long over.
-        auto* o = testing_support::addObject<ObstacleObject>(20, c.code);
+        // As the city gives it: a start time an hour ago, the builder's booking long over.
+        ObstacleObject* o = obstacle(c.code);
         o->startTime = kNow - 3600;
-        o->loadConfigData();
         tickAt(o, 0);
         EXPECT_EQ(sent, std::vector<int>{c.finishCommand});
         tickAt(o, 1);
         EXPECT_EQ(sent.size(), 1u);
-        data()->removeBuilding(o);
+        leave(o);
     }
 }
 
@@ -226,7 +238,7 @@ TEST_F(Obstacle, TheFinishNowIsPaidInGAndFreesTheBuilder) {
     const struct {
         const char* code;
         int command;
-    } cases[] = {{"OBS_1", city_cmd::QUICK_FINISH}, {"ROS_1", city_cmd::FINISH_REMOVE_ROSE}};
+    } cases[] = {{"OBS_1", city_cmd::QUICK_FINISH}, {"remains", city_cmd::FINISH_REMOVE_ROSE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         ServerCommunication::getInstance()->onObstacleFinishAnswered();
@@ -249,7 +261,7 @@ TEST_F(Obstacle, TheFinishNowIsPaidInGAndFreesTheBuilder) {
         EXPECT_EQ(hut->busyUntil, 0);
         tickAt(o, 40);
         EXPECT_EQ(sent.size(), 1u) << "no finish after the finish now";
-        data()->removeBuilding(o);
+        leave(o);
     }
 }
 

@@ -304,6 +304,20 @@ void CityMgr::finishTraining(const TroopStruct& trained, int x, int y) {
     addCityTroop(troop);
 }
 
+void CityMgr::cityTroopJoinClan(const TroopStruct& donated) {
+    const MapObject* castle = GameDataMgr::getInstance()->getBuilding("CLC_1");
+    if (!walkersShown() || !castle) return;
+    const BaseMap* map = MapMgr::getInstance()->getCityMap();
+    const int side = map ? map->getWidth() : BaseMap::kCitySide;
+    CityTroop* troop = CityTroop::create();
+    troop->walkerId = nextWalkerId();
+    troop->isLeaving = true;
+    // In at the top edge, then into the castle, where it goes.
+    troop->setInfo(donated.type, donated.level, side / 2, 2);
+    troop->updateCellAMC(castle->posX, castle->posY, 1);
+    addCityTroop(troop);
+}
+
 void CityMgr::removeTroop(const std::string& code, int n) {
     int left = std::max(n, 1);
     for (size_t i = cityTroops.size(); i-- > 0 && left > 0;) {

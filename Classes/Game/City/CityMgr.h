@@ -271,6 +271,9 @@ public:
     virtual void dropTroopToArmyCamp();
     // A troop the barracks at cell (x, y) finished walks from there to camp (troops % camps).
     virtual void finishTraining(const TroopStruct& troop, int x, int y);
+    // A troop a clan member donated walks from the map's top edge into the clan castle and goes
+    // there; none without a castle.
+    virtual void cityTroopJoinClan(const TroopStruct& troop);
     // n (at least one) walkers of that code that are not leaving go, the last ones first.
     virtual void removeTroop(const std::string& code, int n);
     // The city troop with that walker id leaves the map and the list.

@@ -202,6 +202,8 @@ public:
     void sendGetMatchTournament(int clanId);
     // Another player's city for scouting (15003).
     void sendScoutPlayer(int userId);
+    // One troop for a clan member's request (3001); the donor's own id is not sent.
+    void sendDonateTroop(int userId, int receiver, const TroopStruct& troop);
 
     // ---- requests: events (ServerCommunicationEvents.cpp) -----------------------------------
     void sendSharePhotoFBEvent();

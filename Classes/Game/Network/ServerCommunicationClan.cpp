@@ -3,6 +3,7 @@
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/Player/CmdSendVisitFriend.h"
+#include "Game/Network/Clan/CmdSendDonateTroop.h"
 #include "Game/Network/Clan/CmdSendGetClanDetail.h"
 #include "Game/Network/ServerCommunication.h"
 
@@ -25,6 +26,14 @@ void ServerCommunication::sendScoutPlayer(int userId) {
     auto* packet = new CmdSendVisitFriend();
     packet->setCommandId(static_cast<short>(clan_war_cmd::WAR_CITY_INFO));
     packet->putInt(userId);
+    packet->pack();
+    waitToSend(packet);
+}
+
+void ServerCommunication::sendDonateTroop(int, int receiver, const TroopStruct& troop) {
+    auto* packet = new CmdSendDonateTroop();
+    packet->setCommandId(static_cast<short>(clan_cmd::DONATE_TROOP));
+    packet->putData(receiver, troop);
     packet->pack();
     waitToSend(packet);
 }

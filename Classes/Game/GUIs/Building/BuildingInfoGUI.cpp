@@ -9,6 +9,7 @@ void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
     building = object;
     mode = m;
     rows.clear();
+    clanSkillsShown = false;
     sockets.clear();
     starUpgrade = StarUpgrade();
 }
@@ -24,7 +25,11 @@ void BuildingInfoGUI::closeDialog() {
 }
 
 void BuildingInfoGUI::addInfoImage(const std::string& icon, int value, const std::string& extra) {
-    rows.push_back({icon, value, extra});
+    InfoRow row;
+    row.icon = icon;
+    row.value = value;
+    row.extra = extra;
+    rows.push_back(row);
 }
 
 void BuildingInfoGUI::addInfoDEC(const DecorationObject* decoration) {

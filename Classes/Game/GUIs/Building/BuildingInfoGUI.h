@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/Utility/ManagerInstance.h"
+#include "engine/base/Types.h"
 
 #include <string>
 #include <vector>
@@ -12,11 +13,17 @@ class BuildingInfoGUI : public ManagerInstance<BuildingInfoGUI> {
 public:
     virtual ~BuildingInfoGUI() = default;
 
-    // One row of the screen: an icon, a value and an extra text (a bonus).
+    // One row of the screen: an icon, a value and an extra text (a bonus); some rows also carry
+    // a title of their own and a bonus text in its own colour.
     struct InfoRow {
+        InfoRow() = default;
+        InfoRow(const std::string& i, int v, const std::string& e) : icon(i), value(v), extra(e) {}
         std::string icon;
         int value = 0;
         std::string extra;
+        std::string title;
+        std::string bonus;
+        engine::Color3B bonusColour = engine::Color3B(255, 255, 255);
     };
 
     // The object described; mode 0 information, 1 upgrade. The rows start empty.
@@ -27,6 +34,10 @@ public:
     virtual void closeDialog();
     bool isShowing() const { return showing; }
     virtual void addInfoImage(const std::string& icon, int value, const std::string& extra);
+    void addInfoRow(const InfoRow& row) { rows.push_back(row); }
+    // The clan's skills under the rows (the clan castle's information).
+    virtual void addInfoClanSkill() { clanSkillsShown = true; }
+    bool areClanSkillsShown() const { return clanSkillsShown; }
     // A decoration's jewel sockets in the row, by socket number: the lock (grey while never
     // opened), an empty slot, or the jewel's picture; other values add nothing.
     struct Socket {
@@ -65,6 +76,7 @@ protected:
     bool upgradeMode = false;
     bool withElixir = false;
     bool showing = false;
+    bool clanSkillsShown = false;
     std::vector<InfoRow> rows;
     std::vector<Socket> sockets;
     StarUpgrade starUpgrade;

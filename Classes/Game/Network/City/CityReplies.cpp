@@ -160,10 +160,15 @@ int roseType(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// The answer to the clan castle's rebuilding: the clan war opens.
-int clanWarOpened(ServerCommunication&, CPacket* p) {
+// The answer to the clan castle's rebuilding: the clan war opens. A refused rebuild took the gold
+// and started the job here: the city is asked for again (a refused clan edit, which shares the
+// answer, changed nothing here).
+int clanWarOpened(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.ok()) city()->onClanWarOpened();
+    if (x.ok())
+        city()->onClanWarOpened();
+    else if (x.whole && x.r.getCommandId() == city_cmd::REBUILD_CLAN_CASTLE)
+        resyncCity(s, x.r.getCommandId(), x.code());
     return x.code();
 }
 
@@ -203,9 +208,13 @@ int itemsAgain(ServerCommunication& s, CPacket* p) {
 }
 
 // A count byte, then the ids of the repaired traps.
-int repairTraps(ServerCommunication&, CPacket* p) {
+int repairTraps(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (!x.ok()) return 0;
+    if (!x.ok()) {
+        // The gold went before the answer.
+        if (x.whole) resyncCity(s, x.r.getCommandId(), x.code());
+        return 0;
+    }
     const int n = x.r.getByte();
     if (x.r.hasOverrun() || !reply_reading::countFits(x.r, n, 4)) {
         reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
@@ -257,6 +266,9 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {REPAIR_TRAP, repairTraps},
         {CHANGE_THEME, theme},
         {BUY_THEME, theme},
+        {CHANGE_MODE, objectRequest},
+        {CHANGE_DIRECTION, objectRequest},
+        {clan_cmd::DONATE_TROOP, objectRequest},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -2,6 +2,7 @@
 // The command ids of the clans: the clan itself, its members, troop requests and skills.
 namespace clan_cmd {
 
+constexpr int DONATE_TROOP = 3001;
 constexpr int CREATE_CLAN = 3003;
 constexpr int GET_CLAN = 3004;
 constexpr int JOIN_CLAN = 3005;

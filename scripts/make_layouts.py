@@ -428,8 +428,53 @@ def report_layouts():
             "BeenAttackedGui.json": document(attacked), "BeenAttackedItem.json": document(item)}
 
 
+def research_layouts():
+    w, h = DESIGN
+    cx = w / 2
+
+    def pressable(name, x=0, y=0, children=(), **options):
+        b = button(name, "img/btn_common.png", x, y, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+    # The research screen: the grid of troops and spells (two rows of eleven slots) under the title,
+    # the research in progress or the waiting note below it, the finish-now button beside them.
+    screen = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
+            label("title", "", 0, 280, 28),
+            pressable("close", 520, 280, children=[label("close_label", "X", 0, 0, 18)]),
+            panel("list_research", -540, -80, 1080, 300),
+            panel("training", -540, -280, 1080, 180, [
+                panel("avatar_panel", 20, 20, 140, 140),
+                label("upgrade_title", "", 180, 140, 22, anchor=(0, 0.5)),
+                label("time", "", 180, 100, 22, anchor=(0, 0.5)),
+                label("g_cost", "", 820, 90, 22, anchor=(1, 0.5)),
+                pressable("quick_finish", 920, 90, children=[label("quick_finish_label", "", 0, 0, 16)]),
+            ]),
+            label("waiting_notify", "", 0, -190, 22),
+        ]),
+    ])
+
+    # The information popups' upgrade view: the type and level, the next level's price and time,
+    # and the research button.
+    def info():
+        return panel("root", 0, 0, w, h, [
+            image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
+                label("GUI_title", "", 0, 220, 26),
+                pressable("close", 300, 220, children=[label("close_label", "X", 0, 0, 18)]),
+                panel("avatar_panel", -280, -60, 200, 200),
+                panel("info_bar_panel", -40, -60, 320, 200),
+                label("time_upgrade", "", 0, -120, 20),
+                label("cost", "", 0, -160, 20),
+                pressable("upgrade", 0, -210, children=[label("upgrade_button_label", "", 0, 0, 18)]),
+            ]),
+        ])
+    return {"upgrade_troop.json": document(screen), "troop_info.json": document(info()),
+            "spell_info.json": document(info())}
+
+
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,
-            report_layouts)
+            report_layouts, research_layouts)
 
 
 def main():

@@ -19,6 +19,10 @@
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
 #include "Game/GUIs/Report/BeenAttackedGui.h"
+#include "Game/GUIs/Train/ResearchDialogGUI.h"
+#include "Game/GUIs/Train/SpellInfo.h"
+#include "Game/GUIs/Train/TroopInfoGUI.h"
+#include "Game/MapObject/LaboratoryObject.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
@@ -38,6 +42,7 @@
 
 #include <jni.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -204,6 +209,31 @@ std::string replayStatus() {
     return "";
 }
 
+// The laboratory's research by whole seconds left, or the last one done; the research screen and
+// the information popup it opens, with the popup's research button when it offers one.
+std::string researchStatus() {
+    std::string line;
+    const GameDataMgr* data = GameDataMgr::getCurInstance();
+    const LaboratoryObject* lab = nullptr;
+    for (const MapObject* o : data ? data->getBuildingList() : std::vector<MapObject*>{})
+        if ((lab = dynamic_cast<const LaboratoryObject*>(o))) break;
+    if (lab) {
+        if (lab->isResearching && !lab->researchType.empty())
+            line += " | research " + lab->researchType + " left " +
+                    std::to_string(std::max<long long>(0, lab->getResearchTime()));
+        else if (!lab->lastResearched.empty())
+            line += " | research done " + lab->lastResearched + " level " +
+                    std::to_string(lab->getLevel(lab->lastResearched));
+    }
+    if (const ResearchDialogGUI* screen = ResearchDialogGUI::getCurInstance(); screen && screen->isShowing())
+        line += " | research screen";
+    for (const ResearchInfoPopup* popup : {static_cast<const ResearchInfoPopup*>(TroopInfoGUI::getCurInstance()),
+                                           static_cast<const ResearchInfoPopup*>(SpellInfo::getCurInstance())})
+        if (popup && popup->isShowing())
+            line += " | info popup " + popup->getType() + (popup->isUpgradeView() ? " [upgrade]" : "");
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -249,7 +279,7 @@ std::string statusLine() {
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
-    return line + reportStatus() + battleStatus() + replayStatus();
+    return line + reportStatus() + battleStatus() + replayStatus() + researchStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

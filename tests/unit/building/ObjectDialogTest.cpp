@@ -383,7 +383,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
         {"laboratory researching, with time-reduction items",
          [](ObjectDialogTest&) {
              auto* lab = make<LaboratoryObject>("LAB_1", 2, 10);
-             lab->researching = true;
+             lab->isResearching = true;
              give(4, 1);
              return lab;
          },

@@ -145,8 +145,8 @@ bool decodeCityFull(const Payload& p, bool check) {
     EXPECT_EQ(r.reply.researchLevels, (std::vector<TroopStruct>{{"ARM_1", 0, 2}, {"SPE_1", 0, 1}}));
     auto* lab = as<LaboratoryObject>(o[3]);
     EXPECT_EQ(lab->researchType, "ARM_2");
-    EXPECT_EQ(lab->researchReductionItems, 2);
-    EXPECT_EQ(lab->researchReductionSeconds, 120);
+    EXPECT_EQ(lab->researchItemCount, 2);
+    EXPECT_EQ(lab->researchReduction, 120);
     EXPECT_EQ(o[4]->pausedElapsed, 77);
     EXPECT_EQ(o[4]->state, 3);
     auto* wall = as<Wall>(o[8]);

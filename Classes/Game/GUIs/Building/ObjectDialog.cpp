@@ -511,7 +511,7 @@ void ObjectDialog::addReduceTimeButton() {
     const std::string prefix = Utility::getObjectType(mapObject->type);
     if (mapObject->type == "BDH_1" || prefix == "ROS" || prefix == "OBS" || state == MapObject::kStateNotPlaced) return;
     auto* lab = dynamic_cast<LaboratoryObject*>(mapObject);
-    const bool researching = lab && lab->researching;
+    const bool researching = lab && lab->isResearching;
     if (state != MapObject::kStateBuilding && state != MapObject::kStateUpgrading && !researching) return;
     if (GameDataMgr::getInstance()->getNumOfItem(kItemTimeReduction) <= 0) return;
     fr::Button* button = newButton("reduce_time.png", mapObject, selector(&MapObject::reduceTime), "REDUCE_TIME",

@@ -149,9 +149,9 @@ bool CmdReceiveBuildingInfo::readBody() {
         objects.push_back(lab);
         readHead(lab);
         lab->researchType = getString();
-        lab->researchReductionItems = getShort();
-        lab->researchReductionSeconds = getInt();
-        lab->researching = !lab->researchType.empty();
+        lab->researchItemCount = static_cast<std::uint16_t>(getShort());
+        lab->researchReduction = getInt();
+        lab->isResearching = !lab->researchType.empty();
         readTail(lab);
     }
     if (hasOverrun()) return false;

@@ -113,9 +113,16 @@ int quickSpell(ServerCommunication& s, CPacket* p) {
     return x.code();
 }
 
-int research(ServerCommunication&, CPacket* p) {
+// A refused research or finish now: the price or the G is spent and the research started or
+// ended here already; the player and the city (the laboratory and the research levels with it)
+// are asked for again.
+int research(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveResearch> x(p);
-    if (x.code() != 0) engine::log("research failed with %d", x.code());
+    if (x.whole && !x.ok()) {
+        engine::log("research request %d refused with %d: the city is asked for again", p->getCommandId(), x.code());
+        s.getUserInfo();
+        s.getBuildingInfo();
+    }
     return x.code();
 }
 
@@ -174,7 +181,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {FINISH_TRAIN_TROOP, finishTroop},
         {QUICK_TRAINING, quickTraining},
         {RESEARCH, research},
-        {QUICK_RESEARCH, nothingButCode},
+        {QUICK_RESEARCH, research},
         {CREATE_SPELL, spell},
         {CANCEL_SPELL, spell},
         {FINISH_SPELL, spell},

@@ -24,6 +24,8 @@
 #include "Game/GUIs/Train/TroopInfoGUI.h"
 #include "Game/MapObject/LaboratoryObject.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Map/CityMap.h"
+#include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
@@ -234,6 +236,19 @@ std::string researchStatus() {
     return line;
 }
 
+// A row of walls picked up on the city map: how many, its turn, where its ends stand and
+// whether it may be put down there.
+std::string wallRowStatus() {
+    const MapMgr* maps = MapMgr::getCurInstance();
+    const CityMap* map = maps ? maps->getCityMap() : nullptr;
+    const auto* row = map ? dynamic_cast<const ListWall*>(map->getSelectedBuilding()) : nullptr;
+    if (!row || row->walls.empty()) return "";
+    const auto cell = [](const Wall* w) { return "(" + std::to_string(w->posX) + "," + std::to_string(w->posY) + ")"; };
+    return " | row walls " + std::to_string(row->walls.size()) + " rotation " + std::to_string(row->rotationIndex) +
+           " from " + cell(row->walls.front()) + " to " + cell(row->walls.back()) +
+           (map->isLastPositionValid() ? " valid" : " invalid");
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -279,7 +294,7 @@ std::string statusLine() {
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
-    return line + reportStatus() + battleStatus() + replayStatus() + researchStatus();
+    return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -355,16 +355,6 @@ void CityMgr::updateLevelCityTroop() {
 
 void CityMgr::removeBuilder(Builder* builder) { removeHeld(builders, builder); }
 
-void CityMgr::createKingQueenOnCity(const std::string& altarCode, const std::string&) {
-    KQBarrack* altar = GameDataMgr::getInstance()->getKingOject(altarCode);
-    if (!altar) return;
-    for (CityKingQueen* hero : cityHeroes)
-        if (hero->campId == altar->id) return;
-    CityKingQueen* hero = CityKingQueen::create();
-    hero->campId = altar->id;
-    addCityHero(hero);
-}
-
 void CityMgr::createFarmer() {}
 
 void CityMgr::createAngryBird() {}
@@ -489,7 +479,7 @@ void CityMgr::destroyCityAvatar() {
     destroyAll(builders);
     destroyAll(farmers);
     destroyAll(eagles);
-    destroyAll(cityHeroes);
+    destroyKingList();
 }
 
 void CityMgr::removeUnusedTextures() { CustomSpriteFrameCache::removeUnusedTextures(); }
@@ -877,7 +867,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     if (data->isGoatEvent() && (state == 0 || state == 2)) session->sendGetGoatEventInfo(data->shownInfo.userId);
     data->updateSpellLevel();
     for (const char* storage : {"STO_1", "STO_2", "STO_3"}) data->splitResources(storage);
-    for (KQBarrack* altar : data->getKingBarrackList()) createKingQueenOnCity(altar->type, "");
+    for (KQBarrack* altar : data->getKingBarrackList()) createKingQueenOnCity(altar->type, altar->heroCode());
     if (range) {
         range->setActive(true);
         range->showViewRange();
@@ -1216,10 +1206,13 @@ void CityMgr::updateWalkersForEditor(bool editing) {
     if (editing) {
         destroyAll(cityTroops);
         destroyAll(builders);
+        destroyKingList();
         return;
     }
     dropTroopToArmyCamp();
     createAvartarBuilder();
+    for (KQBarrack* altar : GameDataMgr::getInstance()->getKingBarrackList())
+        createKingQueenOnCity(altar->type, altar->heroCode());
 }
 
 void CityMgr::updateIsoArmyCamp(int campId, int x, int y) {

@@ -98,7 +98,8 @@ public:
     virtual void initFriendGui();
     // What the tutorial lets the player see.
     virtual void setShowInTutorial(bool show);
-    // The drop-goat button, while the goat event runs and once it exists.
+    // The drop-goat button at the top right while the goat event runs, made on first use;
+    // enabled unless the goat manager says no goat may be dropped now.
     virtual void showDropGoatButton();
 
     // The shop, made once and kept for the whole run.
@@ -140,7 +141,7 @@ public:
     FriendGuiBottomRight* getFriendGui() const;
     ServerNotification* getServerNotification() const;
     ShopGUI* getShopGUI() const;
-    // Made by the goat event's own code; null until then.
+    // Null until showDropGoatButton makes it.
     engine::Node* getDropGoatButton() const { return dropGoatButton.get(); }
     void setDropGoatButton(engine::Node* button);
 
@@ -284,8 +285,25 @@ public:
     virtual void updateLevelCityTroop();
     // That builder leaves the map and the list.
     virtual void removeBuilder(Builder* builder);
-    // The hero of that altar walks around it, once per altar.
-    virtual void createKingQueenOnCity(const std::string& altarCode, const std::string& name);
+    // ---- heroes, farmers, eagles and the drop-goat button (CityMgrHeroes.cpp) ----
+    // The hero of each normal altar of that code walks around it, the one there before gone
+    // (none in the layout editor or with city troops kept off). The third altar's hero is
+    // `heroCode`, and only in a clan of level 1 or more.
+    virtual void createKingQueenOnCity(const std::string& altarCode, const std::string& heroCode);
+    // The first hero of that altar code goes; every altar of that code forgets its hero.
+    virtual void destroyKing(const std::string& altarCode);
+    // Every hero goes; every altar forgets its hero.
+    virtual void destroyKingList();
+    // The clan's chosen hero at the third altar, when there are both.
+    virtual void createHolyOnCity();
+    // The clan chose `heroCode`: the third altar takes it at full health, awake.
+    virtual void onReceiveUnlockHoly(const std::string& heroCode);
+    // The farmer or eagle with that walker id leaves the map and the list.
+    virtual void removeFarmer(int id);
+    virtual void removeAngryBird(int id);
+    // Drops a goat on the visited clan mate's city.
+    virtual void onClickDropGoatButton(engine::Ref* sender, unsigned event);
+    // ---- end of heroes ----
     const std::vector<Farmer*>& getFarmers() const { return farmers; }
     const std::vector<Eagle*>& getEagles() const { return eagles; }
     const std::vector<CityKingQueen*>& getCityHeroes() const { return cityHeroes; }

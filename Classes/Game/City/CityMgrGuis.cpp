@@ -367,12 +367,6 @@ void CityMgr::setShowInTutorial(bool show) {
     }
 }
 
-void CityMgr::showDropGoatButton() {
-    GameDataMgr* data = GameDataMgr::getCurInstance();
-    if (!data || !data->isGoatEvent()) return;
-    setShown(dropGoatButton.get(), true);
-}
-
 void CityMgr::initShop() {
     if (!shopGui) shopGui.reset(ShopGUI::create());
 }

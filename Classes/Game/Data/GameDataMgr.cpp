@@ -162,6 +162,9 @@ void GameDataMgr::resetDataCity() {
     for (MapObject* o : buildings)
         if (o->getObjectDialog()) o->showInfo(false);
     if (CityMgr* city = CityMgr::getCurInstance()) city->resetFrameCounter();
+    // A picked-up row of walls would point at the walls about to go.
+    if (MapMgr* maps = MapMgr::getCurInstance())
+        if (CityMap* map = maps->getCityMap()) map->forgetWallRow();
     const std::vector<MapObject*> gone = std::move(buildings);
     buildings.clear();
     townHall = nullptr;

@@ -23,6 +23,9 @@ public:
     virtual void loop() {}
     // Whether a goat may be dropped on that player's city (asked before visiting it).
     virtual void checkCanDropGoat(int userId) { (void)userId; }
+    // Whether a goat may be dropped on the city visited: 1 not now, 2 the city holds all it may.
+    int getState() const { return state; }
+    void setState(int value) { state = value; }
     // The goats in the city shown; not owned.
     const std::vector<GoatCity*>& getGoats() const { return goats; }
 
@@ -31,4 +34,5 @@ protected:
     GoatEventMgr() = default;
     std::vector<int> requireFood;
     std::vector<GoatCity*> goats;
+    int state = 0;
 };

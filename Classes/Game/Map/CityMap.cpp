@@ -444,8 +444,9 @@ void CityMap::deselectBuilding() {
         object->setSelected(false);
         object->removeFromParentAndCleanup(true);
     } else {
+        // A row of walls turns back too.
         if (!lastPosValid)
-            object->setPosition(static_cast<int>(selectedStartCell.x), static_cast<int>(selectedStartCell.y));
+            object->resetPosition(static_cast<int>(selectedStartCell.x), static_cast<int>(selectedStartCell.y));
         object->addToMapLogic();
         object->setSelected(false);
     }
@@ -457,6 +458,24 @@ void CityMap::deselectBuilding() {
     dragging = false;
     previousSelected = object;
     selectedBuilding.reset();
+}
+
+void CityMap::forgetWallRow() {
+    if (dynamic_cast<ListWall*>(selectedBuilding.get())) {
+        selectedBuilding.reset();
+        dragging = false;
+        lastPosValid = true;
+    }
+    if (dynamic_cast<ListWall*>(previousSelected.get())) previousSelected.reset();
+}
+
+engine::Node* CityMap::getWallLayer() {
+    if (!wallLayer) {
+        wallLayer.reset(engine::Node::create());
+        wallLayer->setName("wallLayer");
+        addChild(wallLayer.get(), kWallBatchZOrder);
+    }
+    return wallLayer.get();
 }
 
 void CityMap::hideExtraPanel() {
@@ -534,6 +553,8 @@ void CityMap::ccTouchesEnded(const std::vector<engine::Touch*>& list, engine::Ev
         if (!unplaced && !touchMoved) {
             const engine::Vec2 cell = cellUnder(touch->getLocation());
             if (!before || !before->isInside(cell)) {
+                // Only the wall this tap puts down may join the next one into a row.
+                if (!before) previousSelected.reset();
                 deselectBuilding();
                 offerCell(cell, convertToNodeSpace(touch->getLocation()));
             }

@@ -74,6 +74,8 @@ public:
     engine::SpriteBatchNode* getWallBatch() const { return wallBatch; }
     engine::SpriteBatchNode* getObjectTopBatch() const { return objectTopBatch; }
     engine::Node* getDebugDrawNode() const { return debugDraw; }
+    // The layer the walls' pictures stand on (made on first use), at the wall batch's depth.
+    engine::Node* getWallLayer();
 
     // The background quarters follow what the screen shows.
     virtual void updateViewMap();
@@ -93,10 +95,16 @@ public:
     virtual void setSelectedBuilding(MapObject* object);
     // Puts the selection down.
     virtual void deselectBuilding();
+    // The city's objects are about to go (a new city from the server): a row of walls picked up
+    // (or put down last) is dropped without the steps of deselecting, as it holds its walls
+    // without a reference. Any other selection stays.
+    void forgetWallRow();
     MapObject* getSelectedBuilding() const { return selectedBuilding.get(); }
     MapObject* getPreviousSelected() const { return previousSelected.get(); }
     const engine::Vec2& getSelectedStartCell() const { return selectedStartCell; }
     bool isLastPositionValid() const { return lastPosValid; }
+    // A row of walls turned on the spot tells whether it may be put down there.
+    void setLastPositionValid(bool valid) { lastPosValid = valid; }
     bool isDragging() const { return dragging; }
     bool isTouchMoved() const { return touchMoved; }
     // Where a new object from the shop is about to stand, marked on the map while placing.
@@ -156,4 +164,5 @@ protected:
     bool placingMarker = false;
     engine::RefPtr<engine::Node> extraPanel;
     engine::Node* fallingView = nullptr; // a child
+    engine::RefPtr<engine::Node> wallLayer;
 };

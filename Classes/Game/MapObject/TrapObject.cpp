@@ -7,6 +7,7 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BaseInfo.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
@@ -104,6 +105,7 @@ void TrapObject::finishUpgrade(bool sendRequest) {
     if (build.count >= build.maxCount) {
         city->showCityGUI(true);
     } else if (level == 1) {
+        ShopGUI::continueShopping(this);
         city->showCityGUI(false);
         showInfo(false);
     }

@@ -209,6 +209,10 @@ public:
     void sendSharePhotoFBEvent();
     // The goat event's state for the player (7029: the user id).
     void sendGetGoatEventInfo(int userId);
+    // A goat dropped on a clan mate's city (7033: the user id).
+    void sendDropGoat(int userId);
+    // A line for the own clan's chat (4001: the text).
+    void sendClanChat(const std::string& text);
 
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;

@@ -1,6 +1,7 @@
 // Requests of the events: generic packets, controller 1.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
 
@@ -12,6 +13,20 @@ void ServerCommunication::sendSharePhotoFBEvent() {
 void ServerCommunication::sendGetGoatEventInfo(int userId) {
     auto* packet = new CmdSendCustomMessage(static_cast<short>(event_cmd::GOAT_EVENT_INFO));
     packet->putInt(userId);
+    packet->pack();
+    waitToSend(packet);
+}
+
+void ServerCommunication::sendDropGoat(int userId) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(event_cmd::DROP_GOAT));
+    packet->putInt(userId);
+    packet->pack();
+    waitToSend(packet);
+}
+
+void ServerCommunication::sendClanChat(const std::string& text) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(mail_cmd::SEND_CLAN_CHAT));
+    packet->putString(text);
     packet->pack();
     waitToSend(packet);
 }

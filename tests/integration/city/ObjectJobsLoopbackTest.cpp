@@ -5,6 +5,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/Wall.h"
 #include "Game/Network/City/CityCommands.h"
@@ -142,7 +143,19 @@ TEST_F(ObjectJobsLoopback, ARefusedObjectRequestBringsTheCityBackToTheServers) {
              ASSERT_NE(dynamic_cast<Wall*>(w), nullptr);
              ready(w);
              w->doUpgrade();
-             ASSERT_EQ(w->state, MapObject::kStateUpgrading);
+             // A wall's upgrade takes no time: it is a level up here at once.
+             ASSERT_EQ(w->level, 4);
+             ASSERT_EQ(money("gold"), 600);
+         }},
+        {"walls moved", city_cmd::MOVE_LIST_WALL,
+         [] {
+             // Moved here as a row of one; the server keeps it where it stood.
+             auto* w = dynamic_cast<Wall*>(data()->getBuilding(kWallId));
+             ASSERT_NE(w, nullptr);
+             engine::RefPtr<ListWall> row(ListWall::createFor(w));
+             row->setPosition(25, 26);
+             ServerCommunication::getInstance()->sendMoveListWall(row.get());
+             ASSERT_EQ(w->posX, 25);
          }},
     };
     for (const Case& c : cases) {
@@ -170,6 +183,8 @@ TEST_F(ObjectJobsLoopback, ARefusedObjectRequestBringsTheCityBackToTheServers) {
         EXPECT_EQ(barrack()->level, 2);
         EXPECT_EQ(data()->getBuilding(kWallId)->level, 3);
         EXPECT_EQ(data()->getBuilding(kWallId)->state, MapObject::kStateNormal);
+        EXPECT_EQ(data()->getBuilding(kWallId)->posX, 15);
+        EXPECT_EQ(data()->getBuilding(kWallId)->posY, 16);
         EXPECT_EQ(data()->getBuilding(kNewId), nullptr);
         EXPECT_EQ(hut()->workTargetId, 0) << "the builder is free";
         EXPECT_EQ(data()->getFreeBuilder(), 0);

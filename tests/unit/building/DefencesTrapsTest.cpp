@@ -531,7 +531,8 @@ public:
 };
 
 // The town hall allows two of TRA_1 and of TRA_3. A new trap makes way for the next one while
-// more may be built; the last one allowed brings the side panels back.
+// more may be built (the shop, closing, shows the panels; the series hides them again); the last
+// one allowed brings the side panels back.
 TEST_F(DefencesTraps, AFinishedTrap) {
     struct Case {
         const char* name;
@@ -540,12 +541,13 @@ TEST_F(DefencesTraps, AFinishedTrap) {
         int others; // of the same type
         std::vector<bool> panels;
         bool sparkle;
+        bool next; // the shop sets the next trap of the series down
     };
     const Case cases[] = {
-        {"a new trap, more allowed", "TRA_1", MapObject::kStateBuilding, 0, {false}, true},
-        {"the last one allowed", "TRA_1", MapObject::kStateBuilding, 1, {true}, true},
-        {"an upgrade to level 2, more allowed", "TRA_1", MapObject::kStateUpgrading, 0, {}, true},
-        {"a new trap without the sparkle", "TRA_3", MapObject::kStateBuilding, 0, {false}, false},
+        {"a new trap, more allowed", "TRA_1", MapObject::kStateBuilding, 0, {true, false}, true, true},
+        {"the last one allowed", "TRA_1", MapObject::kStateBuilding, 1, {true}, true, false},
+        {"an upgrade to level 2, more allowed", "TRA_1", MapObject::kStateUpgrading, 0, {}, true, false},
+        {"a new trap without the sparkle", "TRA_3", MapObject::kStateBuilding, 0, {true, false}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -558,9 +560,22 @@ TEST_F(DefencesTraps, AFinishedTrap) {
         for (int i = 0; i < c.others; ++i) place<TrapObject>(50 + i, c.type, 2, 1);
         auto* t = place<TrapObject>(44, c.type, c.state, 1);
         city->panels.clear();
+        data()->repeatBuildType = c.type;
+        data()->myInfo.lastObjectId = 60;
         t->finishUpgrade(false);
+        data()->repeatBuildType.clear();
         EXPECT_EQ(t->state, MapObject::kStateNormal);
         EXPECT_EQ(city->panels, c.panels);
+        auto* next = dynamic_cast<TrapObject*>(MapMgr::getInstance()->getCityMap()->getSelectedBuilding());
+        if (c.next) {
+            ASSERT_NE(next, nullptr);
+            EXPECT_NE(next, t);
+            EXPECT_EQ(next->type, c.type);
+            EXPECT_EQ(next->state, MapObject::kStateNotPlaced);
+            EXPECT_EQ(next->id, 61);
+        } else {
+            EXPECT_TRUE(next == nullptr || next == t);
+        }
         int sparkles = 0;
         for (engine::Node* child : MapMgr::getInstance()->getCityMap()->getChildren())
             if (auto* effect = dynamic_cast<FramesEffect*>(child))

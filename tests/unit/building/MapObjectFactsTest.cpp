@@ -69,10 +69,10 @@ TEST_F(MapObjectFactsTest, HeroHitPointsRegenerateUpToTheMaximum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto hero = make<KQBarrack>("KQB_1", 2);
-        hero->health = c.stored;
+        hero->hitPointsAtMark = c.stored;
         hero->maxHitPoints = c.maximum;
-        hero->regenRate = c.rate;
-        hero->lastHealthChange = kNow - c.storedAgo;
+        hero->regenPerSecond = c.rate;
+        hero->markTime = kNow - c.storedAgo;
         EXPECT_FLOAT_EQ(hero->getCurHitPoition(), c.expected);
     }
 }
@@ -105,7 +105,9 @@ TEST_F(MapObjectFactsTest, WallRowCostsAndElixirUpgrade) {
             wall->costGold = w.gold;
             wall->costElixir = w.elixir;
             wall->costDarkElixir = w.dark;
-            wall->upgradeable = w.upgradeable;
+            // A wall at its last level cannot be upgraded.
+            wall->maxLevel = 3;
+            wall->level = w.upgradeable ? 2 : 3;
             walls.push_back(wall);
             row->walls.push_back(wall.get());
         }

@@ -301,9 +301,9 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* altar = make<KQBarrack>("KQB_1", 2, 10);
              altar->maxHitPoints = 1000;
-             altar->health = 400;
-             altar->lastHealthChange = static_cast<long long>(kNow);
-             altar->regenRate = 0.5f;
+             altar->hitPointsAtMark = 400;
+             altar->markTime = static_cast<long long>(kNow);
+             altar->regenPerSecond = 0.5f;
              return altar;
          },
          {"info_icon.png: INFO", "heal_btn.png: HEAL|" + price(1200)}},
@@ -311,9 +311,9 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* altar = make<KQBarrack>("KQB_1", 2, 3);
              altar->maxHitPoints = 1000;
-             altar->health = 1000;
+             altar->hitPointsAtMark = 1000;
              altar->costDarkElixir = 9000;
-             altar->costUranium = 12;
+             altar->uraniumCost = 12;
              return altar;
          },
          {"info_icon.png: INFO", "upgrade_icon.png: UPGRADE|9,000|12", "sleep_btn.png: SLEEP"}},
@@ -321,8 +321,8 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* altar = make<KQBarrack>("KQB_1", 2, 10);
              altar->maxHitPoints = 10;
-             altar->health = 10;
-             altar->awake = false;
+             altar->hitPointsAtMark = 10;
+             altar->isAwake = false;
              return altar;
          },
          {"info_icon.png: INFO", "wake_btn.png: GAURD"}},
@@ -330,7 +330,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
          [](ObjectDialogTest&) {
              auto* altar = make<KQBarrack>("KQB_3", 2, 10);
              altar->maxHitPoints = 10;
-             altar->health = 10;
+             altar->hitPointsAtMark = 10;
              return altar;
          },
          {"info_icon.png: INFO", "bg_button.png: SHOP"}},
@@ -340,7 +340,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
              data()->setClanId(77);
              auto* altar = make<KQBarrack>("KQB_3", 2, 10);
              altar->maxHitPoints = 10;
-             altar->health = 10;
+             altar->hitPointsAtMark = 10;
              return altar;
          },
          {"info_icon.png: INFO", "info_icon.png: L_GOD", "sleep_btn.png: SLEEP", "bg_button.png: SHOP"}},
@@ -551,6 +551,7 @@ TEST_F(ObjectDialogTest, WallRows) {
         wallRow->posY = 10;
         for (int i = 0; i < c.walls; ++i) {
             Wall* wall = make<Wall>("WAL_1", 2, 4 + i);
+            wall->maxLevel = 10; // below its last level: the row counts its price
             wall->costGold = c.goldEach;
             walls.emplace_back(wall);
             wallRow->walls.push_back(wall);

@@ -388,11 +388,12 @@ TEST_F(CityLoading, BuildersWalkToBusyObjectsAndHeroesAndTroopsToTheirHomes) {
         bool cityTroops;
         std::vector<int> builderTargets;
         std::vector<int> troopCamps;
+        size_t heroes;
     };
     const Case cases[] = {
-        {"own city", 0, true, {41, 43}, {50, 51, 50, 51}},
-        {"own city, troops kept off", 0, false, {}, {}},
-        {"visiting", 2, true, {}, {50, 51, 50, 51}},
+        {"own city", 0, true, {41, 43}, {50, 51, 50, 51}, 1},
+        {"own city, troops kept off", 0, false, {}, {}, 0},
+        {"visiting", 2, true, {}, {50, 51, 50, 51}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,8 +418,11 @@ TEST_F(CityLoading, BuildersWalkToBusyObjectsAndHeroesAndTroopsToTheirHomes) {
         std::vector<int> targets;
         for (Builder* b : city->getBuilders()) targets.push_back(b->targetId);
         EXPECT_EQ(targets, c.builderTargets);
-        ASSERT_EQ(city->getCityHeroes().size(), 1u);
-        EXPECT_EQ(city->getCityHeroes()[0]->campId, 60);
+        ASSERT_EQ(city->getCityHeroes().size(), c.heroes);
+        if (c.heroes > 0) {
+            EXPECT_EQ(city->getCityHeroes()[0]->altarType, "KQB_1");
+            EXPECT_EQ(GameDataMgr::getInstance()->getKingOject("KQB_1")->getHeroWalker(), city->getCityHeroes()[0]);
+        }
 
         CmdReceiveTroopInfo troops(nullptr, 0);
         troops.troops = {{"ARM_1", 3, 0}, {"ARM_2", 1, 0}};

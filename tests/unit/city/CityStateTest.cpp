@@ -238,9 +238,9 @@ TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
         addToCity<MapObject>("DEF_1");
         if (c.altar == WithAltar) {
             auto* altar = addToCity<KQBarrack>("KQB_3");
-            altar->health = 300;
+            altar->hitPointsAtMark = 300;
             altar->maxHitPoints = 300;
-            altar->lastHealthChange = Utility::getCurTime();
+            altar->markTime = Utility::getCurTime();
         }
         engine::RefPtr<MapObject> selected(engine::create<MapObject>());
         map->setSelectedBuilding(selected.get());

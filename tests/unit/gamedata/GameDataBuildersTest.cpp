@@ -200,9 +200,9 @@ TEST_F(GameDataBuilders, WhoCanAttack) {
         data()->myInfo.clan.godName = c.clanHero;
         if (c.altar) {
             KQBarrack* altar = add<KQBarrack>(1, c.altar);
-            altar->health = c.health;
+            altar->hitPointsAtMark = c.health;
             altar->maxHitPoints = static_cast<int>(c.maxHealth);
-            altar->lastHealthChange = kNow;
+            altar->markTime = kNow;
         }
         EXPECT_EQ(data()->canAttack(), c.can);
     }

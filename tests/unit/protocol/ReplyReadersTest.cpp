@@ -186,8 +186,8 @@ bool decodeCityFull(const Payload& p, bool check) {
     EXPECT_EQ(deco->jewelLevels[8], 5);
     EXPECT_EQ(deco->jewelSlots[4], DecorationObject::kSlotLocked);
     auto* altar = as<KQBarrack>(o[14]);
-    EXPECT_FLOAT_EQ(altar->health, 800.0f);
-    EXPECT_EQ(altar->lastHealthChange, 1699000000);
+    EXPECT_FLOAT_EQ(altar->hitPointsAtMark, 800.0f);
+    EXPECT_EQ(altar->markTime, 1699000000);
     EXPECT_TRUE(altar->heroFlag);
     auto* rose = as<Rose>(o[15]);
     EXPECT_EQ(rose->type, "ROS_1");

@@ -75,7 +75,9 @@ Wall* wall(int id, int x, int y, bool upgradeable) {
     w->id = id;
     w->posX = x;
     w->posY = y;
-    w->upgradeable = upgradeable;
+    // No town hall asks for more; a wall at its last level has nothing to upgrade.
+    w->maxLevel = 5;
+    w->level = upgradeable ? 4 : 5;
     w->autorelease();
     return w;
 }

@@ -429,7 +429,7 @@ void ObjectDialog::addUpgradeButton(int) {
     if (wall)
         cost = createCostLabel(o.costGold, 0, o.costDarkElixir, o.costG);
     else if (auto* hero = dynamic_cast<KQBarrack*>(mapObject))
-        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG, hero->costUranium);
+        cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG, hero->uraniumCost);
     else
         cost = createCostLabel(o.costGold, o.costElixir, o.costDarkElixir, o.costG);
     putOnButton(upgradeButton, cost, h - 3.5f * U(), true, kTagCost);
@@ -626,24 +626,21 @@ void ObjectDialog::addHealButton() {
     if (current >= static_cast<float>(hero->maxHitPoints)) return;
     fr::Button* button = newButton("heal_btn.png", mapObject, selector(&MapObject::healKQ), "HEAL", heightA());
     if (!button) return;
-    // A hero that regenerates nothing takes the longest time the price curve knows.
-    const double seconds = hero->regenRate > 0 ? (static_cast<double>(hero->maxHitPoints) - current) / hero->regenRate
-                                               : static_cast<double>(INT_MAX);
-    const int price = Utility::getCostToBuyTime(static_cast<int>(std::min<double>(seconds, INT_MAX))).amount;
-    putOnButton(button, createCostLabel(0, 0, 0, price),
+    // The price the heal itself takes.
+    putOnButton(button, createCostLabel(0, 0, 0, hero->getHealCost()),
                 static_cast<float>(button->getContentSize().height - 2.5 * U() / zoom()), true);
 }
 
 void ObjectDialog::addSleepButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != MapObject::kStateNormal || !hero->awake || !heroGodReady(hero, true)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || !hero->isAwake || !heroGodReady(hero, true)) return;
     if (hero->getCurHitPoition() < static_cast<float>(hero->maxHitPoints)) return;
     newButton("sleep_btn.png", mapObject, selector(&MapObject::sleepKQ), "SLEEP", heightA());
 }
 
 void ObjectDialog::addWakeButton() {
     auto* hero = dynamic_cast<KQBarrack*>(mapObject);
-    if (!hero || hero->state != MapObject::kStateNormal || hero->awake || !heroGodReady(hero, true)) return;
+    if (!hero || hero->state != MapObject::kStateNormal || hero->isAwake || !heroGodReady(hero, true)) return;
     if (hero->getCurHitPoition() < static_cast<float>(hero->maxHitPoints)) return;
     newButton("wake_btn.png", mapObject, selector(&MapObject::wakeKQ), "GAURD", heightA());
 }

@@ -4,6 +4,7 @@
 #include "Engine/Utility/ManagerInstance.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 class MapObject;
@@ -24,6 +25,9 @@ public:
     // Takes the object off the map into the editor's queue (once).
     virtual void putToQueue(const MapObject* object);
     const std::vector<int>& getQueue() const { return queue; }
+    // A wall was put down: the first queued object of that code and level comes out of the queue,
+    // beside `lastWall`, to be placed next (state 255, selected on the map, moving).
+    virtual void findNewBuilding(const std::string& code, int level, MapObject* lastWall);
 
 protected:
     friend class ManagerInstance<SortBuildingGUI>;

@@ -32,7 +32,7 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 CityMgr* city() { return CityMgr::getInstance(); }
 
 // An object request the server refused (place, upgrade, finish, finish now, cancel, wall
-// upgrade) leaves the city as it was changed here before the answer: costs taken or given back,
+// upgrade, walls moved) leaves the city as it was changed here before the answer: costs taken or given back,
 // state and level moved, a builder taken or freed. We ask for the player and the city again,
 // as the re-login does, rather than undo here: the server's copy is the truth, its answers come
 // in request order so the city it sends already holds every earlier request, and an undo would
@@ -241,7 +241,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {COLLECT, harvest},
         {FINISH, finishJob},
         {QUICK_FINISH, quickFinish},
-        {MOVE_LIST_WALL, nothingButCode},
+        {MOVE_LIST_WALL, objectRequest},
         {UPGRADE_WALL, objectRequest},
         {CANCEL_PLACING, objectRequest},
         {mail_cmd::SEND_CLAN_CHAT, nothingButCode}, // one case with CANCEL_PLACING

@@ -258,8 +258,8 @@ bool CmdReceiveBuildingInfo::readBody() {
     auto heroAltar = [this](KQBarrack* o) {
         readHead(o);
         o->timeBuffStart = getDouble();
-        o->health = static_cast<float>(getShort());
-        o->lastHealthChange = getDouble();
+        o->hitPointsAtMark = static_cast<float>(getShort());
+        o->markTime = getDouble();
         o->heroFlag = getBool();
         o->reduceItemCount = getShort();
         o->timeReduction = getInt();

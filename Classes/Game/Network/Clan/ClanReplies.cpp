@@ -1,5 +1,6 @@
 #include "Game/Network/Clan/ClanReplies.h"
 
+#include "Game/City/CityMgr.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
@@ -55,6 +56,23 @@ int clanDetail(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// 3025: the clan chose its god (a string after the header): it takes the third altar. A
+// failure is only logged: nothing changed here.
+int chooseGod(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) {
+        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+        return 0;
+    }
+    const std::string god = x.r.getString();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    CityMgr::getInstance()->onReceiveUnlockHoly(god);
+    return 0;
+}
+
 } // namespace
 
 namespace clan_replies {
@@ -80,7 +98,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MEMBER_CHANGED, onlyLogged},               // the clan detail request
         {UPDATE_UPGRADE, onlyLogged},               // the clan detail request
         {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
-        {CHOOSE_GOD, onlyLogged},                   // the city controller's unlocked god
+        {CHOOSE_GOD, chooseGod},                    // the city controller's unlocked god
         {ONLINE_MEMBERS, onlyLogged},               // the clan-online manager
         {MEMBER_ONLINE, onlyLogged},                // the clan-online manager
         {MEMBER_OFFLINE, onlyLogged},               // the clan-online manager

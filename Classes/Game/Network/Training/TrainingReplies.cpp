@@ -167,6 +167,21 @@ int spell(ServerCommunication& s, CPacket* p) {
     return reported;
 }
 
+// 11012, 11013: a hero's heal (the G already spent here) or its sleep and wake. A refusal, or
+// an answer that cannot be read, leaves the hero and the G as changed here: the player and the
+// city are asked for again.
+int heroRequest(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && x.ok()) return 0;
+    const int command = p->getCommandId();
+    if (!x.whole) reportUnreadable(command);
+    engine::log("hero request %d refused with %d: the player and the city are asked for again", command,
+                x.whole ? x.code() : 0);
+    s.getUserInfo();
+    s.getBuildingInfo();
+    return x.whole ? x.code() : 0;
+}
+
 } // namespace
 
 namespace training_replies {
@@ -188,6 +203,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {QUICK_CREATE_SPELL, quickSpell},
         {UPDATE_BARRACK, updateBarrack},
         {REMOVE_TROOP, nothingButCode},
+        {HEAL_KQ, heroRequest},
+        {UPDATE_KQ, heroRequest},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -1013,6 +1013,8 @@ void CityMgr::showLvInvestment(float) {
 void CityMgr::onGetCleanGraveStone() {
     GameDataMgr* data = GameDataMgr::getInstance();
     data->addMoney("elixir", 20 * static_cast<int>(data->getGraveStones().size()));
+    data->removeAllRIPStone();
+    cleaningGraveStones = false;
 }
 
 void CityMgr::onReceiveBuyTheme() {

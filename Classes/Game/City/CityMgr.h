@@ -189,8 +189,12 @@ public:
     virtual void onReceiveCrazyGift();
     // One-shot scheduler callback: the clan war has opened.
     virtual void openClanWarFeature(float dt);
-    // The grave stones were cleared: 20 elixir for each.
+    // The grave stones were cleared: 20 elixir for each; they leave the list and another
+    // cleaning may start. Refused: only the cleaning mark goes (the city is asked for again).
     virtual void onGetCleanGraveStone();
+    void onCleanGraveStoneRefused() { cleaningGraveStones = false; }
+    // A cleaning of the grave stones was asked for and not answered yet.
+    bool cleaningGraveStones = false;
     // A theme was granted: the own city is loaded again with it.
     virtual void onReceiveBuyTheme();
     // The clan war opens two seconds from now (openClanWarFeature).

@@ -758,7 +758,7 @@ void GameDataMgr::removeAllRIPStone() {
 }
 
 void GameDataMgr::cleanGraveStone() {
-    for (RIPStoneObject* s : graveStones) s->playCleanEffect();
+    for (RIPStoneObject* s : graveStones) s->runCleanEffect();
 }
 
 bool GameDataMgr::checkMyTheme(int theme) const {
@@ -776,7 +776,7 @@ void GameDataMgr::refreshBuilderList() {
                 clear = true;
             else if (job->state != MapObject::kStateBuilding && job->state != MapObject::kStateUpgrading) {
                 const auto* obstacle = dynamic_cast<const ObstacleObject*>(job);
-                clear = !(obstacle && obstacle->removing);
+                clear = !(obstacle && obstacle->isRemoving());
             }
         }
         if (clear) {

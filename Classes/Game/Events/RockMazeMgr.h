@@ -18,6 +18,8 @@ public:
     std::shared_ptr<const rapidjson::Document> config;
     // The key of the level-dependent tables, and the reward entry of the current maze battle.
     std::string levelKey = "5";
+    // Dice the player holds.
+    int numDice = 0;
     int attackGiftIndex = 0;
 
 protected:

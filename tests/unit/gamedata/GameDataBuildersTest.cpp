@@ -71,7 +71,7 @@ TEST_F(GameDataBuilders, TakenFreedAndRefreshed) {
 
 TEST_F(GameDataBuilders, RefreshClearsTheHutsWhoseJobIsOver) {
     auto* obstacle = add<ObstacleObject>(20, "OBS_1", 2);
-    obstacle->removing = true;
+    obstacle->startTime = kNow - 5; // a removal running
     add<ObstacleObject>(21, "OBS_2", 2);
     add<MapObject>(22, "DEF_1", 1);
     add<MapObject>(23, "DEF_2", 3);
@@ -95,7 +95,7 @@ TEST_F(GameDataBuilders, RefreshClearsTheHutsWhoseJobIsOver) {
         data()->resetDataCity();
         BuilderHutObject* hut = add<BuilderHutObject>(1, "BDH_1");
         auto* o20 = add<ObstacleObject>(20, "OBS_1", 2);
-        o20->removing = true;
+        o20->startTime = kNow - 5;
         add<ObstacleObject>(21, "OBS_2", 2);
         add<MapObject>(22, "DEF_1", 1);
         add<MapObject>(23, "DEF_2", 3);

@@ -281,8 +281,8 @@ TEST_F(GameDataBuildings, GraveStonesAreCleanedAndRemoved) {
     data()->addToRIPList(first);
     data()->addToRIPList(second);
     data()->cleanGraveStone();
-    EXPECT_EQ(first->cleanEffects, 1);
-    EXPECT_EQ(second->cleanEffects, 1);
+    EXPECT_TRUE(first->cleaning);
+    EXPECT_TRUE(second->cleaning);
     data()->removeRipStone(first);
     ASSERT_EQ(data()->getGraveStones().size(), 1u);
     EXPECT_EQ(data()->getGraveStones()[0], second);

@@ -67,12 +67,12 @@ TEST_F(MoneyReplies, EachMoneyReplyTellsOnceAndARepeatTellsAgainOnlyWhenItAdds) 
         {"own player at home", reply_fixtures::player1001(false), [] { GameDataMgr::gameState = 0; },
          [] { return data()->myInfo.gold == 50000; }, false},
         {"obstacle reward", wire_bytes::reply(city_cmd::FINISH_REMOVE_OBSTACLE, 0, Body().intv(20).byte(3).intv(0)),
-         obstacle, [] { return data()->myInfo.coin == 3; }, true},
+         obstacle, [] { return data()->myInfo.coin == 3; }, false}, // the obstacle is gone after its reward
         {"grave stones cleared", wire_bytes::reply(city_cmd::CLEAN_GRAVE_STONES, 0, Body()),
          [] {
              testing_support::setGraveStones({new RIPStoneObject(), new RIPStoneObject()});
          },
-         [] { return data()->myInfo.elixir == 40; }, true},
+         [] { return data()->myInfo.elixir == 40; }, false}, // the cleaned stones leave the list
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -181,10 +181,10 @@ bool decodeCityFull(const Payload& p, bool check) {
     EXPECT_EQ(deco->startTime, 700);
     EXPECT_EQ(deco->valueA, 8);
     EXPECT_EQ(deco->valueB, 9);
-    EXPECT_EQ(deco->jewels[0].type, 9);
-    EXPECT_EQ(deco->jewels[0].level, 4);
-    EXPECT_EQ(deco->jewels[8].level, 5);
-    EXPECT_EQ(deco->jewels[4].type, 0);
+    EXPECT_EQ(deco->jewelSlots[0], 9);
+    EXPECT_EQ(deco->jewelLevels[0], 4);
+    EXPECT_EQ(deco->jewelLevels[8], 5);
+    EXPECT_EQ(deco->jewelSlots[4], DecorationObject::kSlotLocked);
     auto* altar = as<KQBarrack>(o[14]);
     EXPECT_FLOAT_EQ(altar->hitPointsAtMark, 800.0f);
     EXPECT_EQ(altar->markTime, 1699000000);

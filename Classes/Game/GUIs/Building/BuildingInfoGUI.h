@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class DecorationObject;
 class MapObject;
 
 // The building information window. One per process.
@@ -37,6 +38,28 @@ public:
     // The clan's skills under the rows (the clan castle's information).
     virtual void addInfoClanSkill() { clanSkillsShown = true; }
     bool areClanSkillsShown() const { return clanSkillsShown; }
+    // A decoration's jewel sockets in the row, by socket number: the lock (grey while never
+    // opened), an empty slot, or the jewel's picture; other values add nothing.
+    struct Socket {
+        int index = 0;
+        std::string picture; // empty for an empty slot
+        bool grey = false;
+    };
+    virtual void addInfoDEC(const DecorationObject* decoration);
+    const std::vector<Socket>& getSockets() const { return sockets; }
+    // The upgrade mode's star part for the decoration shown: the amulets held against the next
+    // star's need, the chance with the bonus of earlier attempts, the tip while the chance is
+    // below 100 %, and whether the accept button is enabled.
+    struct StarUpgrade {
+        int amulets = 0;
+        int required = 0;
+        int chance = 0;
+        std::string chanceText;
+        std::string tip;
+        bool acceptEnabled = false;
+    };
+    virtual void addInfoUpgradeDec();
+    const StarUpgrade& getStarUpgrade() const { return starUpgrade; }
 
     MapObject* getBuilding() const { return building; }
     int getMode() const { return mode; }
@@ -55,4 +78,6 @@ protected:
     bool showing = false;
     bool clanSkillsShown = false;
     std::vector<InfoRow> rows;
+    std::vector<Socket> sockets;
+    StarUpgrade starUpgrade;
 };

@@ -84,6 +84,8 @@ int upgrade(ServerCommunication& s, CPacket* p) {
     } else if (x.whole && command == city_cmd::UPGRADE) {
         engine::log("upgrade fail........... %d", x.code());
         resyncCity(s, command, x.code());
+    } else if (x.whole && command == city_cmd::RESET_DECORATION) {
+        resyncCity(s, command, x.code());
     }
     return x.code();
 }
@@ -129,6 +131,8 @@ int removeComplete(ServerCommunication& s, CPacket* p) {
     if (x.ok()) {
         if (auto* obstacle = building<ObstacleObject>(x.r.objectId)) obstacle->getReward(&x.r);
         city()->acceptWaitingBuy();
+    } else if (x.whole) {
+        resyncCity(s, x.r.getCommandId(), x.code());
     }
     engine::log("FINISH_OBSTACLE.......code %d", x.code());
     return 0;
@@ -168,9 +172,14 @@ int clanWarOpened(ServerCommunication& s, CPacket* p) {
     return x.code();
 }
 
-int graveStonesCleared(ServerCommunication&, CPacket* p) {
+int graveStonesCleared(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.ok()) city()->onGetCleanGraveStone();
+    if (x.ok()) {
+        city()->onGetCleanGraveStone();
+    } else if (x.whole) {
+        city()->onCleanGraveStoneRefused();
+        resyncCity(s, x.r.getCommandId(), x.code());
+    }
     return 0;
 }
 
@@ -236,14 +245,14 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {UPGRADE_WALL, objectRequest},
         {CANCEL_PLACING, objectRequest},
         {mail_cmd::SEND_CLAN_CHAT, nothingButCode}, // one case with CANCEL_PLACING
-        {REMOVE_OBSTACLE, nothingButCode},
+        {REMOVE_OBSTACLE, objectRequest},
         {FINISH_REMOVE_OBSTACLE, removeComplete},
         {REBUILD_CLAN_CASTLE, clanWarOpened},
         {clan_cmd::EDIT_CLAN, clanWarOpened}, // one case with REBUILD_CLAN_CASTLE
         {CLEAN_GRAVE_STONES, graveStonesCleared},
         {RESET_DECORATION, upgrade},
         {HARVEST_ROSE, harvestRose},
-        {REMOVE_ROSE, nothingButCode},
+        {REMOVE_ROSE, objectRequest},
         {UPDATE_ROSE_TYPE, roseType},
         {FINISH_REMOVE_ROSE, removeComplete},
         {OPEN_JEWEL_SLOT, openJewelSlot},

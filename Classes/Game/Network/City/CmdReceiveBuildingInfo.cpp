@@ -248,8 +248,8 @@ bool CmdReceiveBuildingInfo::readBody() {
                 const int jewelLevel = getByte();
                 // Slots are numbered 1 to 9; any other number would index outside the slots.
                 if (slot < 1 || slot > DecorationObject::kJewelSlots) return false;
-                o->jewels[slot - 1].type = jewelType;
-                o->jewels[slot - 1].level = jewelLevel;
+                o->jewelSlots[slot - 1] = jewelType;
+                o->jewelLevels[slot - 1] = jewelLevel;
             }
             return true;
         }))

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,6 +260,27 @@ TEST_F(ReportScreens, ABattleTimeAheadOfTheClockReadsAsNow) {
         LogTableViewCell* cell = row(e, true);
         EXPECT_EQ(labelText(cell->getRoot(), "time_label"),
                   Utility::timeToShortString(0) + localizedText("TEXT_BEFORE"));
+    }
+}
+
+// The battle time comes from the server as a double: the time since it never overflows.
+TEST(ReportWidgets, SecondsAgoAtTheEndsOfTheRange) {
+    constexpr long kMost = std::numeric_limits<long>::max();
+    const struct {
+        long now;
+        long long battleTime;
+        long ago;
+    } cases[] = {
+        {1700000050, 1700000000, 50},
+        {1700000050, 1700000050, 0},
+        {1700000050, 1700000051, 0},
+        {1700000050, std::numeric_limits<long long>::min(), kMost},
+        {1700000050, std::numeric_limits<long long>::max(), 0},
+        {-5, std::numeric_limits<long long>::max(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.battleTime);
+        EXPECT_EQ(report_widgets::secondsAgo(c.now, c.battleTime), c.ago);
     }
 }
 

@@ -7,14 +7,19 @@
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
 
+#include <limits>
 #include <string>
 
 namespace report_widgets {
 
-// Seconds since a battle; a battle time ahead of this device's clock counts as just now.
+// Seconds since a battle; a battle time ahead of this device's clock counts as just now, and one
+// so far back (a bad reply) that the difference does not fit counts as the longest.
 inline long secondsAgo(long now, long long battleTime) {
-    const long long ago = static_cast<long long>(now) - battleTime;
-    return ago > 0 ? static_cast<long>(ago) : 0;
+    long long ago = 0;
+    if (__builtin_sub_overflow(static_cast<long long>(now), battleTime, &ago))
+        return battleTime < 0 ? std::numeric_limits<long>::max() : 0;
+    if (ago <= 0) return 0;
+    return ago > std::numeric_limits<long>::max() ? std::numeric_limits<long>::max() : static_cast<long>(ago);
 }
 
 using layout_widgets::buttonOrPlainBox;

@@ -311,6 +311,13 @@ public:
     engine::RefPtr<engine::Node> progressBar; // the InfoBar, present while a job runs
 
 protected:
+    // The object becomes that type where it stands (a mode change): its pictures and effects are
+    // made again, its buffs looked up again, and it stays selected when it was.
+    void rebuildAs(const std::string& newType, bool withBackground);
+    // A picture from the frame cache or a file; an empty sprite of `size` (logged) when the pack
+    // lacks it, so the object is still there to see and to tap. One reference for the caller.
+    static engine::Sprite* pictureOrBlank(const std::string& name, const engine::Size& size);
+
     engine::RefPtr<engine::Node> displayNode;
     AttachedEffects otherEffects;
 

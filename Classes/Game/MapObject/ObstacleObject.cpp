@@ -66,20 +66,6 @@ std::string themedName(const std::string& type) {
     return name;
 }
 
-// A picture, or an empty one of that name and size when the pack lacks it. One reference.
-engine::Sprite* picture(const std::string& name, const engine::Size& size) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-    if (!sprite) sprite = engine::Sprite::create(name);
-    if (!sprite) {
-        engine::log("ObstacleObject: no picture %s, an empty one stands in", name.c_str());
-        sprite = engine::Sprite::create();
-        if (!sprite) return nullptr;
-        sprite->setContentSize(size);
-    }
-    sprite->setName(name);
-    sprite->retain();
-    return sprite;
-}
 } // namespace
 
 // ---- configuration and pictures ----
@@ -113,7 +99,7 @@ void ObstacleObject::loadAvatar() {
     CityMap* map = MapMgr::getInstance()->getCityMap();
     const float cellW = map ? static_cast<float>(map->getHalfWidth()) : 1.f;
     const float cellH = map ? static_cast<float>(map->getHalfHeight()) : 1.f;
-    ground = picture(name, engine::Size((width + height) * cellW / 2, (width + height) * cellH / 2));
+    ground = pictureOrBlank(name, engine::Size((width + height) * cellW / 2, (width + height) * cellH / 2));
     if (ground) {
         ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         const engine::Size& size = ground->getContentSize();

@@ -250,12 +250,16 @@ void MapObject::loadAvatar() {
     avatar->setAction(Avatar::IDLE, Avatar::kNoDirection, Avatar::kForever, 0);
 
     drop(ground);
+    placeGround(groundPictureName(height, GameDataMgr::gameState, GameDataMgr::currentTheme));
+}
+
+void MapObject::placeGround(const std::string& name) {
     CityMap* map = cityMap();
     const float cellW = map ? static_cast<float>(map->getHalfWidth()) : 1.f;
     const float cellH = map ? static_cast<float>(map->getHalfHeight()) : 1.f;
     // The footprint's diamond, at the tile's drawn (half) size.
     const engine::Size footprint((width + height) * cellW / 2, (width + height) * cellH / 2);
-    ground = pictureOrBlank(groundPictureName(height, GameDataMgr::gameState, GameDataMgr::currentTheme), footprint);
+    ground = pictureOrBlank(name, footprint);
     if (ground) {
         ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         const engine::Size& size = ground->getContentSize();

@@ -33,6 +33,19 @@ template <class T> T* addObject(int id, const std::string& code, int state = 2, 
     return o;
 }
 
+// A map object of that kind filed by the city and shown on its map at cell (x, y), with its
+// record loaded; a tap opens no bar.
+template <class T> T* placeObject(int id, const std::string& code, int x, int y, int state = 2, int level = 1) {
+    T* o = addObject<T>(id, code, state, level);
+    o->posX = x;
+    o->posY = y;
+    o->canShowInfo = false;
+    o->loadConfigData();
+    o->loadAvatar();
+    o->addToCity();
+    return o;
+}
+
 // The building list becomes these objects (each hands one reference over); the rest of the
 // player state stays.
 inline void setCity(const std::vector<MapObject*>& objects) {

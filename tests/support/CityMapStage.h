@@ -10,6 +10,16 @@
 
 namespace testing_support {
 
+// The sample map's geometry: a 44-cell diamond of 32 x 24 half cells from (1408, 0).
+inline void useSampleMapGeometry() {
+    MapMgr::width = 2816;
+    MapMgr::height = 2112;
+    MapMgr::MaxOffsetX = 1408;
+    MapMgr::MaxOffsetY = 0;
+    MapMgr::MaxHalfWidth = 32;
+    MapMgr::MaxHalfHeight = 24;
+}
+
 // The map under parent; one the map manager already put under it (the game screen) stays where
 // it is.
 inline CityMap* stageCityMapOn(engine::Node* parent, int mapWidth, int mapHeight, double originX, double halfWidth,

@@ -10,6 +10,8 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
@@ -49,6 +51,25 @@ protected:
         ServerCommunication::destroyInstance();
         EXPECT_TRUE(pumpUntil([] { return OrvoClient::liveCount() == 0; })) << "no client outlives the session";
         AppFixture::TearDown();
+    }
+
+    // A running scene to draw the city on, and the player state for the own city (made first:
+    // making it sets the state to -1).
+    static void stageOwnCity() {
+        engine::Director* director = engine::Director::getInstance();
+        if (!director->getRunningScene()) director->runWithScene(engine::Scene::create());
+        GameDataMgr::getInstance();
+        GameDataMgr::gameState = 0;
+    }
+
+    // Connects and asks for the player and the city, as the log-in does, until `loaded` holds.
+    ServerCommunication* loadCityFrom(const LoopbackServer& server, const std::function<bool()>& loaded) {
+        ServerCommunication* s = connectTo(server);
+        EXPECT_TRUE(pumpUntil([s] { return s->isConnected(); }));
+        s->getUserInfo();
+        s->getBuildingInfo();
+        EXPECT_TRUE(pumpUntil(loaded));
+        return s;
     }
 
     // Points the launch configuration at the server and connects.

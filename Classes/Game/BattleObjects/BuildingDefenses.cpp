@@ -37,27 +37,6 @@ bool isOneOf(const std::string& code, std::initializer_list<const char*> codes) 
     return false;
 }
 
-struct ShadowTable {
-    const char* code;
-    const int (*offsets)[2];
-    int size;
-};
-template <size_t N> constexpr ShadowTable shadowRow(const char* code, const int (&table)[N][2]) {
-    return {code, table, static_cast<int>(N)};
-}
-const ShadowTable kShadowTables[] = {
-    shadowRow("DEF_1", DefenseObject::P_CANON),
-    shadowRow("DEF_2", DefenseObject::P_ACHER_TOWER),
-    shadowRow("DEF_4", DefenseObject::P_WIZARD_TOWER),
-    shadowRow("DEF_9", DefenseObject::P_INFERNO_TOWER),
-    shadowRow("DEF_10", DefenseObject::P_INFERNO_TOWER_MULTI),
-};
-const ShadowTable* shadowTableOf(const std::string& code) {
-    for (const ShadowTable& t : kShadowTables)
-        if (code == t.code) return &t;
-    return nullptr;
-}
-
 // The idle turn: the facings run 5, 6, 7, 8, 4, 3, 2 and back to 5.
 int nextIdleFacing(int facing) {
     if (facing >= 5 && facing <= 7) return facing + 1;
@@ -72,7 +51,7 @@ BuildingDefenses::BuildingDefenses() { kind = KIND_DEFENCE; }
 
 BuildingDefenses::~BuildingDefenses() = default;
 
-bool BuildingDefenses::drawsOwnShadow(const std::string& code) { return shadowTableOf(code) != nullptr; }
+bool BuildingDefenses::drawsOwnShadow(const std::string& code) { return DefenseObject::drawsOwnShadow(code); }
 
 DPoint BuildingDefenses::cellPoint(const BattleObject& object) {
     const engine::Vec2 p = object.getCellPoint();
@@ -131,20 +110,14 @@ void BuildingDefenses::addAvatarRender() {
 }
 
 void BuildingDefenses::addShadow() {
-    const ShadowTable* table = shadowTableOf(typeCode);
-    if (!table) {
+    if (!DefenseObject::drawsOwnShadow(typeCode)) {
         BuildingObject::addShadow();
         return;
     }
     if (!avatar) return;
-    const int number = JsonMgr::getInstance()->getContentShadow(typeCode, level);
-    engine::Vec2 offset;
-    if (number >= 1 && number <= table->size)
-        offset = engine::Vec2(static_cast<float>(table->offsets[number - 1][0] * MapMgr::scale),
-                              static_cast<float>(table->offsets[number - 1][1] * MapMgr::scale));
-    else
-        engine::log("BuildingDefenses: shadow %d of \"%s\" level %d is not in its table", number, typeCode.c_str(),
-                    level);
+    int dx = 0, dy = 0;
+    DefenseObject::shadowOffsetOf(typeCode, level, dx, dy);
+    const engine::Vec2 offset(static_cast<float>(dx * MapMgr::scale), static_cast<float>(dy * MapMgr::scale));
     engine::Sprite* shade = picture(Utility::getContentShadow(typeCode, level), "BuildingDefenses");
     if (!shade) return;
     const engine::Size s = shade->getContentSize();

@@ -1,6 +1,6 @@
 #include "Game/MapObject/CityKingQueen.h"
+#include "Game/MapObject/CityWalkerFigure.h"
 
-#include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/GUI/framework/control/Progressbar.h"
 #include "Engine/Utility/Utility.h"
@@ -12,10 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -29,12 +26,6 @@ constexpr const char* kBarFill = "Content/black_hp_bar.png";
 constexpr const char* kBarBack = "Content/black_hp_bg.png";
 constexpr const char* kCrown = "Content/black_crown.png";
 constexpr float kBarOverHead = 10.f;
-
-int toInt(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
-}
 
 } // namespace
 
@@ -63,7 +54,8 @@ engine::Vec2 CityKingQueen::randomCell() {
 void CityKingQueen::setInfo(const std::string& altarCode, const std::string& heroCode, int heroLevel, int x, int y,
                             int awake) {
     const TroopInfoStruct info = JsonMgr::getInstance()->getKingQueenInfo(heroCode, heroLevel);
-    speed = toInt(info.moveSpeed * kMoveSpeedFactor * BaseInfo::WIDTH_CELL * MapMgr::scale * BaseInfo::SCALE_MAP);
+    speed = city_walker::clampToInt(info.moveSpeed * kMoveSpeedFactor * BaseInfo::WIDTH_CELL * MapMgr::scale *
+                                    BaseInfo::SCALE_MAP);
     altarType = altarCode;
     heroType = heroCode;
     level = heroLevel;
@@ -84,15 +76,7 @@ void CityKingQueen::create(const std::string& heroCode, int heroLevel) {
     avatar->create(0, name, true, true);
     setAction(Avatar::IDLE, kStandFacing);
     avatar->addShadow(kShadow);
-    if (BattleMap* map = fineMap()) {
-        if (engine::Sprite* shadow = avatar->getShadow())
-            if (!shadow->getParent()) map->addChild(shadow, shadow->getZOrder());
-        if (!avatar->getParent()) map->addChild(avatar.get(), kAvatarDepth);
-        const engine::Vec2 cell = randomCell();
-        const engine::Vec2 point = map->isoToPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
-        mover.x = point.x;
-        mover.y = point.y;
-    }
+    if (BattleMap* map = fineMap()) city_walker::placeOnFineMap(*avatar.get(), *map, randomCell(), mover, kAvatarDepth);
     avatar->setPosition(mover.getPoint());
 
     if (!healthBar) {
@@ -161,9 +145,7 @@ void CityKingQueen::moveToIso(const engine::Vec2& point, int pathMode) {
         // A walk at no speed never ends: the hero is there at once.
         engine::log("CityKingQueen %s: speed %d, put at %.0f,%.0f without walking", heroType.c_str(), speed, point.x,
                     point.y);
-        mover.path.clear();
-        mover.setCurCel(to);
-        mover.segmentTicks = mover.tickCounter = 0;
+        city_walker::standOn(mover, to);
         mover.moving = false;
         setAction(Avatar::RUN, mover.direction);
         return;
@@ -178,13 +160,7 @@ void CityKingQueen::setAction(int action, int facing) {
     if (avatar) avatar->setAction(action, facing, Avatar::kForever, 0);
 }
 
-void CityKingQueen::viewInScreen() {
-    if (!avatar) return;
-    const engine::Size size = avatar->getContentSize();
-    const engine::Vec2 at = avatar->getPosition();
-    const engine::Rect box(at.x - size.width / 2, at.y, size.width, size.height);
-    avatar->setVisible(MapMgr::getInstance()->checkViewInScreen(box, 0));
-}
+void CityKingQueen::viewInScreen() { city_walker::showIfOnScreen(avatar.get()); }
 
 void CityKingQueen::loop() {
     viewInScreen();
@@ -192,9 +168,7 @@ void CityKingQueen::loop() {
     if (currentAction == kSleepAction) return;
     mover.updateLogic();
     const engine::Vec2 at = mover.getPoint();
-    const std::vector<FramesEffect*>& effects = otherEffects.effects();
-    for (size_t i = 0; i < effects.size(); ++i) effects[i]->setPosition(at + otherEffects.offsetAt(i));
-    if (avatar) avatar->setPosition(at);
+    city_walker::follow(avatar.get(), otherEffects, at);
     if (mover.moving) {
         if (avatar && avatar->getDirection() != mover.direction) setAction(Avatar::RUN, mover.direction);
         return;
@@ -216,21 +190,15 @@ void CityKingQueen::loop() {
 
 void CityKingQueen::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
                                    float opacity, bool) {
-    FramesEffect* effect = otherEffects.add(name, frames, offset, opacity);
-    if (!effect) return;
-    if (avatar && avatar->getParent()) avatar->getParent()->addChild(effect, kAvatarDepth + depth);
-    effect->setPosition(mover.getPoint() + offset);
+    city_walker::hangEffect(otherEffects, avatar.get(), name, frames, offset, kAvatarDepth + depth, opacity,
+                            mover.getPoint());
 }
 
 bool CityKingQueen::hasEffect(const std::string& name) const { return otherEffects.has(name); }
 
 void CityKingQueen::removeOtherEffect(const std::string& name) { otherEffects.remove(name); }
 
-engine::Node* CityKingQueen::getPicture() const {
-    if (!avatar) return nullptr;
-    if (engine::Sprite* sprite = avatar->getSprite()) return sprite;
-    return avatar.get();
-}
+engine::Node* CityKingQueen::getPicture() const { return city_walker::pictureOf(avatar.get()); }
 
 engine::Node* CityKingQueen::getShadow() const { return avatar ? avatar->getShadow() : nullptr; }
 

@@ -1,6 +1,6 @@
 #include "Game/MapObject/CityTroop.h"
+#include "Game/MapObject/CityWalkerFigure.h"
 
-#include "Engine/GUI/FramesEffect.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BaseInfo.h"
 #include "Game/City/CityMgr.h"
@@ -13,9 +13,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -36,12 +34,6 @@ bool bigFigure(const std::string& code) {
 
 bool inMiddleBand(int offset) { return offset >= kBandLow && offset <= kBandHigh; }
 
-int toInt(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
-}
-
 } // namespace
 
 CityTroop::CityTroop() : idleTicks(Utility::randomBetween(0, kWanderTicks)) {}
@@ -51,7 +43,8 @@ CityTroop::~CityTroop() = default;
 BattleMap* CityTroop::fineMap() { return BattleMap::current(); }
 
 int CityTroop::speedFor(double moveSpeed) {
-    return toInt(moveSpeed * kMoveSpeedFactor * MapMgr::MaxHalfWidth * MapMgr::scale * BaseInfo::SCALE_MAP);
+    return city_walker::clampToInt(moveSpeed * kMoveSpeedFactor * MapMgr::MaxHalfWidth * MapMgr::scale *
+                                   BaseInfo::SCALE_MAP);
 }
 
 int CityTroop::sideBand() {
@@ -87,16 +80,7 @@ void CityTroop::placeFigure(const char* name, const char* shadowName) {
     avatar->create(0, name, true, true);
     setAction(Avatar::IDLE, BaseMoving::kStartDirection);
     avatar->addShadow(shadowName);
-    BattleMap* map = fineMap();
-    if (map) {
-        if (engine::Sprite* shadow = avatar->getShadow())
-            if (!shadow->getParent()) map->addChild(shadow, shadow->getZOrder());
-        if (!avatar->getParent()) map->addChild(avatar.get(), kAvatarDepth);
-        const engine::Vec2 cell = randomCell();
-        const engine::Vec2 point = map->isoToPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
-        mover.x = point.x;
-        mover.y = point.y;
-    }
+    if (BattleMap* map = fineMap()) city_walker::placeOnFineMap(*avatar.get(), *map, randomCell(), mover, kAvatarDepth);
     avatar->setPosition(mover.getPoint());
 }
 
@@ -119,9 +103,7 @@ void CityTroop::moveToIso(int x, int y) {
         // A walk at no speed would never end (a leaving troop would never leave): it is there
         // at once, and stands from its next tick.
         engine::log("CityTroop %s: speed %d, put at %d,%d without walking", type.c_str(), speed, x, y);
-        mover.path.clear();
-        mover.setCurCel(map->isoToCell(x, y));
-        mover.segmentTicks = mover.tickCounter = 0;
+        city_walker::standOn(mover, map->isoToCell(x, y));
         setAction(Avatar::RUN, mover.direction);
         return;
     }
@@ -137,21 +119,13 @@ void CityTroop::setAction(int action, int facing) {
     if (avatar) avatar->setAction(action, facing, Avatar::kForever, 0);
 }
 
-void CityTroop::viewInScreen() {
-    if (!avatar) return;
-    const engine::Size size = avatar->getContentSize();
-    const engine::Vec2 at = avatar->getPosition();
-    const engine::Rect box(at.x - size.width / 2, at.y, size.width, size.height);
-    avatar->setVisible(MapMgr::getInstance()->checkViewInScreen(box, 0));
-}
+void CityTroop::viewInScreen() { city_walker::showIfOnScreen(avatar.get()); }
 
 void CityTroop::stepFigure() {
     if (isAnimating && avatar) avatar->loop();
     mover.updateLogic();
     const engine::Vec2 at = mover.getPoint();
-    if (avatar) avatar->setPosition(at);
-    const std::vector<FramesEffect*>& effects = otherEffects.effects();
-    for (size_t i = 0; i < effects.size(); ++i) effects[i]->setPosition(at + otherEffects.offsetAt(i));
+    city_walker::follow(avatar.get(), otherEffects, at);
     if (currentAction == Avatar::RUN && mover.moving && avatar && avatar->getDirection() != mover.direction)
         setAction(Avatar::RUN, mover.direction);
 }
@@ -178,21 +152,15 @@ void CityTroop::loop() {
 
 void CityTroop::addOtherEffect(const std::string& name, int frames, const engine::Vec2& offset, int depth,
                                float opacity, bool) {
-    FramesEffect* effect = otherEffects.add(name, frames, offset, opacity);
-    if (!effect) return;
-    if (avatar && avatar->getParent()) avatar->getParent()->addChild(effect, kAvatarDepth + depth);
-    effect->setPosition(mover.getPoint() + offset);
+    city_walker::hangEffect(otherEffects, avatar.get(), name, frames, offset, kAvatarDepth + depth, opacity,
+                            mover.getPoint());
 }
 
 bool CityTroop::hasEffect(const std::string& name) const { return otherEffects.has(name); }
 
 void CityTroop::removeOtherEffect(const std::string& name) { otherEffects.remove(name); }
 
-engine::Node* CityTroop::getPicture() const {
-    if (!avatar) return nullptr;
-    if (engine::Sprite* sprite = avatar->getSprite()) return sprite;
-    return avatar.get();
-}
+engine::Node* CityTroop::getPicture() const { return city_walker::pictureOf(avatar.get()); }
 
 engine::Node* CityTroop::getShadow() const { return avatar ? avatar->getShadow() : nullptr; }
 

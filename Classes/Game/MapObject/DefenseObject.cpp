@@ -130,6 +130,12 @@ void DefenseObject::showIdle() {
     restartIdleCountdown();
 }
 
+bool DefenseObject::drawsOwnShadow(const std::string& code) {
+    for (const ShadowTable& t : kShadowTables)
+        if (code == t.code) return true;
+    return false;
+}
+
 bool DefenseObject::shadowOffsetOf(const std::string& code, int lvl, int& x, int& y) {
     for (const ShadowTable& t : kShadowTables) {
         if (code != t.code) continue;
@@ -231,20 +237,7 @@ void DefenseObject::changeMode(engine::Ref*, unsigned) {
     if (other != type) setMode(other, false);
 }
 
-void DefenseObject::setMode(const std::string& newType, bool withBackground) {
-    // The map may hold the last reference while the object is rebuilt.
-    engine::RefPtr<MapObject> keep(this);
-    type = newType;
-    removeOtherEffect("");
-    destroy();
-    loadConfigData();
-    loadAvatar();
-    addToCity();
-    if (withBackground) loadBg(5);
-    GameDataMgr::getInstance()->updateBuffEffectBuilding(this);
-    if (CityMap* map = MapMgr::getInstance()->getCityMap())
-        if (map->getSelectedBuilding() == this) setSelected(true);
-}
+void DefenseObject::setMode(const std::string& newType, bool withBackground) { rebuildAs(newType, withBackground); }
 
 int DefenseObject::nextDirection(int dir) {
     const int turned = dir + 1;

@@ -41,6 +41,8 @@ public:
     // The shadow picture's offset (x, y) in points for that type and level; false when the kind
     // draws the plain shadow of every building.
     static bool shadowOffsetOf(const std::string& code, int level, int& x, int& y);
+    // The kind draws its own shadow picture, offset by its table.
+    static bool drawsOwnShadow(const std::string& code);
 
     static constexpr int kIdleTicks = 600;
     static constexpr int kIdleSpread = 120; // the countdown restarts within +-this

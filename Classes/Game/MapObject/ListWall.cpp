@@ -227,10 +227,7 @@ void ListWall::upgrade() {
 }
 
 void ListWall::doUpgrade() {
-    if (BuildingInfoGUI* screen = BuildingInfoGUI::getCurInstance()) screen->closeDialog();
-    int builderId = 0;
-    if (builderIndex >= 0 && needBuilder)
-        if (const BuilderHutObject* hut = data()->getBuilderHut(builderIndex)) builderId = hut->id;
+    const int builderId = Wall::startJob(*this);
     getCostToUpgradeAll();
     state = kStateUpgrading;
     ServerCommunication::getInstance()->sendUpgradeWall(this, builderId, payWithElixir);
@@ -238,19 +235,7 @@ void ListWall::doUpgrade() {
     GALogSender::getInstance()->sendDesignEvent("RESOURCE", payWithElixir ? "RESOURCE_ELIXIR" : "RESOURCE_GOLD",
                                                 "EVENT_RESOURCE_USE", "ACTION_UPGRADE_BUILDING",
                                                 static_cast<float>(paid), "AREA_TH_LEVEL_", 0, 0, 0);
-    if (payWithElixir)
-        data()->addMoney("elixir", -costElixir);
-    else
-        data()->addMoney("gold", -costGold);
-    data()->addMoney("darkElixir", -costDarkElixir);
-    reduceItemCount = 0;
-    timeBuffStart = 0;
-    timeReduction = 0;
-    setSelected(true);
-    finishUpgrade(true);
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (CityGUITopCenter* hud = city->getCityGUITopCenter()) hud->updateBuilder();
-    if (CSound* sound = CSound::getInstance()) sound->playEffect("building_contruct", false);
+    Wall::payAndFinish(*this);
 }
 
 void ListWall::finishUpgrade(bool) {

@@ -171,10 +171,22 @@ const char* modeLine(const std::string& type) {
     return nullptr;
 }
 
+template <class T> void drop(T*& node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParentAndCleanup(true);
+    node->release();
+    node = nullptr;
+}
+
+CityMap* cityMap() { return MapMgr::getInstance()->getCityMap(); }
+float mapScale() { return static_cast<float>(MapMgr::scale); }
+} // namespace
+
 // A picture from the frame cache or a file; when the pack lacks it, an empty sprite of `size`
 // stands in (logged), so that the object is still there to see and to tap. Named after the
 // picture either way. One reference for the caller.
-engine::Sprite* picture(const std::string& name, const engine::Size& size) {
+engine::Sprite* MapObject::pictureOrBlank(const std::string& name, const engine::Size& size) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
     if (!sprite) sprite = engine::Sprite::create(name);
     if (!sprite) {
@@ -187,18 +199,6 @@ engine::Sprite* picture(const std::string& name, const engine::Size& size) {
     sprite->retain();
     return sprite;
 }
-
-template <class T> void drop(T*& node) {
-    if (!node) return;
-    node->stopAllActions();
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
-
-CityMap* cityMap() { return MapMgr::getInstance()->getCityMap(); }
-float mapScale() { return static_cast<float>(MapMgr::scale); }
-} // namespace
 
 std::string MapObject::groundPictureName(int height, int gameState, int theme) {
     char name[48];
@@ -250,12 +250,16 @@ void MapObject::loadAvatar() {
     avatar->setAction(Avatar::IDLE, Avatar::kNoDirection, Avatar::kForever, 0);
 
     drop(ground);
+    placeGround(groundPictureName(height, GameDataMgr::gameState, GameDataMgr::currentTheme));
+}
+
+void MapObject::placeGround(const std::string& name) {
     CityMap* map = cityMap();
     const float cellW = map ? static_cast<float>(map->getHalfWidth()) : 1.f;
     const float cellH = map ? static_cast<float>(map->getHalfHeight()) : 1.f;
     // The footprint's diamond, at the tile's drawn (half) size.
     const engine::Size footprint((width + height) * cellW / 2, (width + height) * cellH / 2);
-    ground = picture(groundPictureName(height, GameDataMgr::gameState, GameDataMgr::currentTheme), footprint);
+    ground = pictureOrBlank(name, footprint);
     if (ground) {
         ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         const engine::Size& size = ground->getContentSize();
@@ -284,12 +288,12 @@ void MapObject::addToCity() {
     if (!moveArrows) {
         char name[40];
         std::snprintf(name, sizeof name, "BG/arrowmove%d.png", height);
-        moveArrows = picture(name, bgSize);
+        moveArrows = pictureOrBlank(name, bgSize);
     }
     if (moveArrows) moveArrows->setVisible(false);
     const bool busy = state == kStateBuilding || state == kStateUpgrading;
     if (!upgradingSign && !withoutSign(type))
-        upgradingSign = picture("upgrading.png", engine::Size(bgSize.width / 4, bgSize.height / 4));
+        upgradingSign = pictureOrBlank("upgrading.png", engine::Size(bgSize.width / 4, bgSize.height / 4));
     if (upgradingSign) {
         if (!upgradingSign->getParent()) addChild(upgradingSign, avatarDepth + 1);
         upgradingSign->setPosition(engine::Vec2(0, bgSize.height / 2));
@@ -325,9 +329,24 @@ void MapObject::addToCity() {
 
 void MapObject::addShadow() {
     if (shadow) return;
-    shadow = picture(shadowPictureName(type, width), bgSize);
+    shadow = pictureOrBlank(shadowPictureName(type, width), bgSize);
     // Over the tile, under the figure.
     if (shadow) addChild(shadow, 1);
+}
+
+void MapObject::rebuildAs(const std::string& newType, bool withBackground) {
+    // The map may hold the last reference while the object is rebuilt.
+    engine::RefPtr<MapObject> keep(this);
+    type = newType;
+    removeOtherEffect("");
+    destroy();
+    loadConfigData();
+    loadAvatar();
+    addToCity();
+    if (withBackground) loadBg(5);
+    GameDataMgr::getInstance()->updateBuffEffectBuilding(this);
+    if (CityMap* map = MapMgr::getInstance()->getCityMap())
+        if (map->getSelectedBuilding() == this) setSelected(true);
 }
 
 void MapObject::destroy() {
@@ -445,7 +464,7 @@ void MapObject::loadBg(int theme) {
                                                 : groundPictureName(height, kOwnCityState, GameDataMgr::currentTheme);
     const bool shown = ground ? ground->isVisible() : true;
     drop(ground);
-    ground = picture(name, engine::Size(bgSize.width / 2, bgSize.height / 2));
+    ground = pictureOrBlank(name, engine::Size(bgSize.width / 2, bgSize.height / 2));
     if (!ground) return;
     ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     ground->setVisible(shown);
@@ -496,7 +515,7 @@ void MapObject::setMoveState(int m) {
     if (m != 1 && m != 2) return;
     char name[32];
     std::snprintf(name, sizeof name, m == 1 ? "BG/RED_%d.png" : "BG/GREEN_%d.png", height);
-    engine::Sprite* footprint = picture(name, ground->getContentSize());
+    engine::Sprite* footprint = pictureOrBlank(name, ground->getContentSize());
     if (!footprint) return;
     if (m == 2) footprint->setVisible(isEnabled);
     const engine::Size& size = ground->getContentSize();
@@ -653,7 +672,7 @@ void MapObject::effectFinishBuilding() {
 void MapObject::lightPole() {
     CityMap* map = cityMap();
     if (!map) return;
-    engine::Sprite* pole = picture("lightpole.png", engine::Size(bgSize.width / 4, kLightPoleRise));
+    engine::Sprite* pole = pictureOrBlank("lightpole.png", engine::Size(bgSize.width / 4, kLightPoleRise));
     if (!pole) return;
     pole->setPosition(getPosition() + engine::Vec2(0, kLightPoleRise));
     map->addChild(pole, kTopDepth);

@@ -311,6 +311,20 @@ public:
     engine::RefPtr<engine::Node> progressBar; // the InfoBar, present while a job runs
 
 protected:
+    // The object becomes that type where it stands (a mode change): its pictures and effects are
+    // made again, its buffs looked up again, and it stays selected when it was.
+    void rebuildAs(const std::string& newType, bool withBackground);
+    // A picture from the frame cache or a file; an empty sprite of `size` (logged) when the pack
+    // lacks it, so the object is still there to see and to tap. One reference for the caller.
+    static engine::Sprite* pictureOrBlank(const std::string& name, const engine::Size& size);
+    // What the jobs of every kind share: the top bar counts the free builders again; a resource
+    // analytics event (none for no amount); what the player lacks of a price (0 when it is held).
+    static void refreshBuilderCount();
+    static void designEvent(const char* resource, const char* event, const char* action, int amount);
+    static int shortfall(int price, long long held);
+    // The ground tile of that picture under the footprint; the object's size follows the tile.
+    void placeGround(const std::string& name);
+
     engine::RefPtr<engine::Node> displayNode;
     AttachedEffects otherEffects;
 

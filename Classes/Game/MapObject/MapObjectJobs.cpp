@@ -46,16 +46,6 @@ void closeInfoScreen() {
     if (BuildingInfoGUI* screen = BuildingInfoGUI::getInstance()) screen->closeDialog();
 }
 
-void refreshBuilderCount() {
-    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateBuilder();
-}
-
-void designEvent(const char* resource, const char* event, const char* action, int amount) {
-    if (amount == 0) return;
-    GALogSender::getInstance()->sendDesignEvent("RESOURCE", resource, event, action, static_cast<float>(amount),
-                                                "AREA_TH_LEVEL_", 0, 0, 0);
-}
-
 void playSound(const char* name) { CSound::getInstance()->playEffect(name, false); }
 
 bool isWall(const MapObject* o) { return dynamic_cast<const Wall*>(o) || dynamic_cast<const ListWall*>(o); }
@@ -78,9 +68,21 @@ Price priceOf(const MapObject& o) {
     }
     return p;
 }
-
-int shortfall(int price, long long held) { return static_cast<int>(std::max<long long>(0, price - held)); }
 } // namespace
+
+// ---- shared by the jobs ----
+
+void MapObject::refreshBuilderCount() {
+    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateBuilder();
+}
+
+void MapObject::designEvent(const char* resource, const char* event, const char* action, int amount) {
+    if (amount == 0) return;
+    GALogSender::getInstance()->sendDesignEvent("RESOURCE", resource, event, action, static_cast<float>(amount),
+                                                GALogSender::kAreaTownHallLevel, 0, 0, 0);
+}
+
+int MapObject::shortfall(int price, long long held) { return static_cast<int>(std::max<long long>(0, price - held)); }
 
 // ---- configuration ----
 

@@ -42,21 +42,9 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 ServerCommunication* server() { return ServerCommunication::getInstance(); }
 long long now() { return Utility::getCurTime(); }
 
-void refreshBuilderCount() {
-    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateBuilder();
-}
-
-void designEvent(const char* resource, const char* event, const char* action, int amount) {
-    if (amount == 0) return;
-    GALogSender::getInstance()->sendDesignEvent("RESOURCE", resource, event, action, static_cast<float>(amount),
-                                                GALogSender::kAreaTownHallLevel, 0, 0, 0);
-}
-
 void notice(const std::string& text) {
     if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(text, engine::Color3B(255, 255, 255));
 }
-
-int shortfall(int price, long long held) { return static_cast<int>(std::max<long long>(0, price - held)); }
 
 // The themed name "<kind>_<theme>_<picture>" of an obstacle in a city with a theme.
 std::string themedName(const std::string& type) {
@@ -66,20 +54,6 @@ std::string themedName(const std::string& type) {
     return name;
 }
 
-// A picture, or an empty one of that name and size when the pack lacks it. One reference.
-engine::Sprite* picture(const std::string& name, const engine::Size& size) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-    if (!sprite) sprite = engine::Sprite::create(name);
-    if (!sprite) {
-        engine::log("ObstacleObject: no picture %s, an empty one stands in", name.c_str());
-        sprite = engine::Sprite::create();
-        if (!sprite) return nullptr;
-        sprite->setContentSize(size);
-    }
-    sprite->setName(name);
-    sprite->retain();
-    return sprite;
-}
 } // namespace
 
 // ---- configuration and pictures ----
@@ -110,20 +84,7 @@ void ObstacleObject::loadAvatar() {
     }
     char name[48];
     std::snprintf(name, sizeof name, "GRASS_%d_%d_OBS.png", GameDataMgr::currentTheme, width);
-    CityMap* map = MapMgr::getInstance()->getCityMap();
-    const float cellW = map ? static_cast<float>(map->getHalfWidth()) : 1.f;
-    const float cellH = map ? static_cast<float>(map->getHalfHeight()) : 1.f;
-    ground = picture(name, engine::Size((width + height) * cellW / 2, (width + height) * cellH / 2));
-    if (ground) {
-        ground->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
-        const engine::Size& size = ground->getContentSize();
-        bgSize = engine::Size(size.width * 2, size.height * 2);
-    }
-    if (!anchorNode) {
-        anchorNode = engine::Node::create();
-        anchorNode->retain();
-    }
-    getDisplayNode()->setContentSize(bgSize);
+    placeGround(name);
 }
 
 void ObstacleObject::addToCity() {

@@ -166,19 +166,7 @@ void TrapObject::changeMode(engine::Ref*, unsigned) {
     if (other != type) setMode(other, false);
 }
 
-void TrapObject::setMode(const std::string& newType, bool withBackground) {
-    engine::RefPtr<MapObject> keep(this);
-    type = newType;
-    removeOtherEffect("");
-    destroy();
-    loadConfigData();
-    loadAvatar();
-    addToCity();
-    if (withBackground) loadBg(5);
-    data()->updateBuffEffectBuilding(this);
-    if (CityMap* map = MapMgr::getInstance()->getCityMap())
-        if (map->getSelectedBuilding() == this) setSelected(true);
-}
+void TrapObject::setMode(const std::string& newType, bool withBackground) { rebuildAs(newType, withBackground); }
 
 // ---- sale ----
 

@@ -212,11 +212,32 @@ void Wall::cancel(engine::Ref* sender, unsigned event) {
 
 // ---- the job ----
 
-void Wall::doUpgrade() {
+int Wall::startJob(MapObject& job) {
     if (BuildingInfoGUI* screen = BuildingInfoGUI::getCurInstance()) screen->closeDialog();
     int builderId = 0;
-    if (builderIndex >= 0 && needBuilder)
-        if (const BuilderHutObject* hut = data()->getBuilderHut(builderIndex)) builderId = hut->id;
+    if (job.builderIndex >= 0 && job.needBuilder)
+        if (const BuilderHutObject* hut = data()->getBuilderHut(job.builderIndex)) builderId = hut->id;
+    return builderId;
+}
+
+void Wall::payAndFinish(MapObject& job) {
+    if (job.payWithElixir)
+        data()->addMoney("elixir", -job.costElixir);
+    else
+        data()->addMoney("gold", -job.costGold);
+    data()->addMoney("darkElixir", -job.costDarkElixir);
+    job.reduceItemCount = 0;
+    job.timeBuffStart = 0;
+    job.timeReduction = 0;
+    job.setSelected(true);
+    job.finishUpgrade(true);
+    if (CityMgr* city = CityMgr::getCurInstance())
+        if (CityGUITopCenter* hud = city->getCityGUITopCenter()) hud->updateBuilder();
+    if (CSound* sound = CSound::getInstance()) sound->playEffect("building_contruct", false);
+}
+
+void Wall::doUpgrade() {
+    const int builderId = Wall::startJob(*this);
     ServerCommunication* server = ServerCommunication::getInstance();
     if (state == kStateNotPlaced) {
         // The shop gave the new wall the highest id plus one: that is the highest now.
@@ -237,19 +258,7 @@ void Wall::doUpgrade() {
         state = kStateUpgrading;
         server->sendUpgradeWall(this, builderId, payWithElixir);
     }
-    if (payWithElixir)
-        data()->addMoney("elixir", -costElixir);
-    else
-        data()->addMoney("gold", -costGold);
-    data()->addMoney("darkElixir", -costDarkElixir);
-    reduceItemCount = 0;
-    timeBuffStart = 0;
-    timeReduction = 0;
-    setSelected(true);
-    finishUpgrade(true);
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (CityGUITopCenter* hud = city->getCityGUITopCenter()) hud->updateBuilder();
-    if (CSound* sound = CSound::getInstance()) sound->playEffect("building_contruct", false);
+    Wall::payAndFinish(*this);
 }
 
 void Wall::finishUpgrade(bool sendRequest) {

@@ -51,6 +51,12 @@ public:
     // Gold (or elixir) and dark elixir go at once: a placed wall sends its upgrade (2008), a new
     // one from the shop its placement (2001); then the job is finished.
     void doUpgrade() override;
+    // What a wall's job and a row's job share. The bar closes; the builder's id for the server,
+    // 0 when the job takes none or no hut was free.
+    static int startJob(MapObject& job);
+    // The price goes at once (gold, or elixir when its button was pressed, and dark elixir), the
+    // time items are cleared and the job finishes: walls take no time.
+    static void payAndFinish(MapObject& job);
     void addInfo() override;
     void addInfoUpgrade() override;
     void setVisible(bool visible) override;

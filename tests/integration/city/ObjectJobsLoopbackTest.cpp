@@ -49,10 +49,7 @@ class ObjectJobsLoopback : public testing_support::SessionLoopback {
 protected:
     void SetUp() override {
         SessionLoopback::SetUp();
-        engine::Director* director = engine::Director::getInstance();
-        if (!director->getRunningScene()) director->runWithScene(engine::Scene::create());
-        GameDataMgr::getInstance();
-        GameDataMgr::gameState = 0;
+        stageOwnCity();
     }
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
     static long long money(const char* key) { return data()->getMoney(key); }
@@ -61,12 +58,7 @@ protected:
 
     // The player and the city from the server, as the log-in asks for them.
     ServerCommunication* loadCity(LoopbackServer& server) {
-        ServerCommunication* s = connectTo(server);
-        EXPECT_TRUE(pumpUntil([s] { return s->isConnected(); }));
-        s->getUserInfo();
-        s->getBuildingInfo();
-        EXPECT_TRUE(pumpUntil([] { return barrack() && hut() && money("coin") == 500; }));
-        return s;
+        return loadCityFrom(server, [] { return barrack() && hut() && money("coin") == 500; });
     }
 };
 

@@ -44,10 +44,7 @@ class PeripheryLoopback : public testing_support::SessionLoopback {
 protected:
     void SetUp() override {
         SessionLoopback::SetUp();
-        engine::Director* director = engine::Director::getInstance();
-        if (!director->getRunningScene()) director->runWithScene(engine::Scene::create());
-        GameDataMgr::getInstance();
-        GameDataMgr::gameState = 0;
+        stageOwnCity();
         CityMgr::getInstance()->cleaningGraveStones = false;
     }
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
@@ -76,12 +73,7 @@ protected:
     }
 
     ServerCommunication* loadCity(LoopbackServer& server) {
-        ServerCommunication* s = connectTo(server);
-        EXPECT_TRUE(pumpUntil([s] { return s->isConnected(); }));
-        s->getUserInfo();
-        s->getBuildingInfo();
-        EXPECT_TRUE(pumpUntil([] { return decoration() && stones() == 2 && data()->getMoney("coin") == 500; }));
-        return s;
+        return loadCityFrom(server, [] { return decoration() && stones() == 2 && data()->getMoney("coin") == 500; });
     }
 };
 

@@ -18,6 +18,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "support/AppFixture.h"
+#include "support/SentPackets.h"
 #include "support/WireBytes.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
@@ -31,10 +32,7 @@ namespace {
 
 using wire_bytes::Body;
 
-struct Sent {
-    int command = 0;
-    std::vector<char> body;
-};
+using Sent = testing_support::SentPacket;
 
 struct Deployed {
     int tick;
@@ -86,12 +84,7 @@ class BattleMgrTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            Sent s;
-            s.command = p.getCommandId();
-            s.body.assign(p.getData(), p.getData() + p.getSize());
-            sent.push_back(s);
-        };
+        testing_support::recordPackets(sent);
         ServerCommunication::getInstance();
         JsonMgr::getInstance()->init();
         MapMgr::getInstance()->getMapConfig();
@@ -108,16 +101,8 @@ protected:
         BattleMgr::destroyInstance();
         AppFixture::TearDown();
     }
-    int count(int command) const {
-        int n = 0;
-        for (const Sent& s : sent) n += s.command == command;
-        return n;
-    }
-    const Sent* last(int command) const {
-        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
-            if (it->command == command) return &*it;
-        return nullptr;
-    }
+    int count(int command) const { return testing_support::countOf(sent, command); }
+    const Sent* last(int command) const { return testing_support::lastOf(sent, command); }
     // The n-th int of a body (trophies are the sixth of the end report).
     static int intAt(const std::vector<char>& body, size_t n) {
         if (body.size() < 4 * (n + 1)) return INT_MIN;

@@ -5,6 +5,7 @@
 #include "support/CityData.h"
 #include "support/CityMapStage.h"
 #include "support/DialogStage.h"
+#include "support/SentPackets.h"
 
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
@@ -57,8 +58,7 @@ protected:
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
         Utility::setCurTime(kNow);
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         testing_support::useConfig(
             {{"BuilderHut.json", R"({"BDH_1": {"1": {"coin": 11, "hitpoints": 250, "width": 2, "height": 2},
                 "2": {"coin": 22, "hitpoints": 260, "width": 2, "height": 2}, "3": {"coin": 33},
@@ -99,11 +99,7 @@ protected:
         hut->release();
         return hut;
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
 
     ProbeCity* city = nullptr;
     testing_support::AnalyticsRecorder* analytics = nullptr;

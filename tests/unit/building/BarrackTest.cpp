@@ -4,6 +4,7 @@
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
+#include "support/SentPackets.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/Utility.h"
@@ -43,8 +44,7 @@ class Barracks : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         Utility::setCurTime(kNow);
         testing_support::useConfig(
             {{"TroopBase.json", kTroopBase}, {"Troop.json", kTroops}, {"TroopReduce.json", kReduce}});
@@ -69,11 +69,7 @@ public:
         b->loadConfigData();
         return b;
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     // The barracks' tick at that many seconds after kNow.
     void tickAt(long long seconds, BarrackObject* b = nullptr) {
         Utility::setCurTime(kNow + seconds);

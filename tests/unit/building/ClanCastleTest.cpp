@@ -25,7 +25,9 @@
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "support/SentPackets.h"
 #include "support/WireBytes.h"
+#include "support/NoticeTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +44,7 @@ constexpr const char* kCastle = R"({"CLC_1": {
     "2": {"gold": 100000, "hitpoints": 1400, "troopCapacity": 15, "buildTime": 600, "width": 3, "height": 3}}})";
 constexpr const char* kTroopBase = R"({"ARM_1": {"housingSpace": 1}, "ARM_2": {"housingSpace": 2}})";
 
-struct Sent {
-    int command = 0;
-    std::vector<char> body;
-};
+using Sent = testing_support::SentPacket;
 
 class ClanCastle : public dialog_testing::DialogStage {
 protected:
@@ -53,10 +52,7 @@ protected:
         DialogStage::SetUp();
         analytics = testing_support::AnalyticsRecorder::install();
         testing_support::stageCityMapOn(screen, 1760, 880, 880, 20, 10);
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back({p.getCommandId(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
-        };
+        testing_support::recordPackets(sent);
         Utility::setCurTime(kNow);
         GameDataMgr::getInstance(); // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;
@@ -82,29 +78,10 @@ public:
         data()->myInfo.clan.name = "Ravens";
     }
     static ClanCastleObject* place(int state = 2, int level = 1) {
-        auto* c = testing_support::addObject<ClanCastleObject>(60, "CLC_1", state, level);
-        c->posX = 20;
-        c->posY = 20;
-        c->canShowInfo = false;
-        c->loadConfigData();
-        c->loadAvatar();
-        c->addToCity();
-        return c;
+        return testing_support::placeObject<ClanCastleObject>(60, "CLC_1", 20, 20, state, level);
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (const Sent& s : sent) n += s.command == command;
-        return n;
-    }
-    static std::vector<std::string> noticeTexts() {
-        std::vector<std::string> texts;
-        TextNotify* notify = TextNotify::getCurInstance();
-        if (!notify) return texts;
-        for (engine::Node* notice : notify->getActiveNotices())
-            for (engine::Node* child : notice->getChildren())
-                if (auto* label = dynamic_cast<LabelBM*>(child)) texts.push_back(label->getString());
-        return texts;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
+    static std::vector<std::string> noticeTexts() { return testing_support::noticeTexts(); }
     static bool requestDialogOpen() {
         ClanRequestTroop* dialog = ClanRequestTroop::getCurInstance();
         return dialog && dialog->isOpen();

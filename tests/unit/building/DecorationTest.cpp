@@ -5,6 +5,7 @@
 #include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
+#include "support/SentPackets.h"
 
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Network/packet/CPacket.h"
@@ -51,8 +52,7 @@ class Decoration : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         Utility::setCurTime(kNow);
         testing_support::useConfig(
             {{"Decoration.json", kDecorations}, {"EnchasingGemDeco.json", kSlots}, {"Gem.json", kGems}});
@@ -83,11 +83,7 @@ public:
         d->addToCity();
         return d;
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     static void discount(int percent) {
         EventConfig::decoDiscountStart = kNow - 1;
         EventConfig::decoDiscountEnd = kNow + 1;

@@ -6,6 +6,8 @@
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ReplyFixtures.h"
+#include "support/ScriptedDraws.h"
+#include "support/SentPackets.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -51,34 +53,16 @@ constexpr const char* kTrap = R"({
     "TRA_7": {"1": {"gold": 200, "width": 2, "height": 2}}})";
 constexpr const char* kCaps = R"({"DEF_1": 2, "DEF_6": 1, "DEF_7": 1, "TRA_1": 2, "TRA_6": 1, "TRA_7": 1})";
 
-// Draws handed out in order (the low end once they run out); every range asked is kept.
-class ScriptedDraws : public RandomDrawSource {
-public:
-    int draw(int a, int b) override {
-        asked.emplace_back(a, b);
-        if (values.empty()) return a;
-        const int v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<int> values;
-    std::vector<std::pair<int, int>> asked;
-};
+using testing_support::ScriptedDraws;
 
-struct Sent {
-    int command = 0;
-    std::vector<char> body;
-};
+using Sent = testing_support::SentPacket;
 
 class DefencesTraps : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
         testing_support::stageCityMapOn(screen, 1760, 880, 880, 20, 10);
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back({p.getCommandId(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
-        };
+        testing_support::recordPackets(sent);
         Utility::setCurTime(kNow);
         GameDataMgr::getInstance(); // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;
@@ -97,25 +81,10 @@ protected:
 public:
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
     template <class T> static T* place(int id, const std::string& code, int state = 2, int level = 1) {
-        T* o = testing_support::addObject<T>(id, code, state, level);
-        o->posX = 4 + 4 * (id % 8);
-        o->posY = 10;
-        o->canShowInfo = false;
-        o->loadConfigData();
-        o->loadAvatar();
-        o->addToCity();
-        return o;
+        return testing_support::placeObject<T>(id, code, 4 + 4 * (id % 8), 10, state, level);
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (const Sent& s : sent) n += s.command == command;
-        return n;
-    }
-    const Sent* last(int command) const {
-        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
-            if (it->command == command) return &*it;
-        return nullptr;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
+    const Sent* last(int command) const { return testing_support::lastOf(sent, command); }
     void force(std::initializer_list<int> values) {
         draws.values = values;
         draws.asked.clear();

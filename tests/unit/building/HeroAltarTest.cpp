@@ -3,10 +3,13 @@
 // configuration with no regeneration, the uranium tests of the upgrade and its cancel, a new
 // altar's first hero; the city controller's heroes; the city hero's ring cells and idle walks.
 #include "support/CityData.h"
+#include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PictureBytes.h"
 #include "support/ReplyFixtures.h"
+#include "support/ScriptedDraws.h"
+#include "support/SentPackets.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -81,13 +84,7 @@ class HeroAltar : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        // The sample map's geometry: 44 cells of 32 x 24 half cells from (1408, 0).
-        MapMgr::width = 2816;
-        MapMgr::height = 2112;
-        MapMgr::MaxOffsetX = 1408;
-        MapMgr::MaxOffsetY = 0;
-        MapMgr::MaxHalfWidth = 32;
-        MapMgr::MaxHalfHeight = 24;
+        testing_support::useSampleMapGeometry();
         MapMgr::scale = 1;
         MapMgr::getInstance()->initMap();
         altars = altarConfig();
@@ -95,10 +92,7 @@ protected:
                                     {"KingQueen.json", kKingQueen},
                                     {"KingQueenBuilding.json", altars.c_str()},
                                     {"BuildCap.json", kBuildCap}});
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back({p.getCommandId(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
-        };
+        testing_support::recordPackets(sent);
         Utility::setCurTime(kNow);
         data(); // made first: a new player state starts outside the own city
         GameDataMgr::gameState = 0;
@@ -139,8 +133,8 @@ public:
     }
     std::vector<std::vector<char>> bodiesOf(int command) const {
         std::vector<std::vector<char>> out;
-        for (const auto& s : sent)
-            if (s.first == command) out.push_back(s.second);
+        for (const testing_support::SentPacket& s : sent)
+            if (s.command == command) out.push_back(s.body);
         return out;
     }
     int sentCount(int command) const { return static_cast<int>(bodiesOf(command).size()); }
@@ -153,7 +147,7 @@ public:
     static int price(long long seconds) { return Utility::getCostToBuyTime(static_cast<int>(seconds)).amount; }
 
     std::string altars;
-    std::vector<std::pair<int, std::vector<char>>> sent;
+    std::vector<testing_support::SentPacket> sent;
 };
 
 // ---- regeneration and healing --------------------------------------------------------------
@@ -755,19 +749,7 @@ TEST_F(HeroAltar, TheClansChosenGodArrivesByItsReply) {
 
 // ---- the city hero -------------------------------------------------------------------------
 
-// Draws handed out in order (the low end once they run out).
-class ScriptedDraws : public RandomDrawSource {
-public:
-    int draw(int a, int b) override {
-        asked.emplace_back(a, b);
-        if (values.empty()) return a;
-        const int v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<int> values;
-    std::vector<std::pair<int, int>> asked;
-};
+using testing_support::ScriptedDraws;
 
 bool onRing(int offset) { return offset == -1 || offset == 0 || offset == 8 || offset == 9; }
 

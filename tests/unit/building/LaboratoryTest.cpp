@@ -5,6 +5,7 @@
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
+#include "support/SentPackets.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
@@ -92,11 +93,7 @@ protected:
 
 public:
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     // The body of the last request of that command ("" when none went).
     std::string lastPacket(int command) const {
         for (size_t i = sent.size(); i-- > 0;)

@@ -3,6 +3,7 @@
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SentPackets.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -35,8 +36,7 @@ class MapObjectJobs : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         Utility::setCurTime(kNow);
         testing_support::giveCapacities(100000, 100000, 10000);
         hold(50000, 50000, 500, 1000);
@@ -59,11 +59,7 @@ protected:
         data()->setMoney({{"gold", gold}, {"elixir", elixir}, {"darkElixir", darkElixir}, {"coin", coin}});
     }
     static long long money(const char* key) { return data()->getMoney(key); }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     // A running upgrade of `left` seconds still to go.
     void upgradingWith(long long left) {
         object->state = MapObject::kStateUpgrading;

@@ -7,6 +7,7 @@
 #include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
+#include "support/SentPackets.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -46,8 +47,7 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         analytics = testing_support::AnalyticsRecorder::install();
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         Utility::setCurTime(kNow);
         testing_support::useConfig({{"Obstacle.json", kObstacles}, {"Rose.json", kRoses}});
         testing_support::giveCapacities(10000, 1000, 1000);
@@ -87,11 +87,7 @@ public:
         o->destroy();
         data()->removeBuilding(o);
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     void tickAt(ObstacleObject* o, long long seconds) {
         Utility::setCurTime(kNow + seconds);
         o->loop();

@@ -5,6 +5,8 @@
 #include "support/CityData.h"
 #include "support/CityMapStage.h"
 #include "support/DialogStage.h"
+#include "support/NoticeTexts.h"
+#include "support/SentPackets.h"
 
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
@@ -70,11 +72,7 @@ protected:
         Utility::setCurTime(p->startTime + seconds);
         p->loop();
     }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     // The texts of the floating numbers on the city map.
     std::vector<std::string> floatingTexts() const {
         std::vector<std::string> texts;
@@ -83,15 +81,7 @@ protected:
                 if (text->getLabel()) texts.push_back(text->getLabel()->getString());
         return texts;
     }
-    static std::vector<std::string> noticeTexts() {
-        std::vector<std::string> texts;
-        TextNotify* notify = TextNotify::getCurInstance();
-        if (!notify) return texts;
-        for (engine::Node* notice : notify->getActiveNotices())
-            for (engine::Node* child : notice->getChildren())
-                if (auto* label = dynamic_cast<LabelBM*>(child)) texts.push_back(label->getString());
-        return texts;
-    }
+    static std::vector<std::string> noticeTexts() { return testing_support::noticeTexts(); }
 
     CityMap* map = nullptr;
     ResourcesObject* mine = nullptr;

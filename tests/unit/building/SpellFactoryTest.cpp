@@ -4,6 +4,7 @@
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
+#include "support/SentPackets.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/Utility.h"
@@ -38,8 +39,7 @@ class SpellFactory : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         Utility::setCurTime(kNow);
         testing_support::useConfig({{"SpellBase.json", kSpellBase}, {"SpellLevel.json", kSpellLevel}});
         testing_support::giveCapacities(100000, 100000, 10000);
@@ -59,11 +59,7 @@ protected:
 
 public:
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
-    int sentCount(int command) const {
-        int n = 0;
-        for (int c : sent) n += c == command;
-        return n;
-    }
+    int sentCount(int command) const { return testing_support::countOf(sent, command); }
     void tickAt(long long seconds) {
         Utility::setCurTime(kNow + seconds);
         factory->loop();

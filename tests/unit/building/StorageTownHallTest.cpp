@@ -128,13 +128,7 @@ protected:
 
     // A town hall at `level` in `state`, on the map with its pictures.
     TownHallObject* townHall(int level, int state = MapObject::kStateNormal) {
-        auto* hall = testing_support::addObject<TownHallObject>(1, "TOW_1", state, level);
-        hall->posX = hall->posY = 20;
-        hall->canShowInfo = false;
-        hall->loadConfigData();
-        hall->loadAvatar();
-        hall->addToCity();
-        return hall;
+        return testing_support::placeObject<TownHallObject>(1, "TOW_1", 20, 20, state, level);
     }
     // The town hall's upgrade to `level` ends.
     TownHallObject* finishTownHallAt(int level) {

@@ -4,6 +4,8 @@
 // going home and leaving their hut taken until it is freed.
 #include "support/AppFixture.h"
 #include "support/CityData.h"
+#include "support/CityMapStage.h"
+#include "support/ScriptedDraws.h"
 
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/Utility.h"
@@ -36,19 +38,7 @@ namespace {
 
 constexpr long long kNow = 1700000000;
 
-// Draws handed out in order (the low end once they run out); every range asked is kept.
-class ScriptedDraws : public RandomDrawSource {
-public:
-    int draw(int a, int b) override {
-        asked.emplace_back(a, b);
-        if (values.empty()) return a;
-        const int v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<int> values;
-    std::vector<std::pair<int, int>> asked;
-};
+using testing_support::ScriptedDraws;
 
 using Ranges = std::vector<std::pair<int, int>>;
 
@@ -57,13 +47,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         installGameProviders();
-        // The sample map's geometry: 44 cells of 32 x 24 half cells from (1408, 0).
-        MapMgr::width = 2816;
-        MapMgr::height = 2112;
-        MapMgr::MaxOffsetX = 1408;
-        MapMgr::MaxOffsetY = 0;
-        MapMgr::MaxHalfWidth = 32;
-        MapMgr::MaxHalfHeight = 24;
+        testing_support::useSampleMapGeometry();
         MapMgr::scale = 1;
         MapMgr::getInstance()->initMap();
         JsonMgr::getInstance()->init();

@@ -16,6 +16,7 @@
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SentPackets.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ protected:
         AppFixture::SetUp();
         installGameHooks();
         AUTO_LOGIN = true;
-        sent.clear();
-        ServerCommunication::sendObserver = [this](const CPacket& p) { sent.push_back(p.getCommandId()); };
+        testing_support::recordCommands(sent);
         fr::GuiMgr::shared()->addScreen(PreloadScreen::create(), 1);
         fr::GuiMgr::shared()->viewScreenById(1, -1, false);
     }

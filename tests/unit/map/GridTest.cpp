@@ -8,6 +8,7 @@
 #include "Game/Map/PathFinding/AStarNode.h"
 #include "Game/Map/RangeMap.h"
 #include "support/AppFixture.h"
+#include "support/CityMapStage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,21 +16,11 @@
 
 namespace {
 
-// The sample map's geometry: a 44-cell diamond of 32 x 24 half cells from (1408, 0).
-void sampleGeometry() {
-    MapMgr::width = 2816;
-    MapMgr::height = 2112;
-    MapMgr::MaxOffsetX = 1408;
-    MapMgr::MaxOffsetY = 0;
-    MapMgr::MaxHalfWidth = 32;
-    MapMgr::MaxHalfHeight = 24;
-}
-
 class GridTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        sampleGeometry();
+        testing_support::useSampleMapGeometry();
         city.reset(BaseMap::create());
         city->setGrid(44, 2, MapMgr::MaxOffsetX, MapMgr::MaxOffsetY, MapMgr::MaxHalfWidth, MapMgr::MaxHalfHeight);
         city->loadMapData();

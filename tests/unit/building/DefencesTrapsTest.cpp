@@ -286,8 +286,12 @@ TEST_F(DefencesTraps, ChangingTheMode) {
     }
     auto* d = place<DefenseObject>(27, "DEF_6");
     EXPECT_EQ(d->hitPoints, 600);
+    data()->updateBuff("DAMA_DEF", 10.f); // the player's defence damage buff shows over every defence
+    ASSERT_TRUE(d->hasEffect("DAMA_DEF"));
     d->changeMode(nullptr, 0);
     EXPECT_EQ(d->hitPoints, 700) << "the other code's record";
+    EXPECT_TRUE(d->hasEffect("DAMA_DEF")) << "the rebuilt defence shows the buff again";
+    data()->updateBuff("DAMA_DEF", -10.f);
     data()->removeBuilding(d);
 
     const Case traps[] = {{"TRA_6", false, "TRA_7", true},

@@ -509,7 +509,9 @@ TEST_F(Walls, AWallUpgradesAtOnceInTheChosenResource) {
         ASSERT_EQ(wall->costElixir, 1000);
         ASSERT_EQ(wall->duration, 0);
         wall->payWithElixir = c.withElixir;
+        wall->costDarkElixir = 3; // a dark-elixir part is paid beside either resource
         wall->upgrade();
+        EXPECT_EQ(money("darkElixir"), 100 - 3);
         EXPECT_EQ(wall->level, 2);
         EXPECT_EQ(wall->state, MapObject::kStateNormal);
         EXPECT_EQ(wall->hitPoints, 500);

@@ -5,13 +5,33 @@
 # and press the back key. Skipped (77) only when no virtual X server can be started.
 # usage: check-window.sh <source dir> <build dir> <writable> <python>
 set -uo pipefail
-screen="-screen 0 1280x800x24"
 if [ -z "${BRAKMOOR_CHECK_DISPLAY:-}" ]; then
-  for tool in xvfb-run Xvfb xwd; do
+  for tool in Xvfb xwd; do
     command -v "$tool" >/dev/null || { echo "check-window: skipped, no $tool here"; exit 77; }
   done
-  xvfb-run -a -s "$screen" true >/dev/null 2>&1 || { echo "check-window: skipped, Xvfb does not start"; exit 77; }
-  exec env BRAKMOOR_CHECK_DISPLAY=1 xvfb-run -a -s "$screen" "$0" "$@"
+  # The server picks a display number none holds (-displayfd) rather than a number guessed from
+  # lock files: a guess can name another job's server, whose windows then cover ours.
+  xdir=$(mktemp -d) || exit 1
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$xdir/display" >"$xdir/xvfb.log" 2>&1 &
+  xpid=$!
+  for _ in $(seq 100); do
+    [ -s "$xdir/display" ] && break
+    kill -0 "$xpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  number=$(tr -dc 0-9 <"$xdir/display")
+  if [ -z "$number" ]; then
+    kill "$xpid" 2>/dev/null
+    echo "check-window: skipped, Xvfb does not start: $(tail -2 "$xdir/xvfb.log")"
+    rm -rf "$xdir"
+    exit 77
+  fi
+  env BRAKMOOR_CHECK_DISPLAY=1 DISPLAY=":$number" "$0" "$@"
+  rc=$?
+  kill "$xpid" 2>/dev/null
+  wait "$xpid" 2>/dev/null
+  rm -rf "$xdir"
+  exit $rc
 fi
 src=$1 build=$2 writable=$3 python=$4
 check=check-window
@@ -40,7 +60,12 @@ for attempt in 1 2 3 4 5 6 7 8; do
   shown=$("$python" "$here/pngcheck.py" window "$tmp/screen.xwd" "$tmp/now-$attempt.png" "$left" "$top") && break
   shown="! $shown"
 done
-[[ $shown != "! "* ]] || fail "${shown#! }"
+if [[ $shown == "! "* ]]; then
+  # Another window over ours is the likeliest cause: say which windows the server shows.
+  command -v xwininfo >/dev/null &&
+    shown="$shown; windows on $DISPLAY: $(xwininfo -root -children 2>&1 | grep -c '"') named, $(xwininfo -root -children 2>&1 | grep -c '"Brakmoor"') Brakmoor"
+  fail "${shown#! }"
+fi
 echo "$check: $shown"
 
 # A person's hand on the window, from outside the game through the X server: a drag of the

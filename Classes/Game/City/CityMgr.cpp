@@ -972,8 +972,6 @@ void CityMgr::onGetUpdateCoin(int balance) {
     engine::log("CHARGE_CARD_SUCCESS %d G", balance);
 }
 
-void CityMgr::onReceiveCrazyGift() { engine::log("crazy deal gift received"); }
-
 namespace {
 // The notice of a feature that opened: "thongbao" with the feature's text, the accept button
 // alone, the close label "CLOSE".

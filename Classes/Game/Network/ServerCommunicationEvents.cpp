@@ -30,3 +30,11 @@ void ServerCommunication::sendClanChat(const std::string& text) {
     packet->pack();
     waitToSend(packet);
 }
+
+void ServerCommunication::sendGetRoseEvent() { sendCustomMessage(event_cmd::ROSE_EVENT); }
+
+void ServerCommunication::sendGetVicStarInfo() { sendCustomMessage(event_cmd::VIC_STAR_INFO); }
+
+void ServerCommunication::sendGetCardEventInfo() { sendCustomMessage(event_cmd::CARD_EVENT_INFO); }
+
+void ServerCommunication::sendGetRockMazeEventInfo() { sendCustomMessage(event_cmd::ROCK_MAZE_INFO); }

@@ -859,6 +859,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
         else
             data->noClan = true;
         session->sendCustomMessage(tournament_cmd::TOP_FARM);
+        onGetEventConfigInfo(nullptr);
         if (CityMap* map = cityMap()) map->addPortal();
         showAllGuis();
     } else if (state == 2 && data->shownInfo.clan.id > 0) {

@@ -214,6 +214,8 @@ public:
     // The states the event configuration asks for, none with a body: the rose event (7013), the
     // victory stars (7020), the card event (7025) and the rock maze (7040).
     void sendGetRoseEvent();
+    // A gift code (7011: the code), kept in the player state for its answer.
+    void sendGetGiftCode(const std::string& code);
     void sendGetVicStarInfo();
     void sendGetCardEventInfo();
     void sendGetRockMazeEventInfo();

@@ -1,5 +1,6 @@
 // Requests of the events: generic packets, controller 1.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -38,3 +39,11 @@ void ServerCommunication::sendGetVicStarInfo() { sendCustomMessage(event_cmd::VI
 void ServerCommunication::sendGetCardEventInfo() { sendCustomMessage(event_cmd::CARD_EVENT_INFO); }
 
 void ServerCommunication::sendGetRockMazeEventInfo() { sendCustomMessage(event_cmd::ROCK_MAZE_INFO); }
+
+void ServerCommunication::sendGetGiftCode(const std::string& code) {
+    GameDataMgr::getInstance()->giftCodeInUse = code;
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(event_cmd::GIFT_CODE));
+    packet->putString(code);
+    packet->pack();
+    waitToSend(packet);
+}

@@ -178,8 +178,10 @@ void CityMgr::onGetGiftCodeRespone(int code) {
             defaults->flush();
         }
     } else {
-        static const std::vector<std::pair<int, const char*>> kMessages = {
-            {20, "GIFT_CODE_ERROR_20"}, {39, "GIFT_CODE_ERROR_39"}, {40, "GIFT_CODE_ERROR_40"}, {41, "GIFT_CODE_ERROR_41"}};
+        static const std::vector<std::pair<int, const char*>> kMessages = {{20, "GIFT_CODE_ERROR_20"},
+                                                                           {39, "GIFT_CODE_ERROR_39"},
+                                                                           {40, "GIFT_CODE_ERROR_40"},
+                                                                           {41, "GIFT_CODE_ERROR_41"}};
         const char* text = "GIFT_CODE_ERROR_1";
         for (const auto& m : kMessages)
             if (m.first == code) text = m.second;

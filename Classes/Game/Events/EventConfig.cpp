@@ -153,11 +153,13 @@ ENGINE_RESETS_TO_START(EventConfig::roseEventChangeGiftCost);
 std::unique_ptr<rapidjson::Document> EventConfig::rawConfig;
 static const engine::ResetStep reset_rawConfig("EventConfig::rawConfig", [] { EventConfig::rawConfig.reset(); });
 std::unique_ptr<rapidjson::Document> EventConfig::chargeConfig;
-static const engine::ResetStep reset_chargeConfig("EventConfig::chargeConfig", [] { EventConfig::chargeConfig.reset(); });
+static const engine::ResetStep reset_chargeConfig("EventConfig::chargeConfig",
+                                                  [] { EventConfig::chargeConfig.reset(); });
 std::unique_ptr<rapidjson::Document> EventConfig::chargeGift;
 static const engine::ResetStep reset_chargeGift("EventConfig::chargeGift", [] { EventConfig::chargeGift.reset(); });
 std::unique_ptr<rapidjson::Document> EventConfig::roseEventItemList;
-static const engine::ResetStep reset_roseEventItemList("EventConfig::roseEventItemList", [] { EventConfig::roseEventItemList.reset(); });
+static const engine::ResetStep reset_roseEventItemList("EventConfig::roseEventItemList",
+                                                       [] { EventConfig::roseEventItemList.reset(); });
 
 namespace {
 
@@ -209,7 +211,8 @@ void readSteps(const rapidjson::Value& object, const char* key, std::array<int, 
         if (v.IsInt())
             out[i] = v.GetInt();
         else if (v.IsNumber())
-            out[i] = static_cast<int>(std::max(static_cast<double>(INT_MIN), std::min(static_cast<double>(INT_MAX), v.GetDouble())));
+            out[i] = static_cast<int>(
+                std::max(static_cast<double>(INT_MIN), std::min(static_cast<double>(INT_MAX), v.GetDouble())));
     }
 }
 

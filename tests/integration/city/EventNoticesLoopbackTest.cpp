@@ -33,7 +33,8 @@ protected:
     std::vector<std::string> tickerTexts() const {
         std::vector<std::string> out;
         ServerNotification* banner = city->getServerNotification();
-        for (size_t i = 0; banner && i < banner->getQueueLength(); ++i) out.push_back(banner->getQueued(i)->getString());
+        for (size_t i = 0; banner && i < banner->getQueueLength(); ++i)
+            out.push_back(banner->getQueued(i)->getString());
         return out;
     }
 };

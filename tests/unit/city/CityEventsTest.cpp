@@ -9,6 +9,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Clan/ChatGui.h"
@@ -175,11 +176,8 @@ TEST_F(CityEvents, MissingOrWronglyTypedValuesAreTheirInitialOnesAndFractionsAre
         objects += std::string(i ? "," : "") + "\"" + keys()[i].key + "\":{\"v\":1}";
     }
     const std::vector<Case> cases = {
-        {"an empty document", "{}"},
-        {"not an object", "[1,2,3]"},
-        {"not JSON", "{\"cardRate\": "},
-        {"texts", strings + "}"},
-        {"objects", objects + "}"},
+        {"an empty document", "{}"}, {"not an object", "[1,2,3]"}, {"not JSON", "{\"cardRate\": "},
+        {"texts", strings + "}"},    {"objects", objects + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,12 +216,11 @@ TEST_F(CityEvents, TournamentTimesAndDocumentsLoadWithTheConfiguration) {
     store("ChargingEvent.json", R"({"a": 1})");
     store("DecoDiscount.json", R"({"DEC_1": 20})");
     configure(R"({"cardRate": 3})");
-    const std::vector<int> stages = {EventConfig::clanTournamentReady64,  EventConfig::clanTournamentAttack64,
-                                     EventConfig::clanTournamentReady32,  EventConfig::clanTournamentAttack32,
-                                     EventConfig::clanTournamentReady16,  EventConfig::clanTournamentAttack16,
-                                     EventConfig::clanTournamentReady8,   EventConfig::clanTournamentAttack8,
-                                     EventConfig::clanTournamentReady4,   EventConfig::clanTournamentAttack4,
-                                     EventConfig::clanTournamentReady2,   EventConfig::clanTournamentAttack2};
+    const std::vector<int> stages = {
+        EventConfig::clanTournamentReady64,  EventConfig::clanTournamentAttack64, EventConfig::clanTournamentReady32,
+        EventConfig::clanTournamentAttack32, EventConfig::clanTournamentReady16,  EventConfig::clanTournamentAttack16,
+        EventConfig::clanTournamentReady8,   EventConfig::clanTournamentAttack8,  EventConfig::clanTournamentReady4,
+        EventConfig::clanTournamentAttack4,  EventConfig::clanTournamentReady2,   EventConfig::clanTournamentAttack2};
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(EventConfig::clanTournamentStart, 100);
     EXPECT_EQ(EventConfig::clanTournamentEnd, 200);
@@ -258,7 +255,8 @@ TEST_F(CityEvents, TheConfigurationAsksForTheEventsThatRunNow) {
         {"victory stars", "{" + window("vicStarStart", "vicStarEnd") + "}", {event_cmd::VIC_STAR_INFO}},
         {"rock maze", "{" + window("rockMazeStart", "rockMazeEnd") + "}", {event_cmd::ROCK_MAZE_INFO}},
         {"olympus", "{" + window("olympusStart", "olympusEnd") + "}", {event_cmd::OLYMPUS_INFO}},
-        {"resource island", "{" + window("resourcefulIslandStart", "resourcefulIslandEnd") + "}",
+        {"resource island",
+         "{" + window("resourcefulIslandStart", "resourcefulIslandEnd") + "}",
          {event_cmd::RES_ISLAND_INFO}},
         {"bomber", "{" + window("bomberStart", "bomberEnd") + "}", {event_cmd::BOMBER_INFO}},
         {"bomber ended", "{\"bomberStart\":1,\"bomberEnd\":" + std::to_string(kNow - 1) + "}", {}},
@@ -275,16 +273,16 @@ TEST_F(CityEvents, TheConfigurationAsksForTheEventsThatRunNow) {
         EXPECT_EQ(got, expected);
     }
 
-    store("ClanTournamentTime.json", "{\"start\":" + std::to_string(kNow + 3600) + ",\"end\":" +
-                                         std::to_string(kNow + 7200) + "}");
+    store("ClanTournamentTime.json",
+          "{\"start\":" + std::to_string(kNow + 3600) + ",\"end\":" + std::to_string(kNow + 7200) + "}");
     configure("{}");
     EXPECT_EQ(testing_support::countOf(sent, clan_war_cmd::TOURNAMENT_INFO), 1);
 }
 
 TEST_F(CityEvents, ThePurchaseReminderShowsOnceADay) {
     const std::string card = "{\"cardStart\":1,\"cardEnd\":" + std::to_string(kNow + 10) + ",\"cardRate\":10}";
-    const std::string giftCard =
-        "{\"eventCardStart\":1,\"eventCardEnd\":" + std::to_string(kNow + 10) + ",\"eventCardGiftDayNumber\":0}";
+    const std::string giftCard = "{\"eventCardStart\":1,\"eventCardEnd\":" + std::to_string(kNow + 10) +
+                                 ",\"eventCardGiftDayNumber\":0}";
     const std::string key = std::to_string(kOwnId) + "POPUP_DATE";
     auto freshPanel = [this] {
         CityGUITopRight* panel = CityGUITopRight::create();
@@ -369,7 +367,9 @@ TEST_F(CityEvents, OnlyACodeOfLettersAndDigitsBecomesAKey) {
         {"../UID_TESTER", false},
         {"ab cd", false},
         {"%s%n %d", false},
-        {"c\xc3\xb3" "digo", false},
+        {"c\xc3\xb3"
+         "digo",
+         false},
         {"UID_TESTER\n", false},
     };
     auto* defaults = engine::UserDefault::getInstance();
@@ -398,8 +398,7 @@ Body medals(const std::vector<std::pair<std::string, long long>>& entries) {
 
 TEST_F(CityEvents, RecentMedalWinnersReachTheTickerWhileItHasRoom) {
     const std::string medal = localizedText("ITEM_12_1");
-    deliver(event_cmd::MEDAL_USERS, 0,
-            medals({{"Ada", kNow - 800}, {"Old", kNow - 801}, {"%s%n %d @PARAM2", kNow}}));
+    deliver(event_cmd::MEDAL_USERS, 0, medals({{"Ada", kNow - 800}, {"Old", kNow - 801}, {"%s%n %d @PARAM2", kNow}}));
     EXPECT_EQ(tickerTexts(), (std::vector<std::string>{"Ada has just won " + medal + "!",
                                                        "%s%n %d @PARAM2 has just won " + medal + "!"}));
 
@@ -437,8 +436,8 @@ TEST_F(CityEvents, StatueWinnersNameTheirStatue) {
         const char* item; // null: not shown; empty: no item part
     };
     const std::vector<Case> cases = {
-        {32, 0, "ITEM_32_1"},  {33, 14400, "ITEM_33_1"}, {34, 100, "ITEM_34_1"},
-        {35, 100, "ITEM_35_1"}, {36, 100, ""},           {32, 14401, nullptr},
+        {32, 0, "ITEM_32_1"}, {33, 14400, "ITEM_33_1"}, {34, 100, "ITEM_34_1"}, {35, 100, "ITEM_35_1"},
+        {36, 100, ""},        {32, 14401, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -509,6 +508,20 @@ TEST_F(CityEvents, TheCrazyGiftListsEveryCountAboveZero) {
     store("CrazyGift.json", "[]");
     city->onReceiveCrazyGift();
     EXPECT_TRUE(dialog->getItems().empty());
+}
+
+TEST_F(CityEvents, TheGratefulGiftListsTheGiftOfItsHeldDocument) {
+    store("GratefulGift.json",
+          R"({"config": {"startTime": 0, "endTime": 1}, "gift": {"10": {"2": 4}, "0": {"1": 50}}})");
+    JsonMgr::getInstance()->init();
+    UpgradeTHGiftDialog* dialog = UpgradeTHGiftDialog::getInstance();
+    deliver(event_cmd::GRATEFUL_GIFT, 3, Body());
+    EXPECT_FALSE(dialog->isShowing()) << "a refused gift";
+    deliver(event_cmd::GRATEFUL_GIFT, 0, Body());
+    ASSERT_TRUE(dialog->isShowing());
+    std::vector<std::vector<int>> items;
+    for (const DataInventoryItem& i : dialog->getItems()) items.push_back({i.type, i.level, i.count});
+    EXPECT_EQ(items, (std::vector<std::vector<int>>{{10, 2, 4}, {0, 1, 50}}));
 }
 
 // ---- holy water and the town-hall event --------------------------------------------------------

@@ -445,7 +445,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {event_cmd::OLYMPUS_RESET, true},
         {event_cmd::OLYMPUS_RECEIVE_GIFT, true},
         {event_cmd::SLOT_MACHINE, true},
-        {event_cmd::GRATEFUL_GIFT, false},
         {event_cmd::RES_ISLAND_INFO, false},
         {event_cmd::RES_ISLAND_BUY_TICKET, false},
         {event_cmd::RES_ISLAND_BUY_SWORD, false},

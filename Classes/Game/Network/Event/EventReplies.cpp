@@ -30,7 +30,7 @@ int maintenance(ServerCommunication&, CPacket* p) {
 CityMgr* city() { return CityMgr::getInstance(); }
 
 // The server announces a new configuration: whatever the reply says, it is loaded again.
-int eventConfig(ServerCommunication&, CPacket* p) {
+int readConfig(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     city()->onGetEventConfigInfo(&x.r);
     return 0;
@@ -84,6 +84,14 @@ int statueList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+int gratitude(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return 0;
+    engine::log("==============RECEIVE_GRATEFULL_GIFT==============");
+    city()->receiveGratefulGift();
+    return 0;
+}
+
 } // namespace
 
 namespace event_replies {
@@ -95,19 +103,19 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAINTENANCE, maintenance},
-        {EVENT_CONFIG, eventConfig},
+        {EVENT_CONFIG, readConfig}, // the city controller's event configuration
         {DAILY_BONUS, onlyLogged},  // the seven-day log-in gift
         {RECEIVE_DAILY_BONUS, nothingButCode},
         {RECEIVE_TH_GIFT, nothingButCode},
-        {TOWN_HALL_EVENT, townHallEvent},
+        {TOWN_HALL_EVENT, townHallEvent}, // the town-hall event of the player state
         {SHARE_GIFT_LIST, onlyLogged},    // the town-hall gift window
-        {GIFT_CODE, giftCode},
-        {ROSE_EVENT, roseEvent},
+        {GIFT_CODE, giftCode},            // the city controller's gift code
+        {ROSE_EVENT, roseEvent},          // the rose event
         {BUY_SEED_VIP, nothingButCode},   // the seed shop
         {OPEN_CHEST, nothingButCode},     // the chest window
         {EXCHANGE_MEDAL, onlyLogged},     // the medal exchange
-        {MEDAL_USERS, medalUsers},
-        {STATUE_LIST, statueList},
+        {MEDAL_USERS, medalUsers},        // the notification banner
+        {STATUE_LIST, statueList},        // the city controller's statues
         {VIC_STAR_INFO, onlyLogged},      // the victory stars
         {CARD_ITEM_RECEIVED, onlyLogged}, // the received-item dialog and the card event request
         {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
@@ -143,7 +151,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OLYMPUS_RESET, nothingButCode},
         {OLYMPUS_RECEIVE_GIFT, nothingButCode},
         {SLOT_MACHINE, nothingButCode},           // the slot machine
-        {GRATEFUL_GIFT, onlyLogged},              // the city controller's grateful gift
+        {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
         {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
         {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager
         {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager

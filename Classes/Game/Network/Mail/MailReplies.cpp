@@ -17,7 +17,7 @@ int mailBanner(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-int holyWater(ServerCommunication&, CPacket* p) {
+int givenWater(ServerCommunication&, CPacket* p) {
     reply_reading::Reply<CmdReceiveHolyWater> x(p);
     if (x.ok()) CityMgr::getInstance()->onGetReceiveHolyWater(&x.r);
     return 0;
@@ -35,7 +35,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {CLAN_CHAT_LINE, nothingButCode},  // the chat panel
         {GET_CLAN_CHAT, nothingButCode},   // the chat panel
-        {HOLY_WATER_RECEIVED, holyWater},
+        {HOLY_WATER_RECEIVED, givenWater}, // the city controller's holy water
         {DICE_FROM_DONATE, onlyLogged},    // the rock-maze manager
         {GET_MAIL, mailBanner},
         {DELETE_MAIL, mailBanner},

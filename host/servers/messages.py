@@ -293,6 +293,41 @@ def cur_time(t):
     return wire.Body().double(t).bytes()
 
 
+def _notice_time(rec, entry):
+    """An entry's "time", else the record's "now" (the server's clock) less the entry's "age"."""
+    if "time" in entry:
+        return entry["time"]
+    return _g(rec, "now") - _g(entry, "age")
+
+
+def medal_list(m):
+    """The 7018 body: byte n, then n x (string name, double time)."""
+    b = wire.Body()
+    _each(b.byte, _g(m, "entries", []), lambda e: b.string(_g(e, "name", "")).double(_notice_time(m, e)))
+    return b.bytes()
+
+
+def statue_list(m):
+    """The 7019 body: byte n, then n x (string name, byte kind, double time)."""
+    b = wire.Body()
+    _each(b.byte, _g(m, "entries", []),
+          lambda e: b.string(_g(e, "name", "")).byte(_g(e, "kind")).double(_notice_time(m, e)))
+    return b.bytes()
+
+
+def holy_water(h):
+    """The 4007 body: int receiver user id, string giver name."""
+    return wire.Body().int(_g(h, "user_id")).string(_g(h, "name", "")).bytes()
+
+
+def rose_event(r):
+    """The 7013 body: short seeds, byte second value, bool daily-gift flag."""
+    return wire.Body().short(_g(r, "seeds")).byte(_g(r, "second")).bool(bool(_g(r, "daily_gift", False))).bytes()
+
+
+# Messages whose entry times may be given as ages before the server's clock.
+CLOCKED = ("medal_list", "statue_list")
+
 ENCODERS = {
     "player_info": player_info,
     "city": city,
@@ -304,6 +339,10 @@ ENCODERS = {
     "single_map": single_map,
     "items": items,
     "cur_time": cur_time,
+    "medal_list": medal_list,
+    "statue_list": statue_list,
+    "holy_water": holy_water,
+    "rose_event": rose_event,
 }
 
 
@@ -333,7 +372,8 @@ SERVER_BUILT = {"replay_list": (9010, "replay_list"), "replay": (9011, "replay")
 def scenario_replies(scenario):
     """Every message frame of the scenario's replies as (command, payload)."""
     out = []
-    for actions in scenario.get("replies", {}).values():
+    groups = list(scenario.get("replies", {}).values()) + list(scenario.get("once", {}).values())
+    for actions in groups:
         for spec in actions:
             if "message" in spec:
                 body = encode(spec["message"], record_for(spec, scenario), scenario)

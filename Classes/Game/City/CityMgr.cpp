@@ -859,6 +859,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
         else
             data->noClan = true;
         session->sendCustomMessage(tournament_cmd::TOP_FARM);
+        onGetEventConfigInfo(nullptr);
         if (CityMap* map = cityMap()) map->addPortal();
         showAllGuis();
     } else if (state == 2 && data->shownInfo.clan.id > 0) {
@@ -971,8 +972,6 @@ void CityMgr::onGetUpdateCoin(int balance) {
     GameDataMgr::getInstance()->setMoney("coin", balance);
     engine::log("CHARGE_CARD_SUCCESS %d G", balance);
 }
-
-void CityMgr::onReceiveCrazyGift() { engine::log("crazy deal gift received"); }
 
 namespace {
 // The notice of a feature that opened: "thongbao" with the feature's text, the accept button

@@ -16,6 +16,11 @@ class CmdHarvest;
 class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
 class CmdReceiveTroopInfo;
+class CmdReceiveErrorCode;
+class CmdReceiveHolyWater;
+class CmdReceiveMedalList;
+class CmdReceiveRoseEventInfo;
+class CmdReceiveStatueList;
 class Builder;
 class CityKingQueen;
 class CityTroop;
@@ -366,6 +371,26 @@ public:
     virtual void updateBonusBattle() {}
     void openTresureHuntFeature(float dt);
     void showLvInvestment(float dt);
+
+    // ---- event configuration and server notices (CityMgrEvents.cpp) ----------------------
+    // The notices older than these (seconds) are not shown; the ticker takes no more while it
+    // holds more than kMaxQueuedNotices texts.
+    static constexpr long long kMedalNoticeAge = 800;
+    static constexpr long long kStatueNoticeAge = 14400;
+    static constexpr size_t kMaxQueuedNotices = 5;
+    // Loads the event configuration again and asks for the states of the events that run now
+    // (the reply itself is not read; null is fine).
+    virtual void onGetEventConfigInfo(CmdReceiveErrorCode* reply);
+    virtual void onGetEventTownHall(int value, long long start, long long end);
+    // A refused rose-event reply changes nothing.
+    virtual void onGetRoseEventInfo(CmdReceiveRoseEventInfo* reply);
+    virtual void receiveGratefulGift();
+    // The gift code's answer: 0 or below marks the kept code used; others show their message.
+    virtual void onGetGiftCodeRespone(int code);
+    virtual void onGetReceiveHolyWater(CmdReceiveHolyWater* reply);
+    virtual void onGetReceiveMedalList(CmdReceiveMedalList* reply);
+    virtual void onGetReceiveStatueList(CmdReceiveStatueList* reply);
+    // ---- end of event configuration and server notices -----------------------------------
 
     // Navigation between the own city, other cities, the world map and the clan war.
     virtual void sendVisitPlayer(int userId);

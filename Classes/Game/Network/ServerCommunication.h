@@ -211,6 +211,14 @@ public:
     void sendGetGoatEventInfo(int userId);
     // A goat dropped on a clan mate's city (7033: the user id).
     void sendDropGoat(int userId);
+    // The states the event configuration asks for, none with a body: the rose event (7013), the
+    // victory stars (7020), the card event (7025) and the rock maze (7040).
+    void sendGetRoseEvent();
+    // A gift code (7011: the code), kept in the player state for its answer.
+    void sendGetGiftCode(const std::string& code);
+    void sendGetVicStarInfo();
+    void sendGetCardEventInfo();
+    void sendGetRockMazeEventInfo();
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 

@@ -3,6 +3,8 @@
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Network/Mail/CmdReceiveHolyWater.h"
 #include "Game/Network/ReplyReading.h"
 #include "engine/base/Log.h"
 
@@ -12,6 +14,12 @@ namespace {
 int mailBanner(ServerCommunication&, CPacket* p) {
     const char* what = p->getCommandId() == mail_cmd::GET_MAIL ? "GET_MAIL" : "DEL_MAIL";
     engine::log("===========%s respond %d==========", what, GameDataMgr::getInstance()->myInfo.userId);
+    return 0;
+}
+
+int givenWater(ServerCommunication&, CPacket* p) {
+    reply_reading::Reply<CmdReceiveHolyWater> x(p);
+    if (x.ok()) CityMgr::getInstance()->onGetReceiveHolyWater(&x.r);
     return 0;
 }
 
@@ -27,7 +35,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {CLAN_CHAT_LINE, nothingButCode},  // the chat panel
         {GET_CLAN_CHAT, nothingButCode},   // the chat panel
-        {HOLY_WATER_RECEIVED, onlyLogged}, // the city controller's holy water
+        {HOLY_WATER_RECEIVED, givenWater}, // the city controller's holy water
         {DICE_FROM_DONATE, onlyLogged},    // the rock-maze manager
         {GET_MAIL, mailBanner},
         {DELETE_MAIL, mailBanner},

@@ -115,7 +115,9 @@ void CityMgr::onGetIAPAppleValidate(const std::vector<std::string>& transactions
 
 // ---- balances ----
 
-std::string CityMgr::balanceText(long long balance) { return Utility::standardNumber(static_cast<long>(balance)) + "G"; }
+std::string CityMgr::balanceText(long long balance) {
+    return Utility::standardNumber(static_cast<long>(balance)) + "G";
+}
 
 void CityMgr::onGetUpdateCoin(int balance) {
     if (balance < 0) return;

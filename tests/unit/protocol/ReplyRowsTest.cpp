@@ -586,10 +586,10 @@ TEST_F(ReplyRows, RowsThatEndAWaitDoSoWhateverTheCode) {
         bool hidden;
     };
     const std::vector<Case> cases = {
-        {payment_cmd::TRANSITION_SMS, 0, true},  {payment_cmd::TRANSITION_SMS, 9, true},
-        {payment_cmd::PAYMENT_SEA, 0, true},     {payment_cmd::PAYMENT_SEA, 9, true},
-        {payment_cmd::CARD_PAYMENT, 0, true},    {payment_cmd::CARD_PAYMENT, 9, true},
-        {payment_cmd::SMS_PAYMENT, 0, true},     {payment_cmd::SMS_PAYMENT, 9, true},
+        {payment_cmd::TRANSITION_SMS, 0, true}, {payment_cmd::TRANSITION_SMS, 9, true},
+        {payment_cmd::PAYMENT_SEA, 0, true},    {payment_cmd::PAYMENT_SEA, 9, true},
+        {payment_cmd::CARD_PAYMENT, 0, true},   {payment_cmd::CARD_PAYMENT, 9, true},
+        {payment_cmd::SMS_PAYMENT, 0, true},    {payment_cmd::SMS_PAYMENT, 9, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));

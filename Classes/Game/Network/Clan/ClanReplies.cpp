@@ -125,7 +125,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CLAN_ID_CHANGED, clanIdChanged},     // the clan detail request follows once the clan screens exist
         {CHANGE_HOLY, nothingButCode},        // the clan's god
         {UPGRADE_CLAN_SKILL, nothingButCode}, // the clan skills and their window
-        {CLAN_URANIUM, clanUranium},
+        {CLAN_URANIUM, clanUranium},          // the city controller's uranium purchase
         {GET_CLAN_DETAIL, clanDetail},        // the player's own clan record and lists are not applied yet
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

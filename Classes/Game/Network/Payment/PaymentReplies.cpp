@@ -92,10 +92,10 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using reply_reading::nothingButCode;
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {TRANSITION_ID, transition},
-        {TRANSITION_SMS, transitionSms},
+        {TRANSITION_ID, transition},           // the city controller's store transaction
+        {TRANSITION_SMS, transitionSms},       // the city controller's SMS transaction
         {PAYMENT_SEA, paymentSea},             // the regional payment window
-        {IAP_APPLE_VALIDATE, appleValidate},
+        {IAP_APPLE_VALIDATE, appleValidate},   // the city controller's receipt check
         {IAP_GOOGLE_VALIDATE, nothingButCode}, // the premium-currency shop
         {CARD_PAYMENT, cardPayment},           // the premium-currency shop
         {SMS_PAYMENT, cardPayment},            // the premium-currency shop

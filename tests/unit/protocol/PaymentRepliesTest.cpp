@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,6 +231,24 @@ TEST_F(PaymentReplies, TheBalanceBoxesGroupTheBalanceByThousands) {
         EXPECT_NE(GALogSender::getInstance()->getLastBody().find("RESOURCE:RESOURCE_G:EVENT_RESOURCE_GET"),
                   std::string::npos);
     }
+}
+
+TEST_F(PaymentReplies, APercentSignInThePromotionTextIsNeverTakenAsAFormat) {
+    const std::string sampleRoot = resourceRoot();
+    useOwnResources();
+    for (const char* part : {"Config.json", "Content", "json", "tarn_gui", "common"}) copySampleResource(part);
+    std::string table;
+    std::ifstream in(sampleRoot + "common/localization_en");
+    // The first definition of a key is the one read: the sample's own line goes.
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("\"PROMO_G\"", 0) != 0) table += line + "\n";
+    table += "\"PROMO_G\" = \"%s%n %d @promo \";\n";
+    writeResource("common/localization_en", table);
+    LanguageManager::destroyInstance();
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    ASSERT_EQ(localizedText("PROMO_G"), "%s%n %d @promo ");
+    city()->onGetPromoG(1500, 2000);
+    EXPECT_EQ(testing_support::shownMessageBox().text, "%s%n %d 1,500 2,000G");
 }
 
 TEST_F(PaymentReplies, ANegativeCardBalanceChangesNothing) {

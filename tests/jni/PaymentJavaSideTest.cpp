@@ -159,8 +159,7 @@ TEST_F(PaymentJavaSide, AnSmsPaymentSendsOneSmsToTheServersNumber) {
         }
         deliver(payment_cmd::TRANSITION_SMS, 0, reply);
         deliver(payment_cmd::TRANSITION_SMS, 0, reply); // the same answer again
-        const std::vector<Args> sms =
-            c.carrierCode < 0 ? std::vector<Args>{} : std::vector<Args>{{"8079:PAY 12 4242"}};
+        const std::vector<Args> sms = c.carrierCode < 0 ? std::vector<Args>{} : std::vector<Args>{{"8079:PAY 12 4242"}};
         EXPECT_EQ(argsOf("AndroidPlatform.sendSMS"), sms);
         EXPECT_EQ(log->count("no payment pending"), c.carrierCode < 0 ? 2 : 1);
     }

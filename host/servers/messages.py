@@ -328,6 +328,41 @@ def rose_event(r):
 # Messages whose entry times may be given as ages before the server's clock.
 CLOCKED = ("medal_list", "statue_list")
 
+def transaction(t):
+    """12001: the store transaction the server opened: its id (a double), the application data
+    and a second text."""
+    return wire.Body().double(_g(t, "id")).string(_g(t, "app_data", "")).string(_g(t, "extra", "")).bytes()
+
+
+def sms_transaction(t):
+    """12002: the SMS that pays the transaction: its text, then the number to send it to."""
+    return wire.Body().string(_g(t, "text", "")).int(_g(t, "number")).bytes()
+
+
+def receipts_checked(r):
+    """12004: the transactions of the checked receipts (an int count, then their ids)."""
+    b = wire.Body()
+    _each(b.int, r if isinstance(r, list) else _g(r, "transactions", []), b.string)
+    return b.bytes()
+
+
+def purchase_checked(p):
+    """12005: the checked store purchase: its two texts for the consumption."""
+    return wire.Body().string(_g(p, "first", "")).string(_g(p, "second", "")).bytes()
+
+
+def balance(b):
+    """1010: the premium currency after an accepted card payment (a double)."""
+    if not isinstance(b, (int, float)):
+        b = _g(b, "balance") if isinstance(b, dict) else 0
+    return wire.Body().double(b).bytes()
+
+
+def promotion(p):
+    """1025: a promotion: the bonus, then the balance (two ints)."""
+    return wire.Body().int(_g(p, "promo")).int(_g(p, "balance")).bytes()
+
+
 ENCODERS = {
     "player_info": player_info,
     "city": city,
@@ -343,6 +378,12 @@ ENCODERS = {
     "statue_list": statue_list,
     "holy_water": holy_water,
     "rose_event": rose_event,
+    "transaction": transaction,
+    "sms_transaction": sms_transaction,
+    "receipts_checked": receipts_checked,
+    "purchase_checked": purchase_checked,
+    "balance": balance,
+    "promotion": promotion,
 }
 
 

@@ -662,11 +662,6 @@ void CityMgr::onLoginSuccess() {
     PlatformUtil::setTransactionObserver();
 }
 
-void CityMgr::initGoogleIapHelper() {
-    // The key is the deployment's, never logged.
-    PlatformUtil::initIapHelper(AppSettings::getInstance()->getString(AppSettings::kStorePublicKey));
-}
-
 void CityMgr::startLoopGetTime() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule(schedule_selector(CityMgr::doGetTime), this);
@@ -921,11 +916,6 @@ void CityMgr::showLevelUpEffect(int level) {
     if (cityGUITopLeft) cityGUITopLeft->showEffectLevelUp(level);
 }
 
-void CityMgr::onGetPromoG(int a, int amount) {
-    (void)a;
-    GameDataMgr::getInstance()->setMoney("coin", amount);
-}
-
 // ---- log-in time-out and tester ids ----
 
 void CityMgr::startTimeOutForLogin() {
@@ -965,12 +955,6 @@ const int* CityMgr::UID_TESTER_ARR() {
         at = comma + 1;
     }
     return ids;
-}
-
-void CityMgr::onGetUpdateCoin(int balance) {
-    if (balance < 0) return;
-    GameDataMgr::getInstance()->setMoney("coin", balance);
-    engine::log("CHARGE_CARD_SUCCESS %d G", balance);
 }
 
 namespace {
@@ -1014,11 +998,6 @@ void CityMgr::onGetCleanGraveStone() {
     data->addMoney("elixir", 20 * static_cast<int>(data->getGraveStones().size()));
     data->removeAllRIPStone();
     cleaningGraveStones = false;
-}
-
-void CityMgr::onReceiveBuyTheme() {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    ServerCommunication::getInstance()->sendVisitFriend(data->myInfo.userId);
 }
 
 void CityMgr::onClanWarOpened() {

@@ -222,6 +222,18 @@ public:
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 
+    // ---- requests: payments (ServerCommunicationPayments.cpp) -------------------------------
+    // The SMS prices of the packages the player may choose (only the first three carry one).
+    static constexpr int kNumSmsPrices = 6;
+    static const int valueSMS[kNumSmsPrices];
+    // A store transaction for a purchase (12001, no body).
+    void sendGetTransitionId();
+    // An SMS transaction (12002) on that carrier (0 to 2) at the price of the player's chosen
+    // package; false (nothing sent) for a package without a price.
+    bool sendGetTransitionSMS(int carrier);
+    // The store receipt to check (12004), then two empty texts.
+    void sendIAPReceipt(const std::string& receipt);
+
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;
 

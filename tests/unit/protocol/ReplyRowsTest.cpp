@@ -397,7 +397,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {clan_cmd::ANSWER_JOIN_REQUEST, true},
         {clan_cmd::CHANGE_HOLY, true},
         {clan_cmd::UPGRADE_CLAN_SKILL, true},
-        {clan_cmd::CLAN_URANIUM, false},
         {mail_cmd::CLAN_CHAT_LINE, true},
         {mail_cmd::GET_CLAN_CHAT, true},
         {mail_cmd::DICE_FROM_DONATE, false},
@@ -457,8 +456,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {quest_cmd::DAILY_QUEST_NUMBER, true},
         {quest_cmd::GOBLIN_STORE, true},
         {achievement_cmd::REWARD_ACHIEVEMENT, true},
-        {payment_cmd::TRANSITION_ID, false},
-        {payment_cmd::IAP_APPLE_VALIDATE, false},
         {payment_cmd::IAP_GOOGLE_VALIDATE, true},
         {tournament_cmd::RECEIVE_GIFT_TOP, true},
         {tournament_cmd::LAST_TOP, true},
@@ -581,10 +578,10 @@ TEST_F(ReplyRows, RowsThatEndAWaitDoSoWhateverTheCode) {
         bool hidden;
     };
     const std::vector<Case> cases = {
-        {payment_cmd::TRANSITION_SMS, 0, false}, {payment_cmd::TRANSITION_SMS, 9, true},
-        {payment_cmd::PAYMENT_SEA, 0, true},     {payment_cmd::PAYMENT_SEA, 9, true},
-        {payment_cmd::CARD_PAYMENT, 0, true},    {payment_cmd::CARD_PAYMENT, 9, true},
-        {payment_cmd::SMS_PAYMENT, 0, true},     {payment_cmd::SMS_PAYMENT, 9, true},
+        {payment_cmd::TRANSITION_SMS, 0, true}, {payment_cmd::TRANSITION_SMS, 9, true},
+        {payment_cmd::PAYMENT_SEA, 0, true},    {payment_cmd::PAYMENT_SEA, 9, true},
+        {payment_cmd::CARD_PAYMENT, 0, true},   {payment_cmd::CARD_PAYMENT, 9, true},
+        {payment_cmd::SMS_PAYMENT, 0, true},    {payment_cmd::SMS_PAYMENT, 9, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));

@@ -211,6 +211,10 @@ public:
     void sendGetGoatEventInfo(int userId);
     // A goat dropped on a clan mate's city (7033: the user id).
     void sendDropGoat(int userId);
+    // A goat fed (7036: the goat's id; 1 when the missing food was bought with G, else 0).
+    void sendUpgradeGoat(int goatId, int bought);
+    // A goat harvested (7037: the goat's id).
+    void sendHarvestGoat(int goatId);
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 

@@ -13,3 +13,10 @@ void UpgradeTHGiftDialog::shareSuccess() {
     shared = true;
     engine::log("town hall share done");
 }
+
+void UpgradeTHGiftDialog::startWithItem(const std::vector<DataInventoryItem>& gifts, bool shareable) {
+    items = gifts;
+    shared = !shareable;
+    showing = true;
+    engine::log("gift dialog with %d items", static_cast<int>(items.size()));
+}

@@ -2,6 +2,9 @@
 // The gift dialog a town-hall upgrade opens (levels 2 to 7): the level's gift, and a share that
 // brings a second one.
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Items/DataInventoryItem.h"
+
+#include <vector>
 
 class UpgradeTHGiftDialog : public ManagerInstance<UpgradeTHGiftDialog> {
 public:
@@ -11,6 +14,9 @@ public:
     virtual ~UpgradeTHGiftDialog() = default;
     // Opens on the gift of that town-hall level; other levels have none.
     virtual void startWithLevel(int level);
+    // Opens on a list of gifts (a goat's, a harvest's); `shareable` offers the share.
+    virtual void startWithItem(const std::vector<DataInventoryItem>& gifts, bool shareable);
+    const std::vector<DataInventoryItem>& getItems() const { return items; }
     // The share went through.
     virtual void shareSuccess();
 
@@ -25,4 +31,5 @@ protected:
     bool showing = false;
     int level = 0;
     bool shared = false;
+    std::vector<DataInventoryItem> items;
 };

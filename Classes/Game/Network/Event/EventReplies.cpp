@@ -1,5 +1,7 @@
 #include "Game/Network/Event/EventReplies.h"
 
+#include "Game/Events/GoatEventMgr.h"
+#include "Game/Network/Event/CmdReceiveHarvestGoat.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/City/CityMgr.h"
@@ -21,6 +23,13 @@ int maintenance(ServerCommunication&, CPacket* p) {
     }
     CityMgr::getInstance()->showTimeToMaintian(seconds, std::move(text));
     return 0;
+}
+
+// A goat harvested: it goes and its rewards are shown.
+int harvestGoat(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveHarvestGoat> x(p);
+    if (x.ok()) GoatEventMgr::getInstance()->onGetHarvestGoat(x.r.goatId, x.r.rewards);
+    return x.code();
 }
 
 } // namespace
@@ -61,7 +70,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GOAT_FROM_FRIEND, nothingButCode}, // the goat event manager
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, nothingButCode},
-        {HARVEST_GOAT, nothingButCode},   // the goat event manager
+        {HARVEST_GOAT, harvestGoat},
         {GOAT_RANK, nothingButCode},      // the goat ranking
         {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
         {ROLL_DICE, nothingButCode},      // the rock-maze window

@@ -13,7 +13,7 @@ constexpr int kFirstSide = 1;
 constexpr int kSideEnd = 4;
 } // namespace
 
-Eagle::Eagle() { speed = kSpeed; }
+Eagle::Eagle() : CityTroop(0) { speed = kSpeed; }
 
 engine::Vec2 Eagle::randomOfType(int side) {
     const float r = static_cast<float>(Utility::randomBetween(0, kLastCell));

@@ -33,10 +33,7 @@ bool inAttack() { return GameDataMgr::gameState == Farmer::kAttackState; }
 
 } // namespace
 
-Farmer::Farmer() {
-    idleTicks = kStartIdleTicks;
-    speed = kSpeed;
-}
+Farmer::Farmer() : CityTroop(kStartIdleTicks) { speed = kSpeed; }
 
 Farmer* Farmer::create(int id) {
     Farmer* farmer = create();

@@ -1,5 +1,6 @@
 #include "Game/Events/GoatEventMgr.h"
 
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -139,6 +140,23 @@ void GoatEventMgr::onGetHarvestGoat(int goatId, const std::vector<DataInventoryI
             score += item.count;
         }
     UpgradeTHGiftDialog::getInstance()->startWithItem(rewards, false);
+    refreshGoatList();
+}
+
+void GoatEventMgr::feedSent(int goatId, int food, int bought, int paid) {
+    feeds.push_back({goatId, food, bought, paid});
+}
+
+void GoatEventMgr::onUpgradeGoatAnswer(int code) {
+    if (feeds.empty()) return;
+    const Feed feed = feeds.front();
+    feeds.pop_front();
+    if (code == 0) return;
+    engine::log("GoatEventMgr: feeding goat %d refused (%d), undone", feed.goatId, code);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->addNumOfItem(kFoodItem, feed.food - feed.bought);
+    if (feed.paid > 0) data->addMoney("coin", feed.paid);
+    if (GoatCity* goat = getGoat(feed.goatId)) goat->setGoatLevel(goat->level - 1);
     refreshGoatList();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/Items/DataInventoryItem.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ public:
     int goatRemovals = 0;
     // A harvest answered: the goat goes, medals count to the score and the rewards are shown.
     void onGetHarvestGoat(int goatId, const std::vector<DataInventoryItem>& rewards);
+    // A feeding sent (7036) and applied here: `food` items taken, `bought` of them bought for
+    // `paid` G. Kept until the server answers, in the order sent.
+    void feedSent(int goatId, int food, int bought, int paid);
+    // The server's answer to the oldest feeding: a refusal gives the food and the G back and the
+    // goat its level before.
+    void onUpgradeGoatAnswer(int code);
+    size_t pendingFeeds() const { return feeds.size(); }
     // The goat list is refreshed when it is on screen, else let go.
     static void refreshGoatList();
 
@@ -75,4 +83,11 @@ protected:
     std::vector<std::vector<Gift>> goatBonus;
     std::vector<GoatCity*> goats;
     int state = 0;
+    struct Feed {
+        int goatId = 0;
+        int food = 0;
+        int bought = 0;
+        int paid = 0;
+    };
+    std::deque<Feed> feeds;
 };

@@ -175,6 +175,7 @@ void GoatCity::feedGoat(engine::Ref*, unsigned) {
     const int owned = GameDataMgr::getInstance()->getNumOfItem(GoatEventMgr::kFoodItem);
     if (owned >= required) {
         ServerCommunication::getInstance()->sendUpgradeGoat(id, 0);
+        GoatEventMgr::getInstance()->feedSent(id, required, 0, 0);
         upgradeGoat();
         return;
     }
@@ -188,6 +189,8 @@ void GoatCity::feedGoat(engine::Ref*, unsigned) {
 void GoatCity::doAcceptBuyFood() {
     if (!CityMgr::getInstance()->useG(foodPrice)) return;
     ServerCommunication::getInstance()->sendUpgradeGoat(id, 1);
+    GoatEventMgr::getInstance()->feedSent(id, GoatEventMgr::getInstance()->getRequiredFood(level + 1), missingFood,
+                                          foodPrice);
     GameDataMgr::getInstance()->addNumOfItem(GoatEventMgr::kFoodItem, missingFood);
     upgradeGoat();
 }
@@ -195,7 +198,11 @@ void GoatCity::doAcceptBuyFood() {
 void GoatCity::upgradeGoat() {
     const int required = GoatEventMgr::getInstance()->getRequiredFood(level + 1);
     GameDataMgr::getInstance()->addNumOfItem(GoatEventMgr::kFoodItem, -required);
-    level = std::min(level + 1, kMaxLevel);
+    setGoatLevel(level + 1);
+}
+
+void GoatCity::setGoatLevel(int newLevel) {
+    level = std::clamp(newLevel, 1, kMaxLevel);
     const int action = currentAction;
     const int direction = facing;
     if (avatar) {

@@ -60,6 +60,9 @@ public:
     void doAcceptBuyFood();
     // One level more: the food taken, the picture of the new level.
     void upgradeGoat();
+    // The picture of that level (1 to 3), keeping the action and the facing; selected again when
+    // it was, and the goat list refreshed.
+    void setGoatLevel(int newLevel);
     // The eight gifts of the goat's level.
     std::vector<DataInventoryItem> getListGift() const;
     // Stands on that fine-grid point and, two seconds later, shows the gifts.

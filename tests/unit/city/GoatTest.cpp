@@ -293,6 +293,7 @@ TEST_F(GoatTest, FeedingSpendsTheFoodHeldOrOffersTheMissingFoodForG) {
         if (c.boxShown) {
             EXPECT_EQ(box.title, localizedText("NOTIFY_TITLE"));
             EXPECT_EQ(box.text, localizedText("BUY_LACK_FOOD"));
+            EXPECT_NE(box.text, "BUY_LACK_FOOD") << "the text is in the table";
             EXPECT_EQ(goat->missingFood, 10);
             EXPECT_EQ(goat->foodPrice, 20);
             std::vector<std::string> labels;
@@ -337,6 +338,49 @@ TEST_F(GoatTest, AGrownGoatKeepsItsActionAndFacingAndAnUnshownListIsLetGo) {
     goat->feedGoat(nullptr, 0);
     EXPECT_EQ(goat->level, 3) << "no level above the third";
     EXPECT_EQ(bodiesOf(event_cmd::UPGRADE_GOAT).size(), 2u);
+}
+
+TEST_F(GoatTest, ARefusedFeedingGivesTheFoodAndTheGBackAndTheLevelBefore) {
+    struct Case {
+        const char* name;
+        int food;     // held before
+        int error;    // of the answer
+        int level;    // after the answer
+        int foodLeft; // after the answer
+        long long coinLeft;
+    };
+    const Case cases[] = {
+        {"held food, accepted", 12, 0, 2, 0, 100},
+        {"held food, refused", 12, 4, 1, 12, 100},
+        {"bought food, accepted", 2, 0, 2, 0, 80},
+        {"bought food, refused", 2, 4, 1, 2, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goats()->removeAllGoat();
+        place(1, "TOW_1", 20, 20, 4, 4);
+        data()->setMoney({{"coin", 100}});
+        data()->addNumOfItem(GoatEventMgr::kFoodItem, c.food - data()->getNumOfItem(GoatEventMgr::kFoodItem));
+        GoatCity* goat = goats()->createGoat(3, 1, 0, "Ada");
+        ASSERT_NE(goat, nullptr);
+        goat->feedGoat(nullptr, 0);
+        if (c.food < 12) {
+            runFor(0.5);
+            ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+            runFor(0.5);
+        }
+        ASSERT_EQ(goat->level, 2);
+        ASSERT_EQ(goats()->pendingFeeds(), 1u);
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::UPGRADE_GOAT, c.error, wire_bytes::Body())));
+        EXPECT_EQ(goats()->pendingFeeds(), 0u);
+        EXPECT_EQ(goat->level, c.level);
+        EXPECT_EQ(goat->avatar->getAvatarName(), c.level == 2 ? "GOA_2" : "GOA_1");
+        EXPECT_EQ(data()->getNumOfItem(GoatEventMgr::kFoodItem), c.foodLeft);
+        EXPECT_EQ(data()->getMoney("coin"), c.coinLeft);
+    }
+    // An answer with no feeding waiting changes nothing.
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::UPGRADE_GOAT, 4, wire_bytes::Body())));
+    EXPECT_EQ(data()->getMoney("coin"), 100);
 }
 
 TEST_F(GoatTest, FoodIsPricedInWholePacks) {

@@ -32,6 +32,14 @@ int harvestGoat(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// A feeding answered: a refusal undoes it here.
+int upgradeGoat(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    GoatEventMgr::getInstance()->onUpgradeGoatAnswer(x.code());
+    return x.code();
+}
+
 } // namespace
 
 namespace event_replies {
@@ -69,7 +77,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {DROP_GOAT, nothingButCode},        // the goat event manager
         {GOAT_FROM_FRIEND, nothingButCode}, // the goat event manager
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
-        {UPGRADE_GOAT, nothingButCode},
+        {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
         {GOAT_RANK, nothingButCode},      // the goat ranking
         {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager

@@ -256,9 +256,10 @@ void GoatCity::effectDeselect() {
     const int gameState = GameDataMgr::gameState;
     if ((gameState != kOwnCityState && gameState != kLayoutEditingState) || !moveArrows) return;
     moveArrows->stopAllActions();
-    moveArrows->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::ScaleTo::create(kArrowsFade, kArrowsSmall), engine::FadeOut::create(kArrowsFade)}),
-         engine::CallFuncN::create(this, callfuncN_selector(GoatCity::finishDeselect))}));
+    moveArrows->runAction(
+        engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(kArrowsFade, kArrowsSmall),
+                                                         engine::FadeOut::create(kArrowsFade)}),
+                                  engine::CallFuncN::create(this, callfuncN_selector(GoatCity::finishDeselect))}));
 }
 
 void GoatCity::destroy() {

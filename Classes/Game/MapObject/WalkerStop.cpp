@@ -83,8 +83,8 @@ bool walkTo(BaseMoving& mover, int x, int y, int speed, int pathMode) {
         standOn(mover, map->isoToCell(x, y));
         return true;
     }
-    const std::vector<int> path =
-        map->pathTo(mover.getCurCel(), map->isoToCell(x, y), pathMode, false, false, false, kPathKind);
+    const std::vector<int> path = map->pathTo(mover.getCurCel(), map->isoToCell(x, y), pathMode, false, false, false,
+                                              kPathKind);
     mover.moveTo(path, speed);
     return true;
 }

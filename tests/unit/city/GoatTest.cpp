@@ -130,7 +130,7 @@ TEST_F(GoatTest, BesideABuildingItStandsOnItsEdgeByTheDraws) {
         std::pair<int, int> cell;
         Ranges asked;
     };
-    const StopBuilding hall{"TOW_1", 10, 10, 4, 4}; // fine area 30..41
+    const StopBuilding hall{"TOW_1", 10, 10, 4, 4};   // fine area 30..41
     const StopBuilding barracks{"BAR_1", 6, 6, 3, 3}; // fine area 18..26, 9 x 9
     const Case cases[] = {
         {"town hall, inner column to the first", hall, false, {5, 7, 0}, {30, 37}, {{0, 12}, {0, 12}, {0, 2}}},

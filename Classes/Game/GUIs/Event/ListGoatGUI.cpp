@@ -7,6 +7,4 @@ void ListGoatGUI::startDialog() {
     updateTableView();
 }
 
-void ListGoatGUI::updateTableView() {
-    shownGoats = static_cast<int>(GoatEventMgr::getInstance()->getGoats().size());
-}
+void ListGoatGUI::updateTableView() { shownGoats = static_cast<int>(GoatEventMgr::getInstance()->getGoats().size()); }

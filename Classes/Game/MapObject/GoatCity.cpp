@@ -19,6 +19,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,10 @@ void GoatCity::create(int goatId) {
     char arrows[32];
     std::snprintf(arrows, sizeof arrows, kArrowsFormat, kArrowsPicture);
     if (!moveArrows) moveArrows = pictureOrBlank(arrows, engine::Size(1, 1));
-    if (moveArrows) moveArrows->setVisible(false);
+    if (moveArrows) {
+        moveArrows->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
+        moveArrows->setVisible(false);
+    }
     if (!nameLabel) {
         nameLabel = LabelBM::create(giverName, FONT_TYPE_4, -1.f, engine::TextHAlignment::CENTER);
         if (nameLabel) {

@@ -31,6 +31,8 @@
 #include "Game/MapObject/WalkerStop.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "engine/nodes/Control.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/ShaderCache.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,31 @@ TEST_F(GoatTest, AGoatOfACityWithoutBuildingsStaysWhereItIs) {
     EXPECT_FALSE(goat->mover.moving);
     EXPECT_EQ(goat->getCurrentAction(), GoatCity::kEat);
     EXPECT_FALSE(log.contains("randomBetween")) << "an empty list draws nothing";
+}
+
+TEST_F(GoatTest, AGoatCarriesItsPictureArrowsAndNameOnTheFineMap) {
+    place(1, "TOW_1", 20, 20, 4, 4);
+    GoatCity* goat = goats()->createGoat(3, 2, 9, "Ada");
+    ASSERT_NE(goat, nullptr);
+    EXPECT_EQ(goat->type, "GOA");
+    EXPECT_EQ(goat->level, 2);
+    EXPECT_EQ(goat->giverId, 9);
+    ASSERT_NE(goat->avatar, nullptr);
+    EXPECT_EQ(goat->avatar->getAvatarName(), "GOA_2");
+    EXPECT_EQ(goat->avatar->getParent(), fine());
+    EXPECT_EQ(goat->avatar->getZOrder(), GoatCity::kAvatarDepth);
+    ASSERT_NE(goat->nameLabel, nullptr);
+    EXPECT_EQ(goat->nameLabel->getString(), "Ada");
+    EXPECT_EQ(goat->nameLabel->getParent(), fine());
+    ASSERT_NE(goat->moveArrows, nullptr);
+    EXPECT_FALSE(goat->moveArrows->isVisible());
+    EXPECT_EQ(goat->moveArrows->getShaderProgramKey(), engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
+    // Taps find it by the city cell under it.
+    const auto [x, y] = cellOf(goat);
+    EXPECT_EQ(goat->posX, x / 3);
+    EXPECT_EQ(goat->posY, y / 3);
+    goats()->removeGoat(3);
+    EXPECT_TRUE(goats()->getGoats().empty());
 }
 
 // ---- eating and running on -------------------------------------------------------------------

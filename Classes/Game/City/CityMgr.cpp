@@ -429,7 +429,7 @@ std::vector<CityMgr::CityPicture> CityMgr::getArrObj(bool withWalls) const {
     GameDataMgr* data = GameDataMgr::getCurInstance();
     if (data && data->isGoatEvent())
         if (GoatEventMgr* goats = GoatEventMgr::getCurInstance())
-            for (GoatCity* goat : goats->getGoats()) addPicture(list, goat, nullptr);
+            for (GoatCity* goat : goats->getGoats()) addPicture(list, goat->getPicture(), goat->getShadowPicture());
     addWalkers(list, cityHeroes);
     if (data)
         for (MapObject* building : data->getBuildingList()) {

@@ -1,6 +1,71 @@
 #include "Game/Events/GoatEventMgr.h"
 
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Event/ListGoatGUI.h"
+#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/GoatCity.h"
 #include "engine/base/Log.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+using Value = rapidjson::Value;
+
+const Value* member(const Value& o, const char* name) {
+    if (!o.IsObject()) return nullptr;
+    const auto it = o.FindMember(name);
+    return it == o.MemberEnd() ? nullptr : &it->value;
+}
+
+int toInt(const Value* v) {
+    if (!v) return 0;
+    if (v->IsInt()) return v->GetInt();
+    if (!v->IsNumber()) return 0;
+    const double d = v->GetDouble();
+    if (!(d > static_cast<double>(INT_MIN))) return d != d ? 0 : INT_MIN;
+    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(d);
+}
+
+int readInt(const Value& o, const char* name) { return toInt(member(o, name)); }
+
+const Value* arrayAt(const Value* v) { return v && v->IsArray() ? v : nullptr; }
+
+const std::vector<GoatEventMgr::Gift> kNoGifts;
+
+} // namespace
+
+GoatEventMgr::~GoatEventMgr() {
+    for (GoatCity* goat : goats) goat->release();
+}
+
+void GoatEventMgr::loadConfig() {
+    const std::unique_ptr<rapidjson::Document> doc = JsonMgr::loadJsonFile(kConfigFile);
+    requireFood.clear();
+    goatBonus.clear();
+    foodPackMoney = foodPackNum = 0;
+    if (!doc || !doc->IsObject()) return;
+    const Value* config = member(*doc, "config");
+    if (const Value* food = arrayAt(config ? member(*config, "requireFood") : nullptr))
+        for (const Value& v : food->GetArray()) requireFood.push_back(toInt(&v));
+    if (const Value* shop = arrayAt(member(*doc, "foodShop")); shop && !shop->Empty()) {
+        foodPackMoney = readInt((*shop)[0], "money");
+        foodPackNum = readInt((*shop)[0], "num");
+    }
+    if (const Value* bonus = arrayAt(member(*doc, "goatBonus")))
+        for (const Value& level : bonus->GetArray()) {
+            std::vector<Gift> gifts;
+            if (level.IsArray())
+                for (const Value& g : level.GetArray())
+                    gifts.push_back({readInt(g, "id"), readInt(g, "level"), readInt(g, "num")});
+            goatBonus.push_back(std::move(gifts));
+        }
+}
 
 int GoatEventMgr::getRequiredFood(int level) const {
     if (level < 0 || static_cast<size_t>(level) >= requireFood.size()) {
@@ -8,4 +73,98 @@ int GoatEventMgr::getRequiredFood(int level) const {
         return 0;
     }
     return requireFood[static_cast<size_t>(level)];
+}
+
+int GoatEventMgr::getMoneyToBuyFood(int amount) const {
+    // An offer without food would divide by zero: no price to give.
+    if (foodPackNum <= 0 || amount <= 0) return 0;
+    const long long price = static_cast<long long>(amount / foodPackNum) * foodPackMoney;
+    return static_cast<int>(std::clamp<long long>(price, 0, INT_MAX));
+}
+
+const std::vector<GoatEventMgr::Gift>& GoatEventMgr::getGoatBonus(int level) const {
+    if (level < 0 || static_cast<size_t>(level) >= goatBonus.size()) return kNoGifts;
+    return goatBonus[static_cast<size_t>(level)];
+}
+
+GoatCity* GoatEventMgr::createGoat(int id, int level, int giverId, const std::string& giverName) {
+    GoatCity* goat = GoatCity::create(id, level, giverId, giverName);
+    if (!goat) return nullptr;
+    goat->retain();
+    goats.push_back(goat);
+    goat->randomHouseStart();
+    return goat;
+}
+
+GoatCity* GoatEventMgr::getGoat(int id) const {
+    const auto at = std::find_if(goats.begin(), goats.end(), [id](const GoatCity* g) { return g->id == id; });
+    return at == goats.end() ? nullptr : *at;
+}
+
+void GoatEventMgr::removeGoat(int id) {
+    const auto at = std::find_if(goats.begin(), goats.end(), [id](const GoatCity* g) { return g->id == id; });
+    if (at == goats.end()) return;
+    GoatCity* goat = *at;
+    goats.erase(at);
+    if (auto* map = dynamic_cast<CityMap*>(MapMgr::getInstance()->getCityMap()))
+        if (map->getSelectedBuilding() == goat) map->setSelectedBuilding(nullptr);
+    goat->destroy();
+    goat->release();
+}
+
+void GoatEventMgr::removeAllGoat() {
+    ++goatRemovals;
+    std::vector<GoatCity*> held;
+    held.swap(goats);
+    for (GoatCity* goat : held) {
+        goat->destroy();
+        goat->release();
+    }
+}
+
+void GoatEventMgr::loop() {
+    // A goat's loop may take goats off the list: step a copy, each kept to the end of its step.
+    const std::vector<GoatCity*> list = goats;
+    for (GoatCity* goat : list) {
+        if (std::find(goats.begin(), goats.end(), goat) == goats.end()) continue;
+        engine::RefPtr<GoatCity> keep(goat);
+        goat->loop();
+    }
+}
+
+void GoatEventMgr::onGetHarvestGoat(int goatId, const std::vector<DataInventoryItem>& rewards) {
+    removeGoat(goatId);
+    for (const DataInventoryItem& item : rewards)
+        if (item.type == kMedalItem) {
+            medals += item.count;
+            score += item.count;
+        }
+    UpgradeTHGiftDialog::getInstance()->startWithItem(rewards, false);
+    refreshGoatList();
+}
+
+void GoatEventMgr::feedSent(int goatId, int food, int bought, int paid) {
+    feeds.push_back({goatId, food, bought, paid});
+}
+
+void GoatEventMgr::onUpgradeGoatAnswer(int code) {
+    if (feeds.empty()) return;
+    const Feed feed = feeds.front();
+    feeds.pop_front();
+    if (code == 0) return;
+    engine::log("GoatEventMgr: feeding goat %d refused (%d), undone", feed.goatId, code);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->addNumOfItem(kFoodItem, feed.food - feed.bought);
+    if (feed.paid > 0) data->addMoney("coin", feed.paid);
+    if (GoatCity* goat = getGoat(feed.goatId)) goat->setGoatLevel(goat->level - 1);
+    refreshGoatList();
+}
+
+void GoatEventMgr::refreshGoatList() {
+    ListGoatGUI* list = ListGoatGUI::getCurInstance();
+    if (!list) return;
+    if (list->isShowing())
+        list->updateTableView();
+    else
+        ListGoatGUI::destroyInstance();
 }

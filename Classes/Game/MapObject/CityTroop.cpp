@@ -1,5 +1,6 @@
 #include "Game/MapObject/CityTroop.h"
 #include "Game/MapObject/CityWalkerFigure.h"
+#include "Game/MapObject/WalkerStop.h"
 
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BaseInfo.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kPathMode = 2;
-constexpr int kPathKind = 1;
 // A camp's fine-grid offsets run 0..14; 5..9 is its middle band.
 constexpr int kBandLow = 5;
 constexpr int kBandHigh = 9;
@@ -97,19 +97,7 @@ void CityTroop::autoRunAway() {
 }
 
 void CityTroop::moveToIso(int x, int y) {
-    BattleMap* map = fineMap();
-    if (!map) return;
-    if (speed <= 0) {
-        // A walk at no speed would never end (a leaving troop would never leave): it is there
-        // at once, and stands from its next tick.
-        engine::log("CityTroop %s: speed %d, put at %d,%d without walking", type.c_str(), speed, x, y);
-        city_walker::standOn(mover, map->isoToCell(x, y));
-        setAction(Avatar::RUN, mover.direction);
-        return;
-    }
-    const std::vector<int> path = map->pathTo(mover.getCurCel(), map->isoToCell(x, y), kPathMode, false, false, false,
-                                              kPathKind);
-    mover.moveTo(path, speed);
+    if (!city_walker::walkTo(mover, x, y, speed, kPathMode)) return;
     setAction(Avatar::RUN, mover.direction);
 }
 

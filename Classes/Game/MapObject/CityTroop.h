@@ -80,6 +80,8 @@ public:
     bool isAnimating = false;
 
 protected:
+    // A walker whose idle ticks are set, not drawn.
+    explicit CityTroop(int idle) : idleTicks(idle) {}
     // Figure, shadow and mover at a random cell of the home area, on the fine map.
     void placeFigure(const char* name, const char* shadowName);
     // Steps the figure and the mover; the figure and its effects follow the mover.

@@ -219,6 +219,10 @@ public:
     void sendGetVicStarInfo();
     void sendGetCardEventInfo();
     void sendGetRockMazeEventInfo();
+    // A goat fed (7036: the goat's id; 1 when the missing food was bought with G, else 0).
+    void sendUpgradeGoat(int goatId, int bought);
+    // A goat harvested (7037: the goat's id).
+    void sendHarvestGoat(int goatId);
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 

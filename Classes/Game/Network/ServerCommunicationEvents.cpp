@@ -25,6 +25,21 @@ void ServerCommunication::sendDropGoat(int userId) {
     waitToSend(packet);
 }
 
+void ServerCommunication::sendUpgradeGoat(int goatId, int bought) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(event_cmd::UPGRADE_GOAT));
+    packet->putInt(goatId);
+    packet->putInt(bought);
+    packet->pack();
+    waitToSend(packet);
+}
+
+void ServerCommunication::sendHarvestGoat(int goatId) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(event_cmd::HARVEST_GOAT));
+    packet->putInt(goatId);
+    packet->pack();
+    waitToSend(packet);
+}
+
 void ServerCommunication::sendClanChat(const std::string& text) {
     auto* packet = new CmdSendCustomMessage(static_cast<short>(mail_cmd::SEND_CLAN_CHAT));
     packet->putString(text);

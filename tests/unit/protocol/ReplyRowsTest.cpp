@@ -422,8 +422,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {event_cmd::DROP_GOAT, true},
         {event_cmd::GOAT_FROM_FRIEND, true},
         {event_cmd::OPEN_LUCKY_ITEM, true},
-        {event_cmd::UPGRADE_GOAT, true},
-        {event_cmd::HARVEST_GOAT, true},
         {event_cmd::GOAT_RANK, true},
         {event_cmd::ROCK_MAZE_INFO, true},
         {event_cmd::ROLL_DICE, true},

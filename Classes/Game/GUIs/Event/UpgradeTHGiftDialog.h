@@ -16,7 +16,7 @@ public:
     virtual void startWithLevel(int level);
     // The share went through.
     virtual void shareSuccess();
-    // Opens on a list of items; the town-hall flag marks the list as a level's gift.
+    // Opens on a list of gifts (a goat's, a configured list); the town-hall flag marks a level's gift.
     virtual void startWithItem(std::vector<DataInventoryItem> list, bool townHallGift);
     const std::vector<DataInventoryItem>& getItems() const { return items; }
 

@@ -1,5 +1,7 @@
 #include "Game/Network/Event/EventReplies.h"
 
+#include "Game/Events/GoatEventMgr.h"
+#include "Game/Network/Event/CmdReceiveHarvestGoat.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/City/CityMgr.h"
@@ -92,6 +94,21 @@ int gratitude(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// A goat harvested: it goes and its rewards are shown.
+int harvestGoat(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveHarvestGoat> x(p);
+    if (x.ok()) GoatEventMgr::getInstance()->onGetHarvestGoat(x.r.goatId, x.r.rewards);
+    return x.code();
+}
+
+// A feeding answered: a refusal undoes it here.
+int upgradeGoat(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    GoatEventMgr::getInstance()->onUpgradeGoatAnswer(x.code());
+    return x.code();
+}
+
 } // namespace
 
 namespace event_replies {
@@ -129,8 +146,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {DROP_GOAT, nothingButCode},        // the goat event manager
         {GOAT_FROM_FRIEND, nothingButCode}, // the goat event manager
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
-        {UPGRADE_GOAT, nothingButCode},
-        {HARVEST_GOAT, nothingButCode},   // the goat event manager
+        {UPGRADE_GOAT, upgradeGoat},
+        {HARVEST_GOAT, harvestGoat},
         {GOAT_RANK, nothingButCode},      // the goat ranking
         {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
         {ROLL_DICE, nothingButCode},      // the rock-maze window

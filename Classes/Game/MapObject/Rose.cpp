@@ -120,6 +120,8 @@ void Rose::setType(const std::string& roseType) {
 void Rose::loadConfigData() {
     MapObject::loadConfigData();
     setType(type);
+    // A rose the city description brings is in the ground already.
+    if (stage == kStageNew && (state == kStateBuilding || state == kStateUpgrading)) stage = kStagePlanted;
     // A rose of another player's city is shown grown.
     if (GameDataMgr::gameState == kVisitingState) {
         stage = kStageGrown;
@@ -363,9 +365,8 @@ void Rose::setSelected(bool on) {
                                       "NOTIFY_TITLE", text, true);
             if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
         }
-        if (!isEnabled)
-            if (CityMap* map = cityMap())
-                if (map->getSelectedBuilding() == this) map->setSelectedBuilding(nullptr);
+        // Harvested: it is let go rather than picked up.
+        if (!isEnabled) return;
     }
     selected = on;
     if (on)
@@ -394,6 +395,13 @@ void Rose::collectRose() {
         ->create(Utility::standardNumber(static_cast<int>(amount)), y.effectKind, static_cast<int>(at.x),
                  static_cast<int>(at.y), nullptr);
     isEnabled = false;
+    if (CityMap* map = cityMap())
+        if (map->getSelectedBuilding() == this) map->setSelectedBuilding(nullptr);
+    if (selected) {
+        selected = false;
+        effectDeselect();
+        showInfo(false);
+    }
 }
 
 void Rose::finishHavrest(bool chest) {

@@ -310,8 +310,7 @@ void Rose::finishUpgrade(bool) {
 
 void Rose::loop() {
     if (GameDataMgr::gameState == kOwnCityState && state != kStateNotPlaced && isEnabled) {
-        const bool lifeOver =
-            record.harvestTime > 0 && startTime + record.buildTime + record.harvestTime < now();
+        const bool lifeOver = record.harvestTime > 0 && startTime + record.buildTime + record.harvestTime < now();
         if (lifeOver || stage == kStageDying) {
             setToDeath();
             return;
@@ -383,7 +382,8 @@ void Rose::collectRose() {
     const Yield& y = yieldOf(resourceKind);
     long long amount = record.capacity;
     if (resourceKind == "RES_3")
-        amount = std::min<long long>(amount, std::max<long long>(0, d->getMaxCapacity(y.moneyKey) - d->getMoney(y.moneyKey)));
+        amount = std::min<long long>(amount,
+                                     std::max<long long>(0, d->getMaxCapacity(y.moneyKey) - d->getMoney(y.moneyKey)));
     d->addMoney(y.moneyKey, amount);
     CSound::getInstance()->playEffect(y.sound, false);
     server()->sendHarvestRose(id);

@@ -161,10 +161,8 @@ TEST_F(RoseTest, ItGrowsAfterItsGrowTimeAndDiesIntoRemainsAfterItsLifeTime) {
         int stage; // -9: dead
         bool iconShown;
     } steps[] = {
-        {1, Rose::kStagePlanted, false},
-        {kGrow, Rose::kStagePlanted, false},
-        {kGrow + 1, Rose::kStageGrown, true},
-        {kGrow + kLife, Rose::kStageGrown, true},
+        {1, Rose::kStagePlanted, false},      {kGrow, Rose::kStagePlanted, false},
+        {kGrow + 1, Rose::kStageGrown, true}, {kGrow + kLife, Rose::kStageGrown, true},
         {kGrow + kLife + 1, -9, false},
     };
     Rose* r = rose("ROS_1", 33, 14, 15);

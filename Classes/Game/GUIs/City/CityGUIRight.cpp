@@ -22,7 +22,7 @@ void CityGUIRight::getItemEffect(DataInventoryItem* item, const engine::Vec2& fr
             tutorialButtons.front()->getParent()->convertToWorldSpace(tutorialButtons.front()->getPosition()));
     picture->setPosition(convertToNodeSpace(from));
     addChild(picture, kItemEffectDepth);
-    picture->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.f), engine::MoveTo::create(0.6f, target),
-         engine::RemoveSelf::create()}));
+    picture->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.f),
+                                  engine::MoveTo::create(0.6f, target), engine::RemoveSelf::create()}));
 }

@@ -457,6 +457,7 @@ void Rose::setToDeath() {
     remains->loadConfigData();
     remains->loadAvatar();
     remains->type = kRemainsCode;
+    remains->getDisplayNode()->setName(remains->nodeName());
     if (remains->avatar) remains->avatar->setAction(Avatar::DEAD, Avatar::kNoDirection, 1, Avatar::DEAD);
     data()->addToList(remains);
     remains->addToCity();

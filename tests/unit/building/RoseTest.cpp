@@ -188,6 +188,8 @@ TEST_F(RoseTest, ItGrowsAfterItsGrowTimeAndDiesIntoRemainsAfterItsLifeTime) {
     EXPECT_EQ(remains->posX, 14);
     EXPECT_EQ(remains->posY, 15);
     EXPECT_EQ(remains->startTime, -1);
+    ASSERT_NE(remains->getDisplayNodeIfMade(), nullptr);
+    EXPECT_EQ(remains->getDisplayNodeIfMade()->getName(), "OBS_ROS#33");
     EXPECT_EQ(remains->record.elixir, 50) << "removed at the rose's price";
     ASSERT_NE(remains->avatar, nullptr);
     EXPECT_EQ(remains->avatar->getAction(), Avatar::DEAD);

@@ -247,7 +247,9 @@ TEST_F(RoseTest, TheHarvestBooksTheAmountOrAsksFirstWhenTheStorageLacksRoom) {
         EXPECT_FALSE(r->isEnabled);
         EXPECT_EQ(map->getSelectedBuilding(), nullptr);
         r->setSelected(true);
+        r->collectRose(); // a box's late accept
         EXPECT_EQ(sentCount(city_cmd::HARVEST_ROSE), 1) << "once";
+        EXPECT_EQ(data()->getMoney(c.key), c.after);
         r->RemoveFromMapLogic();
         r->destroy();
         data()->removeBuilding(r);

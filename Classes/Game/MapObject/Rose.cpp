@@ -184,8 +184,14 @@ void Rose::showCollectIcon(bool shown) {
     setUpgradeBarPos();
 }
 
+void Rose::endSeedSeries() {
+    std::string& series = data()->repeatBuildType;
+    if (state == kStateNotPlaced && Utility::getObjectType(series) == "ROS") series.clear();
+}
+
 void Rose::destroy() {
     engine::RefPtr<MapObject> keep(this);
+    endSeedSeries();
     MapObject::destroy();
     drop(collectIcon);
 }
@@ -351,6 +357,8 @@ void Rose::useHolyWater(engine::Ref*, unsigned) {
 
 void Rose::setSelected(bool on) {
     if (on && GameDataMgr::gameState != kOwnCityState) return;
+    // A seed's rose let go unplanted ends the series: what is placed next shows its bar.
+    if (!on) endSeedSeries();
     engine::RefPtr<MapObject> keep(this);
     if (on && stage == kStageGrown && isEnabled) {
         GameDataMgr* d = data();

@@ -91,6 +91,8 @@ public:
 protected:
     void setCollectIconPos();
     void showCollectIcon(bool shown);
+    // An unplanted rose ends the series of seeds being placed.
+    void endSeedSeries();
     // Leaves the grids, the map and the player state.
     void leaveCity();
 

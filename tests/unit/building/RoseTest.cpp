@@ -411,6 +411,29 @@ TEST_F(RoseTest, ASeedIsPlantedAndTheNextIsOfferedWhileSeedsRemain) {
     EXPECT_EQ(map->getSelectedBuilding(), second);
 }
 
+TEST_F(RoseTest, ASeedLetGoUnplantedEndsTheSeries) {
+    const struct {
+        const char* name;
+        void (*letGo)(CityMap*, MapObject*);
+    } cases[] = {
+        {"a tap elsewhere", [](CityMap* map, MapObject*) { map->deselectBuilding(); }},
+        {"the cancel button", [](CityMap*, MapObject* o) { o->cancel(nullptr, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->itemList.clear();
+        giveItem(5, Rose::kSeedItem, 2);
+        DataInventoryItem::useItemOnMap(1, "ROS_1", nullptr);
+        MapObject* offered = map->getSelectedBuilding();
+        ASSERT_NE(offered, nullptr);
+        ASSERT_EQ(data()->repeatBuildType, "ROS_1");
+        c.letGo(map, offered);
+        EXPECT_TRUE(data()->repeatBuildType.empty());
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(data()->getNumOfItem(Rose::kSeedItem), 2);
+    }
+}
+
 TEST_F(RoseTest, TheInformationShowsTheLifeAndGrowTimesByConcatenation) {
     useTexts({"LIFE_TIME", "GROW_TIME"}, "\"LIFE_TIME\" = \"%s%n %d\";\n\"GROW_TIME\" = \"Grow\";\n");
     Rose* r = rose("ROS_1");

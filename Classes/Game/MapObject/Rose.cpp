@@ -322,6 +322,11 @@ void Rose::loop() {
             return;
         }
     }
+    // Without a grow time there is no job for the base's loop to run out: it is grown now.
+    if (GameDataMgr::gameState == kOwnCityState && state == kStateBuilding && duration == 0) {
+        finishUpgrade(false);
+        return;
+    }
     MapObject::loop();
     // A grown rose's bar counts its life down.
     if (stage == kStageGrown && record.harvestTime > 0)

@@ -197,6 +197,14 @@ TEST_F(RoseTest, ItGrowsAfterItsGrowTimeAndDiesIntoRemainsAfterItsLifeTime) {
     EXPECT_TRUE(sent.empty()) << "growing and dying ask nothing";
 }
 
+TEST_F(RoseTest, ARoseWithoutAGrowTimeIsGrownOnItsFirstTick) {
+    Rose* r = rose("ROS_5"); // no record
+    ASSERT_EQ(r->duration, 0);
+    tickAt(r, 0);
+    EXPECT_EQ(r->getStage(), Rose::kStageGrown);
+    EXPECT_EQ(r->state, MapObject::kStateNormal);
+}
+
 TEST_F(RoseTest, ARoseWithoutALifeTimeNeverDies) {
     Rose* r = grown("ROS_4");
     tickAt(r, 10LL * 365 * 24 * 3600);

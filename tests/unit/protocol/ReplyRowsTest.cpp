@@ -220,7 +220,7 @@ std::vector<RowCase> rowCases() {
         {"2014 decoration reset", city_cmd::RESET_DECORATION, Body().intv(13).dbl(5000), true, none,
          [](ReplyRows&) { return object<MapObject>(13)->startTime == 5000; }},
         {"2016 rose harvested", city_cmd::HARVEST_ROSE, Body().intv(15).intv(3).boolean(true), false, none,
-         [](ReplyRows&) { return object<Rose>(15)->harvested && object<Rose>(15)->chestShown; }},
+         [](ReplyRows&) { return data()->getBuilding(15) == nullptr; }},
         {"2018 rose type", city_cmd::UPDATE_ROSE_TYPE, Body().intv(15).str("ROS_2"), false, none,
          [](ReplyRows&) { return object<Rose>(15)->type == "ROS_2"; }},
         {"2019 rose removed", city_cmd::FINISH_REMOVE_ROSE, Body().intv(20).byte(4).intv(0), false,

@@ -2,6 +2,8 @@
 // The right-hand part of the city's head-up display (the shop and settings buttons).
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
+struct DataInventoryItem;
+
 class CityGUIRight : public CityGuiButtonPart {
 public:
     static constexpr size_t kTutorialButtons = 4;
@@ -14,6 +16,10 @@ public:
     // The achievements badge: how many achievements wait for their reward.
     virtual void showAchievementNotify(int finished) { achievementNotify = finished; }
     int getAchievementNotify() const { return achievementNotify; }
+    // The item's picture flies from `from` (world coordinates) to the part's first button and
+    // goes; a city reward shown on its way to the inventory.
+    virtual void getItemEffect(DataInventoryItem* item, const engine::Vec2& from);
+    static constexpr int kItemEffectDepth = 100;
 
 protected:
     int achievementNotify = 0;

@@ -81,6 +81,8 @@ int upgrade(ServerCommunication& s, CPacket* p) {
     } else if (x.whole && command == city_cmd::PLACE_BUILDING) {
         engine::log("error place building respond %d", x.code());
         resyncCity(s, command, x.code());
+        // A rose planted from a seed took the seed item here.
+        s.sendGetItemInfo();
     } else if (x.whole && command == city_cmd::UPGRADE) {
         engine::log("upgrade fail........... %d", x.code());
         resyncCity(s, command, x.code());
@@ -138,10 +140,14 @@ int removeComplete(ServerCommunication& s, CPacket* p) {
     return 0;
 }
 
-int harvestRose(ServerCommunication&, CPacket* p) {
+// A refused harvest booked its amount here and left the rose untouchable: the city again.
+int harvestRose(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveHavrestRose> x(p);
-    if (x.ok())
+    if (x.ok()) {
         if (auto* rose = building<Rose>(x.r.objectId)) rose->finishHavrest(x.r.chest);
+    } else if (x.whole) {
+        resyncCity(s, x.r.getCommandId(), x.code());
+    }
     engine::log("HARVEST_ROSE.......code %d", x.code());
     return 0;
 }

@@ -127,6 +127,19 @@ int itemInfo(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// A refused holy water took three items here and finished a rose's growing: the player, the
+// city and the items again.
+int holyWater(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && !x.ok()) {
+        engine::log("holy water refused with %d: the city is asked for again", x.code());
+        s.getUserInfo();
+        s.getBuildingInfo();
+        s.sendGetItemInfo();
+    }
+    return x.code();
+}
+
 } // namespace
 
 namespace player_replies {
@@ -159,7 +172,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GET_ITEM_INFO, itemInfo},
         {USE_RES_ITEM, nothingButCode},
         {event_cmd::SHARE_FB, nothingButCode}, // one case with USE_RES_ITEM
-        {USE_HOLY_WATER, nothingButCode},
+        {USE_HOLY_WATER, holyWater},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

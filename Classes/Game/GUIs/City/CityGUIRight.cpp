@@ -1,0 +1,28 @@
+#include "Game/GUIs/City/CityGUIRight.h"
+
+#include "Game/Items/DataInventoryItem.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+
+void CityGUIRight::getItemEffect(DataInventoryItem* item, const engine::Vec2& from) {
+    if (!item) return;
+    const std::string name = "kho_do/" + item->getType(false) + ".png";
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(name);
+    if (!picture) picture = engine::Sprite::create(name);
+    if (!picture) {
+        engine::log("CityGUIRight: no picture %s, an empty one flies", name.c_str());
+        picture = engine::Sprite::create();
+        if (!picture) return;
+    }
+    picture->setName(name);
+    engine::Vec2 target;
+    if (!tutorialButtons.empty() && tutorialButtons.front()->getParent())
+        target = convertToNodeSpace(
+            tutorialButtons.front()->getParent()->convertToWorldSpace(tutorialButtons.front()->getPosition()));
+    picture->setPosition(convertToNodeSpace(from));
+    addChild(picture, kItemEffectDepth);
+    picture->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.f),
+                                  engine::MoveTo::create(0.6f, target), engine::RemoveSelf::create()}));
+}

@@ -784,10 +784,6 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     }
 }
 
-void CityMgr::getListMessage() { ServerCommunication::getInstance()->sendCustomMessage(friend_cmd::GET_MESSAGES); }
-
-void CityMgr::getListMail() { ServerCommunication::getInstance()->sendCustomMessage(mail_cmd::GET_MAIL_V3); }
-
 void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
     ServerCommunication* session = ServerCommunication::getInstance();

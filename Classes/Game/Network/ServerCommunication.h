@@ -214,6 +214,12 @@ public:
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 
+    // ---- requests: mail (ServerCommunicationMail.cpp) ---------------------------------------
+    // Deletes these mails (4011: int n, n x int id).
+    void sendDeleteMail(const std::vector<int>& mailIds);
+    // Takes the gift of a mail (4013: int id); waits for its reply.
+    void sendReceiveGiftInMail(int mailId);
+
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;
 

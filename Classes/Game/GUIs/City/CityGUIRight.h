@@ -14,7 +14,17 @@ public:
     // The achievements badge: how many achievements wait for their reward.
     virtual void showAchievementNotify(int finished) { achievementNotify = finished; }
     int getAchievementNotify() const { return achievementNotify; }
+    // The uranium counter's button, where collected uranium flies to (made on first use).
+    engine::Node* getUraniumButton() {
+        if (!uraniumButton) {
+            uraniumButton = engine::Node::create();
+            uraniumButton->setName("btn_uranium");
+            buttons->addChild(uraniumButton);
+        }
+        return uraniumButton;
+    }
 
 protected:
     int achievementNotify = 0;
+    engine::Node* uraniumButton = nullptr; // a child of `buttons`
 };

@@ -1,5 +1,6 @@
 #include "Game/Network/Event/EventReplies.h"
 
+#include "Game/Network/Event/CmdReceiveDailyBonus.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/City/CityMgr.h"
@@ -23,6 +24,12 @@ int maintenance(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+int dailyBonus(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveDailyBonus> x(p);
+    if (x.ok()) CityMgr::getInstance()->onGetDailyBonus(&x.r);
+    return 0;
+}
+
 } // namespace
 
 namespace event_replies {
@@ -35,7 +42,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAINTENANCE, maintenance},
         {EVENT_CONFIG, onlyLogged}, // the city controller's event configuration
-        {DAILY_BONUS, onlyLogged},  // the seven-day log-in gift
+        {DAILY_BONUS, dailyBonus},
         {RECEIVE_DAILY_BONUS, nothingButCode},
         {RECEIVE_TH_GIFT, nothingButCode},
         {TOWN_HALL_EVENT, onlyLogged},    // the town-hall event of the player state

@@ -6,6 +6,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Mail/CmdReceiveMailV3.h"
 #include "Game/Network/Mail/MailCommands.h"
+#include "Game/Network/Player/PlayerCommands.h"
 #include "SessionCapture.h"
 #include "support/ReplyFixtures.h"
 
@@ -228,6 +229,28 @@ TEST_F(MailReplies, TheDailyBonusTakesTheDaysAndLeadsTheInbox) {
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::DAILY_BONUS, 0, lying)));
     EXPECT_EQ(GameDataMgr::getInstance()->receivedLoginDays, (std::vector<int>{1, 2}));
     EXPECT_EQ(city()->getMessages().size(), 2u);
+}
+
+TEST_F(MailReplies, ARefusedDeletionOrGiftAsksForTheServersCopy) {
+    struct Case {
+        int command;
+        int error;
+        std::vector<int> asked;
+    };
+    const std::vector<Case> cases = {
+        {mail_cmd::DELETE_MAIL, 0, {}},
+        {mail_cmd::DELETE_MAIL, 5, {mail_cmd::GET_MAIL_V3}},
+        {mail_cmd::RECEIVE_GIFT_IN_MAIL, 0, {}},
+        {mail_cmd::RECEIVE_GIFT_IN_MAIL, 5, {player_cmd::GET_PLAYER_INFO, mail_cmd::GET_MAIL_V3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " error " + std::to_string(c.error));
+        requests.clear();
+        reports.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, c.error, Body())));
+        EXPECT_EQ(requests, c.asked);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, 0}}));
+    }
 }
 
 } // namespace

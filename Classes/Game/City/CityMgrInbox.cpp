@@ -246,9 +246,9 @@ void CityMgr::addMessageFirstTimeShareFB() {
 }
 
 void CityMgr::removeMessageShareFB() {
-    messages.erase(std::remove_if(messages.begin(), messages.end(),
-                                  [](const DataMessage& m) { return m.type == kShareFBType; }),
-                   messages.end());
+    messages.erase(
+        std::remove_if(messages.begin(), messages.end(), [](const DataMessage& m) { return m.type == kShareFBType; }),
+        messages.end());
     if (getNewMessageNumber() > 0) showNewMessage();
 }
 
@@ -284,8 +284,9 @@ void CityMgr::sortNewMail() {
         size_t best = i;
         for (size_t j = i + 1; j < mails.size(); ++j)
             if (mails[j].value1 > mails[best].value1) best = j;
-        if (best != i) std::rotate(mails.begin() + static_cast<long>(i), mails.begin() + static_cast<long>(best),
-                                   mails.begin() + static_cast<long>(best) + 1);
+        if (best != i)
+            std::rotate(mails.begin() + static_cast<long>(i), mails.begin() + static_cast<long>(best),
+                        mails.begin() + static_cast<long>(best) + 1);
     }
 }
 
@@ -308,8 +309,7 @@ void CityMgr::delMail(int mailId) {
 }
 
 void CityMgr::delAllMailWithType(int mailId) {
-    const auto first =
-        std::find_if(mails.begin(), mails.end(), [&](const DataNewMail& m) { return m.id == mailId; });
+    const auto first = std::find_if(mails.begin(), mails.end(), [&](const DataNewMail& m) { return m.id == mailId; });
     if (first == mails.end()) {
         engine::log("mail %d is not in the list: nothing deleted", mailId);
         return;
@@ -346,8 +346,9 @@ void CityMgr::receiveGiftInMail(int mailId) {
             CStringUtils::replace(text, "%s", localizedText("Uranium"));
             // Only the room that is left comes in.
             pendingInboxUranium = static_cast<int>(std::max(0LL, capacity - uranium));
-            CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"),
-                                      [] { CityMgr::getInstance()->receiveUraniumFromInbox(); }, false);
+            CustomDialog::showMessage(
+                localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"),
+                [] { CityMgr::getInstance()->receiveUraniumFromInbox(); }, false);
         } else {
             receiveUraniumFromInbox();
         }

@@ -40,11 +40,11 @@ long long localTime(const char* text) {
     return static_cast<long long>(std::mktime(&tm));
 }
 
-std::string message(const std::string& id, const std::string& scope, const std::string& type,
-                    const std::string& start, const std::string& end, const std::string& extra = "") {
+std::string message(const std::string& id, const std::string& scope, const std::string& type, const std::string& start,
+                    const std::string& end, const std::string& extra = "") {
     return "{\"id\": \"" + id + "\", \"scope\": \"" + scope + "\", \"type2\": \"" + type +
-           "\", \"subject\": \"s\", \"msg\": \"m\", \"link\": \"\", \"starttime\": \"" + start +
-           "\", \"endtime\": \"" + end + "\"" + extra + "}";
+           "\", \"subject\": \"s\", \"msg\": \"m\", \"link\": \"\", \"starttime\": \"" + start + "\", \"endtime\": \"" +
+           end + "\"" + extra + "}";
 }
 
 std::string sampleText(const std::string& relative) {
@@ -121,26 +121,41 @@ TEST_F(Inbox, TheMessageListTakesWhatIsOpenNowOnceByIdAndScope) {
     const std::string a = message("12", "public", "1", kOpen, kClose);
     const std::vector<Case> cases = {
         {"open now", "{\"data\": [" + a + "]}", true, {{"12", "public"}}, 0},
-        {"ended, not begun", "{\"data\": [" + message("1", "public", "1", "2023-10-01 00:00:00", "2023-11-14 22:14:59") +
-                                 ", " + message("2", "public", "1", "2023-11-14 22:15:01", kClose) + "]}",
-         true, {}, 0},
+        {"ended, not begun",
+         "{\"data\": [" + message("1", "public", "1", "2023-10-01 00:00:00", "2023-11-14 22:14:59") + ", " +
+             message("2", "public", "1", "2023-11-14 22:15:01", kClose) + "]}",
+         true,
+         {},
+         0},
         {"the same id and scope once, another scope again",
-         "{\"data\": [" + a + ", " + a + ", " + message("12", "private", "2", kOpen, kClose) + "]}", true,
-         {{"12", "public"}, {"12", "private"}}, 0},
+         "{\"data\": [" + a + ", " + a + ", " + message("12", "private", "2", kOpen, kClose) + "]}",
+         true,
+         {{"12", "public"}, {"12", "private"}},
+         0},
         {"an event notice", "{\"data\": [" + message("14", "public", "6", kOpen, kClose) + "]}", true, {}, 1},
-        {"text after the closing brackets", "{\"data\": [" + a + "]} ]} trailing {\"x\": 1}", true,
-         {{"12", "public"}}, 0},
+        {"text after the closing brackets",
+         "{\"data\": [" + a + "]} ]} trailing {\"x\": 1}",
+         true,
+         {{"12", "public"}},
+         0},
         {"closing brackets inside a text",
-         "{\"data\": [" + message("3", "public", "1", kOpen, kClose, ", \"extra\": \"a ]} b\"") + "]}", true,
-         {{"3", "public"}}, 0},
-        {"malformed times", "{\"data\": [" + message("4", "public", "1", "2023-11-01", kClose) + ", " +
-                                message("5", "public", "1", kOpen, "2023-13-01 00:00:00") + ", " +
-                                message("6", "public", "1", kOpen, "soon") + "]}",
-         true, {}, 0},
+         "{\"data\": [" + message("3", "public", "1", kOpen, kClose, ", \"extra\": \"a ]} b\"") + "]}",
+         true,
+         {{"3", "public"}},
+         0},
+        {"malformed times",
+         "{\"data\": [" + message("4", "public", "1", "2023-11-01", kClose) + ", " +
+             message("5", "public", "1", kOpen, "2023-13-01 00:00:00") + ", " +
+             message("6", "public", "1", kOpen, "soon") + "]}",
+         true,
+         {},
+         0},
         {"wrong-typed members read as empty",
          "{\"data\": [{\"id\": 5, \"scope\": [], \"type2\": {}, \"starttime\": \"" + kOpen + "\", \"endtime\": \"" +
              kClose + "\"}, 17, null]}",
-         true, {{"", ""}}, 0},
+         true,
+         {{"", ""}},
+         0},
         {"an error page", "<html><body>502 Bad Gateway</body></html>", false, {}, 0},
         {"no list", "{\"error\": 1}", false, {}, 0},
         {"an empty body", "", false, {}, 0},
@@ -168,7 +183,8 @@ TEST_F(Inbox, EventNoticesWaitForPaymentAndAnEarlierMessageStays) {
     city()->getMessages().clear();
     const std::string a = message("12", "public", "1", kOpen, kClose);
     ASSERT_TRUE(city()->takeMessageList("{\"data\": [" + a + "]}"));
-    ASSERT_TRUE(city()->takeMessageList("{\"data\": [" + a + ", " + message("13", "public", "1", kOpen, kClose) + "]}"));
+    ASSERT_TRUE(
+        city()->takeMessageList("{\"data\": [" + a + ", " + message("13", "public", "1", kOpen, kClose) + "]}"));
     EXPECT_EQ(inbox(), (Ids{{"12", "public"}, {"13", "public"}}));
 }
 
@@ -217,11 +233,7 @@ TEST_F(Inbox, MailsGoLargestKeyFirstAndEqualKeysKeepTheirOrder) {
         std::vector<int> order;
     };
     const std::vector<Case> cases = {
-        {{1, 3, 2}, {1, 2, 0}},
-        {{5, 5, 5}, {0, 1, 2}},
-        {{2, 9, 2, 9, 2}, {1, 3, 0, 2, 4}},
-        {{}, {}},
-        {{-1, 0}, {1, 0}},
+        {{1, 3, 2}, {1, 2, 0}}, {{5, 5, 5}, {0, 1, 2}}, {{2, 9, 2, 9, 2}, {1, 3, 0, 2, 4}}, {{}, {}}, {{-1, 0}, {1, 0}},
     };
     for (const Case& c : cases) {
         std::vector<DataNewMail>& mails = city()->getMails();

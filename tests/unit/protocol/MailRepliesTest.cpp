@@ -104,10 +104,9 @@ protected:
 };
 
 TEST_F(MailReplies, CodesBecomeTypesAndTheRegistrationMailIsKnownOnlyToTheFullList) {
-    const std::vector<Mail> mails = {{1, "7@Zeus", 10, {}}, {2, "8@", 10, {}},  {3, "9@2", 10, {}},
-                                     {4, "10@1", 10, {}},   {5, "11@", 10, {}}, {6, "12@5", 10, {}},
-                                     {7, "13@", 10, {}},    {8, "9", 10, {}},   {9, "x9@1", 10, {}},
-                                     {10, "", 10, {}}};
+    const std::vector<Mail> mails = {
+        {1, "7@Zeus", 10, {}}, {2, "8@", 10, {}},  {3, "9@2", 10, {}}, {4, "10@1", 10, {}}, {5, "11@", 10, {}},
+        {6, "12@5", 10, {}},   {7, "13@", 10, {}}, {8, "9", 10, {}},   {9, "x9@1", 10, {}}, {10, "", 10, {}}};
     const std::vector<Kept> common = {{1, 13}, {2, 14}, {3, 15}, {5, 16}};
     std::vector<Kept> full = common;
     full.push_back({6, 17});

@@ -209,6 +209,8 @@ void CityMgr::initLists() {
     destroyCityAvatar();
     messages.clear();
     mails.clear();
+    pendingInboxUranium = 0;
+    pendingInboxMail = -1;
     renderCounter = 0;
     tickCount = 0;
     walkerTimer = 0;

@@ -187,7 +187,10 @@ bool CityMgr::takeMessageList(const std::string& body) {
         }
         ++taken;
         if (m.type == kEventNoticeType) {
-            if (GameDataMgr::paymentOn) notices->addMessage(m);
+            if (!GameDataMgr::paymentOn) continue;
+            const int index = static_cast<int>(notices->getMessages().size());
+            notices->addMessage(m);
+            if (cityGUITopLeft) cityGUITopLeft->getImage(m, index);
         } else {
             messages.push_back(std::move(m));
         }

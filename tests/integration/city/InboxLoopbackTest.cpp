@@ -6,6 +6,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Event/NewEventGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
@@ -102,6 +103,29 @@ TEST_F(InboxHttp, TheListTakesWhatIsOpenNowOnceAndTheEventNotice) {
     ASSERT_TRUE(fetch(server));
     EXPECT_EQ(inbox().size(), 2u);
     EXPECT_EQ(NewEventGUI::getInstance()->getMessages().size(), 1u);
+}
+
+TEST_F(InboxHttp, TheEventNoticesPictureBecomesItsTabOncePerDay) {
+    const std::string picture = std::string(BRAKMOOR_SOURCE_DIR) + "/resources/okbutton.png";
+    LoopbackServer server("info_server.py",
+                          infoScenario(", \"images\": {\"event.jpg\": {\"file\": \"" + picture + "\"}}"));
+    ASSERT_TRUE(server.started());
+    CityGUITopLeft* topLeft = CityGUITopLeft::create();
+    CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, topLeft, nullptr, nullptr);
+    engine::UserDefault::getInstance()->setStringForKey(CityGUITopLeft::kPopupDateKey, "");
+    ASSERT_TRUE(fetch(server));
+    ASSERT_TRUE(pumpUntil([] { return NewEventGUI::getInstance()->getTab(0) != nullptr; }));
+    EXPECT_TRUE(log->contains("EVENT IMG NUM: 0"));
+    server.sync();
+    EXPECT_EQ(server.countLines("REQ GET /img/event.jpg"), 1);
+
+    // Opened by itself today already: no picture is asked for.
+    engine::UserDefault::getInstance()->setStringForKey(
+        CityGUITopLeft::kPopupDateKey, Utility::convertTimeStampToString(static_cast<long>(std::time(nullptr))));
+    ASSERT_TRUE(fetch(server));
+    EXPECT_EQ(NewEventGUI::getInstance()->getTab(0), nullptr);
+    server.sync();
+    EXPECT_EQ(server.countLines("REQ GET /img/event.jpg"), 1);
 }
 
 TEST_F(InboxHttp, AnAnswerThatIsNoListAddsNothing) {

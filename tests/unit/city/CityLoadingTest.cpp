@@ -260,9 +260,7 @@ TEST_F(CityLoading, ThePlayerInformationAsksForWhatTheOwnCityNeedsAndTheFirstOne
          0,
          {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, battle_cmd::GET_SINGLE_MAP_INFO,
           mail_cmd::GET_MAIL_V3, city_cmd::GET_MAP_DATA, city_cmd::GET_MAP_DATA}},
-        {"the next, at home",
-         0,
-         {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, mail_cmd::GET_MAIL_V3}},
+        {"the next, at home", 0, {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, mail_cmd::GET_MAIL_V3}},
         {"visiting", 2, {}},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "Engine/Utility/GameFacts.h"
 #include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -156,7 +157,6 @@ public:
     }
 };
 
-// The store's manager is not built yet: its answers are left to the base class, which takes none.
 class GameReceiver : public PlatformReceiver {
 public:
     bool pontixGetTokenPontixNative() override {
@@ -213,6 +213,14 @@ public:
     }
     bool hideWaitingGui() override {
         if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
+        return true;
+    }
+    bool cityValidateGoogleIap(const std::string& purchaseData, const std::string& signature) override {
+        CityMgr::getInstance()->validateGoogleIap(purchaseData, signature);
+        return true;
+    }
+    bool cityResponseIAPReceipt(const std::string& receipt, int type) override {
+        CityMgr::getInstance()->responseIAPReceipt(receipt, type);
         return true;
     }
 };

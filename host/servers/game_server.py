@@ -12,6 +12,7 @@ Scenario file (every key optional):
       "greeting": <frame>|null,           default: command 0, error 0, body byte 0
       "on_connect": [<action>...],         sent after the greeting
       "replies": {"<command>": [<action>...]},
+      "once": {"<command>": [<action>...]},  pushed after the first such request of a connection
       "default": "ignore"|"echo"|"ack",    requests without a reply entry (default "ignore")
       "data": {"<key>": <record>...},      records that "message" frames encode
       "idle_timeout": <seconds>
@@ -384,6 +385,8 @@ class Connection:
         self.silent = False
         self.closed = False
         self.sequences_seen = set()
+        # The commands whose "once" pushes this connection has had.
+        self.pushed = set()
         # The battle on this connection (a 9001 starts one): the base served and its deployment
         # records by sequence; recorded with the server at its first end report.
         self.battle = None
@@ -435,6 +438,8 @@ class Connection:
                 record = self.server.clock()
             elif spec["message"] == "player_info" and isinstance(record, dict):
                 record = self.server.booked_player(record)
+            elif spec["message"] in messages.CLOCKED and isinstance(record, dict):
+                record = dict(record, now=self.server.clock())
             body = messages.encode(spec["message"], record, self.server.scenario)
         else:
             body = wire.build_body(spec.get("body", []))
@@ -704,12 +709,23 @@ class Connection:
             actions = scenario.get("replies", {}).get(str(request[1]))
         if actions is not None:
             self.run(actions, request)
+            self.push_once(request)
             return
         mode = scenario.get("default", "ignore")
         if mode == "echo":
             self.run([{"action": "echo"}], request)
         elif mode == "ack":
             self.run([{"command": request[1], "error": 0}], request)
+        self.push_once(request)
+
+    def push_once(self, request):
+        """The scenario's "once" pushes of this command, the first time it comes on this
+        connection (server notices that follow what the client asks when its city is loaded)."""
+        pushes = self.server.scenario.get("once", {}).get(str(request[1]))
+        if pushes is None or request[1] in self.pushed:
+            return
+        self.pushed.add(request[1])
+        self.run(pushes, request)
 
 
 def scenario_log_ids(scenario):

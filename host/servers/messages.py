@@ -313,6 +313,76 @@ def mail_list(m):
     return b.bytes()
 
 
+def _notice_time(rec, entry):
+    """An entry's "time", else the record's "now" (the server's clock) less the entry's "age"."""
+    if "time" in entry:
+        return entry["time"]
+    return _g(rec, "now") - _g(entry, "age")
+
+
+def medal_list(m):
+    """The 7018 body: byte n, then n x (string name, double time)."""
+    b = wire.Body()
+    _each(b.byte, _g(m, "entries", []), lambda e: b.string(_g(e, "name", "")).double(_notice_time(m, e)))
+    return b.bytes()
+
+
+def statue_list(m):
+    """The 7019 body: byte n, then n x (string name, byte kind, double time)."""
+    b = wire.Body()
+    _each(b.byte, _g(m, "entries", []),
+          lambda e: b.string(_g(e, "name", "")).byte(_g(e, "kind")).double(_notice_time(m, e)))
+    return b.bytes()
+
+
+def holy_water(h):
+    """The 4007 body: int receiver user id, string giver name."""
+    return wire.Body().int(_g(h, "user_id")).string(_g(h, "name", "")).bytes()
+
+
+def rose_event(r):
+    """The 7013 body: short seeds, byte second value, bool daily-gift flag."""
+    return wire.Body().short(_g(r, "seeds")).byte(_g(r, "second")).bool(bool(_g(r, "daily_gift", False))).bytes()
+
+
+# Messages whose entry times may be given as ages before the server's clock.
+CLOCKED = ("medal_list", "statue_list")
+
+def transaction(t):
+    """12001: the store transaction the server opened: its id (a double), the application data
+    and a second text."""
+    return wire.Body().double(_g(t, "id")).string(_g(t, "app_data", "")).string(_g(t, "extra", "")).bytes()
+
+
+def sms_transaction(t):
+    """12002: the SMS that pays the transaction: its text, then the number to send it to."""
+    return wire.Body().string(_g(t, "text", "")).int(_g(t, "number")).bytes()
+
+
+def receipts_checked(r):
+    """12004: the transactions of the checked receipts (an int count, then their ids)."""
+    b = wire.Body()
+    _each(b.int, r if isinstance(r, list) else _g(r, "transactions", []), b.string)
+    return b.bytes()
+
+
+def purchase_checked(p):
+    """12005: the checked store purchase: its two texts for the consumption."""
+    return wire.Body().string(_g(p, "first", "")).string(_g(p, "second", "")).bytes()
+
+
+def balance(b):
+    """1010: the premium currency after an accepted card payment (a double)."""
+    if not isinstance(b, (int, float)):
+        b = _g(b, "balance") if isinstance(b, dict) else 0
+    return wire.Body().double(b).bytes()
+
+
+def promotion(p):
+    """1025: a promotion: the bonus, then the balance (two ints)."""
+    return wire.Body().int(_g(p, "promo")).int(_g(p, "balance")).bytes()
+
+
 ENCODERS = {
     "mail_list": mail_list,
     "player_info": player_info,
@@ -325,6 +395,16 @@ ENCODERS = {
     "single_map": single_map,
     "items": items,
     "cur_time": cur_time,
+    "medal_list": medal_list,
+    "statue_list": statue_list,
+    "holy_water": holy_water,
+    "rose_event": rose_event,
+    "transaction": transaction,
+    "sms_transaction": sms_transaction,
+    "receipts_checked": receipts_checked,
+    "purchase_checked": purchase_checked,
+    "balance": balance,
+    "promotion": promotion,
 }
 
 
@@ -354,7 +434,8 @@ SERVER_BUILT = {"replay_list": (9010, "replay_list"), "replay": (9011, "replay")
 def scenario_replies(scenario):
     """Every message frame of the scenario's replies as (command, payload)."""
     out = []
-    for actions in scenario.get("replies", {}).values():
+    groups = list(scenario.get("replies", {}).values()) + list(scenario.get("once", {}).values())
+    for actions in groups:
         for spec in actions:
             if "message" in spec:
                 body = encode(spec["message"], record_for(spec, scenario), scenario)

@@ -15,6 +15,8 @@
 #include "Game/MapObject/TrapObject.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -83,6 +85,10 @@ const int kCommands[] = {
     training_cmd::CANCEL_SPELL,
     training_cmd::FINISH_SPELL,
     training_cmd::UPDATE_BARRACK,
+    payment_cmd::TRANSITION_ID,
+    payment_cmd::TRANSITION_SMS,
+    payment_cmd::IAP_APPLE_VALIDATE,
+    clan_cmd::CLAN_URANIUM,
 };
 
 template <class T> T* make(int id, const std::string& type) {

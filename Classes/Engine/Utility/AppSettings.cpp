@@ -28,6 +28,8 @@ const char* const AppSettings::kAnalyticsLiveSecretKey = "analyticsLiveSecretKey
 const char* const AppSettings::kAdjustPurchaseToken = "adjustPurchaseToken";
 const char* const AppSettings::kAdjustLoginToken = "adjustLoginToken";
 const char* const AppSettings::kStorePublicKey = "storePublicKey";
+const char* const AppSettings::kStorePublicKeyDunmarch = "storePublicKeyDunmarch";
+const char* const AppSettings::kStorePublicKeyOther = "storePublicKeyOther";
 const char* const AppSettings::kShareStoreLink = "shareStoreLink";
 const char* const AppSettings::kSharePicture = "sharePicture";
 
@@ -64,6 +66,8 @@ const std::map<std::string, std::string>& defaults() {
         {AppSettings::kAdjustPurchaseToken, "q4m8x2"},
         {AppSettings::kAdjustLoginToken, "h7t3k9"},
         {AppSettings::kStorePublicKey, "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAbrakmoorStoreKey"},
+        {AppSettings::kStorePublicKeyDunmarch, "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAdunmarchStoreKey"},
+        {AppSettings::kStorePublicKeyOther, "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAvarnholdStoreKey"},
         {AppSettings::kShareStoreLink, "https://play.google.com/store/apps/details?id=com.talvik.brakmoor"},
         {AppSettings::kSharePicture, "https://content.brakmoor.net/share/town_hall.png"},
     };

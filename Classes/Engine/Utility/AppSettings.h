@@ -58,8 +58,11 @@ public:
     static const char* const kAdjustPurchaseToken;
     // Its event token of the first player information after start (6 lower-case letters and digits).
     static const char* const kAdjustLoginToken;
-    // The store's public key that the platform's purchase interface checks purchases with.
+    // The store's public keys that the platform's purchase interface checks purchases with: of
+    // the application "com.talvik.brakmoor", of "com.orvo.dunmarch.inter", and of any other id.
     static const char* const kStorePublicKey;
+    static const char* const kStorePublicKeyDunmarch;
+    static const char* const kStorePublicKeyOther;
     // The store page and the picture the town hall's social share links to.
     static const char* const kShareStoreLink;
     static const char* const kSharePicture;

@@ -123,7 +123,10 @@ void PlatformUtil::consumePurchase(const std::string& a, const std::string& b) {
 
 void PlatformUtil::purchase(const std::string&) {}
 
-void PlatformUtil::finishTransaction(const std::string&) {}
+// A Java side without the method (the store finishes on its own there) makes no call.
+void PlatformUtil::finishTransaction(const std::string& id) {
+    JniHelper::callStaticVoidMethod(P, "finishTransaction", "(" JSTR ")V", id);
+}
 
 void PlatformUtil::restoreCompletedTransactions() {}
 

@@ -664,11 +664,6 @@ void CityMgr::onLoginSuccess() {
     PlatformUtil::setTransactionObserver();
 }
 
-void CityMgr::initGoogleIapHelper() {
-    // The key is the deployment's, never logged.
-    PlatformUtil::initIapHelper(AppSettings::getInstance()->getString(AppSettings::kStorePublicKey));
-}
-
 void CityMgr::startLoopGetTime() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule(schedule_selector(CityMgr::doGetTime), this);
@@ -857,6 +852,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
         else
             data->noClan = true;
         session->sendCustomMessage(tournament_cmd::TOP_FARM);
+        onGetEventConfigInfo(nullptr);
         if (CityMap* map = cityMap()) map->addPortal();
         showAllGuis();
     } else if (state == 2 && data->shownInfo.clan.id > 0) {
@@ -918,11 +914,6 @@ void CityMgr::showLevelUpEffect(int level) {
     if (cityGUITopLeft) cityGUITopLeft->showEffectLevelUp(level);
 }
 
-void CityMgr::onGetPromoG(int a, int amount) {
-    (void)a;
-    GameDataMgr::getInstance()->setMoney("coin", amount);
-}
-
 // ---- log-in time-out and tester ids ----
 
 void CityMgr::startTimeOutForLogin() {
@@ -963,14 +954,6 @@ const int* CityMgr::UID_TESTER_ARR() {
     }
     return ids;
 }
-
-void CityMgr::onGetUpdateCoin(int balance) {
-    if (balance < 0) return;
-    GameDataMgr::getInstance()->setMoney("coin", balance);
-    engine::log("CHARGE_CARD_SUCCESS %d G", balance);
-}
-
-void CityMgr::onReceiveCrazyGift() { engine::log("crazy deal gift received"); }
 
 namespace {
 // The notice of a feature that opened: "thongbao" with the feature's text, the accept button
@@ -1013,11 +996,6 @@ void CityMgr::onGetCleanGraveStone() {
     data->addMoney("elixir", 20 * static_cast<int>(data->getGraveStones().size()));
     data->removeAllRIPStone();
     cleaningGraveStones = false;
-}
-
-void CityMgr::onReceiveBuyTheme() {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    ServerCommunication::getInstance()->sendVisitFriend(data->myInfo.userId);
 }
 
 void CityMgr::onClanWarOpened() {

@@ -17,6 +17,13 @@ class CmdHarvest;
 class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
 class CmdReceiveTroopInfo;
+class CmdReceiveErrorCode;
+class CmdReceiveHolyWater;
+class CmdReceiveMedalList;
+class CmdReceiveRoseEventInfo;
+class CmdReceiveStatueList;
+class CmdReceiveTransitionId;
+class CmdReceiveTransitionSMS;
 class Builder;
 class CityKingQueen;
 class CityTroop;
@@ -58,8 +65,9 @@ public:
 
     // The log-in reply said yes: the start-up requests follow from here.
     virtual void onLoginSuccess();
-    // Hands the store's public key (a setting) to the platform's purchase interface.
-    virtual void initGoogleIapHelper();
+    // Hands the store's public key for the installed application id (a setting) to the
+    // platform's purchase interface and returns it (CityMgrPayments.cpp).
+    virtual std::string initGoogleIapHelper();
     // ---- inbox messages and mail (CityMgrInbox.cpp) -------------------------------------------
     // Empties the inbox and the event notices and asks the message service for the list (an
     // HTTP GET of URL_GET_MESSAGE with "&uId=" and the own id, the session key as its
@@ -228,7 +236,8 @@ public:
     // The producer with the reply's id gets the collection.
     virtual void onCollect(CmdHarvest* reply);
     virtual void showLevelUpEffect(int level);
-    virtual void onGetPromoG(int a, int amount);
+    // A promotion was paid: the premium currency becomes the balance, the box tells the promotion.
+    virtual void onGetPromoG(int promo, int balance);
     // A card payment was accepted: the premium currency becomes the balance (nothing when it is
     // negative).
     virtual void onGetUpdateCoin(int balance);
@@ -288,6 +297,43 @@ public:
     // The server confirmed a purchase after it had timed out here: its answer stands, so the G
     // is taken again and the amounts are added; what the purchase was for does not run.
     virtual void onLateBuyResConfirmed(int gold, int elixir, int darkElixir, int g);
+
+    // ---- payments and balance updates (CityMgrPayments.cpp) -------------------------------
+    // The settings name of the store key, and the key-type word of 12005, of an application id.
+    static const char* storeKeySetting(const std::string& applicationId);
+    static const char* storeKeyType(const std::string& applicationId);
+    // The platform reported a store purchase: 12005 with its data, signature and key type.
+    virtual void validateGoogleIap(const std::string& purchaseData, const std::string& signature);
+    // The platform's receipt check: 0 sends it to the server, 1 tells the player it failed;
+    // the waiting overlay goes either way.
+    virtual void responseIAPReceipt(const std::string& receipt, int result);
+    // The server checked the receipts: each transaction is finished with the platform.
+    virtual void onGetIAPAppleValidate(const std::vector<std::string>& transactions);
+    // 1 for every payment type.
+    virtual int getPaymentType(int type);
+    // The player chose to pay by SMS: through the messenger service, or an SMS transaction on
+    // the device's carrier.
+    virtual void doSMS();
+    // The player starts a store purchase or an SMS payment: the waiting overlay, the request,
+    // and the payment marked pending. A transaction reply that matches no pending payment
+    // starts nothing, so one payment the player started gets at most one billing or SMS.
+    virtual void requestTransition();
+    virtual void requestTransitionSms(int carrier);
+    int getPendingBillings() const { return pendingBillings; }
+    int getPendingSmsPayments() const { return pendingSmsPayments; }
+    // A refused or unreadable transaction reply: its payment ends, the overlay goes.
+    virtual void onTransitionRefused();
+    virtual void onTransitionSmsRefused();
+    // The transaction the server opened: the platform's billing (12001) or the SMS (12002).
+    virtual void onReceiveTransition(CmdReceiveTransitionId* reply);
+    virtual void onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply);
+    // The uranium amount a purchase (1044) waits for, and its answer for a user (3036).
+    void setUraniumBuying(int amount) { uraniumBuying = amount; }
+    int getUraniumBuying() const { return uraniumBuying; }
+    virtual void onGetBuyUranium(int userId, const std::string& text, int price);
+    // The balance text of the card and promotion boxes: the balance grouped by thousands, "G".
+    static std::string balanceText(long long balance);
+    // ---- end of payments ------------------------------------------------------------------
 
     int getTickCount() const { return tickCount; }
     // The walker, inbox, mail and hero lists emptied, the counters at 0 and the flags down.
@@ -418,6 +464,26 @@ public:
     void openTresureHuntFeature(float dt);
     void showLvInvestment(float dt);
 
+    // ---- event configuration and server notices (CityMgrEvents.cpp) ----------------------
+    // The notices older than these (seconds) are not shown; the ticker takes no more while it
+    // holds more than kMaxQueuedNotices texts.
+    static constexpr long long kMedalNoticeAge = 800;
+    static constexpr long long kStatueNoticeAge = 14400;
+    static constexpr size_t kMaxQueuedNotices = 5;
+    // Loads the event configuration again and asks for the states of the events that run now
+    // (the reply itself is not read; null is fine).
+    virtual void onGetEventConfigInfo(CmdReceiveErrorCode* reply);
+    virtual void onGetEventTownHall(int value, long long start, long long end);
+    // A refused rose-event reply changes nothing.
+    virtual void onGetRoseEventInfo(CmdReceiveRoseEventInfo* reply);
+    virtual void receiveGratefulGift();
+    // The gift code's answer: 0 or below marks the kept code used; others show their message.
+    virtual void onGetGiftCodeRespone(int code);
+    virtual void onGetReceiveHolyWater(CmdReceiveHolyWater* reply);
+    virtual void onGetReceiveMedalList(CmdReceiveMedalList* reply);
+    virtual void onGetReceiveStatueList(CmdReceiveStatueList* reply);
+    // ---- end of event configuration and server notices -----------------------------------
+
     // Navigation between the own city, other cities, the world map and the clan war.
     virtual void sendVisitPlayer(int userId);
     virtual void sendScoutPlayer(int userId);
@@ -497,4 +563,8 @@ protected:
     // The tournament uranium waiting for the player's yes, and its mail (-1: none).
     int pendingInboxUranium = 0;
     int pendingInboxMail = -1;
+    // ---- fields of the payments (CityMgrPayments.cpp) ------------------------------------
+    int pendingBillings = 0;
+    int pendingSmsPayments = 0;
+    int uraniumBuying = 0;
 };

@@ -16,6 +16,8 @@ public:
         clanUraniumBonus.clear();
     }
     int getResetCount() const { return resets; }
+    // Asks the server for the tournament (15021, no body).
+    virtual void getClanTournamentInfo();
     // The clan's place in the tournament (1 is the best), -1 when unranked.
     virtual int getRankOfClan(int clanId) const {
         for (size_t i = 0; i < rankedClans.size(); ++i)

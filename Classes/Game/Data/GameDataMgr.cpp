@@ -215,6 +215,19 @@ void GameDataMgr::resetSingleData() {
 
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }
 
+std::string GameDataMgr::getGiftCodeKey(const std::string& code) const {
+    // The code is the player's or the server's text: it never shapes a key beyond its own slot.
+    const bool fits = !code.empty() && code.size() <= kMaxGiftCodeLength &&
+                      std::all_of(code.begin(), code.end(), [](char c) {
+                          return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+                      });
+    if (!fits) {
+        engine::log("gift code not kept: %zu bytes outside letters and digits", code.size());
+        return "";
+    }
+    return std::to_string(uId) + "giftcode." + code;
+}
+
 long long GameDataMgr::getMoney(const std::string& resourceKey) const {
     const MoneyField* f = moneyField(resourceKey);
     return f ? amountOf(myInfo, *f) : 0;

@@ -86,6 +86,10 @@ public:
 
     // Per-user user-default key: the decimal user id followed by the key.
     std::string getKeyForUser(const std::string& key) const;
+    // The key that marks a gift code used: user id + "giftcode." + the code. Only a code of 1 to
+    // 32 letters and digits makes one; any other code gets an empty key (logged once).
+    static constexpr size_t kMaxGiftCodeLength = 32;
+    std::string getGiftCodeKey(const std::string& code) const;
 
     // ---- money
     // The own profile's amount of a resource ("gold", "elixir", "darkElixir", "coin", "uranium",
@@ -388,6 +392,8 @@ public:
     // The rose event's two counters, from its reply.
     int roseEventFirstValue = 0;
     int roseEventSecondValue = 0;
+    // The end of the crazy deal offer (server seconds; 0 when none).
+    long long crazyDealEndTime = 0;
     // The resource whose loot earns the conquest bonus of a won attack: 1 gold, 2 elixir,
     // 3 dark elixir; any other value none.
     int conquestKind = 0;

@@ -8,6 +8,8 @@ public:
 
     // One city logic run while the event runs.
     virtual void loop() {}
+    // Asks the server for the event's state (7070, no body).
+    virtual void getInfo();
 
 protected:
     friend class ManagerInstance<BomberMgr>;

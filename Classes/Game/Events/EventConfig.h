@@ -1,5 +1,7 @@
 #pragma once
 // Process-wide facts of the current events, set from the server's event configuration.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <rapidjson/document.h>
 
@@ -52,4 +54,63 @@ public:
     static int resIslandTownHallLevelRequire;
     static int bomberEventStart;
     static int bomberEventEnd;
+
+    // ---- the rest of the event configuration ---------------------------------------------
+    static int bonusBattleStart;
+    static int bonusBattleEnd;
+    static int smsStart;
+    static int smsEnd;
+    static int roseEventNumWater;
+    // The free seeds and water of the rose event's daily gift.
+    static int roseEventNumSeedFree;
+    static int roseEventNumWaterFree;
+    static int roseEventMaxSeedShop;
+    static int roseEventNumSeedPerBuy;
+    static constexpr size_t kRoseEventSteps = 10;
+    static std::array<int, kRoseEventSteps> roseEventStepMoney;
+    static std::array<int, kRoseEventSteps> roseEventChangeGiftCost;
+    static int roseEventGoldStatueCost;
+    // Days of the card event's daily gift (0: no gift) and its amount.
+    static int eventCardGiftDayNumber;
+    static int eventCardDailyGift;
+    static int eventCardTotalPayMoney;
+    static int monthyGiftStart;
+    static int monthyGiftEnd;
+    static int numChangeName;
+    static int timeToChangeInventory;
+    static int timeToChangeCombatClanRank;
+    static int inviteFbPontixStart;
+    static int inviteFbPontixEnd;
+    static int inviteFbPontixDayToReset;
+    static int bomberTHLevelRequire;
+    static int onlyShowIAP;
+    static int chargingTHLevelRequire;
+    // The clan tournament's stages, from "json/ClanTournamentTime.json".
+    static int clanTournamentReady64;
+    static int clanTournamentAttack64;
+    static int clanTournamentReady32;
+    static int clanTournamentAttack32;
+    static int clanTournamentReady16;
+    static int clanTournamentAttack16;
+    static int clanTournamentReady8;
+    static int clanTournamentAttack8;
+    static int clanTournamentReady4;
+    static int clanTournamentAttack4;
+    static int clanTournamentReady2;
+    static int clanTournamentAttack2;
+    static int timeToReselectMember;
+
+    // The loaded configuration documents (never null once load has run; empty when absent).
+    static std::unique_ptr<rapidjson::Document> rawConfig;
+    static std::unique_ptr<rapidjson::Document> chargeConfig;
+    static std::unique_ptr<rapidjson::Document> chargeGift;
+    static std::unique_ptr<rapidjson::Document> roseEventItemList;
+
+    // Frees the documents and loads them again (stored copies first, then the packaged files).
+    static void loadDocuments();
+    // Every value of the event configuration. A missing value, or one that is not a number, is
+    // its initial value; a fraction is cut. "bomberTHLevelRequire" is taken only when present.
+    static void readConfig(const rapidjson::Value& config);
+    // The clan tournament's times, the same way.
+    static void readClanTournamentTimes(const rapidjson::Value& times);
 };

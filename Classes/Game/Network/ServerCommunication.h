@@ -211,6 +211,14 @@ public:
     void sendGetGoatEventInfo(int userId);
     // A goat dropped on a clan mate's city (7033: the user id).
     void sendDropGoat(int userId);
+    // The states the event configuration asks for, none with a body: the rose event (7013), the
+    // victory stars (7020), the card event (7025) and the rock maze (7040).
+    void sendGetRoseEvent();
+    // A gift code (7011: the code), kept in the player state for its answer.
+    void sendGetGiftCode(const std::string& code);
+    void sendGetVicStarInfo();
+    void sendGetCardEventInfo();
+    void sendGetRockMazeEventInfo();
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 
@@ -219,6 +227,18 @@ public:
     void sendDeleteMail(const std::vector<int>& mailIds);
     // Takes the gift of a mail (4013: int id); waits for its reply.
     void sendReceiveGiftInMail(int mailId);
+
+    // ---- requests: payments (ServerCommunicationPayments.cpp) -------------------------------
+    // The SMS prices of the packages the player may choose (only the first three carry one).
+    static constexpr int kNumSmsPrices = 6;
+    static const int valueSMS[kNumSmsPrices];
+    // A store transaction for a purchase (12001, no body).
+    void sendGetTransitionId();
+    // An SMS transaction (12002) on that carrier (0 to 2) at the price of the player's chosen
+    // package; false (nothing sent) for a package without a price.
+    bool sendGetTransitionSMS(int carrier);
+    // The store receipt to check (12004), then two empty texts.
+    void sendIAPReceipt(const std::string& receipt);
 
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;

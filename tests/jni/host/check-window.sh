@@ -61,7 +61,10 @@ for attempt in 1 2 3 4 5 6 7 8; do
   shown="! $shown"
 done
 if [[ $shown == "! "* ]]; then
-  # Another window over ours is the likeliest cause: say which windows the server shows.
+  # A window that stopped showing new frames still shows the first picture's city.
+  first=$("$python" "$here/pngcheck.py" window "$tmp/screen.xwd" "$tmp/city.png" "$left" "$top")
+  shown="$shown; against the first picture: $first"
+  # Another window over ours: say which windows the server shows.
   command -v xwininfo >/dev/null &&
     shown="$shown; windows on $DISPLAY: $(xwininfo -root -children 2>&1 | grep -c '"') named, $(xwininfo -root -children 2>&1 | grep -c '"Brakmoor"') Brakmoor"
   fail "${shown#! }"

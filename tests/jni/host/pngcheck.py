@@ -174,7 +174,7 @@ def check_window(screen, path, left, top, min_share=0.9):
     if left < 0 or top < 0 or left + w > sw or top + h > sh:
         raise Refused("a %dx%d window at %d,%d is not inside the %dx%d screen" % (w, h, left, top, sw, sh))
     # A black window matches a mostly black picture: only what is drawn counts.
-    close = drawn = 0
+    close = drawn = black = 0
     for y in range(h):
         row = rows[y]
         for x in range(w):
@@ -182,14 +182,18 @@ def check_window(screen, path, left, top, min_share=0.9):
             if want == CLEAR:
                 continue
             drawn += 1
-            if all(abs(a - b) <= TOLERANCE for a, b in zip(pixel(left + x, top + y), want)):
+            got = pixel(left + x, top + y)
+            if got == CLEAR:
+                black += 1
+            if all(abs(a - b) <= TOLERANCE for a, b in zip(got, want)):
                 close += 1
     if drawn == 0:
         raise Refused("%s is all the clear colour" % path)
     share = close / float(drawn)
     if share < min_share:
-        raise Refused("the screen's window area matches %s at %.3f of its pixels, less than %.3f"
-                      % (path, share, min_share))
+        # How it differs tells a window not painted yet (black) from one showing another frame.
+        raise Refused("the screen's window area matches %s at %.3f of its pixels, less than %.3f (%.3f of them"
+                      " black on the screen)" % (path, share, min_share, black / float(drawn)))
     return "the window at %d,%d shows %s (%.3f of its %d drawn pixels)" % (left, top, path, share, drawn)
 
 

@@ -355,11 +355,15 @@ TEST_F(CityLoading, TheOwnCityAsksForItsExtrasAndTheRangeMapShowsItsZone) {
         {"own city without a clan",
          0,
          0,
-         {achievement_cmd::ACHIEVEMENT_INFO, player_cmd::GET_ITEM_INFO, tournament_cmd::TOP_FARM},
+         // then the event configuration's: the card event and the spending gift (no event runs)
+         {achievement_cmd::ACHIEVEMENT_INFO, player_cmd::GET_ITEM_INFO, tournament_cmd::TOP_FARM,
+          event_cmd::CARD_EVENT_INFO, player_cmd::SPENDING_GIFT_INFO},
          true,
          true},
         {"visiting a city without a clan", 2, 0, {}, false, false},
     };
+    // A synchronised clock: no event window of the empty configuration holds.
+    Utility::setCurTime(1700000000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameDataMgr::gameState = c.state;

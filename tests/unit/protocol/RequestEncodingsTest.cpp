@@ -18,6 +18,10 @@
 #include "Game/Network/Training/TrainingCommands.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "support/CityData.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Events/BomberMgr.h"
+#include "Game/Network/Event/EventCommands.h"
 #include "support/AppFixture.h"
 #include "support/DeploymentRecords.h"
 #include "support/WireBytes.h"
@@ -218,6 +222,19 @@ TEST_F(Requests, EveryRequestEncodesItsBody) {
          false, Body().intv(99)},
         {"9036", [](ServerCommunication* s) { s->sendAttackFriend(55); }, battle_cmd::ATTACK_FRIEND, 10000, false,
          Body().intv(55).intv(1)},
+        {"7011", [](ServerCommunication* s) { s->sendGetGiftCode("Spring2026"); }, event_cmd::GIFT_CODE, 10000, false,
+         Body().str("Spring2026")},
+        {"7013", [](ServerCommunication* s) { s->sendGetRoseEvent(); }, event_cmd::ROSE_EVENT, 10000, false, Body()},
+        {"7020", [](ServerCommunication* s) { s->sendGetVicStarInfo(); }, event_cmd::VIC_STAR_INFO, 10000, false,
+         Body()},
+        {"7025", [](ServerCommunication* s) { s->sendGetCardEventInfo(); }, event_cmd::CARD_EVENT_INFO, 10000, false,
+         Body()},
+        {"7040", [](ServerCommunication* s) { s->sendGetRockMazeEventInfo(); }, event_cmd::ROCK_MAZE_INFO, 10000, false,
+         Body()},
+        {"7070", [](ServerCommunication*) { BomberMgr::getInstance()->getInfo(); }, event_cmd::BOMBER_INFO, 10000,
+         false, Body()},
+        {"15021", [](ServerCommunication*) { TopClanMgr::getInstance()->getClanTournamentInfo(); },
+         clan_war_cmd::TOURNAMENT_INFO, 10000, false, Body()},
     };
     MapMgr::scale = 1.0;
     for (const Encoding& e : table) {
@@ -230,6 +247,8 @@ TEST_F(Requests, EveryRequestEncodesItsBody) {
         EXPECT_EQ(sent[0].wait, e.wait);
         EXPECT_EQ(sent[0].body, e.body.bytes());
     }
+    // The gift code waits in the player state for its answer.
+    EXPECT_EQ(GameDataMgr::getInstance()->giftCodeInUse, "Spring2026");
 }
 
 TEST_F(Requests, ScaleFlagIsTwoAtAndBelowPointSix) {

@@ -4,6 +4,9 @@
 #include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
+#include <set>
+#include <string>
+
 class CityGUITopRight : public CityGuiButtonPart, public GameDataListener {
 public:
     static CityGUITopRight* create() { return engine::create<CityGUITopRight>(); }
@@ -38,4 +41,11 @@ public:
     // the values did not change.
     bool refreshCapacity = false;
     bool refreshMoney = false;
+
+    // The notice mark of the button named by the key (such as "buttonBuyG").
+    virtual void showNotify(const std::string& key) { notices.insert(key); }
+    bool isNotifyShown(const std::string& key) const { return notices.count(key) != 0; }
+
+protected:
+    std::set<std::string> notices;
 };

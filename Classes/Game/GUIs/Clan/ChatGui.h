@@ -3,6 +3,7 @@
 // stands left of the screen by the width of its background.
 #include "engine/nodes/Layer.h"
 
+#include <string>
 #include <vector>
 
 class ChatGui : public engine::Layer {
@@ -22,8 +23,16 @@ public:
     // A member left the clan: the clan lines of that member go.
     virtual void removeMemberChat(int userId) { removedMembers.push_back(userId); }
     const std::vector<int>& getRemovedMembers() const { return removedMembers; }
+    // A line of that kind (0: a system line) at the end of the world list.
+    virtual void addMessage(int kind, const std::string& text) { lines.push_back({kind, text}); }
+    struct Line {
+        int kind;
+        std::string text;
+    };
+    const std::vector<Line>& getLines() const { return lines; }
 
 protected:
     engine::Node* background = nullptr;
     std::vector<int> removedMembers;
+    std::vector<Line> lines;
 };

@@ -21,6 +21,8 @@ public:
     virtual void stop();
 
     size_t getQueueLength() const { return queue.size(); }
+    // The label queued at that place; null past the end.
+    LabelBM* getQueued(size_t i) const { return i < queue.size() ? queue[i].get() : nullptr; }
     bool isStopped() const { return stopped; }
     // The strip's size; the strip is centred on the ticker's position.
     engine::Size getPanelSize() const { return panelSize; }

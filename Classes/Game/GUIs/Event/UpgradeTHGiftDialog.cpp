@@ -9,6 +9,12 @@ void UpgradeTHGiftDialog::startWithLevel(int townHallLevel) {
     engine::log("town hall gift dialog for level %d", level);
 }
 
+void UpgradeTHGiftDialog::startWithItem(std::vector<DataInventoryItem> list, bool townHallGift) {
+    items = std::move(list);
+    showing = true;
+    engine::log("gift dialog with %zu items%s", items.size(), townHallGift ? " (town hall)" : "");
+}
+
 void UpgradeTHGiftDialog::shareSuccess() {
     shared = true;
     engine::log("town hall share done");

@@ -73,6 +73,24 @@ int chooseGod(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// 3036: uranium bought by a user (int user id, string, int price).
+int clanUranium(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) {
+        if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+        return 0;
+    }
+    const int userId = x.r.getInt();
+    const std::string text = x.r.getString();
+    const int price = x.r.getInt();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    CityMgr::getInstance()->onGetBuyUranium(userId, text, price);
+    return 0;
+}
+
 } // namespace
 
 namespace clan_replies {
@@ -107,7 +125,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CLAN_ID_CHANGED, clanIdChanged},     // the clan detail request follows once the clan screens exist
         {CHANGE_HOLY, nothingButCode},        // the clan's god
         {UPGRADE_CLAN_SKILL, nothingButCode}, // the clan skills and their window
-        {CLAN_URANIUM, onlyLogged},           // the city controller's uranium purchase
+        {CLAN_URANIUM, clanUranium},          // the city controller's uranium purchase
         {GET_CLAN_DETAIL, clanDetail},        // the player's own clan record and lists are not applied yet
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

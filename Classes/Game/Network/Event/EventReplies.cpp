@@ -4,7 +4,11 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Network/Event/CmdReceiveEventNotices.h"
+#include "Game/Network/Event/CmdReceiveRoseEventInfo.h"
 #include "Game/Network/ReplyReading.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -30,6 +34,71 @@ int dailyBonus(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+CityMgr* city() { return CityMgr::getInstance(); }
+
+// The server announces a new configuration: whatever the reply says, it is loaded again.
+int readConfig(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    city()->onGetEventConfigInfo(&x.r);
+    return 0;
+}
+
+// A refused town-hall event leaves the event closed.
+constexpr int kNoTownHallEvent = 20;
+
+int townHallEvent(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    if (!x.ok()) {
+        GameDataMgr::getInstance()->townHallEventValue = kNoTownHallEvent;
+        GameDataMgr::getInstance()->townHallEventStart = -1;
+        return 0;
+    }
+    const int value = x.r.getByte();
+    const long long start = x.r.getDouble();
+    const long long end = x.r.getDouble();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    city()->onGetEventTownHall(value, start, end);
+    return 0;
+}
+
+int giftCode(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) city()->onGetGiftCodeRespone(x.r.getErrorCode());
+    return 0;
+}
+
+int roseEvent(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveRoseEventInfo> x(p);
+    if (x.whole) city()->onGetRoseEventInfo(&x.r);
+    return 0;
+}
+
+int medalUsers(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveMedalList> x(p);
+    if (!x.ok()) return 0;
+    engine::log("RECEIVED_MEDAL_USERS");
+    city()->onGetReceiveMedalList(&x.r);
+    return 0;
+}
+
+int statueList(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveStatueList> x(p);
+    if (x.ok()) city()->onGetReceiveStatueList(&x.r);
+    return 0;
+}
+
+int gratitude(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return 0;
+    engine::log("==============RECEIVE_GRATEFULL_GIFT==============");
+    city()->receiveGratefulGift();
+    return 0;
+}
+
 } // namespace
 
 namespace event_replies {
@@ -41,19 +110,19 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAINTENANCE, maintenance},
-        {EVENT_CONFIG, onlyLogged}, // the city controller's event configuration
+        {EVENT_CONFIG, readConfig}, // the city controller's event configuration
         {DAILY_BONUS, dailyBonus},
         {RECEIVE_DAILY_BONUS, nothingButCode},
         {RECEIVE_TH_GIFT, nothingButCode},
-        {TOWN_HALL_EVENT, onlyLogged},    // the town-hall event of the player state
+        {TOWN_HALL_EVENT, townHallEvent}, // the town-hall event of the player state
         {SHARE_GIFT_LIST, onlyLogged},    // the town-hall gift window
-        {GIFT_CODE, onlyLogged},          // the city controller's gift code
-        {ROSE_EVENT, onlyLogged},         // the rose event
+        {GIFT_CODE, giftCode},            // the city controller's gift code
+        {ROSE_EVENT, roseEvent},          // the rose event
         {BUY_SEED_VIP, nothingButCode},   // the seed shop
         {OPEN_CHEST, nothingButCode},     // the chest window
         {EXCHANGE_MEDAL, onlyLogged},     // the medal exchange
-        {MEDAL_USERS, onlyLogged},        // the notification banner
-        {STATUE_LIST, onlyLogged},        // the city controller's statues
+        {MEDAL_USERS, medalUsers},        // the notification banner
+        {STATUE_LIST, statueList},        // the city controller's statues
         {VIC_STAR_INFO, onlyLogged},      // the victory stars
         {CARD_ITEM_RECEIVED, onlyLogged}, // the received-item dialog and the card event request
         {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
@@ -89,7 +158,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OLYMPUS_RESET, nothingButCode},
         {OLYMPUS_RECEIVE_GIFT, nothingButCode},
         {SLOT_MACHINE, nothingButCode},           // the slot machine
-        {GRATEFUL_GIFT, onlyLogged},              // the city controller's grateful gift
+        {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
         {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
         {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager
         {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager

@@ -5,6 +5,8 @@
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Network/Mail/CmdReceiveHolyWater.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
@@ -49,6 +51,12 @@ template <class R> int mailList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+int givenWater(ServerCommunication&, CPacket* p) {
+    reply_reading::Reply<CmdReceiveHolyWater> x(p);
+    if (x.ok()) CityMgr::getInstance()->onGetReceiveHolyWater(&x.r);
+    return 0;
+}
+
 } // namespace
 
 namespace mail_replies {
@@ -61,7 +69,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {CLAN_CHAT_LINE, nothingButCode},  // the chat panel
         {GET_CLAN_CHAT, nothingButCode},   // the chat panel
-        {HOLY_WATER_RECEIVED, onlyLogged}, // the city controller's holy water
+        {HOLY_WATER_RECEIVED, givenWater}, // the city controller's holy water
         {DICE_FROM_DONATE, onlyLogged},    // the rock-maze manager
         {GET_MAIL, mailBanner},
         {DELETE_MAIL, mailRequest},

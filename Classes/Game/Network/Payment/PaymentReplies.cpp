@@ -1,10 +1,16 @@
 #include "Game/Network/Payment/PaymentReplies.h"
 
 #include "Game/Network/Payment/PaymentCommands.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Network/Payment/CmdReceiveTransitionId.h"
+#include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/Network/ReplyReading.h"
 #include "engine/base/Log.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,11 +20,52 @@ void hideWaiting() {
     if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
 }
 
+CityMgr* city() { return CityMgr::getInstance(); }
+
+// The store transaction; a refused or unreadable one ends the purchase it answered.
+int transition(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveTransitionId> x(p);
+    if (x.ok()) {
+        city()->onReceiveTransition(&x.r);
+        return 0;
+    }
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    city()->onTransitionRefused();
+    return 0;
+}
+
 // A refused SMS transaction lets the player go on.
 int transitionSms(ServerCommunication&, CPacket* p) {
-    Reply<CmdReceiveErrorCode> x(p);
-    if (x.code() != 0) hideWaiting();
+    Reply<CmdReceiveTransitionSMS> x(p);
+    if (x.ok())
+        city()->onReceiveTransitionSMS(&x.r);
+    else
+        city()->onTransitionSmsRefused();
     return x.code();
+}
+
+// The receipts checked: an int n, then n transaction ids. Refused, the player is told.
+int appleValidate(ServerCommunication&, CPacket* p) {
+    engine::log("==============Receive IAP_APPLE_VALIDATE==============");
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    if (x.r.getErrorCode() != 0) {
+        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+        city()->responseIAPReceipt("", 1);
+        return 0;
+    }
+    const int n = x.r.getInt();
+    std::vector<std::string> transactions;
+    if (!x.r.hasOverrun() && reply_reading::countFits(x.r, n, reply_reading::kStringMin)) {
+        transactions.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n && !x.r.hasOverrun(); ++i) transactions.push_back(x.r.getString());
+    }
+    if (x.r.hasOverrun() || static_cast<int>(transactions.size()) != n || n < 0) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    city()->onGetIAPAppleValidate(transactions);
+    return 0;
 }
 
 int paymentSea(ServerCommunication&, CPacket* p) {
@@ -43,13 +90,12 @@ namespace payment_replies {
 void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using namespace payment_cmd;
     using reply_reading::nothingButCode;
-    using reply_reading::onlyLogged;
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {TRANSITION_ID, onlyLogged},           // the city controller's transaction
+        {TRANSITION_ID, transition},           // the city controller's store transaction
         {TRANSITION_SMS, transitionSms},       // the city controller's SMS transaction
         {PAYMENT_SEA, paymentSea},             // the regional payment window
-        {IAP_APPLE_VALIDATE, onlyLogged},      // the city controller's receipt check
+        {IAP_APPLE_VALIDATE, appleValidate},   // the city controller's receipt check
         {IAP_GOOGLE_VALIDATE, nothingButCode}, // the premium-currency shop
         {CARD_PAYMENT, cardPayment},           // the premium-currency shop
         {SMS_PAYMENT, cardPayment},            // the premium-currency shop

@@ -153,4 +153,8 @@ public final class AndroidPlatform {
     public static void consumePurchase(String a, String b) {
         StandIn.record(C + "consumePurchase", a, b);
     }
+
+    public static void finishTransaction(String id) {
+        StandIn.record(C + "finishTransaction", id);
+    }
 }

@@ -1,0 +1,236 @@
+// The city controller's side of the premium-currency payments: the store's key and purchases,
+// the card and promotion balances, the uranium purchase, the SMS and store transactions.
+// Purchase data, signatures, receipts and application data are secrets: only their lengths
+// reach the log.
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Utility/AppSettings.h"
+#include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/GALogSender.h"
+#include "Game/Network/Payment/CmdReceiveTransitionId.h"
+#include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
+#include "Game/Network/Payment/PaymentCommands.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/base/Log.h"
+
+#include <string>
+
+namespace {
+
+// The editions by application id: the settings name of each store key and the key-type word
+// the server checks the purchase with. The last row is every other id.
+struct Edition {
+    const char* applicationId;
+    const char* keySetting;
+    const char* keyType;
+};
+const Edition kEditions[] = {
+    {"com.talvik.brakmoor", AppSettings::kStorePublicKey, "brakmoor"},
+    {"com.orvo.dunmarch.inter", AppSettings::kStorePublicKeyDunmarch, "dunmarch"},
+    {nullptr, AppSettings::kStorePublicKeyOther, "varnhold"},
+};
+
+const Edition& editionOf(const std::string& applicationId) {
+    for (const Edition& e : kEditions)
+        if (e.applicationId == nullptr || applicationId == e.applicationId) return e;
+    return kEditions[sizeof(kEditions) / sizeof(kEditions[0]) - 1];
+}
+
+void hideWaiting() {
+    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
+}
+
+void showWaiting() {
+    if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
+}
+
+// The resource event of premium currency gained by a payment.
+void gainEvent(long long gain) {
+    GALogSender::getInstance()->sendBusinessEvent("RESOURCE", "RESOURCE_G", "EVENT_RESOURCE_GET",
+                                                  static_cast<float>(gain), GALogSender::kAreaLevel, 0, 0, 0);
+}
+
+// The shared box with the accept button alone, labelled "YES".
+void balanceBox(CloseCallBack* callBack, const std::string& text) {
+    CustomDialog::startDialog(callBack, "thongbao", text, true);
+    if (CustomDialog* box = CustomDialog::getCurInstance()) {
+        box->setAcceptLabel(localizedText("YES"));
+        box->showOnlyAcceptButton();
+    }
+}
+
+} // namespace
+
+// ---- the store ----
+
+const char* CityMgr::storeKeySetting(const std::string& applicationId) { return editionOf(applicationId).keySetting; }
+
+const char* CityMgr::storeKeyType(const std::string& applicationId) { return editionOf(applicationId).keyType; }
+
+std::string CityMgr::initGoogleIapHelper() {
+    // The key is the deployment's, never logged.
+    const std::string key = AppSettings::getInstance()->getString(storeKeySetting(PlatformUtil::getPacketName()));
+    PlatformUtil::initIapHelper(key);
+    return key;
+}
+
+void CityMgr::validateGoogleIap(const std::string& purchaseData, const std::string& signature) {
+    const char* keyType = storeKeyType(PlatformUtil::getPacketName());
+    engine::log("CityMgr::sendGoogleAPI dataPurchase = (%zu bytes) ** signature = (%zu bytes), keyType = %s",
+                purchaseData.size(), signature.size(), keyType);
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(payment_cmd::IAP_GOOGLE_VALIDATE));
+    packet->putString(purchaseData);
+    packet->putString(signature);
+    packet->putString(keyType);
+    if (packet->hasOverrun()) {
+        engine::log("store purchase too long to send");
+        delete packet;
+        return;
+    }
+    packet->pack();
+    ServerCommunication::getInstance()->waitToSend(packet);
+}
+
+void CityMgr::responseIAPReceipt(const std::string& receipt, int result) {
+    if (result == 0)
+        ServerCommunication::getInstance()->sendIAPReceipt(receipt);
+    else if (result == 1)
+        CustomDialog::startDialog(this, "thongbao", "IAP_NOT_SUCCESS", false);
+    hideWaiting();
+}
+
+void CityMgr::onGetIAPAppleValidate(const std::vector<std::string>& transactions) {
+    for (const std::string& id : transactions) PlatformUtil::finishTransaction(id);
+}
+
+// ---- balances ----
+
+std::string CityMgr::balanceText(long long balance) {
+    return Utility::standardNumber(static_cast<long>(balance)) + "G";
+}
+
+void CityMgr::onGetUpdateCoin(int balance) {
+    if (balance < 0) return;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const long long before = data->myInfo.coin;
+    data->setMoney("coin", balance);
+    balanceBox(this, localizedText("CHARGE_CARD_SUCCESS") + balanceText(balance));
+    ServerCommunication::getInstance()->sendCustomMessage(event_cmd::CARD_EVENT_INFO);
+    gainEvent(balance - before);
+}
+
+void CityMgr::onGetPromoG(int promo, int balance) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const long long before = data->myInfo.coin;
+    data->setMoney("coin", balance);
+    std::string text;
+    if (promo != 0) {
+        text = localizedText("PROMO_G");
+        CStringUtils::replace(text, "@promo", Utility::standardNumber(promo));
+    } else {
+        text = localizedText("CHARGE_CARD_SUCCESS");
+    }
+    balanceBox(this, text + balanceText(balance));
+    gainEvent(balance - before);
+}
+
+void CityMgr::onGetBuyUranium(int userId, const std::string&, int price) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (userId != data->myInfo.userId) return;
+    const int amount = uraniumBuying;
+    uraniumBuying = 0;
+    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpBuyUranium(amount, price);
+    data->myInfo.uraniumBoughtThisWeek += amount;
+    data->addMoney("uranium", amount);
+    data->myInfo.clan.uranium += 10 * amount;
+}
+
+void CityMgr::onReceiveBuyTheme() {
+    showShop(false);
+    // The own city comes back with the new theme behind the closed clouds.
+    if (loadingGui)
+        loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::returnMyHome), this);
+    else
+        returnMyHome();
+}
+
+// ---- other channels ----
+
+int CityMgr::getPaymentType(int) { return 1; }
+
+void CityMgr::doSMS() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (::cardType == 1) {
+        const int index = data->paymentPriceIndex;
+        if (index < 0 || index >= GameDataMgr::kNumPaymentOffers) {
+            engine::log("SMS payment not started: no offer %d", index);
+            return;
+        }
+        PlatformUtil::sendSmsPontix(GameDataMgr::moneys[index], data->myInfo.userId, data->myInfo.name);
+        return;
+    }
+    const int carrier = PlatformUtil::getCarrier();
+    if (carrier < 0 || carrier > 2) {
+        // The carrier choice is the payment screens' and not built yet.
+        engine::log("SMS payment not started: unknown carrier");
+        return;
+    }
+    requestTransitionSms(carrier);
+}
+
+void CityMgr::requestTransition() {
+    showWaiting();
+    ++pendingBillings;
+    ServerCommunication::getInstance()->sendGetTransitionId();
+}
+
+void CityMgr::requestTransitionSms(int carrier) {
+    showWaiting();
+    ++pendingSmsPayments;
+    if (!ServerCommunication::getInstance()->sendGetTransitionSMS(carrier)) {
+        --pendingSmsPayments;
+        hideWaiting();
+    }
+}
+
+void CityMgr::onTransitionRefused() {
+    if (pendingBillings > 0) --pendingBillings;
+    hideWaiting();
+}
+
+void CityMgr::onTransitionSmsRefused() {
+    if (pendingSmsPayments > 0) --pendingSmsPayments;
+    hideWaiting();
+}
+
+void CityMgr::onReceiveTransition(CmdReceiveTransitionId* reply) {
+    hideWaiting();
+    if (pendingBillings <= 0) {
+        engine::log("store transaction %lld with no purchase pending: no billing", reply->transactionId);
+        return;
+    }
+    --pendingBillings;
+    engine::log("transId = %lld, appDta = (%zu bytes)", reply->transactionId, reply->appData.size());
+    PlatformUtil::showRequestBilling(std::to_string(GameDataMgr::getInstance()->paymentKind),
+                                     std::to_string(reply->transactionId), reply->appData, reply->secondText);
+}
+
+void CityMgr::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) {
+    hideWaiting();
+    if (pendingSmsPayments <= 0) {
+        engine::log("SMS transaction with no payment pending: no SMS sent");
+        return;
+    }
+    --pendingSmsPayments;
+    PlatformUtil::sendSms(std::to_string(reply->number), reply->text);
+}

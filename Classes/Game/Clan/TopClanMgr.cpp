@@ -1,0 +1,8 @@
+#include "Game/Clan/TopClanMgr.h"
+
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/ServerCommunication.h"
+
+void TopClanMgr::getClanTournamentInfo() {
+    ServerCommunication::getInstance()->sendCustomMessage(clan_war_cmd::TOURNAMENT_INFO);
+}

@@ -13,6 +13,9 @@ Listens on 127.0.0.1 (an ephemeral port unless --port is given), prints "PORT <n
                            when "accounts" maps the name to that digest, else {"status": 1}
     POST /portal/register  adds the account (status 3 with a sid), status 2 when the name is taken
     GET  /res/<file>       "files": file name -> size; answers that many bytes
+    GET  /mail/            the message list of the inbox: {"data": "messages"} (the scenario's list of
+                           message objects); with "mail_session_key" set, a request whose
+                           "Authorization" header is not that key gets 401 and {"error": 1}
     GET  /img/<name>       "images": name -> {"file": path} (the bytes of that file), {"hex": digits}
                            or {"text": text}; with "truncate": n the length announced is the
                            whole body's but only n bytes are sent before the connection closes;
@@ -57,6 +60,7 @@ Output lines: "PORT n", "REQ <method> <path with query>" (the values of "accessT
 "access_token", "accessToken", "app_secret" and "code" shown as ***), "FORM <path>
 <name>=<length>..." (names and value lengths only: tokens and digests are not printed),
 "UPLOAD <part name>[:<file name>:<bytes>]..." (the multipart upload's parts, in order),
+"MAIL <count> authorized|refused" for each message-list request (the key itself is not printed),
 "ANALYTICS <category> <body>" for each event accepted and "ANALYTICS-REFUSED <category> <status>
 <why>" for each refused (no game key, secret or digest in either; analytics requests print no
 REQ line, whose path holds the game key).
@@ -300,10 +304,24 @@ class Handler(serving.QuietHandler):
                 self.send_text(404, "missing", "text/plain")
             else:
                 self.send_text(200, b"\0" * int(size), "application/octet-stream")
+        elif method == "GET" and path == "/mail/":
+            self.send_messages(sc)
         elif method == "GET" and path.startswith("/img/"):
             self.send_image(sc.get("images", {}).get(path[len("/img/"):]))
         else:
             self.send_text(404, "no route", "text/plain")
+
+    def send_messages(self, sc):
+        wanted = sc.get("mail_session_key")
+        given = self.headers.get("Authorization", "").strip()
+        if wanted is not None and not hmac.compare_digest(given.encode("utf-8", "replace"),
+                                                          str(wanted).encode("utf-8")):
+            emit("MAIL 0 refused")
+            self.send_text(401, json.dumps({"error": 1}))
+            return
+        listed = self.state.fill_json(sc.get("messages", []))
+        emit("MAIL %d authorized" % len(listed))
+        self.send_text(200, json.dumps({"data": listed}))
 
     def send_image(self, spec):
         if not isinstance(spec, dict):

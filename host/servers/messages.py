@@ -293,6 +293,26 @@ def cur_time(t):
     return wire.Body().double(t).bytes()
 
 
+def _mail_gifts(b, gifts):
+    """Int k, k x (byte group, int m, m x (byte item, int amount)); a gift is [group, [[item, amount]...]]."""
+    _rows(b.int, gifts, lambda group, pairs: (b.byte(group),
+                                              _rows(b.int, pairs, lambda item, n: b.byte(item).int(n))))
+
+
+def mail_list(m):
+    """The 4014 body: int n, n x (int value, string title, string body "<code>@<details>", double
+    send time, double second time, the mail's gifts, int mail id)."""
+    b = wire.Body()
+
+    def mail(e):
+        b.int(_g(e, "value")).string(_g(e, "title", "")).string(_g(e, "body", ""))
+        b.double(_g(e, "send")).double(_g(e, "second"))
+        _mail_gifts(b, _g(e, "gifts", []))
+        b.int(_g(e, "id"))
+    _each(b.int, m if isinstance(m, list) else _g(m, "mails", []), mail)
+    return b.bytes()
+
+
 def _notice_time(rec, entry):
     """An entry's "time", else the record's "now" (the server's clock) less the entry's "age"."""
     if "time" in entry:
@@ -364,6 +384,7 @@ def promotion(p):
 
 
 ENCODERS = {
+    "mail_list": mail_list,
     "player_info": player_info,
     "city": city,
     "barracks": barracks,

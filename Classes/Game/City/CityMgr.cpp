@@ -209,6 +209,8 @@ void CityMgr::initLists() {
     destroyCityAvatar();
     messages.clear();
     mails.clear();
+    pendingInboxUranium = 0;
+    pendingInboxMail = -1;
     renderCounter = 0;
     tickCount = 0;
     walkerTimer = 0;
@@ -778,10 +780,6 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
         if (CityMap* map = cityMap()) map->loadResMapByType(1, true);
     }
 }
-
-void CityMgr::getListMessage() { ServerCommunication::getInstance()->sendCustomMessage(friend_cmd::GET_MESSAGES); }
-
-void CityMgr::getListMail() { ServerCommunication::getInstance()->sendCustomMessage(mail_cmd::GET_MAIL_V3); }
 
 void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BuyResCallBack;
+class CmdReceiveDailyBonus;
 class CmdHarvest;
 class CmdReceiveGetPlayerInfo;
 class CmdReceiveBuildingInfo;
@@ -67,9 +68,59 @@ public:
     // Hands the store's public key for the installed application id (a setting) to the
     // platform's purchase interface and returns it (CityMgrPayments.cpp).
     virtual std::string initGoogleIapHelper();
-    // The inbox's messages (16003) and the mail list (4014).
+    // ---- inbox messages and mail (CityMgrInbox.cpp) -------------------------------------------
+    // Empties the inbox and the event notices and asks the message service for the list (an
+    // HTTP GET of URL_GET_MESSAGE with "&uId=" and the own id, the session key as its
+    // authorization); the answer goes to finishGetListMessage.
     virtual void getListMessage();
+    // The message service's answer (client, response): only a finished request with status 200
+    // and a JSON body is read (takeMessageList); anything else is one log line and no change.
+    void finishGetListMessage(engine::Ref* client, engine::Ref* response);
+    // The messages of a list body: those within their start and end (on the server clock), not
+    // yet in the inbox by id and scope; kind 6 to the event notices while payment is on, the
+    // rest to the inbox. False, with nothing added, for a body that is not such a list.
+    bool takeMessageList(const std::string& body);
+    // An inbox message of that id and scope.
+    bool checkExistMesasge(const std::string& id, const std::string& scope) const;
+    // The inbox messages not seen before (each then marked seen in the user defaults), plus one
+    // for a top uranium-devote gift due and one for a pending update.
+    int getNewMessageNumber();
+    // The inbox mark "!", once per run.
+    virtual void showNewMessage();
+    // Local messages, each with the id "-" and its type.
+    void addMessageFirstTimeShareFB();
+    void removeMessageShareFB();
+    void addMessageUpgradeTHEvent(const std::string& text);
+    void addMessageForEventNote4();
+    // The seven-day log-in bonus: the days received and today's number go into the player state,
+    // its message leads the inbox, and the bonus window opens while a day waits.
+    virtual void onGetDailyBonus(CmdReceiveDailyBonus* reply);
+    // Opens a message's link in the platform's browser: http and https links only.
+    static bool openMessageLink(const std::string& link);
+    // The mail list (4014); the reply fills `mails`.
     virtual void getListMail();
+    // The mails by sort key, largest first; equal keys keep their order.
+    void sortNewMail();
+    // The id of the first tournament-uranium mail (type 15), or -1.
+    int checkTopClanMessage() const;
+    // Every mail of that id goes.
+    void delMail(int mailId);
+    // Every mail of the type of the first mail of that id goes, with one delete request (4011).
+    void delAllMailWithType(int mailId);
+    // Takes the mail's gift: tournament uranium up to the storage's room (asking first when it
+    // does not all fit), or resource-island tickets and swords.
+    virtual void receiveGiftInMail(int mailId);
+    // The pending uranium and its mail: added, taken from the server (4013), the mail gone.
+    virtual void receiveUraniumFromInbox();
+    int getPendingInboxUranium() const { return pendingInboxUranium; }
+    int getPendingInboxMail() const { return pendingInboxMail; }
+    // The uranium flying to the uranium button; nothing for 0.
+    virtual void receiveUraniumEffect(int amount);
+    void onEffectComplete(engine::Node* node, engine::Node* sprite);
+    static constexpr const char* kUraniumEffectPicture = "kho_do/ITEM_201_1.png";
+    static constexpr int kTopClanUraniumMail = 15;
+    static constexpr int kResIslandGiftMail = 16;
+    // ---- end of inbox messages and mail --------------------------------------------------------
     // A last attack 1..240 s before the server time.
     static constexpr unsigned long long kRecentAttackSeconds = 240;
     static bool isRecentlyAttacked(long long serverTime, long long lastAttack);
@@ -509,6 +560,9 @@ protected:
     int reLogins = 0;
     bool beingAttackedShown = false;
     long long beingAttackedTime = 0;
+    // The tournament uranium waiting for the player's yes, and its mail (-1: none).
+    int pendingInboxUranium = 0;
+    int pendingInboxMail = -1;
     // ---- fields of the payments (CityMgrPayments.cpp) ------------------------------------
     int pendingBillings = 0;
     int pendingSmsPayments = 0;

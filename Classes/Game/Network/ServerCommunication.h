@@ -226,6 +226,12 @@ public:
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 
+    // ---- requests: mail (ServerCommunicationMail.cpp) ---------------------------------------
+    // Deletes these mails (4011: int n, n x int id).
+    void sendDeleteMail(const std::vector<int>& mailIds);
+    // Takes the gift of a mail (4013: int id); waits for its reply.
+    void sendReceiveGiftInMail(int mailId);
+
     // ---- requests: payments (ServerCommunicationPayments.cpp) -------------------------------
     // The SMS prices of the packages the player may choose (only the first three carry one).
     static constexpr int kNumSmsPrices = 6;

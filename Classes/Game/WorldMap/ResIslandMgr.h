@@ -4,6 +4,8 @@
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/Items/DataInventoryItem.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,23 @@ public:
             if (it->first <= percent) return it->second;
         return {};
     }
+
+    // The player's island tickets and Ares swords (1 each until the event's reply says more).
+    int goldTickets = 1;
+    int elixirTickets = 1;
+    int darkElixirTickets = 1;
+    int swords = 1;
+    // A mail's gift of kind 50 (gold tickets), 51 (elixir tickets), 52 (dark-elixir tickets) or
+    // 53 (swords) goes to its counter; false for any other kind.
+    bool addMailGift(int kind, int amount) {
+        int* counters[] = {&goldTickets, &elixirTickets, &darkElixirTickets, &swords};
+        if (kind < kFirstGiftKind || kind >= kFirstGiftKind + 4) return false;
+        // A server's amount never wraps a counter.
+        const long long sum = static_cast<long long>(*counters[kind - kFirstGiftKind]) + amount;
+        *counters[kind - kFirstGiftKind] = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+        return true;
+    }
+    static constexpr int kFirstGiftKind = 50;
 
 protected:
     friend class ManagerInstance<ResIslandMgr>;

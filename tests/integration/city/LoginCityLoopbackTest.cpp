@@ -124,7 +124,7 @@ TEST_F(LoginCityLoopback, TheLogInBuildsTheSampleCityOnTheGridsAndStartsItsLoop)
         quest_cmd::DAILY_QUEST_INFO,
         event_cmd::MONTH_GIFT_INFO,
         battle_cmd::GET_SINGLE_MAP_INFO,
-        friend_cmd::GET_MESSAGES,
+        // (the inbox messages come from the message service over HTTP)
         mail_cmd::GET_MAIL_V3,
         city_cmd::GET_MAP_DATA,
         city_cmd::GET_MAP_DATA,

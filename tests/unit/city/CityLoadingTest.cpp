@@ -259,10 +259,8 @@ TEST_F(CityLoading, ThePlayerInformationAsksForWhatTheOwnCityNeedsAndTheFirstOne
         {"the first, at home",
          0,
          {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, battle_cmd::GET_SINGLE_MAP_INFO,
-          friend_cmd::GET_MESSAGES, mail_cmd::GET_MAIL_V3, city_cmd::GET_MAP_DATA, city_cmd::GET_MAP_DATA}},
-        {"the next, at home",
-         0,
-         {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, friend_cmd::GET_MESSAGES, mail_cmd::GET_MAIL_V3}},
+          mail_cmd::GET_MAIL_V3, city_cmd::GET_MAP_DATA, city_cmd::GET_MAP_DATA}},
+        {"the next, at home", 0, {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, mail_cmd::GET_MAIL_V3}},
         {"visiting", 2, {}},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,17 @@ public:
     // goes; a city reward shown on its way to the inventory.
     virtual void getItemEffect(DataInventoryItem* item, const engine::Vec2& from);
     static constexpr int kItemEffectDepth = 100;
+    // The uranium counter's button, where collected uranium flies to (made on first use).
+    engine::Node* getUraniumButton() {
+        if (!uraniumButton) {
+            uraniumButton = engine::Node::create();
+            uraniumButton->setName("btn_uranium");
+            buttons->addChild(uraniumButton);
+        }
+        return uraniumButton;
+    }
 
 protected:
     int achievementNotify = 0;
+    engine::Node* uraniumButton = nullptr; // a child of `buttons`
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The top-left part of the city's head-up display (the player's name, level and inbox).
+#include "Game/Data/DataMessage.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
 #include <set>
@@ -48,6 +49,13 @@ public:
     fr::Button* getInboxButton() const { return inboxButton; }
     // The badge's label (null until a count was shown).
     LabelBM* getInboxBadge() const { return inboxBadge; }
+
+    // The picture of event notice `index` of the notice window (the notice's text with ".jpg"),
+    // asked for unless the window opened by itself today; web addresses only.
+    virtual void getImage(const DataMessage& notice, int index);
+    // Its answer: the picture becomes the notice window's tab of that index.
+    void onGetImg(engine::Ref* client, engine::Ref* response);
+    static constexpr const char* kPopupDateKey = "POPUP_DATE";
 
     // The player's level and name (a child; null before initGUI).
     engine::Node* levelPanel = nullptr;

@@ -1,6 +1,7 @@
 #include "Game/Network/Event/EventReplies.h"
 
 #include "Game/Events/GoatEventMgr.h"
+#include "Game/Network/Event/CmdReceiveDailyBonus.h"
 #include "Game/Network/Event/CmdReceiveHarvestGoat.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
@@ -26,6 +27,12 @@ int maintenance(ServerCommunication&, CPacket* p) {
         return 0;
     }
     CityMgr::getInstance()->showTimeToMaintian(seconds, std::move(text));
+    return 0;
+}
+
+int dailyBonus(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveDailyBonus> x(p);
+    if (x.ok()) CityMgr::getInstance()->onGetDailyBonus(&x.r);
     return 0;
 }
 
@@ -121,7 +128,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAINTENANCE, maintenance},
         {EVENT_CONFIG, readConfig}, // the city controller's event configuration
-        {DAILY_BONUS, onlyLogged},  // the seven-day log-in gift
+        {DAILY_BONUS, dailyBonus},
         {RECEIVE_DAILY_BONUS, nothingButCode},
         {RECEIVE_TH_GIFT, nothingButCode},
         {TOWN_HALL_EVENT, townHallEvent}, // the town-hall event of the player state

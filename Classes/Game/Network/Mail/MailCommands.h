@@ -10,6 +10,7 @@ constexpr int DICE_FROM_DONATE = 4008;
 constexpr int GET_MAIL = 4010;
 constexpr int DELETE_MAIL = 4011;
 constexpr int NEW_MAIL = 4012;
+constexpr int RECEIVE_GIFT_IN_MAIL = 4013;
 constexpr int GET_MAIL_V3 = 4014;
 
 } // namespace mail_cmd

@@ -1,19 +1,53 @@
 #include "Game/Network/Mail/MailReplies.h"
 
+#include "Game/City/CityMgr.h"
+#include "Game/Network/Mail/CmdReceiveMailV3.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Network/Mail/CmdReceiveHolyWater.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 // No body is decoded: the banner says which mail answer came, for whom.
-int mailBanner(ServerCommunication&, CPacket* p) {
-    const char* what = p->getCommandId() == mail_cmd::GET_MAIL ? "GET_MAIL" : "DEL_MAIL";
-    engine::log("===========%s respond %d==========", what, GameDataMgr::getInstance()->myInfo.userId);
+int mailBanner(ServerCommunication&, CPacket*) {
+    engine::log("===========GET_MAIL respond %d==========", GameDataMgr::getInstance()->myInfo.userId);
+    return 0;
+}
+
+// A refused deletion or gift leaves the server's mails as they were: they are asked for again,
+// and for a gift the player too (the uranium added here).
+int mailRequest(ServerCommunication& s, CPacket* p) {
+    reply_reading::Reply<CmdReceiveErrorCode> x(p);
+    const int command = p->getCommandId();
+    if (command == mail_cmd::DELETE_MAIL)
+        engine::log("===========DEL_MAIL respond %d==========", GameDataMgr::getInstance()->myInfo.userId);
+    if (!x.whole || x.ok()) return 0;
+    engine::log("mail request %d refused with %d: the mails are asked for again", command, x.code());
+    if (command == mail_cmd::RECEIVE_GIFT_IN_MAIL) s.getUserInfo();
+    CityMgr::getInstance()->getListMail();
+    return 0;
+}
+
+// The mail list (4014 with the gifts in each mail, 4012 with them after the mails): the city
+// controller's list becomes the reply's, newest first.
+template <class R> int mailList(ServerCommunication&, CPacket* p) {
+    reply_reading::Reply<R> x(p);
+    const bool full = p->getCommandId() == mail_cmd::GET_MAIL_V3;
+    engine::log("===========%s respond %d==========", full ? "GET_MAIL_V3" : "NEW_GET_MAIL",
+                GameDataMgr::getInstance()->myInfo.userId);
+    if (!x.ok()) {
+        if (x.whole) engine::log("==========Error code = %d=======", x.r.getErrorCode());
+        return 0;
+    }
+    CityMgr* city = CityMgr::getInstance();
+    city->getMails() = std::move(x.r.mails);
+    city->sortNewMail();
+    if (!city->getMails().empty()) city->showNewMessage();
     return 0;
 }
 
@@ -38,9 +72,10 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {HOLY_WATER_RECEIVED, givenWater}, // the city controller's holy water
         {DICE_FROM_DONATE, onlyLogged},    // the rock-maze manager
         {GET_MAIL, mailBanner},
-        {DELETE_MAIL, mailBanner},
-        {NEW_MAIL, onlyLogged},    // the city controller's mail list
-        {GET_MAIL_V3, onlyLogged}, // the city controller's mail list
+        {DELETE_MAIL, mailRequest},
+        {NEW_MAIL, mailList<CmdReceiveNewMail>},
+        {GET_MAIL_V3, mailList<CmdReceiveMailV3>},
+        {RECEIVE_GIFT_IN_MAIL, mailRequest},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

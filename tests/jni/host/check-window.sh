@@ -66,7 +66,9 @@ if [[ $shown == "! "* ]]; then
   shown="$shown; against the first picture: $first"
   # Another window over ours: say which windows the server shows.
   command -v xwininfo >/dev/null &&
-    shown="$shown; windows on $DISPLAY: $(xwininfo -root -children 2>&1 | grep -c '"') named, $(xwininfo -root -children 2>&1 | grep -c '"Brakmoor"') Brakmoor"
+    shown="$shown; windows on $DISPLAY: $(xwininfo -root -children 2>&1 | grep -c '"') named, $(xwininfo -root -children 2>&1 | grep '"Brakmoor"' | tr -s ' ' | tr '\n' ' ')"
+  # Kept for a look: the screen, the last picture and the host log.
+  cp "$tmp/screen.xwd" "$tmp/now-8.png" "$tmp/host.log" "$writable/" 2>/dev/null
   fail "${shown#! }"
 fi
 echo "$check: $shown"

@@ -191,10 +191,35 @@ def check_window(screen, path, left, top, min_share=0.9):
         raise Refused("%s is all the clear colour" % path)
     share = close / float(drawn)
     if share < min_share:
-        # How it differs tells a window not painted yet (black) from one showing another frame.
+        # How it differs tells a window not painted yet (black) from one showing the picture
+        # elsewhere on the screen.
         raise Refused("the screen's window area matches %s at %.3f of its pixels, less than %.3f (%.3f of them"
-                      " black on the screen)" % (path, share, min_share, black / float(drawn)))
+                      " black on the screen; %s)" % (path, share, min_share, black / float(drawn),
+                                                     best_offset(rows, w, h, pixel, left, top, sw, sh)))
     return "the window at %d,%d shows %s (%.3f of its %d drawn pixels)" % (left, top, path, share, drawn)
+
+
+def best_offset(rows, w, h, pixel, left, top, sw, sh, reach=40):
+    """Where on the screen, within reach pixels of left,top, a sample of the picture's drawn
+    pixels matches best: "best at dx,dy: share"."""
+    sample = [(x, y, rows[y][x]) for y in range(0, h, 7) for x in range(0, w, 11) if rows[y][x] != CLEAR]
+    if not sample:
+        return "nothing drawn to place"
+
+    def share_at(dx, dy, points):
+        close = 0
+        for x, y, want in points:
+            sx, sy = left + dx + x, top + dy + y
+            if 0 <= sx < sw and 0 <= sy < sh and all(abs(a - b) <= TOLERANCE for a, b in zip(pixel(sx, sy), want)):
+                close += 1
+        return close / float(len(points))
+
+    coarse = sample[::5] or sample
+    best = max(((share_at(dx, dy, coarse), dx, dy) for dy in range(-reach, reach + 1, 2)
+                for dx in range(-reach, reach + 1, 2)))
+    _, bx, by = best
+    best = max(((share_at(dx, dy, sample), dx, dy) for dy in range(by - 2, by + 3) for dx in range(bx - 2, bx + 3)))
+    return "best at %+d,%+d: %.3f" % (best[1], best[2], best[0])
 
 
 def main(argv):

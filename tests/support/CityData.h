@@ -33,6 +33,17 @@ template <class T> T* addObject(int id, const std::string& code, int state = 2, 
     return o;
 }
 
+// A map object of that kind filed by the city with a footprint of w x h cells from (x, y); it is
+// not shown on the map.
+template <class T = MapObject> T* placeFootprint(int id, const std::string& code, int x, int y, int w = 3, int h = 3) {
+    T* o = addObject<T>(id, code);
+    o->posX = x;
+    o->posY = y;
+    o->width = w;
+    o->height = h;
+    return o;
+}
+
 // A map object of that kind filed by the city and shown on its map at cell (x, y), with its
 // record loaded; a tap opens no bar.
 template <class T> T* placeObject(int id, const std::string& code, int x, int y, int state = 2, int level = 1) {

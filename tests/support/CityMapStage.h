@@ -1,12 +1,15 @@
 #pragma once
 // A city map for a test: the map manager's maps made at the given map size, the city grid given
 // a plain geometry (44 cells, border 2) and the map at scale 1, on a node or on a new scene.
+#include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/textures/TextureCache.h"
+
+#include <utility>
 
 namespace testing_support {
 
@@ -18,6 +21,13 @@ inline void useSampleMapGeometry() {
     MapMgr::MaxOffsetY = 0;
     MapMgr::MaxHalfWidth = 32;
     MapMgr::MaxHalfHeight = 24;
+}
+
+// The map manager's maps made on the sample geometry at scale 1.
+inline void useSampleCityMap() {
+    useSampleMapGeometry();
+    MapMgr::scale = 1;
+    MapMgr::getInstance()->initMap();
 }
 
 // The map under parent; one the map manager already put under it (the game screen) stays where
@@ -53,6 +63,12 @@ inline CityMap* stageCityMap(engine::Scene*& scene, int mapWidth, int mapHeight,
     scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     return stageCityMapOn(scene, mapWidth, mapHeight, originX, halfWidth, halfHeight);
+}
+
+// A city walker's fine cell as (x, y).
+template <class Walker> std::pair<int, int> fineCellOf(const Walker* w) {
+    const int cell = w->mover.getCurCel();
+    return {cell % BattleMap::kSide, cell / BattleMap::kSide};
 }
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 #include "Engine/Utility/Utility.h"
 
 #include <deque>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
         const int v = values.front();
         values.pop_front();
         return v;
+    }
+    // These draws come next, the ranges asked start afresh, and the game draws from here.
+    void use(std::initializer_list<int> next) {
+        values = next;
+        asked.clear();
+        Utility::setDrawSource(this);
     }
     std::deque<int> values;
     std::vector<std::pair<int, int>> asked;

@@ -57,6 +57,27 @@ const char* const JsonMgr::kFileNames[JsonMgr::kFileCount] = {"json/TownHall.jso
                                                               "json/GratefulGift.json",
                                                               "json/ClanSkill.json"};
 
+int jsonInt(const rapidjson::Value& v) {
+    if (v.IsInt()) return v.GetInt();
+    if (!v.IsNumber()) return 0;
+    const double d = v.GetDouble();
+    if (d != d) return 0;
+    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(d);
+}
+
+long long jsonInt64(const rapidjson::Value& v) {
+    if (v.IsInt64()) return v.GetInt64();
+    if (!v.IsNumber()) return 0;
+    const double d = v.GetDouble();
+    if (d != d) return 0;
+    // 2^63 is the first double above LLONG_MAX.
+    if (d >= 9223372036854775808.0) return LLONG_MAX;
+    if (d <= -9223372036854775808.0) return LLONG_MIN;
+    return static_cast<long long>(d);
+}
+
 namespace {
 
 // The highest achievement tier; a level above it is that tier, done.
@@ -91,26 +112,6 @@ const Value& member(const Value& object, int number) { return member(object, std
 
 bool has(const Value& object, const char* name) { return object.IsObject() && object.HasMember(name); }
 
-// Numbers out of range clamp before the conversion; other types read as 0.
-int toInt(const Value& v) {
-    if (v.IsInt()) return v.GetInt();
-    if (!v.IsNumber()) return 0;
-    const double d = v.GetDouble();
-    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(d);
-}
-
-long long toInt64(const Value& v) {
-    if (v.IsInt64()) return v.GetInt64();
-    if (!v.IsNumber()) return 0;
-    const double d = v.GetDouble();
-    // 2^63 is the first double above LLONG_MAX.
-    if (d >= 9223372036854775808.0) return LLONG_MAX;
-    if (d <= -9223372036854775808.0) return LLONG_MIN;
-    return static_cast<long long>(d);
-}
-
 double toDouble(const Value& v) { return v.IsNumber() ? v.GetDouble() : 0.0; }
 
 float toFloat(const Value& v) {
@@ -122,7 +123,7 @@ float toFloat(const Value& v) {
 
 std::string toText(const Value& v) { return v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : ""; }
 
-int readInt(const Value& o, const char* name) { return toInt(member(o, name)); }
+int readInt(const Value& o, const char* name) { return jsonInt(member(o, name)); }
 double readDouble(const Value& o, const char* name) { return toDouble(member(o, name)); }
 float readFloat(const Value& o, const char* name) { return toFloat(member(o, name)); }
 std::string readText(const Value& o, const char* name) { return toText(member(o, name)); }
@@ -130,7 +131,7 @@ std::string readText(const Value& o, const char* name) { return toText(member(o,
 // Picture numbers are sometimes written as decimal text.
 int readNumber(const Value& o, const char* name) {
     const Value& v = member(o, name);
-    if (!v.IsString()) return toInt(v);
+    if (!v.IsString()) return jsonInt(v);
     const std::string text = toText(v);
     errno = 0;
     char* end = nullptr;
@@ -399,17 +400,17 @@ DataSpell JsonMgr::getDataSpell(const std::string& code, int level) const {
     r.radius = toDouble(pick("radius"));
     r.randomRadius = toDouble(pick("randomRadius"));
     r.timeBetweenStrikes = toDouble(pick("timeBetweenStrikes"));
-    r.numberOfStrikes = toInt(pick("numberOfStrikes"));
-    r.timeToCreate = toInt(pick("timeToCreate"));
-    r.spellFactoryLevelRequired = toInt(pick("spellFactoryLevelRequired"));
-    r.laboratoryLevelRequired = toInt(pick("laboratoryLevelRequired"));
-    r.totalDamage = toInt(pick("totalDamage"));
-    r.damagePerStrike = toInt(pick("damagePerStrike"));
-    r.speedBoost = toInt(pick("speedBoost"));
-    r.elixir = toInt(pick("elixir"));
-    r.researchDarkElixir = toInt(pick("researchDarkElixir"));
-    r.researchElixir = toInt(pick("researchElixir"));
-    r.researchTime = toInt(pick("researchTime"));
+    r.numberOfStrikes = jsonInt(pick("numberOfStrikes"));
+    r.timeToCreate = jsonInt(pick("timeToCreate"));
+    r.spellFactoryLevelRequired = jsonInt(pick("spellFactoryLevelRequired"));
+    r.laboratoryLevelRequired = jsonInt(pick("laboratoryLevelRequired"));
+    r.totalDamage = jsonInt(pick("totalDamage"));
+    r.damagePerStrike = jsonInt(pick("damagePerStrike"));
+    r.speedBoost = jsonInt(pick("speedBoost"));
+    r.elixir = jsonInt(pick("elixir"));
+    r.researchDarkElixir = jsonInt(pick("researchDarkElixir"));
+    r.researchElixir = jsonInt(pick("researchElixir"));
+    r.researchTime = jsonInt(pick("researchTime"));
     r.damgeBoost = toDouble(pick("damgeBoost"));
     r.boostTime = toDouble(pick("boostTime"));
     r.type = code;
@@ -632,7 +633,7 @@ DailyQuestData JsonMgr::getDataDailyQuest(int index, int level) const {
     r.params = readText(quest, "params");
     const Value& targets = member(quest, "level");
     if (targets.IsArray() && level >= 0 && static_cast<rapidjson::SizeType>(level) < targets.Size())
-        r.number = toInt(targets[static_cast<rapidjson::SizeType>(level)]);
+        r.number = jsonInt(targets[static_cast<rapidjson::SizeType>(level)]);
     return r;
 }
 
@@ -677,7 +678,7 @@ DataItemBuffStruct JsonMgr::getItemBuffData(const std::string& code) const {
 
 int JsonMgr::getExpOfLevel(int level) const {
     if (level > kMaxUserLevel) return -1;
-    return toInt(member(root(kLevelUser), level));
+    return jsonInt(member(root(kLevelUser), level));
 }
 
 int JsonMgr::getHousingSpace(const std::string& code) const {
@@ -718,14 +719,14 @@ int JsonMgr::getMaxLevel(const std::string& code) const {
     if (!caps.IsObject()) return 1;
     const Value name(rapidjson::StringRef(key.data(), static_cast<rapidjson::SizeType>(key.size())));
     auto it = caps.FindMember(name);
-    return it == caps.MemberEnd() ? 1 : toInt(it->value);
+    return it == caps.MemberEnd() ? 1 : jsonInt(it->value);
 }
 
 int JsonMgr::getBonusForTroopFromEvent(const std::string& code) const {
     if (isGod(code)) return 0;
     const Value& o = member(root(kTroopReduce), code);
     const long long now = Utility::getCurTime();
-    if (now < toInt64(member(o, "start")) || now > toInt64(member(o, "end"))) return 0;
+    if (now < jsonInt64(member(o, "start")) || now > jsonInt64(member(o, "end"))) return 0;
     return readInt(o, "percent");
 }
 
@@ -741,5 +742,5 @@ int JsonMgr::getDiscountDecoration(const std::string& code) const {
     const long long now = Utility::getCurTime();
     if (now < EventConfig::decoDiscountStart || now > EventConfig::decoDiscountEnd) return 0;
     if (!EventConfig::decoDiscountConfig) return 0;
-    return toInt(member(*EventConfig::decoDiscountConfig, code));
+    return jsonInt(member(*EventConfig::decoDiscountConfig, code));
 }

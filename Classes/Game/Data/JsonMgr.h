@@ -38,6 +38,11 @@
 #include <rapidjson/document.h>
 #include <string>
 
+// A document's number as an int (or a long long): a fraction is cut, a value out of range is held
+// at the nearest end (converting it would be undefined), anything else is 0.
+int jsonInt(const rapidjson::Value& v);
+long long jsonInt64(const rapidjson::Value& v);
+
 class JsonMgr : public ManagerInstance<JsonMgr> {
 public:
     // The held files, in the order init loads them.

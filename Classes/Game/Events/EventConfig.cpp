@@ -175,27 +175,14 @@ struct IntKey {
 int readNumber(const rapidjson::Value& object, const char* key, int initial) {
     if (!object.IsObject()) return initial;
     const auto it = object.FindMember(key);
-    if (it == object.MemberEnd()) return initial;
-    const rapidjson::Value& v = it->value;
-    if (v.IsInt()) return v.GetInt();
-    if (!v.IsNumber()) return initial;
-    const double d = v.GetDouble();
-    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(d);
+    if (it == object.MemberEnd() || !it->value.IsNumber()) return initial;
+    return jsonInt(it->value);
 }
 
 long long readWide(const rapidjson::Value& object, const char* key) {
     if (!object.IsObject()) return 0;
     const auto it = object.FindMember(key);
-    if (it == object.MemberEnd()) return 0;
-    const rapidjson::Value& v = it->value;
-    if (v.IsInt64()) return v.GetInt64();
-    if (!v.IsNumber()) return 0;
-    const double d = v.GetDouble();
-    if (d >= 9223372036854775808.0) return LLONG_MAX;
-    if (d <= -9223372036854775808.0) return LLONG_MIN;
-    return static_cast<long long>(d);
+    return it == object.MemberEnd() ? 0 : jsonInt64(it->value);
 }
 
 // Up to the array's size; entries past the document's list, or not numbers, are 0.
@@ -206,14 +193,7 @@ void readSteps(const rapidjson::Value& object, const char* key, std::array<int, 
     if (it == object.MemberEnd() || !it->value.IsArray()) return;
     const rapidjson::Value& list = it->value;
     const rapidjson::SizeType n = std::min<rapidjson::SizeType>(list.Size(), EventConfig::kRoseEventSteps);
-    for (rapidjson::SizeType i = 0; i < n; ++i) {
-        const rapidjson::Value& v = list[i];
-        if (v.IsInt())
-            out[i] = v.GetInt();
-        else if (v.IsNumber())
-            out[i] = static_cast<int>(
-                std::max(static_cast<double>(INT_MIN), std::min(static_cast<double>(INT_MAX), v.GetDouble())));
-    }
+    for (rapidjson::SizeType i = 0; i < n; ++i) out[i] = jsonInt(list[i]);
 }
 
 const std::vector<IntKey>& configKeys() {

@@ -22,15 +22,7 @@ const Value* member(const Value& o, const char* name) {
     return it == o.MemberEnd() ? nullptr : &it->value;
 }
 
-int toInt(const Value* v) {
-    if (!v) return 0;
-    if (v->IsInt()) return v->GetInt();
-    if (!v->IsNumber()) return 0;
-    const double d = v->GetDouble();
-    if (!(d > static_cast<double>(INT_MIN))) return d != d ? 0 : INT_MIN;
-    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(d);
-}
+int toInt(const Value* v) { return v ? jsonInt(*v) : 0; }
 
 int readInt(const Value& o, const char* name) { return toInt(member(o, name)); }
 

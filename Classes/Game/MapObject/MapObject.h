@@ -322,6 +322,9 @@ protected:
     static void refreshBuilderCount();
     static void designEvent(const char* resource, const char* event, const char* action, int amount);
     static int shortfall(int price, long long held);
+    // A job just started is shown selected: with its bar while it takes time, finished at once
+    // when it takes none.
+    void showJobBegun(bool timed);
     // The ground tile of that picture under the footprint; the object's size follows the tile.
     void placeGround(const std::string& name);
 

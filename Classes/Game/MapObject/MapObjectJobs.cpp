@@ -84,6 +84,16 @@ void MapObject::designEvent(const char* resource, const char* event, const char*
 
 int MapObject::shortfall(int price, long long held) { return static_cast<int>(std::max<long long>(0, price - held)); }
 
+void MapObject::showJobBegun(bool timed) {
+    setSelected(true);
+    if (timed) {
+        setUpgrade();
+        showInfo(true);
+    } else {
+        finishUpgrade(true);
+    }
+}
+
 // ---- configuration ----
 
 void MapObject::loadConfigData() { maxLevel = JsonMgr::getInstance()->getMaxLevel(type); }
@@ -280,13 +290,8 @@ void MapObject::doUpgrade() {
             d->takeBuilder(builderIndex, id, type, startTime + duration);
             CityMgr::getInstance()->createBuilder(builderIndex, this, 1);
         }
-        setSelected(true);
-        setUpgrade();
-        showInfo(true);
-    } else {
-        setSelected(true);
-        finishUpgrade(true);
     }
+    showJobBegun(duration != 0);
     refreshBuilderCount();
     playSound("building_contruct");
 }

@@ -269,14 +269,7 @@ void Rose::doUpgrade() {
         startTime = std::min<long long>(startTime + record.buildTime, now());
         state = kStateUpgrading;
     }
-    if (duration != 0) {
-        setSelected(true);
-        setUpgrade();
-        showInfo(true);
-    } else {
-        setSelected(true);
-        finishUpgrade(true);
-    }
+    showJobBegun(duration != 0);
     CSound::getInstance()->playEffect("building_contruct", false);
 }
 
@@ -380,12 +373,7 @@ void Rose::setSelected(bool on) {
         // Harvested: it is let go rather than picked up.
         if (!isEnabled) return;
     }
-    selected = on;
-    if (on)
-        effectSelect(state != kStateNotPlaced);
-    else
-        effectDeselect();
-    showInfo(on);
+    MapObject::setSelected(on);
 }
 
 void Rose::collectRose() {

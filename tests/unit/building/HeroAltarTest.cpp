@@ -84,9 +84,7 @@ class HeroAltar : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        testing_support::useSampleMapGeometry();
-        MapMgr::scale = 1;
-        MapMgr::getInstance()->initMap();
+        testing_support::useSampleCityMap();
         altars = altarConfig();
         testing_support::useConfig({{"TroopBase.json", kTroopBase},
                                     {"KingQueen.json", kKingQueen},

@@ -38,6 +38,8 @@ namespace {
 
 constexpr long long kNow = 1700000000;
 
+using testing_support::fineCellOf;
+using testing_support::placeFootprint;
 using testing_support::ScriptedDraws;
 
 using Ranges = std::vector<std::pair<int, int>>;
@@ -47,9 +49,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         installGameProviders();
-        testing_support::useSampleMapGeometry();
-        MapMgr::scale = 1;
-        MapMgr::getInstance()->initMap();
+        testing_support::useSampleCityMap();
         JsonMgr::getInstance()->init();
         // Made first: a new player state starts outside the own city.
         GameDataMgr::getInstance();
@@ -67,24 +67,6 @@ protected:
     static CityMgr* city() { return CityMgr::getInstance(); }
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
     static BattleMap* fine() { return MapMgr::getInstance()->getBattleMap(); }
-    template <class T> static T* place(int id, const std::string& code, int x, int y, int w = 3, int h = 3) {
-        T* o = testing_support::addObject<T>(id, code);
-        o->posX = x;
-        o->posY = y;
-        o->width = w;
-        o->height = h;
-        return o;
-    }
-    void force(std::initializer_list<int> values) {
-        draws.values = values;
-        draws.asked.clear();
-        Utility::setDrawSource(&draws);
-    }
-    // The walker's fine cell as (x, y).
-    static std::pair<int, int> cellOf(const CityTroop* w) {
-        const int cell = w->mover.getCurCel();
-        return {cell % BattleMap::kSide, cell / BattleMap::kSide};
-    }
     // Ticks until the walker no longer walks; how many it took (-1 past the limit).
     static int walkToStop(CityTroop* w, int limit = 3000) {
         for (int t = 1; t <= limit; ++t) {
@@ -138,7 +120,7 @@ TEST_F(CityWalkers, UnitsAreDealtOverTheCampsWithOneCountOverAllKinds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::setCity({});
-        for (int i = 0; i < c.camps; ++i) place<ArmyCampObject>(50 + i, "AMC_1", 4 + 6 * i, 10);
+        for (int i = 0; i < c.camps; ++i) placeFootprint<ArmyCampObject>(50 + i, "AMC_1", 4 + 6 * i, 10);
         data()->setTroopList(std::vector<TroopStruct>(c.army));
         GameDataMgr::showCityTroop = c.shown;
         city()->dropTroopToArmyCamp();
@@ -163,8 +145,8 @@ TEST_F(CityWalkers, UnitsAreDealtOverTheCampsWithOneCountOverAllKinds) {
 }
 
 TEST_F(CityWalkers, ATrainedTroopWalksFromItsBarracksToTheNextCampInTurn) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 10);
-    place<ArmyCampObject>(51, "AMC_1", 30, 30);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 10);
+    placeFootprint<ArmyCampObject>(51, "AMC_1", 30, 30);
     data()->setTroopList({{"ARM_1", 3, 1}});
     city()->dropTroopToArmyCamp();
     // Three troops over two camps: the fourth goes to camp 3 % 2 = 1, with id 2 + 1.
@@ -178,10 +160,10 @@ TEST_F(CityWalkers, ATrainedTroopWalksFromItsBarracksToTheNextCampInTurn) {
     EXPECT_EQ(trained->homeX, 90);
     EXPECT_EQ(trained->homeY, 90);
     EXPECT_EQ(trained->getCurrentAction(), Avatar::RUN) << "on its way at once";
-    const auto [x, y] = cellOf(trained);
+    const auto [x, y] = fineCellOf(trained);
     EXPECT_TRUE(x >= 60 && x < 75 && y >= 12 && y < 27) << "starts at the barracks, at " << x << "," << y;
     ASSERT_GT(walkToStop(trained), 0);
-    const auto [ax, ay] = cellOf(trained);
+    const auto [ax, ay] = fineCellOf(trained);
     EXPECT_TRUE(ax >= 90 && ax < 105 && ay >= 90 && ay < 105) << "stands on its camp, at " << ax << "," << ay;
 
     // Never in the layout editor, nor with city troops off, nor without a camp.
@@ -223,7 +205,7 @@ TEST_F(CityWalkers, ATroopNeverStandsInTheMiddleBandOfItsCamp) {
     troop->updateCellAMC(10, 20, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a " << *c.draws.begin() << " b " << *(c.draws.begin() + 1));
-        force(c.draws);
+        draws.use(c.draws);
         const engine::Vec2 cell = troop->randomCell();
         EXPECT_EQ(cell.x, 30 + c.a);
         EXPECT_EQ(cell.y, 60 + c.b);
@@ -256,7 +238,7 @@ TEST_F(CityWalkers, AStandingTroopWandersWhenItsCounterRunsOutThenEvery360Standi
 }
 
 TEST_F(CityWalkers, OnlyStandingTicksCountTowardTheNextWander) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 4);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 4);
     data()->setTroopList({{"ARM_1", 1, 1}});
     city()->dropTroopToArmyCamp();
     CityTroop* troop = city()->getCityTroops().front();
@@ -276,7 +258,7 @@ TEST_F(CityWalkers, OnlyStandingTicksCountTowardTheNextWander) {
 }
 
 TEST_F(CityWalkers, ALeavingTroopGoesOnTheTickItStopsAndNotWhileItWalks) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 4);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 4);
     data()->setTroopList({{"ARM_1", 2, 1}, {"ARM_2", 1, 1}});
     city()->dropTroopToArmyCamp();
     engine::RefPtr<CityTroop> first(city()->getCityTroops()[0]);
@@ -304,21 +286,21 @@ TEST_F(CityWalkers, ALeavingTroopGoesOnTheTickItStopsAndNotWhileItWalks) {
     EXPECT_GT(ticks, 30);
     EXPECT_FALSE(listed(first.get()));
     // Off to the map's right side: city cell (44 - 2, 22).
-    EXPECT_EQ(cellOf(first.get()), std::make_pair(126, 66));
+    EXPECT_EQ(fineCellOf(first.get()), std::make_pair(126, 66));
     EXPECT_TRUE(listed(stays.get()));
 }
 
 // A kind configured without speed would walk for ever: it is put where it goes instead.
 TEST_F(CityWalkers, ATroopWithoutSpeedArrivesAtOnceAndALeavingOneStillGoes) {
     testing_support::useConfig({{"TroopBase.json", R"({"ARM_1": {"housingSpace": 1, "moveSpeed": 0}})"}});
-    place<ArmyCampObject>(50, "AMC_1", 4, 4);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 4);
     data()->setTroopList({{"ARM_1", 2, 1}});
     city()->dropTroopToArmyCamp();
     engine::RefPtr<CityTroop> wanderer(city()->getCityTroops()[0]);
     engine::RefPtr<CityTroop> leaving(city()->getCityTroops()[1]);
     ASSERT_EQ(wanderer->speed, 0);
     wanderer->moveToIso(40, 20);
-    EXPECT_EQ(cellOf(wanderer.get()), std::make_pair(40, 20));
+    EXPECT_EQ(fineCellOf(wanderer.get()), std::make_pair(40, 20));
     wanderer->loop();
     EXPECT_NE(wanderer->getCurrentAction(), Avatar::RUN) << "stands from its next tick";
     city()->cityTroopGoAway("ARM_1");
@@ -341,7 +323,7 @@ TEST_F(CityWalkers, RemovingTroopsTakesTheLastOnesOfTheCodeThatAreNotLeaving) {
         {"more than there are", "ARM_1", 9, {1, 3, 4}},
         {"another code", "ARM_2", 1, {0, 2, 3, 4}},
     };
-    place<ArmyCampObject>(50, "AMC_1", 4, 4);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 4);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Walker ids 0..4: ARM_1, ARM_2, ARM_1, ARM_1 (leaving), ARM_3.
@@ -361,8 +343,8 @@ TEST_F(CityWalkers, RemovingTroopsTakesTheLastOnesOfTheCodeThatAreNotLeaving) {
 }
 
 TEST_F(CityWalkers, AMovedCampsTroopsRunToItsNewPlaceAtOnce) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 4);
-    place<ArmyCampObject>(51, "AMC_1", 12, 4);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 4);
+    placeFootprint<ArmyCampObject>(51, "AMC_1", 12, 4);
     data()->setTroopList({{"ARM_1", 4, 1}});
     city()->dropTroopToArmyCamp();
     for (CityTroop* t : city()->getCityTroops()) ASSERT_NE(t->getCurrentAction(), Avatar::RUN);
@@ -376,12 +358,12 @@ TEST_F(CityWalkers, AMovedCampsTroopsRunToItsNewPlaceAtOnce) {
     }
     CityTroop* mover = city()->getCityTroops().front();
     ASSERT_GT(walkToStop(mover), 0);
-    const auto [x, y] = cellOf(mover);
+    const auto [x, y] = fineCellOf(mover);
     EXPECT_TRUE(x >= 90 && x < 105 && y >= 90 && y < 105) << x << "," << y;
 }
 
 TEST_F(CityWalkers, TroopsTakeTheirCodesResearchLevelAndTheirSpeedFromTheirKind) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 4);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 4);
     data()->setTroopList({{"ARM_1", 1, 1}, {"ARM_2", 1, 1}});
     data()->researchLevels = {{"ARM_1", 0, 3}, {"ARM_2", 0, 5}};
     city()->dropTroopToArmyCamp();
@@ -411,7 +393,7 @@ TEST_F(CityWalkers, TroopsTakeTheirCodesResearchLevelAndTheirSpeedFromTheirKind)
 // ---- builders ----------------------------------------------------------------------------------
 
 TEST_F(CityWalkers, ABuilderStandsOnTheLeftOrRightEdgeOfItsBuildingAtAnyRow) {
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 10, 20);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 10, 20);
     Builder* builder = Builder::create(0, barrack);
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->areaWidth, 9);
@@ -431,7 +413,7 @@ TEST_F(CityWalkers, ABuilderStandsOnTheLeftOrRightEdgeOfItsBuildingAtAnyRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a " << *c.draws.begin());
-        force(c.draws);
+        draws.use(c.draws);
         const engine::Vec2 cell = builder->randomCell();
         EXPECT_EQ(cell.x, 30 + c.a);
         EXPECT_EQ(cell.y, 60 + c.b);
@@ -454,7 +436,7 @@ TEST_F(CityWalkers, ABuilderOnAZeroFootprintStandsOnItsCornerWithoutAnEmptyDraw)
     } cases[] = {{0, 0}, {0, 3}, {3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        MapObject* odd = place<MapObject>(9, "DEC_1", 10, 20, c.w, c.h);
+        MapObject* odd = placeFootprint<MapObject>(9, "DEC_1", 10, 20, c.w, c.h);
         log->clear();
         engine::RefPtr<Builder> builder(Builder::create(0, odd));
         for (int i = 0; i < 20; ++i) {
@@ -469,14 +451,14 @@ TEST_F(CityWalkers, ABuilderOnAZeroFootprintStandsOnItsCornerWithoutAnEmptyDraw)
 }
 
 TEST_F(CityWalkers, ABuilderWalksOutOfItsHutAndHammersFacingTheMiddleOfItsBuilding) {
-    BuilderHutObject* hut = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    BuilderHutObject* hut = placeFootprint<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 6, 6);
     Builder* builder = city()->createBuilder(0, barrack, 1);
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->targetId, 7);
     EXPECT_EQ(builder->homeX, 18) << "works on the barracks";
     {
-        const auto [x, y] = cellOf(builder);
+        const auto [x, y] = fineCellOf(builder);
         EXPECT_TRUE(x >= 90 && x < 96 && y >= 90 && y < 96) << "starts at its hut, at " << x << "," << y;
     }
     EXPECT_EQ(builder->getCurrentAction(), Avatar::RUN);
@@ -486,13 +468,13 @@ TEST_F(CityWalkers, ABuilderWalksOutOfItsHutAndHammersFacingTheMiddleOfItsBuildi
         ++ticks;
     }
     ASSERT_EQ(builder->getCurrentAction(), Builder::kHammer);
-    const auto [x, y] = cellOf(builder);
+    const auto [x, y] = fineCellOf(builder);
     EXPECT_TRUE((x == 18 || x == 26) && y >= 18 && y < 27) << x << "," << y;
     EXPECT_EQ(builder->getAvatar()->getDirection(),
               fine()->getDirToCell(builder->mover.getCurCel(), fine()->isoToCell(22, 22)));
 
     // The same hut's next job: the builder there goes over; no second one.
-    MapObject* lab = place<MapObject>(8, "LAB_1", 20, 6);
+    MapObject* lab = placeFootprint<MapObject>(8, "LAB_1", 20, 6);
     EXPECT_EQ(city()->createBuilder(0, lab, 1), builder);
     EXPECT_EQ(city()->getBuilders().size(), 1u);
     EXPECT_EQ(builder->targetId, 8);
@@ -501,7 +483,7 @@ TEST_F(CityWalkers, ABuilderWalksOutOfItsHutAndHammersFacingTheMiddleOfItsBuildi
     // Mode 0 (a job found on loading): a new builder right at the building.
     Builder* loaded = city()->createBuilder(1, barrack, 0);
     ASSERT_NE(loaded, nullptr);
-    const auto [lx, ly] = cellOf(loaded);
+    const auto [lx, ly] = fineCellOf(loaded);
     EXPECT_TRUE((lx == 18 || lx == 26) && ly >= 18 && ly < 27) << lx << "," << ly;
     EXPECT_EQ(city()->getBuilders().size(), 2u);
     (void)hut;
@@ -521,7 +503,7 @@ TEST_F(CityWalkers, ABuilderWalksOutOfItsHutAndHammersFacingTheMiddleOfItsBuildi
 }
 
 TEST_F(CityWalkers, AHammeringBuilderMovesOnWhenItsCounterRunsOutThenEvery360HammeringTicks) {
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 6, 6);
     const struct {
         int counter;
         int firstMove;
@@ -534,8 +516,8 @@ TEST_F(CityWalkers, AHammeringBuilderMovesOnWhenItsCounterRunsOutThenEvery360Ham
         ASSERT_EQ(builder->getCurrentAction(), Builder::kHammer);
         builder->idleTicks = c.counter;
         // Draws that keep it on its own cell would not show a move: force the far edge.
-        const auto [x, y] = cellOf(builder.get());
-        force({x == 18 ? 8 : 0, static_cast<int>(y - 18)});
+        const auto [x, y] = fineCellOf(builder.get());
+        draws.use({x == 18 ? 8 : 0, static_cast<int>(y - 18)});
         int t = 0;
         while (builder->getCurrentAction() == Builder::kHammer && t < 1000) {
             builder->loop();
@@ -550,8 +532,8 @@ TEST_F(CityWalkers, AHammeringBuilderMovesOnWhenItsCounterRunsOutThenEvery360Ham
 }
 
 TEST_F(CityWalkers, ABuilderSentHomeGoesWhenItReachesItsHutAndTheHutStaysTakenUntilFreed) {
-    BuilderHutObject* hut = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    BuilderHutObject* hut = placeFootprint<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 6, 6);
     barrack->state = MapObject::kStateUpgrading;
     data()->takeBuilder(0, barrack->id, barrack->type, kNow + 600);
     engine::RefPtr<Builder> builder(city()->createBuilder(0, barrack, 0));
@@ -575,7 +557,7 @@ TEST_F(CityWalkers, ABuilderSentHomeGoesWhenItReachesItsHutAndTheHutStaysTakenUn
     }
     EXPECT_GT(ticks, 30);
     EXPECT_FALSE(listedBuilder(builder.get()));
-    const auto [x, y] = cellOf(builder.get());
+    const auto [x, y] = fineCellOf(builder.get());
     EXPECT_TRUE((x == 90 || x == 95) && y >= 90 && y < 96) << "at its hut, at " << x << "," << y;
     // The walker is gone; the hut is not free before freeBuilder.
     EXPECT_EQ(hut->workTargetId, barrack->id);
@@ -585,14 +567,14 @@ TEST_F(CityWalkers, ABuilderSentHomeGoesWhenItReachesItsHutAndTheHutStaysTakenUn
 }
 
 TEST_F(CityWalkers, BuildersComeBackForHutJobsAndFollowAMovedBuilding) {
-    BuilderHutObject* busy = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
-    BuilderHutObject* idle = place<BuilderHutObject>(51, "BDH_1", 34, 30, 2, 2);
-    BuilderHutObject* lost = place<BuilderHutObject>(52, "BDH_1", 38, 30, 2, 2);
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    BuilderHutObject* busy = placeFootprint<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    BuilderHutObject* idle = placeFootprint<BuilderHutObject>(51, "BDH_1", 34, 30, 2, 2);
+    BuilderHutObject* lost = placeFootprint<BuilderHutObject>(52, "BDH_1", 38, 30, 2, 2);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 6, 6);
     busy->workTargetId = barrack->id;
     busy->busyUntil = kNow + 100;
     // A job record whose end is 0 is no job, whatever it names.
-    idle->workTargetId = place<MapObject>(8, "LAB_1", 20, 6)->id;
+    idle->workTargetId = placeFootprint<MapObject>(8, "LAB_1", 20, 6)->id;
     lost->workTargetId = 404; // no such building
     lost->busyUntil = kNow + 100;
     city()->createAvartarBuilder();
@@ -619,9 +601,9 @@ TEST_F(CityWalkers, BuildersComeBackForHutJobsAndFollowAMovedBuilding) {
 }
 
 TEST_F(CityWalkers, AHutKeepsOneBuilderAndOneGoingHomeTakesOnlyItselfOff) {
-    BuilderHutObject* hut = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
-    MapObject* lab = place<MapObject>(8, "LAB_1", 20, 6);
+    BuilderHutObject* hut = placeFootprint<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 6, 6);
+    MapObject* lab = placeFootprint<MapObject>(8, "LAB_1", 20, 6);
     // A job found on loading for a hut whose builder is out already: that one goes over.
     engine::RefPtr<Builder> first(city()->createBuilder(0, barrack, 0));
     ASSERT_TRUE(first);
@@ -640,9 +622,9 @@ TEST_F(CityWalkers, AHutKeepsOneBuilderAndOneGoingHomeTakesOnlyItselfOff) {
 }
 
 TEST_F(CityWalkers, AHutIsFoundByItsIndexAmongTheHutsAndNoneOutOfRange) {
-    BuilderHutObject* a = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
-    place<MapObject>(7, "BAR_1", 6, 6);
-    BuilderHutObject* b = place<BuilderHutObject>(51, "BDH_1", 34, 30, 2, 2);
+    BuilderHutObject* a = placeFootprint<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    placeFootprint<MapObject>(7, "BAR_1", 6, 6);
+    BuilderHutObject* b = placeFootprint<BuilderHutObject>(51, "BDH_1", 34, 30, 2, 2);
     const struct {
         int index;
         BuilderHutObject* hut;
@@ -656,9 +638,9 @@ TEST_F(CityWalkers, AHutIsFoundByItsIndexAmongTheHutsAndNoneOutOfRange) {
 // ---- the layout editor -------------------------------------------------------------------------
 
 TEST_F(CityWalkers, TheLayoutEditorTakesTheWalkersOffAndLeavingItBringsThemBack) {
-    BuilderHutObject* hut = place<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
-    place<ArmyCampObject>(51, "AMC_1", 4, 10);
-    MapObject* barrack = place<MapObject>(7, "BAR_1", 6, 6);
+    BuilderHutObject* hut = placeFootprint<BuilderHutObject>(50, "BDH_1", 30, 30, 2, 2);
+    placeFootprint<ArmyCampObject>(51, "AMC_1", 4, 10);
+    MapObject* barrack = placeFootprint<MapObject>(7, "BAR_1", 6, 6);
     hut->workTargetId = barrack->id;
     hut->busyUntil = kNow + 100;
     data()->setTroopList({{"ARM_1", 3, 1}});
@@ -720,7 +702,7 @@ TEST_F(CityWalkers, ATroopCastsTheShadowOfItsSizeAndAHealerCarriesItsAura) {
 }
 
 TEST_F(CityWalkers, HealerAurasLeaveTheEffectRegistryWithTheirTroops) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 10);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 10);
     data()->setTroopList({{"ARM_8", 2, 1}, {"ARM_1", 1, 1}});
     GameEffect* registry = data()->getGameEffect();
     ASSERT_EQ(registry->size(), 0u);
@@ -734,7 +716,7 @@ TEST_F(CityWalkers, HealerAurasLeaveTheEffectRegistryWithTheirTroops) {
 }
 
 TEST_F(CityWalkers, CityTroopsShowTheTroopBuffsWhileTheirTotalsAreNotZero) {
-    place<ArmyCampObject>(50, "AMC_1", 4, 10);
+    placeFootprint<ArmyCampObject>(50, "AMC_1", 4, 10);
     data()->setTroopList({{"ARM_1", 2, 1}, {"DAR_1", 1, 1}});
     city()->dropTroopToArmyCamp();
     ASSERT_EQ(data()->getBuff("DAMA_TROOP"), 0.f);
@@ -804,7 +786,7 @@ TEST_F(CityWalkers, AScriptedDrawOutsideItsRangeIsReportedThenClamped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         log->clear();
-        force({c.value});
+        draws.use({c.value});
         EXPECT_EQ(Utility::randomBetween(0, 5), c.got);
         EXPECT_EQ(log->contains("draw source gave"), c.reported);
     }

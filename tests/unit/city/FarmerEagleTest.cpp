@@ -32,6 +32,8 @@
 
 namespace {
 
+using testing_support::fineCellOf;
+using testing_support::placeFootprint;
 using testing_support::ScriptedDraws;
 
 class FarmerEagle : public testing_support::AppFixture {
@@ -39,9 +41,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         installGameProviders();
-        testing_support::useSampleMapGeometry();
-        MapMgr::scale = 1;
-        MapMgr::getInstance()->initMap();
+        testing_support::useSampleCityMap();
         JsonMgr::getInstance()->init();
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
@@ -58,23 +58,6 @@ protected:
     }
     static CityMgr* city() { return CityMgr::getInstance(); }
     static BattleMap* fine() { return BattleMap::current(); }
-    template <class T> static T* place(int id, const std::string& code, int x, int y, int w, int h) {
-        T* o = testing_support::addObject<T>(id, code);
-        o->posX = x;
-        o->posY = y;
-        o->width = w;
-        o->height = h;
-        return o;
-    }
-    void force(std::initializer_list<int> values) {
-        draws.values = values;
-        draws.asked.clear();
-        Utility::setDrawSource(&draws);
-    }
-    static std::pair<int, int> cellOf(const CityTroop* w) {
-        const int cell = w->mover.getCurCel();
-        return {cell % BattleMap::kSide, cell / BattleMap::kSide};
-    }
     static bool listedFarmer(const Farmer* f) {
         const auto& list = city()->getFarmers();
         return std::find(list.begin(), list.end(), f) != list.end();
@@ -99,8 +82,8 @@ protected:
 // ---- the farmer --------------------------------------------------------------------------------
 
 TEST_F(FarmerEagle, AFarmerStartsAtTheTownHallWithItsFigureAndSpeed) {
-    place<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
-    force({11, 5});
+    placeFootprint<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
+    draws.use({11, 5});
     engine::RefPtr<Farmer> farmer(Farmer::create(7));
     ASSERT_TRUE(farmer);
     EXPECT_EQ(farmer->walkerId, 7);
@@ -110,7 +93,7 @@ TEST_F(FarmerEagle, AFarmerStartsAtTheTownHallWithItsFigureAndSpeed) {
     EXPECT_EQ(farmer->speed, 70);
     EXPECT_EQ(farmer->idleTicks, 100);
     EXPECT_EQ(farmer->trips, 0);
-    EXPECT_EQ(cellOf(farmer.get()), std::make_pair(71, 65)) << "on the town hall's last column";
+    EXPECT_EQ(fineCellOf(farmer.get()), std::make_pair(71, 65)) << "on the town hall's last column";
     ASSERT_NE(farmer->getAvatar(), nullptr);
     EXPECT_EQ(farmer->getAvatar()->getAvatarName(), "GOA_1");
     EXPECT_EQ(farmer->getAvatar()->getParent(), fine());
@@ -118,9 +101,9 @@ TEST_F(FarmerEagle, AFarmerStartsAtTheTownHallWithItsFigureAndSpeed) {
 }
 
 TEST_F(FarmerEagle, AFarmerVisitsFourBuildingsThenLeavesAtTheTownHall) {
-    place<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
-    place<MapObject>(2, "BAR_1", 6, 6, 3, 3);
-    place<MapObject>(3, "RES_1", 34, 8, 3, 3);
+    placeFootprint<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
+    placeFootprint<MapObject>(2, "BAR_1", 6, 6, 3, 3);
+    placeFootprint<MapObject>(3, "RES_1", 34, 8, 3, 3);
     Farmer* farmer = Farmer::create(7);
     ASSERT_NE(farmer, nullptr);
     city()->addFarmer(farmer);
@@ -148,20 +131,20 @@ TEST_F(FarmerEagle, AFarmerVisitsFourBuildingsThenLeavesAtTheTownHall) {
 }
 
 TEST_F(FarmerEagle, AFarmerOfACityWithoutBuildingsStaysWhereItIs) {
-    place<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
+    placeFootprint<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
     engine::RefPtr<Farmer> farmer(Farmer::create(7));
     testing_support::setCity({});
-    const auto start = cellOf(farmer.get());
+    const auto start = fineCellOf(farmer.get());
     testing_support::LogCapture log;
     for (int t = 0; t < 400; ++t) farmer->loop();
-    EXPECT_EQ(cellOf(farmer.get()), start);
+    EXPECT_EQ(fineCellOf(farmer.get()), start);
     EXPECT_FALSE(farmer->mover.moving);
     EXPECT_FALSE(log.contains("randomBetween"));
     farmer->destroy();
 }
 
 TEST_F(FarmerEagle, DuringAnAttackAFarmerGoesAmongTheDefendersBuildings) {
-    place<TownHallObject>(1, "TOW_1", 2, 2, 4, 4); // the player's own: not in the battle
+    placeFootprint<TownHallObject>(1, "TOW_1", 2, 2, 4, 4); // the player's own: not in the battle
     GameDataMgr::gameState = 1;
     battleBuilding("TOW_1", BattleObject::KIND_TOWN_HALL, 20, 20, 4, 4);
     battleBuilding("BAR_1", BattleObject::KIND_BUILDING, 6, 6, 3, 3);
@@ -184,7 +167,7 @@ TEST_F(FarmerEagle, DuringAnAttackAFarmerGoesAmongTheDefendersBuildings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.trips << " trips, draw " << c.draw);
         farmer->trips = c.trips;
-        force({c.draw});
+        draws.use({c.draw});
         const std::optional<StopBuilding> next = farmer->getRandomHouse();
         ASSERT_TRUE(next.has_value());
         EXPECT_EQ(next->type, c.type);
@@ -208,22 +191,22 @@ TEST_F(FarmerEagle, AFreshFarmerTriplesItsSpeedAndHeadsHome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameState);
         testing_support::setCity({});
-        place<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
-        place<MapObject>(2, "BAR_1", 6, 6, 3, 3);
+        placeFootprint<TownHallObject>(1, "TOW_1", 20, 20, 4, 4);
+        placeFootprint<MapObject>(2, "BAR_1", 6, 6, 3, 3);
         BattleMgr::getInstance()->getBattleData()->clearAllObj();
         GameDataMgr::gameState = c.gameState;
         if (c.gameState == 1) battleBuilding("TOW_1", BattleObject::KIND_TOWN_HALL, 20, 20, 4, 4);
         engine::RefPtr<Farmer> farmer(Farmer::create(7));
         ASSERT_TRUE(farmer);
         farmer->fresh = true;
-        const auto start = cellOf(farmer.get());
+        const auto start = fineCellOf(farmer.get());
         farmer->loop();
         EXPECT_FALSE(farmer->fresh);
         EXPECT_EQ(farmer->speed, 210);
         EXPECT_EQ(farmer->trips, c.tripsAfter);
         EXPECT_EQ(farmer->idleTicks, 3);
         EXPECT_EQ(farmer->stop.type, "TOW_1");
-        EXPECT_EQ(cellOf(farmer.get()), start) << "nothing else moves on that tick";
+        EXPECT_EQ(fineCellOf(farmer.get()), start) << "nothing else moves on that tick";
         farmer->destroy();
     }
 }
@@ -245,13 +228,13 @@ TEST_F(FarmerEagle, AnEagleCrossesFromItsDrawnEdgeToTheOppositeOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
-        force({c.side, c.from, c.to});
+        draws.use({c.side, c.from, c.to});
         Eagle* eagle = Eagle::create(4);
         ASSERT_NE(eagle, nullptr);
         EXPECT_EQ(draws.asked.front(), std::make_pair(1, 4)) << "side 4 is never drawn";
         EXPECT_EQ(eagle->startSide, c.side);
         EXPECT_EQ(eagle->speed, 80);
-        EXPECT_EQ(cellOf(eagle), c.start);
+        EXPECT_EQ(fineCellOf(eagle), c.start);
         EXPECT_TRUE(eagle->mover.moving);
         ASSERT_NE(eagle->getAvatar(), nullptr);
         EXPECT_EQ(eagle->getAvatar()->getAvatarName(), "eagle");
@@ -262,17 +245,17 @@ TEST_F(FarmerEagle, AnEagleCrossesFromItsDrawnEdgeToTheOppositeOne) {
         std::pair<int, int> last;
         int t = 0;
         for (; t < 20000 && listedEagle(eagle); ++t) {
-            last = cellOf(eagle);
+            last = fineCellOf(eagle);
             eagle->loop();
         }
         EXPECT_FALSE(listedEagle(eagle)) << "removed where it lands";
-        EXPECT_EQ(cellOf(eagle), c.end);
+        EXPECT_EQ(fineCellOf(eagle), c.end);
     }
     EXPECT_EQ(Eagle::oppositeSide(4), 2);
 }
 
 TEST_F(FarmerEagle, AGlidingEagleFlapsEverySeventyTicks) {
-    force({1, 0, 130});
+    draws.use({1, 0, 130});
     engine::RefPtr<Eagle> eagle(Eagle::create(4));
     ASSERT_TRUE(eagle);
     EXPECT_EQ(eagle->getAvatar()->getRepeatLimit(), 2) << "a flap is two runs of its frames";

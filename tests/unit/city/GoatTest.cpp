@@ -42,6 +42,8 @@
 
 namespace {
 
+using testing_support::fineCellOf;
+using testing_support::placeFootprint;
 using testing_support::ScriptedDraws;
 using Ranges = std::vector<std::pair<int, int>>;
 
@@ -61,9 +63,7 @@ class GoatTest : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        testing_support::useSampleMapGeometry();
-        MapMgr::scale = 1;
-        MapMgr::getInstance()->initMap();
+        testing_support::useSampleCityMap();
         testing_support::useConfig({{"GoatEvent.json", kGoatConfig}});
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
@@ -83,23 +83,6 @@ protected:
     static GameDataMgr* data() { return GameDataMgr::getInstance(); }
     static GoatEventMgr* goats() { return GoatEventMgr::getInstance(); }
     static BattleMap* fine() { return BattleMap::current(); }
-    static MapObject* place(int id, const std::string& code, int x, int y, int w, int h) {
-        MapObject* o = testing_support::addObject<MapObject>(id, code);
-        o->posX = x;
-        o->posY = y;
-        o->width = w;
-        o->height = h;
-        return o;
-    }
-    void force(std::initializer_list<int> values) {
-        draws.values = values;
-        draws.asked.clear();
-        Utility::setDrawSource(&draws);
-    }
-    static std::pair<int, int> cellOf(const GoatCity* g) {
-        const int cell = g->mover.getCurCel();
-        return {cell % BattleMap::kSide, cell / BattleMap::kSide};
-    }
     std::vector<std::vector<char>> bodiesOf(int command) const {
         std::vector<std::vector<char>> out;
         for (const testing_support::SentPacket& s : sent)
@@ -149,7 +132,7 @@ TEST_F(GoatTest, BesideABuildingItStandsOnItsEdgeByTheDraws) {
         WalkerStop stop;
         stop.take(c.building, 0);
         stop.door = c.door;
-        force({});
+        draws.use({});
         draws.values.assign(c.draws.begin(), c.draws.end());
         testing_support::LogCapture log;
         const engine::Vec2 at = stop.randomCell();
@@ -176,16 +159,16 @@ TEST_F(GoatTest, AGoatOfACityWithoutBuildingsStaysWhereItIs) {
     testing_support::LogCapture log;
     GoatCity* goat = goats()->createGoat(3, 1, 0, "Ada");
     ASSERT_NE(goat, nullptr);
-    const auto start = cellOf(goat);
+    const auto start = fineCellOf(goat);
     for (int t = 0; t < 400; ++t) goats()->loop();
-    EXPECT_EQ(cellOf(goat), start);
+    EXPECT_EQ(fineCellOf(goat), start);
     EXPECT_FALSE(goat->mover.moving);
     EXPECT_EQ(goat->getCurrentAction(), GoatCity::kEat);
     EXPECT_FALSE(log.contains("randomBetween")) << "an empty list draws nothing";
 }
 
 TEST_F(GoatTest, AGoatCarriesItsPictureArrowsAndNameOnTheFineMap) {
-    place(1, "TOW_1", 20, 20, 4, 4);
+    placeFootprint(1, "TOW_1", 20, 20, 4, 4);
     GoatCity* goat = goats()->createGoat(3, 2, 9, "Ada");
     ASSERT_NE(goat, nullptr);
     EXPECT_EQ(goat->type, "GOA");
@@ -202,7 +185,7 @@ TEST_F(GoatTest, AGoatCarriesItsPictureArrowsAndNameOnTheFineMap) {
     EXPECT_FALSE(goat->moveArrows->isVisible());
     EXPECT_EQ(goat->moveArrows->getShaderProgramKey(), engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     // Taps find it by the city cell under it.
-    const auto [x, y] = cellOf(goat);
+    const auto [x, y] = fineCellOf(goat);
     EXPECT_EQ(goat->posX, x / 3);
     EXPECT_EQ(goat->posY, y / 3);
     goats()->removeGoat(3);
@@ -226,8 +209,8 @@ TEST_F(GoatTest, ItEatsWhereItStopsAndRunsOnAfterItsIdleTicks) {
         SCOPED_TRACE(c.name);
         testing_support::setCity({});
         goats()->removeAllGoat();
-        place(1, c.building.type, c.building.x, c.building.y, c.building.width, c.building.height);
-        force({});
+        placeFootprint(1, c.building.type, c.building.x, c.building.y, c.building.width, c.building.height);
+        draws.use({});
         engine::RefPtr<GoatCity> goat(GoatCity::create(3, 1, 0, "Ada"));
         ASSERT_TRUE(goat);
         draws.values.assign(c.draws.begin(), c.draws.end());
@@ -268,7 +251,7 @@ TEST_F(GoatTest, ItEatsWhereItStopsAndRunsOnAfterItsIdleTicks) {
 }
 
 TEST_F(GoatTest, AGoatTakesNoGridCells) {
-    MapObject* hall = place(1, "TOW_1", 20, 20, 4, 4);
+    MapObject* hall = placeFootprint(1, "TOW_1", 20, 20, 4, 4);
     (void)hall;
     GoatCity* goat = goats()->createGoat(3, 1, 0, "Ada");
     ASSERT_NE(goat, nullptr);
@@ -304,7 +287,7 @@ TEST_F(GoatTest, FeedingSpendsTheFoodHeldOrOffersTheMissingFoodForG) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         goats()->removeAllGoat();
-        place(1, "TOW_1", 20, 20, 4, 4);
+        placeFootprint(1, "TOW_1", 20, 20, 4, 4);
         GameDataMgr::paymentOn = false;
         data()->setMoney({{"coin", c.coin}});
         data()->addNumOfItem(GoatEventMgr::kFoodItem, c.food - data()->getNumOfItem(GoatEventMgr::kFoodItem));
@@ -346,7 +329,7 @@ TEST_F(GoatTest, FeedingSpendsTheFoodHeldOrOffersTheMissingFoodForG) {
 }
 
 TEST_F(GoatTest, AGrownGoatKeepsItsActionAndFacingAndAnUnshownListIsLetGo) {
-    place(1, "TOW_1", 20, 20, 4, 4);
+    placeFootprint(1, "TOW_1", 20, 20, 4, 4);
     data()->addNumOfItem(GoatEventMgr::kFoodItem, 40);
     GoatCity* goat = goats()->createGoat(3, 1, 0, "Ada");
     ASSERT_NE(goat, nullptr);
@@ -385,7 +368,7 @@ TEST_F(GoatTest, ARefusedFeedingGivesTheFoodAndTheGBackAndTheLevelBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         goats()->removeAllGoat();
-        place(1, "TOW_1", 20, 20, 4, 4);
+        placeFootprint(1, "TOW_1", 20, 20, 4, 4);
         data()->setMoney({{"coin", 100}});
         data()->addNumOfItem(GoatEventMgr::kFoodItem, c.food - data()->getNumOfItem(GoatEventMgr::kFoodItem));
         GoatCity* goat = goats()->createGoat(3, 1, 0, "Ada");
@@ -506,7 +489,7 @@ TEST_F(GoatTest, AGoatShownWithGiftsStandsThereAndShowsThemTwoSecondsLater) {
     ASSERT_NE(goat, nullptr);
     const std::vector<DataInventoryItem> gifts = goat->getListGift();
     goat->setStartPoint(engine::Vec2(60, 70), gifts);
-    EXPECT_EQ(cellOf(goat), std::make_pair(60, 70));
+    EXPECT_EQ(fineCellOf(goat), std::make_pair(60, 70));
     runFor(1.5);
     EXPECT_FALSE(UpgradeTHGiftDialog::getInstance()->isShowing());
     runFor(1.0);

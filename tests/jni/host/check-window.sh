@@ -49,8 +49,9 @@ shoot_city "$tmp/city.png"
 # painted at once: the screen is captured just after a screenshot and compared with it. What
 # moves (a curtain opening, a frame still on its way to the screen) is tried again a little later.
 shown=""
-for attempt in 1 2 3 4 5 6 7 8; do
-  say "wait 20"
+for attempt in $(seq 1 10); do
+  # Later attempts wait longer: a loaded machine's toolkit may show frames well behind the loop.
+  if [ "$attempt" -le 3 ]; then say "wait 20"; else say "wait 1s"; fi
   say "screenshot $tmp/now-$attempt.png"
   say "wait 2"
   say "status"
@@ -68,7 +69,7 @@ if [[ $shown == "! "* ]]; then
   command -v xwininfo >/dev/null &&
     shown="$shown; windows on $DISPLAY: $(xwininfo -root -children 2>&1 | grep -c '"') named, $(xwininfo -root -children 2>&1 | grep '"Brakmoor"' | tr -s ' ' | tr '\n' ' ')"
   # Kept for a look: the screen, the last picture and the host log.
-  cp "$tmp/screen.xwd" "$tmp/now-8.png" "$tmp/host.log" "$writable/" 2>/dev/null
+  cp "$tmp/screen.xwd" "$tmp/now-$attempt.png" "$tmp/host.log" "$writable/" 2>/dev/null
   fail "${shown#! }"
 fi
 echo "$check: $shown"

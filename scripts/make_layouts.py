@@ -473,8 +473,17 @@ def research_layouts():
             "spell_info.json": document(info())}
 
 
+def ticker_layouts():
+    # The city's news strip: texts scroll inside "scrollView", which fills "panel".
+    w, h = 600, 40
+    root = panel("root", 0, 0, w, h, [
+        panel("panel", 0, 0, w, h, [scroll("scrollView", 0, 0, w, h, w, h, 2)]),
+    ])
+    return {"ServerNotification.json": document(root)}
+
+
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,
-            report_layouts, research_layouts)
+            report_layouts, research_layouts, ticker_layouts)
 
 
 def main():

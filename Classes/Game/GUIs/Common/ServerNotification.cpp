@@ -63,7 +63,8 @@ LabelBM* ServerNotification::addText(const std::string& text) {
 int ServerNotification::scrollSeconds(float targetX) {
     // Whole points, then whole seconds: a short text jumps to its end at once.
     const double distance = std::fabs(static_cast<double>(targetX));
-    if (!(distance < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max() / kPointsPerSecond;
+    if (!(distance < static_cast<double>(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max() / kPointsPerSecond;
     return static_cast<int>(distance) / kPointsPerSecond;
 }
 

@@ -79,7 +79,7 @@ void LanguageSettingGUI::initGUI() {
     engine::Sprite* mark = engine::Sprite::createWithSpriteFrameName(kCheckFrame);
     if (!mark) mark = engine::Sprite::create(); // the choice still shows where it stands
     mark->setName("check_mark");
-    checkMark = mark;
+    checkMark.reset(mark);
 }
 
 void LanguageSettingGUI::initData() {
@@ -133,7 +133,7 @@ void LanguageSettingGUI::addSelectedImage(fr::Button* button) {
     if (!button) return;
     const engine::Size size = button->getContentSize();
     checkMark->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    button->addChild(checkMark);
+    button->addChild(checkMark.get());
 }
 
 void LanguageSettingGUI::dropLocalPictures() {

@@ -46,7 +46,7 @@ public:
 
     int getChosenLanguage() const { return chosenLanguage; }
     const std::string& getChosenPictureSet() const { return chosenPictureSet; }
-    engine::Sprite* getCheckMark() const { return checkMark; }
+    engine::Sprite* getCheckMark() const { return checkMark.get(); }
     fr::Button* getLanguageButton(int language) const;
     CustomExt::UIWidget* getRoot() const { return root; }
     std::string typeName() const override { return "LanguageSettingGUI"; }
@@ -56,9 +56,9 @@ public:
     static void dropLocalPictures();
 
 private:
-    CustomExt::UIWidget* root = nullptr;          // under the content node
-    std::vector<fr::Button*> languageButtons;     // children of the layout, in choices() order
-    engine::RefPtr<engine::Sprite> checkMark;     // on the chosen button while the popup is built
+    CustomExt::UIWidget* root = nullptr;      // under the content node
+    std::vector<fr::Button*> languageButtons; // children of the layout, in choices() order
+    engine::RefPtr<engine::Sprite> checkMark; // on the chosen button while the popup is built
     int chosenLanguage = 0;
     std::string chosenPictureSet = "vn";
 };

@@ -56,9 +56,9 @@ private:
     void showNameMessage(const std::string& textKey);
 
     static RenameGui* instance;
-    CustomExt::UIWidget* root = nullptr;  // under the content node
-    engine::EditBox* nameBox = nullptr;   // a child of "bgInput"
-    fr::Button* acceptButton = nullptr;   // hosted by "button"
+    CustomExt::UIWidget* root = nullptr; // under the content node
+    engine::EditBox* nameBox = nullptr;  // a child of "bgInput"
+    fr::Button* acceptButton = nullptr;  // hosted by "button"
     bool priceKnown = false;
     int price = 0;
 };

@@ -147,6 +147,10 @@ TEST_F(Rename, TheBoxCutsAtTwentyLetters) {
     RenameGui* popup = open();
     EXPECT_EQ(popup->getNameBox()->getText(), kOldName) << "the box starts with the current name";
     EXPECT_EQ(popup->getNameBox()->getMaxLength(), 20);
+    EXPECT_EQ(popup->getNameBox()->getFontColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(popup->getNameBox()->getFontName(), "Arial");
+    EXPECT_EQ(popup->getNameBox()->getReturnType(), engine::EditBox::ReturnType::Done);
+    EXPECT_EQ(popup->getNameBox()->getTouchPriority(), -1);
     popup->getNameBox()->setText(times("a", 21));
     EXPECT_EQ(popup->getNameBox()->getText(), times("a", 20));
 }

@@ -123,6 +123,7 @@ bool RenameGui::init() {
     nameBox->setReturnType(engine::EditBox::ReturnType::Done);
     nameBox->setInputFlag(engine::EditBox::InputFlag::Text);
     nameBox->setFont("Arial", kFontSize);
+    nameBox->setFontColor(engine::Color3B(0, 0, 0));
     nameBox->setMaxLength(kMaxNameChars);
     nameBox->setTouchPriority(-1);
     nameBox->setText(me.name);

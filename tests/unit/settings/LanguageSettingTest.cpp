@@ -207,13 +207,19 @@ TEST_F(LanguageSetting, SwitchRetextsLiveLayoutsSwapsThePicturesAndDropsTheOldPo
     CityMgr::getInstance()->setCityGUITopRight(nullptr);
 }
 
-TEST_F(LanguageSetting, EnglishLoadsTheVietnamesePictureSetName) {
+TEST_F(LanguageSetting, SwitchingFromThaiToEnglishDropsTheThaiPictures) {
     LanguageManager::getInstance()->setLanguage(LanguageManager::THAI);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(kThSheet);
+    ASSERT_TRUE(frames->hasSpriteFrame(kSheetFrame));
     open();
+    EXPECT_TRUE(markOn(LanguageManager::THAI));
     tapButton("btn_english");
     EXPECT_EQ(popup->getChosenPictureSet(), "vn");
     popup->choose(LanguageSettingGUI::kAcceptTag);
     EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LanguageManager::ENGLISH);
+    EXPECT_FALSE(frames->isLoaded(full(kThSheet)));
+    for (const std::string& key : localKeys()) EXPECT_EQ(key.find("local_img_th"), std::string::npos) << key;
 }
 
 TEST_F(LanguageSetting, AcceptingTheLanguageInUseChangesNothingAndCloses) {

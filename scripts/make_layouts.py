@@ -529,7 +529,8 @@ def settings_layouts():
         ]),
     ])
     return {"SettingGui1.json": document(page1), "SettingGui2.json": document(page2),
-            "nap_the_bg_GUI.json": document(small), "input_gift_code.json": document(code)}
+            "nap_the_bg_GUI.json": document(small, ["clan_gui.plist"]),
+            "input_gift_code.json": document(code, ["pop_up.plist"])}
 
 
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,

@@ -493,7 +493,7 @@ def settings_layouts():
     page1 = panel("root_setting1", -pw / 2, -ph / 2, pw, ph, [
         bitmap("title_music", "", 90, 300), captioned("buttonMusic", "title_buttonMusic", 90, 260),
         bitmap("title_sound", "", 230, 300), captioned("buttonSound", "title_buttonSound", 230, 260),
-        bitmap("L_SETTING_NOTIFY", "", 90, 210), captioned("buttonNotify", "title_buttonNotify", 90, 170),
+        captioned("buttonNotify", "title_buttonNotify", 90, 170),
         captioned("btn_theme", "L_THEME", 230, 170),
         captioned("show_troop", "L_SHOW_TROOP", 160, 120),
         bitmap("titleAccount", "", 520, 300),

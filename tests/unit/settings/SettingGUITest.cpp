@@ -104,13 +104,27 @@ TEST_F(SettingGUITest, EachAccountButtonForEachAccountInUse) {
     }
 }
 
+TEST_F(SettingGUITest, TheConfirmationOutlivingTheDialogSwitchesNothing) {
+    loggedInWith(0);
+    SettingGUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(press(dialog->getPage1(), "button_facebook"));
+    step(0.1f, 5);
+    ASSERT_TRUE(testing_support::shownMessageBox().showing);
+    SettingGUI::destroyInstance(); // as a language switch does
+    CustomDialog::getCurInstance()->close(nullptr, 32);
+    step(0.1f, 5);
+    EXPECT_FALSE(testing_support::shownMessageBox().showing);
+    EXPECT_EQ(TokenMgr::getInstance()->getSocialType(), 0);
+}
+
 TEST_F(SettingGUITest, TheMarkerStandsOnTheButtonOfTheAccountInUse) {
     struct Case {
         int type;
         const char* button; // null: no such button, the marker stays
     };
-    const Case cases[] = {{2, "button_facebook"}, {0, "button_google"}, {1, "button_lumome"},
-                          {6, "button_pontix"},   {5, nullptr}};
+    const Case cases[] = {
+        {2, "button_facebook"}, {0, "button_google"}, {1, "button_lumome"}, {6, "button_pontix"}, {5, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         TearDown();

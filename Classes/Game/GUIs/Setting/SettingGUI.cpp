@@ -136,6 +136,9 @@ void SettingGUI::destroyInstance() {
     if (!instance) return;
     SettingGUI* dialog = instance;
     instance = nullptr;
+    // A message box still up must not call back into a dialog that has gone.
+    if (CustomDialog* box = CustomDialog::getCurInstance())
+        if (box->getCloseCallBack() == dialog) box->setCloseCallBack(nullptr);
     dialog->removeFromParentAndCleanup(true);
     dialog->release();
 }
@@ -167,7 +170,7 @@ bool SettingGUI::init() {
     setTag(kLayerTag);
     ORVOGUIReader* reader = ORVOGUIReader::getInstance();
     const char* first = engine::FileUtils::getInstance()->isFileExist(kPage1PreferredFile) ? kPage1PreferredFile
-                                                                                            : kPage1File;
+                                                                                           : kPage1File;
     page1 = reader->ORVOwidgetFromJsonFile(first);
     page2 = reader->ORVOwidgetFromJsonFile(kPage2File);
     if (!page1 || !page2) {
@@ -185,11 +188,11 @@ bool SettingGUI::init() {
         const char* name;
         int tag;
     };
-    static const Bound kTagged[] = {{"buttonMusic", kMusicTag},     {"buttonSound", kSoundTag},
-                                    {"buttonSupport", kSupportTag}, {"button_lumome", kPortalTag},
+    static const Bound kTagged[] = {{"buttonMusic", kMusicTag},        {"buttonSound", kSoundTag},
+                                    {"buttonSupport", kSupportTag},    {"button_lumome", kPortalTag},
                                     {"button_facebook", kFacebookTag}, {"button_google", kGoogleTag},
-                                    {"buttonCode", kGiftCodeTag},   {"buttonNotify", kNotifyTag},
-                                    {"button_pontix", kMessengerTag}, {"buttonQuit", kQuitTag}};
+                                    {"buttonCode", kGiftCodeTag},      {"buttonNotify", kNotifyTag},
+                                    {"button_pontix", kMessengerTag},  {"buttonQuit", kQuitTag}};
     for (const Bound& b : kTagged) bindButton(page1, b.name, b.tag, control_selector(SettingGUI::onButtonClick));
     bindButton(page1, "rename", kRenameTag, control_selector(SettingGUI::rename));
     bindButton(page1, "changeLanguage", kLanguageTag, control_selector(SettingGUI::changeLanguage));
@@ -295,8 +298,8 @@ void SettingGUI::updateSetting() {
     updateNotify();
     updateTheme();
 
-    CustomExt::UIWidget* current =
-        layout_widgets::find(page1, ("button_" + TokenMgr::getInstance()->getSocialName()).c_str());
+    CustomExt::UIWidget* current = layout_widgets::find(page1,
+                                                        ("button_" + TokenMgr::getInstance()->getSocialName()).c_str());
     if (accountMarker && current) accountMarker->setPositionX(positionIn(current, accountMarker).x);
 }
 

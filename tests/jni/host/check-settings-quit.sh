@@ -29,5 +29,6 @@ exec 3>&-
 wait "$host_pid"
 rc=$?
 [ $rc -eq 0 ] || fail "host exited with $rc"
+grep -q "no answer to the log-out" "$writable/game.log" && fail "the game quit by its time-out, not by the answer"
 [ "$(grep -c '^RECV [0-9]* 1039\( \|$\)' "$tmp/game.log")" -eq 1 ] || fail "the log-out went more than once"
 echo "check-settings-quit: ok"

@@ -252,8 +252,10 @@ TEST_F(SettingGUITest, TheSupportRequestDescribesThePlayer) {
                                                  c.hd);
     }
     MapMgr::scale = scaleBefore;
+    // The web site's page carries the same figures, encoded.
+    GameDataMgr::getInstance()->myInfo.socialId = "a&b=c d";
     EXPECT_EQ(SettingGUI::websiteLink(), URL_WEBSITE + "/index-ingame.html?productVersion=2.3.4&platform=0"
-                                                       "&playerId=4242&lumoId=portal-77");
+                                                       "&playerId=4242&lumoId=a%26b%3Dc%20d");
 }
 
 TEST_F(SettingGUITest, TheLayoutTabOpensTheHomeLayoutsClearsTheMarkAndCloses) {

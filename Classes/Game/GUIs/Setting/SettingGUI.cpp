@@ -10,6 +10,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/SupportRequest.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/City/CityGUIRight.h"
@@ -445,8 +446,10 @@ void SettingGUI::openGroup(engine::Ref*, unsigned) { PlatformUtil::openURL(URL_C
 void SettingGUI::openWebsite(engine::Ref*, unsigned) { PlatformUtil::openWebview(websiteLink()); }
 
 std::string SettingGUI::websiteLink() {
-    return URL_WEBSITE + "/index-ingame.html" + "?productVersion=" + CUR_VERSION + "&platform=" + "0" +
-           "&playerId=" + std::to_string(userId()) + "&lumoId=" + GameDataMgr::getInstance()->myInfo.socialId;
+    // Every value is data (the server's portal id among them): encoded.
+    return URL_WEBSITE + "/index-ingame.html" + "?productVersion=" + Utility::UrlEncode(CUR_VERSION) +
+           "&platform=" + "0" + "&playerId=" + std::to_string(userId()) +
+           "&lumoId=" + Utility::UrlEncode(GameDataMgr::getInstance()->myInfo.socialId);
 }
 
 std::string SettingGUI::supportText() {

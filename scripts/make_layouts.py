@@ -533,8 +533,56 @@ def settings_layouts():
             "input_gift_code.json": document(code, ["pop_up.plist"])}
 
 
+def ticker_layouts():
+    # The city's news strip: texts scroll inside "scrollView", which fills "panel".
+    w, h = 600, 40
+    root = panel("root", 0, 0, w, h, [
+        panel("panel", 0, 0, w, h, [scroll("scrollView", 0, 0, w, h, w, h, 2)]),
+    ])
+    return {"ServerNotification.json": document(root)}
+
+
+def settings_popup_layouts():
+    w, h = DESIGN
+    cx = w / 2
+
+    def pressable(name, x=0, y=0, tag=0, children=(), **options):
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    def bm_label(name, text="", x=0, y=0, font="font/font_title.fnt"):
+        return widget("LabelBMFont", name, x, y, 0, 0, text=text,
+                      fileNameData={"resourceType": 0, "path": font})
+    # The language popup: a localised title, the four languages in a row, accept and close.
+    language = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
+            bm_label("L_CHOOSE_LANGUAGE", "", 0, 150),
+            pressable("btn_exit", 260, 150, children=[label("exit_label", "X", 0, 0, 18)]),
+            pressable("btn_vietnamese", -210, 30, tag=0, children=[label("vietnamese_label", "Tieng Viet", 0, 0, 18)]),
+            pressable("btn_english", -70, 30, tag=3, children=[label("english_label", "English", 0, 0, 18)]),
+            pressable("btn_thailand", 70, 30, tag=1, children=[label("thailand_label", "Thai", 0, 0, 18)]),
+            pressable("btn_indo", 210, 30, tag=2, children=[label("indo_label", "Indonesia", 0, 0, 18)]),
+            pressable("btn_accept", 0, -120, tag=101, children=[bm_label("L_ACCEPT_LANGUAGE", "", 0, 0)]),
+        ]),
+    ])
+    # The rename popup: a localised title, the renames left, the name field, the price on the
+    # accept button, and close.
+    rename = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
+            bm_label("L_RENAME_TITLE", "", 0, 140),
+            pressable("close", 240, 140, children=[label("close_label", "X", 0, 0, 18)]),
+            label("L_NUM_CHANGE_NAME", "", 0, 80, 20),
+            panel("bgInput", -150, -20, 300, 44),
+            pressable("button", 0, -110, children=[label("accept_label", "", 0, 0, 20)]),
+        ]),
+    ])
+    return {"LanguaeSetting.json": document(language), "rename.json": document(rename)}
+
+
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,
-            report_layouts, research_layouts, settings_layouts)
+            report_layouts, research_layouts, settings_popup_layouts, ticker_layouts, settings_layouts)
 
 
 def main():

@@ -32,6 +32,9 @@ public:
         fontSize_ = size;
     }
     const std::string& getFontName() const { return fontName_; }
+    // The colour of the text typed (the placeholder keeps its own).
+    void setFontColor(const Color3B& color) { fontColor_ = color; }
+    const Color3B& getFontColor() const { return fontColor_; }
     float getFontSize() const { return fontSize_; }
     void setTouchPriority(int priority) { touchPriority_ = priority; }
     int getTouchPriority() const { return touchPriority_; }
@@ -51,6 +54,7 @@ private:
     std::string placeHolder_;
     std::string fontName_;
     float fontSize_ = 0.f;
+    Color3B fontColor_ = Color3B(255, 255, 255);
     int maxLength_ = -1;
     int touchPriority_ = 0;
     InputFlag inputFlag_ = InputFlag::Text;

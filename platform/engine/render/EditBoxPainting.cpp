@@ -10,7 +10,6 @@ namespace {
 constexpr float kTextInset = 4.f;
 // Font size for a box given none: most of the box's height.
 constexpr float kFontPerHeight = 0.6f;
-const Color3B kTextColor(255, 255, 255);
 const Color3B kPlaceHolderColor(170, 170, 170);
 } // namespace
 
@@ -27,7 +26,7 @@ void EditBox::paint(Painter& painter) {
                                                     : text_;
     look.fontName = fontName_;
     look.fontSize = fontSize_ > 0 ? fontSize_ : contentSize_.height * kFontPerHeight;
-    look.color = empty ? kPlaceHolderColor : kTextColor;
+    look.color = empty ? kPlaceHolderColor : fontColor_;
     look.h = TextHAlignment::LEFT;
     look.v = TextVAlignment::TOP;
     // The text keeps its own colour: the box's colour is not the font's.

@@ -126,7 +126,8 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
         {"top-right", city->getCityGUITopRight(), 2, visible.width - 250, visible.height - 70},
         {"chat, out of sight", city->getChatGui(), 7, -120, 0},
         {"loading curtain", city->getLoadingGui(), 100000, 0, 0},
-        {"ticker under the top-centre", city->getServerNotification(), 2, visible.width / 2, visible.height - 50},
+        {"ticker under the top-centre", city->getServerNotification(), 2, visible.width / 2,
+         visible.height - 50 - city->getServerNotification()->getPanelSize().height / 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +226,8 @@ TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
         city->hideAllGuis();
         city->showAllGuis();
         ServerNotification* banner = city->getServerNotification();
+        // A ticker with nothing to show has nothing to run or hold.
+        if (banner->getQueueLength() == 0) banner->addText("news");
         banner->showNotification();
         engine::RefPtr<engine::Node> popup(engine::Node::create());
         screen->addChild(popup.get());

@@ -17,6 +17,7 @@
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/Setting/RenameGui.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/GUI/framework/control/CustomLabelBM.h"
@@ -690,6 +691,21 @@ TEST_F(ReplyRows, FailuresThatUndoOrRetry) {
     // A long attack shows a time of 0.
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BEING_ATTACKED, 0, Body().dbl(300))));
     EXPECT_EQ(CityMgr::getInstance()->getBeingAttackedTime(), 0);
+
+    // A refused rename puts the old name and count back; an accepted one keeps the new ones.
+    for (int error : {0, 5}) {
+        SCOPED_TRACE("rename error " + std::to_string(error));
+        RenameGui::pending().assign(1, RenameGui::Pending{"Ada", 2});
+        data()->setPlayerName("Bertha");
+        data()->myInfo.nameChangeCount = 3;
+        reports.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::CHANGE_NAME, error, Body())));
+        EXPECT_EQ(data()->myInfo.name, error ? "Ada" : "Bertha");
+        EXPECT_EQ(data()->shownInfo.name, error ? "Ada" : "Bertha");
+        EXPECT_EQ(data()->myInfo.nameChangeCount, error ? 2 : 3);
+        EXPECT_TRUE(RenameGui::pending().empty());
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{player_cmd::CHANGE_NAME, error}}));
+    }
 }
 
 } // namespace

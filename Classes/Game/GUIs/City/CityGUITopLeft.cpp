@@ -3,6 +3,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Event/NewEventGUI.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
 #include "Game/Network/HttpRequest.h"
@@ -128,4 +129,9 @@ void CityGUITopLeft::onGetImg(engine::Ref*, engine::Ref* answer) {
     }
     texture->release();
     image->release();
+}
+
+void CityGUITopLeft::updateUserInfo() {
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) shownName = data->myInfo.name;
+    updateData();
 }

@@ -26,6 +26,9 @@ public:
     std::string typeName() const override { return "CityGUITopLeft"; }
     // Rewrites the level, name and notices from the player state.
     virtual void updateData() {}
+    // Rewrites the player's name (and figures) from the player state, after a rename.
+    virtual void updateUserInfo();
+    std::string shownName;
     // The level-up effect over the level badge; the last level it was shown for is kept.
     virtual void showEffectLevelUp(int level) { levelUpShown = level; }
     int levelUpShown = 0;

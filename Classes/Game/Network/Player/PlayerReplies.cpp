@@ -4,6 +4,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Setting/RenameGui.h"
 #include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
@@ -141,6 +142,13 @@ int holyWater(ServerCommunication& s, CPacket* p) {
     return x.code();
 }
 
+// The new name was written when the rename went; a refusal puts the old one back.
+int changeName(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) RenameGui::onChangeNameAnswer(x.code());
+    return x.code();
+}
+
 } // namespace
 
 namespace player_replies {
@@ -174,6 +182,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {USE_RES_ITEM, nothingButCode},
         {event_cmd::SHARE_FB, nothingButCode}, // one case with USE_RES_ITEM
         {USE_HOLY_WATER, holyWater},
+        {CHANGE_NAME, changeName},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

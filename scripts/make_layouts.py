@@ -472,6 +472,66 @@ def research_layouts():
     return {"upgrade_troop.json": document(screen), "troop_info.json": document(info()),
             "spell_info.json": document(info())}
 
+def settings_layouts():
+    def pressable(name, x=0, y=0, children=(), **options):
+        b = button(name, "img/btn_common.png", x, y, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    def bitmap(name, text="", x=0, y=0, anchor=(0.5, 0.5)):
+        return widget("LabelBMFont", name, x, y, 0, 0, anchor=anchor, text=text,
+                      fileNameData={"resourceType": 0, "path": "font/fista_20_non.fnt"})
+
+    def captioned(name, caption, x, y):
+        return pressable(name, x, y, children=[bitmap(caption, "", 0, 0)])
+
+    # The settings dialog's pages, centred on the small tabbed window's background.
+    pw, ph = 700, 340
+    # Page 1: the switches on the left, the account buttons and their marker on the right, the
+    # other actions along the bottom.
+    page1 = panel("root_setting1", -pw / 2, -ph / 2, pw, ph, [
+        bitmap("title_music", "", 90, 300), captioned("buttonMusic", "title_buttonMusic", 90, 260),
+        bitmap("title_sound", "", 230, 300), captioned("buttonSound", "title_buttonSound", 230, 260),
+        captioned("buttonNotify", "title_buttonNotify", 90, 170),
+        captioned("btn_theme", "L_THEME", 230, 170),
+        captioned("show_troop", "L_SHOW_TROOP", 160, 120),
+        bitmap("titleAccount", "", 520, 300),
+        image("image_select", "img/btn_common.png", 400, 250),
+        pressable("button_lumome", 400, 210), pressable("button_facebook", 480, 210),
+        pressable("button_google", 560, 210), pressable("button_pontix", 640, 210),
+        bitmap("title_buttonCode", "", 420, 150), pressable("buttonCode", 420, 110),
+        pressable("buttonSupport", 90, 40), pressable("rename", 230, 40),
+        pressable("changeLanguage", 370, 40), pressable("buttonQuit", 610, 40),
+    ])
+    # Page 2: the community links.
+    page2 = panel("root_setting2", -pw / 2, -ph / 2, pw, ph, [
+        pressable("youtube_btn", 140, 170), pressable("fb_btn", 280, 170),
+        pressable("web_btn", 420, 170), pressable("group_btn", 560, 170),
+    ])
+    # The small tabbed window: its background and close button; tabs and pages are added in code.
+    small = panel("Panel_bg_tab_small", 0, 0, 800, 480, [
+        widget("ImageView", "bgImage", 400, 240, 0, 0, [
+            widget("Button", "close", 340, 170, 0, 0, touch=True, tag=1,
+                   normalData=picture("clan_gui/btn_close.png"), pressedData=picture("clan_gui/btn_close.png"),
+                   disabledData=picture("clan_gui/btn_close.png"), scale9Enable=False),
+        ], fileNameData=picture("clan_gui/bg_clan.png")),
+    ])
+    # The gift-code window: the title, the hint, the entry field and the two buttons.
+    w, h = DESIGN
+    code = panel("root_gift_code", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            bitmap("title", "", 0, 110),
+            bitmap("label_num_to_use", "", 0, 60),
+            panel("bgInput", -160, -10, 320, 40),
+            pressable("close", -90, -80, children=[bitmap("cancel_label", "", 0, 0)]),
+            pressable("button", 90, -80, children=[bitmap("accept_label", "", 0, 0)]),
+        ]),
+    ])
+    return {"SettingGui1.json": document(page1), "SettingGui2.json": document(page2),
+            "nap_the_bg_GUI.json": document(small, ["clan_gui.plist"]),
+            "input_gift_code.json": document(code, ["pop_up.plist"])}
+
 
 def ticker_layouts():
     # The city's news strip: texts scroll inside "scrollView", which fills "panel".
@@ -522,7 +582,7 @@ def settings_popup_layouts():
 
 
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,
-            report_layouts, research_layouts, settings_popup_layouts, ticker_layouts)
+            report_layouts, research_layouts, settings_popup_layouts, ticker_layouts, settings_layouts)
 
 
 def main():

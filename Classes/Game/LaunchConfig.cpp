@@ -19,6 +19,18 @@ int smsType = 0;
 int cardType = 0;
 int defaultLogin = 0;
 bool enableTrackingSource = false;
+namespace {
+constexpr const char* kDefaultVideoChannel = "https://www.youtube.com/@brakmoor";
+constexpr const char* kDefaultCommunityGroup = "https://www.facebook.com/groups/brakmoor";
+constexpr const char* kDefaultFanPageName = "brakmoor";
+constexpr const char* kDefaultFanPageId = "100000000000000";
+constexpr const char* kDefaultWebsite = "https://brakmoor.com";
+} // namespace
+std::string URL_VIDEO_CHANNEL = kDefaultVideoChannel;
+std::string URL_COMMUNITY_GROUP = kDefaultCommunityGroup;
+std::string FAN_PAGE_NAME = kDefaultFanPageName;
+std::string FAN_PAGE_ID = kDefaultFanPageId;
+std::string URL_WEBSITE = kDefaultWebsite;
 static const engine::ResetStep resetLaunch("launch configuration", [] { resetLaunchConfig(); });
 
 void resetLaunchConfig() {
@@ -39,4 +51,19 @@ void resetLaunchConfig() {
     cardType = 0;
     defaultLogin = 0;
     enableTrackingSource = false;
+    URL_VIDEO_CHANNEL = kDefaultVideoChannel;
+    URL_COMMUNITY_GROUP = kDefaultCommunityGroup;
+    FAN_PAGE_NAME = kDefaultFanPageName;
+    FAN_PAGE_ID = kDefaultFanPageId;
+    URL_WEBSITE = kDefaultWebsite;
+}
+
+bool isUsableLink(const std::string& text, bool numeric, bool address) {
+    constexpr size_t kMaxLinkLength = 256;
+    if (text.empty() || text.size() > kMaxLinkLength) return false;
+    if (numeric) return text.find_first_not_of("0123456789") == std::string::npos;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>' || c == 127) return false;
+    if (!address) return text.find_first_of("/?#&") == std::string::npos;
+    return text.rfind("https://", 0) == 0 && text.size() > 8;
 }

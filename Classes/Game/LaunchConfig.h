@@ -20,6 +20,17 @@ extern int smsType;
 extern int cardType;
 extern int defaultLogin;
 extern bool enableTrackingSource;
+// The community links of the settings dialog: deployment settings ("videoChannelUrl",
+// "communityGroupUrl", "fanPageName", "fanPageId", "websiteUrl" of "Config.json"), defaults
+// otherwise.
+extern std::string URL_VIDEO_CHANNEL;
+extern std::string URL_COMMUNITY_GROUP;
+extern std::string FAN_PAGE_NAME;
+extern std::string FAN_PAGE_ID;
+extern std::string URL_WEBSITE;
+// A link setting fit to use: digits only (`numeric`), an "https://" address (`address`) or a
+// plain page name; nothing blank, no space or quote, at most 256 bytes.
+bool isUsableLink(const std::string& text, bool numeric, bool address);
 
 // Every value back to its value at load (tests).
 void resetLaunchConfig();

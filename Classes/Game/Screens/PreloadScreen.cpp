@@ -172,6 +172,32 @@ bool PreloadScreen::needDownload() {
     }
 }
 
+namespace {
+// The settings dialog's links: what the deployment gives, when usable; the defaults otherwise.
+void readLinkSettings(const rapidjson::Value& config) {
+    struct LinkSetting {
+        const char* key;
+        std::string* value;
+        bool numeric;
+        bool address;
+    };
+    const LinkSetting kLinks[] = {{"videoChannelUrl", &URL_VIDEO_CHANNEL, false, true},
+                                  {"communityGroupUrl", &URL_COMMUNITY_GROUP, false, true},
+                                  {"fanPageName", &FAN_PAGE_NAME, false, false},
+                                  {"fanPageId", &FAN_PAGE_ID, true, false},
+                                  {"websiteUrl", &URL_WEBSITE, false, true}};
+    for (const LinkSetting& link : kLinks) {
+        if (!config.HasMember(link.key)) continue;
+        const rapidjson::Value& v = config[link.key];
+        const std::string given = v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : std::string();
+        if (isUsableLink(given, link.numeric, link.address))
+            *link.value = given;
+        else
+            engine::log("Config.json: %s is not usable, the default stays", link.key);
+    }
+}
+} // namespace
+
 void PreloadScreen::readConfig() {
     ScreenUtils::share();
     auto doc = jsonfile::loadPackaged("Config.json");
@@ -182,6 +208,7 @@ void PreloadScreen::readConfig() {
     DEVELOPER_MODE = number(config, "buildType");
     GameDataMgr::getInstance()->encryptImage = number(config, "encryptImage");
     CUR_VERSION = text(config, "clientVersion");
+    readLinkSettings(config);
 
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
     JSON_VERSION = defaults->getStringForKey("jsonVersion", "");

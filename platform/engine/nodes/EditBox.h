@@ -11,7 +11,7 @@ namespace engine {
 
 class EditBox : public Node {
 public:
-    enum class InputFlag { Text, Password };
+    enum class InputFlag { Text, Password, InitialCapsWord };
     enum class ReturnType { Default, Done, Send, Search, Go };
 
     static EditBox* create(const Size& size, const std::string& backgroundFile = "");

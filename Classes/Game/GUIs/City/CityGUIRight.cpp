@@ -1,9 +1,42 @@
 #include "Game/GUIs/City/CityGUIRight.h"
 
+#include "Engine/GUI/framework/control/Button.h"
+#include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+
+void CityGUIRight::initGUI() {
+    makeTutorialButtons(kTutorialButtons);
+    if (settingButton) return;
+    engine::Sprite* picture = engine::Sprite::create(kSettingPicture);
+    if (!picture) {
+        // Without its picture the button is still there to be pressed.
+        picture = engine::Sprite::create();
+        picture->setContentSize(engine::Size(kSettingButtonSize, kSettingButtonSize));
+    }
+    settingButton = fr::Button::create(picture);
+    if (!settingButton) {
+        engine::log("CityGUIRight: the settings button cannot be made");
+        return;
+    }
+    settingButton->setName(kSettingButtonName);
+    const engine::Size size = settingButton->getContentSize();
+    settingButton->setPosition(engine::Vec2(getContentSize().width - size.width / 2, size.height / 2));
+    settingButton->addTargetWithActionForControlEvents(this, control_selector(CityGUIRight::onButtonClick),
+                                                       engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+    buttons->addChild(settingButton);
+}
+
+void CityGUIRight::onButtonClick(engine::Ref*, unsigned) {
+    SettingGUI* dialog = SettingGUI::getInstance();
+    if (!dialog) {
+        engine::log("CityGUIRight: no settings dialog");
+        return;
+    }
+    dialog->startDialog();
+}
 
 void CityGUIRight::getItemEffect(DataInventoryItem* item, const engine::Vec2& from) {
     if (!item) return;

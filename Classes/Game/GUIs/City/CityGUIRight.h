@@ -3,12 +3,25 @@
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
 struct DataInventoryItem;
+namespace fr {
+class Button;
+}
 
 class CityGUIRight : public CityGuiButtonPart {
 public:
     static constexpr size_t kTutorialButtons = 4;
     static CityGUIRight* create() { return engine::create<CityGUIRight>(); }
-    void initGUI() override { makeTutorialButtons(kTutorialButtons); }
+    // The settings button's node name and picture, and its room at the bottom right.
+    static constexpr const char* kSettingButtonName = "buttonSetting";
+    static constexpr const char* kSettingPicture = "tarn_gui/NewProject/button_setting.png";
+    static constexpr float kSettingButtonSize = 80.f;
+    void initGUI() override;
+    // The settings button: opens the settings dialog.
+    virtual void onButtonClick(engine::Ref* sender, unsigned event);
+    fr::Button* getSettingButton() const { return settingButton; }
+    // A saved layout is new to the player: the settings dialog marks its layout tab until opened.
+    bool isNewLayoutMark() const { return newLayoutMark; }
+    void setNewLayoutMark(bool on) { newLayoutMark = on; }
     std::string typeName() const override { return "CityGUIRight"; }
     // The shop button's new-item badge follows what may be built now.
     virtual void updateShopNotify() { ++shopNotifyUpdates; }
@@ -33,4 +46,6 @@ public:
 protected:
     int achievementNotify = 0;
     engine::Node* uraniumButton = nullptr; // a child of `buttons`
+    fr::Button* settingButton = nullptr;   // a child of `buttons`
+    bool newLayoutMark = false;
 };

@@ -1,11 +1,11 @@
 #include "Game/Network/Player/PlayerReplies.h"
 
-#include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Setting/RenameGui.h"
+#include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -104,9 +104,10 @@ int crazyGift(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// The server's answer to the settings dialog's quit request.
+// The server's answer to the settings dialog's quit request: the log-out's one way out, which
+// its time-out shares.
 int quit(ServerCommunication&, CPacket*) {
-    PlatformUtil::quitGame();
+    SettingGUI::finishQuit();
     return 0;
 }
 

@@ -30,6 +30,10 @@
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Setting/LanguageSettingGUI.h"
+#include "Game/GUIs/Setting/SettingGUI.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
@@ -249,6 +253,18 @@ std::string wallRowStatus() {
            (map->isLastPositionValid() ? " valid" : " invalid");
 }
 
+// The settings dialog by its music title (a text of the language in use), the language popup by
+// the language it has chosen, and the language in use.
+std::string settingsStatus() {
+    std::string line;
+    if (SettingGUI* settings = SettingGUI::getCurInstance(); settings && settings->isRunning() && shown(settings))
+        line += " | settings \"" + layout_widgets::labelText(settings->getPage1(), "title_music") + "\"";
+    if (const LanguageSettingGUI* popup = LanguageSettingGUI::getCurInstance();
+        popup && popup->isRunning() && shown(popup))
+        line += " | language popup choice " + std::to_string(popup->getChosenLanguage());
+    return line + " | language " + std::to_string(LanguageManager::getInstance()->getCurrentLanguage());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -294,7 +310,8 @@ std::string statusLine() {
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
-    return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus();
+    return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
+           settingsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -15,6 +15,7 @@
 #include "Game/GUIs/Payment/FirstBuyGDialog.h"
 #include "Game/GUIs/Setting/LanguageSettingGUI.h"
 #include "Game/GUIs/Setting/RenameGui.h"
+#include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
@@ -167,6 +168,7 @@ TEST_F(LanguageSetting, SwitchRetextsLiveLayoutsSwapsThePicturesAndDropsTheOldPo
 
     RenameGui* rename = RenameGui::getInstance();
     rename->startDialog();
+    ASSERT_NE(SettingGUI::getInstance(), nullptr);
     open();
     const std::string englishTitle = bmText(popup->getRoot(), "L_CHOOSE_LANGUAGE");
     ASSERT_EQ(englishTitle, localizedText("L_CHOOSE_LANGUAGE"));
@@ -191,6 +193,7 @@ TEST_F(LanguageSetting, SwitchRetextsLiveLayoutsSwapsThePicturesAndDropsTheOldPo
     EXPECT_EQ(frames->spriteFrameByName(kSheetFrame)->getTexture(), textures->textureForKey(full(kThPicture)));
 
     EXPECT_EQ(FirstBuyGDialog::getCurInstance(), nullptr);
+    EXPECT_EQ(SettingGUI::getCurInstance(), nullptr) << "the settings dialog keeps the old texts";
     EXPECT_EQ(AchievementGUI::getCurInstance(), nullptr);
     EXPECT_EQ(UpgradeJewels::getCurInstance(), nullptr);
     EXPECT_EQ(BetHistoryGUI::getCurInstance(), bets) << "the bet history is only taken off the stage";

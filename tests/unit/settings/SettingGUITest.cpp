@@ -9,6 +9,8 @@
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Login/LoginGui.h"
+#include "Game/GUIs/Setting/LanguageSettingGUI.h"
+#include "Game/GUIs/Setting/RenameGui.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Director.h"
@@ -285,14 +287,26 @@ TEST_F(SettingGUITest, TheLayoutTabOpensTheHomeLayoutsClearsTheMarkAndCloses) {
     EXPECT_TRUE(!again->getBadge() || !again->getBadge()->isVisible());
 }
 
-TEST_F(SettingGUITest, RenameAndLanguageTakeTheWindowAwayAtOnce) {
-    for (const char* name : {"rename", "changeLanguage"}) {
-        SCOPED_TRACE(name);
+TEST_F(SettingGUITest, RenameAndLanguageTakeTheWindowAwayAtOnceAndOpenTheirPopups) {
+    struct Case {
+        const char* button;
+        std::function<engine::Node*()> popup;
+    };
+    const std::vector<Case> cases = {
+        {"rename", [] { return static_cast<engine::Node*>(RenameGui::getCurInstance()); }},
+        {"changeLanguage", [] { return static_cast<engine::Node*>(LanguageSettingGUI::getCurInstance()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
         SettingGUI* dialog = open();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(windowUp());
-        ASSERT_TRUE(press(dialog->getPage1(), name));
+        ASSERT_TRUE(press(dialog->getPage1(), c.button));
         EXPECT_FALSE(windowUp());
+        engine::Node* popup = c.popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isRunning());
+        popup->removeFromParentAndCleanup(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "engine/base/Log.h"
 #include "widgets/UILabel.h"
+#include "widgets/UILabelBMFont.h"
 #include "widgets/UIWidget.h"
 
 namespace layout_widgets {
@@ -16,11 +17,17 @@ CustomExt::UIWidget* find(CustomExt::UIWidget* scope, const std::string& name) {
 }
 
 void setLabel(CustomExt::UIWidget* scope, const std::string& name, const std::string& text) {
-    if (auto* label = dynamic_cast<CustomExt::UILabel*>(find(scope, name))) label->setText(text);
+    CustomExt::UIWidget* widget = find(scope, name);
+    if (auto* bitmap = dynamic_cast<CustomExt::UILabelBMFont*>(widget))
+        bitmap->setText(text);
+    else if (auto* label = dynamic_cast<CustomExt::UILabel*>(widget))
+        label->setText(text);
 }
 
 std::string labelText(CustomExt::UIWidget* scope, const std::string& name) {
-    auto* label = dynamic_cast<CustomExt::UILabel*>(find(scope, name));
+    CustomExt::UIWidget* widget = find(scope, name);
+    if (auto* bitmap = dynamic_cast<CustomExt::UILabelBMFont*>(widget)) return bitmap->getStringValue();
+    auto* label = dynamic_cast<CustomExt::UILabel*>(widget);
     return label ? label->getStringValue() : std::string();
 }
 

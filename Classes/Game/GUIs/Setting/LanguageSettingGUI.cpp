@@ -8,6 +8,7 @@
 #include "Game/GUIs/Event/AchievementGUI.h"
 #include "Game/GUIs/Event/BetHistoryGUI.h"
 #include "Game/GUIs/Items/UpgradeJewels.h"
+#include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/GUIs/Payment/FirstBuyGDialog.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -166,7 +167,7 @@ void LanguageSettingGUI::changeLanguage() {
     AchievementGUI::destroyInstance();
     if (BetHistoryGUI* bets = BetHistoryGUI::getCurInstance()) bets->removeFromParentAndCleanup(true);
     UpgradeJewels::destroyInstance();
-    // the settings dialog is destroyed here (wired when it exists)
+    SettingGUI::destroyInstance();
     dropLocalPictures();
     languages->setLanguage(chosenLanguage);
     updateAchievement();

@@ -24,6 +24,8 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Login/TokenMgr.h"
+#include "Game/GUIs/Setting/LanguageSettingGUI.h"
+#include "Game/GUIs/Setting/RenameGui.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -61,14 +63,6 @@ char quitTimerTarget;
 char editMapTimerTarget;
 constexpr const char* kQuitTimerKey = "settingsQuitTimeout";
 constexpr const char* kEditMapTimerKey = "settingsEditMapClose";
-
-void setText(CustomExt::UIWidget* root, const char* name, const std::string& text) {
-    CustomExt::UIWidget* widget = layout_widgets::find(root, name);
-    if (auto* bitmap = dynamic_cast<CustomExt::UILabelBMFont*>(widget))
-        bitmap->setText(text);
-    else if (auto* plain = dynamic_cast<CustomExt::UILabel*>(widget))
-        plain->setText(text);
-}
 
 engine::UserDefault* defaults() { return engine::UserDefault::getInstance(); }
 
@@ -182,9 +176,9 @@ bool SettingGUI::init() {
     page1->retain();
     page2->retain();
 
-    setText(page1, "title_music", localizedText("MUSIC_SETTING"));
-    setText(page1, "title_sound", localizedText("SOUND_SETTING"));
-    setText(page1, "title_buttonCode", localizedText("GIFT_CODE"));
+    layout_widgets::setLabel(page1, "title_music", localizedText("MUSIC_SETTING"));
+    layout_widgets::setLabel(page1, "title_sound", localizedText("SOUND_SETTING"));
+    layout_widgets::setLabel(page1, "title_buttonCode", localizedText("GIFT_CODE"));
     struct Bound {
         const char* name;
         int tag;
@@ -305,21 +299,23 @@ void SettingGUI::updateSetting() {
 }
 
 void SettingGUI::updateMusic() {
-    setText(page1, "title_buttonMusic", localizedText(CSound::shared()->isCanPlayMusic() ? "TURN_OFF" : "TURN_ON"));
+    layout_widgets::setLabel(page1, "title_buttonMusic",
+                             localizedText(CSound::shared()->isCanPlayMusic() ? "TURN_OFF" : "TURN_ON"));
 }
 
 void SettingGUI::updateSound() {
-    setText(page1, "title_buttonSound", localizedText(CSound::shared()->isCanPlaySound() ? "TURN_OFF" : "TURN_ON"));
+    layout_widgets::setLabel(page1, "title_buttonSound",
+                             localizedText(CSound::shared()->isCanPlaySound() ? "TURN_OFF" : "TURN_ON"));
 }
 
 void SettingGUI::updateNotify() {
     const bool on = defaults()->getBoolForKey(kNotifyKey, true);
-    setText(page1, "title_buttonNotify", localizedText(on ? "TURN_OFF" : "TURN_ON"));
+    layout_widgets::setLabel(page1, "title_buttonNotify", localizedText(on ? "TURN_OFF" : "TURN_ON"));
 }
 
 void SettingGUI::updateTheme() {
     const bool on = defaults()->getBoolForKey(kThemeKey, false);
-    setText(page1, "L_THEME", localizedText(on ? "L_THEME_NORMAL" : "L_THEME"));
+    layout_widgets::setLabel(page1, "L_THEME", localizedText(on ? "L_THEME_NORMAL" : "L_THEME"));
 }
 
 void SettingGUI::turnMusic() {
@@ -404,8 +400,9 @@ void SettingGUI::doSwitchTheme() {
 }
 
 void SettingGUI::updateShowTroopLabel() {
-    setText(page1, "L_SHOW_TROOP",
-            localizedText("L_SHOW_TROOP") + localizedText(GameDataMgr::showCityTroop ? "L_ON" : "L_OFF"));
+    layout_widgets::setLabel(page1, "L_SHOW_TROOP",
+                             localizedText("L_SHOW_TROOP") +
+                                 localizedText(GameDataMgr::showCityTroop ? "L_ON" : "L_OFF"));
 }
 
 void SettingGUI::changeShowTroop(engine::Ref*, unsigned) {
@@ -429,12 +426,12 @@ void SettingGUI::changeShowTroop(engine::Ref*, unsigned) {
 
 void SettingGUI::rename(engine::Ref*, unsigned) {
     if (BGTabSmall* window = BGTabSmall::getCurInstance()) window->remove();
-    // opens the dialog (wired when it exists)
+    if (RenameGui* dialog = RenameGui::getInstance()) dialog->startDialog();
 }
 
 void SettingGUI::changeLanguage(engine::Ref*, unsigned) {
     if (BGTabSmall* window = BGTabSmall::getCurInstance()) window->remove();
-    // opens the dialog (wired when it exists)
+    if (LanguageSettingGUI* dialog = LanguageSettingGUI::getInstance()) dialog->startDialog();
 }
 
 void SettingGUI::openYoutube(engine::Ref*, unsigned) { PlatformUtil::openURL(URL_VIDEO_CHANNEL); }

@@ -39,39 +39,46 @@ int tagOf(engine::Ref* sender) {
 } // namespace
 
 void ClanGUI::destroyInstance() {
-    if (ClanGUI* window = getCurInstance()) {
-        if (window->tabBar) window->tabBar->removeAllChildrenWithCleanup(true);
-        window->removeGUI();
-    }
+    takeDownPages(getCurInstance());
     DialogInstance<ClanGUI>::destroyInstance();
 }
 
-bool ClanGUI::init() {
-    if (!BasePopupDialog::init()) return false;
-    rootWidget = loadLayout(kLayoutFile);
+void ClanGUI::takeDownPages(ClanGUI* window) {
+    if (!window) return;
+    if (window->tabBar) window->tabBar->removeAllChildrenWithCleanup(true);
+    window->removeGUI();
+}
+
+bool ClanGUI::buildFrame(const char* layoutFile, const char* who, const engine::Vec2& tabBarAt) {
+    rootWidget = loadLayout(layoutFile);
     if (!rootWidget) return false;
     pageHost = dynamic_cast<ORVOGUIObject*>(rootWidget->getChildByName("bgImage"));
     if (!pageHost) {
-        engine::log("ClanGUI: layout %s has no bgImage", kLayoutFile);
+        engine::log("%s: layout %s has no bgImage", who, layoutFile);
         return false;
     }
     pagePicture = pageHost->hostedNode;
     if (!pagePicture) {
         // No picture: the tabs and pages still have a parent.
-        engine::log("ClanGUI: bgImage has no picture");
+        engine::log("%s: bgImage has no picture", who);
         pagePicture = engine::Sprite::create();
         pageHost->setHostedNode(pagePicture);
         pageHost->getRenderer()->addChild(pagePicture);
     }
     wireButton(rootWidget, "close", kCloseTag, control_selector(ClanGUI::close));
+    tabBar = engine::Sprite::create();
+    tabBar->setPosition(tabBarAt);
+    tabBar->setAnchorPoint(engine::Vec2(0, 0.5f));
+    pagePicture->addChild(tabBar, kTabBarZOrder);
+    return true;
+}
+
+bool ClanGUI::init() {
+    if (!BasePopupDialog::init()) return false;
+    if (!buildFrame(kLayoutFile, "ClanGUI", engine::Vec2(kTabBarX, kTabBarY))) return false;
     wireButton(rootWidget, "btn_info", kInfoTag, control_selector(ClanGUI::showUraniumHarvestTutorial));
     infoWidget = dynamic_cast<ORVOGUIObject*>(rootWidget->getChildByName("btn_info"));
     if (infoWidget) infoWidget->setVisible(true);
-
-    tabBar = engine::Sprite::create();
-    tabBar->setPosition(engine::Vec2(kTabBarX, kTabBarY));
-    tabBar->setAnchorPoint(engine::Vec2(0, 0.5f));
-    pagePicture->addChild(tabBar, kTabBarZOrder);
     memberList.clear();
     uraniumList.clear();
     return true;

@@ -86,6 +86,11 @@ public:
     std::string typeName() const override { return "ClanGUI"; }
 
 protected:
+    // The frame of a tabbed window: its layout, the page host "bgImage" with its picture, the
+    // close button and the empty tab bar at `tabBarAt`. `who` names the window in log lines.
+    bool buildFrame(const char* layoutFile, const char* who, const engine::Vec2& tabBarAt);
+    // Takes the window's tabs and pages away before the window goes.
+    static void takeDownPages(ClanGUI* window);
     // The page is centred on the picture, after the current pages are gone.
     void putPage(engine::Node* page, int tag, int zOrder);
     void openMemberMenu(const UserInfoStruct& member, bool withRole, int role, const engine::Vec2& point);

@@ -13,36 +13,13 @@ constexpr unsigned kTouchDown = 1;
 }
 
 void BGTabSmall::destroyInstance() {
-    if (BGTabSmall* window = getCurInstance()) {
-        if (window->tabBar) window->tabBar->removeAllChildrenWithCleanup(true);
-        window->removeGUI();
-    }
+    takeDownPages(getCurInstance());
     DialogInstance<BGTabSmall>::destroyInstance();
 }
 
 bool BGTabSmall::init() {
     // The frame is its own; only the tab and page handling comes from the large window.
-    if (!BasePopupDialog::init()) return false;
-    rootWidget = loadLayout(kLayoutFile);
-    if (!rootWidget) return false;
-    pageHost = dynamic_cast<ORVOGUIObject*>(rootWidget->getChildByName("bgImage"));
-    if (!pageHost) {
-        engine::log("BGTabSmall: layout %s has no bgImage", kLayoutFile);
-        return false;
-    }
-    pagePicture = pageHost->hostedNode;
-    if (!pagePicture) {
-        engine::log("BGTabSmall: bgImage has no picture");
-        pagePicture = engine::Sprite::create();
-        pageHost->setHostedNode(pagePicture);
-        pageHost->getRenderer()->addChild(pagePicture);
-    }
-    wireButton(rootWidget, "close", kCloseTag, control_selector(ClanGUI::close));
-    tabBar = engine::Sprite::create();
-    tabBar->setPosition(engine::Vec2(kTabBarX, kTabBarY));
-    tabBar->setAnchorPoint(engine::Vec2(0, 0.5f));
-    pagePicture->addChild(tabBar, kTabBarZOrder);
-    return true;
+    return BasePopupDialog::init() && buildFrame(kLayoutFile, "BGTabSmall", engine::Vec2(kTabBarX, kTabBarY));
 }
 
 void BGTabSmall::addTab(TabButton* tab) {

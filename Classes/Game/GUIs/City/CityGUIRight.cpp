@@ -10,23 +10,11 @@
 void CityGUIRight::initGUI() {
     makeTutorialButtons(kTutorialButtons);
     if (settingButton) return;
-    engine::Sprite* picture = engine::Sprite::create(kSettingPicture);
-    if (!picture) {
-        // Without its picture the button is still there to be pressed.
-        picture = engine::Sprite::create();
-        picture->setContentSize(engine::Size(kSettingButtonSize, kSettingButtonSize));
-    }
-    settingButton = fr::Button::create(picture);
-    if (!settingButton) {
-        engine::log("CityGUIRight: the settings button cannot be made");
-        return;
-    }
-    settingButton->setName(kSettingButtonName);
+    settingButton = makeButton(kSettingPicture, kSettingButtonSize, kSettingButtonName,
+                               control_selector(CityGUIRight::onButtonClick));
+    if (!settingButton) return;
     const engine::Size size = settingButton->getContentSize();
     settingButton->setPosition(engine::Vec2(getContentSize().width - size.width / 2, size.height / 2));
-    settingButton->addTargetWithActionForControlEvents(this, control_selector(CityGUIRight::onButtonClick),
-                                                       engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-    buttons->addChild(settingButton);
 }
 
 void CityGUIRight::onButtonClick(engine::Ref*, unsigned) {

@@ -27,25 +27,13 @@ void CityGUITopLeft::initGUI() {
     }
     makeTutorialButtons(kTutorialButtons);
     if (inboxButton) return;
-    engine::Sprite* picture = engine::Sprite::create(kInboxPicture);
-    if (!picture) {
-        // Without its picture the button is still there to be pressed.
-        picture = engine::Sprite::create();
-        picture->setContentSize(engine::Size(kInboxButtonSize, kInboxButtonSize));
-    }
-    inboxButton = fr::Button::create(picture);
-    if (!inboxButton) {
-        engine::log("CityGUITopLeft: the inbox button cannot be made");
-        return;
-    }
-    inboxButton->setName(kInboxButtonName);
+    inboxButton = makeButton(kInboxPicture, kInboxButtonSize, kInboxButtonName,
+                             control_selector(CityGUITopLeft::onInbox));
+    if (!inboxButton) return;
     inboxButton->setTag(kInboxTag);
     const engine::Size size = inboxButton->getContentSize();
     const float top = engine::Director::getInstance()->getVisibleSize().height;
     inboxButton->setPosition(engine::Vec2(kMargin + size.width / 2, top - kLevelPanelHeight - size.height / 2));
-    inboxButton->addTargetWithActionForControlEvents(this, control_selector(CityGUITopLeft::onInbox),
-                                                     engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-    buttons->addChild(inboxButton);
     drawInboxBadge();
 }
 

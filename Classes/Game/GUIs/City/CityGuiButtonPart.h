@@ -2,7 +2,12 @@
 // A part of the city's head-up display whose buttons can be hidden while the part stays.
 #include "engine/nodes/Layer.h"
 
+#include <string>
 #include <vector>
+
+namespace fr {
+class Button;
+}
 
 class CityGuiButtonPart : public engine::Layer {
 public:
@@ -24,6 +29,11 @@ public:
     std::vector<engine::Node*> tutorialButtons;
 
 protected:
+    // A button of the part, in `buttons`, named `name`, calling `handler` on a touch released
+    // inside. Without its picture it is a plain box of `side` points, still there to be pressed.
+    // Null, with a log line, when none can be made.
+    fr::Button* makeButton(const std::string& picture, float side, const std::string& name,
+                           engine::SEL_ControlHandler handler);
     // Makes the tutorial's buttons up to `count`.
     void makeTutorialButtons(size_t count) {
         while (tutorialButtons.size() < count) {

@@ -10,23 +10,11 @@
 void CityGuiLeft::initGUI() {
     makeTutorialButtons(kTutorialButtons);
     if (attackButton) return;
-    engine::Sprite* picture = engine::Sprite::create(kAttackPicture);
-    if (!picture) {
-        // Without its picture the button is still there to be pressed.
-        picture = engine::Sprite::create();
-        picture->setContentSize(engine::Size(kAttackButtonSize, kAttackButtonSize));
-    }
-    attackButton = fr::Button::create(picture);
-    if (!attackButton) {
-        engine::log("CityGuiLeft: the attack button cannot be made");
-        return;
-    }
-    attackButton->setName(kAttackButtonName);
+    attackButton = makeButton(kAttackPicture, kAttackButtonSize, kAttackButtonName,
+                              control_selector(CityGuiLeft::onAttack));
+    if (!attackButton) return;
     const engine::Size size = attackButton->getContentSize();
     attackButton->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    attackButton->addTargetWithActionForControlEvents(this, control_selector(CityGuiLeft::onAttack),
-                                                      engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-    buttons->addChild(attackButton);
 }
 
 void CityGuiLeft::onAttack(engine::Ref*, unsigned) {

@@ -74,8 +74,8 @@ TEST_F(SpriteSheetTest, LocalisedSheetFollowsTheLanguage) {
         float width;
     };
     // English has no sheet of its own: the Vietnamese one stands in.
-    for (const Case& c : {Case{LanguageManager::VIETNAMESE, 30}, Case{LanguageManager::THAI, 50},
-                          Case{LanguageManager::ENGLISH, 30}}) {
+    for (const Case& c :
+         {Case{LanguageManager::VIETNAMESE, 30}, Case{LanguageManager::THAI, 50}, Case{LanguageManager::ENGLISH, 30}}) {
         SCOPED_TRACE(c.language);
         frames()->removeSpriteFrames();
         LanguageManager::getInstance()->setLanguage(c.language);

@@ -61,6 +61,7 @@ TEST_F(EnterCodeGUITest, TheWindowShowsItsTextsAndAnEmptyBox) {
     EXPECT_EQ(box->getText(), "");
     EXPECT_EQ(box->getMaxLength(), EnterCodeGUI::kMaxCodeLength);
     EXPECT_EQ(box->getInputFlag(), engine::EditBox::InputFlag::InitialCapsWord);
+    EXPECT_EQ(box->getFontColor(), engine::Color3B(0, 0, 0));
     EXPECT_EQ(box->getReturnType(), engine::EditBox::ReturnType::Done);
     EXPECT_EQ(box->getTouchPriority(), -1);
     EXPECT_EQ(box->getFontName(), "Arial");

@@ -148,6 +148,7 @@ TEST_F(Rename, TheBoxCutsAtTwentyLetters) {
     EXPECT_EQ(popup->getNameBox()->getText(), kOldName) << "the box starts with the current name";
     EXPECT_EQ(popup->getNameBox()->getMaxLength(), 20);
     EXPECT_EQ(popup->getNameBox()->getFontColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(popup->getNameBox()->getInputFlag(), engine::EditBox::InputFlag::InitialCapsWord);
     EXPECT_EQ(popup->getNameBox()->getFontName(), "Arial");
     EXPECT_EQ(popup->getNameBox()->getReturnType(), engine::EditBox::ReturnType::Done);
     EXPECT_EQ(popup->getNameBox()->getTouchPriority(), -1);

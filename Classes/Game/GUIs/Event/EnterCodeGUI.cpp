@@ -49,6 +49,7 @@ bool EnterCodeGUI::init() {
     codeBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsWord);
     codeBox->setText("");
     codeBox->setFont("Arial", kFontSize);
+    codeBox->setFontColor(engine::Color3B(0, 0, 0));
     codeBox->setMaxLength(kMaxCodeLength);
     codeBox->setTouchPriority(-1);
     if (field) {

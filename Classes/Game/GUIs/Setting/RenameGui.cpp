@@ -121,7 +121,7 @@ bool RenameGui::init() {
     nameBox = engine::EditBox::create(size);
     nameBox->setName("name_box");
     nameBox->setReturnType(engine::EditBox::ReturnType::Done);
-    nameBox->setInputFlag(engine::EditBox::InputFlag::Text);
+    nameBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsWord);
     nameBox->setFont("Arial", kFontSize);
     nameBox->setFontColor(engine::Color3B(0, 0, 0));
     nameBox->setMaxLength(kMaxNameChars);

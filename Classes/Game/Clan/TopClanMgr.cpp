@@ -6,3 +6,9 @@
 void TopClanMgr::getClanTournamentInfo() {
     ServerCommunication::getInstance()->sendCustomMessage(clan_war_cmd::TOURNAMENT_INFO);
 }
+
+bool TopClanMgr::isPlayingClan(int clanId) const {
+    for (const TournamentClan& c : tournamentClans)
+        if (c.clanId == clanId) return true;
+    return false;
+}

@@ -2,7 +2,16 @@
 // The clan tournament's rankings, as the server last sent them.
 #include "Engine/Utility/ManagerInstance.h"
 
+#include <string>
 #include <vector>
+
+// A clan of the running tournament, with its five tournament values in reply order.
+struct TournamentClan {
+    int clanId = 0;
+    int avatar = 0;
+    std::string name;
+    int values[5] = {0, 0, 0, 0, 0};
+};
 
 class TopClanMgr : public ManagerInstance<TopClanMgr> {
 public:
@@ -33,6 +42,11 @@ public:
     // By rank group, the base reward first.
     std::vector<int> individualUraniumBonus;
     std::vector<int> clanUraniumBonus;
+    // The tournament's clans, as reply 15021 last listed them, group after group.
+    std::vector<TournamentClan> tournamentClans;
+    int tournamentValue = 0;
+    // True when the clan is among the tournament's clans.
+    virtual bool isPlayingClan(int clanId) const;
 
 protected:
     friend class ManagerInstance<TopClanMgr>;

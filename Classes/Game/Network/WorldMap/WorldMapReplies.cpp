@@ -2,7 +2,20 @@
 
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Network/ServerCommunication.h"
+
+namespace {
+
+// The donation gift taken: the clan's detail (and its uranium) is asked for again.
+int uraniumDevoteGift(ServerCommunication& s, CPacket* p) {
+    reply_reading::Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) s.sendGetClanDetail(GameDataMgr::getInstance()->myInfo.clan.id);
+    return x.code();
+}
+
+} // namespace
 
 namespace world_map_replies {
 
@@ -20,7 +33,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MORE_GIFT, onlyLogged},               // the world-map manager
         {UPDATE_HELP_OCCUPY, onlyLogged},      // the world-map manager
         {HELP_OCCUPY_INFO, onlyLogged},        // the world-map manager
-        {URANIUM_DEVOTE_GIFT, nothingButCode}, // the clan detail request
+        {URANIUM_DEVOTE_GIFT, uraniumDevoteGift},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

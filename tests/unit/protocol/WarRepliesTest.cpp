@@ -445,6 +445,45 @@ TEST_F(WarReaders, TheFuzzSeedsAreTheFixtures) {
     }
 }
 
+// The loopback server's sample answers, written by its own encoders, read whole here.
+TEST_F(WarReaders, TheSampleScenarioAnswersReadWhole) {
+    auto seed = [](const char* target, int command) {
+        std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fuzz/corpus/" + target + "/scenario_" +
+                             std::to_string(command),
+                         std::ios::binary);
+        return Payload(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto whole = [](const CPacket& r, bool ok) { return ok && r.getErrorCode() == 0 && r.getRemaining() == 0; };
+    {
+        Read<CmdReceiveTopFarm> r(seed("reply_payment_friends", 13001), asPlayer);
+        EXPECT_TRUE(whole(r.reply, r.ok));
+        EXPECT_EQ(r.reply.list.size(), 3u); // the player appended
+    }
+    {
+        Read<CmdReceiveLastTop> r(seed("reply_payment_friends", 13004), asPlayerLast);
+        EXPECT_TRUE(whole(r.reply, r.ok));
+        EXPECT_TRUE(r.reply.inTopTen);
+    }
+    {
+        Read<CmdReceiveTransitionId> r(seed("reply_payment_friends", 12001));
+        EXPECT_TRUE(whole(r.reply, r.ok));
+        Read<CmdReceiveTransitionSMS> sms(seed("reply_payment_friends", 12002));
+        EXPECT_TRUE(whole(sms.reply, sms.ok));
+    }
+    {
+        Read<CmdReceiveClanWarInfo> r(seed("reply_war_tournament", 15002));
+        EXPECT_TRUE(whole(r.reply, r.ok));
+        EXPECT_EQ(r.reply.second.members.size(), 1u);
+        Read<CmdReceiveClanWarCityInfo> c(seed("reply_war_tournament", 15003));
+        EXPECT_TRUE(whole(c.reply, c.ok));
+        Read<CmdReceiveClanTournamentInfo> t(seed("reply_war_tournament", 15021));
+        EXPECT_TRUE(whole(t.reply, t.ok));
+        EXPECT_EQ(t.reply.entries.size(), 2u);
+        Read<CmdReceiveClanTournamentMember> m(seed("reply_war_tournament", 15022));
+        EXPECT_TRUE(whole(m.reply, m.ok));
+    }
+}
+
 // ---- attack results on the war map ----
 
 TEST(WarAttacks, OnlyABetterResultReplacesTheBestAndGivesStars) {

@@ -17,6 +17,7 @@
 #include "Game/Network/Payment/CmdReceiveTransitionId.h"
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Social/PontixUtility.h"
 #include "Game/Network/Tournament/CmdReceiveLastTop.h"
 #include "Game/Network/Tournament/CmdReceiveTopFarm.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
@@ -538,9 +539,11 @@ protected:
         data->myInfo.name = "Ada";
         data->myInfo.clan.id = kOwnClan;
         testing_support::recordPackets(sent);
+        ServerCommunication::errorReportObserver = [this](int command, int code) { reports.emplace_back(command, code); };
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
+        ServerCommunication::errorReportObserver = nullptr;
         DialogStage::TearDown();
     }
     void fresh() {
@@ -549,6 +552,7 @@ protected:
     }
     static bool deliver(const Payload& p) { return reply_fixtures::deliver(p); }
     std::vector<SentPacket> sent;
+    std::vector<std::pair<int, int>> reports;
 };
 
 TEST_F(WarRows, TheFarmRankingsKeepThePlacesAndAskForADueGift) {
@@ -681,6 +685,40 @@ TEST_F(WarRows, AnAcceptedLayoutAsksForTheOwnWarCity) {
 TEST_F(WarRows, TheTournamentRowStoresThroughItsReader) {
     ASSERT_TRUE(deliver(tournament15021()));
     EXPECT_EQ(TopClanMgr::getInstance()->tournamentClans.size(), 3u);
+}
+
+TEST_F(WarRows, ACheckedStorePurchaseIsReadForItsTwoTexts) {
+    struct Case {
+        const char* name;
+        int error;
+        Body body;
+        bool bad;
+    };
+    const Case cases[] = {
+        {"accepted", 0, Body().str("purchase").str("signature"), false},
+        {"consumed already", 48, Body().str("purchase").str("signature"), false},
+        {"accepted without its texts", 0, Body().str("purchase"), true},
+        {"refused, nothing to read", 5, Body(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        testing_support::LogCapture log;
+        ASSERT_TRUE(deliver(wire_bytes::reply(12005, c.error, c.body)));
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{12005, c.error}}));
+        EXPECT_EQ(log.count("short or malformed body"), c.bad ? 1 : 0);
+        EXPECT_TRUE(log.contains("==============IAP_GOOGLE_VALIDATE=============="));
+    }
+}
+
+TEST_F(WarRows, ARefusedMessengerIdMarksTheUtilityFailed) {
+    ASSERT_TRUE(deliver(wire_bytes::reply(16001, 0, Body())));
+    EXPECT_EQ(PontixUtility::getInstance()->status, "");
+    testing_support::LogCapture log;
+    ASSERT_TRUE(deliver(wire_bytes::reply(16001, 7, Body())));
+    EXPECT_EQ(PontixUtility::getInstance()->status, "fail");
+    EXPECT_TRUE(log.contains("SET PONTIX ID FAIL ERORR 7"));
+    EXPECT_EQ(reports.back(), std::make_pair(16001, 0));
 }
 
 // ---- the goat drop ----

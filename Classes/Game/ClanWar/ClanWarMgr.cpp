@@ -41,8 +41,9 @@ void ClanWarMgr::onGetClanWarInfo(const CmdReceiveClanWarInfo* reply) {
     const bool enemyPresent = secondIsOwn ? reply->hasFirst : reply->hasSecond;
     opponentClanId = enemyPresent ? enemyClan.clanId : -1;
     for (DataWarClans* clan : {&ownClan, &enemyClan})
-        std::stable_sort(clan->members.begin(), clan->members.end(),
-                         [](const DataWarClansTownhall& a, const DataWarClansTownhall& b) { return a.power > b.power; });
+        std::stable_sort(
+            clan->members.begin(), clan->members.end(),
+            [](const DataWarClansTownhall& a, const DataWarClansTownhall& b) { return a.power > b.power; });
     if (GameDataMgr::gameState != kWarMapState) return;
     ServerCommunication* session = ServerCommunication::getInstance();
     session->sendCustomMessage(clan_war_cmd::TROOP_INFO);

@@ -1,7 +1,7 @@
 #include "Game/ClanWar/DataWarClans.h"
 
-int applyWarAttack(DataWarClans& attackerClan, DataWarClansTownhall& attacker, DataWarClansTownhall& base,
-                   int stars, int percentage) {
+int applyWarAttack(DataWarClans& attackerClan, DataWarClansTownhall& attacker, DataWarClansTownhall& base, int stars,
+                   int percentage) {
     attacker.attacks.push_back({base.userId, base.name, percentage, stars});
     const bool better = stars > base.bestStars || (stars == base.bestStars && percentage > base.bestPercentage);
     int gain = 0;

@@ -55,5 +55,5 @@ struct DataWarClans {
 // An attack result: the attacker's clan counts the attack and the star gain, the attacker keeps
 // the record, and the base takes the attacker as its best when the stars are more, or equal with
 // a higher percentage. Returns the star gain (0 when the base's best stays).
-int applyWarAttack(DataWarClans& attackerClan, DataWarClansTownhall& attacker, DataWarClansTownhall& base,
-                   int stars, int percentage);
+int applyWarAttack(DataWarClans& attackerClan, DataWarClansTownhall& attacker, DataWarClansTownhall& base, int stars,
+                   int percentage);

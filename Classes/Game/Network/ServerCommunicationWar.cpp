@@ -148,8 +148,7 @@ void ServerCommunication::sendEditMapClan() {
     bool now = !changed || (war->isPrepareDay() && war->getOpponentClanId() != -1);
     // A configuration without a registration day has none to match.
     if (!now)
-        now = war->getRegisterDate() >= 0 && war->getWeekDay() == war->getRegisterDate() &&
-              war->getRegisterFlag() == 1;
+        now = war->getRegisterDate() >= 0 && war->getWeekDay() == war->getRegisterDate() && war->getRegisterFlag() == 1;
     if (!now) now = TopClanMgr::getInstance()->isPlayingClan(data->myInfo.clan.id) && data->isClanTournamentEvent();
     if (now)
         sendStoredClanMapRequests();

@@ -325,12 +325,14 @@ TEST_F(WarReaders, LyingCountsAreRefusedAndLeaveNothingBehind) {
              Read<CmdReceiveTopFarm> r(p, asPlayer);
              return !r.ok && r.reply.list.empty();
          }},
-        {"13004 with more players than bytes", head(13004, Body().boolean(false).byte(1).byte(3).intv(1).str("A").intv(2)),
+        {"13004 with more players than bytes",
+         head(13004, Body().boolean(false).byte(1).byte(3).intv(1).str("A").intv(2)),
          [](const Payload& p) {
              Read<CmdReceiveLastTop> r(p, asPlayerLast);
              return !r.ok && r.reply.list.empty() && !r.reply.inTopTen;
          }},
-        {"15002 with more members than bytes", head(15002, Body().byte(1).boolean(true).byte(1).intv(1).byte(0).str("").byte(0).shortv(0).byte(40)),
+        {"15002 with more members than bytes",
+         head(15002, Body().byte(1).boolean(true).byte(1).intv(1).byte(0).str("").byte(0).shortv(0).byte(40)),
          [](const Payload& p) {
              Read<CmdReceiveClanWarInfo> r(p);
              return !r.ok && r.reply.first.members.empty();
@@ -360,7 +362,8 @@ TEST_F(WarReaders, LyingCountsAreRefusedAndLeaveNothingBehind) {
              Read<CmdReceiveClanTournamentInfo> r(p);
              return !r.ok && r.reply.entries.empty();
          }},
-        {"15021 with 2^31-1 entries in a group", head(15021, Body().intv(1).intv(5).byte(1).str("A").intv(1).intv(0x7FFFFFFF)),
+        {"15021 with 2^31-1 entries in a group",
+         head(15021, Body().intv(1).intv(5).byte(1).str("A").intv(1).intv(0x7FFFFFFF)),
          [](const Payload& p) {
              Read<CmdReceiveClanTournamentInfo> r(p);
              return !r.ok && r.reply.entries.empty();
@@ -539,7 +542,9 @@ protected:
         data->myInfo.name = "Ada";
         data->myInfo.clan.id = kOwnClan;
         testing_support::recordPackets(sent);
-        ServerCommunication::errorReportObserver = [this](int command, int code) { reports.emplace_back(command, code); };
+        ServerCommunication::errorReportObserver = [this](int command, int code) {
+            reports.emplace_back(command, code);
+        };
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;

@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back({p.getCommandId(), p.getCapacity(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
+            sent.push_back(
+                {p.getCommandId(), p.getCapacity(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
         };
         session = ServerCommunication::getInstance();
         GameDataMgr::getInstance()->myInfo.userId = 4242;
@@ -127,7 +128,8 @@ TEST_F(WarRequests, EveryRequestEncodesItsBody) {
          friend_cmd::ANSWER_FRIEND_REQUEST, 10000, Body().intv(5151).byte(1)},
         {"16017", [](ServerCommunication* s) { s->sendReplayOfFriendAttack(707); }, friend_cmd::REPLAY_OF_FRIEND_ATTACK,
          10000, Body().intv(707)},
-        {"16018", [](ServerCommunication* s) { s->sendUnFriend(5151); }, friend_cmd::UNFRIEND, 10000, Body().intv(5151)},
+        {"16018", [](ServerCommunication* s) { s->sendUnFriend(5151); }, friend_cmd::UNFRIEND, 10000,
+         Body().intv(5151)},
     };
     MapMgr::scale = 1.0;
     for (const Encoding& e : table) {
@@ -215,10 +217,22 @@ protected:
     static Body editBody() {
         return Body()
             .intv(4)
-            .intv(1).str("TOW_1").byte(20).byte(21)
-            .intv(2).str("DEF_6").byte(10).byte(11)
-            .intv(4).str("DEF_11").byte(30).byte(31)
-            .intv(5).str("TRA_7").byte(5).byte(6);
+            .intv(1)
+            .str("TOW_1")
+            .byte(20)
+            .byte(21)
+            .intv(2)
+            .str("DEF_6")
+            .byte(10)
+            .byte(11)
+            .intv(4)
+            .str("DEF_11")
+            .byte(30)
+            .byte(31)
+            .intv(5)
+            .str("TRA_7")
+            .byte(5)
+            .byte(6);
     }
 };
 
@@ -309,8 +323,8 @@ TEST_F(WarLayout, TheLayoutGoesAtOnceOnlyWhenTheServerWillTakeIt) {
         // The server's leave sends the kept three, in order, whatever its error byte.
         sent.clear();
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::MAP_READY, 9, Body())));
-        EXPECT_EQ(commands(), (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP,
-                                                clan_war_cmd::DIRECTION_MAP}));
+        EXPECT_EQ(commands(),
+                  (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP, clan_war_cmd::DIRECTION_MAP}));
         if (sent.size() == 3) {
             EXPECT_EQ(sent[0].body, editBody().bytes());
         }

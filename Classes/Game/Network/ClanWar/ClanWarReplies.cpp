@@ -79,8 +79,10 @@ int clanMapSaved(ServerCommunication&, CPacket* p) {
 
 int clanHistory(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.ok()) ClanWarMgr::getInstance()->onReceiveClanHistory();
-    else if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (x.ok())
+        ClanWarMgr::getInstance()->onReceiveClanHistory();
+    else if (x.code() != 0)
+        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
     return 0;
 }
 
@@ -107,18 +109,18 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAP_READY, clanMapReady},
-        {REGISTER_WAR, onlyLogged},        // the clan-war manager
+        {REGISTER_WAR, onlyLogged}, // the clan-war manager
         {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
         {WAR_CITY_INFO, toClanWar<CmdReceiveClanWarCityInfo, &ClanWarMgr::onGetClanWarCityInfo>},
-        {DONATE_TROOP, onlyLogged},        // the clan-war manager and its donation window
-        {REMOVE_TROOP, onlyLogged},        // the clan-war manager
-        {EDIT_MAP, clanMapSaved},          // and the layout list
-        {USER_ATTACKING, onlyLogged},      // the clan-war manager
-        {USER_ATTACKED, onlyLogged},       // the clan-war manager
-        {CLAN_RANK, onlyLogged},           // the clan-war manager
-        {REQUEST_TROOP, onlyLogged},       // the clan-war manager
-        {TROOP_INFO, onlyLogged},          // the clan-war manager
-        {TOURNAMENT_INFO, tournamentInfo}, // and the tournament manager's display
+        {DONATE_TROOP, onlyLogged},              // the clan-war manager and its donation window
+        {REMOVE_TROOP, onlyLogged},              // the clan-war manager
+        {EDIT_MAP, clanMapSaved},                // and the layout list
+        {USER_ATTACKING, onlyLogged},            // the clan-war manager
+        {USER_ATTACKED, onlyLogged},             // the clan-war manager
+        {CLAN_RANK, onlyLogged},                 // the clan-war manager
+        {REQUEST_TROOP, onlyLogged},             // the clan-war manager
+        {TROOP_INFO, onlyLogged},                // the clan-war manager
+        {TOURNAMENT_INFO, tournamentInfo},       // and the tournament manager's display
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager
         {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
         {TOURNAMENT_BET, tournamentBet},

@@ -25,14 +25,14 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using reply_reading::onlyLogged;
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {ISLAND_MAP_INFO, onlyLogged},         // the world-map manager
-        {HARVEST_URANIUM, onlyLogged},         // the world-map manager
-        {ATTACK_OCCUPY, onlyLogged},           // the world-map manager
-        {HELP_OCCUPY, onlyLogged},             // the world-map manager
-        {ISLAND_GIFT, onlyLogged},             // the world-map manager
-        {MORE_GIFT, onlyLogged},               // the world-map manager
-        {UPDATE_HELP_OCCUPY, onlyLogged},      // the world-map manager
-        {HELP_OCCUPY_INFO, onlyLogged},        // the world-map manager
+        {ISLAND_MAP_INFO, onlyLogged},    // the world-map manager
+        {HARVEST_URANIUM, onlyLogged},    // the world-map manager
+        {ATTACK_OCCUPY, onlyLogged},      // the world-map manager
+        {HELP_OCCUPY, onlyLogged},        // the world-map manager
+        {ISLAND_GIFT, onlyLogged},        // the world-map manager
+        {MORE_GIFT, onlyLogged},          // the world-map manager
+        {UPDATE_HELP_OCCUPY, onlyLogged}, // the world-map manager
+        {HELP_OCCUPY_INFO, onlyLogged},   // the world-map manager
         {URANIUM_DEVOTE_GIFT, uraniumDevoteGift},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

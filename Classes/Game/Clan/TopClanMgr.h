@@ -27,6 +27,9 @@ public:
     int getResetCount() const { return resets; }
     // Asks the server for the tournament (15021, no body).
     virtual void getClanTournamentInfo();
+    // Asks for the members the clan set up (15022) and for the player's bets (15025), no body.
+    virtual void getClanTournamentMember();
+    virtual void loadTournamentBet();
     // The clan's place in the tournament (1 is the best), -1 when unranked.
     virtual int getRankOfClan(int clanId) const {
         for (size_t i = 0; i < rankedClans.size(); ++i)

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kWarMapState = 11;
+constexpr int kWarReplayState = 14;
 
 long long thousandths(double v) { return std::llround(v * 1000.0); }
 
@@ -62,6 +63,12 @@ void ClanWarMgr::onGetClanWarCityInfo(const CmdReceiveClanWarCityInfo* reply) {
     using R = CmdReceiveClanWarCityInfo;
     savedDecValues = {reply->bonuses[R::TroopDamage], reply->bonuses[R::TroopHitPoints],
                       reply->bonuses[R::DefenceDamage], reply->bonuses[R::DefenceHitPoints]};
+}
+
+void ClanWarMgr::replayBattle(int warId) {
+    lastReplayAsked = warId;
+    GameDataMgr::gameState = kWarReplayState;
+    ServerCommunication::getInstance()->sendReplayClanWar(warId);
 }
 
 void ClanWarMgr::requestDataSorting() {

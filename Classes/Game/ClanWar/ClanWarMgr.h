@@ -23,11 +23,8 @@ public:
     // Keeps the own city's buildings before the clan-war map replaces them.
     virtual void saveDataBuilding() { ++savedCities; }
     int getSavedCities() const { return savedCities; }
-    // Plays a war battle again. There is no clan-war request for it yet: it only says so.
-    virtual void replayBattle(int warId) {
-        lastReplayAsked = warId;
-        engine::log("clan war replay %d: not available", warId);
-    }
+    // Plays a war battle again: the replay state first, then the battle is asked for (15011).
+    virtual void replayBattle(int warId);
     int getLastReplayAsked() const { return lastReplayAsked; }
     // Whether the war is still in its battle day (attacks count only then).
     virtual bool isBattleDay() const { return battleDay; }

@@ -108,6 +108,10 @@ TEST_F(WarRequests, EveryRequestEncodesItsBody) {
          10000, Body().str("archers please")},
         {"15021", [](ServerCommunication*) { TopClanMgr::getInstance()->getClanTournamentInfo(); },
          clan_war_cmd::TOURNAMENT_INFO, 10000, Body()},
+        {"15022", [](ServerCommunication*) { TopClanMgr::getInstance()->getClanTournamentMember(); },
+         clan_war_cmd::TOURNAMENT_MEMBERS, 10000, Body()},
+        {"15025", [](ServerCommunication*) { TopClanMgr::getInstance()->loadTournamentBet(); },
+         clan_war_cmd::TOURNAMENT_BETS, 10000, Body()},
         {"15023 the selected members, no count",
          [&members](ServerCommunication* s) { s->sendSetupClanMemberTournament(&members); },
          clan_war_cmd::SETUP_TOURNAMENT_MEMBERS, 1000, Body().intv(4242).intv(6161)},
@@ -141,6 +145,14 @@ TEST_F(WarRequests, EveryRequestEncodesItsBody) {
         EXPECT_EQ(sent[0].capacity, e.capacity);
         EXPECT_EQ(sent[0].body, e.body.bytes());
     }
+}
+
+TEST_F(WarRequests, AWarReplayIsAskedForInTheWarReplayState) {
+    ClanWarMgr::getInstance()->replayBattle(808);
+    EXPECT_EQ(GameDataMgr::gameState, 14);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, clan_war_cmd::REPLAY_CLAN_WAR);
+    EXPECT_EQ(sent[0].body, Body().intv(808).bytes());
 }
 
 TEST_F(WarRequests, TheSmsTransactionCarriesThePriceOfTheChosenPackage) {

@@ -78,6 +78,11 @@ public:
     // A goat sent (7033), whatever the error byte: a full camp or stable has its own notice;
     // on success the recipient is kept and the gifts are shown.
     void onGetDropGoatSuccess(CmdReceiveErrorCode* reply);
+    // The goat dropped on a visited city: a flash on the first walkable fine cell near the middle
+    // of the view, and a visiting goat standing there that shows the gifts two seconds later.
+    void showEffectDropGoat(const std::vector<DataInventoryItem>& gifts);
+    // The id of that visiting goat.
+    static constexpr int kDroppedGoatId = 10000;
     // The gift of a goat dropped from the own city: one lucky item.
     void showGetLuckyItem();
 

@@ -7,6 +7,11 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/Map/BattleMap.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/GoatCity.h"
+#include "engine/base/Director.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentMember.h"
@@ -22,6 +27,7 @@
 #include "Game/Network/Tournament/CmdReceiveTopFarm.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
+#include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 #include "support/LogCapture.h"
 #include "support/NoticeTexts.h"
@@ -761,7 +767,7 @@ TEST_F(WarRows, ASentGoatKeepsTheRecipientAndShowsWhatItBrought) {
         std::vector<std::vector<int>> shown; // type, level, count
     };
     const Case cases[] = {
-        {"visiting: the gifts with a count", 2, {{31, 1, 3}}},
+        {"visiting without a map: the gifts with a count, at once", 2, {{31, 1, 3}}},
         {"own city: one lucky item", 0, {{30, 1, 1}}},
     };
     for (const Case& c : cases) {
@@ -783,6 +789,67 @@ TEST_F(WarRows, ASentGoatKeepsTheRecipientAndShowsWhatItBrought) {
     ASSERT_TRUE(deliver(lying));
     EXPECT_TRUE(GoatEventMgr::getInstance()->sentTo.empty());
     EXPECT_EQ(log.count("short or malformed body"), 1);
+}
+
+// A goat dropped on a visited city stands on the first walkable fine cell of the 20 x 20 block
+// from the middle of the view, or on the middle itself when none is, and shows its gifts two
+// seconds later.
+class GoatDropOnAVisit : public WarRows {
+protected:
+    void SetUp() override {
+        WarRows::SetUp();
+        testing_support::useSampleCityMap();
+        GameDataMgr::gameState = 2;
+    }
+    void TearDown() override {
+        GoatEventMgr::getInstance()->removeAllGoat();
+        UpgradeTHGiftDialog::destroyInstance();
+        WarRows::TearDown();
+    }
+    // The fine cell under the middle of the view.
+    static std::pair<int, int> middleCell() {
+        engine::Director* d = engine::Director::getInstance();
+        const engine::Size v = d->getVisibleSize();
+        const engine::Vec2 c = MapMgr::getInstance()->getCityMap()->cellUnder(d->getVisibleOrigin() +
+                                                                              engine::Vec2(v.width / 2, v.height / 2));
+        return {static_cast<int>(c.x) * 3, static_cast<int>(c.y) * 3};
+    }
+};
+
+TEST_F(GoatDropOnAVisit, TheGoatStandsOnTheFirstWalkableCellOfTheBlockOrOnTheMiddle) {
+    struct Case {
+        const char* name;
+        int openX; // the one walkable cell of the block, from the middle; -1 none
+        int openY;
+    };
+    const Case cases[] = {{"one cell open", 5, 7}, {"the block's corner", 19, 19}, {"none open", -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        BattleMap* fine = BattleMap::current();
+        ASSERT_NE(fine, nullptr);
+        const auto [cx, cy] = middleCell();
+        for (int x = cx; x < cx + 20; ++x)
+            for (int y = cy; y < cy + 20; ++y)
+                if (fine->isInGrid(x, y)) fine->setIsoType(x, y, BaseMap::CANT_MOVE);
+        if (c.openX >= 0) fine->setIsoType(cx + c.openX, cy + c.openY, BaseMap::CAN_MOVE);
+        ASSERT_TRUE(deliver(dropGoat7033()));
+        const GoatCity* goat = GoatEventMgr::getInstance()->getGoat(GoatEventMgr::kDroppedGoatId);
+        ASSERT_NE(goat, nullptr);
+        EXPECT_EQ(goat->giverName, "Ada");
+        const std::pair<int, int> want = c.openX >= 0 ? std::make_pair(cx + c.openX, cy + c.openY)
+                                                      : std::make_pair(cx, cy);
+        EXPECT_EQ(testing_support::fineCellOf(goat), want);
+        // The gifts come two seconds later.
+        const UpgradeTHGiftDialog* early = UpgradeTHGiftDialog::getCurInstance();
+        EXPECT_FALSE(early && early->isShowing());
+        runFor(2.1);
+        const UpgradeTHGiftDialog* dialog = UpgradeTHGiftDialog::getCurInstance();
+        ASSERT_TRUE(dialog && dialog->isShowing());
+        ASSERT_EQ(dialog->getItems().size(), 1u);
+        EXPECT_EQ(dialog->getItems()[0].type, 31);
+        EXPECT_EQ(dialog->getItems()[0].count, 3);
+    }
 }
 
 } // namespace

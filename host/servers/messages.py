@@ -383,6 +383,109 @@ def promotion(p):
     return wire.Body().int(_g(p, "promo")).int(_g(p, "balance")).bytes()
 
 
+def _ranking_entries(b, players):
+    _each(b.byte, players, lambda u: b.int(_g(u, "user_id")).string(_g(u, "name", "")).int(_g(u, "score")))
+
+
+def top_farm(t):
+    """13001: this week's farm ranking: int own score, byte rank, byte n, n x (int user id,
+    string name, int score)."""
+    b = wire.Body().int(_g(t, "own_score")).byte(_g(t, "rank"))
+    _ranking_entries(b, _g(t, "players", []))
+    return b.bytes()
+
+
+def last_top(t):
+    """13004: last week's ranking: bool gift received, byte rank, then the players as 13001."""
+    b = wire.Body().bool(bool(_g(t, "gift_received", False))).byte(_g(t, "rank"))
+    _ranking_entries(b, _g(t, "players", []))
+    return b.bytes()
+
+
+def _war_clan(b, c):
+    b.int(_g(c, "clan_id")).byte(_g(c, "avatar")).string(_g(c, "name", "")).byte(_g(c, "attacks"))
+    b.short(_g(c, "stars"))
+
+
+def _war_base_head(b, m):
+    b.int(_g(m, "user_id")).string(_g(m, "name", "")).byte(_g(m, "value1")).byte(_g(m, "town_hall"))
+    b.int(_g(m, "power")).short(_g(m, "level")).byte(_g(m, "attacks_used"))
+
+
+def _war_attacks_and_best(b, m):
+    _each(b.int, _g(m, "attacks", []),
+          lambda a: b.int(_g(a, "user_id")).string(_g(a, "name", "")).byte(_g(a, "percent")).byte(_g(a, "stars")))
+    best = _g(m, "best", {})
+    b.int(_g(best, "user_id")).string(_g(best, "name", "")).byte(_g(best, "percent")).byte(_g(best, "stars"))
+
+
+def _war_full_base(b, m):
+    _war_base_head(b, m)
+    b.byte(_g(m, "castle_capacity")).bool(bool(_g(m, "under_attack", False))).byte(_g(m, "value6"))
+    b.byte(_g(m, "stars")).byte(_g(m, "value8")).byte(_g(m, "value9")).string(_g(m, "request", ""))
+    _each(b.short, _g(m, "castle_troops", []),
+          lambda t: b.string(_g(t, "type", "")).byte(_g(t, "level")).short(_g(t, "count")))
+    _war_attacks_and_best(b, m)
+
+
+def _war_short_base(b, m):
+    _war_base_head(b, m)
+    b.bool(bool(_g(m, "under_attack", False))).byte(_g(m, "value6"))
+    _war_attacks_and_best(b, m)
+
+
+def war_info(w):
+    """15002: byte week day; bool first clan, then byte registered, the clan and its full member
+    bases; bool second clan, then the clan and its short member bases."""
+    b = wire.Body().byte(_g(w, "week_day"))
+    first = _g(w, "first", None)
+    b.bool(first is not None)
+    if first is not None:
+        b.byte(_g(w, "registered"))
+        _war_clan(b, first)
+        _each(b.byte, _g(first, "members", []), lambda m: _war_full_base(b, m))
+    second = _g(w, "second", None)
+    b.bool(second is not None)
+    if second is not None:
+        _war_clan(b, second)
+        _each(b.byte, _g(second, "members", []), lambda m: _war_short_base(b, m))
+    return b.bytes()
+
+
+def war_city(c):
+    """15003: a member's war city: text, user id, clan name, clan avatar, int; the buildings
+    (type, level, x, y, id); four bonus doubles; the decorations' jewels; the defence modes."""
+    b = wire.Body().string(_g(c, "text", "")).int(_g(c, "user_id")).string(_g(c, "clan_name", ""))
+    b.byte(_g(c, "clan_avatar")).int(_g(c, "value"))
+    _each(b.int, _g(c, "buildings", []), lambda o: b.string(_g(o, "type", "")).byte(_g(o, "level", 1))
+          .byte(_g(o, "x")).byte(_g(o, "y")).int(_g(o, "id")))
+    _fixed(b.double, _g(c, "bonuses", []), 4)
+    _each(b.int, _g(c, "decorations", []), lambda d: (b.int(_g(d, "id")), _rows(b.int, _g(d, "jewels", []),
+          lambda kind, level: b.byte(kind).byte(level))))
+    _rows(b.int, _g(c, "modes", []), lambda building, mode: b.int(building).byte(mode))
+    return b.bytes()
+
+
+def tournament(t):
+    """15021: int n clans (id, avatar, name); when n > 0, int g groups of (int k, k x (clan id and
+    five ints)), then an int."""
+    b = wire.Body()
+    clans = _g(t, "clans", [])
+    _each(b.int, clans, lambda c: b.int(_g(c, "clan_id")).byte(_g(c, "avatar")).string(_g(c, "name", "")))
+    if clans:
+        _each(b.int, _g(t, "groups", []),
+              lambda g: _each(b.int, g, lambda e: _fixed(b.int, [_g(e, "clan_id")] + list(_g(e, "values", [])), 6)))
+        b.int(_g(t, "value"))
+    return b.bytes()
+
+
+def tournament_members(t):
+    """15022: byte n, n x int user id, bool flag."""
+    b = wire.Body()
+    _each(b.byte, _g(t, "user_ids", []), b.int)
+    return b.bool(bool(_g(t, "flag", False))).bytes()
+
+
 ENCODERS = {
     "mail_list": mail_list,
     "player_info": player_info,
@@ -405,6 +508,12 @@ ENCODERS = {
     "purchase_checked": purchase_checked,
     "balance": balance,
     "promotion": promotion,
+    "top_farm": top_farm,
+    "last_top": last_top,
+    "war_info": war_info,
+    "war_city": war_city,
+    "tournament": tournament,
+    "tournament_members": tournament_members,
 }
 
 

@@ -2,7 +2,16 @@
 // The clan tournament's rankings, as the server last sent them.
 #include "Engine/Utility/ManagerInstance.h"
 
+#include <string>
 #include <vector>
+
+// A clan of the running tournament, with its five tournament values in reply order.
+struct TournamentClan {
+    int clanId = 0;
+    int avatar = 0;
+    std::string name;
+    int values[5] = {0, 0, 0, 0, 0};
+};
 
 class TopClanMgr : public ManagerInstance<TopClanMgr> {
 public:
@@ -18,6 +27,9 @@ public:
     int getResetCount() const { return resets; }
     // Asks the server for the tournament (15021, no body).
     virtual void getClanTournamentInfo();
+    // Asks for the members the clan set up (15022) and for the player's bets (15025), no body.
+    virtual void getClanTournamentMember();
+    virtual void loadTournamentBet();
     // The clan's place in the tournament (1 is the best), -1 when unranked.
     virtual int getRankOfClan(int clanId) const {
         for (size_t i = 0; i < rankedClans.size(); ++i)
@@ -33,6 +45,11 @@ public:
     // By rank group, the base reward first.
     std::vector<int> individualUraniumBonus;
     std::vector<int> clanUraniumBonus;
+    // The tournament's clans, as reply 15021 last listed them, group after group.
+    std::vector<TournamentClan> tournamentClans;
+    int tournamentValue = 0;
+    // True when the clan is among the tournament's clans.
+    virtual bool isPlayingClan(int clanId) const;
 
 protected:
     friend class ManagerInstance<TopClanMgr>;

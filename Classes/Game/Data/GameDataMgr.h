@@ -397,6 +397,9 @@ public:
     // The resource whose loot earns the conquest bonus of a won attack: 1 gold, 2 elixir,
     // 3 dark elixir; any other value none.
     int conquestKind = 0;
+    // The player's places in this week's and last week's farm ranking, from their replies.
+    int farmRank = 0;
+    int lastWeekFarmRank = 0;
     // ---- end of items, clan, buffs, achievements, events ---------------------------------
 
     UserInfoStruct myInfo;    // the player's own profile

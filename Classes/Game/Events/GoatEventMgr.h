@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CmdReceiveErrorCode;
 class GoatCity;
 
 class GoatEventMgr : public ManagerInstance<GoatEventMgr> {
@@ -72,6 +73,18 @@ public:
 
     int medals = 0;
     int score = 0;
+    // The players a goat went to today.
+    std::vector<int> sentTo;
+    // A goat sent (7033), whatever the error byte: a full camp or stable has its own notice;
+    // on success the recipient is kept and the gifts are shown.
+    void onGetDropGoatSuccess(CmdReceiveErrorCode* reply);
+    // The goat dropped on a visited city: a flash on the first walkable fine cell near the middle
+    // of the view, and a visiting goat standing there that shows the gifts two seconds later.
+    void showEffectDropGoat(const std::vector<DataInventoryItem>& gifts);
+    // The id of that visiting goat.
+    static constexpr int kDroppedGoatId = 10000;
+    // The gift of a goat dropped from the own city: one lucky item.
+    void showGetLuckyItem();
 
 protected:
     friend class ManagerInstance<GoatEventMgr>;

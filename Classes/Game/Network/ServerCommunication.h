@@ -21,6 +21,7 @@ class CPacket;
 class ListWall;
 class OrvoClient;
 class Wall;
+struct TopWorldClanMember;
 struct TroopStruct;
 
 struct RequestInfo {
@@ -243,6 +244,37 @@ public:
     bool sendGetTransitionSMS(int carrier);
     // The store receipt to check (12004), then two empty texts.
     void sendIAPReceipt(const std::string& receipt);
+
+    // ---- requests: farm ranking, world map, clan war, tournament, friends ------------------
+    // (ServerCommunicationWar.cpp)
+    void sendGetTopFarm();
+    void sendReceiveGiftTop();
+    void sendGetLastTop();
+    void sendHarvestUrainum(int islandId);
+    void sendHelpOccupy(int island);
+    // Last week's uranium-donation rank (14010).
+    void sendReceiveUraniumDevoteGift(int rank);
+    // One troop to a clan mate's war castle (15004, count 1); the donor's id is not sent.
+    void sendDonateTroopClanWar(int userId, int receiver, const TroopStruct& troop);
+    void sendClanWarRemoveTroop(const TroopStruct& troop);
+    // The clan-war layout messages of the player's building list (owned by the caller).
+    CPacket* createMsgEditMapClan();
+    CPacket* createMsgModeDefMapClan();
+    CPacket* createMsgDirectionMapClan();
+    // Builds the three layout messages and sends them now when the server will take them, else
+    // asks leave (15016) and keeps them for its reply.
+    void sendEditMapClan();
+    bool hasStoredClanMapRequests() const { return editMapClanMsg || modeDefMapClanMsg || directionMapClanMsg; }
+    void sendAttackEnemy(int target);
+    void sendReplayClanWar(int battle);
+    void sendRequestName(const std::string& request);
+    void sendSetupClanMemberTournament(std::vector<TopWorldClanMember>* members);
+    void sendTournamentBet(int first, int second, int third, int fourth);
+    void sendClanTournamentReceiveBonusBet(int bet);
+    void sendGetChallengeRequestDetail(int requestId);
+    void sendMakeFriend(int userId, const std::string& message);
+    void sendResponeFriendRequest(int userId, bool accept);
+    void sendUnFriend(int userId);
 
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;

@@ -305,8 +305,7 @@ void ServerCommunication::sendUpgradeJewel(int jewelId, int count) {
 
 void ServerCommunication::sendEditMap(int mode) {
     if (mode != 0) {
-        // The clan-war layout belongs with the clan-war requests.
-        engine::log("sendEditMap: clan-war layout %d is not sent from here", mode);
+        sendEditMapClan();
         return;
     }
     const std::vector<MapObject*>& list = GameDataMgr::getInstance()->getBuildingList();

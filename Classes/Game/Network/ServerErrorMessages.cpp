@@ -92,7 +92,8 @@ ServerErrorEffect ServerErrorMessages::effectFor(int command, int code) {
         e.clearClanIdAfter = true;
         return e;
     }
-    if (command == event_cmd::DROP_GOAT && code != 0) return notice("NOTIFY_CANT_SEND_GOAT", true);
+    // A refused goat says nothing about the player's clan: the clan id stays.
+    if (command == event_cmd::DROP_GOAT && code != 0) return notice("NOTIFY_CANT_SEND_GOAT");
     if (code == 20) {
         if (command == clan_cmd::LEAVE_CLAN) return box("L_CAN_NOT_LEAVE_CLAN", "RECONNECT");
         if (command == clan_cmd::ANSWER_JOIN_REQUEST) return notice("NOTIFY_CLAN_PERMISSION");

@@ -23,6 +23,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
@@ -652,7 +653,7 @@ TEST_F(ReplayPlayback, PlayAgainAsksForWhatTheReplayStateSays) {
         const char* logged;
     } cases[] = {
         {ReplayMgr::STATE_LOG, {{battle_cmd::REPLAY_BATTLE_INFO, Body().intv(31).intv(7).bytes()}}, nullptr},
-        {ReplayMgr::STATE_CLAN_WAR, {}, "clan war replay 55: not available"},
+        {ReplayMgr::STATE_CLAN_WAR, {{clan_war_cmd::REPLAY_CLAN_WAR, Body().intv(55).bytes()}}, nullptr},
         {ReplayMgr::STATE_SHARED, {{battle_cmd::VIEW_SHARED_REPLAY, Body().intv(66).bytes()}}, nullptr},
         {ReplayMgr::STATE_FRIEND_ATTACK, {{friend_cmd::REPLAY_OF_FRIEND_ATTACK, Body().intv(31).bytes()}}, nullptr},
     };

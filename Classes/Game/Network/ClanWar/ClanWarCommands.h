@@ -33,5 +33,9 @@ constexpr int CANCEL_CHALLENGE = 15036;
 constexpr int CANCEL_BROADCAST = 15037;
 constexpr int CANCEL_BROADCAST_2 = 15038;
 constexpr int CLAN_HISTORY = 15039;
+constexpr int ATTACK_ENEMY = 15007;
+constexpr int REPLAY_CLAN_WAR = 15011;
+constexpr int WAR_HISTORY_LIST = 15014;
+constexpr int TOURNAMENT_BONUS_BET = 15026;
 
 } // namespace clan_war_cmd

@@ -1,6 +1,11 @@
 #include "Game/Network/ClanWar/ClanWarReplies.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
+#include "Game/Network/ClanWar/CmdReceiveClanTournamentMember.h"
+#include "Game/Network/ClanWar/CmdReceiveClanWarCityInfo.h"
+#include "Game/Network/ClanWar/CmdReceiveClanWarInfo.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/ReplyReading.h"
@@ -53,6 +58,46 @@ int challenge(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// 15002, 15003: the clan-war manager takes every reply read whole; a refused one is logged.
+template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommunication&, CPacket* p) {
+    Reply<R> x(p);
+    if (!x.whole) return 0;
+    if (x.code() != 0) {
+        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+        return 0;
+    }
+    (ClanWarMgr::getInstance()->*Take)(&x.r);
+    return 0;
+}
+
+// The layout was taken: the war's copy of the own city is asked for again.
+int clanMapSaved(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) ClanWarMgr::getInstance()->requestDataSorting();
+    return x.code();
+}
+
+int clanHistory(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok())
+        ClanWarMgr::getInstance()->onReceiveClanHistory();
+    else if (x.code() != 0)
+        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    return 0;
+}
+
+// The reader stores the tournament into its manager.
+int tournamentInfo(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClanTournamentInfo> x(p);
+    return x.code();
+}
+
+int tournamentMembers(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClanTournamentMember> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    return 0;
+}
+
 } // namespace
 
 namespace clan_war_replies {
@@ -64,19 +109,19 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAP_READY, clanMapReady},
-        {REGISTER_WAR, onlyLogged},        // the clan-war manager
-        {WAR_INFO, onlyLogged},            // the clan-war manager
-        {WAR_CITY_INFO, onlyLogged},       // the clan-war manager
-        {DONATE_TROOP, onlyLogged},        // the clan-war manager and its donation window
-        {REMOVE_TROOP, onlyLogged},        // the clan-war manager
-        {EDIT_MAP, nothingButCode},        // the clan-war manager and the layout list
-        {USER_ATTACKING, onlyLogged},      // the clan-war manager
-        {USER_ATTACKED, onlyLogged},       // the clan-war manager
-        {CLAN_RANK, onlyLogged},           // the clan-war manager
-        {REQUEST_TROOP, onlyLogged},       // the clan-war manager
-        {TROOP_INFO, onlyLogged},          // the clan-war manager
-        {TOURNAMENT_INFO, nothingButCode}, // the clan tournament manager
-        {TOURNAMENT_MEMBERS, onlyLogged},  // the clan tournament manager
+        {REGISTER_WAR, onlyLogged}, // the clan-war manager
+        {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
+        {WAR_CITY_INFO, toClanWar<CmdReceiveClanWarCityInfo, &ClanWarMgr::onGetClanWarCityInfo>},
+        {DONATE_TROOP, onlyLogged},              // the clan-war manager and its donation window
+        {REMOVE_TROOP, onlyLogged},              // the clan-war manager
+        {EDIT_MAP, clanMapSaved},                // and the layout list
+        {USER_ATTACKING, onlyLogged},            // the clan-war manager
+        {USER_ATTACKED, onlyLogged},             // the clan-war manager
+        {CLAN_RANK, onlyLogged},                 // the clan-war manager
+        {REQUEST_TROOP, onlyLogged},             // the clan-war manager
+        {TROOP_INFO, onlyLogged},                // the clan-war manager
+        {TOURNAMENT_INFO, tournamentInfo},       // and the tournament manager's display
+        {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager
         {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
         {TOURNAMENT_BET, tournamentBet},
         {TOURNAMENT_BETS, onlyLogged},      // the clan tournament manager
@@ -91,7 +136,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CANCEL_CHALLENGE, nothingButCode},
         {CANCEL_BROADCAST, nothingButCode},   // the challenge manager
         {CANCEL_BROADCAST_2, nothingButCode}, // the challenge manager
-        {CLAN_HISTORY, onlyLogged},           // the clan-war manager
+        {CLAN_HISTORY, clanHistory},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

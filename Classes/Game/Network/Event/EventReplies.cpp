@@ -116,6 +116,14 @@ int upgradeGoat(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// A goat sent: the manager answers every whole reply, refusals included.
+int dropGoat(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    GoatEventMgr::getInstance()->onGetDropGoatSuccess(&x.r);
+    return x.code();
+}
+
 } // namespace
 
 namespace event_replies {
@@ -150,7 +158,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GOAT_EVENT_INFO, nothingButCode},  // the goat event manager
         {GOAT_FREE, nothingButCode},        // the goat event manager
         {BUY_GOAT, nothingButCode},         // the goat event manager
-        {DROP_GOAT, nothingButCode},        // the goat event manager
+        {DROP_GOAT, dropGoat},              // the goat event manager's answer
         {GOAT_FROM_FRIEND, nothingButCode}, // the goat event manager
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, upgradeGoat},

@@ -23,5 +23,6 @@ constexpr int UNFRIEND = 16018;
 constexpr int NEW_FRIEND_REQUEST = 16019;
 constexpr int INVITE_INFO = 16020;
 constexpr int INVITE = 16021;
+constexpr int INVITE_REWARD = 16022;
 
 } // namespace friend_cmd

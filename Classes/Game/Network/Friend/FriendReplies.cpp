@@ -3,6 +3,7 @@
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Network/Social/PontixUtility.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -44,6 +45,15 @@ int unfriend(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// The messenger id refused: the utility says so.
+int setPontixId(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole || x.code() == 0) return 0;
+    engine::log("SET PONTIX ID FAIL ERORR %d", x.code());
+    PontixUtility::getInstance()->status = "fail";
+    return 0;
+}
+
 } // namespace
 
 namespace friend_replies {
@@ -54,7 +64,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using reply_reading::onlyLogged;
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {SET_PONTIX_ID, onlyLogged},      // the messenger-service utility and the friends window
+        {SET_PONTIX_ID, setPontixId},     // and the friends window
         {PONTIX_FRIENDS, nothingButCode}, // the messenger friends
         {GET_MESSAGES, nothingButCode},   // the message data
         {SEND_MESSAGE, sendMessage},

@@ -68,6 +68,20 @@ int appleValidate(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// The store purchase checked (0, or 48 for one already consumed): its two texts, for the shop's
+// consumption.
+int googleValidate(ServerCommunication&, CPacket* p) {
+    engine::log("==============IAP_GOOGLE_VALIDATE==============");
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    if (x.code() == 0 || x.code() == 48) {
+        const std::string first = x.r.getString();
+        const std::string second = x.r.getString();
+        if (x.r.hasOverrun()) reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+    }
+    return x.code();
+}
+
 int paymentSea(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     hideWaiting();
@@ -96,7 +110,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {TRANSITION_SMS, transitionSms},       // the city controller's SMS transaction
         {PAYMENT_SEA, paymentSea},             // the regional payment window
         {IAP_APPLE_VALIDATE, appleValidate},   // the city controller's receipt check
-        {IAP_GOOGLE_VALIDATE, nothingButCode}, // the premium-currency shop
+        {IAP_GOOGLE_VALIDATE, googleValidate}, // and the premium-currency shop
         {CARD_PAYMENT, cardPayment},           // the premium-currency shop
         {SMS_PAYMENT, cardPayment},            // the premium-currency shop
     };

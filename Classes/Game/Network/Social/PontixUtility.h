@@ -35,6 +35,8 @@ public:
     std::string uid;
     std::string accessToken;
     std::string imageUrl;
+    // "fail" once the game server refused the messenger id (16001).
+    std::string status;
 
     ~PontixUtility() override = default;
 

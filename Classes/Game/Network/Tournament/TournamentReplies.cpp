@@ -3,7 +3,10 @@
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Tournament/CmdReceiveLastTop.h"
+#include "Game/Network/Tournament/CmdReceiveTopFarm.h"
 
 namespace {
 
@@ -11,9 +14,27 @@ using reply_reading::Reply;
 
 // The ranking was asked waiting for its reply: the queue goes on whatever it says.
 int topFarm(ServerCommunication& s, CPacket* p) {
-    Reply<CmdReceiveErrorCode> x(p);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    CmdReceiveTopFarm reply(p->getData(), p->getCapacity());
+    reply.ownUserId = data->myInfo.userId;
+    reply.ownName = data->myInfo.name;
+    const bool whole = reply.readData();
     s.stopWaitRespond();
-    return x.code();
+    if (!whole) return 0;
+    if (reply.getErrorCode() == 0) data->farmRank = reply.rank;
+    return reply.getErrorCode();
+}
+
+// Last week's gift is asked for when it is due: a top-ten place not yet rewarded.
+int lastTop(ServerCommunication& s, CPacket* p) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    CmdReceiveLastTop reply(p->getData(), p->getCapacity());
+    reply.ownUserId = data->myInfo.userId;
+    if (!reply.readData()) return 0;
+    if (reply.getErrorCode() != 0) return reply.getErrorCode();
+    data->lastWeekFarmRank = reply.rank;
+    if (!reply.giftReceived && reply.inTopTen) s.sendReceiveGiftTop();
+    return 0;
 }
 
 } // namespace
@@ -28,7 +49,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {TOP_FARM, topFarm},                // the ranking tab
         {RECEIVE_GIFT_TOP, nothingButCode}, // the reward dialog
-        {LAST_TOP, nothingButCode},         // the ranking tab
+        {LAST_TOP, lastTop},                // and the ranking tab
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

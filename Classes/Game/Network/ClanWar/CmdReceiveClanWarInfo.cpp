@@ -1,0 +1,122 @@
+#include "Game/Network/ClanWar/CmdReceiveClanWarInfo.h"
+
+#include "Game/Network/ReplyReading.h"
+
+namespace {
+
+using reply_reading::countFits;
+using reply_reading::kStringMin;
+
+constexpr int kBaseHeadMin = 4 + kStringMin + 1 + 1 + 4 + 2 + 1;
+constexpr int kCastleMin = 1 + 1 + 1 + 1 + 1 + 1 + kStringMin;
+constexpr int kBestMin = 4 + kStringMin + 1 + 1;
+constexpr int kTroopMin = kStringMin + 1 + 2;
+constexpr int kAttackMin = 4 + kStringMin + 1 + 1;
+constexpr int kFullMemberMin = kBaseHeadMin + kCastleMin + 2 + 4 + kBestMin;
+constexpr int kShortMemberMin = kBaseHeadMin + 1 + 1 + 4 + kBestMin;
+
+void readClan(CPacket& p, DataWarClans& c) {
+    c.clanId = p.getInt();
+    c.avatar = p.getByte();
+    c.name = p.getString();
+    c.attacksMade = p.getByte();
+    c.starsWon = p.getShort();
+}
+
+void readBaseHead(CPacket& p, DataWarClansTownhall& m) {
+    m.userId = p.getInt();
+    m.name = p.getString();
+    m.value1 = p.getByte();
+    m.townHallLevel = p.getByte();
+    m.power = p.getInt();
+    m.playerLevel = p.getShort();
+    m.attacksUsed = p.getByte();
+}
+
+bool readAttacks(CPacket& p, DataWarClansTownhall& m) {
+    const int k = p.getInt();
+    if (p.hasOverrun() || !countFits(p, k, kAttackMin)) return false;
+    for (int i = 0; i < k && !p.hasOverrun(); ++i) {
+        WarAttackRecord a;
+        a.userId = p.getInt();
+        a.name = p.getString();
+        a.percentage = p.getByte();
+        a.stars = p.getByte();
+        m.attacks.push_back(a);
+    }
+    return !p.hasOverrun();
+}
+
+void readBest(CPacket& p, DataWarClansTownhall& m) {
+    m.bestAttackerId = p.getInt();
+    m.bestAttackerName = p.getString();
+    m.bestPercentage = p.getByte();
+    m.bestStars = p.getByte();
+}
+
+bool readFullMember(CPacket& p, DataWarClansTownhall& m) {
+    readBaseHead(p, m);
+    m.castleCapacity = p.getByte();
+    m.underAttack = p.getBool();
+    m.value6 = p.getByte();
+    m.starsWon = p.getByte();
+    m.value8 = p.getByte();
+    m.value9 = p.getByte();
+    m.requestText = p.getString();
+    const int k = p.getShort();
+    if (p.hasOverrun() || !countFits(p, k, kTroopMin)) return false;
+    for (int i = 0; i < k && !p.hasOverrun(); ++i) {
+        TroopStruct t;
+        t.type = p.getString();
+        t.level = p.getByte();
+        t.count = p.getShort();
+        m.castleTroops.push_back(t);
+    }
+    if (!readAttacks(p, m)) return false;
+    readBest(p, m);
+    return !p.hasOverrun();
+}
+
+bool readShortMember(CPacket& p, DataWarClansTownhall& m) {
+    readBaseHead(p, m);
+    m.underAttack = p.getBool();
+    m.value6 = p.getByte();
+    if (!readAttacks(p, m)) return false;
+    readBest(p, m);
+    return !p.hasOverrun();
+}
+
+template <class ReadMember> bool readMembers(CPacket& p, DataWarClans& c, int minBytes, ReadMember readMember) {
+    const int m = p.getByte();
+    if (p.hasOverrun() || !countFits(p, m, minBytes)) return false;
+    c.members.resize(static_cast<size_t>(m));
+    for (DataWarClansTownhall& member : c.members)
+        if (!readMember(p, member)) return false;
+    return true;
+}
+
+} // namespace
+
+bool CmdReceiveClanWarInfo::readData() {
+    auto clear = [this] {
+        first = DataWarClans();
+        second = DataWarClans();
+    };
+    return reply_reading::readHeaderAndBody(*this, "CmdReceiveClanWarInfo", complete, clear, [this] {
+        weekDay = getByte();
+        hasFirst = getBool();
+        if (hasOverrun()) return false;
+        if (hasFirst) {
+            registered = getByte();
+            readClan(*this, first);
+            if (hasOverrun() || !readMembers(*this, first, kFullMemberMin, readFullMember)) return false;
+        }
+        hasSecond = getBool();
+        if (hasOverrun()) return false;
+        if (hasSecond) {
+            readClan(*this, second);
+            if (hasOverrun() || !readMembers(*this, second, kShortMemberMin, readShortMember)) return false;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,216 @@
+// Requests of the farm ranking, the world map, the clan war and tournament, and the friends.
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/Network/Clan/CmdSendDonateTroop.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/ClanWar/CmdSendSetupClanMemberTournament.h"
+#include "Game/Network/ClanWar/CmdSendTournamentBet.h"
+#include "Game/Network/ClanWar/CmdSendTournamentReceiveBonusBet.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Tournament/TournamentCommands.h"
+#include "Game/Network/WorldMap/CmdSendReceiveGiftDevoteUranium.h"
+#include "Game/Network/WorldMap/WorldMapCommands.h"
+#include "engine/base/Log.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class T, class F> void sendAs(ServerCommunication* s, int command, F body) {
+    auto* packet = new T();
+    packet->setCommandId(static_cast<short>(command));
+    body(*packet);
+    packet->pack();
+    s->waitToSend(packet);
+}
+
+template <class F> void sendGeneric(ServerCommunication* s, int command, F body) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
+    body(*packet);
+    packet->pack();
+    s->waitToSend(packet);
+}
+
+// The defences whose mode the clan-war layout carries.
+bool hasMode(const std::string& type) {
+    for (const char* code : {"DEF_6", "DEF_7", "TRA_6", "TRA_7", "DEF_9", "DEF_10"})
+        if (type == code) return true;
+    return false;
+}
+
+bool hasDirection(const std::string& type) { return type == "DEF_11"; }
+
+const std::vector<MapObject*>& buildings() { return GameDataMgr::getInstance()->getBuildingList(); }
+
+} // namespace
+
+void ServerCommunication::sendGetTopFarm() { sendCustomMessage(tournament_cmd::TOP_FARM); }
+
+void ServerCommunication::sendReceiveGiftTop() { sendCustomMessage(tournament_cmd::RECEIVE_GIFT_TOP); }
+
+void ServerCommunication::sendGetLastTop() { sendCustomMessage(tournament_cmd::LAST_TOP); }
+
+void ServerCommunication::sendHarvestUrainum(int islandId) {
+    sendGeneric(this, world_map_cmd::HARVEST_URANIUM, [&](CPacket& p) { p.putInt(islandId); });
+}
+
+void ServerCommunication::sendHelpOccupy(int island) {
+    sendGeneric(this, world_map_cmd::HELP_OCCUPY, [&](CPacket& p) { p.putInt(island); });
+}
+
+void ServerCommunication::sendReceiveUraniumDevoteGift(int rank) {
+    sendAs<CmdSendReceiveGiftDevoteUranium>(this, world_map_cmd::URANIUM_DEVOTE_GIFT,
+                                            [&](CPacket& p) { p.putInt(rank); });
+}
+
+void ServerCommunication::sendDonateTroopClanWar(int, int receiver, const TroopStruct& troop) {
+    TroopStruct one = troop;
+    one.count = 1;
+    auto* packet = new CmdSendDonateTroop();
+    packet->setCommandId(static_cast<short>(clan_war_cmd::DONATE_TROOP));
+    packet->putData(receiver, one);
+    packet->pack();
+    waitToSend(packet);
+}
+
+void ServerCommunication::sendClanWarRemoveTroop(const TroopStruct& troop) {
+    sendGeneric(this, clan_war_cmd::REMOVE_TROOP, [&](CPacket& p) {
+        p.putString(troop.type);
+        p.putByte(troop.level);
+        p.putShort(static_cast<short>(troop.count));
+    });
+}
+
+CPacket* ServerCommunication::createMsgEditMapClan() {
+    SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+    int n = 0;
+    int bytes = 4;
+    for (const MapObject* o : buildings()) {
+        if (editor->isIgnore(o)) continue;
+        ++n;
+        bytes += 4 + 2 + static_cast<int>(o->type.size()) + 1 + 1;
+    }
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(clan_war_cmd::EDIT_MAP));
+    // A big base outgrows the generic capacity (about 768 objects); the body is sized to it.
+    packet->reserveBody(bytes);
+    packet->putInt(n);
+    for (const MapObject* o : buildings()) {
+        if (editor->isIgnore(o)) continue;
+        packet->putInt(o->id);
+        packet->putString(o->type);
+        packet->putByte(o->posX);
+        packet->putByte(o->posY);
+    }
+    engine::log("PACK SIZE: %d", packet->getSize());
+    packet->pack();
+    return packet;
+}
+
+CPacket* ServerCommunication::createMsgModeDefMapClan() {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(clan_war_cmd::MODE_DEF_MAP));
+    int n = 0;
+    for (const MapObject* o : buildings()) n += hasMode(o->type);
+    packet->putByte(n);
+    for (const MapObject* o : buildings()) {
+        if (!hasMode(o->type)) continue;
+        packet->putInt(o->id);
+        packet->putString(o->type);
+    }
+    packet->pack();
+    return packet;
+}
+
+CPacket* ServerCommunication::createMsgDirectionMapClan() {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(clan_war_cmd::DIRECTION_MAP));
+    int n = 0;
+    for (const MapObject* o : buildings()) n += hasDirection(o->type);
+    packet->putByte(n);
+    for (const MapObject* o : buildings()) {
+        if (!hasDirection(o->type)) continue;
+        packet->putInt(o->id);
+        packet->putByte(o->direction);
+    }
+    packet->pack();
+    return packet;
+}
+
+void ServerCommunication::sendEditMapClan() {
+    storeClanMapRequests(createMsgEditMapClan(), createMsgModeDefMapClan(), createMsgDirectionMapClan());
+    const ClanWarMgr* war = ClanWarMgr::getInstance();
+    const GameDataMgr* data = GameDataMgr::getInstance();
+    const bool changed = war->checkSendUpdate() || war->checkStatusDEC();
+    bool now = !changed || (war->isPrepareDay() && war->getOpponentClanId() != -1);
+    // A configuration without a registration day has none to match.
+    if (!now)
+        now = war->getRegisterDate() >= 0 && war->getWeekDay() == war->getRegisterDate() && war->getRegisterFlag() == 1;
+    if (!now) now = TopClanMgr::getInstance()->isPlayingClan(data->myInfo.clan.id) && data->isClanTournamentEvent();
+    if (now)
+        sendStoredClanMapRequests();
+    else
+        sendCustomMessage(clan_war_cmd::MAP_READY);
+}
+
+void ServerCommunication::sendAttackEnemy(int target) {
+    sendGeneric(this, clan_war_cmd::ATTACK_ENEMY, [&](CPacket& p) {
+        p.putInt(target);
+        p.putInt(scaleFlag());
+    });
+}
+
+void ServerCommunication::sendReplayClanWar(int battle) {
+    sendGeneric(this, clan_war_cmd::REPLAY_CLAN_WAR, [&](CPacket& p) { p.putInt(battle); });
+}
+
+void ServerCommunication::sendRequestName(const std::string& request) {
+    sendGeneric(this, clan_war_cmd::REQUEST_TROOP, [&](CPacket& p) { p.putString(request); });
+}
+
+void ServerCommunication::sendSetupClanMemberTournament(std::vector<TopWorldClanMember>* members) {
+    auto* packet = new CmdSendSetupClanMemberTournament();
+    packet->setCommandId(static_cast<short>(clan_war_cmd::SETUP_TOURNAMENT_MEMBERS));
+    packet->putData(members);
+    packet->pack();
+    waitToSend(packet);
+}
+
+void ServerCommunication::sendTournamentBet(int first, int second, int third, int fourth) {
+    sendAs<CmdSendTournamentBet>(this, clan_war_cmd::TOURNAMENT_BET, [&](CPacket& p) {
+        p.putByte(first);
+        p.putInt(second);
+        p.putInt(third);
+        p.putByte(fourth);
+    });
+}
+
+void ServerCommunication::sendClanTournamentReceiveBonusBet(int bet) {
+    sendAs<CmdSendTournamentReceiveBonusBet>(this, clan_war_cmd::TOURNAMENT_BONUS_BET,
+                                             [&](CPacket& p) { p.putInt(bet); });
+}
+
+void ServerCommunication::sendGetChallengeRequestDetail(int requestId) {
+    sendGeneric(this, clan_war_cmd::CHALLENGE_DETAIL, [&](CPacket& p) { p.putInt(requestId); });
+}
+
+void ServerCommunication::sendMakeFriend(int userId, const std::string& message) {
+    sendGeneric(this, friend_cmd::MAKE_FRIEND, [&](CPacket& p) {
+        p.putInt(userId);
+        p.putString(message);
+    });
+}
+
+void ServerCommunication::sendResponeFriendRequest(int userId, bool accept) {
+    sendGeneric(this, friend_cmd::ANSWER_FRIEND_REQUEST, [&](CPacket& p) {
+        p.putInt(userId);
+        p.putByte(accept ? 1 : 0);
+    });
+}
+
+void ServerCommunication::sendUnFriend(int userId) {
+    sendGeneric(this, friend_cmd::UNFRIEND, [&](CPacket& p) { p.putInt(userId); });
+}

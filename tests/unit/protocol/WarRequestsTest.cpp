@@ -1,0 +1,373 @@
+// The requests of the payments, the farm ranking, the world map, the clan war and tournament and
+// the friends, byte for byte; and when the clan-war layout goes out.
+#include "Engine/Network/packet/CPacket.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/Clan/TopWorldClanMember.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Events/EventConfig.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/ObstacleObject.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/ClanWar/CmdCombatRegister.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/Payment/PaymentCommands.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Tournament/TournamentCommands.h"
+#include "Game/Network/WorldMap/WorldMapCommands.h"
+#include "support/AppFixture.h"
+#include "support/CityData.h"
+#include "support/ReplyFixtures.h"
+#include "support/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using wire_bytes::Body;
+
+struct Sent {
+    int command = 0;
+    int capacity = 0;
+    std::vector<char> body;
+};
+
+class WarRequests : public testing_support::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ServerCommunication::sendObserver = [this](const CPacket& p) {
+            sent.push_back(
+                {p.getCommandId(), p.getCapacity(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
+        };
+        session = ServerCommunication::getInstance();
+        GameDataMgr::getInstance()->myInfo.userId = 4242;
+        GameDataMgr::getInstance()->myInfo.clan.id = 31;
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        AppFixture::TearDown();
+    }
+    std::vector<int> commands() const {
+        std::vector<int> out;
+        for (const Sent& s : sent) out.push_back(s.command);
+        return out;
+    }
+    std::vector<Sent> sent;
+    ServerCommunication* session = nullptr;
+};
+
+struct Encoding {
+    const char* name;
+    std::function<void(ServerCommunication*)> send;
+    int command;
+    int capacity;
+    Body body;
+};
+
+TEST_F(WarRequests, EveryRequestEncodesItsBody) {
+    std::vector<TopWorldClanMember> members = {{4242, "Ada", true}, {5151, "Bob", false}, {6161, "Cy", true}};
+    std::vector<TopWorldClanMember> noneSelected = {{4242, "Ada", false}};
+    const std::vector<Encoding> table = {
+        {"12001", [](ServerCommunication* s) { s->sendGetTransitionId(); }, payment_cmd::TRANSITION_ID, 10000, Body()},
+        {"12004 carries two empty texts", [](ServerCommunication* s) { s->sendIAPReceipt("rcpt"); },
+         payment_cmd::IAP_APPLE_VALIDATE, 10000, Body().str("rcpt").shortv(0).shortv(0)},
+        {"13001", [](ServerCommunication* s) { s->sendGetTopFarm(); }, tournament_cmd::TOP_FARM, 10000, Body()},
+        {"13002", [](ServerCommunication* s) { s->sendReceiveGiftTop(); }, tournament_cmd::RECEIVE_GIFT_TOP, 10000,
+         Body()},
+        {"13004", [](ServerCommunication* s) { s->sendGetLastTop(); }, tournament_cmd::LAST_TOP, 10000, Body()},
+        {"14003", [](ServerCommunication* s) { s->sendHarvestUrainum(12); }, world_map_cmd::HARVEST_URANIUM, 10000,
+         Body().intv(12)},
+        {"14005", [](ServerCommunication* s) { s->sendHelpOccupy(13); }, world_map_cmd::HELP_OCCUPY, 10000,
+         Body().intv(13)},
+        {"14010", [](ServerCommunication* s) { s->sendReceiveUraniumDevoteGift(3); },
+         world_map_cmd::URANIUM_DEVOTE_GIFT, 1000, Body().intv(3)},
+        {"15002", [](ServerCommunication* s) { s->sendGetMatchTournament(31); }, clan_war_cmd::WAR_INFO, 10000,
+         Body().intv(31)},
+        {"15003 scouting", [](ServerCommunication* s) { s->sendScoutPlayer(77); }, clan_war_cmd::WAR_CITY_INFO, 1000,
+         Body().intv(77)},
+        {"15003 sorting data", [](ServerCommunication*) { ClanWarMgr::getInstance()->requestDataSorting(); },
+         clan_war_cmd::WAR_CITY_INFO, 10000, Body().intv(4242)},
+        {"15004 one troop, no donor, no level",
+         [](ServerCommunication* s) { s->sendDonateTroopClanWar(4242, 5151, TroopStruct("ARM_2", 6, 3)); },
+         clan_war_cmd::DONATE_TROOP, 1000, Body().intv(5151).byte(1).str("ARM_2").byte(1)},
+        {"15005", [](ServerCommunication* s) { s->sendClanWarRemoveTroop(TroopStruct("ARM_2", 300, 3)); },
+         clan_war_cmd::REMOVE_TROOP, 10000, Body().str("ARM_2").byte(3).shortv(300)},
+        {"15007", [](ServerCommunication* s) { s->sendAttackEnemy(5151); }, clan_war_cmd::ATTACK_ENEMY, 10000,
+         Body().intv(5151).intv(1)},
+        {"15011", [](ServerCommunication* s) { s->sendReplayClanWar(808); }, clan_war_cmd::REPLAY_CLAN_WAR, 10000,
+         Body().intv(808)},
+        {"15018", [](ServerCommunication* s) { s->sendRequestName("archers please"); }, clan_war_cmd::REQUEST_TROOP,
+         10000, Body().str("archers please")},
+        {"15021", [](ServerCommunication*) { TopClanMgr::getInstance()->getClanTournamentInfo(); },
+         clan_war_cmd::TOURNAMENT_INFO, 10000, Body()},
+        {"15022", [](ServerCommunication*) { TopClanMgr::getInstance()->getClanTournamentMember(); },
+         clan_war_cmd::TOURNAMENT_MEMBERS, 10000, Body()},
+        {"15025", [](ServerCommunication*) { TopClanMgr::getInstance()->loadTournamentBet(); },
+         clan_war_cmd::TOURNAMENT_BETS, 10000, Body()},
+        {"15023 the selected members, no count",
+         [&members](ServerCommunication* s) { s->sendSetupClanMemberTournament(&members); },
+         clan_war_cmd::SETUP_TOURNAMENT_MEMBERS, 1000, Body().intv(4242).intv(6161)},
+        {"15023 with none selected is the header alone",
+         [&noneSelected](ServerCommunication* s) { s->sendSetupClanMemberTournament(&noneSelected); },
+         clan_war_cmd::SETUP_TOURNAMENT_MEMBERS, 1000, Body()},
+        {"15024", [](ServerCommunication* s) { s->sendTournamentBet(2, 77, 5000, 1); }, clan_war_cmd::TOURNAMENT_BET,
+         1000, Body().byte(2).intv(77).intv(5000).byte(1)},
+        {"15026", [](ServerCommunication* s) { s->sendClanTournamentReceiveBonusBet(9); },
+         clan_war_cmd::TOURNAMENT_BONUS_BET, 1000, Body().intv(9)},
+        {"15030", [](ServerCommunication* s) { s->sendGetChallengeRequestDetail(404); }, clan_war_cmd::CHALLENGE_DETAIL,
+         10000, Body().intv(404)},
+        {"16014 with an empty message", [](ServerCommunication* s) { s->sendMakeFriend(5151, ""); },
+         friend_cmd::MAKE_FRIEND, 10000, Body().intv(5151).shortv(0)},
+        {"16015 refused", [](ServerCommunication* s) { s->sendResponeFriendRequest(5151, false); },
+         friend_cmd::ANSWER_FRIEND_REQUEST, 10000, Body().intv(5151).byte(0)},
+        {"16015 accepted", [](ServerCommunication* s) { s->sendResponeFriendRequest(5151, true); },
+         friend_cmd::ANSWER_FRIEND_REQUEST, 10000, Body().intv(5151).byte(1)},
+        {"16017", [](ServerCommunication* s) { s->sendReplayOfFriendAttack(707); }, friend_cmd::REPLAY_OF_FRIEND_ATTACK,
+         10000, Body().intv(707)},
+        {"16018", [](ServerCommunication* s) { s->sendUnFriend(5151); }, friend_cmd::UNFRIEND, 10000,
+         Body().intv(5151)},
+    };
+    MapMgr::scale = 1.0;
+    for (const Encoding& e : table) {
+        SCOPED_TRACE(e.name);
+        sent.clear();
+        e.send(session);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, e.command);
+        EXPECT_EQ(sent[0].capacity, e.capacity);
+        EXPECT_EQ(sent[0].body, e.body.bytes());
+    }
+}
+
+TEST_F(WarRequests, AWarReplayIsAskedForInTheWarReplayState) {
+    ClanWarMgr::getInstance()->replayBattle(808);
+    EXPECT_EQ(GameDataMgr::gameState, 14);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, clan_war_cmd::REPLAY_CLAN_WAR);
+    EXPECT_EQ(sent[0].body, Body().intv(808).bytes());
+}
+
+TEST_F(WarRequests, TheSmsTransactionCarriesThePriceOfTheChosenPackage) {
+    const struct {
+        int package;
+        int price; // 0: nothing is sent
+    } cases[] = {{0, 5000}, {1, 10000}, {2, 15000}, {3, 0}, {-1, 0}, {6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        sent.clear();
+        GameDataMgr::getInstance()->paymentPriceIndex = c.package;
+        EXPECT_EQ(session->sendGetTransitionSMS(0), c.price != 0);
+        if (c.price == 0) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, payment_cmd::TRANSITION_SMS);
+        EXPECT_EQ(sent[0].body, Body().byte(0).intv(c.price).bytes());
+    }
+}
+
+TEST(WarRegistration, TheRegistrationNamesTheChosenMembersInOrderOrNothing) {
+    CmdCombatRegister some;
+    EXPECT_TRUE(some.putData(31, {4242, 5151}));
+    EXPECT_EQ(std::vector<char>(some.getData(), some.getData() + some.getSize()),
+              Body().intv(31).byte(2).intv(4242).intv(5151).bytes());
+    EXPECT_EQ(some.getCapacity(), 1000);
+    CmdCombatRegister none;
+    EXPECT_FALSE(none.putData(31, {}));
+    EXPECT_EQ(none.getSize(), 0);
+    CmdCombatRegister tooMany;
+    EXPECT_FALSE(tooMany.putData(31, std::vector<int>(256, 1)));
+    EXPECT_EQ(tooMany.getSize(), 0);
+}
+
+// ---- the clan-war layout ----
+
+// A base of the clan war: the town hall, two mode defences, a directional one, and what the
+// layout leaves out (an obstacle, a rose, one not placed).
+class WarLayout : public WarRequests {
+protected:
+    void SetUp() override {
+        WarRequests::SetUp();
+        std::vector<MapObject*> city;
+        auto add = [&city](MapObject* o, int id, const char* type, int x, int y, int level, int direction = 0,
+                           int state = 2) {
+            o->id = id;
+            o->type = type;
+            o->posX = x;
+            o->posY = y;
+            o->level = level;
+            o->direction = direction;
+            o->state = state;
+            city.push_back(o);
+        };
+        add(new MapObject(), 1, "TOW_1", 20, 21, 5);
+        add(new MapObject(), 2, "DEF_6", 10, 11, 3);
+        add(new ObstacleObject(), 3, "OBS_1", 1, 1, 1);
+        add(new MapObject(), 4, "DEF_11", 30, 31, 2, 3);
+        add(new MapObject(), 5, "TRA_7", 5, 6, 1);
+        add(new MapObject(), 6, "DEF_1", 7, 8, 4, 0, MapObject::kStateNotPlaced);
+        testing_support::setCity(std::move(city));
+        SortBuildingGUI::getInstance()->startSortMode(3);
+        ClanWarMgr* war = ClanWarMgr::getInstance();
+        war->serverLayout = {{1, 5}, {2, 3}, {4, 2}, {5, 1}};
+        war->setRegisterDate(2);
+    }
+    void TearDown() override {
+        EventConfig::clanTournamentStart = 0;
+        EventConfig::clanTournamentEnd = 0;
+        WarRequests::TearDown();
+    }
+    static Body editBody() {
+        return Body()
+            .intv(4)
+            .intv(1)
+            .str("TOW_1")
+            .byte(20)
+            .byte(21)
+            .intv(2)
+            .str("DEF_6")
+            .byte(10)
+            .byte(11)
+            .intv(4)
+            .str("DEF_11")
+            .byte(30)
+            .byte(31)
+            .intv(5)
+            .str("TRA_7")
+            .byte(5)
+            .byte(6);
+    }
+};
+
+TEST_F(WarLayout, TheThreeMessagesWalkTheBuildingListInOrder) {
+    session->sendEditMap(3);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].command, clan_war_cmd::EDIT_MAP);
+    EXPECT_EQ(sent[0].body, editBody().bytes());
+    EXPECT_EQ(sent[1].command, clan_war_cmd::MODE_DEF_MAP);
+    EXPECT_EQ(sent[1].body, Body().byte(2).intv(2).str("DEF_6").intv(5).str("TRA_7").bytes());
+    EXPECT_EQ(sent[2].command, clan_war_cmd::DIRECTION_MAP);
+    EXPECT_EQ(sent[2].body, Body().byte(1).intv(4).byte(3).bytes());
+    EXPECT_TRUE(log->contains("PACK SIZE: "));
+}
+
+TEST_F(WarLayout, ALayoutWithoutModeOrDirectionDefencesWritesSingleZeroBytes) {
+    auto* hall = new MapObject();
+    hall->id = 1;
+    hall->type = "TOW_1";
+    hall->state = 2;
+    testing_support::setCity({hall});
+    for (CPacket* p : {session->createMsgModeDefMapClan(), session->createMsgDirectionMapClan()}) {
+        EXPECT_EQ(std::vector<char>(p->getData(), p->getData() + p->getSize()), Body().byte(0).bytes());
+        delete p;
+    }
+}
+
+TEST_F(WarLayout, TheLayoutGoesAtOnceOnlyWhenTheServerWillTakeIt) {
+    enum Change { None, Count, Level, Statue, TinyStatue };
+    struct Case {
+        const char* name;
+        Change change;
+        bool prepareDay;
+        int opponent;
+        int weekDay;
+        int registerFlag;
+        bool playing;
+        bool tournamentRunning;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"unchanged", None, false, -1, 0, 0, false, false, true},
+        {"a statue changed below a thousandth", TinyStatue, false, -1, 0, 0, false, false, true},
+        {"another count, nothing else", Count, false, -1, 0, 0, false, false, false},
+        {"another level, nothing else", Level, false, -1, 0, 0, false, false, false},
+        {"a statue's bonus changed", Statue, false, -1, 0, 0, false, false, false},
+        {"preparation day with an enemy", Count, true, 77, 0, 0, false, false, true},
+        {"preparation day without an enemy", Count, true, -1, 0, 0, false, false, false},
+        {"registration day, registered", Count, false, -1, 2, 1, false, false, true},
+        {"registration day, not registered", Count, false, -1, 2, 0, false, false, false},
+        {"registered, another day", Count, false, -1, 3, 1, false, false, false},
+        {"playing the running tournament", Count, false, -1, 0, 0, true, true, true},
+        {"playing, the tournament not running", Count, false, -1, 0, 0, true, false, false},
+        {"the tournament running, not playing", Count, false, -1, 0, 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        ClanWarMgr* war = ClanWarMgr::getInstance();
+        war->serverLayout = {{1, 5}, {2, 3}, {4, 2}, {5, 1}};
+        war->decValues = {0.5, 0, 0, 0};
+        war->savedDecValues = {0.5, 0, 0, 0};
+        if (c.change == Count) war->serverLayout.erase(5);
+        if (c.change == Level) war->serverLayout[2] = 4;
+        if (c.change == Statue) war->decValues[0] = 0.501;
+        if (c.change == TinyStatue) war->decValues[0] = 0.5002;
+        war->setPrepareDay(c.prepareDay);
+        war->setOpponentClanId(c.opponent);
+        war->setWeekDay(c.weekDay);
+        war->setRegisterFlag(c.registerFlag);
+        TournamentClan own;
+        own.clanId = 31;
+        TopClanMgr::getInstance()->tournamentClans.clear();
+        if (c.playing) TopClanMgr::getInstance()->tournamentClans.push_back(own);
+        const int now = static_cast<int>(Utility::getCurTime());
+        EventConfig::clanTournamentStart = c.tournamentRunning ? now - 10 : now + 100;
+        EventConfig::clanTournamentEnd = now + 1000;
+
+        session->sendEditMapClan();
+        if (c.atOnce) {
+            EXPECT_EQ(commands(), (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP,
+                                                    clan_war_cmd::DIRECTION_MAP}));
+            EXPECT_FALSE(session->hasStoredClanMapRequests());
+            continue;
+        }
+        EXPECT_EQ(commands(), std::vector<int>{clan_war_cmd::MAP_READY});
+        EXPECT_TRUE(sent[0].body.empty());
+        // The server's leave sends the kept three, in order, whatever its error byte.
+        sent.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::MAP_READY, 9, Body())));
+        EXPECT_EQ(commands(),
+                  (std::vector<int>{clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP, clan_war_cmd::DIRECTION_MAP}));
+        if (sent.size() == 3) {
+            EXPECT_EQ(sent[0].body, editBody().bytes());
+        }
+        EXPECT_FALSE(session->hasStoredClanMapRequests());
+    }
+}
+
+TEST_F(WarLayout, WithoutARegistrationDayNoWeekDayMatches) {
+    ClanWarMgr* war = ClanWarMgr::getInstance();
+    war->serverLayout.clear();
+    war->setRegisterDate(-1);
+    war->setWeekDay(-1);
+    war->setRegisterFlag(1);
+    session->sendEditMapClan();
+    EXPECT_EQ(commands(), std::vector<int>{clan_war_cmd::MAP_READY});
+}
+
+TEST_F(WarLayout, ANewLayoutReplacesTheKeptOneAndALateLeaveSendsNothing) {
+    ClanWarMgr* war = ClanWarMgr::getInstance();
+    war->serverLayout.clear();
+    session->sendEditMapClan();
+    // The player moves the town hall and saves again before the server answers.
+    GameDataMgr::getInstance()->getBuildingList()[0]->posX = 25;
+    session->sendEditMapClan();
+    sent.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::MAP_READY, 0, Body())));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].body[4 + 4 + 2 + 5], 25);
+    sent.clear();
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::MAP_READY, 0, Body())));
+    EXPECT_TRUE(sent.empty());
+}
+
+} // namespace

@@ -34,7 +34,9 @@
 
 #include <array>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -515,6 +517,34 @@ TEST_F(QuestEventReaders, MonthCalendarNoticeWhenADayIsDueOrTheValueIsMinusOne) 
         EXPECT_EQ(data()->monthSecondValue, c.second);
         CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
     }
+}
+
+// The loopback server's encodings of the sample scenario's records (host/servers/messages.py,
+// written into the fuzz seeds as scenario_<command>) read whole with these readers.
+std::vector<char> scenarioSeed(int command) {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fuzz/corpus/reply_quest_event/scenario_" +
+                         std::to_string(command),
+                     std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <class R> bool readsWhole(int command) {
+    const std::vector<char> p = scenarioSeed(command);
+    R reply(p.data(), static_cast<int>(p.size()));
+    return !p.empty() && reply.readData() && reply.getRemaining() == 0 && reply.getCommandId() == command;
+}
+
+TEST_F(QuestEventReaders, TheLoopbackServersEncodingsReadWhole) {
+    EXPECT_TRUE(readsWhole<CmdReceiveDailyQuest>(quest_cmd::DAILY_QUEST_INFO));
+    EXPECT_TRUE(readsWhole<CmdReceiveDailyBonus>(event_cmd::DAILY_BONUS));
+    EXPECT_TRUE(readsWhole<CmdReceivedGiftList>(event_cmd::SHARE_GIFT_LIST));
+    EXPECT_TRUE(readsWhole<CmdReceiveVicStarInfo>(event_cmd::VIC_STAR_INFO));
+    EXPECT_TRUE(readsWhole<CmdReceiveCardEventInfo>(event_cmd::CARD_EVENT_INFO));
+    EXPECT_TRUE(readsWhole<CmdReceiveMonthGiftInfo>(event_cmd::MONTH_GIFT_INFO));
+    EXPECT_TRUE(readsWhole<CmdReceiveRankGoat>(event_cmd::GOAT_RANK));
+    EXPECT_TRUE(readsWhole<CmdReceivedMazeGift>(event_cmd::ROCK_MAZE_MOVE_CHEST));
+    EXPECT_TRUE(readsWhole<CmdReceiveOlympusInfo>(event_cmd::OLYMPUS_INFO));
+    EXPECT_TRUE(readsWhole<CmdReceiveAchievement>(achievement_cmd::ACHIEVEMENT_INFO));
 }
 
 // ---- the rows ----------------------------------------------------------------------------------

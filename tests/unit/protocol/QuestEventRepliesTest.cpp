@@ -670,4 +670,31 @@ TEST_F(QuestEventRows, GiftListWithoutGiftsOrAFailureShowsTheNoGiftMessage) {
     }
 }
 
+TEST_F(QuestEventRows, MedalExchangeAndCardItemAskAgain) {
+    struct Case {
+        const char* name;
+        int command;
+        int error;
+        Body body;
+        std::vector<int> asked;
+        bool logsExchange;
+    };
+    const std::vector<Case> cases = {
+        {"7017 with a decoration", event_cmd::EXCHANGE_MEDAL, 0, Body().boolean(true).byte(3), {10001}, true},
+        {"7017 without", event_cmd::EXCHANGE_MEDAL, 0, Body().boolean(false), {10001}, true},
+        {"7017 refused", event_cmd::EXCHANGE_MEDAL, 2, Body(), {}, false},
+        {"7017 decoration byte missing", event_cmd::EXCHANGE_MEDAL, 0, Body().boolean(true), {}, false},
+        {"7023 whatever the error byte", event_cmd::CARD_ITEM_RECEIVED, 5, Body(), {event_cmd::CARD_EVENT_INFO}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, c.error, c.body)));
+        EXPECT_EQ(requests, c.asked);
+        EXPECT_EQ(log->contains("EXCHANGE_MEDAL"), c.logsExchange);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].second, 0);
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "Game/Network/Event/CmdReceiveRoseEventInfo.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Events/OlympusMgr.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -185,6 +186,29 @@ int mazeChest(ServerCommunication&, CPacket* p) {
 // The reader stores the event into the Olympus object (its screens are not built yet).
 int olympusInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveOlympusInfo>(p).code(); }
 
+// A medal exchanged: the decoration it brought (for the exchange window, not built yet), then the
+// inventory is asked for again.
+int exchangeMedal(ServerCommunication& session, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return 0;
+    if (x.r.getBool()) x.r.getByte();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    engine::log("EXCHANGE_MEDAL");
+    session.sendGetItemInfo();
+    return 0;
+}
+
+// A card item arrived: whatever the error byte, the card event is asked for again (the
+// received-item dialog is not built yet).
+int cardItemReceived(ServerCommunication& session, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) session.sendGetCardEventInfo();
+    return 0;
+}
+
 } // namespace
 
 namespace event_replies {
@@ -206,11 +230,11 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {ROSE_EVENT, roseEvent},          // the rose event
         {BUY_SEED_VIP, nothingButCode},   // the seed shop
         {OPEN_CHEST, nothingButCode},     // the chest window
-        {EXCHANGE_MEDAL, onlyLogged},     // the medal exchange
+        {EXCHANGE_MEDAL, exchangeMedal},   // the medal exchange window
         {MEDAL_USERS, medalUsers},        // the notification banner
         {STATUE_LIST, statueList},        // the city controller's statues
         {VIC_STAR_INFO, vicStarInfo},
-        {CARD_ITEM_RECEIVED, onlyLogged}, // the received-item dialog and the card event request
+        {CARD_ITEM_RECEIVED, cardItemReceived}, // the received-item dialog
         {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
         {CARD_EVENT_INFO, cardEventInfo},
         {MONTH_GIFT_INFO, monthGiftInfo},

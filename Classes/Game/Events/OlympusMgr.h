@@ -51,6 +51,9 @@ public:
 
 protected:
     friend class ManagerInstance<OlympusMgr>;
-    OlympusMgr() { object.reset(); object.resetCount = 0; }
+    OlympusMgr() {
+        object.reset();
+        object.resetCount = 0;
+    }
     OlympusObject object;
 };

@@ -46,7 +46,8 @@ protected:
     void deploy(int n, size_t length) {
         for (int i = 0; i < n; ++i) {
             auto* r = new CmdSendAddTroop();
-            r->code = "S_" + std::to_string(i) + std::string(length, 'K').substr(0, length - 2 - std::to_string(i).size());
+            r->code = "S_" + std::to_string(i) +
+                      std::string(length, 'K').substr(0, length - 2 - std::to_string(i).size());
             r->cell = 2000 + i;
             r->tick = 5 + i;
             battle->queueAddTroop(r);

@@ -70,10 +70,14 @@ void PrintTo(const Item& i, std::ostream* os) { *os << "{" << i.type << "," << i
 Body dailyQuestBody() { return Body().intv(0).intv(1).intv(7).intv(2).intv(3).intv(1).intv(4); }
 Body dailyBonusBody() { return Body().byte(3).byte(2).byte(1).byte(2); }
 // Two groups: type 20 at levels 1 (count 5) and 2 (count 0, dropped); type 10 at level 1, 3.
-Body giftListBody() { return Body().byte(2).byte(20).byte(2).byte(1).shortv(5).byte(2).shortv(0).byte(10).byte(1).byte(1).shortv(3); }
+Body giftListBody() {
+    return Body().byte(2).byte(20).byte(2).byte(1).shortv(5).byte(2).shortv(0).byte(10).byte(1).byte(1).shortv(3);
+}
 Body roseBody() { return Body().shortv(12).byte(4).boolean(false); }
 Body vicStarBody() { return Body().shortv(9).byte(2).byte(1).byte(2).byte(3).byte(4); }
-Body cardBody() { return Body().intv(50).intv(20260101).intv(20260131).byte(3).intv(7).intv(8).intv(9).dbl(1767300000.0); }
+Body cardBody() {
+    return Body().intv(50).intv(20260101).intv(20260131).byte(3).intv(7).intv(8).intv(9).dbl(1767300000.0);
+}
 Body monthBody(int days, int second) { return Body().byte(days).shortv(second); }
 Body goatRankBody(int secondId) {
     Body b;
@@ -244,13 +248,13 @@ struct Stores {
     int olympusResets = 0;
     int olympusStars = 0;
     static Stores now() {
-        return {data()->getDailyQuest(), data()->cardList, data()->getGiftCardValue(), data()->monthStart,
-                data()->monthDayCount, olympus()->resetCount, olympus()->totalStars};
+        return {data()->getDailyQuest(), data()->cardList,      data()->getGiftCardValue(), data()->monthStart,
+                data()->monthDayCount,   olympus()->resetCount, olympus()->totalStars};
     }
     bool operator==(const Stores& o) const {
         return quest.index == o.quest.index && quest.progress == o.quest.progress && quest.step == o.quest.step &&
-               cards == o.cards && giftCard == o.giftCard && monthStart == o.monthStart &&
-               monthDays == o.monthDays && olympusResets == o.olympusResets && olympusStars == o.olympusStars;
+               cards == o.cards && giftCard == o.giftCard && monthStart == o.monthStart && monthDays == o.monthDays &&
+               olympusResets == o.olympusResets && olympusStars == o.olympusStars;
     }
 };
 
@@ -331,19 +335,46 @@ TEST_F(QuestEventReaders, LyingCountsAreRefusedBeforeAnythingIsMade) {
              Read<CmdReceiveRankGoat> r(p);
              return refused(r) && r.reply.list.empty();
          }},
-        {"7048 items", event_cmd::ROCK_MAZE_MOVE_CHEST, Body().intv(0).intv(0).intv(1000000).intv(1).intv(1).intv(1).boolean(true),
+        {"7048 items", event_cmd::ROCK_MAZE_MOVE_CHEST,
+         Body().intv(0).intv(0).intv(1000000).intv(1).intv(1).intv(1).boolean(true),
          [&](const Payload& p) {
              Read<CmdReceivedMazeGift> r(p);
              return refused(r) && r.reply.gifts.empty();
          }},
         {"7057 quests", event_cmd::OLYMPUS_INFO,
-         Body().boolean(false).byte(0).boolean(false).byte(0).intv(0).intv(0).intv(0).intv(0).intv(0).byte(200).byte(0).byte(1).byte(1).byte(0),
+         Body()
+             .boolean(false)
+             .byte(0)
+             .boolean(false)
+             .byte(0)
+             .intv(0)
+             .intv(0)
+             .intv(0)
+             .intv(0)
+             .intv(0)
+             .byte(200)
+             .byte(0)
+             .byte(1)
+             .byte(1)
+             .byte(0),
          [&](const Payload& p) {
              Read<CmdReceiveOlympusInfo> r(p);
              return refused(r) && r.reply.results.empty() && olympus()->totalStars == 0;
          }},
         {"7057 gifts", event_cmd::OLYMPUS_INFO,
-         Body().boolean(false).byte(0).boolean(false).byte(0).intv(0).intv(0).intv(0).intv(0).intv(0).byte(0).byte(9).byte(1),
+         Body()
+             .boolean(false)
+             .byte(0)
+             .boolean(false)
+             .byte(0)
+             .intv(0)
+             .intv(0)
+             .intv(0)
+             .intv(0)
+             .intv(0)
+             .byte(0)
+             .byte(9)
+             .byte(1),
          [&](const Payload& p) {
              Read<CmdReceiveOlympusInfo> r(p);
              return refused(r) && r.reply.receivedGifts.empty();
@@ -402,13 +433,23 @@ TEST_F(QuestEventReaders, MazeChestAndGiftListKeepOnlyCountedItems) {
         std::vector<Item> want;
     };
     const std::vector<Case> cases = {
-        {"maze chest empty with the bonus", event_cmd::ROCK_MAZE_MOVE_CHEST, Body().intv(0).intv(0).intv(0).boolean(true),
+        {"maze chest empty with the bonus",
+         event_cmd::ROCK_MAZE_MOVE_CHEST,
+         Body().intv(0).intv(0).intv(0).boolean(true),
          {{25, 1, 1}}},
         {"maze chest without the bonus", event_cmd::ROCK_MAZE_MOVE_CHEST, mazeBody(false), {{5, 1, 10}}},
-        {"maze chest negative count", event_cmd::ROCK_MAZE_MOVE_CHEST,
-         Body().intv(0).intv(0).intv(1).intv(3).intv(1).intv(-4).boolean(false), {}},
-        {"gift list of count 0 only", event_cmd::SHARE_GIFT_LIST, Body().byte(1).byte(20).byte(1).byte(1).shortv(0), {}},
-        {"gift list of a negative count", event_cmd::SHARE_GIFT_LIST, Body().byte(1).byte(20).byte(1).byte(1).shortv(-2), {}},
+        {"maze chest negative count",
+         event_cmd::ROCK_MAZE_MOVE_CHEST,
+         Body().intv(0).intv(0).intv(1).intv(3).intv(1).intv(-4).boolean(false),
+         {}},
+        {"gift list of count 0 only",
+         event_cmd::SHARE_GIFT_LIST,
+         Body().byte(1).byte(20).byte(1).byte(1).shortv(0),
+         {}},
+        {"gift list of a negative count",
+         event_cmd::SHARE_GIFT_LIST,
+         Body().byte(1).byte(20).byte(1).byte(1).shortv(-2),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,7 +493,10 @@ TEST_F(QuestEventReaders, OlympusReplyResetsTheObjectThenAppliesTheQuests) {
         {"three won", {{0, 3, 1}, {1, 2, 1}, {2, 1, 5}}, 4, 6, {W, W, W, P, L, L, L, L, L}, false},
         {"the ninth won leaves the number as before",
          {{0, 3, 1}, {1, 3, 1}, {2, 3, 1}, {3, 3, 1}, {4, 3, 1}, {5, 3, 1}, {6, 3, 1}, {7, 3, 1}, {8, 3, 1}},
-         9, 27, {W, W, W, W, W, W, W, W, W}, false},
+         9,
+         27,
+         {W, W, W, W, W, W, W, W, W},
+         false},
         {"out of order keeps the later quest won", {{2, 1, 1}, {1, 1, 1}}, 3, 2, {P, W, W, P, L, L, L, L, L}, false},
         {"a tenth quest is ignored", {{9, 3, 1}, {200, 3, 1}}, 1, 0, {P, L, L, L, L, L, L, L, L}, true},
     };
@@ -469,7 +513,8 @@ TEST_F(QuestEventReaders, OlympusReplyResetsTheObjectThenAppliesTheQuests) {
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(o->currentQuest, c.currentQuest);
         EXPECT_EQ(o->totalStars, c.totalStars);
-        for (int i = 0; i < O::kQuests; ++i) EXPECT_EQ(o->quests[static_cast<size_t>(i)].state, c.states[static_cast<size_t>(i)]) << i;
+        for (int i = 0; i < O::kQuests; ++i)
+            EXPECT_EQ(o->quests[static_cast<size_t>(i)].state, c.states[static_cast<size_t>(i)]) << i;
         EXPECT_FALSE(o->gifts[0].received);
         EXPECT_FALSE(o->gifts[1].received);
         EXPECT_TRUE(o->gifts[2].received);
@@ -497,10 +542,8 @@ TEST_F(QuestEventReaders, MonthCalendarNoticeWhenADayIsDueOrTheValueIsMinusOne) 
         bool notice;
     };
     const std::vector<Case> cases = {
-        {"first of the month, one taken", 1, 1, 0, false},
-        {"first of the month, one taken, value -1", 1, 1, -1, true},
-        {"first of the month, none taken", 1, 0, 0, true},
-        {"the tenth, nine taken", 10, 9, 3, true},
+        {"first of the month, one taken", 1, 1, 0, false}, {"first of the month, one taken, value -1", 1, 1, -1, true},
+        {"first of the month, none taken", 1, 0, 0, true}, {"the tenth, nine taken", 10, 9, 3, true},
         {"the tenth, ten taken", 10, 10, 3, false},
     };
     for (const Case& c : cases) {
@@ -591,13 +634,17 @@ std::vector<RowCase> rowCases() {
                     data()->vicStarListB == std::vector<int>{2, 4};
          }},
         {"7025 card event stored", event_cmd::CARD_EVENT_INFO, cardBody(), false,
-         [] { return data()->cardList == std::vector<int>{7, 8, 9} && data()->getGiftCardValue() == 50; }},
+         [] {
+             return data()->cardList == std::vector<int>{7, 8, 9} && data()->getGiftCardValue() == 50;
+         }},
         {"7026 calendar stored", event_cmd::MONTH_GIFT_INFO, monthBody(4, 1), true,
          [] { return data()->monthDayCount == 4 && data()->monthSecondValue == 1; }},
         {"7039 ranking read", event_cmd::GOAT_RANK, goatRankBody(12), true,
          [] { return true; }}, // its window is not built yet
         {"7048 chest kept by the maze", event_cmd::ROCK_MAZE_MOVE_CHEST, mazeBody(true), true,
-         [] { return items(RockMazeMgr::getInstance()->chestGift) == std::vector<Item>{{5, 1, 10}, {25, 1, 1}}; }},
+         [] {
+             return items(RockMazeMgr::getInstance()->chestGift) == std::vector<Item>{{5, 1, 10}, {25, 1, 1}};
+         }},
         {"7057 olympus stored", event_cmd::OLYMPUS_INFO, olympusBody(), true,
          [] { return olympus()->totalStars == 5 && olympus()->healthItems == 4; }},
         {"7010 gifts shown", event_cmd::SHARE_GIFT_LIST, giftListBody(), false,

@@ -191,7 +191,9 @@ TEST_F(QuestEventRequests, RockMazeWalkThatNeverEndsOrLeavesTheGridSendsNothing)
     const std::vector<Case> cases = {
         {"two cells pointing at each other", maze(2, {{0, 0, 1}, {1, 0, -1}}), {0, 0}, "does not end within 30 cells"},
         {"a cell pointing at itself through a loop of four",
-         maze(2, {{0, 0, 1}, {1, 0, 2}, {1, 1, -1}, {0, 1, -2}}), {1, 1}, "does not end within 30 cells"},
+         maze(2, {{0, 0, 1}, {1, 0, 2}, {1, 1, -1}, {0, 1, -2}}),
+         {1, 1},
+         "does not end within 30 cells"},
         {"off the right edge", maze(2, {{14, 0, 1}}), {14, 0}, "leaves the grid at (15, 0)"},
         {"above the first row", maze(2, {{3, 0, -2}}), {3, 0}, "leaves the grid at (3, -1)"},
         {"a huge code", maze(2, {{3, 1, 2000000001}}), {3, 1}, "leaves the grid"},

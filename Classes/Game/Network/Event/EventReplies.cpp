@@ -226,13 +226,13 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {RECEIVE_TH_GIFT, nothingButCode},
         {TOWN_HALL_EVENT, townHallEvent}, // the town-hall event of the player state
         {SHARE_GIFT_LIST, shareGiftList},
-        {GIFT_CODE, giftCode},            // the city controller's gift code
-        {ROSE_EVENT, roseEvent},          // the rose event
-        {BUY_SEED_VIP, nothingButCode},   // the seed shop
-        {OPEN_CHEST, nothingButCode},     // the chest window
-        {EXCHANGE_MEDAL, exchangeMedal},   // the medal exchange window
-        {MEDAL_USERS, medalUsers},        // the notification banner
-        {STATUE_LIST, statueList},        // the city controller's statues
+        {GIFT_CODE, giftCode},           // the city controller's gift code
+        {ROSE_EVENT, roseEvent},         // the rose event
+        {BUY_SEED_VIP, nothingButCode},  // the seed shop
+        {OPEN_CHEST, nothingButCode},    // the chest window
+        {EXCHANGE_MEDAL, exchangeMedal}, // the medal exchange window
+        {MEDAL_USERS, medalUsers},       // the notification banner
+        {STATUE_LIST, statueList},       // the city controller's statues
         {VIC_STAR_INFO, vicStarInfo},
         {CARD_ITEM_RECEIVED, cardItemReceived}, // the received-item dialog
         {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
@@ -248,7 +248,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
-        {GOAT_RANK, goatRank}, // the goat ranking window
+        {GOAT_RANK, goatRank},            // the goat ranking window
         {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
         {ROLL_DICE, nothingButCode},      // the rock-maze window
         {SELECT_SLOT, nothingButCode},
@@ -258,12 +258,12 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {ROCK_MAZE_UPDATE_POS, nothingButCode},     // the rock-maze manager
         {ROCK_MAZE_MOVE_BATTLE, nothingButCode},    // the rock-maze manager
         {ROCK_MAZE_MOVE_CHEST, mazeChest},
-        {ROCK_MAZE_MOVE_CAMP, nothingButCode},      // the rock-maze manager
-        {ROCK_MAZE_OUT, nothingButCode},            // the rock-maze manager
-        {ROCK_MAZE_FREE_TROOP, nothingButCode},     // the rock-maze manager
-        {ROCK_MAZE_RANDOM, nothingButCode},         // the rock-maze manager
-        {QUICK_FINISH_ROCK_MAZE, nothingButCode},   // the rock-maze finish window
-        {OLYMPUS_INFO, olympusInfo}, // the Olympus screens
+        {ROCK_MAZE_MOVE_CAMP, nothingButCode},    // the rock-maze manager
+        {ROCK_MAZE_OUT, nothingButCode},          // the rock-maze manager
+        {ROCK_MAZE_FREE_TROOP, nothingButCode},   // the rock-maze manager
+        {ROCK_MAZE_RANDOM, nothingButCode},       // the rock-maze manager
+        {QUICK_FINISH_ROCK_MAZE, nothingButCode}, // the rock-maze finish window
+        {OLYMPUS_INFO, olympusInfo},              // the Olympus screens
         {OLYMPUS_BUY_DICE, nothingButCode},
         {OLYMPUS_RESET, nothingButCode},
         {OLYMPUS_RECEIVE_GIFT, nothingButCode},

@@ -42,7 +42,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {DAILY_QUEST_INFO, dailyQuest},
         {DAILY_QUEST_REWARD, nothingButCode}, // the daily quest window
         {DAILY_QUEST_NUMBER, dailyQuestNumber},
-        {GOBLIN_STORE, nothingButCode},       // the goblin shop
+        {GOBLIN_STORE, nothingButCode}, // the goblin shop
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -486,6 +486,89 @@ def tournament_members(t):
     return b.bool(bool(_g(t, "flag", False))).bytes()
 
 
+def daily_quest(q):
+    """6003: int quest id, int level, four ints (progress, chest group, chest item, resets), int
+    track position."""
+    return wire.Body().int(_g(q, "id")).int(_g(q, "level")).int(_g(q, "progress")).int(_g(q, "chest_group")) \
+        .int(_g(q, "chest_item")).int(_g(q, "resets")).int(_g(q, "step")).bytes()
+
+
+def daily_bonus(d):
+    """7004: byte day number, byte n, n x byte day received."""
+    b = wire.Body().byte(_g(d, "day"))
+    _each(b.byte, _g(d, "received", []), b.byte)
+    return b.bytes()
+
+
+def gift_list(g):
+    """7010: byte n groups, each byte item type, byte m, m x (byte level, short count)."""
+    b = wire.Body()
+
+    def group(e):
+        b.byte(_g(e, "type"))
+        _rows(b.byte, _g(e, "levels", []), lambda level, count: b.byte(level).short(count))
+
+    _each(b.byte, _g(g, "groups", []), group)
+    return b.bytes()
+
+
+def vic_star(v):
+    """7020: short count, byte n, n x (byte list A, byte list B)."""
+    b = wire.Body().short(_g(v, "count"))
+    _rows(b.byte, _g(v, "pairs", []), lambda a, c: b.byte(a).byte(c))
+    return b.bytes()
+
+
+def card_event(c):
+    """7025: three ints, byte n, n x int card, double time."""
+    b = wire.Body()
+    _fixed(b.int, _g(c, "values", []), 3)
+    _each(b.byte, _g(c, "cards", []), b.int)
+    return b.double(_g(c, "time")).bytes()
+
+
+def month_gift(m):
+    """7026: byte day count, short second value."""
+    return wire.Body().byte(_g(m, "days")).short(_g(m, "second")).bytes()
+
+
+def goat_rank(r):
+    """7039: int n, n x (int user id, string name, int clan id, string clan name, int clan avatar,
+    int score)."""
+    b = wire.Body()
+    _each(b.int, _g(r, "players", []),
+          lambda e: b.int(_g(e, "user_id")).string(_g(e, "name", "")).int(_g(e, "clan_id"))
+          .string(_g(e, "clan_name", "")).int(_g(e, "clan_avatar")).int(_g(e, "score")))
+    return b.bytes()
+
+
+def maze_chest(c):
+    """7048: two ints, int n, n x (int type, int level, int count), bool bonus item."""
+    b = wire.Body()
+    _fixed(b.int, _g(c, "values", []), 2)
+    _rows(b.int, _g(c, "items", []), lambda t, level, n: b.int(t).int(level).int(n))
+    return b.bool(bool(_g(c, "bonus", False))).bytes()
+
+
+def olympus(o):
+    """7057: bool A, byte reset count, bool C, byte reset tickets, five ints, byte n, n x (byte quest
+    index, byte stars, byte attacks), byte m, m x byte gift id received."""
+    b = wire.Body().bool(bool(_g(o, "flag_a", False))).byte(_g(o, "resets")).bool(bool(_g(o, "flag_c", False)))
+    b.byte(_g(o, "reset_tickets"))
+    _fixed(b.int, _g(o, "values", []), 5)
+    _rows(b.byte, _g(o, "quests", []), lambda i, stars, attacks: b.byte(i).byte(stars).byte(attacks))
+    _each(b.byte, _g(o, "gifts", []), b.byte)
+    return b.bytes()
+
+
+def achievements(a):
+    """8002: byte n, n x (byte id, byte level, byte value, int progress)."""
+    b = wire.Body()
+    _rows(b.byte, _g(a, "entries", []), lambda i, level, value, progress: b.byte(i).byte(level).byte(value)
+          .int(progress))
+    return b.bytes()
+
+
 ENCODERS = {
     "mail_list": mail_list,
     "player_info": player_info,
@@ -514,6 +597,16 @@ ENCODERS = {
     "war_city": war_city,
     "tournament": tournament,
     "tournament_members": tournament_members,
+    "daily_quest": daily_quest,
+    "daily_bonus": daily_bonus,
+    "gift_list": gift_list,
+    "vic_star": vic_star,
+    "card_event": card_event,
+    "month_gift": month_gift,
+    "goat_rank": goat_rank,
+    "maze_chest": maze_chest,
+    "olympus": olympus,
+    "achievements": achievements,
 }
 
 

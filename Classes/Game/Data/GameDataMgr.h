@@ -400,6 +400,17 @@ public:
     // The player's places in this week's and last week's farm ranking, from their replies.
     int farmRank = 0;
     int lastWeekFarmRank = 0;
+    // The victory stars: their count and the reply's two lists.
+    int vicStarCount = 0;
+    std::vector<int> vicStarListA;
+    std::vector<int> vicStarListB;
+    // The card event's cards.
+    std::vector<int> cardList;
+    // The monthly calendar: the first of this month (local time of the synchronised clock, in
+    // seconds), the days taken and its second value.
+    long long monthStart = 0;
+    int monthDayCount = 0;
+    int monthSecondValue = 0;
     // ---- end of items, clan, buffs, achievements, events ---------------------------------
 
     UserInfoStruct myInfo;    // the player's own profile

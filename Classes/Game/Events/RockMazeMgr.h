@@ -1,10 +1,14 @@
 #pragma once
 // The rock-maze event: its dice, mazes and steps.
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Items/DataInventoryItem.h"
 
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
+#include <vector>
+
+class CmdReceivedMazeGift;
 
 class RockMazeMgr : public ManagerInstance<RockMazeMgr> {
 public:
@@ -21,6 +25,11 @@ public:
     // Dice the player holds.
     int numDice = 0;
     int attackGiftIndex = 0;
+
+    // The walker reached a chest (7048): its gift is kept (the walker moves once the maze dialog
+    // exists).
+    virtual void onGetRockMazeMoveChest(CmdReceivedMazeGift* reply);
+    std::vector<DataInventoryItem> chestGift;
 
 protected:
     friend class ManagerInstance<RockMazeMgr>;

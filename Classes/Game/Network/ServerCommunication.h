@@ -227,6 +227,56 @@ public:
     // A line for the own clan's chat (4001: the text).
     void sendClanChat(const std::string& text);
 
+    // ---- requests: daily quests, goblin shop, events and achievements
+    //      (ServerCommunicationQuests.cpp)
+    void sendGetDailyQuestInfo();
+    void getRewardDailyQuest();
+    void sendQuickFinishDailyQuest();
+    void sendResetQuest();
+    void sendGetGoblinStore();
+    void sendBuyGoblinShop(int goodsId);
+    void sendResetShop();
+    // The log-in reward of that day (7005: byte).
+    void sendReceiveDailyBonus(int day);
+    void sendReceiveTHGift();
+    void sendShareFB();
+    void sendGetTownhallEvent();
+    void sendGetEventConfig();
+    void sendBuySeedVIP();
+    // A chest opened (7015: int item id, byte 1 while none of its contents is revealed).
+    void sendOpenChest(int chestItemId, bool firstOpening);
+    void sendFinishOpenChest();
+    // A medal exchanged (7017: int item id, byte 1; the flag is not written).
+    void sendExchangeMedal(int medalItemId, bool flag);
+    void sendQuickRewardVicStar(int reward);
+    void sendGetRewardVicStar(int reward);
+    void sendReceiveGiftCardDaily();
+    void sendGetMonthGiftInfo();
+    // The argument is not written: the request has no body.
+    void sendGetMonthGift(int day);
+    void sendReceiveAddGBonus(int bonusId);
+    void sendGetGoatEventFree();
+    void sendBuyGoat(int offer);
+    void sendBuyFood(int offer);
+    void sendOpenLuckyItem();
+    void sendUpgradeStable();
+    void sendGetRankGoat();
+    void sendRollDice();
+    void sendBuyDice(int offer);
+    void sendBuyTroopRockMaze(int offer);
+    void sendBuyPackageTroopRockMaze(int offer);
+    void sendGetRandomInRockMaze();
+    void sendQuickFinishRockMaze();
+    void sendOlympusReset();
+    // The gift's number (7060: byte).
+    void sendOlympusReceiveGift(int gift);
+    void sendGetGratefulGift();
+    // The three texts of the prize form, in the order given (7067).
+    void sendRegisterTopClanGift(const std::string& first, const std::string& second, const std::string& third);
+    // Achievement rewards (8001: byte) and the achievements (8002).
+    void sendGetRewardAchievement(int achievement);
+    void sendGetAchievementInfo();
+
     // ---- requests: mail (ServerCommunicationMail.cpp) ---------------------------------------
     // Deletes these mails (4011: int n, n x int id).
     void sendDeleteMail(const std::vector<int>& mailIds);

@@ -63,5 +63,10 @@ constexpr int RES_ISLAND_RANKING = 7066;
 constexpr int REGISTER_TOP_CLAN_GIFT = 7067;
 constexpr int BOMBER_SPIN = 7069;
 constexpr int BOMBER_INFO = 7070;
+constexpr int GET_EVENT_CONFIG = 7012;
+constexpr int FINISH_OPEN_CHEST = 7016;
+constexpr int BUY_FOOD = 7032;
+constexpr int UPGRADE_STABLE = 7038;
+constexpr int ROCK_MAZE_RETRY = 7055;
 
 } // namespace event_cmd

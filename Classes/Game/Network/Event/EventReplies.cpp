@@ -10,6 +10,16 @@
 #include "Game/Network/Event/CmdReceiveEventNotices.h"
 #include "Game/Network/Event/CmdReceiveRoseEventInfo.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Events/OlympusMgr.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Events/RockMazeMgr.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/Network/Event/CmdReceiveEventGifts.h"
+#include "Game/Network/Event/CmdReceiveEventStates.h"
+#include "Game/Network/Event/CmdReceiveOlympusInfo.h"
+#include "Game/Network/Event/CmdReceiveRankGoat.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -124,6 +134,89 @@ int dropGoat(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// A failure the row reports as 0 is still logged.
+template <class R> void logFailure(const Reply<R>& x) {
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", x.r.getCommandId(), x.code());
+}
+
+// The gifts of a shared photo; without any, the message that there were none.
+int shareGiftList(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivedGiftList> x(p);
+    if (!x.whole) return 0;
+    engine::log("=========SHARE_PHOTO_FB=========");
+    if (!x.ok() || x.r.gifts.empty()) {
+        CustomDialog::startDialog(nullptr, "NOTIFY_TITLE", "NOTIFY_SHARE_NO_GIFT", true);
+        if (CustomDialog* box = CustomDialog::getCurInstance()) {
+            box->showOnlyAcceptButton();
+            box->setAcceptLabel(localizedText("CONFIRM"));
+        }
+        return 0;
+    }
+    UpgradeTHGiftDialog::getInstance()->startWithItem(std::move(x.r.gifts), false);
+    return 0;
+}
+
+// The victory stars replace the player state's; their collection window is not built yet.
+int vicStarInfo(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveVicStarInfo> x(p);
+    logFailure(x);
+    if (!x.ok()) return 0;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->vicStarCount = x.r.count;
+    data->vicStarListA = std::move(x.r.listA);
+    data->vicStarListB = std::move(x.r.listB);
+    return 0;
+}
+
+// The reader stores the card event.
+int cardEventInfo(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveCardEventInfo> x(p);
+    logFailure(x);
+    return 0;
+}
+
+// The reader stores the calendar.
+int monthGiftInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveMonthGiftInfo>(p).code(); }
+
+// The goat ranking is read whole (its window is not built yet).
+int goatRank(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveRankGoat> x(p);
+    if (x.whole) engine::log("=========GOAT_EVENT_GET_RANK respond=========");
+    return x.code();
+}
+
+int mazeChest(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivedMazeGift> x(p);
+    if (x.ok()) RockMazeMgr::getInstance()->onGetRockMazeMoveChest(&x.r);
+    return x.code();
+}
+
+// The reader stores the event into the Olympus object (its screens are not built yet).
+int olympusInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveOlympusInfo>(p).code(); }
+
+// A medal exchanged: the decoration it brought (for the exchange window, not built yet), then the
+// inventory is asked for again.
+int exchangeMedal(ServerCommunication& session, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return 0;
+    if (x.r.getBool()) x.r.getByte();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    engine::log("EXCHANGE_MEDAL");
+    session.sendGetItemInfo();
+    return 0;
+}
+
+// A card item arrived: whatever the error byte, the card event is asked for again (the
+// received-item dialog is not built yet).
+int cardItemReceived(ServerCommunication& session, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) session.sendGetCardEventInfo();
+    return 0;
+}
+
 } // namespace
 
 namespace event_replies {
@@ -140,19 +233,19 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {RECEIVE_DAILY_BONUS, nothingButCode},
         {RECEIVE_TH_GIFT, nothingButCode},
         {TOWN_HALL_EVENT, townHallEvent}, // the town-hall event of the player state
-        {SHARE_GIFT_LIST, onlyLogged},    // the town-hall gift window
-        {GIFT_CODE, giftCode},            // the city controller's gift code
-        {ROSE_EVENT, roseEvent},          // the rose event
-        {BUY_SEED_VIP, nothingButCode},   // the seed shop
-        {OPEN_CHEST, nothingButCode},     // the chest window
-        {EXCHANGE_MEDAL, onlyLogged},     // the medal exchange
-        {MEDAL_USERS, medalUsers},        // the notification banner
-        {STATUE_LIST, statueList},        // the city controller's statues
-        {VIC_STAR_INFO, onlyLogged},      // the victory stars
-        {CARD_ITEM_RECEIVED, onlyLogged}, // the received-item dialog and the card event request
+        {SHARE_GIFT_LIST, shareGiftList},
+        {GIFT_CODE, giftCode},           // the city controller's gift code
+        {ROSE_EVENT, roseEvent},         // the rose event
+        {BUY_SEED_VIP, nothingButCode},  // the seed shop
+        {OPEN_CHEST, nothingButCode},    // the chest window
+        {EXCHANGE_MEDAL, exchangeMedal}, // the medal exchange window
+        {MEDAL_USERS, medalUsers},       // the notification banner
+        {STATUE_LIST, statueList},       // the city controller's statues
+        {VIC_STAR_INFO, vicStarInfo},
+        {CARD_ITEM_RECEIVED, cardItemReceived}, // the received-item dialog
         {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
-        {CARD_EVENT_INFO, onlyLogged},     // the card event
-        {MONTH_GIFT_INFO, nothingButCode}, // the month gift
+        {CARD_EVENT_INFO, cardEventInfo},
+        {MONTH_GIFT_INFO, monthGiftInfo},
         {GET_MONTH_GIFT, nothingButCode},
         {RECEIVE_ADD_G_BONUS, nothingButCode},
         {GOAT_EVENT_INFO, nothingButCode},  // the goat event manager
@@ -163,7 +256,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
-        {GOAT_RANK, nothingButCode},      // the goat ranking
+        {GOAT_RANK, goatRank},            // the goat ranking window
         {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
         {ROLL_DICE, nothingButCode},      // the rock-maze window
         {SELECT_SLOT, nothingButCode},
@@ -172,13 +265,13 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {BUY_PACK_TROOP_ROCK_MAZE, nothingButCode}, // the rock-maze manager
         {ROCK_MAZE_UPDATE_POS, nothingButCode},     // the rock-maze manager
         {ROCK_MAZE_MOVE_BATTLE, nothingButCode},    // the rock-maze manager
-        {ROCK_MAZE_MOVE_CHEST, nothingButCode},     // the rock-maze manager
-        {ROCK_MAZE_MOVE_CAMP, nothingButCode},      // the rock-maze manager
-        {ROCK_MAZE_OUT, nothingButCode},            // the rock-maze manager
-        {ROCK_MAZE_FREE_TROOP, nothingButCode},     // the rock-maze manager
-        {ROCK_MAZE_RANDOM, nothingButCode},         // the rock-maze manager
-        {QUICK_FINISH_ROCK_MAZE, nothingButCode},   // the rock-maze finish window
-        {OLYMPUS_INFO, nothingButCode},             // the Olympus manager
+        {ROCK_MAZE_MOVE_CHEST, mazeChest},
+        {ROCK_MAZE_MOVE_CAMP, nothingButCode},    // the rock-maze manager
+        {ROCK_MAZE_OUT, nothingButCode},          // the rock-maze manager
+        {ROCK_MAZE_FREE_TROOP, nothingButCode},   // the rock-maze manager
+        {ROCK_MAZE_RANDOM, nothingButCode},       // the rock-maze manager
+        {QUICK_FINISH_ROCK_MAZE, nothingButCode}, // the rock-maze finish window
+        {OLYMPUS_INFO, olympusInfo},              // the Olympus screens
         {OLYMPUS_BUY_DICE, nothingButCode},
         {OLYMPUS_RESET, nothingButCode},
         {OLYMPUS_RECEIVE_GIFT, nothingButCode},

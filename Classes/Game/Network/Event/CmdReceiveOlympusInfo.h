@@ -1,0 +1,40 @@
+#pragma once
+// Reply 7057: the Olympus event, stored into the Olympus manager's object once read whole.
+//   bool A; byte reset count; bool C; byte reset tickets; five ints (attack-again tickets, health,
+//   strength and speed items, value I);
+//   byte n; n x (byte quest index, byte stars, byte attacks);
+//   byte m; m x byte gift id (received).
+#include "Engine/Network/packet/CPacket.h"
+
+#include <vector>
+
+class CmdReceiveOlympusInfo : public CPacket {
+public:
+    static constexpr int kQuestBytes = 3;
+
+    struct QuestResult {
+        int index = 0;
+        int stars = 0;
+        int attacks = 0;
+    };
+
+    CmdReceiveOlympusInfo(const char* bytes, int count) : CPacket(bytes, count) {}
+    bool readData();
+    bool isComplete() const { return complete; }
+
+    bool flagA = false;
+    int resetCount = 0;
+    bool flagC = false;
+    int resetTickets = 0;
+    int attackAgainTickets = 0;
+    int healthItems = 0;
+    int strengthItems = 0;
+    int speedItems = 0;
+    int valueI = 0;
+    std::vector<QuestResult> results;
+    std::vector<int> receivedGifts;
+
+private:
+    void store() const;
+    bool complete = false;
+};

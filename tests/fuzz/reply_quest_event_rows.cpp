@@ -1,0 +1,51 @@
+// The dispatcher's cases of the daily quest, event and achievement replies over arbitrary
+// payloads: the first byte picks a command of these groups, the second is the error byte, the
+// rest the body. A case must never read outside the payload, act on a short body, or crash in
+// the store or handler it reaches.
+#include "Engine/Network/packet/CPacket.h"
+#include "Game/Network/Achievement/AchievementCommands.h"
+#include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Quest/QuestCommands.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Network/ServerErrorMessages.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "support/WireBytes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The order is the seeds' first byte: append only.
+const int kCommands[] = {
+    quest_cmd::DAILY_QUEST_INFO,     quest_cmd::DAILY_QUEST_NUMBER, event_cmd::DAILY_BONUS,
+    event_cmd::TOWN_HALL_EVENT,      event_cmd::SHARE_GIFT_LIST,    event_cmd::ROSE_EVENT,
+    event_cmd::EXCHANGE_MEDAL,       event_cmd::VIC_STAR_INFO,      event_cmd::CARD_ITEM_RECEIVED,
+    event_cmd::CARD_EVENT_INFO,      event_cmd::MONTH_GIFT_INFO,    event_cmd::GOAT_RANK,
+    event_cmd::ROCK_MAZE_MOVE_CHEST, event_cmd::OLYMPUS_INFO,       achievement_cmd::ACHIEVEMENT_INFO,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogSink([](const std::string&) {});
+    ServerErrorPresenter& p = ServerErrorMessages::presenter();
+    p.notice = [](const std::string&) {};
+    p.messageBox = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {};
+    p.genericFailure = [](int) {};
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    const int command = kCommands[data[0] % (sizeof(kCommands) / sizeof(kCommands[0]))];
+    const std::vector<char> payload = wire_bytes::replyPayload(command, data[1],
+                                                               std::vector<char>(data + 2, data + size));
+    CPacket packet(payload.data(), static_cast<int>(payload.size()));
+    packet.parseHeader();
+    ServerCommunication::getInstance()->onReceived(&packet);
+    engine::AutoreleasePool::getInstance().clear();
+    return 0;
+}

@@ -83,7 +83,8 @@ TEST_F(ServerNotificationTest, TheStripIsCentredOnTheTickerAndTextsStartPastItsR
 
 TEST_F(ServerNotificationTest, TextsRunOneAfterTheOtherInTheOrderAdded) {
     ticker->addText("first notice");
-    LabelBM* second = ticker->addText("second notice");
+    // Held here: an ended text is let go by the ticker.
+    engine::RefPtr<LabelBM> second(ticker->addText("second notice"));
     ticker->addText("third notice");
     // Adding while one runs only queues.
     EXPECT_EQ(queued(), (std::vector<std::string>{"first notice", "second notice", "third notice"}));
@@ -92,12 +93,12 @@ TEST_F(ServerNotificationTest, TextsRunOneAfterTheOtherInTheOrderAdded) {
     for (const std::vector<std::string>& rest :
          {std::vector<std::string>{"second notice", "third notice"}, std::vector<std::string>{"third notice"},
           std::vector<std::string>{}}) {
-        LabelBM* running = ticker->getQueued(0);
+        engine::RefPtr<LabelBM> running(ticker->getQueued(0));
         const int seconds = firstRunSeconds();
         ASSERT_GE(seconds, 1) << "too short a text to tell its end";
         end += seconds;
         runFor(end - 0.5 - now);
-        EXPECT_EQ(ticker->getQueued(0), running) << "ended early";
+        EXPECT_EQ(ticker->getQueued(0), running.get()) << "ended early";
         runFor(1.0);
         now = end + 0.5;
         EXPECT_EQ(queued(), rest);
@@ -153,7 +154,7 @@ TEST_F(ServerNotificationTest, ResumingWhileATextRunsKeepsItOnItsOneRun) {
 
 TEST_F(ServerNotificationTest, AShortTextJumpsToItsEndOnTheNextFrames) {
     ticker->addText("first notice");
-    LabelBM* shortOne = ticker->addText("x");
+    engine::RefPtr<LabelBM> shortOne(ticker->addText("x"));
     // Narrow enough for a run of no whole second.
     shortOne->setContentSize(engine::Size(40, shortOne->getContentSize().height));
     runFor(firstRunSeconds() + 0.5);

@@ -55,7 +55,10 @@ void showWaiting() {
 }
 
 // The resource event of premium currency gained by a payment.
-void gainEvent(long long gain) {
+// The G gained from `before` to `after`; figured in double, since a server's balance may lie
+// anywhere and the difference of two extremes does not fit a long long.
+void gainEvent(long long after, long long before) {
+    const double gain = static_cast<double>(after) - static_cast<double>(before);
     GALogSender::getInstance()->sendBusinessEvent("RESOURCE", "RESOURCE_G", "EVENT_RESOURCE_GET",
                                                   static_cast<float>(gain), GALogSender::kAreaLevel, 0, 0, 0);
 }
@@ -126,7 +129,7 @@ void CityMgr::onGetUpdateCoin(int balance) {
     data->setMoney("coin", balance);
     balanceBox(this, localizedText("CHARGE_CARD_SUCCESS") + balanceText(balance));
     ServerCommunication::getInstance()->sendCustomMessage(event_cmd::CARD_EVENT_INFO);
-    gainEvent(balance - before);
+    gainEvent(balance, before);
 }
 
 void CityMgr::onGetPromoG(int promo, int balance) {
@@ -141,7 +144,7 @@ void CityMgr::onGetPromoG(int promo, int balance) {
         text = localizedText("CHARGE_CARD_SUCCESS");
     }
     balanceBox(this, text + balanceText(balance));
-    gainEvent(balance - before);
+    gainEvent(balance, before);
 }
 
 void CityMgr::onGetBuyUranium(int userId, const std::string&, int price) {

@@ -30,6 +30,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,7 @@ TEST_F(PaymentReplies, TheBalanceBoxesGroupTheBalanceByThousands) {
         std::string text;
         long long coin;
         bool cardEventAsked;
+        long long coinBefore = 100;
     };
     const std::string charged = localizedText("CHARGE_CARD_SUCCESS");
     std::string promo = localizedText("PROMO_G");
@@ -213,11 +215,16 @@ TEST_F(PaymentReplies, TheBalanceBoxesGroupTheBalanceByThousands) {
         {"card, small", [] { city()->onGetUpdateCoin(5); }, charged + "5G", 5, true},
         {"promotion", [] { city()->onGetPromoG(25000, 1234567); }, promo + "1,234,567G", 1234567, false},
         {"no promotion", [] { city()->onGetPromoG(0, 1000); }, charged + "1,000G", 1000, false},
+        // The gain reported is figured without overflowing, whatever the balance was before.
+        {"after a balance far below", [] { city()->onGetPromoG(0, 1000); }, charged + "1,000G", 1000, false,
+         std::numeric_limits<long long>::min()},
+        {"card after a balance far below", [] { city()->onGetUpdateCoin(7); }, charged + "7G", 7, true,
+         std::numeric_limits<long long>::min()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear();
-        data()->myInfo.coin = 100;
+        data()->myInfo.coin = c.coinBefore;
         c.answer();
         const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
         EXPECT_TRUE(box.showing);

@@ -8,7 +8,8 @@
 
 template <class R> void one(const uint8_t* data, size_t size) {
     fuzzReply<R>(
-        data, size, [](R&) {}, [](R& r) {
+        data, size, [](R&) {},
+        [](R& r) {
             if (!r.isComplete()) std::abort();
         });
 }

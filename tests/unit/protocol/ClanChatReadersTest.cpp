@@ -3,6 +3,7 @@
 // the error byte, and the order in which the open troop requests join the chat history.
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
+#include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/Mail/ClanChatReaders.h"
 #include "Game/Network/Mail/CmdReceiveMailV3.h"
 #include "Game/Network/Mail/MailCommands.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,9 +62,8 @@ std::vector<ReaderCase> readers() {
         {"3018", clan_cmd::MEMBER_JOINED, userId(),
          reader<CmdReceivedUserID>([](const CmdReceivedUserID& r) { return r.userId == 0; })},
         {"3015", clan_cmd::REQUEST_TROOP_MSG, requestTroopMsg(),
-         reader<CmdReceiveRequestTroopMsg>([](const CmdReceiveRequestTroopMsg& r) {
-             return r.userId == 0 && r.text.empty() && r.capacity == 0;
-         })},
+         reader<CmdReceiveRequestTroopMsg>(
+             [](const CmdReceiveRequestTroopMsg& r) { return r.userId == 0 && r.text.empty() && r.capacity == 0; })},
         {"3016", clan_cmd::DONATED_TROOP_MSG, donatedTroops(),
          reader<CmdReceiveDonatedTroopMsg>([](const CmdReceiveDonatedTroopMsg& r) {
              return r.donorId == 0 && r.receiverId == 0 && r.troops.empty();
@@ -119,7 +121,8 @@ TEST_F(ClanChatReaders, CountsBeyondTheBytesAreRefusedBeforeAnythingIsMade) {
         {"3004 clans", clan_cmd::GET_CLAN, Body().intv(100000)},
         {"3004 negative clans", clan_cmd::GET_CLAN, Body().intv(-1)},
         {"3004 levels missing", clan_cmd::GET_CLAN,
-         Body().intv(2).intv(1).str("A").byte(1).byte(1).byte(1).intv(0).intv(2).str("B").byte(1).byte(1).byte(1).intv(0)},
+         Body().intv(2).intv(1).str("A").byte(1).byte(1).byte(1).intv(0).intv(2).str("B").byte(1).byte(1).byte(1).intv(
+             0)},
         {"3016 troops", clan_cmd::DONATED_TROOP_MSG, Body().intv(1).intv(2).byte(200).str("ARM_1").byte(1).byte(1)},
         {"3013 requests", clan_cmd::GET_REQUEST_TROOP, Body().byte(250).intv(1).str("").dbl(1).byte(0).byte(0).byte(0)},
         {"3013 troops of a request", clan_cmd::GET_REQUEST_TROOP,
@@ -148,8 +151,9 @@ TEST_F(ClanChatReaders, SomeReadTheirBodyWhateverTheErrorByteAndTheOthersReadNon
     };
     // A failure with a success body: the readers that read always keep it, the others keep nothing.
     const std::vector<Case> cases = {
-        {"3003", false}, {"3004", false}, {"3018", false}, {"3015", true}, {"3016", false}, {"3034", false},
-        {"3013", true},  {"4002 shared replay", true},     {"4003", false}, {"4014", false}, {"4012", false},
+        {"3003", false}, {"3004", false}, {"3018", false}, {"3015", true},
+        {"3016", false}, {"3034", false}, {"3013", true},  {"4002 shared replay", true},
+        {"4003", false}, {"4014", false}, {"4012", false},
     };
     const std::vector<ReaderCase> all = readers();
     for (const Case& c : cases) {
@@ -338,10 +342,14 @@ TEST_F(ClanChatReaders, RequestsJoinTheHistoryAfterEveryEarlierLineAndBeforeEqua
         {"no requests", {{"a", 1}, {"b", 2}}, {}, {"a", "b"}},
         {"a request before every line comes first", {{"a", 10}, {"b", 20}}, {{"R", 5}}, {"R", "a", "b"}},
         {"a line of the same time comes after the request", {{"a", 10}, {"b", 20}}, {{"R", 10}}, {"R", "a", "b"}},
-        {"lines between requests", {{"a", 1}, {"b", 4}, {"c", 6}, {"d", 9}}, {{"R1", 5}, {"R2", 7}},
+        {"lines between requests",
+         {{"a", 1}, {"b", 4}, {"c", 6}, {"d", 9}},
+         {{"R1", 5}, {"R2", 7}},
          {"a", "b", "R1", "c", "R2", "d"}},
         {"every later line waits for the end", {{"a", 1}, {"b", 30}}, {{"R1", 5}, {"R2", 7}}, {"a", "R1", "R2", "b"}},
-        {"earlier lines out of time order are taken in stored order", {{"a", 8}, {"b", 2}, {"c", 9}}, {{"R", 5}},
+        {"earlier lines out of time order are taken in stored order",
+         {{"a", 8}, {"b", 2}, {"c", 9}},
+         {{"R", 5}},
          {"b", "R", "a", "c"}},
     };
     for (const Case& c : cases) {
@@ -353,6 +361,29 @@ TEST_F(ClanChatReaders, RequestsJoinTheHistoryAfterEveryEarlierLineAndBeforeEqua
         for (const DataChat& l : mergeClanChat(history, requests)) got.push_back(l.text);
         EXPECT_EQ(got, c.want);
     }
+}
+
+// ---- the loopback server's encodings -----------------------------------------------------
+
+// A reply of the sample scenario as the loopback server's own encoder wrote it.
+std::vector<char> scenarioSeed(const std::string& target, int command) {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fuzz/corpus/" + target + "/scenario_" +
+                         std::to_string(command),
+                     std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <class R> bool readsWhole(const std::vector<char>& p) {
+    R reply(p.data(), static_cast<int>(p.size()));
+    return !p.empty() && reply.readData() && reply.getRemaining() == 0;
+}
+
+TEST_F(ClanChatReaders, TheLoopbackServersClanAndChatRepliesReadWhole) {
+    EXPECT_TRUE(readsWhole<CmdReceiveClan>(scenarioSeed("reply_clan", clan_cmd::GET_CLAN)));
+    EXPECT_TRUE(readsWhole<CmdReceiveClanDetail>(scenarioSeed("reply_clan", clan_cmd::GET_CLAN_DETAIL)));
+    EXPECT_TRUE(readsWhole<CmdReceivedGetRequestTroop>(scenarioSeed("reply_clan", clan_cmd::GET_REQUEST_TROOP)));
+    EXPECT_TRUE(readsWhole<CmdReceivedGetClanMsg>(scenarioSeed("reply_chat_mail", mail_cmd::GET_CLAN_CHAT)));
+    EXPECT_TRUE(readsWhole<CmdReceiveMailV3>(scenarioSeed("reply_chat_mail", mail_cmd::GET_MAIL_V3)));
 }
 
 } // namespace

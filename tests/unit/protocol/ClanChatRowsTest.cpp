@@ -120,8 +120,7 @@ TEST_F(ClanChatRows, EachRowAsksForWhatFollowsByStateAndErrorByte) {
         {"3034 while visiting", clan_cmd::CHANGE_HOLY, 0, changeHoly(), 2, {}, 0},
         {"3034 for a member", clan_cmd::CHANGE_HOLY, 0, changeHoly(), 0, {mail_cmd::GET_MAIL_V3, detail}, 0},
         {"4002 refused", mail_cmd::CLAN_CHAT_LINE, 3, chatLine(false), 0, {}, 3},
-        {"4003 at home: the open requests", mail_cmd::GET_CLAN_CHAT, 0, history(), 0,
-         {clan_cmd::GET_REQUEST_TROOP}, 0},
+        {"4003 at home: the open requests", mail_cmd::GET_CLAN_CHAT, 0, history(), 0, {clan_cmd::GET_REQUEST_TROOP}, 0},
         {"4003 on the war map", mail_cmd::GET_CLAN_CHAT, 0, history(), 11, {}, 0},
         {"4003 refused", mail_cmd::GET_CLAN_CHAT, 3, Body(), 0, {}, 3},
         {"3013 refused, its body read", clan_cmd::GET_REQUEST_TROOP, 3, requestList(), 0, {}, 3},
@@ -440,8 +439,11 @@ TEST_F(ClanChatRows, EveryRequestWritesItsBodyInOrder) {
          mail_cmd::SHARE_REPLAY, 10000, Body().intv(700).shortv(2).byte('h').byte('i').byte(1)},
         {"4011 an empty list", [](ServerCommunication* s) { s->sendDeleteMail({}); }, mail_cmd::DELETE_MAIL, 10000,
          Body().intv(0)},
-        {"4011", [](ServerCommunication* s) { s->sendDeleteMail({5, 6}); }, mail_cmd::DELETE_MAIL, 10000,
-         Body().intv(2).intv(5).intv(6)},
+        {"4011",
+         [](ServerCommunication* s) {
+             s->sendDeleteMail({5, 6});
+         },
+         mail_cmd::DELETE_MAIL, 10000, Body().intv(2).intv(5).intv(6)},
         {"4013", [](ServerCommunication* s) { s->sendReceiveGiftInMail(70); }, mail_cmd::RECEIVE_GIFT_IN_MAIL, 1000,
          Body().intv(70)},
         {"4014", [](ServerCommunication* s) { s->sendCustomMessage(mail_cmd::GET_MAIL_V3); }, mail_cmd::GET_MAIL_V3,

@@ -18,9 +18,9 @@ constexpr float kShareHeight = 100.f;
 
 void ChatGui::removeMemberChat(int userId) {
     removedMembers.push_back(userId);
-    clanLines.erase(std::remove_if(clanLines.begin(), clanLines.end(),
-                                   [userId](const DataChat& l) { return l.userId == userId; }),
-                    clanLines.end());
+    clanLines.erase(
+        std::remove_if(clanLines.begin(), clanLines.end(), [userId](const DataChat& l) { return l.userId == userId; }),
+        clanLines.end());
 }
 
 float ChatGui::getSizeOfMessage(const DataChat& line) const {
@@ -104,9 +104,8 @@ void ChatGui::removeUnmemberChat() {
     const std::vector<UserInfoStruct>* members = GameDataMgr::getInstance()->getClanMembers();
     // Before the member list is known nobody is taken for gone.
     if (!members) return;
-    clanLines.erase(std::remove_if(clanLines.begin(), clanLines.end(),
-                                   [members](const DataChat& l) {
-                                       return !GameDataMgr::getClanMember(l.userId, members);
-                                   }),
-                    clanLines.end());
+    clanLines.erase(
+        std::remove_if(clanLines.begin(), clanLines.end(),
+                       [members](const DataChat& l) { return !GameDataMgr::getClanMember(l.userId, members); }),
+        clanLines.end());
 }

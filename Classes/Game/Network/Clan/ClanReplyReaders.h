@@ -33,8 +33,7 @@ private:
 // 3003: the new clan's id.
 class CmdReceiveCreateClan : public ClanReplyReader {
 public:
-    CmdReceiveCreateClan(const char* bytes, int count)
-        : ClanReplyReader(bytes, count, "CmdReceiveCreateClan", false) {}
+    CmdReceiveCreateClan(const char* bytes, int count) : ClanReplyReader(bytes, count, "CmdReceiveCreateClan", false) {}
     int clanId = 0;
 
 private:

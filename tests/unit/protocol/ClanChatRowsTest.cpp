@@ -6,10 +6,13 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
+#include "Game/GUIs/Clan/MyClanGUI.h"
 #include "Game/GUIs/Clan/SearchClanGUI.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "support/ClanChatBytes.h"
@@ -124,6 +127,12 @@ TEST_F(ClanChatRows, EachRowAsksForWhatFollowsByStateAndErrorByte) {
         {"4003 on the war map", mail_cmd::GET_CLAN_CHAT, 0, history(), 11, {}, 0},
         {"4003 refused", mail_cmd::GET_CLAN_CHAT, 3, Body(), 0, {}, 3},
         {"3013 refused, its body read", clan_cmd::GET_REQUEST_TROOP, 3, requestList(), 0, {}, 3},
+        {"3005 refused", clan_cmd::JOIN_CLAN, 8, Body(), 0, {}, 8},
+        {"3006 refused", clan_cmd::LEAVE_CLAN, 20, Body(), 0, {}, 20},
+        {"3023 whatever the error byte", clan_cmd::UPDATE_UPGRADE, 5, Body(), 9, {detail}, 0},
+        {"3023 while visiting", clan_cmd::UPDATE_UPGRADE, 0, Body(), 2, {}, 0},
+        {"3035 refused", clan_cmd::UPGRADE_CLAN_SKILL, 4, Body(), 0, {}, 4},
+        {"3035 without its skill", clan_cmd::UPGRADE_CLAN_SKILL, 0, Body(), 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +273,37 @@ TEST_F(ClanChatRows, ADonationLeavesTheDonorsArmyAndIsNotedOnTheRequest) {
     data->myInfo.userId = 99;
     ASSERT_TRUE(deliver(clan_cmd::DONATED_TROOP_MSG, 0, clan_chat_bytes::donatedTroops()));
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 8, 3}, {"ARM_4", 0, 1}}));
+}
+
+TEST_F(ClanChatRows, AJoinShowsTheClanAndAsksForTheRankingsWhenNoneAreKnown) {
+    TopClanMgr::getInstance()->rankedClans.clear();
+    ASSERT_TRUE(deliver(clan_cmd::JOIN_CLAN, 0, Body()));
+    EXPECT_EQ(chat->getMode(), 2);
+    EXPECT_EQ(commandsSent(), (std::vector<int>{clan_war_cmd::TOURNAMENT_INFO}));
+
+    // Rankings known: nothing more is asked.
+    TopClanMgr::getInstance()->rankedClans = {8, clan_detail_bytes::kClanId};
+    sent.clear();
+    ASSERT_TRUE(deliver(clan_cmd::JOIN_CLAN, 0, Body()));
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(ClanChatRows, LeavingEmptiesTheOwnClanPageAndASkillGoesUpALevel) {
+    ClanGUI* window = ClanGUI::getInstance();
+    ASSERT_NE(window, nullptr);
+    window->showMyClanGUI();
+    auto* page = dynamic_cast<MyClanGUI*>(window->getPagePicture()->getChildByTag(ClanGUI::kMainPageTag));
+    ASSERT_NE(page, nullptr);
+    ClanInfoStruct shown;
+    shown.id = 31;
+    page->setClan(shown);
+    ASSERT_TRUE(deliver(clan_cmd::LEAVE_CLAN, 0, Body()));
+    EXPECT_EQ(page->getClan().id, 0);
+
+    data->myInfo.clanSkills = {{3, 1}};
+    ASSERT_TRUE(deliver(clan_cmd::UPGRADE_CLAN_SKILL, 0, Body().byte(3)));
+    ASSERT_TRUE(deliver(clan_cmd::UPGRADE_CLAN_SKILL, 0, Body().byte(5)));
+    EXPECT_EQ(data->myInfo.clanSkills, (std::vector<ClanSkillStruct>{{3, 2}, {5, 1}}));
 }
 
 // History at 100, 200 (shared) and 300; requests at 150 and 250.

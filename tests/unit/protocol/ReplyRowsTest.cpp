@@ -377,16 +377,12 @@ struct WaitingRow {
 
 std::vector<WaitingRow> rowsWaitingForTheirOwners() {
     return {
-        {clan_cmd::JOIN_CLAN, true},
-        {clan_cmd::LEAVE_CLAN, true},
         {clan_cmd::KICK_MEMBER, true},
-        {clan_cmd::UPDATE_UPGRADE, false},
         {clan_cmd::ONLINE_MEMBERS, false},
         {clan_cmd::MEMBER_ONLINE, false},
         {clan_cmd::MEMBER_OFFLINE, false},
         {clan_cmd::JOIN_REQUESTS, false},
         {clan_cmd::ANSWER_JOIN_REQUEST, true},
-        {clan_cmd::UPGRADE_CLAN_SKILL, true},
         {mail_cmd::DICE_FROM_DONATE, false},
         {event_cmd::RECEIVE_DAILY_BONUS, true},
         {event_cmd::RECEIVE_TH_GIFT, true},

@@ -4,13 +4,16 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
+#include "Game/GUIs/Clan/MyClanGUI.h"
 #include "Game/GUIs/Clan/SearchClanGUI.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ClanCastleObject.h"
+#include "Game/MapObject/TownHallObject.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
@@ -172,6 +175,61 @@ int clanIdChanged(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// 3005: the join was accepted: the castle shows the clan, the chat its clan lines, and the town
+// hall the tournament mark of a ranked clan (the rankings are asked for when none are known).
+int joinClan(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return x.code();
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) {
+        castle->updateClan();
+        castle->showInfo(true);
+    }
+    if (ChatGui* chat = chatPanel()) chat->setMode(2);
+    TopClanMgr* tournament = TopClanMgr::getInstance();
+    if (tournament->rankedClans.empty()) {
+        tournament->getClanTournamentInfo();
+    } else if (tournament->getRankOfClan(data->myInfo.clan.id) != -1) {
+        if (TownHallObject* townHall = data->getTownHall()) townHall->addEffectTopClan();
+    }
+    return 0;
+}
+
+// 3006: the player left; the own clan page shows no clan.
+int leaveClan(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return x.code();
+    ClanGUI* window = ClanGUI::getCurInstance();
+    engine::Node* picture = window ? window->getPagePicture() : nullptr;
+    for (int tag : {ClanGUI::kMainPageTag, ClanGUI::kDetailPageTag})
+        if (auto* page = dynamic_cast<MyClanGUI*>(picture ? picture->getChildByTag(tag) : nullptr)) page->finishLeave();
+    return x.code();
+}
+
+// 3023: the upgrade's time is up, whatever the server says: the clan is asked for again.
+int upgradeTimeUp(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (inClanMaps()) s.sendGetClanDetail(GameDataMgr::getInstance()->myInfo.clan.id);
+    return 0;
+}
+
+// 3035: a clan skill went up a level, and with it its buff.
+int upgradeClanSkill(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return x.code();
+    const int skill = x.r.getByte();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->upgradeClanSKill(skill);
+    data->updateBuffFromClanSkill(skill);
+    reply_reading::floatNotice("UPGRADE_SUCCESS");
+    engine::log("==============RECEIVE_BUY_THEME==============");
+    return 0;
+}
+
 // Error 29: the clan's upgrade had already ended.
 int quickFinishUpgrade(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
@@ -269,8 +327,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {CREATE_CLAN, createClan},
         {GET_CLAN, clanList},
-        {JOIN_CLAN, nothingButCode},  // the clan castle, the chat panel, the tournament mark
-        {LEAVE_CLAN, nothingButCode}, // the own clan page
+        {JOIN_CLAN, joinClan},
+        {LEAVE_CLAN, leaveClan},
         {KICK_MEMBER, nothingButCode},
         {GET_REQUEST_TROOP, requestList},
         {REQUEST_TROOP_MSG, newRequest},
@@ -280,7 +338,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MEMBER_LEFT, memberLeft},
         {MEMBER_REMOVED, memberRemoved},
         {MEMBER_CHANGED, memberChanged},
-        {UPDATE_UPGRADE, onlyLogged},               // the clan detail request
+        {UPDATE_UPGRADE, upgradeTimeUp},
         {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
         {CHOOSE_GOD, chooseGod},                    // the city controller's unlocked god
         {ONLINE_MEMBERS, onlyLogged},               // the clan-online manager
@@ -290,8 +348,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {ANSWER_JOIN_REQUEST, nothingButCode},
         {CLAN_ID_CHANGED, clanIdChanged}, // the clan detail request follows once the clan screens exist
         {CHANGE_HOLY, changeHoly},
-        {UPGRADE_CLAN_SKILL, nothingButCode}, // the clan skills and their window
-        {CLAN_URANIUM, clanUranium},          // the city controller's uranium purchase
+        {UPGRADE_CLAN_SKILL, upgradeClanSkill}, // the clan-skill window's effect once it exists
+        {CLAN_URANIUM, clanUranium},            // the city controller's uranium purchase
         {GET_CLAN_DETAIL, clanDetail},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

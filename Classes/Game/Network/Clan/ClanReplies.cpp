@@ -2,6 +2,7 @@
 
 #include "Game/City/CityMgr.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Clan/TopClanMgr.h"
@@ -13,6 +14,7 @@
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ClanCastleObject.h"
+#include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/Mail/MailCommands.h"
@@ -155,7 +157,13 @@ int changeHoly(ServerCommunication& s, CPacket* p) {
     GameDataMgr* data = GameDataMgr::getInstance();
     data->myInfo.clan.godName = x.r.godName;
     CityMgr* city = CityMgr::getInstance();
-    if (data->getBuilding("KQB_3")) city->createKingQueenOnCity("KQB_3", x.r.godName);
+    // The god's altar takes the new god at the health its configuration gives.
+    if (KQBarrack* altar = data->getKingOject("KQB_3")) {
+        altar->loadConfigData();
+        altar->hitPointsAtMark = static_cast<float>(altar->maxHitPoints);
+        altar->markTime = Utility::getCurTime();
+        city->createKingQueenOnCity("KQB_3", x.r.godName);
+    }
     if (TextNotify* notices = TextNotify::getInstance())
         notices->popUpNotify(withName("CHANGE_HOLY_NOTIFY", x.r.godName), engine::Color3B(255, 255, 255));
     const bool leader = data->myInfo.clanTitle == 1;

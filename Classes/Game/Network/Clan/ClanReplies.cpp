@@ -279,6 +279,7 @@ int clanDetail(ServerCommunication& s, CPacket* p) {
                 chat->hideJoinClan();
             }
             if (!clan.godName.empty()) city->createKingQueenOnCity("KQB_3", clan.godName);
+            if (data->isReceiveTopUraniumDevote()) city->showNewMessage();
         }
     } else {
         engine::log("getClanDetail %d", clan.id);

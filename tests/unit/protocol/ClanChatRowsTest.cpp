@@ -213,10 +213,12 @@ TEST_F(ClanChatRows, MembersWhoLeaveOrAreRemovedLeaveTheListAndTheChat) {
 
     // The player removed: the clan, its members and the chat are gone.
     GameDataMgr::gameState = 0;
+    data->clanChatLoaded = true;
     ASSERT_TRUE(deliver(clan_cmd::REQUEST_TROOP_MSG, 0, Body().intv(11).byte(0).byte(5).str("x")));
     ASSERT_TRUE(deliver(clan_cmd::MEMBER_REMOVED, 0, Body().intv(11)));
     EXPECT_EQ(data->myInfo.clan.id, 0);
     EXPECT_EQ(data->getClanMembers(), nullptr);
+    EXPECT_FALSE(data->clanChatLoaded);
     EXPECT_TRUE(chat->getClanLines().empty());
     CustomDialog* box = CustomDialog::getCurInstance();
     ASSERT_NE(box, nullptr);

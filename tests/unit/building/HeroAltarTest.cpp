@@ -645,8 +645,6 @@ TEST_F(HeroAltar, TheClansChangedGodTakesTheThirdAltarAtFullHealth) {
     EXPECT_FLOAT_EQ(a->getCurHitPoition(), 1000);
     ASSERT_NE(a->getHeroWalker(), nullptr);
     EXPECT_EQ(a->getHeroWalker()->heroType, "ARM_13");
-    EXPECT_TRUE(a->isAwake);
-    EXPECT_FALSE(a->getHeroWalker()->isSleeping);
 }
 
 // A moved altar takes its hero's home along; a sleeping hero walks to its new bed.

@@ -13,7 +13,6 @@
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
-#include "Game/MapObject/CityKingQueen.h"
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/TownHallObject.h"
@@ -164,9 +163,6 @@ int changeHoly(ServerCommunication& s, CPacket* p) {
         altar->hitPointsAtMark = static_cast<float>(altar->maxHitPoints);
         altar->markTime = Utility::getCurTime();
         city->createKingQueenOnCity("KQB_3", x.r.godName);
-        // At full health the new god is up and guarding, as a newly chosen one.
-        altar->isAwake = true;
-        if (CityKingQueen* hero = altar->getHeroWalker()) hero->guard();
     }
     if (TextNotify* notices = TextNotify::getInstance())
         notices->popUpNotify(withName("CHANGE_HOLY_NOTIFY", x.r.godName), engine::Color3B(255, 255, 255));

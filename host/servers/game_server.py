@@ -654,12 +654,23 @@ class Connection:
                         continue
                     emit("RECV %d %d %s" % (self.number, request[1], request[2].hex()))
                     self.note_deployments(request[1], request[2])
+                    self.note_clan_request(request[1], request[2])
                     if not self.silent:
                         self.answer(request)
         finally:
             self.close()
             emit("CLOSED %d" % self.number)
             self.server.forget(self)
+
+    def note_clan_request(self, command, body):
+        """A clan, chat or mail request's fields as the tables give them, one line each."""
+        try:
+            fields = wire.clan_request_of(command, body)
+        except ValueError as exc:
+            emit("ERROR %d request %d: %s" % (self.number, command, exc))
+            return
+        if fields is not None:
+            emit("CLAN REQUEST %d %d %s" % (self.number, command, json.dumps(fields, sort_keys=True)))
 
     def note_deployments(self, command, body):
         if command == LOG_IN:

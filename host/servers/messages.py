@@ -566,6 +566,70 @@ def achievements(a):
     b = wire.Body()
     _rows(b.byte, _g(a, "entries", []), lambda i, level, value, progress: b.byte(i).byte(level).byte(value)
           .int(progress))
+
+
+def clan_list(c):
+    """3004 and 3017: int n, n x (int id, string name, byte avatar, byte type, byte members, int
+    trophies), then n x (int id, byte level)."""
+    b = wire.Body()
+    clans = c if isinstance(c, list) else _g(c, "clans", [])
+    _each(b.int, clans, lambda e: b.int(_g(e, "id")).string(_g(e, "name", "")).byte(_g(e, "avatar"))
+          .byte(_g(e, "type")).byte(_g(e, "members")).int(_g(e, "trophies")))
+    for e in clans:
+        b.int(_g(e, "id")).byte(_g(e, "level"))
+    return b.bytes()
+
+
+def clan_detail(c):
+    """3037: the clan head, its members, the clan's text, values, level, upgrade end and god, the
+    standings (int k, k x (user, amount, rank)), the flag, last week's ranking (int k, k x three
+    ints) and the last value."""
+    b = wire.Body()
+    b.int(_g(c, "id")).string(_g(c, "name", "")).byte(_g(c, "avatar")).byte(_g(c, "type"))
+    b.int(_g(c, "required_trophies")).string(_g(c, "description", "")).int(_g(c, "trophies"))
+    _each(b.byte, _g(c, "members", []), lambda m: b.int(_g(m, "user_id")).byte(_g(m, "title")).int(_g(m, "level"))
+          .byte(_g(m, "town_hall")).int(_g(m, "trophies")).string(_g(m, "name", "")).int(_g(m, "donated"))
+          .int(_g(m, "received")))
+    b.string(_g(c, "text", "")).int(_g(c, "value_y")).int(_g(c, "uranium")).int(_g(c, "level"))
+    b.double(_g(c, "upgrade_end")).string(_g(c, "god", ""))
+    _rows(b.int, _g(c, "standings", []), lambda user, amount, rank: b.int(user).int(amount).int(rank))
+    b.bool(_g(c, "flag", False))
+    _rows(b.int, _g(c, "last_week", []), lambda x, y, z: b.int(x).int(y).int(z))
+    b.int(_g(c, "value_w"))
+    return b.bytes()
+
+
+def _share(b, s):
+    """Int replay id and, when above 0, opponent, opponent clan, avatar, percent, stars, trophies
+    and the attack flag."""
+    b.int(_g(s, "replay_id"))
+    if _g(s, "replay_id") > 0:
+        b.string(_g(s, "opponent", "")).string(_g(s, "opponent_clan", "")).byte(_g(s, "avatar"))
+        b.byte(_g(s, "percent")).byte(_g(s, "stars")).int(_g(s, "trophies")).bool(_g(s, "attack", False))
+
+
+def clan_chat(c):
+    """4003: byte n, n x (int user, string text, double time, the share), then a double."""
+    b = wire.Body()
+
+    def line(e):
+        b.int(_g(e, "user_id")).string(_g(e, "text", "")).double(_g(e, "time"))
+        _share(b, _g(e, "share", {}))
+    _each(b.byte, _g(c, "lines", []), line)
+    b.double(_g(c, "time"))
+    return b.bytes()
+
+
+def troop_requests(r):
+    """3013: byte n, n x (int user, string text, double time, byte filled, byte capacity, byte m,
+    m x (string troop, byte level, short count))."""
+    b = wire.Body()
+
+    def request(e):
+        b.int(_g(e, "user_id")).string(_g(e, "text", "")).double(_g(e, "time"))
+        b.byte(_g(e, "filled")).byte(_g(e, "capacity"))
+        _rows(b.byte, _g(e, "troops", []), lambda code, level, n: b.string(code).byte(level).short(n))
+    _each(b.byte, r if isinstance(r, list) else _g(r, "requests", []), request)
     return b.bytes()
 
 
@@ -607,6 +671,10 @@ ENCODERS = {
     "maze_chest": maze_chest,
     "olympus": olympus,
     "achievements": achievements,
+    "clan_list": clan_list,
+    "clan_detail": clan_detail,
+    "clan_chat": clan_chat,
+    "troop_requests": troop_requests,
 }
 
 

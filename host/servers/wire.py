@@ -207,3 +207,49 @@ class Reader:
 
     def remaining(self):
         return len(self.data) - self.pos
+
+
+# The bodies of the clan, clan-chat and mail requests, field by field: (type, name). "ints" is an
+# int count followed by that many ints.
+_CLAN_DESCRIPTION = (("string", "name"), ("byte", "badge"), ("byte", "entry_type"), ("int", "required_trophies"),
+                     ("string", "description"))
+CLAN_REQUEST_BODIES = {
+    3001: (("int", "receiver"), ("byte", "entries"), ("string", "troop"), ("byte", "count")),
+    3002: (("string", "text"),),
+    3003: _CLAN_DESCRIPTION,
+    3005: (("int", "clan_id"), ("string", "message")),
+    3008: (("int", "user_id"),),
+    3009: (("int", "user_id"), ("byte", "title")),
+    3014: _CLAN_DESCRIPTION,
+    3017: (("string", "text"),),
+    3025: (("string", "god"),),
+    3031: (("int", "user_id"), ("byte", "decision")),
+    3034: (("string", "god"),),
+    3035: (("byte", "skill"),),
+    3037: (("int", "clan_id"),),
+    4001: (("string", "text"),),
+    4009: (("int", "replay_id"), ("string", "message"), ("byte", "flag")),
+    4011: (("ints", "mail_ids"),),
+    4013: (("int", "mail_id"),),
+}
+
+
+def clan_request_of(command, body):
+    """The fields of a clan, chat or mail request as a dictionary; None for another command.
+    Raises ValueError for a body that ends early or runs on."""
+    fields = CLAN_REQUEST_BODIES.get(command)
+    if fields is None:
+        return None
+    r = Reader(body)
+    out = {}
+    for kind, name in fields:
+        if kind == "ints":
+            n = r.int()
+            if n < 0 or n * 4 > r.remaining():
+                raise ValueError("%d ids in %d bytes" % (n, r.remaining()))
+            out[name] = [r.int() for _ in range(n)]
+        else:
+            out[name] = getattr(r, kind)()
+    if r.remaining():
+        raise ValueError("%d bytes after the body of %d" % (r.remaining(), command))
+    return out

@@ -435,6 +435,9 @@ public:
     int selectedLogId = 0;
     int attackLogShown = 0;
     long long lastShareTime = 0; // the last battle shared with the clan (server seconds)
+    bool clanChatLoaded = false; // the clan chat history arrived once since log-in
+    bool clanDetailFlag = false; // the flag of the last clan-detail reply
+    long long clanChatTime = 0;  // the time the clan chat history reply ends with
 
 protected:
     friend class ManagerInstance<GameDataMgr>;

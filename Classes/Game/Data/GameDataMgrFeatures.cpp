@@ -309,6 +309,8 @@ void GameDataMgr::leaveClan() {
     myInfo.clan.godName.clear();
     myInfo.clanLeaveTime = now();
     clanMembers.reset();
+    // A clan joined later brings its own chat history.
+    clanChatLoaded = false;
     ClanOnlineMgr::getInstance()->leaveClan();
 }
 

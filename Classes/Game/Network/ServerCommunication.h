@@ -22,6 +22,7 @@ class ListWall;
 class OrvoClient;
 class Wall;
 struct TopWorldClanMember;
+struct ClanInfoStruct;
 struct TroopStruct;
 
 struct RequestInfo {
@@ -282,6 +283,26 @@ public:
     void sendDeleteMail(const std::vector<int>& mailIds);
     // Takes the gift of a mail (4013: int id); waits for its reply.
     void sendReceiveGiftInMail(int mailId);
+
+    // ---- requests: clan pages, clan chat and sharing (ServerCommunicationClanChat.cpp) -------
+    void sendRequestTroop(const std::string& text);
+    // Refused (nothing sent) while a creation is unanswered; otherwise marks one.
+    void sendCreateClan(const ClanInfoStruct& clan);
+    // The same body as a creation, sent as 3014 whatever is pending.
+    void sendEditClan(const ClanInfoStruct& clan);
+    void sendGetClan();
+    // Refused while a creation is unanswered.
+    void sendJoinClan(int clanId, const std::string& message);
+    void sendLeaveClan();
+    void sendKickMemberTitle(int userId);
+    void sendChangeMemberTitle(int userId, int title);
+    void sendGetRequestTroop();
+    void searchClan(const std::string& text);
+    void sendChangeHoly(const std::string& godCode);
+    void sendUpgradeClanSkill(int skill);
+    void sendGetClanMsg();
+    // The body puts the message before the flag.
+    void sendShareCmd(int replayId, bool flag, const std::string& message);
 
     // ---- requests: payments (ServerCommunicationPayments.cpp) -------------------------------
     // The SMS prices of the packages the player may choose (only the first three carry one).

@@ -1,5 +1,6 @@
 // Requests of the events: generic packets, controller 1.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Network/Mail/CmdSendClanChat.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
@@ -41,7 +42,8 @@ void ServerCommunication::sendHarvestGoat(int goatId) {
 }
 
 void ServerCommunication::sendClanChat(const std::string& text) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(mail_cmd::SEND_CLAN_CHAT));
+    auto* packet = new CmdSendClanChat();
+    packet->setCommandId(static_cast<short>(mail_cmd::SEND_CLAN_CHAT));
     packet->putString(text);
     packet->pack();
     waitToSend(packet);

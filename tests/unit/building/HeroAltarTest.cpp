@@ -38,6 +38,7 @@
 #include "Game/MapObject/Farmer.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/Network/City/CityCommands.h"
+#include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -630,6 +631,20 @@ TEST_F(HeroAltar, TheClansNewHeroTakesTheThirdAltarAwakeAtFullHealth) {
     city()->createHolyOnCity();
     ASSERT_EQ(city()->getCityHeroes().size(), 1u);
     EXPECT_EQ(city()->getCityHeroes()[0]->heroType, "ARM_13");
+}
+
+// The clan's god changed (reply 3034): the third altar takes it at full health.
+TEST_F(HeroAltar, TheClansChangedGodTakesTheThirdAltarAtFullHealth) {
+    KQBarrack* a = hurtAltar("KQB_3", 10);
+    data()->myInfo.clanTitle = 2;
+    GameDataMgr::gameState = 0;
+    wire_bytes::Body god;
+    god.str("ARM_13");
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CHANGE_HOLY, 0, god)));
+    EXPECT_EQ(data()->myInfo.clan.godName, "ARM_13");
+    EXPECT_FLOAT_EQ(a->getCurHitPoition(), 1000);
+    ASSERT_NE(a->getHeroWalker(), nullptr);
+    EXPECT_EQ(a->getHeroWalker()->heroType, "ARM_13");
 }
 
 // A moved altar takes its hero's home along; a sleeping hero walks to its new bed.

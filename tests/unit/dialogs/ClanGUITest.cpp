@@ -446,6 +446,8 @@ TEST_F(ClanGUITest, AClanDetailAnswerFillsOrReplacesThePageUp) {
 
 TEST_F(ClanGUITest, TheMemberMenuOpensOnlyForAMemberOfTheWindowsList) {
     data->myInfo.clan.id = clan_detail_bytes::kClanId;
+    // The player is the clan's second member: the answer keeps the player in the clan.
+    data->myInfo.userId = 12;
     struct Case {
         const char* name;
         bool answered; // the member list came

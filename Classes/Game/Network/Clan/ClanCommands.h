@@ -30,5 +30,8 @@ constexpr int CHANGE_HOLY = 3034;
 constexpr int UPGRADE_CLAN_SKILL = 3035;
 constexpr int CLAN_URANIUM = 3036;
 constexpr int GET_CLAN_DETAIL = 3037;
+constexpr int REQUEST_TROOP = 3002;
+constexpr int CHANGE_MEMBER_TITLE = 3009;
+constexpr int START_UPGRADE = 3022;
 
 } // namespace clan_cmd

@@ -1,7 +1,23 @@
 #include "Game/Network/Clan/ClanReplies.h"
 
 #include "Game/City/CityMgr.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/GUIs/Clan/JoinClanGUI.h"
+#include "Game/GUIs/Clan/MyClanGUI.h"
+#include "Game/GUIs/Clan/SearchClanGUI.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/TextNotify.h"
+#include "Game/Map/CityMap.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ClanCastleObject.h"
+#include "Game/MapObject/KQBarrack.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "Game/Network/Clan/ClanReplyReaders.h"
+#include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
@@ -24,18 +40,202 @@ void takeClanId(Reply<CmdReceiveErrorCode>& x) {
     GameDataMgr::getInstance()->setClanId(clanId);
 }
 
-// The clan was created: another create may be asked; the player is its member.
+// The clan was created: another create may be asked; the player is its member and asks for it.
 int createClan(ServerCommunication& s, CPacket* p) {
     s.setClanRequestPending(false);
-    Reply<CmdReceiveErrorCode> x(p);
-    if (x.ok()) takeClanId(x);
+    Reply<CmdReceiveCreateClan> x(p);
+    if (!x.ok()) return x.code();
+    GameDataMgr::getInstance()->setClanId(x.r.clanId);
+    s.sendGetClanDetail(x.r.clanId);
+    return 0;
+}
+
+bool inClanMaps(bool withWarMap = true) {
+    const int state = GameDataMgr::gameState;
+    return state == 0 || state == 9 || (withWarMap && state == 11);
+}
+
+ChatGui* chatPanel() {
+    CityMgr* city = CityMgr::getCurInstance();
+    return city ? city->getChatGui() : nullptr;
+}
+
+// 3004: the join or search page up in the clan window shows the list.
+int clanList(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClan> x(p);
+    if (!x.ok()) return x.code();
+    ClanGUI* window = ClanGUI::getCurInstance();
+    engine::Node* picture = window ? window->getPagePicture() : nullptr;
+    engine::Node* page = picture ? picture->getChildByTag(ClanGUI::kMainPageTag) : nullptr;
+    if (auto* join = dynamic_cast<JoinClanGUI*>(page)) join->setListClan(x.r.clans);
+    if (auto* search = dynamic_cast<SearchClanGUI*>(page)) search->setListClan(x.r.clans);
+    return 0;
+}
+
+// 3017: read (a bad body is caught) and dropped.
+int clanSearch(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClan> x(p);
+    return 0;
+}
+
+// 3018 and 3021: the member list changed; the clan is asked for again.
+int memberChanged(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceivedUserID> x(p);
+    const bool joined = p->getCommandId() == clan_cmd::MEMBER_JOINED;
+    if (x.ok() && inClanMaps(joined)) s.sendGetClanDetail(GameDataMgr::getInstance()->myInfo.clan.id);
+    return 0;
+}
+
+int memberLeft(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivedUserID> x(p);
+    if (x.ok() && inClanMaps()) GameDataMgr::getInstance()->removeClanMember(x.r.userId);
     return x.code();
+}
+
+// 3020: a member was removed; when it is the player, the clan is gone from the city.
+int memberRemoved(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivedUserID> x(p);
+    if (!x.ok() || GameDataMgr::gameState != 0) return 0;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->removeClanMember(x.r.userId);
+    if (x.r.userId != data->myInfo.userId) return 0;
+    if (ClanGUI* window = ClanGUI::getCurInstance()) window->remove();
+    data->leaveClan();
+    CustomDialog::startDialog(nullptr, "TITLE_KICKED_FROM_CLAN", "NOTIFY_KICKED_FROM_CLAN", false);
+    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel("CLOSE");
+    if (ChatGui* chat = chatPanel()) chat->removeAllDataChat();
+    CityMgr* city = CityMgr::getInstance();
+    if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) {
+        castle->updateClan();
+        MapMgr* maps = MapMgr::getCurInstance();
+        CityMap* map = maps ? maps->getCityMap() : nullptr;
+        if (map && map->getSelectedBuilding() == castle) castle->showInfo(true);
+    }
+    city->destroyKing("KQB_3");
+    return 0;
+}
+
+// 3013: the open requests join the kept chat history on the chat panel.
+int requestList(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivedGetRequestTroop> x(p);
+    engine::log("=========GET_TROOP_REQUEST respond %d=========", GameDataMgr::getInstance()->myInfo.userId);
+    if (!x.whole) return 0;
+    if (ChatGui* chat = chatPanel()) chat->onGetRequestTroop(x.r.requests);
+    return x.code();
+}
+
+int newRequest(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveRequestTroopMsg> x(p);
+    if (!x.ok() || GameDataMgr::gameState != 0) return x.code();
+    if (ChatGui* chat = chatPanel()) {
+        chat->onGetNewRequest(x.r);
+        chat->showNewMessageMark(true);
+    }
+    return 0;
+}
+
+int donation(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveDonatedTroopMsg> x(p);
+    if (!x.ok() || GameDataMgr::gameState != 0) return x.code();
+    if (ChatGui* chat = chatPanel()) chat->onGetDonateTroopMsg(x.r);
+    return 0;
+}
+
+// The localised format with the localised name in place of its first "%s" (the format is ours,
+// the name the server's: it is never used as a format).
+std::string withName(const std::string& key, const std::string& name) {
+    std::string text = localizedText(key);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, localizedText(name));
+    return text;
+}
+
+// 3034: the clan's god changed; the leader tells the clan and opens the clan window.
+int changeHoly(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveChangeHoly> x(p);
+    if (!x.ok() || !inClanMaps()) return x.code();
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->myInfo.clan.godName = x.r.godName;
+    CityMgr* city = CityMgr::getInstance();
+    // The god's altar takes the new god at the health its configuration gives.
+    if (KQBarrack* altar = data->getKingOject("KQB_3")) {
+        altar->loadConfigData();
+        altar->hitPointsAtMark = static_cast<float>(altar->maxHitPoints);
+        altar->markTime = Utility::getCurTime();
+        city->createKingQueenOnCity("KQB_3", x.r.godName);
+    }
+    if (TextNotify* notices = TextNotify::getInstance())
+        notices->popUpNotify(withName("CHANGE_HOLY_NOTIFY", x.r.godName), engine::Color3B(255, 255, 255));
+    const bool leader = data->myInfo.clanTitle == 1;
+    if (leader) s.sendClanChat(withName("CHANGE_HOLY_MESSAGE", x.r.godName));
+    s.sendCustomMessage(mail_cmd::GET_MAIL_V3);
+    if (!leader) {
+        s.sendGetClanDetail(data->myInfo.clan.id);
+    } else if (ClanGUI* window = ClanGUI::getInstance()) {
+        window->startDialog();
+    }
+    return 0;
 }
 
 int clanIdChanged(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.ok()) takeClanId(x);
     return x.code();
+}
+
+// 3005: the join was accepted: the castle shows the clan, the chat its clan lines, and the town
+// hall the tournament mark of a ranked clan (the rankings are asked for when none are known).
+int joinClan(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return x.code();
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) {
+        castle->updateClan();
+        castle->showInfo(true);
+    }
+    if (ChatGui* chat = chatPanel()) chat->setMode(2);
+    TopClanMgr* tournament = TopClanMgr::getInstance();
+    if (tournament->rankedClans.empty()) {
+        tournament->getClanTournamentInfo();
+    } else if (tournament->getRankOfClan(data->myInfo.clan.id) != -1) {
+        if (TownHallObject* townHall = data->getTownHall()) townHall->addEffectTopClan();
+    }
+    return 0;
+}
+
+// 3006: the player left; the own clan page shows no clan.
+int leaveClan(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return x.code();
+    ClanGUI* window = ClanGUI::getCurInstance();
+    engine::Node* picture = window ? window->getPagePicture() : nullptr;
+    for (int tag : {ClanGUI::kMainPageTag, ClanGUI::kDetailPageTag})
+        if (auto* page = dynamic_cast<MyClanGUI*>(picture ? picture->getChildByTag(tag) : nullptr)) page->finishLeave();
+    return x.code();
+}
+
+// 3023: the upgrade's time is up, whatever the server says: the clan is asked for again.
+int upgradeTimeUp(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (inClanMaps()) s.sendGetClanDetail(GameDataMgr::getInstance()->myInfo.clan.id);
+    return 0;
+}
+
+// 3035: a clan skill went up a level, and with it its buff.
+int upgradeClanSkill(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return x.code();
+    const int skill = x.r.getByte();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->upgradeClanSKill(skill);
+    data->updateBuffFromClanSkill(skill);
+    reply_reading::floatNotice("UPGRADE_SUCCESS");
+    engine::log("==============RECEIVE_BUY_THEME==============");
+    return 0;
 }
 
 // Error 29: the clan's upgrade had already ended.
@@ -45,13 +245,46 @@ int quickFinishUpgrade(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// The clan detail goes to the tabbed window, on the maps where its pages can be up.
-int clanDetail(ServerCommunication&, CPacket* p) {
+// The own clan's detail becomes the player's clan, members and standings; any clan detail goes
+// to the tabbed window, on the maps where its pages can be up. On a visit it may describe the
+// shown player's clan.
+int clanDetail(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveClanDetail> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", x.r.getCommandId(), x.code());
     if (!x.ok()) return 0;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const ClanInfoStruct& clan = x.r.info;
     const int state = GameDataMgr::gameState;
-    if (state != 0 && state != 9 && state != 11) return 0;
+    if (state == 2 || state == 12) {
+        if (clan.id == data->shownInfo.clan.id) data->shownInfo.clan = clan;
+        return 0;
+    }
+    if (!inClanMaps()) return 0;
+    if (clan.id == data->myInfo.clan.id) {
+        data->clanDetailFlag = x.r.flag;
+        data->myInfo.clan = clan;
+        data->shownInfo.clan = clan;
+        CityMgr* city = CityMgr::getInstance();
+        city->createHolyOnCity();
+        if (!data->clanChatLoaded) s.sendGetClanMsg();
+        data->setClanMemBer(x.r.members, x.r.uraniumRanks, x.r.lastWeekUraniumRanks);
+        if (const UserInfoStruct* me = GameDataMgr::getClanMember(data->myInfo.userId, &x.r.members))
+            data->myInfo.clanTitle = me->clanTitle;
+        else
+            data->setClanId(0);
+        if (state == 0) {
+            if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) castle->updateClan();
+            if (ChatGui* chat = chatPanel()) {
+                chat->setClan(clan.name, clan.avatar);
+                chat->hideJoinClan();
+            }
+            if (!clan.godName.empty()) city->createKingQueenOnCity("KQB_3", clan.godName);
+            if (data->isReceiveTopUraniumDevote()) city->showNewMessage();
+        }
+    } else {
+        engine::log("getClanDetail %d", clan.id);
+        if (data->myInfo.clan.id == 0) data->clanDetailFlag = x.r.flag;
+    }
     if (ClanGUI* window = ClanGUI::getInstance()) window->onGetClanDetail(&x.r);
     return 0;
 }
@@ -101,20 +334,20 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using reply_reading::onlyLogged;
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {CREATE_CLAN, createClan},    // the clan detail request follows once the clan screens exist
-        {GET_CLAN, nothingButCode},   // the join and search pages
-        {JOIN_CLAN, nothingButCode},  // the clan castle, the chat panel, the tournament mark
-        {LEAVE_CLAN, nothingButCode}, // the own clan page
+        {CREATE_CLAN, createClan},
+        {GET_CLAN, clanList},
+        {JOIN_CLAN, joinClan},
+        {LEAVE_CLAN, leaveClan},
         {KICK_MEMBER, nothingButCode},
-        {GET_REQUEST_TROOP, nothingButCode},        // the chat panel
-        {REQUEST_TROOP_MSG, nothingButCode},        // the chat panel
-        {DONATED_TROOP_MSG, nothingButCode},        // the chat panel
-        {SEARCH_CLAN, onlyLogged},                  // read and dropped
-        {MEMBER_JOINED, onlyLogged},                // the clan detail request
-        {MEMBER_LEFT, nothingButCode},              // the clan member list
-        {MEMBER_REMOVED, onlyLogged},               // the clan member list and the kicked-out message
-        {MEMBER_CHANGED, onlyLogged},               // the clan detail request
-        {UPDATE_UPGRADE, onlyLogged},               // the clan detail request
+        {GET_REQUEST_TROOP, requestList},
+        {REQUEST_TROOP_MSG, newRequest},
+        {DONATED_TROOP_MSG, donation},
+        {SEARCH_CLAN, clanSearch}, // read and dropped
+        {MEMBER_JOINED, memberChanged},
+        {MEMBER_LEFT, memberLeft},
+        {MEMBER_REMOVED, memberRemoved},
+        {MEMBER_CHANGED, memberChanged},
+        {UPDATE_UPGRADE, upgradeTimeUp},
         {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
         {CHOOSE_GOD, chooseGod},                    // the city controller's unlocked god
         {ONLINE_MEMBERS, onlyLogged},               // the clan-online manager
@@ -122,11 +355,11 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MEMBER_OFFLINE, onlyLogged},               // the clan-online manager
         {JOIN_REQUESTS, onlyLogged},                // the clan member page
         {ANSWER_JOIN_REQUEST, nothingButCode},
-        {CLAN_ID_CHANGED, clanIdChanged},     // the clan detail request follows once the clan screens exist
-        {CHANGE_HOLY, nothingButCode},        // the clan's god
-        {UPGRADE_CLAN_SKILL, nothingButCode}, // the clan skills and their window
-        {CLAN_URANIUM, clanUranium},          // the city controller's uranium purchase
-        {GET_CLAN_DETAIL, clanDetail},        // the player's own clan record and lists are not applied yet
+        {CLAN_ID_CHANGED, clanIdChanged}, // the clan detail request follows once the clan screens exist
+        {CHANGE_HOLY, changeHoly},
+        {UPGRADE_CLAN_SKILL, upgradeClanSkill}, // the clan-skill window's effect once it exists
+        {CLAN_URANIUM, clanUranium},            // the city controller's uranium purchase
+        {GET_CLAN_DETAIL, clanDetail},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -12,5 +12,6 @@ constexpr int DELETE_MAIL = 4011;
 constexpr int NEW_MAIL = 4012;
 constexpr int RECEIVE_GIFT_IN_MAIL = 4013;
 constexpr int GET_MAIL_V3 = 4014;
+constexpr int SHARE_REPLAY = 4009;
 
 } // namespace mail_cmd

@@ -7,6 +7,8 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Network/Mail/CmdReceiveHolyWater.h"
+#include "Game/GUIs/Clan/ChatGui.h"
+#include "Game/Network/Mail/ClanChatReaders.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
@@ -51,6 +53,41 @@ template <class R> int mailList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+ChatGui* chatPanel() {
+    CityMgr* city = CityMgr::getCurInstance();
+    return city ? city->getChatGui() : nullptr;
+}
+
+// 4002: a line of the clan chat, at home and on the clan-war map.
+int clanChatLine(ServerCommunication&, CPacket* p) {
+    reply_reading::Reply<CmdReceivedClanChatMsg> x(p);
+    const int state = GameDataMgr::gameState;
+    if (!x.ok() || (state != 0 && state != 11)) return x.code();
+    if (ChatGui* chat = chatPanel()) {
+        if (x.r.isShare())
+            chat->onGetNewShare(x.r);
+        else
+            chat->onGetNewChat(x.r);
+        chat->showNewMessageMark(true);
+    }
+    return 0;
+}
+
+// 4003: the chat panel keeps the history until the open troop requests come to merge with it.
+int clanChatHistory(ServerCommunication& s, CPacket* p) {
+    reply_reading::Reply<CmdReceivedGetClanMsg> x(p);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    engine::log("=========GET_CLAN_CHAT respond %d=========", data->myInfo.userId);
+    if (!x.ok() || GameDataMgr::gameState != 0) return x.code();
+    data->clanChatTime = x.r.lastTime;
+    if (ChatGui* chat = chatPanel()) {
+        data->clanChatLoaded = true;
+        chat->keepClanHistory(std::move(x.r.lines));
+    }
+    s.sendGetRequestTroop();
+    return 0;
+}
+
 int givenWater(ServerCommunication&, CPacket* p) {
     reply_reading::Reply<CmdReceiveHolyWater> x(p);
     if (x.ok()) CityMgr::getInstance()->onGetReceiveHolyWater(&x.r);
@@ -67,8 +104,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using reply_reading::onlyLogged;
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {CLAN_CHAT_LINE, nothingButCode},  // the chat panel
-        {GET_CLAN_CHAT, nothingButCode},   // the chat panel
+        {CLAN_CHAT_LINE, clanChatLine},
+        {GET_CLAN_CHAT, clanChatHistory},
         {HOLY_WATER_RECEIVED, givenWater}, // the city controller's holy water
         {DICE_FROM_DONATE, onlyLogged},    // the rock-maze manager
         {GET_MAIL, mailBanner},

@@ -1,0 +1,92 @@
+// Requests of the clan, its chat and its mail that the clan pages, the chat panel and the share
+// dialog send.
+#include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/Clan/CmdSendChangeHoly.h"
+#include "Game/Network/Clan/CmdSendChangeMemberTitle.h"
+#include "Game/Network/Clan/CmdSendCreateClan.h"
+#include "Game/Network/Clan/CmdSendGetClanDetail.h"
+#include "Game/Network/Mail/MailCommands.h"
+#include "Game/Network/ServerCommunication.h"
+
+namespace {
+
+template <class T, class F> void send(ServerCommunication* s, int command, F body) {
+    auto* packet = new T();
+    packet->setCommandId(static_cast<short>(command));
+    body(*packet);
+    packet->pack();
+    s->waitToSend(packet);
+}
+
+template <class F> void sendGeneric(ServerCommunication* s, int command, F body) {
+    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
+    body(*packet);
+    packet->pack();
+    s->waitToSend(packet);
+}
+
+} // namespace
+
+void ServerCommunication::sendRequestTroop(const std::string& text) {
+    sendGeneric(this, clan_cmd::REQUEST_TROOP, [&](CPacket& p) { p.putString(text); });
+}
+
+void ServerCommunication::sendCreateClan(const ClanInfoStruct& clan) {
+    // One creation at a time: a second waits for the answer to the first.
+    if (clanRequestPending) return;
+    clanRequestPending = true;
+    send<CmdSendCreateClan>(this, clan_cmd::CREATE_CLAN, [&](CmdSendCreateClan& p) { p.putData(clan); });
+}
+
+void ServerCommunication::sendEditClan(const ClanInfoStruct& clan) {
+    send<CmdSendCreateClan>(this, clan_cmd::EDIT_CLAN, [&](CmdSendCreateClan& p) { p.putData(clan); });
+}
+
+void ServerCommunication::sendGetClan() { sendCustomMessage(clan_cmd::GET_CLAN); }
+
+void ServerCommunication::sendJoinClan(int clanId, const std::string& message) {
+    // A join while a creation is unanswered could leave the player in two clans.
+    if (clanRequestPending) return;
+    send<CmdSendGetClanDetail>(this, clan_cmd::JOIN_CLAN, [&](CPacket& p) {
+        p.putInt(clanId);
+        p.putString(message);
+    });
+}
+
+void ServerCommunication::sendLeaveClan() { sendCustomMessage(clan_cmd::LEAVE_CLAN); }
+
+void ServerCommunication::sendKickMemberTitle(int userId) {
+    sendGeneric(this, clan_cmd::KICK_MEMBER, [&](CPacket& p) { p.putInt(userId); });
+}
+
+void ServerCommunication::sendChangeMemberTitle(int userId, int title) {
+    send<CmdSendChangeMemberTitle>(this, clan_cmd::CHANGE_MEMBER_TITLE, [&](CPacket& p) {
+        p.putInt(userId);
+        p.putByte(title);
+    });
+}
+
+void ServerCommunication::sendGetRequestTroop() { sendCustomMessage(clan_cmd::GET_REQUEST_TROOP); }
+
+void ServerCommunication::searchClan(const std::string& text) {
+    sendGeneric(this, clan_cmd::SEARCH_CLAN, [&](CPacket& p) { p.putString(text); });
+}
+
+void ServerCommunication::sendChangeHoly(const std::string& godCode) {
+    send<CmdSendChangeHoly>(this, clan_cmd::CHANGE_HOLY, [&](CPacket& p) { p.putString(godCode); });
+}
+
+void ServerCommunication::sendUpgradeClanSkill(int skill) {
+    sendGeneric(this, clan_cmd::UPGRADE_CLAN_SKILL, [&](CPacket& p) { p.putByte(skill); });
+}
+
+void ServerCommunication::sendGetClanMsg() { sendCustomMessage(mail_cmd::GET_CLAN_CHAT); }
+
+void ServerCommunication::sendShareCmd(int replayId, bool flag, const std::string& message) {
+    sendGeneric(this, mail_cmd::SHARE_REPLAY, [&](CPacket& p) {
+        p.putInt(replayId);
+        p.putString(message);
+        p.putByte(flag ? 1 : 0);
+    });
+}

@@ -24,6 +24,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "support/AppFixture.h"
 #include "support/DeploymentRecords.h"
+#include "support/SentPackets.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -36,32 +37,18 @@ namespace {
 
 using wire_bytes::Body;
 
-struct Sent {
-    int command = 0;
-    int capacity = 0;
-    bool wait = false;
-    std::vector<char> body;
-};
-
 class Requests : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            Sent s;
-            s.command = p.getCommandId();
-            s.capacity = p.getCapacity();
-            s.wait = p.isWaitForReply();
-            s.body.assign(p.getData(), p.getData() + p.getSize());
-            sent.push_back(s);
-        };
+        testing_support::recordPackets(sent);
         session = ServerCommunication::getInstance();
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
         AppFixture::TearDown();
     }
-    std::vector<Sent> sent;
+    std::vector<testing_support::SentPacket> sent;
     ServerCommunication* session = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "support/AppFixture.h"
 #include "support/CityData.h"
 #include "support/ReplyFixtures.h"
+#include "support/SentPackets.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,11 @@ namespace {
 
 using wire_bytes::Body;
 
-struct Sent {
-    int command = 0;
-    int capacity = 0;
-    std::vector<char> body;
-};
-
 class WarRequests : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back(
-                {p.getCommandId(), p.getCapacity(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
-        };
+        testing_support::recordPackets(sent);
         session = ServerCommunication::getInstance();
         GameDataMgr::getInstance()->myInfo.userId = 4242;
         GameDataMgr::getInstance()->myInfo.clan.id = 31;
@@ -57,10 +49,10 @@ protected:
     }
     std::vector<int> commands() const {
         std::vector<int> out;
-        for (const Sent& s : sent) out.push_back(s.command);
+        for (const testing_support::SentPacket& s : sent) out.push_back(s.command);
         return out;
     }
-    std::vector<Sent> sent;
+    std::vector<testing_support::SentPacket> sent;
     ServerCommunication* session = nullptr;
 };
 

@@ -7,8 +7,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Quest/QuestCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "support/AppFixture.h"
-#include "support/SentPackets.h"
+#include "support/RequestRecording.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +21,7 @@ namespace {
 
 using wire_bytes::Body;
 
-class QuestEventRequests : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        testing_support::recordPackets(sent);
-        session = ServerCommunication::getInstance();
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
-    std::vector<testing_support::SentPacket> sent;
-    ServerCommunication* session = nullptr;
-};
+class QuestEventRequests : public testing_support::RequestRecording {};
 
 constexpr int kGeneric = 10000;
 constexpr int kClass = 1000;

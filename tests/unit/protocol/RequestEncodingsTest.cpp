@@ -22,9 +22,8 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Network/Event/EventCommands.h"
-#include "support/AppFixture.h"
 #include "support/DeploymentRecords.h"
-#include "support/SentPackets.h"
+#include "support/RequestRecording.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +36,7 @@ namespace {
 
 using wire_bytes::Body;
 
-class Requests : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        testing_support::recordPackets(sent);
-        session = ServerCommunication::getInstance();
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
-    std::vector<testing_support::SentPacket> sent;
-    ServerCommunication* session = nullptr;
-};
+class Requests : public testing_support::RequestRecording {};
 
 struct Encoding {
     const char* name;

@@ -18,10 +18,9 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
-#include "support/AppFixture.h"
 #include "support/CityData.h"
 #include "support/ReplyFixtures.h"
-#include "support/SentPackets.h"
+#include "support/RequestRecording.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -34,26 +33,18 @@ namespace {
 
 using wire_bytes::Body;
 
-class WarRequests : public testing_support::AppFixture {
+class WarRequests : public testing_support::RequestRecording {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        testing_support::recordPackets(sent);
-        session = ServerCommunication::getInstance();
+        RequestRecording::SetUp();
         GameDataMgr::getInstance()->myInfo.userId = 4242;
         GameDataMgr::getInstance()->myInfo.clan.id = 31;
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
     }
     std::vector<int> commands() const {
         std::vector<int> out;
         for (const testing_support::SentPacket& s : sent) out.push_back(s.command);
         return out;
     }
-    std::vector<testing_support::SentPacket> sent;
-    ServerCommunication* session = nullptr;
 };
 
 struct Encoding {

@@ -24,14 +24,9 @@ const int kCommands[] = {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    silenceLogAndMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const int command = kCommands[data[0] % (sizeof(kCommands) / sizeof(kCommands[0]))];
+    const int command = pickedCommand(kCommands, data);
     dispatchReply(command, data, size);
     return 0;
 }

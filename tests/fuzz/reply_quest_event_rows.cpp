@@ -2,15 +2,10 @@
 // payloads: the first byte picks a command of these groups, the second is the error byte, the
 // rest the body. A case must never read outside the payload, act on a short body, or crash in
 // the store or handler it reaches.
-#include "Engine/Network/packet/CPacket.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Quest/QuestCommands.h"
-#include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerErrorMessages.h"
-#include "engine/base/Log.h"
-#include "engine/base/Ref.h"
-#include "support/WireBytes.h"
+#include "DispatchFuzz.h"
 
 #include <cstdint>
 #include <string>
@@ -29,23 +24,9 @@ const int kCommands[] = {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
-    ServerErrorPresenter& p = ServerErrorMessages::presenter();
-    p.notice = [](const std::string&) {};
-    p.messageBox = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {};
-    p.genericFailure = [](int) {};
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const int command = kCommands[data[0] % (sizeof(kCommands) / sizeof(kCommands[0]))];
-    const std::vector<char> payload = wire_bytes::replyPayload(command, data[1],
-                                                               std::vector<char>(data + 2, data + size));
-    CPacket packet(payload.data(), static_cast<int>(payload.size()));
-    packet.parseHeader();
-    ServerCommunication::getInstance()->onReceived(&packet);
-    engine::AutoreleasePool::getInstance().clear();
+    const int command = pickedCommand(kCommands, data);
+    dispatchReply(command, data, size);
     return 0;
 }

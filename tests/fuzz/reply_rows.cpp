@@ -2,7 +2,6 @@
 // payloads: the first two bytes pick a command of these groups, the rest is the reply after its
 // command id (error byte and body). A case must never read outside the payload, act on a short
 // body, or crash in the handler it calls.
-#include "Engine/Network/packet/CPacket.h"
 #include "support/CityData.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
@@ -18,12 +17,8 @@
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
-#include "Game/Network/ServerCommunication.h"
-#include "Game/Network/ServerErrorMessages.h"
 #include "Game/Network/Training/TrainingCommands.h"
-#include "engine/base/Log.h"
-#include "engine/base/Ref.h"
-#include "support/WireBytes.h"
+#include "DispatchFuzz.h"
 
 #include <cstdint>
 #include <string>
@@ -108,27 +103,10 @@ void city() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
-    // The messages that reported codes lead to are another target's; here they show nothing.
-    ServerErrorPresenter& p = ServerErrorMessages::presenter();
-    p.notice = [](const std::string&) {};
-    p.messageBox = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {};
-    p.genericFailure = [](int) {};
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const int command = kCommands[data[0] % (sizeof(kCommands) / sizeof(kCommands[0]))];
-    // Controller, command, then the fuzzer's error byte and body.
-    const std::vector<char> payload = wire_bytes::replyPayload(command, data[1],
-                                                               std::vector<char>(data + 2, data + size));
+    const int command = pickedCommand(kCommands, data);
     if (GameDataMgr::getInstance()->getBuildingList().empty()) city();
-    CPacket packet(payload.data(), static_cast<int>(payload.size()));
-    packet.parseHeader();
-    ServerCommunication::getInstance()->onReceived(&packet);
-    // What a frame's end releases.
-    engine::AutoreleasePool::getInstance().clear();
+    dispatchReply(command, data, size);
     return 0;
 }

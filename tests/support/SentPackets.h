@@ -1,6 +1,6 @@
 #pragma once
-// The requests the client sends during a test: each with its command and its body bytes, or
-// only their commands.
+// The requests the client sends during a test: each with its command, its body bytes and the
+// header fields the encoders set, or only their commands.
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Network/ServerCommunication.h"
 
@@ -11,6 +11,9 @@ namespace testing_support {
 struct SentPacket {
     int command = 0;
     std::vector<char> body;
+    int controller = 0;
+    int capacity = 0;
+    bool wait = false;
 };
 
 // Every request sent from now on lands in `into`, which starts empty. The test sets
@@ -18,7 +21,8 @@ struct SentPacket {
 inline void recordPackets(std::vector<SentPacket>& into) {
     into.clear();
     ServerCommunication::sendObserver = [&into](const CPacket& p) {
-        into.push_back({p.getCommandId(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
+        into.push_back({p.getCommandId(), std::vector<char>(p.getData(), p.getData() + p.getSize()),
+                        p.getControllerId(), p.getCapacity(), p.isWaitForReply()});
     };
 }
 

@@ -3,6 +3,7 @@
 // before anything is made, and a body that ends early or lies about a count is reported once and
 // not handed on half-read. The second half serves the reply cases of every area.
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Data/TroopStruct.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 
 class MapObject;
@@ -65,6 +66,16 @@ constexpr int kStringMin = 2;
 constexpr int kObjectHeadMin = 4 + kStringMin + 8 + 8 + 4; // id, type, two times, 4 bytes
 constexpr int kObjectTailMin = 8 + 2 + 4;                  // reduction time, items, seconds
 constexpr int kShortFormMin = 4 + kStringMin;              // id, type
+constexpr int kSmallTroopMin = kStringMin + 1 + 2;         // type, level, count
+
+// A troop row of a castle or a small army: its type, its level as a byte, its count as a short.
+inline TroopStruct readSmallTroop(MessageBuffer& in) {
+    TroopStruct t;
+    t.type = in.getString();
+    t.level = in.getByte();
+    t.count = in.getShort();
+    return t;
+}
 
 // ---- for the reply cases --------------------------------------------------------------------
 

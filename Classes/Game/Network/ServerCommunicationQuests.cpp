@@ -5,23 +5,19 @@
 #include "Game/Network/Event/CmdSendEventRequests.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Quest/QuestCommands.h"
+#include "Game/Network/RequestSending.h"
 #include "Game/Network/ServerCommunication.h"
 
 namespace {
 
-template <class F> void sendBody(ServerCommunication* s, int command, F body) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
-}
+using request_sending::sendGeneric;
 
 void sendInt(ServerCommunication* s, int command, int value) {
-    sendBody(s, command, [value](CPacket& p) { p.putInt(value); });
+    sendGeneric(s, command, [value](CPacket& p) { p.putInt(value); });
 }
 
 void sendByte(ServerCommunication* s, int command, int value) {
-    sendBody(s, command, [value](CPacket& p) { p.putByte(static_cast<char>(value)); });
+    sendGeneric(s, command, [value](CPacket& p) { p.putByte(static_cast<char>(value)); });
 }
 
 } // namespace
@@ -46,7 +42,7 @@ void ServerCommunication::sendGetEventConfig() { sendCustomMessage(event_cmd::GE
 void ServerCommunication::sendBuySeedVIP() { sendCustomMessage(event_cmd::BUY_SEED_VIP); }
 
 void ServerCommunication::sendOpenChest(int chestItemId, bool firstOpening) {
-    sendBody(this, event_cmd::OPEN_CHEST, [&](CPacket& p) {
+    sendGeneric(this, event_cmd::OPEN_CHEST, [&](CPacket& p) {
         p.putInt(chestItemId);
         p.putByte(firstOpening ? 1 : 0);
     });
@@ -55,7 +51,7 @@ void ServerCommunication::sendOpenChest(int chestItemId, bool firstOpening) {
 void ServerCommunication::sendFinishOpenChest() { sendCustomMessage(event_cmd::FINISH_OPEN_CHEST); }
 
 void ServerCommunication::sendExchangeMedal(int medalItemId, bool) {
-    sendBody(this, event_cmd::EXCHANGE_MEDAL, [&](CPacket& p) {
+    sendGeneric(this, event_cmd::EXCHANGE_MEDAL, [&](CPacket& p) {
         p.putInt(medalItemId);
         p.putByte(1);
     });

@@ -39,6 +39,7 @@
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Training/TrainingCommands.h"
+#include "Game/Network/RequestSending.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -48,21 +49,8 @@
 
 namespace {
 
-// A packet of class T for the command, written by `body`, packed and sent.
-template <class T, class F> void sendAs(ServerCommunication* s, int command, F body) {
-    auto* packet = new T();
-    packet->setCommandId(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
-}
-
-template <class F> void sendGeneric(ServerCommunication* s, int command, F body) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
-}
+using request_sending::sendAs;
+using request_sending::sendGeneric;
 
 void none(CPacket&) {}
 

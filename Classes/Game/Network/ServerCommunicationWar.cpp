@@ -11,6 +11,7 @@
 #include "Game/Network/ClanWar/CmdSendTournamentBet.h"
 #include "Game/Network/ClanWar/CmdSendTournamentReceiveBonusBet.h"
 #include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/RequestSending.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/CmdSendReceiveGiftDevoteUranium.h"
@@ -22,20 +23,8 @@
 
 namespace {
 
-template <class T, class F> void sendAs(ServerCommunication* s, int command, F body) {
-    auto* packet = new T();
-    packet->setCommandId(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
-}
-
-template <class F> void sendGeneric(ServerCommunication* s, int command, F body) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
-}
+using request_sending::sendAs;
+using request_sending::sendGeneric;
 
 // The defences whose mode the clan-war layout carries.
 bool hasMode(const std::string& type) {

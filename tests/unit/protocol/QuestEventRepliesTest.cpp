@@ -27,6 +27,7 @@
 #include "Game/Network/Quest/QuestCommands.h"
 #include "SessionCapture.h"
 #include "engine/base/SystemClock.h"
+#include "support/EveryCut.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ReplyFixtures.h"
 
@@ -275,15 +276,13 @@ TEST_F(QuestEventReaders, SuccessBodiesDecodeIntoTheirRecordsAndStores) {
 
 TEST_F(QuestEventReaders, EveryCutIsReportedAndStoresNothing) {
     for (const ReaderCase& c : readerCases()) {
-        const Payload full = wire_bytes::reply(c.command, 0, c.body);
-        for (size_t n = 0; n < full.size(); ++n) {
-            SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(n));
+        testing_support::forEveryCut(c.name, wire_bytes::reply(c.command, 0, c.body), [&](const Payload& cut) {
             const Stores before = Stores::now();
             log->clear();
-            EXPECT_FALSE(c.decode(Payload(full.begin(), full.begin() + static_cast<long>(n)), false));
+            EXPECT_FALSE(c.decode(cut, false));
             EXPECT_TRUE(log->contains("short or malformed body"));
             EXPECT_TRUE(Stores::now() == before);
-        }
+        });
     }
 }
 

@@ -7,7 +7,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Quest/QuestCommands.h"
 #include "Game/Network/ServerCommunication.h"
-#include "support/AppFixture.h"
+#include "support/RequestRecording.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +21,7 @@ namespace {
 
 using wire_bytes::Body;
 
-struct Sent {
-    int command = 0;
-    int controller = 0;
-    int capacity = 0;
-    std::vector<char> body;
-};
-
-class QuestEventRequests : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back({p.getCommandId(), p.getControllerId(), p.getCapacity(),
-                            std::vector<char>(p.getData(), p.getData() + p.getSize())});
-        };
-        session = ServerCommunication::getInstance();
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
-    std::vector<Sent> sent;
-    ServerCommunication* session = nullptr;
-};
+class QuestEventRequests : public testing_support::RequestRecording {};
 
 constexpr int kGeneric = 10000;
 constexpr int kClass = 1000;

@@ -23,6 +23,7 @@
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Network/Training/TrainingCommands.h"
 #include "support/ReplyFixtures.h"
+#include "support/EveryCut.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -403,14 +404,11 @@ TEST(ReplyReaders, FixturesDecodeIntoTheirRecords) {
 
 TEST(ReplyReaders, EveryTruncationIsReportedAndNotTakenAsWhole) {
     for (const ReplyCase& c : replyCases()) {
-        const Payload full = c.payload();
-        for (size_t n = 0; n < full.size(); ++n) {
-            SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(n));
+        testing_support::forEveryCut(c.name, c.payload(), [&](const Payload& cut) {
             testing_support::LogCapture log;
-            Payload cut(full.begin(), full.begin() + static_cast<long>(n));
             EXPECT_FALSE(c.decode(cut, false));
             EXPECT_TRUE(log.contains("short or malformed body"));
-        }
+        });
     }
 }
 

@@ -22,8 +22,8 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Network/Event/EventCommands.h"
-#include "support/AppFixture.h"
 #include "support/DeploymentRecords.h"
+#include "support/RequestRecording.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -36,34 +36,7 @@ namespace {
 
 using wire_bytes::Body;
 
-struct Sent {
-    int command = 0;
-    int capacity = 0;
-    bool wait = false;
-    std::vector<char> body;
-};
-
-class Requests : public testing_support::AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            Sent s;
-            s.command = p.getCommandId();
-            s.capacity = p.getCapacity();
-            s.wait = p.isWaitForReply();
-            s.body.assign(p.getData(), p.getData() + p.getSize());
-            sent.push_back(s);
-        };
-        session = ServerCommunication::getInstance();
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
-    std::vector<Sent> sent;
-    ServerCommunication* session = nullptr;
-};
+class Requests : public testing_support::RequestRecording {};
 
 struct Encoding {
     const char* name;

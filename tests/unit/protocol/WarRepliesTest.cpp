@@ -29,6 +29,7 @@
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "support/CityMapStage.h"
 #include "support/DialogStage.h"
+#include "support/EveryCut.h"
 #include "support/LogCapture.h"
 #include "support/NoticeTexts.h"
 #include "support/ReplyFixtures.h"
@@ -276,13 +277,11 @@ TEST_F(WarReaders, FixturesDecodeIntoTheirRecords) {
 
 TEST_F(WarReaders, EveryCutIsReportedOnceAndNotTakenAsWhole) {
     for (const ReaderCase& c : readerCases()) {
-        const Payload full = c.payload();
-        for (size_t n = 0; n < full.size(); ++n) {
-            SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(n));
+        testing_support::forEveryCut(c.name, c.payload(), [&](const Payload& cut) {
             testing_support::LogCapture log;
-            EXPECT_FALSE(c.decode(Payload(full.begin(), full.begin() + static_cast<long>(n)), false));
+            EXPECT_FALSE(c.decode(cut, false));
             EXPECT_EQ(log.count("short or malformed body"), 1);
-        }
+        });
     }
 }
 

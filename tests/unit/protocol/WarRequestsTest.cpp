@@ -18,9 +18,9 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
-#include "support/AppFixture.h"
 #include "support/CityData.h"
 #include "support/ReplyFixtures.h"
+#include "support/RequestRecording.h"
 #include "support/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -33,35 +33,18 @@ namespace {
 
 using wire_bytes::Body;
 
-struct Sent {
-    int command = 0;
-    int capacity = 0;
-    std::vector<char> body;
-};
-
-class WarRequests : public testing_support::AppFixture {
+class WarRequests : public testing_support::RequestRecording {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        ServerCommunication::sendObserver = [this](const CPacket& p) {
-            sent.push_back(
-                {p.getCommandId(), p.getCapacity(), std::vector<char>(p.getData(), p.getData() + p.getSize())});
-        };
-        session = ServerCommunication::getInstance();
+        RequestRecording::SetUp();
         GameDataMgr::getInstance()->myInfo.userId = 4242;
         GameDataMgr::getInstance()->myInfo.clan.id = 31;
     }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        AppFixture::TearDown();
-    }
     std::vector<int> commands() const {
         std::vector<int> out;
-        for (const Sent& s : sent) out.push_back(s.command);
+        for (const testing_support::SentPacket& s : sent) out.push_back(s.command);
         return out;
     }
-    std::vector<Sent> sent;
-    ServerCommunication* session = nullptr;
 };
 
 struct Encoding {

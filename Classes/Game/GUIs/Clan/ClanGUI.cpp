@@ -97,13 +97,17 @@ void ClanGUI::resetGui() {
 
 void ClanGUI::addTab(TabButton* tab) {
     if (!tab || !tabBar) return;
+    appendTab(tab, 7, tab->getNormalBackgroundHeight());
+}
+
+void ClanGUI::appendTab(TabButton* tab, int borders, float tabHeight) {
     const float tabWidth = tab->getContentSize().width;
     const float x = tabBar->getContentSize().width + tabWidth / 2;
     tab->setPosition(engine::Vec2(x, 0));
     tabBar->addChild(tab, 0, kFirstTabTag + tabCount);
     tabBar->setContentSize(engine::Size(x + tabWidth / 2, tabBar->getContentSize().height));
-    tabBar->setPosition(engine::Vec2(static_cast<float>(7 * BORDER_SIZE),
-                                     pagePicture->getContentSize().height - tab->getNormalBackgroundHeight() / 2));
+    tabBar->setPosition(
+        engine::Vec2(static_cast<float>(borders * BORDER_SIZE), pagePicture->getContentSize().height - tabHeight / 2));
     ++tabCount;
 }
 

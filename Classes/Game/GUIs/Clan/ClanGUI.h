@@ -91,6 +91,9 @@ protected:
     bool buildFrame(const char* layoutFile, const char* who, const engine::Vec2& tabBarAt);
     // Takes the window's tabs and pages away before the window goes.
     static void takeDownPages(ClanGUI* window);
+    // The tab goes to the right of the others; the bar is lifted to `tabHeight` / 2 below the
+    // picture's top, `borders` border widths in from its left.
+    void appendTab(TabButton* tab, int borders, float tabHeight);
     // The page is centred on the picture, after the current pages are gone.
     void putPage(engine::Node* page, int tag, int zOrder);
     void openMemberMenu(const UserInfoStruct& member, bool withRole, int role, const engine::Vec2& point);

@@ -23,15 +23,9 @@ bool BGTabSmall::init() {
 }
 
 void BGTabSmall::addTab(TabButton* tab) {
+    // The bar is placed by the tab's whole height, not its background's.
     if (!tab || !tabBar) return;
-    const float tabWidth = tab->getContentSize().width;
-    const float x = tabBar->getContentSize().width + tabWidth / 2;
-    tab->setPosition(engine::Vec2(x, 0));
-    tabBar->addChild(tab, 0, kFirstTabTag + tabCount);
-    tabBar->setContentSize(engine::Size(x + tabWidth / 2, tabBar->getContentSize().height));
-    tabBar->setPosition(engine::Vec2(static_cast<float>(kTabBarBorders * BORDER_SIZE),
-                                     pagePicture->getContentSize().height - tab->getContentSize().height / 2));
-    ++tabCount;
+    appendTab(tab, kTabBarBorders, tab->getContentSize().height);
 }
 
 void BGTabSmall::startDialog() {

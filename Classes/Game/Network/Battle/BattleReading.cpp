@@ -31,14 +31,8 @@ bool readBuildings(MessageBuffer& in, std::vector<BattleBuilding>& out) {
 
 bool readSmallTroops(MessageBuffer& in, std::vector<TroopStruct>& out) {
     const int n = in.getInt();
-    if (in.hasOverrun() || !countFits(in, n, kStringMin + 1 + 2)) return false;
-    for (int i = 0; i < n; ++i) {
-        TroopStruct t;
-        t.type = in.getString();
-        t.level = in.getByte();
-        t.count = in.getShort();
-        out.push_back(t);
-    }
+    if (in.hasOverrun() || !countFits(in, n, reply_reading::kSmallTroopMin)) return false;
+    for (int i = 0; i < n; ++i) out.push_back(reply_reading::readSmallTroop(in));
     return !in.hasOverrun();
 }
 

@@ -178,14 +178,8 @@ bool CmdReceiveBuildingInfo::readBody() {
         castle->lastRequestTime = getDouble();
         getByte(); // not used
         const int m = getShort();
-        if (hasOverrun() || !countFits(*this, m, kStringMin + 3)) return false;
-        for (int j = 0; j < m; ++j) {
-            TroopStruct t;
-            t.type = getString();
-            t.level = getByte();
-            t.count = getShort();
-            castle->troops.push_back(t);
-        }
+        if (hasOverrun() || !countFits(*this, m, kSmallTroopMin)) return false;
+        for (int j = 0; j < m; ++j) castle->troops.push_back(readSmallTroop(*this));
         if (shownPlayerHasClan) {
             shownClanAvatar = getByte();
             shownClanName = getString();

@@ -10,7 +10,6 @@ using reply_reading::kStringMin;
 constexpr int kBaseHeadMin = 4 + kStringMin + 1 + 1 + 4 + 2 + 1;
 constexpr int kCastleMin = 1 + 1 + 1 + 1 + 1 + 1 + kStringMin;
 constexpr int kBestMin = 4 + kStringMin + 1 + 1;
-constexpr int kTroopMin = kStringMin + 1 + 2;
 constexpr int kAttackMin = 4 + kStringMin + 1 + 1;
 constexpr int kFullMemberMin = kBaseHeadMin + kCastleMin + 2 + 4 + kBestMin;
 constexpr int kShortMemberMin = kBaseHeadMin + 1 + 1 + 4 + kBestMin;
@@ -64,14 +63,8 @@ bool readFullMember(CPacket& p, DataWarClansTownhall& m) {
     m.value9 = p.getByte();
     m.requestText = p.getString();
     const int k = p.getShort();
-    if (p.hasOverrun() || !countFits(p, k, kTroopMin)) return false;
-    for (int i = 0; i < k && !p.hasOverrun(); ++i) {
-        TroopStruct t;
-        t.type = p.getString();
-        t.level = p.getByte();
-        t.count = p.getShort();
-        m.castleTroops.push_back(t);
-    }
+    if (p.hasOverrun() || !countFits(p, k, reply_reading::kSmallTroopMin)) return false;
+    for (int i = 0; i < k && !p.hasOverrun(); ++i) m.castleTroops.push_back(reply_reading::readSmallTroop(p));
     if (!readAttacks(p, m)) return false;
     readBest(p, m);
     return !p.hasOverrun();

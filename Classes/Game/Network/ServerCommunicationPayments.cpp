@@ -84,8 +84,8 @@ bool ServerCommunication::sendPaymentSeaWebTrans(int mobileCountryCode, const st
     return sendPaymentSeaCreateTrans(paymentSeaChannel(mobileCountryCode), selected, 0, "", "", "", "", "", 1);
 }
 
-bool ServerCommunication::sendLumoPayment(const std::string& first, const std::string& second,
-                                          const std::string& third, const std::string& kept) {
+bool ServerCommunication::sendLumoPayment(const std::string& first, const std::string& second, const std::string& third,
+                                          const std::string& kept) {
     return sendTexts(this, payment_cmd::CARD_PAYMENT, [&](CPacket& p) {
         for (const std::string* text : {&first, &second, &third, &kept}) p.putString(*text);
     });

@@ -156,12 +156,16 @@ TEST_F(WarRequests, EveryRequestEncodesItsBody) {
         {"12007", [](ServerCommunication* s) { s->sendLumoSmsPayment("a", "", "c"); }, payment_cmd::SMS_PAYMENT, 10000,
          Body().str("a").shortv(0).str("c")},
         {"15001 the chosen members in order",
-         [](ServerCommunication* s) { s->sendRegisterWar(31, {6161, 4242}); }, clan_war_cmd::REGISTER_WAR, 1000,
-         Body().intv(31).byte(2).intv(6161).intv(4242)},
+         [](ServerCommunication* s) {
+             s->sendRegisterWar(31, {6161, 4242});
+         },
+         clan_war_cmd::REGISTER_WAR, 1000, Body().intv(31).byte(2).intv(6161).intv(4242)},
         {"15031 refused", [](ServerCommunication* s) { s->sendRejectChallenge(404); }, clan_war_cmd::CHALLENGE_RESPONSE,
          10000, Body().intv(404).byte(0)},
         {"15031 taken by the chosen members",
-         [](ServerCommunication* s) { s->sendChallengeMembers(404, {6161, 4242, 5151}); },
+         [](ServerCommunication* s) {
+             s->sendChallengeMembers(404, {6161, 4242, 5151});
+         },
          clan_war_cmd::CHALLENGE_RESPONSE, 10000, Body().intv(404).byte(3).intv(6161).intv(4242).intv(5151)},
         {"16003", [](ServerCommunication* s) { s->sendGetMessages(); }, friend_cmd::GET_MESSAGES, 10000, Body()},
         {"16004", [](ServerCommunication* s) { s->sendMessage(5151, "hello"); }, friend_cmd::SEND_MESSAGE, 10000,
@@ -221,7 +225,8 @@ TEST_F(WarRequests, PaymentTextsThatOverrunThePacketAreNotSentAtAll) {
         const char* name;
         std::function<bool(ServerCommunication*)> send;
     } cases[] = {
-        {"12003", [&](ServerCommunication* s) { return s->sendPaymentSeaCreateTrans(0, tooLong, 0, "", "", "", "", "", 1); }},
+        {"12003",
+         [&](ServerCommunication* s) { return s->sendPaymentSeaCreateTrans(0, tooLong, 0, "", "", "", "", "", 1); }},
         {"12006", [&](ServerCommunication* s) { return s->sendLumoPayment("a", "b", "c", tooLong); }},
         {"12007", [&](ServerCommunication* s) { return s->sendLumoSmsPayment(tooLong, "b", "c"); }},
     };

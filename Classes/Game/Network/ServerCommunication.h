@@ -277,6 +277,12 @@ public:
     // Achievement rewards (8001: byte) and the achievements (8002).
     void sendGetRewardAchievement(int achievement);
     void sendGetAchievementInfo();
+    // Slot-machine spins bought (7058: int offer) and spun (7061: byte, 1 or 10).
+    void sendOlympusBuyDice(int offer);
+    void sendSlotMachineSpin(int spins);
+    // The resource island's attack tickets (7064) and swords (7065): byte offer.
+    void sendBuyIslandTicket(int offer);
+    void sendBuyAresSword(int offer);
 
     // ---- requests: mail (ServerCommunicationMail.cpp) ---------------------------------------
     // Deletes these mails (4011: int n, n x int id).
@@ -303,6 +309,11 @@ public:
     void sendGetClanMsg();
     // The body puts the message before the flag.
     void sendShareCmd(int replayId, bool flag, const std::string& message);
+    // The god of that number chosen at the clan's altar (3025: "ARM_" and the number), kept in
+    // the player state first.
+    void sendChooseGod(int godNumber);
+    // A join request answered (3031: the requesting user, 1 accepts, 0 refuses).
+    void sendAnswerJoinRequest(int userId, bool accept);
 
     // ---- requests: payments (ServerCommunicationPayments.cpp) -------------------------------
     // The SMS prices of the packages the player may choose (only the first three carry one).
@@ -315,6 +326,20 @@ public:
     bool sendGetTransitionSMS(int carrier);
     // The store receipt to check (12004), then two empty texts.
     void sendIAPReceipt(const std::string& receipt);
+    // A regional transaction (12003): the first eight values in order; the flow (1 web page,
+    // 2 SMS) is not written. False (nothing sent) when the texts do not fit the packet.
+    bool sendPaymentSeaCreateTrans(int channel, const std::string& selected, int amount, const std::string& first,
+                                   const std::string& second, const std::string& third, const std::string& fourth,
+                                   const std::string& fifth, int flow);
+    // The web-page flow of that mobile country: its channel (40 for 502, 28 for 510, else 0),
+    // the chosen text, amount 0 and five empty texts.
+    static int paymentSeaChannel(int mobileCountryCode);
+    bool sendPaymentSeaWebTrans(int mobileCountryCode, const std::string& selected);
+    // A portal card payment (12006: the three values, then the text the payment dialog keeps)
+    // and a portal SMS payment (12007: the three values). False when they do not fit.
+    bool sendLumoPayment(const std::string& first, const std::string& second, const std::string& third,
+                         const std::string& kept);
+    bool sendLumoSmsPayment(const std::string& first, const std::string& second, const std::string& third);
 
     // ---- requests: farm ranking, world map, clan war, tournament, friends ------------------
     // (ServerCommunicationWar.cpp)
@@ -346,6 +371,32 @@ public:
     void sendMakeFriend(int userId, const std::string& message);
     void sendResponeFriendRequest(int userId, bool accept);
     void sendUnFriend(int userId);
+    // The clan registers those members for the war (15001: clan id, byte n, n ids in order).
+    // With none chosen the player is told and nothing is sent; false then, and for more members
+    // than a byte counts.
+    bool sendRegisterWar(int clanId, const std::vector<int>& memberIds);
+    // A challenge refused (15031: the challenge and 0).
+    void sendRejectChallenge(int challenge);
+    // A challenge taken with those members (15031: the challenge, byte n, n ids in order). False
+    // (nothing sent) for none, which would read as a refusal, or more than a byte counts.
+    bool sendChallengeMembers(int challenge, const std::vector<int>& memberIds);
+    // The messages (16003) and the gift list (16007), asked together by the message page.
+    void sendGetMessages();
+    void sendGetGiftInfo();
+    // A message to that player (16004).
+    void sendMessage(int receiverId, const std::string& text);
+    // One message deleted (16005: int 1, int id).
+    void sendDeleteMessage(int messageId);
+    // A gift to that friend (16010).
+    void sendFriendGift(int friendUserId);
+    // The gift of the chosen message (16011: its place among the messages whose gift field is
+    // not negative). Only while the message's time plus a day lies more than 10 s ahead of the
+    // synchronised clock (now, in seconds); false otherwise and for a choice out of the list.
+    bool sendReceiveMessageGift(const std::vector<int>& giftFields, size_t chosen, long long messageTime,
+                                long long now);
+    // Invitations reported (16021: byte count, byte 0) and the invitation reward taken (16022).
+    void sendInvite(int invitedCount);
+    void sendInviteReward(int reward);
 
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;

@@ -1,6 +1,7 @@
 // Requests of the clan, its chat and its mail that the clan pages, the chat panel and the share
 // dialog send.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Clan/CmdSendChangeHoly.h"
 #include "Game/Network/Clan/CmdSendChangeMemberTitle.h"
@@ -8,6 +9,8 @@
 #include "Game/Network/Clan/CmdSendGetClanDetail.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
+
+#include <string>
 
 namespace {
 
@@ -88,5 +91,19 @@ void ServerCommunication::sendShareCmd(int replayId, bool flag, const std::strin
         p.putInt(replayId);
         p.putString(message);
         p.putByte(flag ? 1 : 0);
+    });
+}
+
+void ServerCommunication::sendChooseGod(int godNumber) {
+    const std::string code = "ARM_" + std::to_string(godNumber);
+    // The answer names no god: the chosen one is known before it comes.
+    GameDataMgr::getInstance()->godCode = code;
+    sendGeneric(this, clan_cmd::CHOOSE_GOD, [&](CPacket& p) { p.putString(code); });
+}
+
+void ServerCommunication::sendAnswerJoinRequest(int userId, bool accept) {
+    sendGeneric(this, clan_cmd::ANSWER_JOIN_REQUEST, [&](CPacket& p) {
+        p.putInt(userId);
+        p.putByte(accept ? 1 : 0);
     });
 }

@@ -113,3 +113,10 @@ void ServerCommunication::sendGetRewardAchievement(int achievement) {
     sendByte(this, achievement_cmd::REWARD_ACHIEVEMENT, achievement);
 }
 void ServerCommunication::sendGetAchievementInfo() { sendCustomMessage(achievement_cmd::ACHIEVEMENT_INFO); }
+
+// ---- slot machine and resource island --------------------------------------------------------
+
+void ServerCommunication::sendOlympusBuyDice(int offer) { sendInt(this, event_cmd::OLYMPUS_BUY_DICE, offer); }
+void ServerCommunication::sendSlotMachineSpin(int spins) { sendByte(this, event_cmd::SLOT_MACHINE, spins); }
+void ServerCommunication::sendBuyIslandTicket(int offer) { sendByte(this, event_cmd::RES_ISLAND_BUY_TICKET, offer); }
+void ServerCommunication::sendBuyAresSword(int offer) { sendByte(this, event_cmd::RES_ISLAND_BUY_SWORD, offer); }

@@ -1,12 +1,14 @@
 // Requests of the farm ranking, the world map, the clan war and tournament, and the friends.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Clan/CmdSendDonateTroop.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
+#include "Game/Network/ClanWar/CmdCombatRegister.h"
 #include "Game/Network/ClanWar/CmdSendSetupClanMemberTournament.h"
 #include "Game/Network/ClanWar/CmdSendTournamentBet.h"
 #include "Game/Network/ClanWar/CmdSendTournamentReceiveBonusBet.h"
@@ -202,4 +204,91 @@ void ServerCommunication::sendResponeFriendRequest(int userId, bool accept) {
 
 void ServerCommunication::sendUnFriend(int userId) {
     sendGeneric(this, friend_cmd::UNFRIEND, [&](CPacket& p) { p.putInt(userId); });
+}
+
+bool ServerCommunication::sendRegisterWar(int clanId, const std::vector<int>& memberIds) {
+    if (memberIds.empty()) {
+        if (CityMgr* city = CityMgr::getInstance()) city->showMessageBox("thongbao", "L_MEMBER_TIP");
+        return false;
+    }
+    auto* packet = new CmdCombatRegister();
+    packet->setCommandId(static_cast<short>(clan_war_cmd::REGISTER_WAR));
+    if (!packet->putData(clanId, memberIds)) {
+        engine::log("war registration of %zu members not sent: a byte counts %d", memberIds.size(),
+                    CmdCombatRegister::kMaxMembers);
+        delete packet;
+        return false;
+    }
+    packet->pack();
+    waitToSend(packet);
+    return true;
+}
+
+void ServerCommunication::sendRejectChallenge(int challenge) {
+    sendGeneric(this, clan_war_cmd::CHALLENGE_RESPONSE, [&](CPacket& p) {
+        p.putInt(challenge);
+        p.putByte(0);
+    });
+}
+
+bool ServerCommunication::sendChallengeMembers(int challenge, const std::vector<int>& memberIds) {
+    // The count is the decision byte: none would read as a refusal, more than 255 as fewer.
+    if (memberIds.empty() || memberIds.size() > static_cast<size_t>(CmdCombatRegister::kMaxMembers)) {
+        engine::log("challenge %d not taken: %zu members chosen", challenge, memberIds.size());
+        return false;
+    }
+    sendGeneric(this, clan_war_cmd::CHALLENGE_RESPONSE, [&](CPacket& p) {
+        p.putInt(challenge);
+        p.putByte(static_cast<int>(memberIds.size()));
+        for (int id : memberIds) p.putInt(id);
+    });
+    return true;
+}
+
+void ServerCommunication::sendGetMessages() { sendCustomMessage(friend_cmd::GET_MESSAGES); }
+
+void ServerCommunication::sendGetGiftInfo() { sendCustomMessage(friend_cmd::GIFT_INFO); }
+
+void ServerCommunication::sendMessage(int receiverId, const std::string& text) {
+    sendGeneric(this, friend_cmd::SEND_MESSAGE, [&](CPacket& p) {
+        p.putInt(receiverId);
+        p.putString(text);
+    });
+}
+
+void ServerCommunication::sendDeleteMessage(int messageId) {
+    sendGeneric(this, friend_cmd::DELETE_MESSAGE, [&](CPacket& p) {
+        p.putInt(1);
+        p.putInt(messageId);
+    });
+}
+
+void ServerCommunication::sendFriendGift(int friendUserId) {
+    sendGeneric(this, friend_cmd::SEND_GIFT, [&](CPacket& p) { p.putInt(friendUserId); });
+}
+
+bool ServerCommunication::sendReceiveMessageGift(const std::vector<int>& giftFields, size_t chosen,
+                                                 long long messageTime, long long now) {
+    constexpr long long kGiftLifetime = 86400;
+    constexpr long long kGiftMargin = 10;
+    if (chosen >= giftFields.size()) return false;
+    // A gift about to lapse would be refused by the server anyway.
+    if (messageTime + kGiftLifetime - now <= kGiftMargin) return false;
+    int position = 0;
+    for (size_t i = 0; i < chosen; ++i) {
+        if (giftFields[i] >= 0) ++position;
+    }
+    sendGeneric(this, friend_cmd::MESSAGE_ACTION, [&](CPacket& p) { p.putByte(position); });
+    return true;
+}
+
+void ServerCommunication::sendInvite(int invitedCount) {
+    sendGeneric(this, friend_cmd::INVITE, [&](CPacket& p) {
+        p.putByte(invitedCount);
+        p.putByte(0);
+    });
+}
+
+void ServerCommunication::sendInviteReward(int reward) {
+    sendGeneric(this, friend_cmd::INVITE_REWARD, [&](CPacket& p) { p.putInt(reward); });
 }

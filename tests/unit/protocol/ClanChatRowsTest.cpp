@@ -490,6 +490,12 @@ TEST_F(ClanChatRows, EveryRequestWritesItsBodyInOrder) {
          Body().intv(70)},
         {"4014", [](ServerCommunication* s) { s->sendCustomMessage(mail_cmd::GET_MAIL_V3); }, mail_cmd::GET_MAIL_V3,
          10000, Body()},
+        {"3025", [](ServerCommunication* s) { s->sendChooseGod(23); }, clan_cmd::CHOOSE_GOD, 10000,
+         Body().str("ARM_23")},
+        {"3031 accepted", [](ServerCommunication* s) { s->sendAnswerJoinRequest(12, true); },
+         clan_cmd::ANSWER_JOIN_REQUEST, 10000, Body().intv(12).byte(1)},
+        {"3031 refused", [](ServerCommunication* s) { s->sendAnswerJoinRequest(12, false); },
+         clan_cmd::ANSWER_JOIN_REQUEST, 10000, Body().intv(12).byte(0)},
     };
     std::vector<int> capacities;
     ServerCommunication::sendObserver = [&](const CPacket& p) {
@@ -508,6 +514,15 @@ TEST_F(ClanChatRows, EveryRequestWritesItsBodyInOrder) {
         EXPECT_EQ(capacities[0], e.capacity);
         EXPECT_EQ(sent[0].body, e.body.bytes());
     }
+}
+
+TEST_F(ClanChatRows, TheChosenGodIsKeptBeforeItIsAskedFor) {
+    GameDataMgr::getInstance()->godCode = "ARM_21";
+    std::string keptWhenSent;
+    ServerCommunication::sendObserver = [&](const CPacket&) { keptWhenSent = GameDataMgr::getInstance()->godCode; };
+    ServerCommunication::getInstance()->sendChooseGod(24);
+    EXPECT_EQ(keptWhenSent, "ARM_24");
+    EXPECT_EQ(GameDataMgr::getInstance()->godCode, "ARM_24");
 }
 
 TEST_F(ClanChatRows, AnUnansweredCreationHoldsBackAnotherCreationAndAJoinButNotAnEdit) {

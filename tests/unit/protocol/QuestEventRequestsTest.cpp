@@ -94,6 +94,11 @@ std::vector<Encoding> encodings() {
          static_cast<int>(6 + longText.size() + 2), Body().str(longText).str("b").str("c")},
         {"8001", [](S* s) { s->sendGetRewardAchievement(12); }, 8001, kGeneric, Body().byte(12)},
         {"8002", [](S* s) { s->sendGetAchievementInfo(); }, 8002, kGeneric, Body()},
+        {"7058", [](S* s) { s->sendOlympusBuyDice(2); }, 7058, kGeneric, Body().intv(2)},
+        {"7061 one spin", [](S* s) { s->sendSlotMachineSpin(1); }, 7061, kGeneric, Body().byte(1)},
+        {"7061 ten spins", [](S* s) { s->sendSlotMachineSpin(10); }, 7061, kGeneric, Body().byte(10)},
+        {"7064", [](S* s) { s->sendBuyIslandTicket(3); }, 7064, kGeneric, Body().byte(3)},
+        {"7065", [](S* s) { s->sendBuyAresSword(1); }, 7065, kGeneric, Body().byte(1)},
     };
 }
 

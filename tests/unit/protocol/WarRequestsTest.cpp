@@ -4,6 +4,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Clan/TopWorldClanMember.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
@@ -19,6 +20,9 @@
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "support/CityData.h"
+#include "support/DialogStage.h"
+#include "support/MessageBoxProbe.h"
+#include "support/SentPackets.h"
 #include "support/ReplyFixtures.h"
 #include "support/RequestRecording.h"
 #include "support/WireBytes.h"
@@ -117,6 +121,46 @@ TEST_F(WarRequests, EveryRequestEncodesItsBody) {
          10000, Body().intv(707)},
         {"16018", [](ServerCommunication* s) { s->sendUnFriend(5151); }, friend_cmd::UNFRIEND, 10000,
          Body().intv(5151)},
+        {"12003 the flow is not written",
+         [](ServerCommunication* s) { s->sendPaymentSeaCreateTrans(28, "card", 50000, "a", "bb", "", "d", "e", 2); },
+         payment_cmd::PAYMENT_SEA, 10000,
+         Body().intv(28).str("card").intv(50000).str("a").str("bb").shortv(0).str("d").str("e")},
+        {"12003 web page from country 502", [](ServerCommunication* s) { s->sendPaymentSeaWebTrans(502, "mol"); },
+         payment_cmd::PAYMENT_SEA, 10000,
+         Body().intv(40).str("mol").intv(0).shortv(0).shortv(0).shortv(0).shortv(0).shortv(0)},
+        {"12003 web page from country 510", [](ServerCommunication* s) { s->sendPaymentSeaWebTrans(510, ""); },
+         payment_cmd::PAYMENT_SEA, 10000,
+         Body().intv(28).shortv(0).intv(0).shortv(0).shortv(0).shortv(0).shortv(0).shortv(0)},
+        {"12003 web page from another country", [](ServerCommunication* s) { s->sendPaymentSeaWebTrans(520, "x"); },
+         payment_cmd::PAYMENT_SEA, 10000,
+         Body().intv(0).str("x").intv(0).shortv(0).shortv(0).shortv(0).shortv(0).shortv(0)},
+        {"12006 the kept text last", [](ServerCommunication* s) { s->sendLumoPayment("serial", "pin", "vt", "kept"); },
+         payment_cmd::CARD_PAYMENT, 10000, Body().str("serial").str("pin").str("vt").str("kept")},
+        {"12007", [](ServerCommunication* s) { s->sendLumoSmsPayment("a", "", "c"); }, payment_cmd::SMS_PAYMENT, 10000,
+         Body().str("a").shortv(0).str("c")},
+        {"15001 the chosen members in order",
+         [](ServerCommunication* s) {
+             s->sendRegisterWar(31, {6161, 4242});
+         },
+         clan_war_cmd::REGISTER_WAR, 1000, Body().intv(31).byte(2).intv(6161).intv(4242)},
+        {"15031 refused", [](ServerCommunication* s) { s->sendRejectChallenge(404); }, clan_war_cmd::CHALLENGE_RESPONSE,
+         10000, Body().intv(404).byte(0)},
+        {"15031 taken by the chosen members",
+         [](ServerCommunication* s) {
+             s->sendChallengeMembers(404, {6161, 4242, 5151});
+         },
+         clan_war_cmd::CHALLENGE_RESPONSE, 10000, Body().intv(404).byte(3).intv(6161).intv(4242).intv(5151)},
+        {"16003", [](ServerCommunication* s) { s->sendGetMessages(); }, friend_cmd::GET_MESSAGES, 10000, Body()},
+        {"16004", [](ServerCommunication* s) { s->sendMessage(5151, "hello"); }, friend_cmd::SEND_MESSAGE, 10000,
+         Body().intv(5151).str("hello")},
+        {"16005 one message", [](ServerCommunication* s) { s->sendDeleteMessage(909); }, friend_cmd::DELETE_MESSAGE,
+         10000, Body().intv(1).intv(909)},
+        {"16007", [](ServerCommunication* s) { s->sendGetGiftInfo(); }, friend_cmd::GIFT_INFO, 10000, Body()},
+        {"16010", [](ServerCommunication* s) { s->sendFriendGift(5151); }, friend_cmd::SEND_GIFT, 10000,
+         Body().intv(5151)},
+        {"16021", [](ServerCommunication* s) { s->sendInvite(7); }, friend_cmd::INVITE, 10000, Body().byte(7).byte(0)},
+        {"16022", [](ServerCommunication* s) { s->sendInviteReward(3); }, friend_cmd::INVITE_REWARD, 10000,
+         Body().intv(3)},
     };
     MapMgr::scale = 1.0;
     for (const Encoding& e : table) {
@@ -158,6 +202,85 @@ TEST_F(WarRequests, TheSmsTransactionCarriesThePriceOfTheChosenPackage) {
     }
 }
 
+TEST_F(WarRequests, PaymentTextsThatOverrunThePacketAreNotSentAtAll) {
+    const std::string tooLong(10000, 'x');
+    const struct {
+        const char* name;
+        std::function<bool(ServerCommunication*)> send;
+    } cases[] = {
+        {"12003",
+         [&](ServerCommunication* s) { return s->sendPaymentSeaCreateTrans(0, tooLong, 0, "", "", "", "", "", 1); }},
+        {"12006", [&](ServerCommunication* s) { return s->sendLumoPayment("a", "b", "c", tooLong); }},
+        {"12007", [&](ServerCommunication* s) { return s->sendLumoSmsPayment(tooLong, "b", "c"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        EXPECT_FALSE(c.send(session));
+        EXPECT_TRUE(sent.empty());
+    }
+}
+
+TEST_F(WarRequests, AChallengeOrARegistrationNeedsMembersAByteCanCount) {
+    const std::vector<int> tooMany(256, 1);
+    const struct {
+        const char* name;
+        std::function<bool(ServerCommunication*)> send;
+    } cases[] = {
+        {"15001 none", [](ServerCommunication* s) { return s->sendRegisterWar(31, {}); }},
+        {"15001 too many", [&](ServerCommunication* s) { return s->sendRegisterWar(31, tooMany); }},
+        // None chosen would read as a refusal.
+        {"15031 none", [](ServerCommunication* s) { return s->sendChallengeMembers(404, {}); }},
+        {"15031 too many", [&](ServerCommunication* s) { return s->sendChallengeMembers(404, tooMany); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        EXPECT_FALSE(c.send(session));
+        EXPECT_TRUE(sent.empty());
+    }
+    const std::vector<int> most(255, 1);
+    sent.clear();
+    EXPECT_TRUE(session->sendChallengeMembers(404, most));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body.size(), 4u + 1u + 255u * 4u);
+    EXPECT_EQ(static_cast<unsigned char>(sent[0].body[4]), 255);
+}
+
+TEST_F(WarRequests, AMessageGiftIsAskedByItsPlaceAmongTheGiftsWhileItHasMoreThanTenSecondsLeft) {
+    const long long now = 1'000'000;
+    const std::vector<int> gifts = {-1, 0, 5, -3, 2, -1};
+    const struct {
+        const char* name;
+        size_t chosen;
+        long long messageTime;
+        int position; // -1: nothing is sent
+    } cases[] = {
+        {"the first gift", 1, now, 0},
+        {"after a message without gift", 2, now, 1},
+        {"past two messages without gift", 4, now, 2},
+        {"a message without gift counts the gifts before it", 5, now, 3},
+        {"the first message", 0, now, 0},
+        {"eleven seconds left", 4, now - 86400 + 11, 2},
+        {"ten seconds left", 4, now - 86400 + 10, -1},
+        {"lapsed", 4, now - 86400 - 1, -1},
+        {"out of the list", 6, now, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        EXPECT_EQ(session->sendReceiveMessageGift(gifts, c.chosen, c.messageTime, now), c.position >= 0);
+        if (c.position < 0) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, friend_cmd::MESSAGE_ACTION);
+        EXPECT_EQ(sent[0].capacity, 10000);
+        EXPECT_EQ(sent[0].body, Body().byte(c.position).bytes());
+    }
+}
+
 TEST(WarRegistration, TheRegistrationNamesTheChosenMembersInOrderOrNothing) {
     CmdCombatRegister some;
     EXPECT_TRUE(some.putData(31, {4242, 5151}));
@@ -170,6 +293,25 @@ TEST(WarRegistration, TheRegistrationNamesTheChosenMembersInOrderOrNothing) {
     CmdCombatRegister tooMany;
     EXPECT_FALSE(tooMany.putData(31, std::vector<int>(256, 1)));
     EXPECT_EQ(tooMany.getSize(), 0);
+}
+
+class WarRegistrationDialog : public dialog_testing::DialogStage {
+protected:
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        DialogStage::TearDown();
+    }
+};
+
+TEST_F(WarRegistrationDialog, ARegistrationWithoutMembersTellsThePlayerAndSendsNothing) {
+    std::vector<testing_support::SentPacket> sent;
+    testing_support::recordPackets(sent);
+    EXPECT_FALSE(ServerCommunication::getInstance()->sendRegisterWar(31, {}));
+    EXPECT_TRUE(sent.empty());
+    const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+    EXPECT_TRUE(box.showing);
+    EXPECT_EQ(box.title, localizedText("thongbao"));
+    EXPECT_EQ(box.text, localizedText("L_MEMBER_TIP"));
 }
 
 // ---- the clan-war layout ----

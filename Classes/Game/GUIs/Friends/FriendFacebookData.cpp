@@ -1,6 +1,5 @@
 #include "Game/GUIs/Friends/FriendFacebookData.h"
 
-#include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Network/Friend/FriendCommands.h"
@@ -67,8 +66,5 @@ void FriendFacebookData::sendInvite() {
                   friends.end());
     ServerCommunication* session = ServerCommunication::getCurInstance();
     if (!session) return;
-    auto* packet = new CmdSendCustomMessage(friend_cmd::INVITE);
-    packet->putByte(static_cast<int>(count));
-    packet->putByte(0);
-    session->waitToSend(packet);
+    session->sendInvite(static_cast<int>(count));
 }

@@ -98,6 +98,7 @@ int memberLeft(ServerCommunication&, CPacket* p) {
 // 3027: who of the clan is online.
 int onlineMembers(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveOnlineMembers> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
     if (x.ok()) ClanOnlineMgr::getInstance()->initData(x.r);
     return 0;
 }
@@ -105,6 +106,7 @@ int onlineMembers(ServerCommunication&, CPacket* p) {
 // 3030: the join requests go to the member page up in the clan window.
 int joinRequests(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveJoinRequests> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
     if (!x.ok()) return 0;
     ClanGUI* window = ClanGUI::getCurInstance();
     engine::Node* picture = window ? window->getPagePicture() : nullptr;
@@ -117,6 +119,7 @@ int joinRequests(ServerCommunication&, CPacket* p) {
 // 3028, 3029: a member came online or went offline (at home only).
 template <void (ClanOnlineMgr::*Mark)(int)> int onlineNotice(ServerCommunication&, CPacket* p) {
     Reply<CmdReceivedUserID> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
     if (x.ok() && GameDataMgr::gameState == 0) (ClanOnlineMgr::getInstance()->*Mark)(x.r.userId);
     return 0;
 }

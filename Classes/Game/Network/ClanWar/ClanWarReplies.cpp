@@ -72,13 +72,12 @@ template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommu
     return 0;
 }
 
-// 15004: a war-castle donation, on the war map only; read so a bad body is caught (the manager's
-// donation is not built yet).
+// 15004: a war-castle donation, read so a bad body is caught; it counts on the war map only (the
+// manager's donation is not built yet).
 int warDonation(ServerCommunication&, CPacket* p) {
-    if (GameDataMgr::gameState != 11) return 0;
     Reply<CmdReceiveDonatedTroopMsg> x(p);
-    engine::log("=========COMBAT_DONATE_TROOP respond=========");
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (GameDataMgr::gameState == 11) engine::log("=========COMBAT_DONATE_TROOP respond=========");
     return 0;
 }
 

@@ -221,6 +221,7 @@ int cardItemReceived(ServerCommunication& session, CPacket* p) {
 // short body is caught, and the code reported.
 template <bool OneByte> int oneValue(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d", p->getCommandId(), x.code());
     if (!x.ok()) return x.code();
     if (OneByte)
         x.r.getByte();

@@ -1,5 +1,6 @@
 // The clan replies over arbitrary payloads: none may read outside the payload or take a short
 // body as whole, and the open requests merge with any history.
+#include "Game/Network/Clan/ClanMemberReaders.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "ReplyFuzz.h"
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     one<CmdReceiveDonatedTroopMsg>(data, size);
     one<CmdReceiveChangeHoly>(data, size);
     one<CmdReceiveClanDetail>(data, size);
+    one<CmdReceiveOnlineMembers>(data, size);
+    one<CmdReceiveJoinRequests>(data, size);
     fuzzReply<CmdReceivedGetRequestTroop>(
         data, size, [](CmdReceivedGetRequestTroop&) {},
         [](CmdReceivedGetRequestTroop& r) {

@@ -20,6 +20,8 @@ const int kCommands[] = {
     event_cmd::EXCHANGE_MEDAL,       event_cmd::VIC_STAR_INFO,      event_cmd::CARD_ITEM_RECEIVED,
     event_cmd::CARD_EVENT_INFO,      event_cmd::MONTH_GIFT_INFO,    event_cmd::GOAT_RANK,
     event_cmd::ROCK_MAZE_MOVE_CHEST, event_cmd::OLYMPUS_INFO,       achievement_cmd::ACHIEVEMENT_INFO,
+    event_cmd::OPEN_CHEST,           event_cmd::ROLL_DICE,          event_cmd::BUY_DICE,
+    event_cmd::ROCK_MAZE_FREE_TROOP,
 };
 
 } // namespace

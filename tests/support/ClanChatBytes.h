@@ -90,4 +90,23 @@ inline Body newMail() {
     return b;
 }
 
+// Members 12 and 14 online.
+inline Body onlineMembers() { return Body().byte(2).intv(12).intv(14); }
+
+// Two players ask to join.
+inline Body joinRequests() {
+    return Body()
+        .byte(2)
+        .intv(51)
+        .str("Kim")
+        .intv(9)
+        .intv(1200)
+        .str("let me in")
+        .intv(52)
+        .str("Lu")
+        .intv(30)
+        .intv(2500)
+        .str("");
+}
+
 } // namespace clan_chat_bytes

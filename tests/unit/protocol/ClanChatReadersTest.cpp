@@ -2,6 +2,7 @@
 // body at every cut and a lying count refused with nothing kept, the readers that read whatever
 // the error byte, and the order in which the open troop requests join the chat history.
 #include "Game/Network/Clan/ClanCommands.h"
+#include "Game/Network/Clan/ClanMemberReaders.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/Mail/ClanChatReaders.h"
@@ -82,6 +83,10 @@ std::vector<ReaderCase> readers() {
          reader<CmdReceiveMailV3>([](const CmdReceiveMailV3& r) { return r.mails.empty(); })},
         {"4012", mail_cmd::NEW_MAIL, newMail(),
          reader<CmdReceiveNewMail>([](const CmdReceiveNewMail& r) { return r.mails.empty(); })},
+        {"3027", clan_cmd::ONLINE_MEMBERS, onlineMembers(),
+         reader<CmdReceiveOnlineMembers>([](const CmdReceiveOnlineMembers& r) { return r.userIds.empty(); })},
+        {"3030", clan_cmd::JOIN_REQUESTS, joinRequests(),
+         reader<CmdReceiveJoinRequests>([](const CmdReceiveJoinRequests& r) { return r.requests.empty(); })},
     };
 }
 
@@ -130,6 +135,9 @@ TEST_F(ClanChatReaders, CountsBeyondTheBytesAreRefusedBeforeAnythingIsMade) {
         {"4003 lines", mail_cmd::GET_CLAN_CHAT, Body().byte(200).intv(1).str("").dbl(1).intv(0).dbl(0)},
         {"4003 a share cut short", mail_cmd::GET_CLAN_CHAT, Body().byte(1).intv(1).str("").dbl(1).intv(5).str("x")},
         {"a string longer than the body", clan_cmd::CHANGE_HOLY, Body().shortv(3000).str("ARM_1")},
+        {"3027 members", clan_cmd::ONLINE_MEMBERS, Body().byte(3).intv(12).intv(14)},
+        {"3030 requests", clan_cmd::JOIN_REQUESTS, Body().byte(2).intv(51).str("Kim").intv(9).intv(1200).str("")},
+        {"3030 a name longer than the body", clan_cmd::JOIN_REQUESTS, Body().byte(1).intv(51).shortv(900).str("Kim")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +161,8 @@ TEST_F(ClanChatReaders, SomeReadTheirBodyWhateverTheErrorByteAndTheOthersReadNon
     const std::vector<Case> cases = {
         {"3003", false}, {"3004", false}, {"3018", false}, {"3015", true},
         {"3016", false}, {"3034", false}, {"3013", true},  {"4002 shared replay", true},
-        {"4003", false}, {"4014", false}, {"4012", false},
+        {"4003", false}, {"4014", false}, {"4012", false}, {"3027", false},
+        {"3030", false},
     };
     const std::vector<ReaderCase> all = readers();
     for (const Case& c : cases) {
@@ -233,6 +242,36 @@ TEST_F(ClanChatReaders, SmallBodiesLandInTheirFields) {
         CmdReceiveChangeHoly r(b.data(), static_cast<int>(b.size()));
         ASSERT_TRUE(r.readData());
         EXPECT_EQ(r.godName, "ARM_22");
+    }
+}
+
+TEST_F(ClanChatReaders, TheMemberListsLandInTheirFields) {
+    using namespace clan_chat_bytes;
+    {
+        const auto b = wire_bytes::reply(clan_cmd::ONLINE_MEMBERS, 0, onlineMembers());
+        CmdReceiveOnlineMembers r(b.data(), static_cast<int>(b.size()));
+        ASSERT_TRUE(r.readData());
+        EXPECT_EQ(r.userIds, (std::vector<int>{12, 14}));
+    }
+    const auto b = wire_bytes::reply(clan_cmd::JOIN_REQUESTS, 0, joinRequests());
+    CmdReceiveJoinRequests r(b.data(), static_cast<int>(b.size()));
+    ASSERT_TRUE(r.readData());
+    ASSERT_EQ(r.requests.size(), 2u);
+    struct Want {
+        int userId;
+        const char* name;
+        int level, trophies;
+        const char* message;
+    };
+    const Want want[] = {{51, "Kim", 9, 1200, "let me in"}, {52, "Lu", 30, 2500, ""}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(want[i].name);
+        const ClanJoinRequest& q = r.requests[i];
+        EXPECT_EQ(q.userId, want[i].userId);
+        EXPECT_EQ(q.name, want[i].name);
+        EXPECT_EQ(q.level, want[i].level);
+        EXPECT_EQ(q.trophies, want[i].trophies);
+        EXPECT_EQ(q.message, want[i].message);
     }
 }
 

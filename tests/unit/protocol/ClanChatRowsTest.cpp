@@ -4,11 +4,13 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Clan/ClanOnlineMgr.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
+#include "Game/GUIs/Clan/MyClanMember.h"
 #include "Game/GUIs/Clan/SearchClanGUI.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Network/Clan/ClanCommands.h"
@@ -18,6 +20,7 @@
 #include "support/ClanChatBytes.h"
 #include "support/ClanDetailBytes.h"
 #include "support/DialogStage.h"
+#include "support/LogCapture.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 
@@ -545,6 +548,113 @@ TEST_F(ClanChatRows, AnUnansweredCreationHoldsBackAnotherCreationAndAJoinButNotA
     session->sendJoinClan(78, "");
     EXPECT_EQ(commandsSent(), (std::vector<int>{clan_cmd::JOIN_CLAN, clan_cmd::JOIN_CLAN}));
     EXPECT_FALSE(session->isClanRequestPending());
+}
+
+TEST_F(ClanChatRows, OnlineNoticesMoveAMemberBetweenTheListsAtHomeOnly) {
+    struct Step {
+        int command;
+        int userId;
+    };
+    struct Case {
+        const char* name;
+        int gameState;
+        int error;
+        std::vector<Step> steps;
+        std::vector<int> online;
+        std::vector<int> offline;
+    };
+    const int on = clan_cmd::MEMBER_ONLINE;
+    const int off = clan_cmd::MEMBER_OFFLINE;
+    const std::vector<Case> cases = {
+        {"one comes online", 0, 0, {{on, 12}}, {12}, {}},
+        {"online twice is listed once", 0, 0, {{on, 12}, {on, 12}}, {12}, {}},
+        {"online then offline", 0, 0, {{on, 12}, {on, 13}, {off, 12}}, {13}, {12}},
+        {"offline first is added too", 0, 0, {{off, 14}, {on, 14}}, {14}, {}},
+        {"on the war map nothing changes", 11, 0, {{on, 12}}, {}, {}},
+        {"refused", 0, 5, {{on, 12}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClanOnlineMgr::destroyInstance();
+        GameDataMgr::gameState = c.gameState;
+        reports.clear();
+        for (const Step& s : c.steps)
+            ASSERT_TRUE(deliver(s.command, c.error, c.error == 0 ? Body().intv(s.userId) : Body()));
+        EXPECT_EQ(ClanOnlineMgr::getInstance()->getOnline(), c.online);
+        EXPECT_EQ(ClanOnlineMgr::getInstance()->getOffline(), c.offline);
+        for (const auto& r : reports) EXPECT_EQ(r.second, 0);
+    }
+}
+
+TEST_F(ClanChatRows, AShortOnlineNoticeIsLoggedOnceAndChangesNothing) {
+    for (int command : {clan_cmd::MEMBER_ONLINE, clan_cmd::MEMBER_OFFLINE}) {
+        const std::vector<char> whole = Body().intv(12).bytes();
+        for (size_t keep = 0; keep < whole.size(); ++keep) {
+            SCOPED_TRACE(std::to_string(command) + " keeps " + std::to_string(keep));
+            ClanOnlineMgr::destroyInstance();
+            log->clear();
+            Body cut;
+            for (size_t i = 0; i < keep; ++i) cut.byte(static_cast<unsigned char>(whole[i]));
+            ASSERT_TRUE(deliver(command, 0, cut));
+            EXPECT_EQ(log->count("short or malformed body"), 1);
+            EXPECT_TRUE(ClanOnlineMgr::getInstance()->getOnline().empty());
+            EXPECT_TRUE(ClanOnlineMgr::getInstance()->getOffline().empty());
+        }
+    }
+}
+
+TEST_F(ClanChatRows, TheOnlineListStartsFromTheMembersAllOffline) {
+    members({11, 12, 13, 14});
+    struct Case {
+        const char* name;
+        int error;
+        Body body;
+        std::vector<int> online;
+        std::vector<int> offline;
+    };
+    const std::vector<Case> cases = {
+        {"two online", 0, clan_chat_bytes::onlineMembers(), {12, 14}, {11, 13}},
+        {"one listed twice", 0, Body().byte(2).intv(13).intv(13), {13}, {11, 12, 14}},
+        {"a stranger online", 0, Body().byte(1).intv(99), {99}, {11, 12, 13, 14}},
+        {"refused", 4, Body(), {}, {}},
+        {"short", 0, Body().byte(2).intv(12), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClanOnlineMgr::destroyInstance();
+        reports.clear();
+        ASSERT_TRUE(deliver(clan_cmd::ONLINE_MEMBERS, c.error, c.body));
+        EXPECT_EQ(ClanOnlineMgr::getInstance()->getOnline(), c.online);
+        EXPECT_EQ(ClanOnlineMgr::getInstance()->getOffline(), c.offline);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{clan_cmd::ONLINE_MEMBERS, 0}}));
+    }
+}
+
+TEST_F(ClanChatRows, JoinRequestsGoToTheMemberPageUp) {
+    struct Case {
+        const char* name;
+        int error;
+        Body body;
+        size_t shown;
+    };
+    const std::vector<Case> cases = {
+        {"two requests", 0, clan_chat_bytes::joinRequests(), 2},
+        {"refused", 4, Body(), 0},
+        {"more requests than bytes", 0, Body().byte(9).intv(51).str("Kim").intv(9).intv(1200).str(""), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClanGUI::destroyInstance();
+        ClanGUI* window = ClanGUI::getInstance();
+        ASSERT_NE(window, nullptr);
+        window->showMyClanMember();
+        auto* page = dynamic_cast<MyClanMember*>(window->getPagePicture()->getChildByTag(ClanGUI::kMainPageTag));
+        ASSERT_NE(page, nullptr);
+        reports.clear();
+        ASSERT_TRUE(deliver(clan_cmd::JOIN_REQUESTS, c.error, c.body));
+        EXPECT_EQ(page->getRequests().size(), c.shown);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{clan_cmd::JOIN_REQUESTS, 0}}));
+    }
 }
 
 } // namespace

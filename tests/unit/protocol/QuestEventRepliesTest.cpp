@@ -743,4 +743,35 @@ TEST_F(QuestEventRows, MedalExchangeAndCardItemAskAgain) {
     }
 }
 
+TEST_F(QuestEventRows, OneValueRowsReadTheirValueAndReportTheirCode) {
+    struct Case {
+        const char* name;
+        int command;
+        Body body;
+    };
+    const std::vector<Case> cases = {
+        {"7015 the won gift", event_cmd::OPEN_CHEST, Body().byte(4)},
+        {"7041 the rolled value", event_cmd::ROLL_DICE, Body().intv(5)},
+        {"7043 the bought pack", event_cmd::BUY_DICE, Body().intv(2)},
+        {"7052 the free troops", event_cmd::ROCK_MAZE_FREE_TROOP, Body().intv(3)},
+    };
+    for (const Case& c : cases) {
+        for (int error : {0, 7}) {
+            SCOPED_TRACE(std::string(c.name) + " error " + std::to_string(error));
+            fresh();
+            ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(c.command, error, error == 0 ? c.body : Body())));
+            EXPECT_FALSE(log->contains("short or malformed body"));
+            EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, error}}));
+        }
+        const Payload full = wire_bytes::reply(c.command, 0, c.body);
+        for (size_t cut = 1; cut <= c.body.bytes().size(); ++cut) {
+            SCOPED_TRACE(std::string(c.name) + " less " + std::to_string(cut));
+            fresh();
+            ASSERT_TRUE(reply_fixtures::deliver(Payload(full.begin(), full.end() - static_cast<long>(cut))));
+            EXPECT_EQ(log->count("short or malformed body"), 1);
+            EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, 0}}));
+        }
+    }
+}
+
 } // namespace

@@ -851,4 +851,40 @@ TEST_F(GoatDropOnAVisit, TheGoatStandsOnTheFirstWalkableCellOfTheBlockOrOnTheMid
     }
 }
 
+TEST_F(WarRows, AWarDonationIsReadOnTheWarMapOnlyAndABadOneIsLoggedOnce) {
+    const Body donation =
+        Body().intv(kOwnId).intv(12).byte(2).str("ARM_1").byte(3).byte(2).str("ARM_4").byte(1).byte(5);
+    const std::vector<char> whole = donation.bytes();
+    struct Case {
+        const char* name;
+        int gameState;
+        int error;
+        std::vector<char> body;
+        bool banner;
+        int badBodies;
+    };
+    std::vector<Case> cases = {
+        {"whole on the war map", 11, 0, whole, true, 0},
+        {"refused on the war map", 11, 3, {}, true, 0},
+        {"at home", 0, 0, whole, false, 0},
+        {"more troops than bytes", 11, 0, Body().intv(kOwnId).intv(12).byte(200).str("ARM_1").byte(3).byte(2).bytes(),
+         true, 1},
+    };
+    for (size_t keep = 0; keep < whole.size(); ++keep)
+        cases.push_back({"cut", 11, 0, std::vector<char>(whole.begin(), whole.begin() + keep), true, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " (" + std::to_string(c.body.size()) + " bytes)");
+        fresh();
+        reports.clear();
+        GameDataMgr::gameState = c.gameState;
+        testing_support::LogCapture log;
+        Payload p = wire_bytes::reply(clan_war_cmd::DONATE_TROOP, c.error, Body());
+        p.insert(p.end(), c.body.begin(), c.body.end());
+        ASSERT_TRUE(deliver(p));
+        EXPECT_EQ(log.contains("=========COMBAT_DONATE_TROOP respond========="), c.banner);
+        EXPECT_EQ(log.count("short or malformed body"), c.badBodies);
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{clan_war_cmd::DONATE_TROOP, 0}}));
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "Game/Data/ClanInfoStruct.h"
 #include "Game/Data/UraniumClanRank.h"
 #include "Game/Data/UserInfoStruct.h"
+#include "Game/Network/Clan/ClanMemberReaders.h"
 #include "engine/nodes/Node.h"
 
 #include <vector>
@@ -18,6 +19,9 @@ public:
         uraniumRanks = ranks;
         lastWeekUraniumRanks = lastWeek;
     }
+    // The join requests (3030) replace those shown.
+    virtual void setReqData(const CmdReceiveJoinRequests& reply) { requests = reply.requests; }
+    const std::vector<ClanJoinRequest>& getRequests() const { return requests; }
     const ClanInfoStruct& getClan() const { return clan; }
     const std::vector<UserInfoStruct>& getListMember() const { return members; }
     const std::vector<UraniumClanRank>& getUraniumRanks() const { return uraniumRanks; }
@@ -29,4 +33,5 @@ protected:
     std::vector<UserInfoStruct> members;
     std::vector<UraniumClanRank> uraniumRanks;
     std::vector<LastWeekUraniumClanRank> lastWeekUraniumRanks;
+    std::vector<ClanJoinRequest> requests;
 };

@@ -6,8 +6,10 @@
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/Clan/ClanOnlineMgr.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
+#include "Game/GUIs/Clan/MyClanMember.h"
 #include "Game/GUIs/Clan/SearchClanGUI.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/TextNotify.h"
@@ -16,6 +18,7 @@
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/TownHallObject.h"
+#include "Game/Network/Clan/ClanMemberReaders.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/Clan/ClanCommands.h"
@@ -90,6 +93,35 @@ int memberLeft(ServerCommunication&, CPacket* p) {
     Reply<CmdReceivedUserID> x(p);
     if (x.ok() && inClanMaps()) GameDataMgr::getInstance()->removeClanMember(x.r.userId);
     return x.code();
+}
+
+// 3027: who of the clan is online.
+int onlineMembers(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveOnlineMembers> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (x.ok()) ClanOnlineMgr::getInstance()->initData(x.r);
+    return 0;
+}
+
+// 3030: the join requests go to the member page up in the clan window.
+int joinRequests(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveJoinRequests> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (!x.ok()) return 0;
+    ClanGUI* window = ClanGUI::getCurInstance();
+    engine::Node* picture = window ? window->getPagePicture() : nullptr;
+    for (int tag : {ClanGUI::kMainPageTag, ClanGUI::kDetailPageTag})
+        if (auto* page = dynamic_cast<MyClanMember*>(picture ? picture->getChildByTag(tag) : nullptr))
+            page->setReqData(x.r);
+    return 0;
+}
+
+// 3028, 3029: a member came online or went offline (at home only).
+template <void (ClanOnlineMgr::*Mark)(int)> int onlineNotice(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceivedUserID> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (x.ok() && GameDataMgr::gameState == 0) (ClanOnlineMgr::getInstance()->*Mark)(x.r.userId);
+    return 0;
 }
 
 // 3020: a member was removed; when it is the player, the clan is gone from the city.
@@ -350,10 +382,10 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {UPDATE_UPGRADE, upgradeTimeUp},
         {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
         {CHOOSE_GOD, chooseGod},                    // the city controller's unlocked god
-        {ONLINE_MEMBERS, onlyLogged},               // the clan-online manager
-        {MEMBER_ONLINE, onlyLogged},                // the clan-online manager
-        {MEMBER_OFFLINE, onlyLogged},               // the clan-online manager
-        {JOIN_REQUESTS, onlyLogged},                // the clan member page
+        {ONLINE_MEMBERS, onlineMembers},
+        {MEMBER_ONLINE, onlineNotice<&ClanOnlineMgr::addOnlineMem>},
+        {MEMBER_OFFLINE, onlineNotice<&ClanOnlineMgr::removeOnlineMem>},
+        {JOIN_REQUESTS, joinRequests},
         {ANSWER_JOIN_REQUEST, nothingButCode},
         {CLAN_ID_CHANGED, clanIdChanged}, // the clan detail request follows once the clan screens exist
         {CHANGE_HOLY, changeHoly},

@@ -2,12 +2,14 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentMember.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarCityInfo.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarInfo.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -70,6 +72,15 @@ template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommu
     return 0;
 }
 
+// 15004: a war-castle donation, read so a bad body is caught; it counts on the war map only (the
+// manager's donation is not built yet).
+int warDonation(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveDonatedTroopMsg> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (GameDataMgr::gameState == 11) engine::log("=========COMBAT_DONATE_TROOP respond=========");
+    return 0;
+}
+
 // The layout was taken: the war's copy of the own city is asked for again.
 int clanMapSaved(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
@@ -112,7 +123,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {REGISTER_WAR, onlyLogged}, // the clan-war manager
         {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
         {WAR_CITY_INFO, toClanWar<CmdReceiveClanWarCityInfo, &ClanWarMgr::onGetClanWarCityInfo>},
-        {DONATE_TROOP, onlyLogged},              // the clan-war manager and its donation window
+        {DONATE_TROOP, warDonation},             // the clan-war manager and its donation window
         {REMOVE_TROOP, onlyLogged},              // the clan-war manager
         {EDIT_MAP, clanMapSaved},                // and the layout list
         {USER_ATTACKING, onlyLogged},            // the clan-war manager

@@ -217,6 +217,20 @@ int cardItemReceived(ServerCommunication& session, CPacket* p) {
     return 0;
 }
 
+// A success body of one value (a byte or an int) for a window or manager not built yet: read so a
+// short body is caught, and the code reported.
+template <bool OneByte> int oneValue(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.code() != 0) engine::log("reply %d failed with %d", p->getCommandId(), x.code());
+    if (!x.ok()) return x.code();
+    if (OneByte)
+        x.r.getByte();
+    else
+        x.r.getInt();
+    if (x.r.hasOverrun()) reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+    return 0;
+}
+
 } // namespace
 
 namespace event_replies {
@@ -237,7 +251,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GIFT_CODE, giftCode},           // the city controller's gift code
         {ROSE_EVENT, roseEvent},         // the rose event
         {BUY_SEED_VIP, nothingButCode},  // the seed shop
-        {OPEN_CHEST, nothingButCode},    // the chest window
+        {OPEN_CHEST, oneValue<true>},    // the chest window: the won gift
         {EXCHANGE_MEDAL, exchangeMedal}, // the medal exchange window
         {MEDAL_USERS, medalUsers},       // the notification banner
         {STATUE_LIST, statueList},       // the city controller's statues
@@ -258,9 +272,9 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {HARVEST_GOAT, harvestGoat},
         {GOAT_RANK, goatRank},            // the goat ranking window
         {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
-        {ROLL_DICE, nothingButCode},      // the rock-maze window
+        {ROLL_DICE, oneValue<false>},     // the rock-maze window: the rolled value
         {SELECT_SLOT, nothingButCode},
-        {BUY_DICE, nothingButCode},                 // the rock-maze manager
+        {BUY_DICE, oneValue<false>},                // the rock-maze manager: the pack
         {BUY_TROOP_ROCK_MAZE, nothingButCode},      // the rock-maze manager
         {BUY_PACK_TROOP_ROCK_MAZE, nothingButCode}, // the rock-maze manager
         {ROCK_MAZE_UPDATE_POS, nothingButCode},     // the rock-maze manager
@@ -268,7 +282,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {ROCK_MAZE_MOVE_CHEST, mazeChest},
         {ROCK_MAZE_MOVE_CAMP, nothingButCode},    // the rock-maze manager
         {ROCK_MAZE_OUT, nothingButCode},          // the rock-maze manager
-        {ROCK_MAZE_FREE_TROOP, nothingButCode},   // the rock-maze manager
+        {ROCK_MAZE_FREE_TROOP, oneValue<false>},  // the rock-maze manager: the index
         {ROCK_MAZE_RANDOM, nothingButCode},       // the rock-maze manager
         {QUICK_FINISH_ROCK_MAZE, nothingButCode}, // the rock-maze finish window
         {OLYMPUS_INFO, olympusInfo},              // the Olympus screens

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -15,4 +16,19 @@ template <class Reply, class SetUp, class Use> void fuzzReply(const uint8_t* dat
     Reply reply(reinterpret_cast<const char*>(data), static_cast<int>(size));
     setUp(reply);
     if (reply.readData()) use(reply);
+}
+
+// A reply read with nothing set up; the reader's own bounds are what is checked.
+template <class Reply> void fuzzRead(const uint8_t* data, size_t size) {
+    fuzzReply<Reply>(
+        data, size, [](Reply&) {}, [](Reply&) {});
+}
+
+// The same, and a reply that says it was read must have been read whole.
+template <class Reply> void fuzzReadWhole(const uint8_t* data, size_t size) {
+    fuzzReply<Reply>(
+        data, size, [](Reply&) {},
+        [](Reply& r) {
+            if (!r.isComplete()) std::abort();
+        });
 }

@@ -6,17 +6,9 @@
 
 #include <cstdlib>
 
-template <class R> void one(const uint8_t* data, size_t size) {
-    fuzzReply<R>(
-        data, size, [](R&) {},
-        [](R& r) {
-            if (!r.isComplete()) std::abort();
-        });
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    one<CmdReceivedClanChatMsg>(data, size);
-    one<CmdReceivedGetClanMsg>(data, size);
+    fuzzReadWhole<CmdReceivedClanChatMsg>(data, size);
+    fuzzReadWhole<CmdReceivedGetClanMsg>(data, size);
     fuzzReply<CmdReceiveMailV3>(
         data, size, [](CmdReceiveMailV3&) {},
         [](CmdReceiveMailV3& r) {

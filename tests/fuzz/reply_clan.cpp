@@ -7,24 +7,16 @@
 
 #include <cstdlib>
 
-template <class R> void one(const uint8_t* data, size_t size) {
-    fuzzReply<R>(
-        data, size, [](R&) {},
-        [](R& r) {
-            if (!r.isComplete()) std::abort();
-        });
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    one<CmdReceiveCreateClan>(data, size);
-    one<CmdReceiveClan>(data, size);
-    one<CmdReceivedUserID>(data, size);
-    one<CmdReceiveRequestTroopMsg>(data, size);
-    one<CmdReceiveDonatedTroopMsg>(data, size);
-    one<CmdReceiveChangeHoly>(data, size);
-    one<CmdReceiveClanDetail>(data, size);
-    one<CmdReceiveOnlineMembers>(data, size);
-    one<CmdReceiveJoinRequests>(data, size);
+    fuzzReadWhole<CmdReceiveCreateClan>(data, size);
+    fuzzReadWhole<CmdReceiveClan>(data, size);
+    fuzzReadWhole<CmdReceivedUserID>(data, size);
+    fuzzReadWhole<CmdReceiveRequestTroopMsg>(data, size);
+    fuzzReadWhole<CmdReceiveDonatedTroopMsg>(data, size);
+    fuzzReadWhole<CmdReceiveChangeHoly>(data, size);
+    fuzzReadWhole<CmdReceiveClanDetail>(data, size);
+    fuzzReadWhole<CmdReceiveOnlineMembers>(data, size);
+    fuzzReadWhole<CmdReceiveJoinRequests>(data, size);
     fuzzReply<CmdReceivedGetRequestTroop>(
         data, size, [](CmdReceivedGetRequestTroop&) {},
         [](CmdReceivedGetRequestTroop& r) {

@@ -6,10 +6,6 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReply<CmdReceiveGetPlayerInfo>(
-        data, size, [](CmdReceiveGetPlayerInfo&) {},
-        [](CmdReceiveGetPlayerInfo& r) {
-            if (!r.isComplete()) std::abort();
-        });
+    fuzzReadWhole<CmdReceiveGetPlayerInfo>(data, size);
     return 0;
 }

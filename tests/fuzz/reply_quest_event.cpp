@@ -11,22 +11,17 @@
 #include "Game/Network/Quest/CmdReceiveDailyQuest.h"
 #include "ReplyFuzz.h"
 
-template <class R> void one(const uint8_t* data, size_t size) {
-    fuzzReply<R>(
-        data, size, [](R&) {}, [](R&) {});
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    one<CmdReceiveDailyQuest>(data, size);
-    one<CmdReceiveDailyBonus>(data, size);
-    one<CmdReceivedGiftList>(data, size);
-    one<CmdReceiveRoseEventInfo>(data, size);
-    one<CmdReceiveVicStarInfo>(data, size);
-    one<CmdReceiveCardEventInfo>(data, size);
-    one<CmdReceiveMonthGiftInfo>(data, size);
-    one<CmdReceiveRankGoat>(data, size);
-    one<CmdReceivedMazeGift>(data, size);
-    one<CmdReceiveOlympusInfo>(data, size);
-    one<CmdReceiveAchievement>(data, size);
+    fuzzRead<CmdReceiveDailyQuest>(data, size);
+    fuzzRead<CmdReceiveDailyBonus>(data, size);
+    fuzzRead<CmdReceivedGiftList>(data, size);
+    fuzzRead<CmdReceiveRoseEventInfo>(data, size);
+    fuzzRead<CmdReceiveVicStarInfo>(data, size);
+    fuzzRead<CmdReceiveCardEventInfo>(data, size);
+    fuzzRead<CmdReceiveMonthGiftInfo>(data, size);
+    fuzzRead<CmdReceiveRankGoat>(data, size);
+    fuzzRead<CmdReceivedMazeGift>(data, size);
+    fuzzRead<CmdReceiveOlympusInfo>(data, size);
+    fuzzRead<CmdReceiveAchievement>(data, size);
     return 0;
 }

@@ -20,29 +20,24 @@
 #include "Game/Network/Training/CmdReceiverTrainTroop.h"
 #include "ReplyFuzz.h"
 
-template <class R> void one(const uint8_t* data, size_t size) {
-    fuzzReply<R>(
-        data, size, [](R&) {}, [](R&) {});
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    one<CmdReceiveErrorCode>(data, size);
-    one<CmdReceiveConnectionLost>(data, size);
-    one<CmdReceiveConfirm>(data, size);
-    one<CmdReceiveResearch>(data, size);
-    one<CmdReceiveUpdateBarrack>(data, size);
-    one<CmdReceiveUpLevel>(data, size);
-    one<CmdReceiveGetCurTime>(data, size);
-    one<CmdReceivePromoG>(data, size);
-    one<CmdReceiveUpdateUranium>(data, size);
-    one<CmdReceiveClanSkillInfo>(data, size);
-    one<CmdReceiveRanking>(data, size);
-    one<CmdReceiveUpgrade>(data, size);
-    one<CmdReceiveFinishBuilding>(data, size);
-    one<CmdReceiverTrainTroop>(data, size);
-    one<CmdHarvest>(data, size);
-    one<CmdReceiveRemoveComplete>(data, size);
-    one<CmdReceiveHavrestRose>(data, size);
-    one<CmdReceiveOpenDECslot>(data, size);
+    fuzzRead<CmdReceiveErrorCode>(data, size);
+    fuzzRead<CmdReceiveConnectionLost>(data, size);
+    fuzzRead<CmdReceiveConfirm>(data, size);
+    fuzzRead<CmdReceiveResearch>(data, size);
+    fuzzRead<CmdReceiveUpdateBarrack>(data, size);
+    fuzzRead<CmdReceiveUpLevel>(data, size);
+    fuzzRead<CmdReceiveGetCurTime>(data, size);
+    fuzzRead<CmdReceivePromoG>(data, size);
+    fuzzRead<CmdReceiveUpdateUranium>(data, size);
+    fuzzRead<CmdReceiveClanSkillInfo>(data, size);
+    fuzzRead<CmdReceiveRanking>(data, size);
+    fuzzRead<CmdReceiveUpgrade>(data, size);
+    fuzzRead<CmdReceiveFinishBuilding>(data, size);
+    fuzzRead<CmdReceiverTrainTroop>(data, size);
+    fuzzRead<CmdHarvest>(data, size);
+    fuzzRead<CmdReceiveRemoveComplete>(data, size);
+    fuzzRead<CmdReceiveHavrestRose>(data, size);
+    fuzzRead<CmdReceiveOpenDECslot>(data, size);
     return 0;
 }

@@ -8,25 +8,17 @@
 #include "Game/Network/Clan/CmdSendCreateClan.h"
 #include "Game/Network/Clan/CmdSendGetClanDetail.h"
 #include "Game/Network/Mail/MailCommands.h"
+#include "Game/Network/RequestSending.h"
 #include "Game/Network/ServerCommunication.h"
 
 #include <string>
 
 namespace {
 
+using request_sending::sendGeneric;
+// A packet of its own class for the command.
 template <class T, class F> void send(ServerCommunication* s, int command, F body) {
-    auto* packet = new T();
-    packet->setCommandId(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
-}
-
-template <class F> void sendGeneric(ServerCommunication* s, int command, F body) {
-    auto* packet = new CmdSendCustomMessage(static_cast<short>(command));
-    body(*packet);
-    packet->pack();
-    s->waitToSend(packet);
+    request_sending::sendAs<T>(s, command, body);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Game/GameClient.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GameHooks.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GuiFactory.h"
 #include "engine/base/Director.h"
@@ -34,6 +35,7 @@ AppDelegate::~AppDelegate() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     installGameHooks();
+    installGameViews();
     if (!game) game = new GameClient();
     game->start();
 

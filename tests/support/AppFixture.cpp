@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "AppDelegate/AppDelegate.h"
+#include "Game/GUIs/GameViews.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
@@ -26,6 +27,9 @@ void AppFixture::SetUp() {
     auto* view = engine::GLView::create();
     view->setFrameSize(800, 480);
     engine::Director::getInstance()->setOpenGLView(view);
+    // The screens answer as they do in the application; a test of the code below them without
+    // screens resets the views to their neutral answers.
+    installGameViews();
 }
 
 void AppFixture::TearDown() {

@@ -1,5 +1,7 @@
 #include "Engine/Utility/LanguageManager.h"
 
+#include "Engine/Utility/Listeners.h"
+
 #include "Engine/Utility/GameConfig.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
@@ -18,8 +20,8 @@ ENGINE_RESETS_TO_START(globalLabelBMID);
 
 const char* const kLanguageKey = "CUR_LA";
 
-std::vector<LanguageListener*>& listeners() {
-    static std::vector<LanguageListener*> list;
+Listeners<LanguageListener>& listeners() {
+    static Listeners<LanguageListener> list;
     static const engine::ResetStep reset("LanguageManager listeners", [] { list.clear(); });
     return list;
 }
@@ -95,12 +97,7 @@ void LanguageManager::setLanguage(int language) {
     }
     table_ = std::move(fresh);
 
-    // A listener may remove itself or another while being told: only those still listed hear it.
-    const std::vector<LanguageListener*> told = listeners();
-    for (LanguageListener* listener : told) {
-        const auto& now = listeners();
-        if (std::find(now.begin(), now.end(), listener) != now.end()) listener->onLanguageChanged(language);
-    }
+    listeners().notify([language](LanguageListener& listener) { listener.onLanguageChanged(language); });
 }
 
 void LanguageManager::setDefaultLanguage(int countryCode) {
@@ -124,15 +121,9 @@ std::string LanguageManager::getCountryId() const {
 
 std::string LanguageManager::getPrefixLanguage() const { return ""; }
 
-void LanguageManager::addListener(LanguageListener* listener) {
-    auto& list = listeners();
-    if (listener != nullptr && std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
-}
+void LanguageManager::addListener(LanguageListener* listener) { listeners().add(listener); }
 
-void LanguageManager::removeListener(LanguageListener* listener) {
-    auto& list = listeners();
-    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-}
+void LanguageManager::removeListener(LanguageListener* listener) { listeners().remove(listener); }
 
 void LanguageManager::addLabelBM(LocalizedLabel* label) {
     if (label != nullptr) labels_.push_back(label);

@@ -417,20 +417,12 @@ void GameDataMgr::setShownClanSkills(int userId, const std::vector<ClanSkillStru
     if (userId == shownInfo.userId) shownInfo.clanSkills = skills;
 }
 
-void GameDataMgr::addListener(GameDataListener* listener) {
-    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
-        listeners.push_back(listener);
-}
+void GameDataMgr::addListener(GameDataListener* listener) { listeners.add(listener); }
 
-void GameDataMgr::removeListener(GameDataListener* listener) {
-    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
-}
+void GameDataMgr::removeListener(GameDataListener* listener) { listeners.remove(listener); }
 
 void GameDataMgr::notifyMoneyChanged() {
-    // A listener may remove another one while it hears: only those still registered are told.
-    const std::vector<GameDataListener*> now = listeners;
-    for (GameDataListener* l : now)
-        if (std::find(listeners.begin(), listeners.end(), l) != listeners.end()) l->onMoneyChanged();
+    listeners.notify([](GameDataListener& listener) { listener.onMoneyChanged(); });
 }
 
 void GameDataMgr::getChatFilter() {

@@ -5,6 +5,7 @@
 #include "Game/Data/DataAchievement.h"
 #include "Game/Data/DataSKillClan.h"
 #include "Game/Data/DataSpell.h"
+#include "Engine/Utility/Listeners.h"
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/PointMapStruct.h"
 #include "Game/Data/UraniumClanRank.h"
@@ -500,6 +501,6 @@ private:
     // The housing space a troop of that code takes.
     int housingSpaceOf(const std::string& code) const;
     MapObject* stepBarrack(MapObject* object, int step);
-    std::vector<GameDataListener*> listeners;
+    Listeners<GameDataListener> listeners;
     GameEffect gameEffect;
 };

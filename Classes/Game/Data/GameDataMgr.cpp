@@ -425,6 +425,38 @@ void GameDataMgr::notifyMoneyChanged() {
     listeners.notify([](GameDataListener& listener) { listener.onMoneyChanged(); });
 }
 
+void GameDataMgr::notifyMoneyEffect(const std::string& resourceKey) {
+    listeners.notify([&](GameDataListener& listener) { listener.onMoneyEffect(resourceKey); });
+}
+
+void GameDataMgr::notifyTroopsChanged() {
+    listeners.notify([](GameDataListener& listener) { listener.onTroopsChanged(); });
+}
+
+void GameDataMgr::notifyBuildersChanged() {
+    listeners.notify([](GameDataListener& listener) { listener.onBuildersChanged(); });
+}
+
+void GameDataMgr::notifyShopNoticeChanged() {
+    listeners.notify([](GameDataListener& listener) { listener.onShopNoticeChanged(); });
+}
+
+void GameDataMgr::notifyAchievementsChanged(int finished) {
+    listeners.notify([finished](GameDataListener& listener) { listener.onAchievementsChanged(finished); });
+}
+
+void GameDataMgr::notifyBadgeRaised(const std::string& badge) {
+    listeners.notify([&](GameDataListener& listener) { listener.onBadgeRaised(badge); });
+}
+
+void GameDataMgr::notifyEventsChanged() {
+    listeners.notify([](GameDataListener& listener) { listener.onEventsChanged(); });
+}
+
+void GameDataMgr::notifyDarkElixirStorageBuilt() {
+    listeners.notify([](GameDataListener& listener) { listener.onDarkElixirStorageBuilt(); });
+}
+
 void GameDataMgr::getChatFilter() {
     chatFilterRead = true;
     const char* const file = "json/chat_filter.json";

@@ -135,9 +135,17 @@ public:
     // A player's clan skills, kept when that player is the one shown.
     void setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills);
 
-    // Who hears of money changes; no ownership: a listener removes itself before it goes.
+    // Who hears of the player's changes; no ownership: a listener removes itself before it goes.
     void addListener(GameDataListener* listener);
     void removeListener(GameDataListener* listener);
+    // The notices of the parts of the player's state that map objects and replies change.
+    void notifyTroopsChanged();
+    void notifyBuildersChanged();
+    void notifyShopNoticeChanged();
+    void notifyAchievementsChanged(int finished);
+    void notifyBadgeRaised(const std::string& badge);
+    void notifyEventsChanged();
+    void notifyDarkElixirStorageBuilt();
 
     // Appends the words of "json/chat_filter.json" (each line split at commas) to the word list.
     void getChatFilter();
@@ -490,6 +498,7 @@ private:
     // addExp without telling the listeners; true when the experience changed.
     bool raiseExp(int amount);
     void notifyMoneyChanged();
+    void notifyMoneyEffect(const std::string& resourceKey);
     void removeFromKindList(MapObject* object);
     template <class T> bool fileInto(std::vector<T*>& list, MapObject* object) {
         T* typed = dynamic_cast<T*>(object);

@@ -81,10 +81,10 @@ void GameDialogs::popUpNotify(const std::string& text, const engine::Color3B& co
     if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, colour);
 }
 
-void GameDialogs::popUpNotifyTextColor(const std::string& text, const engine::Color3B& colour,
-                                       const std::string& part1, const engine::Color3B& colour1,
-                                       const std::string& part2, const engine::Color3B& colour2,
-                                       const std::string& part3, const engine::Color3B& colour3) {
+void GameDialogs::popUpNotifyTextColor(const std::string& text, const engine::Color3B& colour, const std::string& part1,
+                                       const engine::Color3B& colour1, const std::string& part2,
+                                       const engine::Color3B& colour2, const std::string& part3,
+                                       const engine::Color3B& colour3) {
     if (TextNotify* notices = TextNotify::getInstance())
         notices->popUpNotifyTextColor(text, colour, part1, colour1, part2, colour2, part3, colour3);
 }

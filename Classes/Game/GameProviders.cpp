@@ -14,7 +14,7 @@
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/TrapObject.h"
-#include "Game/GUIs/Friends/FriendFacebookData.h"
+#include "Game/Friends/FriendFacebookData.h"
 #include "Game/Network/Social/FacebookUtility.h"
 #include "Game/Network/Social/PontixUtility.h"
 #include "Game/Network/Login/TokenMgr.h"

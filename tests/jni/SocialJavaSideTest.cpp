@@ -4,8 +4,8 @@
 #include "support/Jvm.h"
 
 #include "Engine/Utility/AppSettings.h"
-#include "Game/GUIs/Friends/FriendFacebookData.h"
-#include "Game/GUIs/Friends/FriendPontixData.h"
+#include "Game/Friends/FriendFacebookData.h"
+#include "Game/Friends/FriendPontixData.h"
 #include "Game/GameProviders.h"
 #include "Game/Network/Social/FacebookUtility.h"
 #include "Game/Network/Social/PontixUtility.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Network/packet/CmdReceiveHandshake.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
 namespace reply_reading {
@@ -20,8 +20,7 @@ bool handshakeAccepted(CPacket* packet) {
 }
 
 void floatNotice(const char* key) {
-    if (TextNotify* notices = TextNotify::getInstance())
-        notices->popUpNotify(localizedText(key), engine::Color3B(255, 255, 255));
+    DialogsView::get().popUpNotify(localizedText(key), engine::Color3B(255, 255, 255));
 }
 
 MapObject* buildingById(int id) { return GameDataMgr::getInstance()->getBuilding(id); }

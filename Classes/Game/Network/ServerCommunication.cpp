@@ -12,8 +12,6 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Shop/BuyResCallBack.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/Friend/FriendCommands.h"
@@ -21,6 +19,8 @@
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/ReplyDispatchTable.h"
 #include "Game/Network/ServerErrorMessages.h"
+#include "Game/Shop/BuyResCallBack.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -38,8 +38,8 @@ std::function<void(int, int)> ServerCommunication::errorReportObserver;
 
 ServerCommunication::~ServerCommunication() {
     // A disconnect dialog still open must not call back into a session that is gone.
-    if (CustomDialog* box = CustomDialog::getCurInstance())
-        if (box->getCloseCallBack() == this) box->setCloseCallBack(nullptr);
+    DialogsView& dialogs = DialogsView::get();
+    if (dialogs.getCloseCallBack() == this) dialogs.setCloseCallBack(nullptr);
     forgetClient(true);
     for (CPacket* p : waitQueue) delete p;
     waitQueue.clear();
@@ -152,12 +152,11 @@ void ServerCommunication::disconnectDialog(int kind) {
     const char* closeLabel = "RECONNECT";
     engine::log("disconnect dialog %s: %s [%s]", title, message, closeLabel);
     // No accept button; the close button restarts the application (callBack).
-    CustomDialog::startDialog(this, title, message, false);
-    CustomDialog* box = CustomDialog::getCurInstance();
-    if (!box) return;
-    box->setCloseLabel(localizedText(closeLabel));
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(this, title, message, false);
+    dialogs.setCloseLabel(localizedText(closeLabel));
     // Seen whatever covers the screen: the loading curtain stays closed over a lost connection.
-    if (engine::Node* screen = box->getParent()) screen->bringChildToFront(box);
+    dialogs.bringMessageToFront();
 }
 
 void ServerCommunication::callBack() { PlatformUtil::resetApp(); }

@@ -3,7 +3,7 @@
 // reads it, applies its guard, and ends in waitToSend.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/Shop/BuyResCallBack.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ListWall.h"

@@ -4,7 +4,6 @@
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Clan/CmdSendDonateTroop.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
@@ -16,6 +15,7 @@
 #include "Game/Network/RequestSending.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
+#include "Game/Views/LayoutEditorView.h"
 #include "Game/Network/WorldMap/CmdSendReceiveGiftDevoteUranium.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "engine/base/Log.h"
@@ -79,11 +79,11 @@ void ServerCommunication::sendClanWarRemoveTroop(const TroopStruct& troop) {
 }
 
 CPacket* ServerCommunication::createMsgEditMapClan() {
-    SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+    const LayoutEditorView& editor = LayoutEditorView::get();
     int n = 0;
     int bytes = 4;
     for (const MapObject* o : buildings()) {
-        if (editor->isIgnore(o)) continue;
+        if (editor.isIgnore(o)) continue;
         ++n;
         bytes += 4 + 2 + static_cast<int>(o->type.size()) + 1 + 1;
     }
@@ -92,7 +92,7 @@ CPacket* ServerCommunication::createMsgEditMapClan() {
     packet->reserveBody(bytes);
     packet->putInt(n);
     for (const MapObject* o : buildings()) {
-        if (editor->isIgnore(o)) continue;
+        if (editor.isIgnore(o)) continue;
         packet->putInt(o->id);
         packet->putString(o->type);
         packet->putByte(o->posX);

@@ -1,8 +1,6 @@
 #include "Game/Network/ServerErrorMessages.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Common/CustomDialog.h"
 #include "engine/actions/Actions.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/City/CityCommands.h"
@@ -12,6 +10,7 @@
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/SessionCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
@@ -45,23 +44,22 @@ ServerErrorPresenter defaultPresenter() {
     ServerErrorPresenter p;
     p.notice = [](const std::string& text) {
         engine::log("notice: %s", text.c_str());
-        if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, engine::Color3B(255, 255, 255));
+        DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255));
     };
     // The message box with its accept button hidden; its close button carries the label and
     // runs the close action.
     p.messageBox = [](const std::string& title, const std::string& text, const std::string& close,
                       std::function<void()> onClose) {
         engine::log("message box: %s / %s [%s]", title.c_str(), text.c_str(), close.c_str());
-        CustomDialog::startDialog(nullptr, title, text, false);
-        CustomDialog* box = CustomDialog::getCurInstance();
-        if (!box) return;
-        box->setCloseLabel(close);
-        if (onClose) box->setCloseCallFunc(engine::CallFunc::create(std::move(onClose)));
+        DialogsView& dialogs = DialogsView::get();
+        dialogs.startDialog(nullptr, title, text, false);
+        dialogs.setCloseLabel(close);
+        if (onClose) dialogs.setCloseCallFunc(engine::CallFunc::create(std::move(onClose)));
     };
     p.genericFailure = [](int code) {
         // The disconnect dialog, showing the code's number instead of its reason.
         ServerCommunication::getInstance()->disconnectDialog(0);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) box->setText(std::to_string(code));
+        DialogsView::get().setMessageText(std::to_string(code));
         engine::log("disconnect dialog text: %d", code);
     };
     p.autoLogin = [] { engine::log("automatic log-in requested"); };

@@ -2,8 +2,36 @@
 // What the city controller and the code below the screens ask of the city's head-up display: its panels, the loading curtain, the match-finding window, the chat panel, the shop and the friend panel.
 // Installed by the screens at launch; neutral (nothing shown, neutral answers) until then.
 #include "Engine/Utility/GameProvider.h"
+#include "Game/Data/DataChat.h"
+
+#include <string>
+#include <vector>
+
+class CmdReceiveDonatedTroopMsg;
+class CmdReceiveRequestTroopMsg;
+class CmdReceivedClanChatMsg;
 
 class CityHudView : public GameProvider<CityHudView> {
 public:
     virtual ~CityHudView() = default;
+
+    // What the replies ask of the chat panel.
+    // There is a chat panel to keep the clan's lines.
+    virtual bool hasChatPanel() const { return false; }
+    // The history waits for the open troop requests, which merge with it.
+    virtual void keepClanHistory(std::vector<DataChat>) {}
+    virtual void onGetRequestTroop(const std::vector<DataChat>&) {}
+    virtual void onGetNewChat(const CmdReceivedClanChatMsg&) {}
+    virtual void onGetNewShare(const CmdReceivedClanChatMsg&) {}
+    virtual void onGetNewRequest(const CmdReceiveRequestTroopMsg&) {}
+    virtual void onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg&) {}
+    virtual void removeAllDataChat() {}
+    // The panel's mode (a join answer sets 2).
+    virtual void setChatMode(int) {}
+    // The clan's name and avatar on the panel's clan tab.
+    virtual void setChatClan(const std::string&, int) {}
+    virtual void hideChatJoinClan() {}
+    virtual void showChatNewMessageMark(bool) {}
+    // The match-finding window shows the single-player map the player state holds now.
+    virtual void loadSingleMap() {}
 };

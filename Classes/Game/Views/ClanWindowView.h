@@ -3,7 +3,26 @@
 // Installed by the screens at launch; neutral (nothing shown, neutral answers) until then.
 #include "Engine/Utility/GameProvider.h"
 
+#include <vector>
+
+struct ClanInfoStruct;
+class CmdReceiveClanDetail;
+class CmdReceiveJoinRequests;
+
 class ClanWindowView : public GameProvider<ClanWindowView> {
 public:
     virtual ~ClanWindowView() = default;
+
+    // The clan list for the join or search page up in the open window.
+    virtual void setListClan(const std::vector<ClanInfoStruct>&) {}
+    // The join requests for the member pages up in the open window.
+    virtual void setReqData(const CmdReceiveJoinRequests&) {}
+    // The player left: the own clan pages up in the open window show no clan.
+    virtual void finishLeave() {}
+    // The open window goes.
+    virtual void removeWindow() {}
+    // The window opens, made when there is none.
+    virtual void startDialog() {}
+    // A clan's detail for the window, made when there is none.
+    virtual void onGetClanDetail(CmdReceiveClanDetail*) {}
 };

@@ -3,7 +3,7 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Friends/FriendPontixData.h"
+#include "Game/Friends/FriendPontixData.h"
 #include "Game/Network/Social/PontixUtility.h"
 #include "engine/files/FileUtils.h"
 #include "engine/http/HttpClient.h"

@@ -13,10 +13,13 @@
 #include "Game/GUIs/Clan/MyClanMember.h"
 #include "Game/GUIs/Clan/SearchClanGUI.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/GameViews.h"
+#include "Game/Network/Clan/ClanMemberReaders.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/ClanWindowView.h"
 #include "support/ClanChatBytes.h"
 #include "support/ClanDetailBytes.h"
 #include "support/DialogStage.h"
@@ -655,6 +658,94 @@ TEST_F(ClanChatRows, JoinRequestsGoToTheMemberPageUp) {
         EXPECT_EQ(page->getRequests().size(), c.shown);
         EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{clan_cmd::JOIN_REQUESTS, 0}}));
     }
+}
+
+// What the clan rows hand to the clan window, as a window that keeps it.
+class KeptByClanWindow : public ClanWindowView {
+public:
+    void setListClan(const std::vector<ClanInfoStruct>& list) override {
+        for (const ClanInfoStruct& c : list) clans.push_back(c.name);
+    }
+    void setReqData(const CmdReceiveJoinRequests& reply) override {
+        for (const ClanJoinRequest& r : reply.requests) requests.push_back(r.name);
+    }
+    std::vector<std::string> clans;
+    std::vector<std::string> requests;
+};
+
+TEST_F(ClanChatRows, TheClanListAndTheJoinRequestsGoThroughTheClanWindowViewAlone) {
+    struct Case {
+        const char* name;
+        int command;
+        int error;
+        Body body;
+        std::vector<std::string> clans;
+        std::vector<std::string> requests;
+        int reported;
+    };
+    using namespace clan_chat_bytes;
+    const std::vector<Case> cases = {
+        {"3004 list", clan_cmd::GET_CLAN, 0, clanList(), {"Owls", "Ravens"}, {}, 0},
+        {"3004 refused", clan_cmd::GET_CLAN, 3, Body(), {}, {}, 3},
+        {"3004 short", clan_cmd::GET_CLAN, 0, Body().intv(2).intv(31), {}, {}, 0},
+        {"3030 requests", clan_cmd::JOIN_REQUESTS, 0, joinRequests(), {}, {"Kim", "Lu"}, 0},
+        {"3030 refused", clan_cmd::JOIN_REQUESTS, 4, Body(), {}, {}, 0},
+    };
+    // The pages the rows used to look for are up, but with the screens' views gone nothing
+    // reaches them: the rows hand over to whatever window view is there.
+    ClanGUI* window = ClanGUI::getInstance();
+    ASSERT_NE(window, nullptr);
+    window->showJoinClanGUI();
+    auto* join = dynamic_cast<JoinClanGUI*>(window->getPagePicture()->getChildByTag(ClanGUI::kMainPageTag));
+    ASSERT_NE(join, nullptr);
+    removeGameViews();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        ASSERT_TRUE(deliver(c.command, c.error, c.body));
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{c.command, c.reported}}));
+        EXPECT_TRUE(join->getListClan().empty());
+
+        KeptByClanWindow kept;
+        ClanWindowView::install(&kept);
+        ASSERT_TRUE(deliver(c.command, c.error, c.body));
+        ClanWindowView::install(nullptr);
+        EXPECT_EQ(kept.clans, c.clans);
+        EXPECT_EQ(kept.requests, c.requests);
+        EXPECT_TRUE(join->getListClan().empty());
+    }
+}
+
+TEST_F(ClanChatRows, WithNoScreensTheRowsStillChangeTheirOwners) {
+    removeGameViews();
+    members({11, 12, 13});
+    data->clanChatLoaded = false;
+    data->clanChatTime = 0;
+
+    // 4003: the time is kept; with no chat panel to keep the history it is not loaded, and the
+    // open requests are asked for all the same.
+    ASSERT_TRUE(deliver(mail_cmd::GET_CLAN_CHAT, 0, clan_chat_bytes::history()));
+    EXPECT_EQ(data->clanChatTime, 1700000000);
+    EXPECT_FALSE(data->clanChatLoaded);
+    EXPECT_EQ(commandsSent(), (std::vector<int>{clan_cmd::GET_REQUEST_TROOP}));
+    // 3013, 3015: the lines reach no panel.
+    ASSERT_TRUE(deliver(clan_cmd::GET_REQUEST_TROOP, 0, clan_chat_bytes::requestList()));
+    ASSERT_TRUE(deliver(clan_cmd::REQUEST_TROOP_MSG, 0, clan_chat_bytes::requestTroopMsg()));
+    EXPECT_TRUE(chat->getClanLines().empty());
+    EXPECT_FALSE(chat->isNewMessageMarkShown());
+
+    // 3034: the god changes; the leader's clan window does not open.
+    data->myInfo.clanTitle = 1;
+    data->myInfo.clan.godName = "ARM_21";
+    ASSERT_TRUE(deliver(clan_cmd::CHANGE_HOLY, 0, clan_chat_bytes::changeHoly()));
+    EXPECT_EQ(data->myInfo.clan.godName, "ARM_22");
+    EXPECT_EQ(ClanGUI::getCurInstance(), nullptr);
+
+    // 3020: the player removed leaves the clan, with no message box.
+    ASSERT_TRUE(deliver(clan_cmd::MEMBER_REMOVED, 0, Body().intv(11)));
+    EXPECT_EQ(data->myInfo.clan.id, 0);
+    EXPECT_EQ(data->getClanMembers(), nullptr);
+    EXPECT_EQ(CustomDialog::getCurInstance(), nullptr);
 }
 
 } // namespace

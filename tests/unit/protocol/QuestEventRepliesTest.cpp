@@ -7,6 +7,7 @@
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GameProviders.h"
+#include "Game/Data/GameDataListener.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
@@ -14,6 +15,7 @@
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "Game/Network/Event/CmdReceiveDailyBonus.h"
@@ -558,6 +560,38 @@ TEST_F(QuestEventReaders, MonthCalendarNoticeWhenADayIsDueOrTheValueIsMinusOne) 
         EXPECT_EQ(data()->monthDayCount, c.days);
         EXPECT_EQ(data()->monthSecondValue, c.second);
         CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+// The badges the player state raises, in order.
+struct BadgesRaised : GameDataListener {
+    void onBadgeRaised(const std::string& badge) override { badges.push_back(badge); }
+    std::vector<std::string> badges;
+};
+
+TEST_F(QuestEventReaders, ADueMonthGiftRaisesItsBadgeOnceWithNoScreens) {
+    removeGameViews();
+    struct Case {
+        const char* name;
+        int today;
+        int days;
+        int second;
+        std::vector<std::string> raised;
+    };
+    const std::vector<Case> cases = {
+        {"a day due", 10, 9, 3, {"month_gift"}},
+        {"value -1", 1, 1, -1, {"month_gift"}},
+        {"none due", 10, 10, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Utility::setCurTime(static_cast<long>(localNoon(2026, 5, c.today)));
+        BadgesRaised heard;
+        data()->addListener(&heard);
+        Read<CmdReceiveMonthGiftInfo> r(wire_bytes::reply(event_cmd::MONTH_GIFT_INFO, 0, monthBody(c.days, c.second)));
+        data()->removeListener(&heard);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(heard.badges, c.raised);
     }
 }
 

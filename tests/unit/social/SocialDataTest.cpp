@@ -2,8 +2,8 @@
 // of both services, the information answer's social switches, the stored Facebook user, and
 // the hand-over of the Java side's profile to the main thread.
 #include "Engine/Utility/AppSettings.h"
-#include "Game/GUIs/Friends/FriendFacebookData.h"
-#include "Game/GUIs/Friends/FriendPontixData.h"
+#include "Game/Friends/FriendFacebookData.h"
+#include "Game/Friends/FriendPontixData.h"
 #include "Game/Network/Social/FacebookUtility.h"
 #include "Game/Network/Social/PontixUtility.h"
 #include "Game/Network/Social/SocialMgr.h"

@@ -5,7 +5,6 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Battle/CmdReceiveBattleInfo.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleInfo.h"
@@ -16,6 +15,7 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -47,8 +47,7 @@ int singleMap(ServerCommunication&, CPacket* p) {
         data()->singleMapFirstValue = x.r.firstValue;
         data()->singleMapStars = x.r.starTotal;
         data()->singleMapLoaded = true;
-        const CityMgr* city = CityMgr::getCurInstance();
-        if (GuiFindMatch* screen = city ? city->getGuiFindMatch() : nullptr) screen->loadSingleMap();
+        CityHudView::get().loadSingleMap();
     } else if (x.whole) {
         engine::log("error single map respond %d", x.code());
     }

@@ -6,6 +6,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Chat/ChatReplies.h"
 #include "Game/Network/Chat/CmdSendGlobalChat.h"
@@ -133,6 +134,7 @@ void ServerChatCommunication::onLoginAnswer(int errorCode) {
 }
 
 void ServerChatCommunication::onGlobalChatLine(const CndReceiveGlobalChat& line) {
-    if ((GameDataMgr::gameState == 0 || GameDataMgr::gameState == 11) && globalMessageReceiver)
+    if (GameState::stateIn(GameDataMgr::gameState, {GameState::kOwnCity, GameState::kClanWarMap}) &&
+        globalMessageReceiver)
         globalMessageReceiver(line);
 }

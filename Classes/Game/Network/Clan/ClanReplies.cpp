@@ -3,16 +3,8 @@
 #include "Game/City/CityMgr.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GUIs/Clan/ChatGui.h"
-#include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Clan/ClanOnlineMgr.h"
-#include "Game/GUIs/Clan/JoinClanGUI.h"
-#include "Game/GUIs/Clan/MyClanGUI.h"
-#include "Game/GUIs/Clan/MyClanMember.h"
-#include "Game/GUIs/Clan/SearchClanGUI.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ClanCastleObject.h"
@@ -25,7 +17,11 @@
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/ClanWindowView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 #include "Game/Network/ServerCommunication.h"
 
@@ -55,23 +51,17 @@ int createClan(ServerCommunication& s, CPacket* p) {
 
 bool inClanMaps(bool withWarMap = true) {
     const int state = GameDataMgr::gameState;
-    return state == 0 || state == 9 || (withWarMap && state == 11);
+    return state == GameState::kOwnCity || state == GameState::kWorldMap ||
+           (withWarMap && state == GameState::kClanWarMap);
 }
 
-ChatGui* chatPanel() {
-    CityMgr* city = CityMgr::getCurInstance();
-    return city ? city->getChatGui() : nullptr;
-}
+bool atHome() { return GameDataMgr::gameState == GameState::kOwnCity; }
 
-// 3004: the join or search page up in the clan window shows the list.
+// 3004: the list goes to the clan window, for the join or search page up.
 int clanList(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClan> x(p);
     if (!x.ok()) return x.code();
-    ClanGUI* window = ClanGUI::getCurInstance();
-    engine::Node* picture = window ? window->getPagePicture() : nullptr;
-    engine::Node* page = picture ? picture->getChildByTag(ClanGUI::kMainPageTag) : nullptr;
-    if (auto* join = dynamic_cast<JoinClanGUI*>(page)) join->setListClan(x.r.clans);
-    if (auto* search = dynamic_cast<SearchClanGUI*>(page)) search->setListClan(x.r.clans);
+    ClanWindowView::get().setListClan(x.r.clans);
     return 0;
 }
 
@@ -103,16 +93,12 @@ int onlineMembers(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// 3030: the join requests go to the member page up in the clan window.
+// 3030: the join requests go to the clan window, for the member pages up.
 int joinRequests(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveJoinRequests> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
     if (!x.ok()) return 0;
-    ClanGUI* window = ClanGUI::getCurInstance();
-    engine::Node* picture = window ? window->getPagePicture() : nullptr;
-    for (int tag : {ClanGUI::kMainPageTag, ClanGUI::kDetailPageTag})
-        if (auto* page = dynamic_cast<MyClanMember*>(picture ? picture->getChildByTag(tag) : nullptr))
-            page->setReqData(x.r);
+    ClanWindowView::get().setReqData(x.r);
     return 0;
 }
 
@@ -120,22 +106,22 @@ int joinRequests(ServerCommunication&, CPacket* p) {
 template <void (ClanOnlineMgr::*Mark)(int)> int onlineNotice(ServerCommunication&, CPacket* p) {
     Reply<CmdReceivedUserID> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
-    if (x.ok() && GameDataMgr::gameState == 0) (ClanOnlineMgr::getInstance()->*Mark)(x.r.userId);
+    if (x.ok() && atHome()) (ClanOnlineMgr::getInstance()->*Mark)(x.r.userId);
     return 0;
 }
 
 // 3020: a member was removed; when it is the player, the clan is gone from the city.
 int memberRemoved(ServerCommunication&, CPacket* p) {
     Reply<CmdReceivedUserID> x(p);
-    if (!x.ok() || GameDataMgr::gameState != 0) return 0;
+    if (!x.ok() || !atHome()) return 0;
     GameDataMgr* data = GameDataMgr::getInstance();
     data->removeClanMember(x.r.userId);
     if (x.r.userId != data->myInfo.userId) return 0;
-    if (ClanGUI* window = ClanGUI::getCurInstance()) window->remove();
+    ClanWindowView::get().removeWindow();
     data->leaveClan();
-    CustomDialog::startDialog(nullptr, "TITLE_KICKED_FROM_CLAN", "NOTIFY_KICKED_FROM_CLAN", false);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel("CLOSE");
-    if (ChatGui* chat = chatPanel()) chat->removeAllDataChat();
+    DialogsView::get().startDialog(nullptr, "TITLE_KICKED_FROM_CLAN", "NOTIFY_KICKED_FROM_CLAN", false);
+    DialogsView::get().setCloseLabel("CLOSE");
+    CityHudView::get().removeAllDataChat();
     CityMgr* city = CityMgr::getInstance();
     if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) {
         castle->updateClan();
@@ -152,24 +138,23 @@ int requestList(ServerCommunication&, CPacket* p) {
     Reply<CmdReceivedGetRequestTroop> x(p);
     engine::log("=========GET_TROOP_REQUEST respond %d=========", GameDataMgr::getInstance()->myInfo.userId);
     if (!x.whole) return 0;
-    if (ChatGui* chat = chatPanel()) chat->onGetRequestTroop(x.r.requests);
+    CityHudView::get().onGetRequestTroop(x.r.requests);
     return x.code();
 }
 
 int newRequest(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveRequestTroopMsg> x(p);
-    if (!x.ok() || GameDataMgr::gameState != 0) return x.code();
-    if (ChatGui* chat = chatPanel()) {
-        chat->onGetNewRequest(x.r);
-        chat->showNewMessageMark(true);
-    }
+    if (!x.ok() || !atHome()) return x.code();
+    CityHudView& hud = CityHudView::get();
+    hud.onGetNewRequest(x.r);
+    hud.showChatNewMessageMark(true);
     return 0;
 }
 
 int donation(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveDonatedTroopMsg> x(p);
-    if (!x.ok() || GameDataMgr::gameState != 0) return x.code();
-    if (ChatGui* chat = chatPanel()) chat->onGetDonateTroopMsg(x.r);
+    if (!x.ok() || !atHome()) return x.code();
+    CityHudView::get().onGetDonateTroopMsg(x.r);
     return 0;
 }
 
@@ -196,15 +181,14 @@ int changeHoly(ServerCommunication& s, CPacket* p) {
         altar->markTime = Utility::getCurTime();
         city->createKingQueenOnCity("KQB_3", x.r.godName);
     }
-    if (TextNotify* notices = TextNotify::getInstance())
-        notices->popUpNotify(withName("CHANGE_HOLY_NOTIFY", x.r.godName), engine::Color3B(255, 255, 255));
+    DialogsView::get().popUpNotify(withName("CHANGE_HOLY_NOTIFY", x.r.godName), engine::Color3B(255, 255, 255));
     const bool leader = data->myInfo.clanTitle == 1;
     if (leader) s.sendClanChat(withName("CHANGE_HOLY_MESSAGE", x.r.godName));
     s.sendCustomMessage(mail_cmd::GET_MAIL_V3);
     if (!leader) {
         s.sendGetClanDetail(data->myInfo.clan.id);
-    } else if (ClanGUI* window = ClanGUI::getInstance()) {
-        window->startDialog();
+    } else {
+        ClanWindowView::get().startDialog();
     }
     return 0;
 }
@@ -225,7 +209,7 @@ int joinClan(ServerCommunication&, CPacket* p) {
         castle->updateClan();
         castle->showInfo(true);
     }
-    if (ChatGui* chat = chatPanel()) chat->setMode(2);
+    CityHudView::get().setChatMode(2);
     TopClanMgr* tournament = TopClanMgr::getInstance();
     if (tournament->rankedClans.empty()) {
         tournament->getClanTournamentInfo();
@@ -235,14 +219,11 @@ int joinClan(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// 3006: the player left; the own clan page shows no clan.
+// 3006: the player left; the own clan pages show no clan.
 int leaveClan(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (!x.ok()) return x.code();
-    ClanGUI* window = ClanGUI::getCurInstance();
-    engine::Node* picture = window ? window->getPagePicture() : nullptr;
-    for (int tag : {ClanGUI::kMainPageTag, ClanGUI::kDetailPageTag})
-        if (auto* page = dynamic_cast<MyClanGUI*>(picture ? picture->getChildByTag(tag) : nullptr)) page->finishLeave();
+    ClanWindowView::get().finishLeave();
     return x.code();
 }
 
@@ -287,7 +268,7 @@ int clanDetail(ServerCommunication& s, CPacket* p) {
     GameDataMgr* data = GameDataMgr::getInstance();
     const ClanInfoStruct& clan = x.r.info;
     const int state = GameDataMgr::gameState;
-    if (state == 2 || state == 12) {
+    if (state == GameState::kVisit || state == GameState::kScouting) {
         if (clan.id == data->shownInfo.clan.id) data->shownInfo.clan = clan;
         return 0;
     }
@@ -304,12 +285,11 @@ int clanDetail(ServerCommunication& s, CPacket* p) {
             data->myInfo.clanTitle = me->clanTitle;
         else
             data->setClanId(0);
-        if (state == 0) {
+        if (state == GameState::kOwnCity) {
             if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) castle->updateClan();
-            if (ChatGui* chat = chatPanel()) {
-                chat->setClan(clan.name, clan.avatar);
-                chat->hideJoinClan();
-            }
+            CityHudView& hud = CityHudView::get();
+            hud.setChatClan(clan.name, clan.avatar);
+            hud.hideChatJoinClan();
             if (!clan.godName.empty()) city->createKingQueenOnCity("KQB_3", clan.godName);
             if (data->isReceiveTopUraniumDevote()) city->showNewMessage();
         }
@@ -317,7 +297,7 @@ int clanDetail(ServerCommunication& s, CPacket* p) {
         engine::log("getClanDetail %d", clan.id);
         if (data->myInfo.clan.id == 0) data->clanDetailFlag = x.r.flag;
     }
-    if (ClanGUI* window = ClanGUI::getInstance()) window->onGetClanDetail(&x.r);
+    ClanWindowView::get().onGetClanDetail(&x.r);
     return 0;
 }
 

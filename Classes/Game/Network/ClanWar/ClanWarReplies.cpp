@@ -10,6 +10,7 @@
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
@@ -77,7 +78,7 @@ template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommu
 int warDonation(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveDonatedTroopMsg> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
-    if (GameDataMgr::gameState == 11) engine::log("=========COMBAT_DONATE_TROOP respond=========");
+    if (GameDataMgr::gameState == GameState::kClanWarMap) engine::log("=========COMBAT_DONATE_TROOP respond=========");
     return 0;
 }
 

@@ -1,9 +1,7 @@
 #include "Game/Network/Event/CmdReceiveEventStates.h"
 
 #include "Engine/Utility/Utility.h"
-#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/Network/ReplyReading.h"
 #include "engine/base/SystemClock.h"
 
@@ -73,8 +71,6 @@ bool CmdReceiveMonthGiftInfo::readData() {
     data->monthStart = localFirst - engine::SystemClock::utcOffsetSeconds(static_cast<double>(guess));
     data->monthDayCount = dayCount;
     data->monthSecondValue = secondValue;
-    if (dayCount < today.tm_mday || secondValue == kNoMonthGiftYet)
-        if (CityMgr* city = CityMgr::getCurInstance())
-            if (CityGUITopLeft* panel = city->getCityGUITopLeft()) panel->showNotify("month_gift");
+    if (dayCount < today.tm_mday || secondValue == kNoMonthGiftYet) data->notifyBadgeRaised("month_gift");
     return true;
 }

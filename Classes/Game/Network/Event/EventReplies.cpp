@@ -13,12 +13,12 @@
 #include "Game/Events/OlympusMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Events/RockMazeMgr.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/CmdReceiveEventStates.h"
 #include "Game/Network/Event/CmdReceiveOlympusInfo.h"
 #include "Game/Network/Event/CmdReceiveRankGoat.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/EventsView.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "engine/base/Log.h"
 
@@ -145,14 +145,13 @@ int shareGiftList(ServerCommunication&, CPacket* p) {
     if (!x.whole) return 0;
     engine::log("=========SHARE_PHOTO_FB=========");
     if (!x.ok() || x.r.gifts.empty()) {
-        CustomDialog::startDialog(nullptr, "NOTIFY_TITLE", "NOTIFY_SHARE_NO_GIFT", true);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) {
-            box->showOnlyAcceptButton();
-            box->setAcceptLabel(localizedText("CONFIRM"));
-        }
+        DialogsView& dialogs = DialogsView::get();
+        dialogs.startDialog(nullptr, "NOTIFY_TITLE", "NOTIFY_SHARE_NO_GIFT", true);
+        dialogs.showOnlyAcceptButton();
+        dialogs.setAcceptLabel(localizedText("CONFIRM"));
         return 0;
     }
-    UpgradeTHGiftDialog::getInstance()->startWithItem(std::move(x.r.gifts), false);
+    EventsView::get().startWithItem(std::move(x.r.gifts), false);
     return 0;
 }
 

@@ -1,10 +1,10 @@
 #include "Game/Network/Login/CmdSendLogin.h"
 
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/SessionCommands.h"
+#include "Game/Views/PaymentView.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 
@@ -36,6 +36,6 @@ void CmdSendLogin::putData(const std::string& sessionKey, int sourceClient, int 
     putString(PlatformUtil::getMACAddress());
     if (sourceClient == 14) putString(SOURCE_REF);
     putByte(1);
-    putString(PaymentSeaGUI::countryCode);
+    putString(PaymentView::get().countryCode());
     pack();
 }

@@ -3,11 +3,9 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/WaitingGUI.h"
-#include "Game/GUIs/Login/LoginGui.h"
-#include "Game/GUIs/Login/RegisterGui.h"
 #include "Game/Network/Login/TokenMgr.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/LoginView.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
@@ -20,10 +18,6 @@
 namespace {
 constexpr int kConnectSeconds = 10;
 constexpr int kReadSeconds = 5;
-
-void hideWaiting() {
-    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
-}
 
 // The JSON object between the first "{" and the last "}" of the portal's answer.
 bool parsePortal(const char* text, rapidjson::Document& doc) {
@@ -89,15 +83,15 @@ void LumomeOAuth::onRegister(const char* name, const char* password) {
 }
 
 void LumomeOAuth::responeLogin(engine::Ref*, engine::Ref* object) {
-    hideWaiting();
+    DialogsView::get().hideWaiting();
     auto* response = dynamic_cast<engine::HttpResponse*>(object);
     if (response && response->isSucceed() && response->getResponseCode() == 200) {
         parseDataLogin(response->getResponseDataString().c_str());
         return;
     }
     engine::RefPtr<LumomeOAuth> self(this);
-    CustomDialog::showMessage(localizedText("thongbao"), localizedText("LOGIN_LUMOME_FAIL"), localizedText("BACK"),
-                              [self] { self->onLoginLumomeError(); });
+    DialogsView::get().showMessage(localizedText("thongbao"), localizedText("LOGIN_LUMOME_FAIL"), localizedText("BACK"),
+                                   [self] { self->onLoginLumomeError(); });
 }
 
 void LumomeOAuth::parseDataLogin(const char* text) {
@@ -116,14 +110,14 @@ void LumomeOAuth::parseDataLogin(const char* text) {
 }
 
 void LumomeOAuth::responeRegister(engine::Ref*, engine::Ref* object) {
-    hideWaiting();
+    DialogsView::get().hideWaiting();
     auto* response = dynamic_cast<engine::HttpResponse*>(object);
     if (!response) {
-        RegisterGui::getInstance()->displayErrorRegister(1);
+        LoginView::get().displayErrorRegister(1);
         return;
     }
     if (!response->isSucceed() || response->getResponseCode() != 200) {
-        RegisterGui::getInstance()->displayErrorRegister(2);
+        LoginView::get().displayErrorRegister(2);
         return;
     }
     parseDataRegister(response->getResponseDataString().c_str());
@@ -140,11 +134,11 @@ void LumomeOAuth::parseDataRegister(const char* text) {
         engine::UserDefault::getInstance()->flush();
         sid = sidOf(doc);
         engine::RefPtr<LumomeOAuth> self(this);
-        CustomDialog::showMessage(localizedText("thongbao"), localizedText("REGISTER_ALERT_DONE"), localizedText("YES"),
-                                  [self] { self->responeAccessToken(); });
+        DialogsView::get().showMessage(localizedText("thongbao"), localizedText("REGISTER_ALERT_DONE"),
+                                       localizedText("YES"), [self] { self->responeAccessToken(); });
         return;
     }
-    RegisterGui::getInstance()->displayErrorRegister(code);
+    LoginView::get().displayErrorRegister(code);
 }
 
 void LumomeOAuth::responeAccessToken() { PlatformUtil::responseAccessToken(sid, 0); }
@@ -152,6 +146,6 @@ void LumomeOAuth::responeAccessToken() { PlatformUtil::responseAccessToken(sid, 
 void LumomeOAuth::onRegisterSuccess() {
     // The account is logged in with its session id (as accepting the registration message
     // does): passing the digest on to the log-in dialog would digest it a second time.
-    RegisterGui::getInstance()->closeDialog();
+    LoginView::get().closeRegisterDialog();
     responeAccessToken();
 }

@@ -5,11 +5,10 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Login/LoginErrorGui.h"
-#include "Game/GUIs/Login/LoginGui.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/LoginView.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
@@ -114,7 +113,7 @@ void TokenMgr::autoLogin() {
             loginLumoPlay(accessToken.c_str(), 1);
         } else {
             CityMgr::getInstance()->stopTimeOutForLogin();
-            LoginGui::getInstance()->startDialog();
+            LoginView::get().startLoginDialog();
         }
         return;
     }
@@ -125,7 +124,7 @@ void TokenMgr::autoLogin() {
 void TokenMgr::responseAccessToken(const std::string& token, int error) {
     if (error != 0) {
         CityMgr::getInstance()->stopTimeOutForLogin();
-        LoginGui::getInstance()->loginError(error);
+        LoginView::get().loginError(error);
         return;
     }
     accessToken.clear();
@@ -215,7 +214,7 @@ void TokenMgr::parseDataLogin(const char* text) {
                         doc["sessionKey"].IsString();
     if (!usable) {
         engine::log("session key answer refused");
-        LoginErrorGui::getInstance()->startDialog();
+        LoginView::get().startLoginErrorDialog();
         return;
     }
     const std::string key(doc["sessionKey"].GetString(), doc["sessionKey"].GetStringLength());

@@ -5,12 +5,13 @@
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Network/Mail/CmdReceiveHolyWater.h"
-#include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/Network/Mail/ClanChatReaders.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -53,22 +54,18 @@ template <class R> int mailList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-ChatGui* chatPanel() {
-    CityMgr* city = CityMgr::getCurInstance();
-    return city ? city->getChatGui() : nullptr;
-}
-
 // 4002: a line of the clan chat, at home and on the clan-war map.
 int clanChatLine(ServerCommunication&, CPacket* p) {
     reply_reading::Reply<CmdReceivedClanChatMsg> x(p);
     const int state = GameDataMgr::gameState;
-    if (!x.ok() || (state != 0 && state != 11)) return x.code();
-    if (ChatGui* chat = chatPanel()) {
+    if (!x.ok() || (state != GameState::kOwnCity && state != GameState::kClanWarMap)) return x.code();
+    CityHudView& hud = CityHudView::get();
+    if (hud.hasChatPanel()) {
         if (x.r.isShare())
-            chat->onGetNewShare(x.r);
+            hud.onGetNewShare(x.r);
         else
-            chat->onGetNewChat(x.r);
-        chat->showNewMessageMark(true);
+            hud.onGetNewChat(x.r);
+        hud.showChatNewMessageMark(true);
     }
     return 0;
 }
@@ -78,11 +75,12 @@ int clanChatHistory(ServerCommunication& s, CPacket* p) {
     reply_reading::Reply<CmdReceivedGetClanMsg> x(p);
     GameDataMgr* data = GameDataMgr::getInstance();
     engine::log("=========GET_CLAN_CHAT respond %d=========", data->myInfo.userId);
-    if (!x.ok() || GameDataMgr::gameState != 0) return x.code();
+    if (!x.ok() || GameDataMgr::gameState != GameState::kOwnCity) return x.code();
     data->clanChatTime = x.r.lastTime;
-    if (ChatGui* chat = chatPanel()) {
+    CityHudView& hud = CityHudView::get();
+    if (hud.hasChatPanel()) {
         data->clanChatLoaded = true;
-        chat->keepClanHistory(std::move(x.r.lines));
+        hud.keepClanHistory(std::move(x.r.lines));
     }
     s.sendGetRequestTroop();
     return 0;

@@ -5,8 +5,8 @@
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/Payment/CmdReceiveTransitionId.h"
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
-#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -16,9 +16,7 @@ namespace {
 
 using reply_reading::Reply;
 
-void hideWaiting() {
-    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
-}
+void hideWaiting() { DialogsView::get().hideWaiting(); }
 
 CityMgr* city() { return CityMgr::getInstance(); }
 

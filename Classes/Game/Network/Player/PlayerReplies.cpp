@@ -4,8 +4,6 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Setting/RenameGui.h"
-#include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -19,6 +17,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/SettingsView.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -107,7 +106,7 @@ int crazyGift(ServerCommunication&, CPacket* p) {
 // The server's answer to the settings dialog's quit request: the log-out's one way out, which
 // its time-out shares.
 int quit(ServerCommunication&, CPacket*) {
-    SettingGUI::finishQuit();
+    SettingsView::get().finishQuit();
     return 0;
 }
 
@@ -145,7 +144,7 @@ int holyWater(ServerCommunication& s, CPacket* p) {
 // The new name was written when the rename went; a refusal puts the old one back.
 int changeName(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.whole) RenameGui::onChangeNameAnswer(x.code());
+    if (x.whole) SettingsView::get().onChangeNameAnswer(x.code());
     return x.code();
 }
 

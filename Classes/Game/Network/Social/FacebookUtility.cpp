@@ -1,8 +1,8 @@
 #include "Game/Network/Social/FacebookUtility.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Friends/FriendFacebookData.h"
+#include "Game/Friends/FriendFacebookData.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -52,5 +52,5 @@ void FacebookUtility::onSendInviteSuccess(float) { FriendFacebookData::getInstan
 void FacebookUtility::onSendInviteFail(float) {
     const std::string text = localizedText("L_Invite_Fail_Message");
     engine::log("notice: %s", text.c_str());
-    if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, engine::Color3B(255, 255, 255));
+    DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255));
 }

@@ -5,9 +5,9 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Friends/FriendPontixData.h"
+#include "Game/Friends/FriendPontixData.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -163,7 +163,7 @@ void PontixUtility::onGetTokenNative(engine::Ref*, engine::Ref* response) {
         return;
     }
     engine::log("PontixUtility: the access token answer has no access_token");
-    CustomDialog::showMessage(localizedText("NOTIFY_TITLE"), localizedText("CONNECT_TO_PONTIX_FAIL"), "");
+    DialogsView::get().showMessage(localizedText("NOTIFY_TITLE"), localizedText("CONNECT_TO_PONTIX_FAIL"), "");
     PlatformUtil::logoutPontix();
 }
 

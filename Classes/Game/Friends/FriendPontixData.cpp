@@ -1,4 +1,4 @@
-#include "Game/GUIs/Friends/FriendPontixData.h"
+#include "Game/Friends/FriendPontixData.h"
 
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Game/Network/Friend/FriendCommands.h"

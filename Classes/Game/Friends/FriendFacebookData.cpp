@@ -1,9 +1,9 @@
-#include "Game/GUIs/Friends/FriendFacebookData.h"
+#include "Game/Friends/FriendFacebookData.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
 #include <rapidjson/document.h>
@@ -54,7 +54,7 @@ void FriendFacebookData::onGetFriendListFail() {
     loading = false;
     const std::string text = localizedText("L_Facebook_Connect_Fail");
     engine::log("notice: %s", text.c_str());
-    if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, engine::Color3B(255, 255, 255));
+    DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255));
 }
 
 void FriendFacebookData::sendInvite() {

@@ -1,0 +1,7 @@
+#include "Game/GUIs/City/LayoutEditorScreen.h"
+
+#include "Game/GUIs/City/SortBuildingGUI.h"
+
+bool LayoutEditorScreen::isIgnore(const MapObject* object) const {
+    return SortBuildingGUI::getInstance()->isIgnore(object);
+}

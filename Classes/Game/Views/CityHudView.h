@@ -6,4 +6,8 @@
 class CityHudView : public GameProvider<CityHudView> {
 public:
     virtual ~CityHudView() = default;
+
+    // What the training buildings ask of the city screens.
+    // The shop shows its resources page, scrolled to that entry.
+    virtual void showShopBuyRes(int) {}
 };

@@ -3,8 +3,8 @@
 // its troop, spell and army pages, the research screen, and the troop, spell and hero information
 // popups. Installed by the screens at launch; neutral (nothing shown, neutral answers) until then.
 //
-// A page that is not made yet is made by the calls that show it or hand out its panel; the others
-// act on it only when it is there.
+// A screen not made yet is made by the calls that open it, bind it, title it or hand out its
+// panel; the others act on it only when it is there.
 #include "Engine/Utility/GameProvider.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "Game/GUIs/GameViews.h"
 
+#include "Game/GUIs/Building/TrainingBuildingRows.h"
+#include "Game/GUIs/City/TrainingCityHud.h"
 #include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/City/CityHudReplies.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
@@ -8,6 +10,7 @@
 #include "Game/GUIs/Login/LoginScreens.h"
 #include "Game/GUIs/Payment/PaymentScreens.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
+#include "Game/GUIs/Train/TrainingScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -28,6 +31,14 @@ void installGameViews() {
     LayoutEditorView::install(&layoutEditor);
     static CityHudReplies cityHud;
     CityHudView::install(&cityHud);
+    // The training screens; the building information screen and the city's shop answer the
+    // training buildings' asks where no fuller implementation is installed.
+    static TrainingScreens training;
+    TrainingView::install(&training);
+    static TrainingBuildingRows buildingRows;
+    if (!BuildingInfoView::isInstalled()) BuildingInfoView::install(&buildingRows);
+    static TrainingCityHud trainingCityHud;
+    if (!CityHudView::isInstalled()) CityHudView::install(&trainingCityHud);
 }
 
 void removeGameViews() {
@@ -40,5 +51,8 @@ void removeGameViews() {
     PaymentView::install(nullptr);
     EventsView::install(nullptr);
     LayoutEditorView::install(nullptr);
+    // The training screens and the training buildings' asks.
+    TrainingView::install(nullptr);
+    BuildingInfoView::install(nullptr);
     CityHudView::install(nullptr);
 }

@@ -4,14 +4,12 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/StatusBuilding.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Avatar/Avatar.h"
+#include "Game/Views/BuildingInfoView.h"
 #include "engine/nodes/Sprite.h"
 
 #include <cstdio>
@@ -129,14 +127,14 @@ void ArmyCampObject::effectSelect(bool showLabels) {
 void ArmyCampObject::finishUpgrade(bool sendRequest) {
     MapObject::finishUpgrade(sendRequest);
     // A bigger camp holds more.
-    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateTotalTroop();
+    GameDataMgr::getInstance()->notifyTroopsChanged();
 }
 
 void ArmyCampObject::addInfo() {
     MapObject::addInfo();
     GameDataMgr* data = GameDataMgr::getInstance();
-    BuildingInfoGUI::getInstance()->addInfoImage("TroopCapacity_Icon", data->getCurrentHousingSpace(),
-                                                 outOf(data->getTotalTroopCapacity()));
+    BuildingInfoView::get().addInfoImage("TroopCapacity_Icon", data->getCurrentHousingSpace(),
+                                         outOf(data->getTotalTroopCapacity()));
 }
 
 void ArmyCampObject::addInfoUpgrade() {

@@ -2,12 +2,11 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Train/ArmyManagerGUI.h"
-#include "Game/GUIs/Train/TrainDialogGUI.h"
+#include "Game/Views/TrainingView.h"
 
-engine::Node* ArmyManagerObject::getDialog() { return ArmyManagerGUI::getInstane(); }
+engine::Node* ArmyManagerObject::getDialog() { return TrainingView::get().armyPanel(); }
 
 void ArmyManagerObject::showTrainDialog() {
     CityMgr::getInstance()->showTrainTroop(this);
-    TrainDialogGUI::getInstance()->updateTitle(localizedText("L_ARMY_MANAGER"));
+    TrainingView::get().updateTrainWindowTitle(localizedText("L_ARMY_MANAGER"));
 }

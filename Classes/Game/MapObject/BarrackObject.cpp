@@ -7,12 +7,10 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Data/TroopInfoStruct.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/TrainingView.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 
@@ -191,10 +189,10 @@ void BarrackObject::finishTroop(bool updateScreen) {
     addOne(data()->troopList, type, 1, troop.level);
     if (realQueue.empty()) sendFirstTroop();
     if (updateScreen && trainDialog) {
-        trainDialog->updateTraining();
-        trainDialog->updateQuickFinish();
+        TrainingView::get().updateTroopTraining();
+        TrainingView::get().updateTroopQuickFinish();
     }
-    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateTotalTroop();
+    data()->notifyTroopsChanged();
     CSound::getInstance()->playEffect("training_finish", false);
     if (realQueue.empty()) showTrainingBar(false);
     tutorialStep();
@@ -210,8 +208,8 @@ void BarrackObject::refundTroop(const std::string& type) {
 
 void BarrackObject::refreshScreen() {
     if (!trainDialog) return;
-    trainDialog->updateTraining();
-    trainDialog->updateQuickFinish();
+    TrainingView::get().updateTroopTraining();
+    TrainingView::get().updateTroopQuickFinish();
 }
 
 void BarrackObject::removeTroop(const std::string& type) {
@@ -288,8 +286,7 @@ bool BarrackObject::quickTrain(engine::Ref*, unsigned) {
 
 void BarrackObject::quickTrain() {
     if (!cancelRequests.empty()) return;
-    if (TextNotify* notify = TextNotify::getInstance())
-        notify->popUpNotify(localizedText("NOTIFY_QUICH_FINISH_TROOP"), engine::Color3B(255, 255, 255));
+    DialogsView::get().popUpNotify(localizedText("NOTIFY_QUICH_FINISH_TROOP"), engine::Color3B(255, 255, 255));
     while (!realQueue.empty()) finishTroop(false);
     refreshScreen();
 }
@@ -315,12 +312,12 @@ void BarrackObject::updateData(const BarrackObject& other) {
 
 // ---- the training screen ----
 
-engine::Node* BarrackObject::getDialog() { return TrainTroopGUI::getInstance()->getPanel(); }
+engine::Node* BarrackObject::getDialog() { return TrainingView::get().troopPanel(); }
 
-bool BarrackObject::isCloseAble() { return !(trainDialog && trainDialog->isBusy()); }
+bool BarrackObject::isCloseAble() { return !(trainDialog && TrainingView::get().isTroopScreenBusy()); }
 
 void BarrackObject::showTrainDialog() {
-    TrainTroopGUI::getInstance()->setBuilding(this);
+    TrainingView::get().setTroopScreenBuilding(this);
     CityMgr::getInstance()->showTrainTroop(this);
 }
 
@@ -335,7 +332,7 @@ bool BarrackObject::hasWork() const { return !realQueue.empty(); }
 long long BarrackObject::headTime() const { return trainingTimeOf(realQueue.front().type); }
 
 void BarrackObject::redrawScreenTime() {
-    if (trainDialog && trainDialog->getBuilding() == this) trainDialog->updateTime();
+    if (trainDialog && TrainingView::get().troopScreenBuilding() == this) TrainingView::get().updateTroopTime();
 }
 
 void BarrackObject::loop() { TrainingShared::loop(*this); }

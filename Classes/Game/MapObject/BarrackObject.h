@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class TrainTroopGUI;
+class TrainingScreenLink;
 
 class BarrackObject : public MapObject, public ObjectWithTrainDialog {
 public:
@@ -105,7 +105,9 @@ public:
     std::vector<TroopStruct> pendingQueue;
     std::vector<TroopStruct> realQueue;
     std::vector<std::string> cancelRequests;
-    TrainTroopGUI* trainDialog = nullptr;
+    // The troop page bound to it (the page sets and clears this). There is one troop page, so
+    // the view's troop-page calls reach this one.
+    TrainingScreenLink* trainDialog = nullptr;
     bool isFull = false;
     // Its finish was refused: no new finish request until the server's copy arrives (updateData).
     bool waitingForCopy = false;

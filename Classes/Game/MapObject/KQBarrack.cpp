@@ -5,16 +5,17 @@
 #include "Game/Battle/BaseInfo.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/StatusBuilding.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Event/GodInfoGUI.h"
-#include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/CityKingQueen.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/TrainingView.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void KQBarrack::showFullHealth() {
 // wants it awake.
 void KQBarrack::loop() {
     MapObject::loop();
-    if (GameDataMgr::gameState != 0 || !heroWalker) return;
+    if (GameDataMgr::gameState != GameState::kOwnCity || !heroWalker) return;
     if (getCurHitPoition() < static_cast<float>(maxHitPoints)) {
         // No time left is shown for a hero that regenerates nothing: it would never count down.
         const bool regenerates = regenPerSecond > 0;
@@ -172,7 +173,7 @@ void KQBarrack::infoBuilding(engine::Ref* sender, unsigned event) {
         infoBuilding2(sender, event);
         return;
     }
-    GodInfoGUI::getInstance()->startDialog(code, heroLevel(), false);
+    TrainingView::get().startGodInfo(code, heroLevel(), false);
 }
 
 void KQBarrack::infoBuilding2(engine::Ref* sender, unsigned event) { MapObject::infoBuilding(sender, event); }
@@ -183,7 +184,7 @@ void KQBarrack::upgrade(engine::Ref* sender, unsigned event) {
         MapObject::upgrade(sender, event);
         return;
     }
-    GodInfoGUI::getInstance()->startDialog(heroCode(), level, true);
+    TrainingView::get().startGodInfo(heroCode(), level, true);
 }
 
 void KQBarrack::showUraniumShop(engine::Ref*, unsigned) {
@@ -192,18 +193,15 @@ void KQBarrack::showUraniumShop(engine::Ref*, unsigned) {
     city()->hideAllPopup(nullptr);
     city()->initShop();
     city()->showShop(true);
-    if (ShopGUI* shop = city()->getShopGUI()) {
-        shop->showBuyRes(nullptr, 0);
-        shop->scrollTo(kUraniumShopEntry);
-    }
+    CityHudView::get().showShopBuyRes(kUraniumShopEntry);
 }
 
 void KQBarrack::addInfo() {
     MapObject::addInfo();
     if (altar.maxCapUranium <= 0) return;
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->addInfoImage("Uranium_Capacity", altar.maxCapUranium, "");
-    screen->addInfoImage("ic_uranium", altar.percentUranium, "%");
+    BuildingInfoView& screen = BuildingInfoView::get();
+    screen.addInfoImage("Uranium_Capacity", altar.maxCapUranium, "");
+    screen.addInfoImage("ic_uranium", altar.percentUranium, "%");
 }
 
 void KQBarrack::addInfoUpgrade() {
@@ -219,11 +217,10 @@ void KQBarrack::upgrade() {
     const bool hallTooLow = hall && hall->level < townHallLevelRequired;
     // Uranium is asked for after the town hall and before the other resources.
     if (!isBusy() && !hallTooLow && data()->getMoney("uranium") < uraniumCost) {
-        CustomDialog::startDialog(city(), "NOTIFY_TITLE", "NOT_ENGOUH_URANIUM", true);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) {
-            box->showOnlyAcceptButton();
-            box->setAcceptLabel(localizedText("YES"));
-        }
+        DialogsView& dialogs = DialogsView::get();
+        dialogs.startDialog(city(), "NOTIFY_TITLE", "NOT_ENGOUH_URANIUM", true);
+        dialogs.showOnlyAcceptButton();
+        dialogs.setAcceptLabel(localizedText("YES"));
         return;
     }
     MapObject::upgrade();
@@ -261,8 +258,8 @@ void KQBarrack::doCancelUpgrade() {
     const int refund = uraniumCost / 2;
     GameDataMgr* d = data();
     if (d->getMoney("uranium") + refund > d->getMaxCapacity("uranium")) {
-        CustomDialog::startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_TEMPLE", false);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText("CLOSE"));
+        DialogsView::get().startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_TEMPLE", false);
+        DialogsView::get().setCloseLabel(localizedText("CLOSE"));
         return;
     }
     MapObject::doCancelUpgrade();

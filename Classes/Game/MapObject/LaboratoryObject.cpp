@@ -3,20 +3,15 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/TextEffect.h"
-#include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GUIs/Items/ReduceTimeGUI.h"
-#include "Game/GUIs/Train/CreateSpellGUI.h"
-#include "Game/GUIs/Train/ResearchDialogGUI.h"
-#include "Game/GUIs/Train/SpellInfo.h"
-#include "Game/GUIs/Train/TrainDialogGUI.h"
-#include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/MapMgr.h"
-#include "Game/GUIs/Train/TroopInfoGUI.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/TrainingView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 
@@ -24,8 +19,6 @@
 #include <limits>
 
 namespace {
-constexpr int kOwnCityState = 0;
-constexpr int kLayoutEditingState = 7;
 constexpr float kEffectBelowTop = 30.f; // times the map scale
 constexpr int kTextKind = 0;            // the reduced time rises in white
 constexpr const char* kTroopIcons = "train_troop_gui/small_icon/";
@@ -65,7 +58,7 @@ void LaboratoryObject::upgradeTroop(const std::string& type) {
     }
     researchType = type;
     const TroopInfoStruct next = JsonMgr::getInstance()->getTroopInfo(type, getLevel(type) + 1);
-    if (TroopInfoGUI* popup = TroopInfoGUI::getCurInstance(); popup && popup->isShowing()) popup->closeDialog();
+    TrainingView::get().closeTroopInfo();
     CityMgr::getInstance()->useRes(0, next.researchElixir, next.researchDarkElixir,
                                    engine::CallFunc::create(this, callfunc_selector(LaboratoryObject::doResearch)));
 }
@@ -78,7 +71,7 @@ void LaboratoryObject::upgradeSpell(const std::string& type) {
     }
     researchType = type;
     const DataSpell next = JsonMgr::getInstance()->getDataSpell(type, getLevel(type) + 1);
-    if (SpellInfo* popup = SpellInfo::getCurInstance(); popup && popup->isShowing()) popup->closeDialog();
+    TrainingView::get().closeSpellInfo();
     CityMgr::getInstance()->useRes(
         0, next.researchElixir, next.researchDarkElixir,
         engine::CallFunc::create(this, callfunc_selector(LaboratoryObject::doResearchSpell)));
@@ -142,27 +135,21 @@ void LaboratoryObject::quickResearch() {
 
 // ---- the screens ----
 
-ResearchDialogGUI* LaboratoryObject::shownDialog() const {
-    ResearchDialogGUI* screen = ResearchDialogGUI::getCurInstance();
-    return screen && screen->getBuilding() == this && screen->isShowing() ? screen : nullptr;
-}
+bool LaboratoryObject::isDialogShown() const { return TrainingView::get().shownResearchBuilding() == this; }
 
 void LaboratoryObject::refreshScreens(bool training) {
-    if (training) {
-        if (TrainDialogGUI* window = TrainDialogGUI::getCurInstance(); window && window->isShowing()) {
-            if (TrainTroopGUI* troops = TrainTroopGUI::getCurInstance()) troops->updateTraining();
-            if (CreateSpellGUI* spells = CreateSpellGUI::getCurInstance()) {
-                spells->updateTraining();
-                spells->updateListItem();
-            }
-        }
+    TrainingView& screens = TrainingView::get();
+    if (training && screens.isTrainWindowShowing()) {
+        screens.updateTroopTraining();
+        screens.updateSpellTraining();
+        screens.updateSpellList();
     }
-    if (ResearchDialogGUI* screen = shownDialog()) screen->setBuilding(this);
+    if (isDialogShown()) screens.setResearchScreenBuilding(this);
 }
 
 void LaboratoryObject::research(engine::Ref*, unsigned) {
     if (!isEnabled) return;
-    ResearchDialogGUI::startDialog(this);
+    TrainingView::get().startResearchDialog(this);
 }
 
 // ---- the tick ----
@@ -170,8 +157,7 @@ void LaboratoryObject::research(engine::Ref*, unsigned) {
 bool LaboratoryObject::isRunningHere() const { return isResearching && !researchType.empty(); }
 
 void LaboratoryObject::loop() {
-    const int game = GameDataMgr::gameState;
-    if (game != kOwnCityState && game != kLayoutEditingState) {
+    if (!GameState::stateIn(GameDataMgr::gameState, {GameState::kOwnCity, GameState::kLayoutEditing})) {
         MapObject::loop();
         return;
     }
@@ -181,7 +167,7 @@ void LaboratoryObject::loop() {
     if (!researchBar.isShown()) showResearchBar(true);
     const long long left = getResearchTime();
     researchBar.update(left, researchDuration);
-    if (ResearchDialogGUI* screen = shownDialog()) screen->researchTime(std::max<long long>(0, left));
+    if (isDialogShown()) TrainingView::get().researchTime(std::max<long long>(0, left));
     // At zero already, unlike the jobs: nothing is asked of the server at the end.
     if (left < 1) finishResearch();
 }
@@ -279,7 +265,7 @@ void LaboratoryObject::useReduceItem(const DataInventoryItem& item, int count) {
 
 void LaboratoryObject::reduceTime(engine::Ref* sender, unsigned event) {
     if (state == kStateNormal && isRunningHere())
-        ReduceTimeGUI::getInstance()->startWithBuilding(this);
+        BuildingInfoView::get().startReduceTime(this);
     else
         MapObject::reduceTime(sender, event);
 }

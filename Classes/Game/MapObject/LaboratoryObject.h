@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class ResearchDialogGUI;
+class TrainingScreenLink;
 
 class LaboratoryObject : public MapObject {
 public:
@@ -40,7 +40,7 @@ public:
     bool isResearchBarShown() const { return researchBar.isShown(); }
     const TrainingBar& getResearchBar() const { return researchBar; }
     // The research screen let this laboratory go.
-    void forgetDialog(const ResearchDialogGUI* screen) {
+    void forgetDialog(const TrainingScreenLink* screen) {
         if (researchDialog == screen) researchDialog = nullptr;
     }
 
@@ -65,7 +65,7 @@ public:
     DataLaboratoryStruct maxLaboratory;
     std::string researchType; // "ARM_x" or "DAR_x" troops, "SPE_x" spells; empty when idle
     TrainingBar researchBar;
-    ResearchDialogGUI* researchDialog = nullptr; // the research screen bound to this laboratory (it sets this)
+    TrainingScreenLink* researchDialog = nullptr; // the research screen bound to this laboratory (it sets this)
     int researchDuration = 0;
     bool isResearching = false;
     std::uint16_t researchItemCount = 0; // time items used on the research
@@ -85,6 +85,6 @@ private:
     void resumeAfterJob(bool wasUpgrading);
     void refreshScreens(bool training);
     bool isRunningHere() const;
-    // The research screen bound to this laboratory and on screen, or null.
-    ResearchDialogGUI* shownDialog() const;
+    // The research screen is on screen and shows this laboratory.
+    bool isDialogShown() const;
 };

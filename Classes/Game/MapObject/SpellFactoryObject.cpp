@@ -6,11 +6,10 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Train/CreateSpellGUI.h"
-#include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/TrainingView.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -38,9 +37,7 @@ const struct {
 };
 } // namespace
 
-SpellFactoryObject::~SpellFactoryObject() {
-    if (CreateSpellGUI* screen = CreateSpellGUI::getCurInstance()) screen->forget(this);
-}
+SpellFactoryObject::~SpellFactoryObject() { TrainingView::get().forgetSpellFactory(this); }
 
 // ---- times and counts ----
 
@@ -197,8 +194,7 @@ bool SpellFactoryObject::quickTrain(engine::Ref*, unsigned) {
 
 void SpellFactoryObject::quickTrain() {
     if (!cancelRequests.empty()) return;
-    if (TextNotify* notify = TextNotify::getInstance())
-        notify->popUpNotify(localizedText("NOTIFY_QUICH_FINISH_SPELL"), engine::Color3B(255, 255, 255));
+    DialogsView::get().popUpNotify(localizedText("NOTIFY_QUICH_FINISH_SPELL"), engine::Color3B(255, 255, 255));
     while (!spellQueue.empty()) finishTroop(false);
     refreshScreen(true);
 }
@@ -206,17 +202,17 @@ void SpellFactoryObject::quickTrain() {
 // ---- the spell screen ----
 
 void SpellFactoryObject::refreshScreen(bool list) {
-    CreateSpellGUI* screen = CreateSpellGUI::getCurInstance();
-    if (!screen || screen->getBuilding() != this) return;
-    screen->updateTraining();
-    if (list) screen->updateListItem();
-    screen->updateQuickFinish();
+    TrainingView& screen = TrainingView::get();
+    if (screen.spellScreenBuilding() != this) return;
+    screen.updateSpellTraining();
+    if (list) screen.updateSpellList();
+    screen.updateSpellQuickFinish();
 }
 
-engine::Node* SpellFactoryObject::getDialog() { return CreateSpellGUI::getInstance()->getPanel(); }
+engine::Node* SpellFactoryObject::getDialog() { return TrainingView::get().spellPanel(); }
 
 void SpellFactoryObject::showTrainDialog() {
-    CreateSpellGUI::getInstance()->setBuilding(this);
+    TrainingView::get().setSpellScreenBuilding(this);
     CityMgr::getInstance()->showTrainTroop(this);
 }
 
@@ -229,9 +225,8 @@ bool SpellFactoryObject::hasWork() const { return !spellQueue.empty(); }
 long long SpellFactoryObject::headTime() const { return brewingTimeOf(spellQueue.front()); }
 
 void SpellFactoryObject::redrawScreenTime() {
-    CreateSpellGUI* screen = CreateSpellGUI::getCurInstance();
-    TrainDialogGUI* window = TrainDialogGUI::getCurInstance();
-    if (screen && screen->getBuilding() == this && window && window->shows(this)) screen->updateTime();
+    TrainingView& screen = TrainingView::get();
+    if (screen.spellScreenBuilding() == this && screen.trainWindowShows(this)) screen.updateSpellTime();
 }
 
 void SpellFactoryObject::loop() { TrainingShared::loop(*this); }
@@ -288,8 +283,7 @@ void SpellFactoryObject::loadConfigData() {
 
 void SpellFactoryObject::addInfo() {
     MapObject::addInfo();
-    BuildingInfoGUI::getInstance()->addInfoImage(kCapacityIcon, getNumOfSpell(),
-                                                 " / " + std::to_string(factory.capacity));
+    BuildingInfoView::get().addInfoImage(kCapacityIcon, getNumOfSpell(), " / " + std::to_string(factory.capacity));
 }
 
 void SpellFactoryObject::addInfoUpgrade() {

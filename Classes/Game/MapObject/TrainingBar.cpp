@@ -157,6 +157,7 @@ bool TrainingShared::troopsKnown() { return GameDataMgr::getInstance()->troopsKn
 
 void TrainingShared::hideWithSign(MapObject& owner, TrainingBar& bar, bool free, const char* otherKey) {
     std::string sign;
-    if (owner.state == MapObject::kStateNormal && gameState() == kOwnCityState) sign = free ? "STATUS_FREE" : otherKey;
+    if (owner.state == MapObject::kStateNormal && gameState() == GameState::kOwnCity)
+        sign = free ? "STATUS_FREE" : otherKey;
     bar.hide(owner, sign);
 }

@@ -2,6 +2,7 @@
 // What a training building shows over itself: the bar with the unit in work (icon, time left,
 // progress), the status sign when nothing is in work, and the working effect. The barracks and
 // the spell factory show them the same way.
+#include "Game/Data/GameState.h"
 #include "Game/MapObject/MapObject.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -71,9 +72,6 @@ private:
 // headTime() (the whole time of the head), loopTrain(), redrawScreenTime(), getTrainTimeRemain(),
 // showTrainingBar(bool), and the members trainingBar, shownTroopType and isFull.
 struct TrainingShared {
-    static constexpr int kOwnCityState = 0;
-    static constexpr int kLayoutEditingState = 7;
-
     static long long now();
     static int gameState();
     static bool troopsKnown();
@@ -87,8 +85,7 @@ struct TrainingShared {
 
     // Away from the own city (and its layout editing) only the base's tick runs.
     template <class T> static void loop(T& o) {
-        const int state = gameState();
-        if (state != kOwnCityState && state != kLayoutEditingState) {
+        if (!GameState::stateIn(gameState(), {GameState::kOwnCity, GameState::kLayoutEditing})) {
             o.MapObject::loop();
             return;
         }

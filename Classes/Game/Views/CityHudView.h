@@ -34,4 +34,7 @@ public:
     virtual void showChatNewMessageMark(bool) {}
     // The match-finding window shows the single-player map the player state holds now.
     virtual void loadSingleMap() {}
+    // What the training buildings ask of the city screens.
+    // The shop shows its resources page, scrolled to that entry.
+    virtual void showShopBuyRes(int) {}
 };

@@ -9,8 +9,10 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataListener.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/InfoBar.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/MapObject/ArmyCampObject.h"
@@ -660,6 +662,41 @@ TEST_F(Barracks, TheTrainingScreen) {
     CityMgr::getInstance()->hideTrainTroop();
     EXPECT_TRUE(barrack->pendingQueue.empty());
     EXPECT_EQ(sentCount(training_cmd::TRAIN_TROOP), 3);
+}
+
+// Each troop that joins the army is told to the player state's listeners once, as it joins.
+TEST_F(Barracks, EachFinishedTroopIsToldOnce) {
+    struct Counter : GameDataListener {
+        int told = 0;
+        void onTroopsChanged() override { ++told; }
+    } counter;
+    data()->addListener(&counter);
+    training({TroopStruct("ARM_1", 3, 1)});
+    barrack->finishTroop(true);
+    EXPECT_EQ(counter.told, 1);
+    barrack->quickTrain();
+    EXPECT_EQ(counter.told, 3) << "the two left, one by one";
+    EXPECT_EQ(armyOf("ARM_1"), 3);
+    data()->removeListener(&counter);
+}
+
+// The troop page and the barracks it shows let each other go whichever goes first, with the
+// screens' views installed or not.
+TEST_F(Barracks, ABarracksThatGoesIsLetGoByItsPage) {
+    for (const bool views : {true, false}) {
+        SCOPED_TRACE(views ? "views installed" : "no views");
+        TearDown();
+        SetUp();
+        TrainTroopGUI* page = TrainTroopGUI::getInstance();
+        page->setBuilding(barrack);
+        ASSERT_EQ(barrack->trainDialog, page);
+        if (!views) removeGameViews();
+        data()->removeBuilding(barrack);
+        barrack = nullptr;
+        step(1.f / 60); // the city's reference goes at the end of the frame
+        EXPECT_EQ(page->getBuilding(), nullptr);
+        TrainTroopGUI::destroyInstance(); // would write to the barracks it still held
+    }
 }
 
 } // namespace

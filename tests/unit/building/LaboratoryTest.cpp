@@ -15,6 +15,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GUIs/Train/ResearchDialogGUI.h"
@@ -545,6 +546,19 @@ TEST_F(ResearchScreen, ALaboratoryThatGoesIsLetGoByTheScreen) {
 }
 
 // Finishing now asks first only when the price is above the notice's and the player can pay.
+// With no screens' views the laboratory opens no screen, yet one it is bound to still lets it go.
+TEST_F(ResearchScreen, ALaboratoryThatGoesWithNoViewsIsLetGoByTheScreen) {
+    ResearchDialogGUI::startDialog(lab);
+    ResearchDialogGUI* screen = ResearchDialogGUI::getCurInstance();
+    ASSERT_EQ(lab->researchDialog, screen);
+    removeGameViews();
+    data()->removeBuilding(lab);
+    lab = nullptr;
+    step(1.f / 60);
+    EXPECT_EQ(screen->getBuilding(), nullptr);
+    EXPECT_FALSE(screen->isShowing());
+}
+
 TEST_F(ResearchScreen, FinishNowAsksFirstOnlyForABigPriceThePlayerCanPay) {
     const struct {
         const char* name;

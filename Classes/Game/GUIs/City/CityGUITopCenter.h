@@ -1,11 +1,16 @@
 #pragma once
 // The top-centre part of the city's head-up display.
+#include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
-class CityGUITopCenter : public CityGuiButtonPart {
+class CityGUITopCenter : public CityGuiButtonPart, public GameDataListener {
 public:
     static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
+    ~CityGUITopCenter() override;
+    bool init() override;
     std::string typeName() const override { return "CityGUITopCenter"; }
+    // The army's troops changed: the count and the camps' signs follow.
+    void onTroopsChanged() override { updateTotalTroop(); }
     // The army count follows the troop list; every army camp shows whether the army is full.
     virtual void updateTotalTroop();
     int troopTotalUpdates = 0;

@@ -126,7 +126,7 @@ void ResearchDialogGUI::startDialog(LaboratoryObject* lab) {
     screen->BasePopupDialog::startDialog();
 }
 
-void ResearchDialogGUI::forget(const LaboratoryObject* gone) {
+void ResearchDialogGUI::forget(const MapObject* gone) {
     if (laboratory != gone) return;
     laboratory = nullptr;
     if (isRunning()) remove();

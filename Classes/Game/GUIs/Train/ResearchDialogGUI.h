@@ -5,6 +5,7 @@
 // view, whose button starts the research in the laboratory.
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/Views/TrainingView.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace fr {
 class Button;
 }
 
-class ResearchDialogGUI : public BasePopupDialog, public DialogInstance<ResearchDialogGUI> {
+class ResearchDialogGUI : public BasePopupDialog, public DialogInstance<ResearchDialogGUI>, public TrainingScreenLink {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/upgrade_troop.json";
     static constexpr const char* kSlotFrame = "train_troop_gui/slot_research.png";
@@ -52,7 +53,7 @@ public:
     virtual void setBuilding(LaboratoryObject* lab);
     LaboratoryObject* getBuilding() const { return laboratory; }
     // The laboratory shown is going away.
-    void forget(const LaboratoryObject* gone);
+    void forget(const MapObject* gone) override;
     // The time left of the research, and the G price of finishing it now.
     virtual void researchTime(long long seconds);
     bool isShowing() const { return isRunning() && isVisible(); }

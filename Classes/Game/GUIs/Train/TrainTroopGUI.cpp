@@ -22,6 +22,10 @@ void TrainTroopGUI::setBuilding(BarrackObject* shown) {
     ++refreshed.quickFinish;
 }
 
+void TrainTroopGUI::forget(const MapObject* gone) {
+    if (barrack == gone) barrack = nullptr;
+}
+
 engine::Node* TrainTroopGUI::getPanel() {
     if (!panel) panel.reset(engine::Node::create());
     return panel.get();

@@ -2,12 +2,13 @@
 // The troop-training page of the training window: it shows one barracks, adds and removes troops
 // through it and draws what it holds. One per process.
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Views/TrainingView.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/Node.h"
 
 class BarrackObject;
 
-class TrainTroopGUI : public ManagerInstance<TrainTroopGUI> {
+class TrainTroopGUI : public ManagerInstance<TrainTroopGUI>, public TrainingScreenLink {
 public:
     virtual ~TrainTroopGUI();
 
@@ -15,9 +16,7 @@ public:
     virtual void setBuilding(BarrackObject* barrack);
     BarrackObject* getBuilding() const { return barrack; }
     // The barracks shown is going away.
-    void forget(const BarrackObject* gone) {
-        if (barrack == gone) barrack = nullptr;
-    }
+    void forget(const MapObject* gone) override;
     // Redraws of the queue strip, the finish-now price and the time left.
     virtual void updateTraining() { ++refreshed.training; }
     virtual void updateQuickFinish() { ++refreshed.quickFinish; }

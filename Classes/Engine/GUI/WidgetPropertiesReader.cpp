@@ -66,6 +66,38 @@ void WidgetPropertiesReader::setPropsForTextFieldFromJsonDictionary(UIWidget* wi
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
+void WidgetPropertiesReader::setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
+    setPropsForWidgetFromJsonDictionary(widget, options);
+    if (auto* image = dynamic_cast<UIImageView*>(widget)) {
+        bool scale9 = has(options, "scale9Enable") && flag(options, "scale9Enable");
+        image->setScale9Enabled(scale9);
+        loadPicture(options, "fileName", [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
+        if (scale9) {
+            if (has(options, "scale9Width") && has(options, "scale9Height"))
+                image->setSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
+            image->setCapInsets(capInsets(options));
+        }
+    }
+    setColorPropsForWidgetFromJsonDictionary(widget, options);
+}
+
+void WidgetPropertiesReader::setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
+    readLayoutProps(widget, options, dynamic_cast<UIScrollView*>(widget) == nullptr);
+}
+
+void WidgetPropertiesReader::readLayoutProps(UIWidget* widget, JsonDictionary* options, bool readClipping) {
+    setPropsForWidgetFromJsonDictionary(widget, options);
+    if (auto* layout = dynamic_cast<UILayout*>(widget)) {
+        if (readClipping) layout->setClippingEnabled(flag(options, "clipAble"));
+        readLayoutBackground(layout, options);
+        loadPicture(options, "backGroundImage",
+                    [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
+        if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
+        readLayoutType(layout, options);
+    }
+    setColorPropsForWidgetFromJsonDictionary(widget, options);
+}
+
 void WidgetPropertiesReader::setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForLayoutFromJsonDictionary(widget, options);
     readScrollViewProps(widget, options);

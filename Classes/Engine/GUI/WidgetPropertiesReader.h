@@ -9,6 +9,8 @@
 
 namespace CustomExt {
 
+class UILayout;
+
 class WidgetPropertiesReader : public engine::Ref {
 public:
     virtual UIWidget* createWidget(JsonDictionary* dictionary, const char* fullPath, const char* fileName) = 0;
@@ -20,14 +22,15 @@ public:
     virtual void setColorPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
     virtual void setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
     virtual void setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
-    virtual void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    virtual void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
     virtual void setPropsForLabelFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
     virtual void setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
     virtual void setPropsForLabelBMFontFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
     virtual void setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
     virtual void setPropsForSliderFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
     virtual void setPropsForTextFieldFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
-    virtual void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) = 0;
+    // Scroll views (list views among them) keep their own clipping.
+    virtual void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
     virtual void setPropsForScrollViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
 
     const std::string& getFilePath() const { return filePath; }
@@ -40,6 +43,10 @@ protected:
     // Sheets, design size, root widget, root size (the steps both formats share).
     UIWidget* buildFromDocument(JsonDictionary* dictionary, const char* fullPath, const char* fileName,
                                 bool skipEventSheet);
+    // A picture both formats name alike, in this reader's format: the text of key in the older
+    // one (loadMergedPicture), the record key + "Data" in the current one (loadPictureRecord).
+    virtual void loadPicture(JsonDictionary* options, const char* key,
+                             const std::function<void(const std::string&, TextureResType)>& load) = 0;
     // A picture record of the current format: 0 a file beside the layout, 1 a sprite frame.
     // Calls load with the picture's name and type; nothing for an empty file path or another type.
     void loadPictureRecord(JsonDictionary* options, const char* key,
@@ -66,6 +73,11 @@ protected:
     static void readLayoutBackground(UIWidget* widget, JsonDictionary* options);
     // Inner size, direction (cut to an integer) and bounce of the widget set's scroll view.
     static void readScrollViewProps(UIWidget* widget, JsonDictionary* options);
+    // The layout reader with the clipping flag read or left alone.
+    void readLayoutProps(UIWidget* widget, JsonDictionary* options, bool readClipping);
+    // How a layout places its children: only the current format says; the older one leaves them
+    // where they are.
+    virtual void readLayoutType(UILayout*, JsonDictionary*) {}
 
     std::string filePath;
 };

@@ -4,12 +4,10 @@
 #include "engine/base/Log.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICheckBox.h"
-#include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelAtlas.h"
 #include "widgets/UILabelBMFont.h"
 #include "widgets/UILoadingBar.h"
-#include "widgets/UIScrollView.h"
 #include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
@@ -68,22 +66,6 @@ void WidgetPropertiesReader0250::setPropsForCheckBoxFromJsonDictionary(UIWidget*
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
-void WidgetPropertiesReader0250::setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* image = dynamic_cast<UIImageView*>(widget)) {
-        bool scale9 = has(options, "scale9Enable") && flag(options, "scale9Enable");
-        image->setScale9Enabled(scale9);
-        loadMergedPicture(options, "fileName",
-                          [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
-        if (scale9) {
-            if (has(options, "scale9Width") && has(options, "scale9Height"))
-                image->setSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
-            image->setCapInsets(capInsets(options));
-        }
-    }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
 void WidgetPropertiesReader0250::setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
     setPropsForWidgetFromJsonDictionary(widget, options);
     auto* atlas = dynamic_cast<UILabelAtlas*>(widget);
@@ -137,17 +119,9 @@ void WidgetPropertiesReader0250::setPropsForSliderFromJsonDictionary(UIWidget* w
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
-void WidgetPropertiesReader0250::setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* layout = dynamic_cast<UILayout*>(widget)) {
-        // Scroll views (list views among them) keep their own clipping.
-        if (!dynamic_cast<UIScrollView*>(widget)) layout->setClippingEnabled(flag(options, "clipAble"));
-        readLayoutBackground(layout, options);
-        loadMergedPicture(options, "backGroundImage",
-                          [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
-        if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
-    }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
+void WidgetPropertiesReader0250::loadPicture(JsonDictionary* options, const char* key,
+                                             const std::function<void(const std::string&, TextureResType)>& load) {
+    loadMergedPicture(options, key, load);
 }
 
 } // namespace CustomExt

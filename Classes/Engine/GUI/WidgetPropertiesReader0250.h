@@ -13,12 +13,14 @@ public:
     void setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
-    void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForLabelBMFontFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForSliderFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
-    void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
+
+protected:
+    void loadPicture(JsonDictionary* options, const char* key,
+                     const std::function<void(const std::string&, TextureResType)>& load) override;
 };
 
 } // namespace CustomExt

@@ -5,12 +5,11 @@
 #include "engine/base/Log.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICheckBox.h"
-#include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelAtlas.h"
 #include "widgets/UILabelBMFont.h"
+#include "widgets/UILayout.h"
 #include "widgets/UILoadingBar.h"
-#include "widgets/UIScrollView.h"
 #include "widgets/UISlider.h"
 #include "widgets/UITextField.h"
 
@@ -87,22 +86,6 @@ void WidgetPropertiesReader0300::setPropsForCheckBoxFromJsonDictionary(UIWidget*
                           [&](const std::string& n, TextureResType t) { box->loadTextureBackGroundDisabled(n, t); });
         loadPictureRecord(options, "frontCrossDisabledData",
                           [&](const std::string& n, TextureResType t) { box->loadTextureFrontCrossDisabled(n, t); });
-    }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
-}
-
-void WidgetPropertiesReader0300::setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* image = dynamic_cast<UIImageView*>(widget)) {
-        bool scale9 = has(options, "scale9Enable") && flag(options, "scale9Enable");
-        image->setScale9Enabled(scale9);
-        loadPictureRecord(options, "fileNameData",
-                          [&](const std::string& n, TextureResType t) { image->loadTexture(n, t); });
-        if (scale9) {
-            if (has(options, "scale9Width") && has(options, "scale9Height"))
-                image->setSize(engine::Size(fnum(options, "scale9Width"), fnum(options, "scale9Height")));
-            image->setCapInsets(capInsets(options));
-        }
     }
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
@@ -187,21 +170,13 @@ void WidgetPropertiesReader0300::setPropsForSliderFromJsonDictionary(UIWidget* w
     setColorPropsForWidgetFromJsonDictionary(widget, options);
 }
 
-void WidgetPropertiesReader0300::readLayoutProps(UIWidget* widget, JsonDictionary* options, bool readClipping) {
-    setPropsForWidgetFromJsonDictionary(widget, options);
-    if (auto* layout = dynamic_cast<UILayout*>(widget)) {
-        if (readClipping) layout->setClippingEnabled(flag(options, "clipAble"));
-        readLayoutBackground(layout, options);
-        loadPictureRecord(options, "backGroundImageData",
-                          [&](const std::string& n, TextureResType t) { layout->setBackGroundImage(n, t); });
-        if (layout->isBackGroundImageScale9Enabled()) layout->setBackGroundImageCapInsets(capInsets(options));
-        layout->setLayoutType(enumValue(options, "layoutType", LAYOUT_ABSOLUTE, kLastLayoutType, LAYOUT_ABSOLUTE));
-    }
-    setColorPropsForWidgetFromJsonDictionary(widget, options);
+void WidgetPropertiesReader0300::loadPicture(JsonDictionary* options, const char* key,
+                                             const std::function<void(const std::string&, TextureResType)>& load) {
+    loadPictureRecord(options, (std::string(key) + "Data").c_str(), load);
 }
 
-void WidgetPropertiesReader0300::setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) {
-    readLayoutProps(widget, options, dynamic_cast<UIScrollView*>(widget) == nullptr);
+void WidgetPropertiesReader0300::readLayoutType(UILayout* layout, JsonDictionary* options) {
+    layout->setLayoutType(enumValue(options, "layoutType", LAYOUT_ABSOLUTE, kLastLayoutType, LAYOUT_ABSOLUTE));
 }
 
 void WidgetPropertiesReader0300::setPropsForPageViewFromJsonDictionary(UIWidget*, JsonDictionary*) {}

@@ -13,20 +13,19 @@ public:
     void setPropsForWidgetFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForButtonFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForCheckBoxFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
-    void setPropsForImageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForLabelAtlasFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForLabelBMFontFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForLoadingBarFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     void setPropsForSliderFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
-    void setPropsForLayoutFromJsonDictionary(UIWidget* widget, JsonDictionary* options) override;
     virtual void setPropsForPageViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
     virtual void setPropsForListViewFromJsonDictionary(UIWidget* widget, JsonDictionary* options);
 
 protected:
     // The shared classes' readers plus the list and page views of this format.
     void readOptions(const std::string& classname, UIWidget* widget, JsonDictionary* options);
-    // The layout reader with the clipping flag read or left alone.
-    void readLayoutProps(UIWidget* widget, JsonDictionary* options, bool readClipping);
+    void loadPicture(JsonDictionary* options, const char* key,
+                     const std::function<void(const std::string&, TextureResType)>& load) override;
+    void readLayoutType(UILayout* layout, JsonDictionary* options) override;
 };
 
 } // namespace CustomExt

@@ -2,11 +2,13 @@
 // The Olympus event: nine quests fought in order for up to three stars each, and gifts that fall
 // due as the stars add up. The event's reply (7057) is stored into its object.
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Events/OlympusState.h"
 
 #include <array>
 #include <vector>
 
-struct OlympusObject {
+// The state the server sent, and the quests and gifts the client makes of it.
+struct OlympusObject : OlympusState {
     static constexpr int kQuests = 9;
     // A quest's state: -1 locked, 0 playable, 1 won.
     static constexpr int kLocked = -1;
@@ -28,15 +30,6 @@ struct OlympusObject {
     // one more reset counted.
     void reset();
 
-    bool flagA = false;
-    int resetCount = 0;
-    bool flagC = false;
-    int resetTickets = 0;
-    int attackAgainTickets = 0;
-    int healthItems = 0;
-    int strengthItems = 0;
-    int speedItems = 0;
-    int valueI = 0;
     int currentQuest = 1; // counting from 1
     int totalStars = 0;
     std::array<Quest, kQuests> quests{};

@@ -217,7 +217,9 @@ const char* kOlderLayout = R"({
   {"classname": "ScrollView", "options": {"name": "scroll", "width": 200, "height": 100, "innerWidth": 200,
     "innerHeight": 400, "direction": 1.7, "bounceEnable": true, "clipAble": false}},
   {"classname": "ListView", "options": {"name": "list"}},
-  {"classname": "ImageView", "options": {"name": "plainImage", "fileName": "a.png"}}
+  {"classname": "ImageView", "options": {"name": "plainImage", "fileName": "a.png"}},
+  {"classname": "Panel", "options": {"name": "box", "width": 40, "height": 20, "clipAble": true, "layoutType": 1,
+    "backGroundImage": "bg.png", "backGroundImageData": {"resourceType": 0, "path": "other.png"}}}
  ]}})";
 
 TEST_F(LayoutReaderTest, OlderFormatUsesButtonHostsAndTheWidgetSetsOwnWidgets) {
@@ -267,6 +269,12 @@ TEST_F(LayoutReaderTest, OlderFormatUsesButtonHostsAndTheWidgetSetsOwnWidgets) {
     auto* image = dynamic_cast<CustomExt::UIImageView*>(root->getChildByName("plainImage"));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getTextureFile(), resDir() + "ui/a.png");
+    // A panel's picture is its text, and the format has no layout types.
+    auto* box = dynamic_cast<CustomExt::UILayout*>(root->getChildByName("box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isClippingEnabled());
+    EXPECT_EQ(box->getBackGroundImageFile(), resDir() + "ui/bg.png");
+    EXPECT_EQ(box->getLayoutType(), CustomExt::LAYOUT_ABSOLUTE);
     EXPECT_EQ(static_cast<CustomExt::UILayout*>(root)->getLayoutCount(), 0u); // no final layout pass
 }
 

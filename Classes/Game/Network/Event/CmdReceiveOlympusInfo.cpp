@@ -12,15 +12,15 @@ bool CmdReceiveOlympusInfo::readData() {
             receivedGifts.clear();
         },
         [this] {
-            flagA = getBool();
-            resetCount = getByte();
-            flagC = getBool();
-            resetTickets = getByte();
-            attackAgainTickets = getInt();
-            healthItems = getInt();
-            strengthItems = getInt();
-            speedItems = getInt();
-            valueI = getInt();
+            state.flagA = getBool();
+            state.resetCount = getByte();
+            state.flagC = getBool();
+            state.resetTickets = getByte();
+            state.attackAgainTickets = getInt();
+            state.healthItems = getInt();
+            state.strengthItems = getInt();
+            state.speedItems = getInt();
+            state.valueI = getInt();
             const int n = getByte();
             if (hasOverrun() || !reply_reading::countFits(*this, n, kQuestBytes)) return false;
             for (int i = 0; i < n; ++i) {
@@ -42,15 +42,7 @@ bool CmdReceiveOlympusInfo::readData() {
 void CmdReceiveOlympusInfo::store() const {
     OlympusObject* o = OlympusMgr::getInstance()->getOlympusObject();
     o->reset();
-    o->flagA = flagA;
-    o->resetCount = resetCount;
-    o->flagC = flagC;
-    o->resetTickets = resetTickets;
-    o->attackAgainTickets = attackAgainTickets;
-    o->healthItems = healthItems;
-    o->strengthItems = strengthItems;
-    o->speedItems = speedItems;
-    o->valueI = valueI;
+    static_cast<OlympusState&>(*o) = state;
     constexpr int kLast = OlympusObject::kQuests - 1;
     for (const QuestResult& r : results) {
         // The object holds nine quests: a result for any other is the server's mistake.

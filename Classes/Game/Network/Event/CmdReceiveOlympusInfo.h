@@ -5,6 +5,7 @@
 //   byte n; n x (byte quest index, byte stars, byte attacks);
 //   byte m; m x byte gift id (received).
 #include "Engine/Network/packet/CPacket.h"
+#include "Game/Events/OlympusState.h"
 
 #include <vector>
 
@@ -22,15 +23,7 @@ public:
     bool readData();
     bool isComplete() const { return complete; }
 
-    bool flagA = false;
-    int resetCount = 0;
-    bool flagC = false;
-    int resetTickets = 0;
-    int attackAgainTickets = 0;
-    int healthItems = 0;
-    int strengthItems = 0;
-    int speedItems = 0;
-    int valueI = 0;
+    OlympusState state;
     std::vector<QuestResult> results;
     std::vector<int> receivedGifts;
 

@@ -17,6 +17,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Mail/MessageBoxGUI.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
+#include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
 #include "Game/GUIs/Report/BeenAttackedGui.h"
 #include "Game/GUIs/Train/ResearchDialogGUI.h"
@@ -210,7 +211,7 @@ std::string replayStatus() {
         return " | replay second " + std::to_string(played / BattleMgr::kTicksPerSecond) + " of " +
                std::to_string(replays->getDuration()) + " speed " + std::to_string(MapMgr::speed) + figures;
     }
-    if (const GuiReplayEnd* end = replays->getEndGui(); end && end->isRunning() && shown(end))
+    if (const GuiReplayEnd* end = ReplayPanels::shared().getEndGui(); end && end->isRunning() && shown(end))
         return " | replay end" + figures;
     return "";
 }
@@ -296,9 +297,9 @@ std::string statusLine() {
             line += " [" + button.name + (button.label.empty() ? "" : " \"" + button.label + "\"") + "]";
     }
     // The popup of the attacks since the last visit, which the log-in opens over the city.
-    if (ReplayMgr* replays = ReplayMgr::getCurInstance())
-        if (BeenAttackedGui* popup = replays->getBeenAttackedGui(); popup && popup->isOpened() && popup->isRunning())
-            line += " | popup \"been attacked\" [button_ok]";
+    if (BeenAttackedGui* popup = ReplayPanels::shared().getBeenAttackedGui();
+        popup && popup->isOpened() && popup->isRunning())
+        line += " | popup \"been attacked\" [button_ok]";
     if (ObjectDialog* bar = ObjectDialog::getCurInstance(); bar && bar->isRunning() && bar->getMapObject())
         line += " | bar \"" + bar->getMapObject()->nodeName() + "\"";
     // The information screen has no pictures of its own here: the line tells what it shows.

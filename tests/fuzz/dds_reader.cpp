@@ -1,5 +1,5 @@
 // Any bytes given to the DDS reader: refused or decoded, never read outside the buffer.
-#include "Game/GUIs/CustomImage.h"
+#include "Game/ResMgr/CustomImage.h"
 
 #include <cstddef>
 #include <cstdint>

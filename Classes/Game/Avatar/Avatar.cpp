@@ -4,6 +4,7 @@
 #include "Engine/Utility/JsonFile.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -27,8 +28,6 @@ const char* const kTypesWithoutSheets[] = {"WAL", "BAR", "AMC", "RES", "DEC", "R
 // A figure is never split over more sheets than this.
 constexpr int kMaxSheetCount = 32;
 
-// Game states in which the shadow lies on the city map rather than in the avatar.
-const int kCityStates[] = {0, 2, 12};
 constexpr int kCityShadowDepth = -9;
 constexpr int kShadowOrder = -1;
 
@@ -40,8 +39,6 @@ struct FallBack {
 const FallBack kFallBacks[] = {{1, Avatar::IDLE}, {3, Avatar::IDLE}, {5, Avatar::RUN}};
 
 constexpr const char* kSinglePictureFolder = "buildings/";
-
-bool contains(const int* first, const int* last, int value) { return std::find(first, last, value) != last; }
 
 std::string describeName(const std::string& name) { return name.empty() ? "(no name)" : name; }
 
@@ -238,7 +235,8 @@ void Avatar::addShadow(const char* frameName) {
         return;
     }
     shadow->retain();
-    if (contains(std::begin(kCityStates), std::end(kCityStates), GameDataMgr::gameState))
+    // In these states the shadow lies on the city map rather than in the avatar.
+    if (GameState::stateIn(GameDataMgr::gameState, {GameState::kOwnCity, GameState::kVisit, GameState::kScouting}))
         shadow->setZOrder(kCityShadowDepth);
     else
         addChild(shadow, kShadowOrder);

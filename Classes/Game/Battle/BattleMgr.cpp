@@ -35,7 +35,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
-#include "Game/GUIs/Replay/GuiReplayTopRight.h"
+#include "Game/Views/ReplayPanelsView.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/Utility/CStringUtils.h"
@@ -809,8 +809,7 @@ void BattleMgr::addMoney(const std::string& key, int amount) {
     }
     // A replay pays nobody: only its loot panel shows what was taken.
     if (isReplay(battleState)) {
-        if (ReplayMgr* replays = ReplayMgr::getCurInstance())
-            if (GuiReplayTopRight* panel = replays->getTopRightGui()) panel->updateResource();
+        if (ReplayMgr::getCurInstance()) ReplayPanelsView::get().updateReplayResource();
         return;
     }
     long long credit = amount;

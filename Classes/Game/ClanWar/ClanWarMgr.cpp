@@ -3,21 +3,19 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarCityInfo.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarInfo.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/LayoutEditorView.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int kWarMapState = 11;
-constexpr int kWarReplayState = 14;
 
 long long thousandths(double v) { return std::llround(v * 1000.0); }
 
@@ -45,7 +43,7 @@ void ClanWarMgr::onGetClanWarInfo(const CmdReceiveClanWarInfo* reply) {
         std::stable_sort(
             clan->members.begin(), clan->members.end(),
             [](const DataWarClansTownhall& a, const DataWarClansTownhall& b) { return a.power > b.power; });
-    if (GameDataMgr::gameState != kWarMapState) return;
+    if (GameDataMgr::gameState != GameState::kClanWarMap) return;
     ServerCommunication* session = ServerCommunication::getInstance();
     session->sendCustomMessage(clan_war_cmd::TROOP_INFO);
     if (!historyHeld) session->sendCustomMessage(clan_war_cmd::CLAN_HISTORY);
@@ -67,7 +65,7 @@ void ClanWarMgr::onGetClanWarCityInfo(const CmdReceiveClanWarCityInfo* reply) {
 
 void ClanWarMgr::replayBattle(int warId) {
     lastReplayAsked = warId;
-    GameDataMgr::gameState = kWarReplayState;
+    GameDataMgr::gameState = GameState::kClanWarReplay;
     ServerCommunication::getInstance()->sendReplayClanWar(warId);
 }
 
@@ -79,10 +77,10 @@ void ClanWarMgr::requestDataSorting() {
 }
 
 bool ClanWarMgr::checkSendUpdate() const {
-    SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+    const LayoutEditorView& editor = LayoutEditorView::get();
     std::vector<const MapObject*> counted;
     for (const MapObject* o : GameDataMgr::getInstance()->getBuildingList())
-        if (!editor->isIgnore(o)) counted.push_back(o);
+        if (!editor.isIgnore(o)) counted.push_back(o);
     if (counted.size() != serverLayout.size()) {
         engine::log("check number building fail");
         return true;

@@ -4,6 +4,7 @@
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
@@ -110,7 +111,7 @@ int draw(Range r) { return Utility::randomBetween(r.low, r.high); }
 
 BaseMap* SeedEffect::layerFor(int gameState) {
     MapMgr* maps = MapMgr::getInstance();
-    if ((gameState & ~2) == 0) return maps->getCityMap();
+    if (GameState::stateIn(gameState, {GameState::kOwnCity, GameState::kVisit})) return maps->getCityMap();
     return maps->getBattleMap();
 }
 

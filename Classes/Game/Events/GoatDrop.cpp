@@ -1,22 +1,21 @@
 // The answer to a goat sent to a clan mate's city.
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Engine/GUI/FramesEffect.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/GoatCity.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Views/EventsView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-constexpr int kOwnCity = 0;
-constexpr int kVisiting = 2;
 constexpr int kGiftMin = 1 + 1 + 4;
 constexpr int kLuckyItem = 30;
 // Three fine cells to a city cell; the search block's side; the flash above the cell.
@@ -64,9 +63,9 @@ void GoatEventMgr::onGetDropGoatSuccess(CmdReceiveErrorCode* reply) {
         gifts.push_back(item);
     }
     sentTo.push_back(userId);
-    if (GameDataMgr::gameState == kVisiting) {
+    if (GameDataMgr::gameState == GameState::kVisit) {
         showEffectDropGoat(gifts);
-    } else if (GameDataMgr::gameState == kOwnCity) {
+    } else if (GameDataMgr::gameState == GameState::kOwnCity) {
         showGetLuckyItem();
     }
     refreshGoatList();
@@ -77,7 +76,7 @@ void GoatEventMgr::showEffectDropGoat(const std::vector<DataInventoryItem>& gift
     BattleMap* fine = BattleMap::current();
     if (!city || !fine) {
         // No map to stand on: the gifts are shown at once.
-        UpgradeTHGiftDialog::getInstance()->startWithItem(gifts, false);
+        EventsView::get().startGiftDialog(gifts, false);
         return;
     }
     engine::Director* director = engine::Director::getInstance();
@@ -106,5 +105,5 @@ void GoatEventMgr::showEffectDropGoat(const std::vector<DataInventoryItem>& gift
 void GoatEventMgr::showGetLuckyItem() {
     DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(kLuckyItem, 1);
     item.count = 1;
-    UpgradeTHGiftDialog::getInstance()->startWithItem({item}, false);
+    EventsView::get().startGiftDialog({item}, false);
 }

@@ -2,11 +2,10 @@
 
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Event/ListGoatGUI.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/GoatCity.h"
+#include "Game/Views/EventsView.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -131,7 +130,7 @@ void GoatEventMgr::onGetHarvestGoat(int goatId, const std::vector<DataInventoryI
             medals += item.count;
             score += item.count;
         }
-    UpgradeTHGiftDialog::getInstance()->startWithItem(rewards, false);
+    EventsView::get().startGiftDialog(rewards, false);
     refreshGoatList();
 }
 
@@ -152,11 +151,4 @@ void GoatEventMgr::onUpgradeGoatAnswer(int code) {
     refreshGoatList();
 }
 
-void GoatEventMgr::refreshGoatList() {
-    ListGoatGUI* list = ListGoatGUI::getCurInstance();
-    if (!list) return;
-    if (list->isShowing())
-        list->updateTableView();
-    else
-        ListGoatGUI::destroyInstance();
-}
+void GoatEventMgr::refreshGoatList() { EventsView::get().refreshGoatList(); }

@@ -1,22 +1,22 @@
 #include "Game/GUIs/GameViews.h"
 
 #include "Game/GUIs/Building/TrainingBuildingRows.h"
-#include "Game/GUIs/City/TrainingCityHud.h"
-#include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/City/CityHudReplies.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
+#include "Game/GUIs/City/TrainingCityHud.h"
 #include "Game/GUIs/Clan/ClanScreens.h"
+#include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/Event/EventScreens.h"
 #include "Game/GUIs/Login/LoginScreens.h"
 #include "Game/GUIs/Payment/PaymentScreens.h"
+#include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
 #include "Game/GUIs/Train/TrainingScreens.h"
+#include "Game/Screens/StartupScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
     DialogsView::install(&dialogs);
-
-    // The screens the replies and requests reach.
     static ClanScreens clan;
     ClanWindowView::install(&clan);
     static LoginScreens login;
@@ -29,12 +29,14 @@ void installGameViews() {
     EventsView::install(&events);
     static LayoutEditorScreen layoutEditor;
     LayoutEditorView::install(&layoutEditor);
-    static CityHudReplies cityHud;
-    CityHudView::install(&cityHud);
-    // The training screens; the building information screen and the city's shop answer the
-    // training buildings' asks where no fuller implementation is installed.
     static TrainingScreens training;
     TrainingView::install(&training);
+    ReplayPanelsView::install(&ReplayPanels::shared());
+    static StartupScreens startup;
+    StartupScreensView::install(&startup);
+
+    static CityHudReplies cityHud;
+    CityHudView::install(&cityHud);
     static TrainingBuildingRows buildingRows;
     if (!BuildingInfoView::isInstalled()) BuildingInfoView::install(&buildingRows);
     static TrainingCityHud trainingCityHud;
@@ -43,16 +45,15 @@ void installGameViews() {
 
 void removeGameViews() {
     DialogsView::install(nullptr);
-
-    // The screens the replies and requests reach.
     ClanWindowView::install(nullptr);
     LoginView::install(nullptr);
     SettingsView::install(nullptr);
     PaymentView::install(nullptr);
     EventsView::install(nullptr);
     LayoutEditorView::install(nullptr);
-    // The training screens and the training buildings' asks.
     TrainingView::install(nullptr);
+    ReplayPanelsView::install(nullptr);
+    StartupScreensView::install(nullptr);
     BuildingInfoView::install(nullptr);
     CityHudView::install(nullptr);
 }

@@ -11,10 +11,9 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Effects/FallingView.h"
 #include "Game/Events/GoatEventMgr.h"
-#include "Game/GUIs/City/SortBuildingGUI.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/PathFinding/AreaMap.h"
 #include "Game/MapObject/ArmyCampObject.h"
@@ -28,8 +27,10 @@
 #include "Game/MapObject/Wall.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
-#include "Game/Screens/PreloadScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/LayoutEditorView.h"
+#include "Game/Views/StartupScreensView.h"
 #include "Game/WorldMap/ResIslandMgr.h"
 #include "Game/WorldMap/ResIslandWorldMapNotify.h"
 #include "Game/WorldMap/WorldMapMgr.h"
@@ -119,7 +120,7 @@ constexpr float kPortalOffsetX = -120;
 constexpr float kPortalOffsetY = -45;
 constexpr float kPortalLabelHeight = 0.8f;
 
-bool layoutEditing() { return GameDataMgr::gameState == CityMap::kLayoutEditingState || GameDataMgr::isEditMode; }
+bool layoutEditing() { return GameDataMgr::gameState == GameState::kLayoutEditing || GameDataMgr::isEditMode; }
 
 bool isObstacle(const MapObject* object) {
     return dynamic_cast<const ObstacleObject*>(object) || Utility::getObjectType(object->type) == "OBS";
@@ -171,7 +172,8 @@ void CityMap::loadMap() {
         fallingView->removeFromParentAndCleanup(true);
         fallingView = nullptr;
     }
-    if (engine::UserDefault::getInstance()->getBoolForKey("USE_THEME", false) && PreloadScreen::enableTheme) {
+    if (engine::UserDefault::getInstance()->getBoolForKey("USE_THEME", false) &&
+        StartupScreensView::get().isThemeEnabled()) {
         if (FallingView* view = FallingView::create()) {
             addChild(view, kFallingViewZOrder);
             fallingView = view;
@@ -384,10 +386,7 @@ void CityMap::onClickPortal(engine::Ref*, unsigned) {
 void CityMap::visitWorldMap() {
     ResIslandMgr::getInstance()->notifyShown = true;
     CityMgr* city = CityMgr::getInstance();
-    if (LoadingGui* clouds = city->getLoadingGui())
-        clouds->closeCloudWithCallBack(callfunc_selector(CityMgr::visitWorldMap), city);
-    else
-        city->visitWorldMap();
+    if (!CityHudView::get().closeCurtain(callfunc_selector(CityMgr::visitWorldMap), city)) city->visitWorldMap();
 }
 
 void CityMap::setSelectedBuilding(MapObject* object) {
@@ -397,8 +396,8 @@ void CityMap::setSelectedBuilding(MapObject* object) {
         return;
     }
     if (layoutEditing() && GameDataMgr::isEraseMode) {
-        SortBuildingGUI* editor = SortBuildingGUI::getInstance();
-        if (!editor->isIgnore(object)) editor->putToQueue(object);
+        LayoutEditorView& editor = LayoutEditorView::get();
+        if (!editor.isIgnore(object)) editor.putToQueue(object);
         return;
     }
     engine::RefPtr<MapObject> chosen(object);
@@ -427,13 +426,13 @@ void CityMap::deselectBuilding() {
     if (!object) return;
     auto* row = dynamic_cast<ListWall*>(object.get());
     if (layoutEditing()) {
-        SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+        LayoutEditorView& editor = LayoutEditorView::get();
         if (dynamic_cast<Wall*>(object.get()) && object->state == MapObject::kStateNotPlaced) {
             object->state = MapObject::kStateNormal;
             object->setSelected(false);
-            editor->putToQueue(object.get());
+            editor.putToQueue(object.get());
         } else if (!lastPosValid) {
-            editor->putToQueue(object.get());
+            editor.putToQueue(object.get());
         }
         previousSelected = object;
         selectedBuilding.reset();
@@ -450,7 +449,7 @@ void CityMap::deselectBuilding() {
         object->addToMapLogic();
         object->setSelected(false);
     }
-    if (GameDataMgr::gameState == 0) {
+    if (GameDataMgr::gameState == GameState::kOwnCity) {
         CityMgr::getInstance()->showAllCityGUI(true);
         if (row) ServerCommunication::getInstance()->sendMoveListWall(row);
     }
@@ -495,37 +494,37 @@ bool CityMap::oneTouch(const std::vector<engine::Touch*>& list) {
 
 void CityMap::ccTouchesBegan(const std::vector<engine::Touch*>& list, engine::Event* event) {
     const int state = GameDataMgr::gameState;
-    if (state != kLayoutEditingState && !list.empty()) {
+    if (state != GameState::kLayoutEditing && !list.empty()) {
         engine::Touch* touch = list.front();
         touchStartPoint = touch->getLocation();
         touchMapPoint = convertToNodeSpace(touch->getLocation());
         touchBegan = true;
         touchMoved = false;
         MapObject* object = selectedBuilding.get();
-        if (state == 0 && oneTouch(list) && object && !isObstacle(object) &&
+        if (state == GameState::kOwnCity && oneTouch(list) && object && !isObstacle(object) &&
             object->isInside(cellUnder(touch->getLocation()))) {
             dragging = true;
             object->RemoveFromMapLogic();
             object->showInfo(false);
             CityMgr::getInstance()->showAllCityGUI(false);
         }
-        if (state == kWorldMapState) WorldMapMgr::getInstance()->onTouchBegan(touchMapPoint);
+        if (state == GameState::kWorldMap) WorldMapMgr::getInstance()->onTouchBegan(touchMapPoint);
     }
     CLayerPinchZoom::ccTouchesBegan(list, event);
 }
 
 void CityMap::ccTouchesMoved(const std::vector<engine::Touch*>& list, engine::Event* event) {
     const int state = GameDataMgr::gameState;
-    if (state == kLayoutEditingState || list.empty()) {
+    if (state == GameState::kLayoutEditing || list.empty()) {
         CLayerPinchZoom::ccTouchesMoved(list, event);
         return;
     }
-    if (state == kWorldMapState && WorldMapMgr::getInstance()->ontouchMoved(list)) return;
+    if (state == GameState::kWorldMap && WorldMapMgr::getInstance()->ontouchMoved(list)) return;
     engine::Touch* touch = list.front();
     const engine::Vec2 d = touch->getLocation() - touchStartPoint;
     if (std::fabs(d.x) >= kMoveThreshold || std::fabs(d.y) >= kMoveThreshold) touchMoved = true;
     MapObject* object = selectedBuilding.get();
-    if (dragging && state == 0 && object && oneTouch(list)) {
+    if (dragging && state == GameState::kOwnCity && object && oneTouch(list)) {
         if (touchMoved) {
             const engine::Vec2 cell = cellUnder(touch->getLocation());
             const int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
@@ -542,7 +541,7 @@ void CityMap::ccTouchesMoved(const std::vector<engine::Touch*>& list, engine::Ev
 
 void CityMap::ccTouchesEnded(const std::vector<engine::Touch*>& list, engine::Event* event) {
     const int state = GameDataMgr::gameState;
-    if (state == kLayoutEditingState || list.empty()) {
+    if (state == GameState::kLayoutEditing || list.empty()) {
         CLayerPinchZoom::ccTouchesEnded(list, event);
         return;
     }
@@ -559,11 +558,11 @@ void CityMap::ccTouchesEnded(const std::vector<engine::Touch*>& list, engine::Ev
                 offerCell(cell, convertToNodeSpace(touch->getLocation()));
             }
         }
-        if (state == 0 && selectedBuilding && selectedBuilding.get() == before.get()) dropSelection();
-        if (unplaced && state == 0 && !layoutEditing()) CityMgr::getInstance()->showAllCityGUI(true);
+        if (state == GameState::kOwnCity && selectedBuilding && selectedBuilding.get() == before.get()) dropSelection();
+        if (unplaced && state == GameState::kOwnCity && !layoutEditing()) CityMgr::getInstance()->showAllCityGUI(true);
     }
     dragging = false;
-    if (state == kWorldMapState && !touchMoved)
+    if (state == GameState::kWorldMap && !touchMoved)
         WorldMapMgr::getInstance()->onTouchEnd(convertToNodeSpace(touch->getLocation()));
     touchMoved = false;
     touchBegan = false;
@@ -621,7 +620,7 @@ void CityMap::offerCell(const engine::Vec2& cell, const engine::Vec2& mapPoint) 
         if (!object || !object->getDisplayNodeIfMade() || !object->isInside(cell)) continue;
         if (dynamic_cast<ClanCastleObject*>(object) && object->state == MapObject::kStateRuined) {
             // A ruined castle is rebuilt rather than picked up.
-            if (GameDataMgr::gameState == 0 && !layoutEditing()) object->upgrade(nullptr, 0);
+            if (GameDataMgr::gameState == GameState::kOwnCity && !layoutEditing()) object->upgrade(nullptr, 0);
             return;
         }
         setSelectedBuilding(object);

@@ -43,8 +43,6 @@ public:
     static constexpr int kPortalEffectFrames = 12;
     static constexpr float kPortalFloatSeconds = 2.f;
     static constexpr float kPortalFloatDistance = -10.f;
-    static constexpr int kLayoutEditingState = 7;
-    static constexpr int kWorldMapState = 9;
     static constexpr int kTutorialSelectStep = 62;
 
     static CityMap* create();

@@ -1,6 +1,7 @@
 #include "Game/Map/RangeMap.h"
 
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/PathFinding/AStar.h"
@@ -27,8 +28,6 @@ namespace {
 // visit), red in a battle.
 const engine::Color4F kPeaceColour(0.878f, 0.878f, 0.878f, 0.2f);
 const engine::Color4F kBattleColour(1.0f, 0.0f, 0.251f, 0.2f);
-constexpr int kOwnCity = 0;
-constexpr int kVisit = 2;
 
 bool isTrap(const std::string& code) { return code.compare(0, 3, "TRA") == 0; }
 
@@ -125,7 +124,7 @@ void RangeMap::showViewRange() {
     OutlineNode* node = outlineNode();
     node->segments.clear();
     const int state = GameDataMgr::gameState;
-    node->color = state == kOwnCity || state == kVisit ? kPeaceColour : kBattleColour;
+    node->color = state == GameState::kOwnCity || state == GameState::kVisit ? kPeaceColour : kBattleColour;
     // The corners come from the city map's projection: the zone is drawn over the city.
     const BaseMap* projection = MapMgr::getInstance()->getCityMap();
     if (!projection) projection = this;

@@ -1,34 +1,22 @@
 #include "Game/Replay/ReplayMgr.h"
 
-#include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/Screen.h"
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/Clan/ClanGUI.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
-#include "Game/GUIs/Replay/GuiReplayBottomRight.h"
-#include "Game/GUIs/Replay/GuiReplayEnd.h"
-#include "Game/GUIs/Replay/GuiReplayTopLeft.h"
-#include "Game/GUIs/Replay/GuiReplayTopRight.h"
-#include "Game/GUIs/Replay/GuiTimeReplayBattle.h"
-#include "Game/GUIs/Report/BattleReportGUI.h"
-#include "Game/GUIs/Report/BeenAttackedGui.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/CmdReceiveReplayBattleList.h"
 #include "Game/Network/Battle/CmdSendGetReplayBattleInfo.h"
 #include "Game/Network/Battle/CmdSendRevenge.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
-#include "engine/base/Director.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/ReplayPanelsView.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
@@ -37,12 +25,6 @@
 
 namespace {
 
-using BattleScreenParts::isReplay;
-
-constexpr int kReplayState = 4;
-constexpr int kClanWarReplayState = 14;
-constexpr int kAttackState = 1;
-constexpr int kNoGameState = -1;
 constexpr int kNoticeColour = 2;
 constexpr const char* kFightMusic = "sound/fight.ogg";
 // A battle lasts some thousands of ticks; a recording beyond this is not played (the tick
@@ -75,83 +57,15 @@ public:
     }
 };
 
-engine::Node* gameScreen() {
-    fr::GuiMgr* guis = fr::GuiMgr::shared();
-    return guis ? guis->getScreen(MapMgr::kGameScreenId) : nullptr;
-}
-
-LoadingGui* clouds() {
-    CityMgr* city = CityMgr::getCurInstance();
-    return city ? city->getLoadingGui() : nullptr;
-}
-
-// Where a panel sits in the visible area (the game screen stands at its origin).
-enum class Corner { TopLeft, TopRight, BottomRight, TopCentre, Centre };
-
-void placeOnGameScreen(engine::Node* panel, Corner corner, int z) {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size size = panel->getContentSize();
-    const float w = size.width * panel->getScaleX();
-    const float h = size.height * panel->getScaleY();
-    panel->setAnchorPoint(engine::Vec2(0, 0));
-    float x = 0, y = 0;
-    switch (corner) {
-    case Corner::TopLeft: y = visible.height - h; break;
-    case Corner::TopRight:
-        x = visible.width - w;
-        y = visible.height - h;
-        break;
-    case Corner::BottomRight: x = visible.width - w; break;
-    case Corner::TopCentre:
-        x = (visible.width - w) / 2;
-        y = visible.height - h;
-        break;
-    case Corner::Centre:
-        x = (visible.width - w) / 2;
-        y = (visible.height - h) / 2;
-        break;
-    }
-    panel->setPosition(engine::Vec2(x, y));
-    if (!panel->getParent())
-        if (engine::Node* screen = gameScreen()) screen->addChild(panel, z);
-}
-
-// Makes the panel once (its layout read by `initialise`), puts it in place and shows it.
-template <class Panel, class Init> Panel* showPanel(Panel*& panel, Init initialise, Corner corner, int z) {
-    if (!panel) {
-        panel = Panel::create();
-        if (!panel) return nullptr;
-        panel->retain();
-        initialise(panel);
-    }
-    placeOnGameScreen(panel, corner, z);
-    panel->setVisible(true);
-    return panel;
-}
-
 } // namespace
-
-template <class Panel> void ReplayMgr::dropPanel(Panel*& panel) {
-    if (!panel) return;
-    panel->removeFromParentAndCleanup(true);
-    panel->release();
-    panel = nullptr;
-}
 
 ReplayMgr::~ReplayMgr() {}
 
-void ReplayMgr::instanceMade() {
-    beenAttackedGui = BeenAttackedGui::create();
-    if (beenAttackedGui) beenAttackedGui->retain();
-}
+void ReplayMgr::instanceMade() { ReplayPanelsView::get().makeBeenAttackedPopup(); }
 
 void ReplayMgr::instanceEnding() {
     hideAllGuiReplay();
-    if (beenAttackedGui) {
-        beenAttackedGui->removeFromParentAndCleanup(true);
-        beenAttackedGui->release();
-        beenAttackedGui = nullptr;
-    }
+    ReplayPanelsView::get().dropBeenAttackedPopup();
 }
 
 void ReplayMgr::initMgr() {
@@ -186,17 +100,9 @@ void ReplayMgr::onGetReplayBattleList(CmdReceiveReplayBattleList* reply) {
     lastSeenTime = Utility::getCurTime();
 
     // It opens once it holds both lists, with whichever has news.
-    if (beenAttackedGui) {
-        beenAttackedGui->removeFromParentAndCleanup(false);
-        beenAttackedGui->setListLogAttacked(&newDefenceLogs);
-        beenAttackedGui->setListLogIsland(&newIslandReports);
-    }
-    if (!newDefenceLogs.empty())
-        if (CityMgr* city = CityMgr::getCurInstance())
-            if (CityGUITopLeft* topLeft = city->getCityGUITopLeft())
-                topLeft->showInboxNotice(static_cast<int>(newDefenceLogs.size()));
-    BattleReportGUI::updateDEF = true;
-    BattleReportGUI::updateATK = true;
+    ReplayPanelsView::get().setNewAttacks(&newDefenceLogs, &newIslandReports);
+    if (!newDefenceLogs.empty()) CityHudView::get().showInboxNotice(static_cast<int>(newDefenceLogs.size()));
+    ReplayPanelsView::get().setReportListsToUpdate();
 }
 
 // ---- playback ------------------------------------------------------------------------------
@@ -205,11 +111,11 @@ void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
     replayTick = 0;
     if (CSound* sound = CSound::shared()) sound->playMusic(kFightMusic, true);
     GameDataMgr::getInstance()->resetDataCity();
-    if (GameDataMgr::gameState == kClanWarReplayState) {
+    if (GameDataMgr::gameState == GameState::kClanWarReplay) {
         warId = record.description.opponentId;
     } else {
         warId = -1;
-        GameDataMgr::gameState = kReplayState;
+        GameDataMgr::gameState = GameState::kReplay;
     }
     BattleMgr* battle = BattleMgr::getInstance();
     battle->onGetBattleInfo(describeReplay(record));
@@ -225,9 +131,9 @@ void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
 
     battle->showGoHome(true);
     showGuiTimeReplay();
-    if (timeGui) timeGui->setTime(duration, startTick);
+    ReplayPanelsView::get().setReplayTime(duration, startTick);
     showGuiBottomRight();
-    if (bottomRightGui) bottomRightGui->setTextSpeed(MapMgr::speed);
+    ReplayPanelsView::get().setReplaySpeedText(MapMgr::speed);
     showGuiTopLeft();
     showGuiTopRight();
 
@@ -243,7 +149,7 @@ void ReplayMgr::onGetReplayBattleInfo(const ReplayRecord& record) {
         engine::log("replay: the recording has no deployment, nothing to play");
     }
     if (drops.empty()) {
-        GameDataMgr::gameState = kNoGameState;
+        GameDataMgr::gameState = GameState::kResultShown;
         battle->setPhase(BattleMgr::PHASE_SCOUTING);
         showEndTime();
     }
@@ -270,18 +176,18 @@ void ReplayMgr::dropTroop() {
 }
 
 void ReplayMgr::loop() {
-    if (!isReplay(GameDataMgr::gameState) || !playing) return;
+    if (!GameState::isReplay(GameDataMgr::gameState) || !playing) return;
     ++replayTick;
     BattleMgr* battle = BattleMgr::getCurInstance();
     const int percent = battle ? battle->percentage : 0;
     const long long lastTick = static_cast<long long>(endTick) + kOverrunTicks;
     if ((replayTick >= endTick && percent >= recordedPercentage) || replayTick > lastTick) {
-        GameDataMgr::gameState = kNoGameState;
+        GameDataMgr::gameState = GameState::kResultShown;
         if (battle) battle->setPhase(BattleMgr::PHASE_SCOUTING);
         showEndTime();
         return;
     }
-    if (timeGui) timeGui->loop();
+    ReplayPanelsView::get().loopReplayTime();
 }
 
 void ReplayMgr::showEndTime() {
@@ -289,10 +195,11 @@ void ReplayMgr::showEndTime() {
     // What comes after the replay runs at the normal speed.
     MapMgr::speed = 1;
     showReplayEndGui();
-    if (timeGui) timeGui->setVisible(false);
-    if (bottomRightGui) bottomRightGui->showPlayAgainButton();
-    if (topLeftGui) topLeftGui->setVisible(false);
-    if (topRightGui) topRightGui->setVisible(false);
+    ReplayPanelsView& panels = ReplayPanelsView::get();
+    panels.hideReplayTime();
+    panels.showPlayAgainButton();
+    panels.hideReplayTopLeft();
+    panels.hideReplayTopRight();
     // The go-home button is the game screen's own and stays.
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->hideAllGui();
 }
@@ -315,7 +222,7 @@ void ReplayMgr::returnHome() {
     playing = false;
     MapMgr::speed = 1;
     hideAllGuiReplay();
-    GameDataMgr::gameState = kNoGameState;
+    GameDataMgr::gameState = GameState::kResultShown;
     BattleMgr* battle = BattleMgr::getInstance();
     battle->setPhase(BattleMgr::PHASE_SCOUTING);
     // With nothing to show the battle leaves under the clouds for the own city (or the war map).
@@ -331,20 +238,17 @@ void ReplayMgr::onGetBattleRevenge(int errorCode, const BattleDescription& battl
         for (const RevengeRefusal& r : kRevengeRefusals)
             if (r.code == errorCode) text = localizedText(r.key);
         engine::log("notice: %s", text.c_str());
-        if (TextNotify* notices = TextNotify::getInstance())
-            notices->popUpNotify(text, Utility::getColor(kNoticeColour));
+        DialogsView::get().popUpNotify(text, Utility::getColor(kNoticeColour));
         return;
     }
-    if (ClanGUI* window = ClanGUI::getCurInstance()) window->closeDialog();
+    ReplayPanelsView::get().closeReportWindow();
     GALogSender::getInstance()->sendDesignEvent("BATTLE", "REVENGE", "EVENT_REVENGE", 1.f,
                                                 GALogSender::kAreaTownHallLevel, 0, 0, 0);
     revenge = battle;
-    GameDataMgr::gameState = kAttackState;
-    if (LoadingGui* loading = clouds()) {
-        RevengeStart* starter = engine::createWith<RevengeStart>([](RevengeStart*) { return true; });
-        loading->closeCloudWithCallBack(callfunc_selector(RevengeStart::start), starter);
-        return;
-    }
+    GameDataMgr::gameState = GameState::kAttack;
+    // Without the curtain the battle starts at once (the starter goes with the frame's pool).
+    RevengeStart* starter = engine::createWith<RevengeStart>([](RevengeStart*) { return true; });
+    if (CityHudView::get().closeCurtain(callfunc_selector(RevengeStart::start), starter)) return;
     startRevenge();
 }
 
@@ -435,35 +339,14 @@ void ReplayMgr::sendDebugBattle(int logId, int key) { sendRecorded(9038, logId, 
 
 // ---- the panels ----------------------------------------------------------------------------
 
-void ReplayMgr::hideAllGuiReplay() {
-    dropPanel(endGui);
-    dropPanel(timeGui);
-    dropPanel(bottomRightGui);
-    dropPanel(topLeftGui);
-    dropPanel(topRightGui);
-}
+void ReplayMgr::hideAllGuiReplay() { ReplayPanelsView::get().hideAllGuiReplay(); }
 
-void ReplayMgr::showReplayEndGui() {
-    showPanel(
-        endGui, [](GuiReplayEnd* p) { p->initGUI(); }, Corner::Centre, kPanelZ);
-}
+void ReplayMgr::showReplayEndGui() { ReplayPanelsView::get().showReplayEndGui(); }
 
-void ReplayMgr::showGuiTimeReplay() {
-    showPanel(
-        timeGui, [](GuiTimeReplayBattle* p) { p->initGui(); }, Corner::TopCentre, kPanelZ);
-}
+void ReplayMgr::showGuiTimeReplay() { ReplayPanelsView::get().showGuiTimeReplay(); }
 
-void ReplayMgr::showGuiBottomRight() {
-    showPanel(
-        bottomRightGui, [](GuiReplayBottomRight* p) { p->initGui(); }, Corner::BottomRight, kSpeedPanelZ);
-}
+void ReplayMgr::showGuiBottomRight() { ReplayPanelsView::get().showGuiBottomRight(); }
 
-void ReplayMgr::showGuiTopLeft() {
-    showPanel(
-        topLeftGui, [](GuiReplayTopLeft* p) { p->initGui(); }, Corner::TopLeft, kPanelZ);
-}
+void ReplayMgr::showGuiTopLeft() { ReplayPanelsView::get().showGuiTopLeft(); }
 
-void ReplayMgr::showGuiTopRight() {
-    showPanel(
-        topRightGui, [](GuiReplayTopRight* p) { p->initGui(); }, Corner::TopRight, kPanelZ);
-}
+void ReplayMgr::showGuiTopRight() { ReplayPanelsView::get().showGuiTopRight(); }

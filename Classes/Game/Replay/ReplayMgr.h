@@ -11,13 +11,7 @@
 #include <string>
 #include <vector>
 
-class BeenAttackedGui;
 class CmdReceiveReplayBattleList;
-class GuiReplayBottomRight;
-class GuiReplayEnd;
-class GuiReplayTopLeft;
-class GuiReplayTopRight;
-class GuiTimeReplayBattle;
 
 class ReplayMgr : public ManagerInstance<ReplayMgr> {
 public:
@@ -30,9 +24,6 @@ public:
     static constexpr int STATE_CLAN_WAR = 1;
     static constexpr int STATE_SHARED = 2;
     static constexpr int STATE_FRIEND_ATTACK = 3;
-    // Where the panels go on the game screen.
-    static constexpr int kPanelZ = 100000;
-    static constexpr int kSpeedPanelZ = 100001;
 
     virtual ~ReplayMgr();
 
@@ -82,20 +73,14 @@ public:
     virtual void showDebugReplayBattle(int logId, int key);
     virtual void sendDebugBattle(int logId, int key);
 
-    // The panels: each made once, added to the game screen and shown.
+    // The panels (ReplayPanelsView): each made once, added to the game screen and shown. The
+    // defence-log popup is made with the manager and kept until it ends.
     virtual void hideAllGuiReplay();
     virtual void showReplayEndGui();
     virtual void showGuiTimeReplay();
     virtual void showGuiBottomRight();
     virtual void showGuiTopLeft();
     virtual void showGuiTopRight();
-    GuiReplayEnd* getEndGui() const { return endGui; }
-    GuiTimeReplayBattle* getTimeGui() const { return timeGui; }
-    GuiReplayBottomRight* getBottomRightGui() const { return bottomRightGui; }
-    GuiReplayTopLeft* getTopLeftGui() const { return topLeftGui; }
-    GuiReplayTopRight* getTopRightGui() const { return topRightGui; }
-    // The defence-log popup, made with the manager and kept.
-    BeenAttackedGui* getBeenAttackedGui() const { return beenAttackedGui; }
 
     // The names the report screens set before a replay: who attacked, who defended.
     void setReplayNames(const std::string& attacker, const std::string& defender) {
@@ -131,15 +116,7 @@ protected:
     ReplayMgr() = default;
     void instanceMade();
     void instanceEnding();
-    // Closes and lets go of one panel.
-    template <class Panel> static void dropPanel(Panel*& panel);
 
-    BeenAttackedGui* beenAttackedGui = nullptr; // one reference
-    GuiReplayEnd* endGui = nullptr;             // one reference each, or null
-    GuiTimeReplayBattle* timeGui = nullptr;
-    GuiReplayBottomRight* bottomRightGui = nullptr;
-    GuiReplayTopLeft* topLeftGui = nullptr;
-    GuiReplayTopRight* topRightGui = nullptr;
     int replayTick = -1;
     size_t nextDrop = 0; // the index in drops of the next deployment to play
     int nextDropTick = 0;

@@ -2,7 +2,7 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/CustomImage.h"
+#include "Game/ResMgr/CustomImage.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"

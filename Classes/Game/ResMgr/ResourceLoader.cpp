@@ -1,7 +1,7 @@
 #include "Game/ResMgr/ResourceLoader.h"
 
 #include "Engine/GUI/framework/GuiMgr.h"
-#include "Game/Screens/PreloadScreen.h"
+#include "Game/Views/StartupScreensView.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/Log.h"
@@ -85,10 +85,9 @@ void ResourceLoader::loadingCallBack(engine::Ref*) {
     ++loaded;
     if (total <= 0) return;
     int percent = static_cast<int>(static_cast<float>(loaded * 100) / static_cast<float>(total) + 100.0 / total);
-    auto* preload = PreloadScreen::getCurInstance();
-    if (preload) preload->updatePercent(percent);
+    StartupScreensView::get().updateLoadingPercent(percent);
     engine::log("atlases %d/%d", loaded, total);
-    if (loaded == total && preload) preload->finishLoad();
+    if (loaded == total) StartupScreensView::get().finishLoading();
 }
 
 void ResourceLoader::loadingCallBack2() { loadingCallBack(nullptr); }

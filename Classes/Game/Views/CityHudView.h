@@ -10,6 +10,9 @@
 class CmdReceiveDonatedTroopMsg;
 class CmdReceiveRequestTroopMsg;
 class CmdReceivedClanChatMsg;
+#include "engine/base/Ref.h"
+
+class MapObject;
 
 class CityHudView : public GameProvider<CityHudView> {
 public:
@@ -37,4 +40,15 @@ public:
     // What the training buildings ask of the city screens.
     // The shop shows its resources page, scrolled to that entry.
     virtual void showShopBuyRes(int) {}
+    // The loading curtain.
+    // Closed from the start of a close until the next open.
+    virtual bool isCurtainClosed() const { return false; }
+    virtual void openCurtain() {}
+    // Closes it, `selector` running on `target` once the clouds have met; false when there is no
+    // curtain (the caller goes on at once).
+    virtual bool closeCurtain(engine::SEL_CallFunc, engine::Ref*) { return false; }
+    // The top-left panel: the count of new attacks on the inbox button.
+    virtual void showInboxNotice(int) {}
+    // The shop: a new object on the map to be placed, moving, selected and in view; the shop goes.
+    virtual void addBuilding(MapObject*) {}
 };

@@ -1,15 +1,18 @@
 #pragma once
-// What the event replies ask of the event dialogs.
-// Installed by the screens at launch; neutral (nothing shown) until then.
+// What the event managers and replies ask of the event dialogs: the gifts dialog and the goat
+// list. Installed by the screens at launch; neutral (nothing shown) until then.
 #include "Engine/Utility/GameProvider.h"
-#include "Game/Items/DataInventoryItem.h"
 
 #include <vector>
+
+struct DataInventoryItem;
 
 class EventsView : public GameProvider<EventsView> {
 public:
     virtual ~EventsView() = default;
 
-    // The gift dialog opens on a list of gifts; the town-hall flag marks a level's gift.
-    virtual void startWithItem(std::vector<DataInventoryItem>, bool) {}
+    // The gifts dialog shows these items (as the town hall's gift when the flag is set).
+    virtual void startGiftDialog(const std::vector<DataInventoryItem>&, bool) {}
+    // The goat list shows the goats again while it is up; a hidden one is let go.
+    virtual void refreshGoatList() {}
 };

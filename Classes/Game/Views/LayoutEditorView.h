@@ -1,7 +1,8 @@
 #pragma once
-// What the requests ask of the layout editor.
+// What the map, the clan war and the requests ask of the layout editor (SortBuildingGUI): which
+// objects it leaves alone and its queue of objects taken off the map.
 // Installed by the screens at launch; until then the editor is as one never opened: it leaves
-// every object alone.
+// every object alone and queues nothing.
 #include "Engine/Utility/GameProvider.h"
 
 class MapObject;
@@ -12,4 +13,6 @@ public:
 
     // True for an object the editor leaves alone (the editor is made when there is none).
     virtual bool isIgnore(const MapObject*) const { return true; }
+    // Takes the object off the map into the editor's queue (once).
+    virtual void putToQueue(const MapObject*) {}
 };

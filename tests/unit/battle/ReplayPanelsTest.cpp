@@ -19,6 +19,7 @@
 #include "Game/GUIs/Replay/GuiReplayTopLeft.h"
 #include "Game/GUIs/Replay/GuiReplayTopRight.h"
 #include "Game/GUIs/Replay/GuiTimeReplayBattle.h"
+#include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
@@ -38,11 +39,7 @@ class WatchedReplays : public ReplayMgr {
 public:
     ~WatchedReplays() override { keepEndGui(nullptr); }
     void replay() override { ++replays; }
-    void keepEndGui(GuiReplayEnd* panel) {
-        if (panel) panel->retain();
-        if (endGui) endGui->release();
-        endGui = panel;
-    }
+    void keepEndGui(GuiReplayEnd* panel) { ReplayPanels::shared().keepEndGui(panel); }
     int replays = 0;
 };
 

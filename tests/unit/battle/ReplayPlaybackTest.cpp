@@ -18,6 +18,7 @@
 #include "Game/GUIs/Replay/GuiReplayTopLeft.h"
 #include "Game/GUIs/Replay/GuiReplayTopRight.h"
 #include "Game/GUIs/Replay/GuiTimeReplayBattle.h"
+#include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Report/BattleReportGUI.h"
 #include "Game/GUIs/Report/BeenAttackedGui.h"
 #include "Game/Map/MapMgr.h"
@@ -35,6 +36,7 @@
 #include "support/WireBytes.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/GUIs/Common/TextNotify.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Network/Player/PlayerCommands.h"
 
@@ -133,6 +135,7 @@ protected:
     WatchedBattle* battle = nullptr;
     CityMgr* city = nullptr;
     ReplayMgr* replays = nullptr;
+    ReplayPanels& panels = ReplayPanels::shared();
     std::vector<Sent> sent;
 };
 
@@ -157,14 +160,14 @@ TEST_F(ReplayPlayback, PlaysFromNinetyTicksBeforeTheFirstDropAndDeploysItThen) {
         EXPECT_TRUE(replays->isFirstDropPending());
         EXPECT_TRUE(battle->isGoHomeShown());
         // The panels are up on the game screen, the speed button over the others.
-        ASSERT_NE(replays->getTimeGui(), nullptr);
-        ASSERT_NE(replays->getBottomRightGui(), nullptr);
-        ASSERT_NE(replays->getTopLeftGui(), nullptr);
-        ASSERT_NE(replays->getTopRightGui(), nullptr);
-        EXPECT_EQ(replays->getTimeGui()->getParent(), gameScreen());
-        EXPECT_EQ(replays->getTopLeftGui()->getParent(), gameScreen());
-        EXPECT_EQ(replays->getBottomRightGui()->getZOrder(), ReplayMgr::kSpeedPanelZ);
-        EXPECT_EQ(replays->getTopRightGui()->getZOrder(), ReplayMgr::kPanelZ);
+        ASSERT_NE(panels.getTimeGui(), nullptr);
+        ASSERT_NE(panels.getBottomRightGui(), nullptr);
+        ASSERT_NE(panels.getTopLeftGui(), nullptr);
+        ASSERT_NE(panels.getTopRightGui(), nullptr);
+        EXPECT_EQ(panels.getTimeGui()->getParent(), gameScreen());
+        EXPECT_EQ(panels.getTopLeftGui()->getParent(), gameScreen());
+        EXPECT_EQ(panels.getBottomRightGui()->getZOrder(), ReplayPanels::kSpeedPanelZ);
+        EXPECT_EQ(panels.getTopRightGui()->getZOrder(), ReplayPanels::kPanelZ);
 
         runs(89);
         EXPECT_TRUE(battle->made.empty()) << "nothing before the recorded tick";
@@ -307,14 +310,14 @@ TEST_F(ReplayPlayback, TheEndComesAtTheEndTickWithTheRecordedPercentOrUpToThirty
         EXPECT_EQ(GameDataMgr::gameState, -1);
         EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_SCOUTING);
         // The result panel and play again; the clock, the top panels and the HUD go; home stays.
-        ASSERT_NE(replays->getEndGui(), nullptr);
-        EXPECT_EQ(replays->getEndGui()->getParent(), gameScreen());
-        EXPECT_EQ(replays->getEndGui()->getZOrder(), ReplayMgr::kPanelZ);
-        EXPECT_TRUE(replays->getEndGui()->isVisible());
-        EXPECT_FALSE(replays->getTimeGui()->isVisible());
-        EXPECT_FALSE(replays->getTopLeftGui()->isVisible());
-        EXPECT_FALSE(replays->getTopRightGui()->isVisible());
-        EXPECT_TRUE(replays->getBottomRightGui()->isVisible());
+        ASSERT_NE(panels.getEndGui(), nullptr);
+        EXPECT_EQ(panels.getEndGui()->getParent(), gameScreen());
+        EXPECT_EQ(panels.getEndGui()->getZOrder(), ReplayPanels::kPanelZ);
+        EXPECT_TRUE(panels.getEndGui()->isVisible());
+        EXPECT_FALSE(panels.getTimeGui()->isVisible());
+        EXPECT_FALSE(panels.getTopLeftGui()->isVisible());
+        EXPECT_FALSE(panels.getTopRightGui()->isVisible());
+        EXPECT_TRUE(panels.getBottomRightGui()->isVisible());
         EXPECT_FALSE(battle->getGui()->isVisible());
         EXPECT_TRUE(battle->getGui()->isHomeShown());
         EXPECT_EQ(battle->getResultScreen(), nullptr) << "no battle result screen for a replay";
@@ -331,7 +334,7 @@ TEST_F(ReplayPlayback, ARecordingWithoutDeploymentsEndsAtOnce) {
     EXPECT_TRUE(log->contains("replay: the recording has no deployment, nothing to play"));
     EXPECT_FALSE(replays->isPlaying());
     EXPECT_EQ(GameDataMgr::gameState, -1);
-    ASSERT_NE(replays->getEndGui(), nullptr);
+    ASSERT_NE(panels.getEndGui(), nullptr);
     runs(100);
     EXPECT_TRUE(battle->made.empty());
 }
@@ -550,7 +553,7 @@ LogBattleData logEntry(int id, long long battleTime, int percent = 0) {
 TEST_F(ReplayPlayback, TheInboxNoticeCountsNewAttacksAndNoNewAttackLeavesItAlone) {
     CityGUITopLeft* topLeft = city->getCityGUITopLeft();
     ASSERT_NE(topLeft, nullptr);
-    ASSERT_NE(replays->getBeenAttackedGui(), nullptr) << "made with the manager";
+    ASSERT_NE(panels.getBeenAttackedGui(), nullptr) << "made with the manager";
     topLeft->showInboxNotice(3); // from an earlier list
     replays->lastSeenTime = 1000;
     const struct {
@@ -579,7 +582,7 @@ TEST_F(ReplayPlayback, TheInboxNoticeCountsNewAttacksAndNoNewAttackLeavesItAlone
 }
 
 TEST_F(ReplayPlayback, TheBeenAttackedPopupOpensWithNewAttacksOrNewIslandReports) {
-    BeenAttackedGui* popup = replays->getBeenAttackedGui();
+    BeenAttackedGui* popup = panels.getBeenAttackedGui();
     ASSERT_NE(popup, nullptr);
     LogBattleData island;
     island.opponentName = "Hal";
@@ -681,11 +684,11 @@ TEST_F(ReplayPlayback, PlayAgainAsksForWhatTheReplayStateSays) {
             EXPECT_TRUE(log->contains(c.logged));
         }
         EXPECT_TRUE(battle->getBattleData()->getObjects().empty()) << "every battle object cleared";
-        EXPECT_EQ(replays->getEndGui(), nullptr);
-        EXPECT_EQ(replays->getTimeGui(), nullptr);
-        EXPECT_EQ(replays->getBottomRightGui(), nullptr);
-        EXPECT_EQ(replays->getTopLeftGui(), nullptr);
-        EXPECT_EQ(replays->getTopRightGui(), nullptr);
+        EXPECT_EQ(panels.getEndGui(), nullptr);
+        EXPECT_EQ(panels.getTimeGui(), nullptr);
+        EXPECT_EQ(panels.getBottomRightGui(), nullptr);
+        EXPECT_EQ(panels.getTopLeftGui(), nullptr);
+        EXPECT_EQ(panels.getTopRightGui(), nullptr);
     }
     EXPECT_EQ(ClanWarMgr::getInstance()->getLastReplayAsked(), 55);
 }
@@ -703,8 +706,8 @@ TEST_F(ReplayPlayback, TheHomeButtonLeavesTheReplayForTheOwnCity) {
         ASSERT_TRUE(home->isVisible());
         battle->getGui()->onButtonClick(home, 0);
         EXPECT_FALSE(replays->isPlaying());
-        EXPECT_EQ(replays->getEndGui(), nullptr);
-        EXPECT_EQ(replays->getTimeGui(), nullptr);
+        EXPECT_EQ(panels.getEndGui(), nullptr);
+        EXPECT_EQ(panels.getTimeGui(), nullptr);
         EXPECT_EQ(replays->sharedReplayId, 0);
         runFor(1.5);
         EXPECT_FALSE(battle->isRunning());
@@ -767,6 +770,55 @@ TEST_F(ReplayPlayback, AnAutomaticBattleDeploysEveryKindOfRecordAsAReplayDoes) {
     for (const Made& m : battle->made) ticks.push_back(m.tick);
     EXPECT_EQ(ticks, (std::vector<int>{100, 100, 100, 110, 110, 115, 120, 140, 150}));
     EXPECT_FALSE(battle->isOlympusDropPending());
+}
+
+// ---- with and without the screens ---------------------------------------------------------------
+
+TEST_F(ReplayPlayback, WithNoScreensAReplayPlaysToItsEndAndARevengeStartsAtOnce) {
+    ReplayMgr::destroyInstance();
+    removeGameViews();
+    replays = ReplayMgr::getInstance();
+    EXPECT_EQ(panels.getBeenAttackedGui(), nullptr) << "no popup without the screens";
+    CmdReceiveReplayBattleList reply(nullptr, 0);
+    reply.defenceLogs = {logEntry(9, 5000)};
+    replays->lastSeenTime = 1000;
+    replays->onGetReplayBattleList(&reply);
+    EXPECT_EQ(replays->newDefenceLogs.size(), 1u);
+
+    replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}, 200));
+    ASSERT_TRUE(replays->isPlaying());
+    runs(400);
+    EXPECT_FALSE(replays->isPlaying());
+    EXPECT_EQ(GameDataMgr::gameState, -1);
+    EXPECT_EQ(battle->made, (std::vector<Made>{{"ARM_1", 3000, 1, 100}}));
+    EXPECT_EQ(panels.getEndGui(), nullptr);
+    EXPECT_EQ(panels.getTimeGui(), nullptr);
+    EXPECT_EQ(panels.getBottomRightGui(), nullptr);
+    EXPECT_EQ(panels.getTopLeftGui(), nullptr);
+    EXPECT_EQ(panels.getTopRightGui(), nullptr);
+    replays->returnHome();
+    runFor(1.5);
+
+    // No curtain to close first.
+    BattleDescription d;
+    d.opponentName = "Cy";
+    replays->onGetBattleRevenge(0, d);
+    EXPECT_TRUE(battle->isRunning());
+    EXPECT_EQ(battle->getDescription().opponentName, "Cy");
+    EXPECT_FALSE(replays->revenge.has_value());
+}
+
+TEST_F(ReplayPlayback, AResetLetsGoOfThePanelsTheManagersEndDidNotReach) {
+    replays->onGetReplayBattleInfo(recording({{"ARM_1", 3000, 1, 100}}, 200));
+    ASSERT_NE(panels.getTimeGui(), nullptr);
+    ASSERT_NE(panels.getBeenAttackedGui(), nullptr);
+    engine::RefPtr<engine::Node> time(panels.getTimeGui());
+    // The manager's end now finds the neutral view and leaves the panels held.
+    removeGameViews();
+    testing_support::resetProcessState();
+    EXPECT_EQ(panels.getTimeGui(), nullptr);
+    EXPECT_EQ(panels.getBeenAttackedGui(), nullptr);
+    EXPECT_EQ(time->retainCount(), 1u) << "ours alone";
 }
 
 } // namespace

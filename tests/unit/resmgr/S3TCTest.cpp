@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "Game/GUIs/CustomImage.h"
+#include "Game/ResMgr/CustomImage.h"
 #include "Game/ResMgr/S3TCSupport/S3TCTexture.h"
 #include "Game/ResMgr/S3TCSupport/s3tc_decode.h"
 #include "engine/textures/GL.h"

@@ -5,3 +5,5 @@
 bool LayoutEditorScreen::isIgnore(const MapObject* object) const {
     return SortBuildingGUI::getInstance()->isIgnore(object);
 }
+
+void LayoutEditorScreen::putToQueue(const MapObject* object) { SortBuildingGUI::getInstance()->putToQueue(object); }

@@ -1,9 +1,17 @@
 #include "Game/GUIs/Event/EventScreens.h"
 
+#include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 
-#include <utility>
+void EventScreens::startGiftDialog(const std::vector<DataInventoryItem>& items, bool townHallGift) {
+    UpgradeTHGiftDialog::getInstance()->startWithItem(items, townHallGift);
+}
 
-void EventScreens::startWithItem(std::vector<DataInventoryItem> gifts, bool townHallGift) {
-    UpgradeTHGiftDialog::getInstance()->startWithItem(std::move(gifts), townHallGift);
+void EventScreens::refreshGoatList() {
+    ListGoatGUI* list = ListGoatGUI::getCurInstance();
+    if (!list) return;
+    if (list->isShowing())
+        list->updateTableView();
+    else
+        ListGoatGUI::destroyInstance();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The event dialogs behind EventsView: the gift dialog (UpgradeTHGiftDialog).
+// The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog) and the goat list
+// (ListGoatGUI). Keeps nothing: each call finds the dialog.
 #include "Game/Views/EventsView.h"
 
 class EventScreens : public EventsView {
 public:
-    void startWithItem(std::vector<DataInventoryItem> gifts, bool townHallGift) override;
+    void startGiftDialog(const std::vector<DataInventoryItem>& items, bool townHallGift) override;
+    void refreshGoatList() override;
 };

@@ -7,6 +7,7 @@
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
 #include "Game/GUIs/Replay/ReplayPanelParts.h"
+#include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "engine/base/Log.h"
@@ -55,7 +56,7 @@ void GuiReplayBottomRight::showPlayAgainButton() {
 void GuiReplayBottomRight::onPlayAgainClick(engine::Ref*, unsigned) {
     setVisible(false);
     ReplayMgr* replays = ReplayMgr::getInstance();
-    GuiReplayEnd* result = replays->getEndGui();
+    GuiReplayEnd* result = ReplayPanels::shared().getEndGui();
     if (result) result->setVisible(false);
     CityMgr* city = CityMgr::getCurInstance();
     LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;

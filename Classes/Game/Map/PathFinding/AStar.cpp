@@ -3,6 +3,7 @@
 #include "Game/Battle/BattleMeter.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "engine/base/Log.h"
 
 #include <utility>
@@ -40,7 +41,7 @@ unsigned AStar::currentTick() const {
     return battle ? static_cast<unsigned>(battle->getTick()) : 0u;
 }
 
-bool AStar::inOwnCity() const { return GameDataMgr::gameState == 0; }
+bool AStar::inOwnCity() const { return GameDataMgr::gameState == GameState::kOwnCity; }
 
 void AStar::addHeuristic(IAStartHeuristic* heuristic) {
     if (heuristic) heuristics.emplace_back(heuristic);

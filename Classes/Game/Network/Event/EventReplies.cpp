@@ -151,7 +151,7 @@ int shareGiftList(ServerCommunication&, CPacket* p) {
         dialogs.setAcceptLabel(localizedText("CONFIRM"));
         return 0;
     }
-    EventsView::get().startWithItem(std::move(x.r.gifts), false);
+    EventsView::get().startGiftDialog(x.r.gifts, false);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "Game/ResMgr/S3TCSupport/S3TCTexture.h"
 
-#include "Game/GUIs/CustomImage.h"
+#include "Game/ResMgr/CustomImage.h"
 #include "engine/textures/GL.h"
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Game/GUIs/CustomImage.h"
+#include "Game/ResMgr/CustomImage.h"
 
 #include "Engine/Utility/Configuration.h"
 #include "Game/ResMgr/S3TCSupport/s3tc_decode.h"

@@ -8,7 +8,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/StatusBuilding.h"
+#include "Game/MapObject/StatusBuilding.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Avatar/Avatar.h"

@@ -7,7 +7,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/StatusBuilding.h"
+#include "Game/MapObject/StatusBuilding.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Event/GodInfoGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"

@@ -5,7 +5,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/TextEffect.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/GUIs/Train/CreateSpellGUI.h"
 #include "Game/GUIs/Train/ResearchDialogGUI.h"

@@ -10,7 +10,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/MapObject/ArmyCampObject.h"

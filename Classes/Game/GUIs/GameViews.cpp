@@ -1,10 +1,10 @@
 #include "Game/GUIs/GameViews.h"
 
-#include "Game/GUIs/Building/TrainingBuildingRows.h"
 #include "Game/GUIs/City/CityHudReplies.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
 #include "Game/GUIs/City/TrainingCityHud.h"
 #include "Game/GUIs/Clan/ClanScreens.h"
+#include "Game/GUIs/Building/BuildingScreens.h"
 #include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/Event/EventScreens.h"
 #include "Game/GUIs/Login/LoginScreens.h"
@@ -37,10 +37,10 @@ void installGameViews() {
 
     static CityHudReplies cityHud;
     CityHudView::install(&cityHud);
-    static TrainingBuildingRows buildingRows;
-    if (!BuildingInfoView::isInstalled()) BuildingInfoView::install(&buildingRows);
     static TrainingCityHud trainingCityHud;
     if (!CityHudView::isInstalled()) CityHudView::install(&trainingCityHud);
+    static BuildingScreens buildings;
+    BuildingInfoView::install(&buildings);
 }
 
 void removeGameViews() {

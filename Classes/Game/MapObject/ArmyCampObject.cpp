@@ -6,7 +6,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/StatusBuilding.h"
+#include "Game/MapObject/StatusBuilding.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Views/BuildingInfoView.h"

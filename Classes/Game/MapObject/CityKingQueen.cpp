@@ -6,9 +6,9 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BaseInfo.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Common/InfoBar.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/InfoBar.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 

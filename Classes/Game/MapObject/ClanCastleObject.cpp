@@ -11,18 +11,17 @@
 #include "Game/Battle/BaseInfo.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/StatusBuilding.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/Clan/ClanRequestTroop.h"
-#include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/InfoBar.h"
+#include "Game/MapObject/StatusBuilding.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
@@ -31,7 +30,6 @@
 
 namespace {
 
-constexpr int kOwnCity = 0;
 constexpr const char* kBarPicture = "building_time_bar.png";
 constexpr const char* kBarBackground = "building_time_bg.png";
 constexpr const char* kBadgeFolder = "tarn_gui/NewProject/clan/big_avatar/";
@@ -109,10 +107,10 @@ int ClanCastleObject::donatedHousing() const {
 
 void ClanCastleObject::requestTroop(engine::Ref*, unsigned) {
     if (getTotalTroopClan() < castle.troopCapacity) {
-        if (ClanRequestTroop* dialog = ClanRequestTroop::getInstance()) dialog->startDialog();
+        BuildingInfoView::get().startClanRequestTroop();
         return;
     }
-    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(localizedText("CLAN_CASTLE_FULL"), kWhite);
+    DialogsView::get().popUpNotify(localizedText("CLAN_CASTLE_FULL"), kWhite);
 }
 
 void ClanCastleObject::showClan(engine::Ref*, unsigned) { CityMgr::getInstance()->showMyClanGui(); }
@@ -124,12 +122,10 @@ void ClanCastleObject::sendDonateTroop(int receiver, const std::string& troopTyp
 }
 
 void ClanCastleObject::addDonatedTroop(const TroopStruct& troop, int donorId) {
-    if (TextNotify* notify = TextNotify::getInstance()) {
-        const std::string troopName = localizedText(troop.type);
-        const std::string donor = data()->getClanMemberName(donorId);
-        const std::string text = fillNames(localizedText("MSG_DONATE_TROOP"), {troopName, donor});
-        notify->popUpNotifyTextColor(text, kWhite, troopName, kHighlight, donor, kHighlight, "", kWhite);
-    }
+    const std::string troopName = localizedText(troop.type);
+    const std::string donor = data()->getClanMemberName(donorId);
+    const std::string text = fillNames(localizedText("MSG_DONATE_TROOP"), {troopName, donor});
+    DialogsView::get().popUpNotifyTextColor(text, kWhite, troopName, kHighlight, donor, kHighlight, "", kWhite);
     // One entry per type and level.
     auto same = std::find_if(troops.begin(), troops.end(),
                              [&](const TroopStruct& t) { return t.type == troop.type && t.level == troop.level; });
@@ -215,13 +211,13 @@ void ClanCastleObject::destroy() {
 void ClanCastleObject::updateClan() {
     if (badgeNode) badgeNode->removeAllChildrenWithCleanup(true);
     GameDataMgr* d = data();
-    clan = GameDataMgr::gameState == kOwnCity ? d->myInfo.clan : d->shownInfo.clan;
+    clan = GameDataMgr::gameState == GameState::kOwnCity ? d->myInfo.clan : d->shownInfo.clan;
     if (clan.id == 0) {
         if (requestBar) requestBar->setVisible(false);
         if (statusPopup) statusPopup->setVisible(false);
         return;
     }
-    const bool open = GameDataMgr::gameState == kOwnCity && now() - lastRequestTime <= kRequestWait &&
+    const bool open = GameDataMgr::gameState == GameState::kOwnCity && now() - lastRequestTime <= kRequestWait &&
                       state == kStateNormal;
     showRequestTroopBar(open);
     if (!badgeNode) return;
@@ -262,7 +258,7 @@ void ClanCastleObject::showRequestTroopBar(bool visible) {
 void ClanCastleObject::updateStatusClanCastle() {
     StatusBuilding* popup = getStatusPopup();
     if (!popup) return;
-    if (clan.id == 0 || GameDataMgr::gameState != kOwnCity) {
+    if (clan.id == 0 || GameDataMgr::gameState != GameState::kOwnCity) {
         popup->setVisible(false);
         return;
     }
@@ -291,7 +287,7 @@ void ClanCastleObject::finishRequestTroop() {
 
 void ClanCastleObject::loop() {
     MapObject::loop();
-    if (GameDataMgr::gameState == kOwnCity && isRequestBarShown()) updateRequestBar();
+    if (GameDataMgr::gameState == GameState::kOwnCity && isRequestBarShown()) updateRequestBar();
 }
 
 // ---- selection ----
@@ -318,7 +314,7 @@ void ClanCastleObject::effectDeselect() {
 // ---- jobs ----
 
 void ClanCastleObject::doUpgrade() {
-    if (BuildingInfoGUI* screen = BuildingInfoGUI::getInstance()) screen->closeDialog();
+    BuildingInfoView::get().closeInfoDialog();
     GameDataMgr* d = data();
     int builderId = 0;
     if (builderIndex >= 0)
@@ -353,7 +349,7 @@ void ClanCastleObject::doUpgrade() {
         finishUpgrade(true);
         showInfo(true);
     }
-    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateBuilder();
+    d->notifyBuildersChanged();
     CSound::getInstance()->playEffect("building_contruct", false);
 }
 
@@ -375,9 +371,9 @@ void ClanCastleObject::doCancelUpgrade() {
 
 void ClanCastleObject::addInfo() {
     MapObject::addInfo();
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->addInfoImage("TroopCapacity_Icon", getTotalTroopClan(), "/" + std::to_string(castle.troopCapacity));
-    screen->addInfoClanSkill();
+    BuildingInfoView& screen = BuildingInfoView::get();
+    screen.addInfoImage("TroopCapacity_Icon", getTotalTroopClan(), "/" + std::to_string(castle.troopCapacity));
+    screen.addInfoClanSkill();
 }
 
 void ClanCastleObject::addInfoUpgrade() {
@@ -387,5 +383,5 @@ void ClanCastleObject::addInfoUpgrade() {
     }
     addInfoUpgradeRow("Hitpoints_Icon", castle.hitpoints, maxCastle.hitpoints, nextCastle.hitpoints);
     addInfoUpgradeRow("TroopCapacity_Icon", castle.troopCapacity, maxCastle.troopCapacity, nextCastle.troopCapacity);
-    BuildingInfoGUI::getInstance()->addInfoClanSkill();
+    BuildingInfoView::get().addInfoClanSkill();
 }

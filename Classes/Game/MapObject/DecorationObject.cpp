@@ -8,13 +8,13 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Items/InsertJewels.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
@@ -33,7 +33,6 @@ constexpr float kSmallStar = 0.8f;
 constexpr int kStarDepth = MapObject::kAvatarDepthOverTile + 2;
 constexpr int kBuffEffectFrames = 5;
 constexpr int kHpBuffEffectFrames = 10;
-constexpr int kScoutingState = 12;
 constexpr int kRedColour = 2;
 constexpr int kGreenColour = 5;
 // The name and level lines over the picture; the two small kinds carry them lower.
@@ -54,9 +53,7 @@ int discounted(int price, const std::string& type) {
     return static_cast<int>(static_cast<long long>(price) * (100 - discount) / 100);
 }
 
-void closeInfoScreen() {
-    if (BuildingInfoGUI* screen = BuildingInfoGUI::getInstance()) screen->closeDialog();
-}
+void closeInfoScreen() { BuildingInfoView::get().closeInfoDialog(); }
 
 // A star picture; an empty one of the same name when the pack lacks it. One reference.
 engine::Sprite* starPicture(const char* name) {
@@ -84,8 +81,7 @@ DecorationObject::DecorationObject() {
 }
 
 DecorationObject::~DecorationObject() {
-    if (InsertJewels* window = InsertJewels::getCurInstance())
-        if (window->getDecoration() == this) window->closeDialog();
+    BuildingInfoView::get().closeInsertJewelsOf(this);
     for (engine::Sprite* star : stars) star->release();
 }
 
@@ -195,7 +191,7 @@ void DecorationObject::upgrade() {
     const int amulets = nextSlotConfig.requireAmulet;
     if (data()->getNumOfItem(kAmuletItem) < amulets) {
         closeInfoScreen();
-        CustomDialog::startDialog(this, "NOTIFY_TITLE", "NOTIFY_NEED_ITEM_AMULET_DECO", false);
+        DialogsView::get().startDialog(this, "NOTIFY_TITLE", "NOTIFY_NEED_ITEM_AMULET_DECO", false);
         return;
     }
     data()->addNumOfItem(kAmuletItem, -amulets);
@@ -248,7 +244,7 @@ void DecorationObject::updateStartTime(int time) {
     if (map && map->getSelectedBuilding() == this) showInfo(true);
 }
 
-void DecorationObject::addJewel(engine::Ref*, unsigned) { InsertJewels::getInstance()->startWithDecoration(this); }
+void DecorationObject::addJewel(engine::Ref*, unsigned) { BuildingInfoView::get().startInsertJewels(this); }
 
 // ---- pictures ----
 
@@ -301,7 +297,7 @@ void DecorationObject::effectSelect(bool showLabels) {
         return;
     }
     const bool outOfTime = effectDuration != 0 && startTime + effectDuration - now() < 1;
-    levelLabel->setString(GameDataMgr::gameState == kScoutingState && effectDuration != 0 ? "" : activityText());
+    levelLabel->setString(GameDataMgr::gameState == GameState::kScouting && effectDuration != 0 ? "" : activityText());
     levelLabel->setColor(Utility::getColor(outOfTime ? kRedColour : kGreenColour));
 }
 
@@ -318,30 +314,30 @@ void DecorationObject::setTooltipNamePos(int offset) {
 // ---- information screens ----
 
 void DecorationObject::addInfo() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    BuildingInfoView& screen = BuildingInfoView::get();
     if (effectDuration == 0) {
-        screen->addInfoImage("TIME", 100, localizedText("FOREVER"));
+        screen.addInfoImage("TIME", 100, localizedText("FOREVER"));
     } else {
         const long long left = getActiveTimeLeft();
         const int percent = static_cast<int>(left * 100 / effectDuration);
-        screen->addInfoImage("TIME", percent, left <= 0 ? localizedText("DEC_OUT_OF_TIME") : timeLeftText(left));
+        screen.addInfoImage("TIME", percent, left <= 0 ? localizedText("DEC_OUT_OF_TIME") : timeLeftText(left));
     }
     char line[96];
     const float buff = getBuffValue();
     std::snprintf(line, sizeof line, "%s: %.1f%s", localizedText(config.typeBuff).c_str(), buff, "%");
-    screen->addInfoImage(config.typeBuff, static_cast<int>(buff), line);
-    screen->addInfoDEC(this);
+    screen.addInfoImage(config.typeBuff, static_cast<int>(buff), line);
+    screen.addInfoDEC(this);
 }
 
 void DecorationObject::addInfoUpgrade() {
     addInfoUpgradeRow("socket", level, maxLevel, level + 1);
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    BuildingInfoView& screen = BuildingInfoView::get();
     if (config.time == 0)
-        screen->addInfoImage("TIME", 100, localizedText("FOREVER"));
+        screen.addInfoImage("TIME", 100, localizedText("FOREVER"));
     else
-        screen->addInfoImage("TIME", 100, timeLeftText(config.time));
+        screen.addInfoImage("TIME", 100, timeLeftText(config.time));
     char line[32];
     std::snprintf(line, sizeof line, "%.1f%s", config.buff, "%");
-    screen->addInfoImage(config.typeBuff, static_cast<int>(config.buff), line);
-    screen->addInfoUpgradeDec();
+    screen.addInfoImage(config.typeBuff, static_cast<int>(config.buff), line);
+    screen.addInfoUpgradeDec();
 }

@@ -5,10 +5,10 @@
 #include "Game/Battle/BaseInfo.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
@@ -261,17 +261,17 @@ void DefenseObject::setDirect(int dir) {
 
 void DefenseObject::addInfo() {
     GameDataMgr* data = GameDataMgr::getInstance();
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    BuildingInfoView& screen = BuildingInfoView::get();
     const double hpBuff = data->getBuffFromClanSkill("HP_DEF") + data->getBuff("HP_DEF");
-    BuildingInfoGUI::InfoRow hp{"Hitpoints_Icon", hitPoints, ""};
+    BuildingInfoView::InfoRow hp{"Hitpoints_Icon", hitPoints, ""};
     hp.bonus = bonusText(hitPoints, hpBuff);
     hp.bonusColour = kBonusColour;
-    screen->addInfoRow(hp);
+    screen.addInfoRow(hp);
     const double damageBuff = data->getBuffFromClanSkill("DAMA_DEF") + data->getBuff("DAMA_DEF");
-    BuildingInfoGUI::InfoRow damage{"Damage_Icon", current.damagePerShot, "/" + std::to_string(most.damagePerShot)};
+    BuildingInfoView::InfoRow damage{"Damage_Icon", current.damagePerShot, "/" + std::to_string(most.damagePerShot)};
     damage.bonus = bonusText(current.damagePerShot, damageBuff);
     damage.bonusColour = kBonusColour;
-    screen->addInfoRow(damage);
+    screen.addInfoRow(damage);
 }
 
 void DefenseObject::addInfoUpgrade() {

@@ -8,6 +8,7 @@
 #include "Game/Map/BattleMap.h"
 #include "Game/MapObject/CityWalkerFigure.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/MapObject/TownHallObject.h"
 
 #include <vector>
@@ -29,7 +30,7 @@ std::optional<StopBuilding> stopOfBattleObject(const BattleObject* o) {
                                footprint->getCityWidth(), footprint->getCityHeight());
 }
 
-bool inAttack() { return GameDataMgr::gameState == Farmer::kAttackState; }
+bool inAttack() { return GameDataMgr::gameState == GameState::kAttack; }
 
 } // namespace
 

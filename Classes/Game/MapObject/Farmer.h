@@ -37,7 +37,6 @@ public:
     static constexpr int kFreshIdleTicks = 3;
     static constexpr int kFreshSpeedFactor = 3;
     static constexpr int kWorking = 2;
-    static constexpr int kAttackState = 1;
 
     WalkerStop stop;
     int trips = 0;

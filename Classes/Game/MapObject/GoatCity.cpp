@@ -5,17 +5,16 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Event/GoatInfo.h"
-#include "Game/GUIs/Event/ListGoatGUI.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/CityWalkerFigure.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -33,8 +32,6 @@ constexpr int kTopDepth = 100000;
 constexpr double kFrameRate = 2;
 constexpr int kFineCells = 3;
 constexpr int kGiftCount = 8;
-constexpr int kOwnCityState = 0;
-constexpr int kLayoutEditingState = 7;
 constexpr float kArrowsSmall = 0.5f;
 constexpr float kArrowsFade = 0.15f;
 
@@ -185,9 +182,10 @@ void GoatCity::feedGoat(engine::Ref*, unsigned) {
     }
     missingFood = required - owned;
     foodPrice = GoatEventMgr::getInstance()->getMoneyToBuyFood(missingFood);
-    CustomDialog::startDialog(nullptr, engine::CallFunc::create(this, callfunc_selector(GoatCity::doAcceptBuyFood)),
-                              "NOTIFY_TITLE", "BUY_LACK_FOOD", true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabelG(foodPrice);
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(nullptr, engine::CallFunc::create(this, callfunc_selector(GoatCity::doAcceptBuyFood)),
+                        "NOTIFY_TITLE", "BUY_LACK_FOOD", true);
+    dialogs.setAcceptLabelG(foodPrice);
 }
 
 void GoatCity::doAcceptBuyFood() {
@@ -227,7 +225,7 @@ void GoatCity::setGoatLevel(int newLevel) {
 
 void GoatCity::harvestGoat(engine::Ref*, unsigned) { ServerCommunication::getInstance()->sendHarvestGoat(id); }
 
-void GoatCity::infoBuilding(engine::Ref*, unsigned) { GoatInfo::getInstance()->startDialog(*this); }
+void GoatCity::infoBuilding(engine::Ref*, unsigned) { BuildingInfoView::get().startGoatInfo(*this); }
 
 std::vector<DataInventoryItem> GoatCity::getListGift() const {
     std::vector<DataInventoryItem> gifts;
@@ -251,14 +249,14 @@ void GoatCity::setStartPoint(const engine::Vec2& cell, const std::vector<DataInv
     if (!avatar) return;
     avatar->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kGiftDelaySeconds),
-         engine::CallFunc::create([gifts] { UpgradeTHGiftDialog::getInstance()->startWithItem(gifts, false); })}));
+         engine::CallFunc::create([gifts] { BuildingInfoView::get().startGiftItems(gifts, false); })}));
 }
 
 void GoatCity::effectDeselect() {
     stopAllActions();
     if (avatar) avatar->stopAllActions();
-    const int gameState = GameDataMgr::gameState;
-    if ((gameState != kOwnCityState && gameState != kLayoutEditingState) || !moveArrows) return;
+    if (!GameState::stateIn(GameDataMgr::gameState, {GameState::kOwnCity, GameState::kLayoutEditing}) || !moveArrows)
+        return;
     moveArrows->stopAllActions();
     moveArrows->runAction(
         engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(kArrowsFade, kArrowsSmall),

@@ -5,8 +5,6 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"

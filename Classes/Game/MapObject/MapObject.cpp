@@ -4,8 +4,7 @@
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Building/ObjectDialog.h"
-#include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -17,6 +16,8 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/textures/ShaderCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -26,7 +27,7 @@
 
 MapObject::~MapObject() {
     // A bar still pointing here (closing, or left open) must not call into a dead object.
-    if (ObjectDialog* bar = ObjectDialog::getCurInstance()) bar->forgetObject(this);
+    BuildingInfoView::get().forgetObjectOnBar(this);
     removeOtherEffect("");
     // Only the references are let go: the map may be tearing its children down right now. What
     // hangs on the map (labels, arrows, anchor) is hidden and goes with the map.
@@ -44,22 +45,23 @@ void MapObject::describe(std::string& out) const {
     engine::Node::describe(out);
 }
 
-ObjectDialog* MapObject::getObjectDialog() const {
+bool MapObject::holdsObjectBar() const {
     // The bar may have been destroyed and made anew since this object opened it.
-    return heldDialog && heldDialog == ObjectDialog::getCurInstance() ? heldDialog : nullptr;
+    return heldBar && heldBar == BuildingInfoView::get().currentObjectBar();
+}
+
+// The handle is the bar itself, handed out as void*: turning it back is exact.
+ObjectDialog* MapObject::getObjectDialog() const {
+    return holdsObjectBar() ? static_cast<ObjectDialog*>(heldBar) : nullptr;
 }
 
 void MapObject::showInfo(bool show) {
+    BuildingInfoView& screens = BuildingInfoView::get();
     // Once another object has taken the bar over, it is that object's to close.
-    if (ObjectDialog* bar = getObjectDialog())
-        if (bar->getMapObject() == this) bar->closeDialog();
-    heldDialog = nullptr;
+    if (holdsObjectBar()) screens.closeObjectBarOf(this);
+    heldBar = nullptr;
     if (!canShowInfo || !show || !isEnabled) return;
-    ObjectDialog* bar = ObjectDialog::getInstance();
-    if (!bar) return;
-    bar->setListener(this);
-    bar->startDialog();
-    heldDialog = bar;
+    heldBar = screens.openObjectBar(this);
 }
 
 bool MapObject::checkValid() const { return MapMgr::getInstance()->checkValidPos(posX, posY, width, height); }
@@ -89,7 +91,7 @@ void MapObject::putToQueueEdit(engine::Ref*, unsigned) {
     engine::RefPtr<MapObject> keep(this);
     if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->deselectBuilding();
     // Once only: the queue keeps each object a single time.
-    SortBuildingGUI::getInstance()->putToQueue(this);
+    CityHudView::get().putToLayoutQueue(this);
 }
 
 int MapObject::getMaxLevel() const { return JsonMgr::getInstance()->getMaxLevel(type); }
@@ -131,9 +133,6 @@ void MapObject::removeOtherEffect(const std::string& name) { otherEffects.remove
 // ---- pictures, selection, placing, the tick ----
 
 namespace {
-constexpr int kScoutingState = 12;
-constexpr int kOwnCityState = 0;
-constexpr int kLayoutEditingState = 7;
 constexpr int kWarTheme = 5;
 constexpr int kPulseTag = 7301;
 constexpr int kArrowsTag = 7302;
@@ -202,7 +201,7 @@ engine::Sprite* MapObject::pictureOrBlank(const std::string& name, const engine:
 
 std::string MapObject::groundPictureName(int height, int gameState, int theme) {
     char name[48];
-    if (gameState == kScoutingState)
+    if (gameState == GameState::kScouting)
         std::snprintf(name, sizeof name, "BGWAR/%d.png", height);
     else
         std::snprintf(name, sizeof name, "BG_%d/%d.png", theme, height);
@@ -456,12 +455,13 @@ void MapObject::setVisible(bool visible) {
     // The layout editor shows the bars only of the objects it leaves alone.
     if (progressBar)
         progressBar->setVisible(visible &&
-                                (!GameDataMgr::isEditMode || SortBuildingGUI::getInstance()->isIgnore(this)));
+                                (!GameDataMgr::isEditMode || CityHudView::get().isIgnoredByLayoutEditor(this)));
 }
 
 void MapObject::loadBg(int theme) {
-    const std::string name = theme == kWarTheme ? groundPictureName(height, kScoutingState, theme)
-                                                : groundPictureName(height, kOwnCityState, GameDataMgr::currentTheme);
+    const std::string name = theme == kWarTheme
+                                 ? groundPictureName(height, GameState::kScouting, theme)
+                                 : groundPictureName(height, GameState::kOwnCity, GameDataMgr::currentTheme);
     const bool shown = ground ? ground->isVisible() : true;
     drop(ground);
     ground = pictureOrBlank(name, engine::Size(bgSize.width / 2, bgSize.height / 2));
@@ -491,7 +491,7 @@ void MapObject::updateOnScreen() {
 void MapObject::loop() {
     updateOnScreen();
     // Jobs advance only in the own city.
-    if (GameDataMgr::gameState != kOwnCityState) return;
+    if (GameDataMgr::gameState != GameState::kOwnCity) return;
     if ((state != kStateBuilding && state != kStateUpgrading) || duration == 0) return;
     if (!progressBar) setUpgrade();
     if (!finishSent) upgrading(0.f);
@@ -570,7 +570,7 @@ void MapObject::effectSelect(bool showLabels) {
         pulse->setTag(kPulseTag);
         avatar->runAction(pulse);
     }
-    if (GameDataMgr::gameState == kOwnCityState && moveArrows) {
+    if (GameDataMgr::gameState == GameState::kOwnCity && moveArrows) {
         if (!moveArrows->getParent())
             if (CityMap* map = cityMap()) map->addChild(moveArrows, kTopDepth);
         moveArrows->stopActionByTag(kArrowsTag);
@@ -603,8 +603,8 @@ void MapObject::effectDeselect() {
         avatar->stopActionByTag(kPulseTag);
         avatar->setColor(engine::Color3B(255, 255, 255));
     }
-    const int gameState = GameDataMgr::gameState;
-    if ((gameState == kOwnCityState || gameState == kLayoutEditingState) && moveArrows && moveArrows->getParent()) {
+    if (GameState::stateIn(GameDataMgr::gameState, {GameState::kOwnCity, GameState::kLayoutEditing}) && moveArrows &&
+        moveArrows->getParent()) {
         moveArrows->stopActionByTag(kArrowsTag);
         auto* shrink =
             engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(kArrowsFade, kArrowsSmall),

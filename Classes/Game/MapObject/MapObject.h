@@ -54,7 +54,9 @@ public:
     // Closes the button bar this object holds, if any; then, when the object may show its
     // information and `show` is true, opens the bar on this object.
     virtual void showInfo(bool show);
-    // The bar this object opened and still holds; null when none.
+    // The bar this object opened and still holds. The bar is the screens': below them only whether
+    // it is held is asked; getObjectDialog (null when none) is for the screens and tests.
+    bool holdsObjectBar() const;
     ObjectDialog* getObjectDialog() const;
     // True when the object's cells are free for it on the map.
     virtual bool checkValid() const;
@@ -317,7 +319,7 @@ protected:
     // A picture from the frame cache or a file; an empty sprite of `size` (logged) when the pack
     // lacks it, so the object is still there to see and to tap. One reference for the caller.
     static engine::Sprite* pictureOrBlank(const std::string& name, const engine::Size& size);
-    // What the jobs of every kind share: the top bar counts the free builders again; a resource
+    // What the jobs of every kind share: the builders' change told (the top bar counts them); a resource
     // analytics event (none for no amount); what the player lacks of a price (0 when it is held).
     static void refreshBuilderCount();
     static void designEvent(const char* resource, const char* event, const char* action, int amount);
@@ -332,5 +334,7 @@ protected:
     AttachedEffects otherEffects;
 
 private:
-    ObjectDialog* heldDialog = nullptr; // the singleton bar; checked against it before use
+    // The bar as the building screens hand it out (BuildingInfoView), checked against the bar there
+    // is now before use: it may have been destroyed and made anew.
+    void* heldBar = nullptr;
 };

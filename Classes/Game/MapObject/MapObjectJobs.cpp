@@ -11,23 +11,18 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/ObjectDialog.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Items/ReduceTimeGUI.h"
-#include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/Wall.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 
@@ -42,9 +37,10 @@ constexpr int kLastTutorialStepWithBuildings = 69;
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
-void closeInfoScreen() {
-    if (BuildingInfoGUI* screen = BuildingInfoGUI::getInstance()) screen->closeDialog();
-}
+BuildingInfoView& screens() { return BuildingInfoView::get(); }
+DialogsView& dialogs() { return DialogsView::get(); }
+
+void closeInfoScreen() { screens().closeInfoDialog(); }
 
 void playSound(const char* name) { CSound::getInstance()->playEffect(name, false); }
 
@@ -72,9 +68,7 @@ Price priceOf(const MapObject& o) {
 
 // ---- shared by the jobs ----
 
-void MapObject::refreshBuilderCount() {
-    if (CityGUITopCenter* hud = CityMgr::getInstance()->getCityGUITopCenter()) hud->updateBuilder();
-}
+void MapObject::refreshBuilderCount() { data()->notifyBuildersChanged(); }
 
 void MapObject::designEvent(const char* resource, const char* event, const char* action, int amount) {
     if (amount == 0) return;
@@ -184,8 +178,8 @@ void MapObject::upgrade() {
     MapObject* hall = data()->getBuilding(kTownHallCode);
     if (hall && hall->level < townHallLevelRequired) {
         closeInfoScreen();
-        CustomDialog::startDialog(this, "NOTIFY_TITLE_HALL_LEVEL", "NOTIFY_TOWN_HALL_LEVEL", false);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText("CLOSE"));
+        dialogs().startDialog(this, "NOTIFY_TITLE_HALL_LEVEL", "NOTIFY_TOWN_HALL_LEVEL", false);
+        dialogs().setCloseLabel(localizedText("CLOSE"));
         return;
     }
     builderIndex = data()->getFreeBuilder();
@@ -194,7 +188,7 @@ void MapObject::upgrade() {
             closeInfoScreen();
             if (MapObject* soonest = data()->getBuildingSortestTime()) {
                 soonest->releaseBuilder();
-                if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseCallBack(this);
+                dialogs().setCloseCallBack(this);
             } else {
                 data()->freeBuilder(id);
             }
@@ -210,14 +204,14 @@ void MapObject::upgrade() {
         return;
     }
     GameDataMgr* d = data();
-    BuyResDialog::startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(MapObject::acceptBuy)),
-                                    shortfall(p.gold, d->getMoney("gold")), shortfall(p.elixir, d->getMoney("elixir")),
-                                    shortfall(p.darkElixir, d->getMoney("darkElixir")), 0);
+    dialogs().startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(MapObject::acceptBuy)),
+                                shortfall(p.gold, d->getMoney("gold")), shortfall(p.elixir, d->getMoney("elixir")),
+                                shortfall(p.darkElixir, d->getMoney("darkElixir")), 0);
 }
 
 void MapObject::releaseBuilder() {
-    CustomDialog::startDialog(this, "NOTIFY_TITLE_RELEASE_BUILDER", "NOTIFY_RELEASE_BUILDER", true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabelG(getQuickFinishCost());
+    dialogs().startDialog(this, "NOTIFY_TITLE_RELEASE_BUILDER", "NOTIFY_RELEASE_BUILDER", true);
+    dialogs().setAcceptLabelG(getQuickFinishCost());
     showInfo(false);
 }
 
@@ -311,7 +305,7 @@ void MapObject::finishUpgrade(bool sendRequest) {
     std::string notice = localizedText(wasUpgrade ? "NOTIFY_TITLE_FINISH_UPGRADE" : "NOTIFY_TITLE_FINISH_BUILD");
     CStringUtils::replaceAll(notice, "@Name", localizedText(type));
     CStringUtils::replaceAll(notice, "@level", std::to_string(level));
-    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(notice, engine::Color3B(255, 255, 255));
+    dialogs().popUpNotify(notice, engine::Color3B(255, 255, 255));
     const int exp = getExpOfJob(duration);
     if (exp > 0) data()->addExp(exp);
     state = kStateNormal;
@@ -351,9 +345,9 @@ void MapObject::quickFinish(engine::Ref*, unsigned) {
         quickFinish();
         return;
     }
-    CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::quickFinish)),
-                              "NOTIFY_TITLE", "CONFIRM_QUICK_FINISH", true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabelG(price);
+    dialogs().startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::quickFinish)),
+                          "NOTIFY_TITLE", "CONFIRM_QUICK_FINISH", true);
+    dialogs().setAcceptLabelG(price);
 }
 
 void MapObject::quickFinish() {
@@ -377,13 +371,11 @@ void MapObject::doQuickFinish() {
 
 void MapObject::cancelUpgrade(engine::Ref*, unsigned) {
     const bool building = state == kStateBuilding;
-    CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::doCancelUpgrade)),
-                              building ? "NOTIFY_TITLE_CANCEL_BUILD" : "NOTIFY_TITLE_CANCEL_UPGRADE",
-                              building ? "NOTIFY_CANCEL_BUILD" : "NOTIFY_CANCEL_UPGRADE", true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) {
-        box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
-        box->setCloseLabel(localizedText("CLOSE"));
-    }
+    dialogs().startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::doCancelUpgrade)),
+                          building ? "NOTIFY_TITLE_CANCEL_BUILD" : "NOTIFY_TITLE_CANCEL_UPGRADE",
+                          building ? "NOTIFY_CANCEL_BUILD" : "NOTIFY_CANCEL_UPGRADE", true);
+    dialogs().setAcceptLabel(localizedText("LABEL_ACCEPT"));
+    dialogs().setCloseLabel(localizedText("CLOSE"));
 }
 
 void MapObject::doCancelUpgrade() {
@@ -395,8 +387,8 @@ void MapObject::doCancelUpgrade() {
                         d->getMoney("elixir") + elixir > d->getMaxCapacity("elixir") ||
                         (p.darkElixir > 0 && d->getMoney("darkElixir") + darkElixir > d->getMaxCapacity("darkElixir"));
     if (noRoom) {
-        CustomDialog::startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_STORAGE", false);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText("CLOSE"));
+        dialogs().startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_STORAGE", false);
+        dialogs().setCloseLabel(localizedText("CLOSE"));
         showInfo(true);
         return;
     }
@@ -453,36 +445,36 @@ void MapObject::useReduceItem(const DataInventoryItem& item, int count) {
 }
 
 void MapObject::reduceTime(engine::Ref*, unsigned) {
-    if (isBusy()) ReduceTimeGUI::getInstance()->startWithBuilding(this);
+    if (isBusy()) screens().startReduceTime(this);
 }
 
 // ---- screens ----
 
 void MapObject::infoBuilding(engine::Ref*, unsigned) {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->setBuilding(this, 0);
-    screen->setUpgradeDialog(false, false);
-    screen->startDialog();
+    BuildingInfoView& screen = screens();
+    screen.setInfoBuilding(this, 0);
+    screen.setInfoUpgradeDialog(false, false);
+    screen.startInfoDialog();
     addInfo();
 }
 
 void MapObject::upgrade(engine::Ref* sender, unsigned) {
     if (!isEnabled) return;
     auto* button = dynamic_cast<engine::Node*>(sender);
-    const bool elixirButton = button && button->getTag() == ObjectDialog::kTagElixirUpgrade;
+    const bool elixirButton = button && button->getTag() == BuildingInfoView::kTagElixirUpgrade;
     if (dynamic_cast<ListWall*>(this)) {
         payWithElixir = elixirButton;
         showUpgradeListWallDialog(payWithElixir);
         return;
     }
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    screen->setBuilding(this, 1);
-    screen->startDialog();
+    BuildingInfoView& screen = screens();
+    screen.setInfoBuilding(this, 1);
+    screen.startInfoDialog();
     if (type == kWallCode) {
         payWithElixir = elixirButton;
-        screen->setUpgradeDialog(true, payWithElixir);
+        screen.setInfoUpgradeDialog(true, payWithElixir);
     } else {
-        screen->setUpgradeDialog(true, false);
+        screen.setInfoUpgradeDialog(true, false);
     }
     addInfoUpgrade();
 }
@@ -493,9 +485,9 @@ void MapObject::showUpgradeListWallDialog(bool withElixir) {
     const std::string amount = Utility::standardNumber(withElixir ? p.elixir : p.gold) + " " +
                                localizedText(withElixir ? "ELIXIR" : "GOLD");
     CStringUtils::replaceAll(text, "%s", amount);
-    CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::upgrade)), "thongbao",
-                              text, true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
+    dialogs().startDialog(this, engine::CallFunc::create(this, callfunc_selector(MapObject::upgrade)), "thongbao", text,
+                          true);
+    dialogs().setAcceptLabel(localizedText("LABEL_ACCEPT"));
 }
 
 void MapObject::addInfo() {
@@ -506,7 +498,7 @@ void MapObject::addInfo() {
         std::snprintf(text, sizeof text, " +%.1f", hitPoints * bonus / 100.0);
         extra = text;
     }
-    BuildingInfoGUI::getInstance()->addInfoImage("Hitpoints_Icon", hitPoints, extra);
+    screens().addInfoImage("Hitpoints_Icon", hitPoints, extra);
 }
 
 void MapObject::addInfoUpgrade() {}
@@ -516,7 +508,7 @@ std::string MapObject::upgradeRowText(int now, int most, int after) {
 }
 
 void MapObject::addInfoUpgradeRow(const std::string& icon, int now, int most, int after) const {
-    BuildingInfoGUI::getInstance()->addInfoImage(icon, now, upgradeRowText(now, most, after));
+    screens().addInfoImage(icon, now, upgradeRowText(now, most, after));
 }
 
 void MapObject::addAnimation() {}

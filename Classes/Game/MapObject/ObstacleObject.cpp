@@ -7,21 +7,19 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/Effects/TextEffect.h"
 #include "Game/Events/RockMazeMgr.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/Network/City/CmdReceiveRemoveComplete.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -31,7 +29,6 @@
 #include <cstdio>
 
 namespace {
-constexpr int kOwnCityState = 0;
 constexpr int kCoinEffectKind = 24;
 constexpr int kExpEffectKind = 25;
 constexpr int kCoinPerParticle = 5;
@@ -42,9 +39,7 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 ServerCommunication* server() { return ServerCommunication::getInstance(); }
 long long now() { return Utility::getCurTime(); }
 
-void notice(const std::string& text) {
-    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(text, engine::Color3B(255, 255, 255));
-}
+void notice(const std::string& text) { DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255)); }
 
 // The themed name "<kind>_<theme>_<picture>" of an obstacle in a city with a theme.
 std::string themedName(const std::string& type) {
@@ -114,17 +109,17 @@ void ObstacleObject::remove() {
         }
         if (MapObject* soonest = data()->getBuildingSortestTime()) {
             soonest->releaseBuilder();
-            if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseCallBack(this);
+            DialogsView::get().setCloseCallBack(this);
         } else {
             data()->freeBuilder(id);
         }
         return;
     }
     GameDataMgr* d = data();
-    BuyResDialog::startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(ObstacleObject::acceptBuy)),
-                                    shortfall(costGold, d->getMoney("gold")),
-                                    shortfall(costElixir, d->getMoney("elixir")),
-                                    shortfall(costDarkElixir, d->getMoney("darkElixir")), 0);
+    DialogsView::get().startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(ObstacleObject::acceptBuy)),
+                                         shortfall(costGold, d->getMoney("gold")),
+                                         shortfall(costElixir, d->getMoney("elixir")),
+                                         shortfall(costDarkElixir, d->getMoney("darkElixir")), 0);
 }
 
 void ObstacleObject::doRemove() {
@@ -158,7 +153,7 @@ void ObstacleObject::setRemove() {
 long long ObstacleObject::getRemovalTimeLeft() const { return record.buildTime + startTime - now(); }
 
 void ObstacleObject::loop() {
-    if (GameDataMgr::gameState != kOwnCityState) return;
+    if (GameDataMgr::gameState != GameState::kOwnCity) return;
     MapObject::loop();
     if (!isRemoving()) return;
     if (!progressBar) setRemove();

@@ -6,11 +6,11 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Effects/TextEffect.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
@@ -60,8 +60,7 @@ void RIPStoneObject::setSelected(bool) {
     GameDataMgr* data = GameDataMgr::getInstance();
     const long long stones = static_cast<long long>(data->getGraveStones().size());
     if (data->getMoney("elixir") + kElixirPerStone * stones > data->getMaxCapacity("elixir")) {
-        if (TextNotify* notify = TextNotify::getInstance())
-            notify->popUpNotify(localizedText("NOTIFY_UPGRADE_STORAGE"), engine::Color3B(255, 255, 255));
+        DialogsView::get().popUpNotify(localizedText("NOTIFY_UPGRADE_STORAGE"), engine::Color3B(255, 255, 255));
         return;
     }
     city->cleaningGraveStones = true;

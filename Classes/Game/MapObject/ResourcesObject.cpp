@@ -1,21 +1,20 @@
 #include "Game/MapObject/ResourcesObject.h"
 
-#include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/TextEffect.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/ObjectDialog.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
 #include "Engine/GUI/FramesEffect.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -25,7 +24,6 @@
 
 namespace {
 
-constexpr int kOwnCityState = 0;
 constexpr const char* kIconPicture = "collect_res/collect_bg.png";
 constexpr const char* kBadgePicture = "collect_res/full_bg.png";
 constexpr const char* kResourcePictureFormat = "collect_res/%s.png";
@@ -156,7 +154,7 @@ void ResourcesObject::showIconHarvest(bool full) {
 
 void ResourcesObject::loop() {
     MapObject::loop();
-    if (GameDataMgr::gameState != kOwnCityState) return;
+    if (GameDataMgr::gameState != GameState::kOwnCity) return;
     produce();
 }
 
@@ -185,14 +183,10 @@ void ResourcesObject::produce() {
     showCollectIcon(produced > capacity / kIconShareDivisor && now >= iconHiddenUntil);
 
     CityMap* map = MapMgr::getInstance()->getCityMap();
-    ObjectDialog* dialog = getObjectDialog();
     const Kind* k = kind();
-    if (!map || map->getSelectedBuilding() != this || !dialog || !k) return;
-    if (fr::Button* button = dialog->getButton(k->buttonFrame)) {
-        const bool any = storedAmount > 0;
-        button->setEnabled(any);
-        button->setOpacity(any ? kButtonOpacityOn : kButtonOpacityOff);
-    }
+    if (!map || map->getSelectedBuilding() != this || !holdsObjectBar() || !k) return;
+    const bool any = storedAmount > 0;
+    BuildingInfoView::get().setObjectBarButton(k->buttonFrame, any, any ? kButtonOpacityOn : kButtonOpacityOff);
 }
 
 bool ResourcesObject::checkFull() const {
@@ -203,8 +197,7 @@ bool ResourcesObject::checkFull() const {
 
 void ResourcesObject::collect(engine::Ref*, unsigned) {
     if (checkFull()) {
-        if (TextNotify* notify = TextNotify::getInstance())
-            notify->popUpNotify(localizedText("NOTIFY_UPGRADE_STORAGE"), engine::Color3B(255, 255, 255));
+        DialogsView::get().popUpNotify(localizedText("NOTIFY_UPGRADE_STORAGE"), engine::Color3B(255, 255, 255));
         return;
     }
     ServerCommunication::getInstance()->sendCollect(id, type);
@@ -256,7 +249,7 @@ void ResourcesObject::collected(int total, long long time) {
     GameDataMgr* player = data();
     player->setMoney(k->stored->resourceKey, total);
     // The storages show the server's total, and the producers' badge says whether it fills them.
-    if (GameDataMgr::gameState == kOwnCityState) player->splitResources(k->stored->storageCode);
+    if (GameDataMgr::gameState == GameState::kOwnCity) player->splitResources(k->stored->storageCode);
     player->showIconHarvest(checkFull(), k->stored->producerCode);
 }
 
@@ -298,10 +291,10 @@ void ResourcesObject::destroy() {
 
 void ResourcesObject::addInfo() {
     MapObject::addInfo();
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    BuildingInfoView& screen = BuildingInfoView::get();
     const Kind* k = kind();
-    screen->addInfoImage(iconKey(k, "_ProductionRate_Icon"), current.productivity, "/h");
-    screen->addInfoImage(iconKey(k, "_Capacity_Icon"), storedAmount, "/" + std::to_string(current.capacity));
+    screen.addInfoImage(iconKey(k, "_ProductionRate_Icon"), current.productivity, "/h");
+    screen.addInfoImage(iconKey(k, "_Capacity_Icon"), storedAmount, "/" + std::to_string(current.capacity));
 }
 
 void ResourcesObject::addInfoUpgrade() {

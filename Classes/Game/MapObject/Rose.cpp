@@ -9,18 +9,19 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/Effects/TextEffect.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/InfoBar.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/MapObject/ObstacleObject.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -30,8 +31,6 @@
 #include <cstdio>
 
 namespace {
-constexpr int kOwnCityState = 0;
-constexpr int kVisitingState = 2;
 constexpr int kStartCell = 21;
 constexpr int kAvatarAfterAction = 5;
 constexpr int kAnchorChildTagA = 51;
@@ -123,7 +122,7 @@ void Rose::loadConfigData() {
     // A rose the city description brings is in the ground already.
     if (stage == kStageNew && (state == kStateBuilding || state == kStateUpgrading)) stage = kStagePlanted;
     // A rose of another player's city is shown grown.
-    if (GameDataMgr::gameState == kVisitingState) {
+    if (GameDataMgr::gameState == GameState::kVisit) {
         stage = kStageGrown;
         state = kStateNormal;
     }
@@ -218,13 +217,13 @@ void Rose::effectSelect(bool showLabels) {
 }
 
 void Rose::addInfo() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    BuildingInfoGUI::InfoRow life("TIME", record.harvestTime, "");
+    BuildingInfoView& screen = BuildingInfoView::get();
+    BuildingInfoView::InfoRow life("TIME", record.harvestTime, "");
     life.title = timeLine("LIFE_TIME", record.harvestTime);
-    screen->addInfoRow(life);
-    BuildingInfoGUI::InfoRow grow("TIME", record.buildTime, "");
+    screen.addInfoRow(life);
+    BuildingInfoView::InfoRow grow("TIME", record.buildTime, "");
     grow.title = timeLine("GROW_TIME", record.buildTime);
-    screen->addInfoRow(grow);
+    screen.addInfoRow(grow);
 }
 
 // ---- planting ----
@@ -308,7 +307,7 @@ void Rose::finishUpgrade(bool) {
 }
 
 void Rose::loop() {
-    if (GameDataMgr::gameState == kOwnCityState && state != kStateNotPlaced && isEnabled) {
+    if (GameDataMgr::gameState == GameState::kOwnCity && state != kStateNotPlaced && isEnabled) {
         const bool lifeOver = record.harvestTime > 0 && startTime + record.buildTime + record.harvestTime < now();
         if (lifeOver || stage == kStageDying) {
             setToDeath();
@@ -316,7 +315,7 @@ void Rose::loop() {
         }
     }
     // Without a grow time there is no job for the base's loop to run out: it is grown now.
-    if (GameDataMgr::gameState == kOwnCityState && state == kStateBuilding && duration == 0) {
+    if (GameDataMgr::gameState == GameState::kOwnCity && state == kStateBuilding && duration == 0) {
         finishUpgrade(false);
         return;
     }
@@ -354,7 +353,7 @@ void Rose::useHolyWater(engine::Ref*, unsigned) {
 // ---- the harvest ----
 
 void Rose::setSelected(bool on) {
-    if (on && GameDataMgr::gameState != kOwnCityState) return;
+    if (on && GameDataMgr::gameState != GameState::kOwnCity) return;
     // A seed's rose let go unplanted ends the series: what is placed next shows its bar.
     if (!on) endSeedSeries();
     engine::RefPtr<MapObject> keep(this);
@@ -366,9 +365,10 @@ void Rose::setSelected(bool on) {
         } else {
             std::string text = localizedText("OVER_LIMIT_STORAGE");
             CStringUtils::replace(text, "%s", localizedText(y.word));
-            CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(Rose::collectRose)),
-                                      "NOTIFY_TITLE", text, true);
-            if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
+            DialogsView& dialogs = DialogsView::get();
+            dialogs.startDialog(this, engine::CallFunc::create(this, callfunc_selector(Rose::collectRose)),
+                                "NOTIFY_TITLE", text, true);
+            dialogs.setAcceptLabel(localizedText("LABEL_ACCEPT"));
         }
         // Harvested: it is let go rather than picked up.
         if (!isEnabled) return;
@@ -418,10 +418,7 @@ void Rose::createFlyChest() {
     DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(kChestItem, 1);
     item.count = kChestShownCount;
     const engine::Vec2 centre = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    CityMgr* city = CityMgr::getCurInstance();
-    if (CityGUIRight* hud = city ? city->getCityGUIRight() : nullptr)
-        hud->getItemEffect(&item, centre);
-    else
+    if (!CityHudView::get().flyItemToRightPanel(&item, centre))
         engine::log("Rose %d: no head-up display for the chest to fly to", id);
 }
 

@@ -1,13 +1,11 @@
 #include "Game/MapObject/StorageObject.h"
 
 #include "Game/Avatar/Avatar.h"
-#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Data/StoredResources.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/BuildingInfoView.h"
 
 #include <string>
 
@@ -58,14 +56,14 @@ void StorageObject::finishUpgrade(bool sendRequest) {
     if (k && type != "STO_3" && level == 1 && tutorial->isDoing() && capacity > kTutorialLeftRoom)
         data->addMoney(k->resourceKey, capacity - kTutorialLeftRoom);
     if (type == "STO_3" && before == kStateBuilding) {
-        if (CityGUITopRight* hud = CityMgr::getInstance()->getCityGUITopRight()) hud->checkToShowDarkElixir();
+        data->notifyDarkElixirStorageBuilt();
         tutorial->run2();
     }
 }
 
 void StorageObject::addInfo() {
     MapObject::addInfo();
-    BuildingInfoGUI::getInstance()->addInfoImage(capacityIcon(type), shownAmount, "/" + std::to_string(capacity));
+    BuildingInfoView::get().addInfoImage(capacityIcon(type), shownAmount, "/" + std::to_string(capacity));
 }
 
 void StorageObject::addInfoUpgrade() {

@@ -13,16 +13,13 @@
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/BuildingInfoView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -47,9 +44,7 @@ const FlamePair kFlames[] = {{7, 7, 51, -50, 86, -24}, {8, 9, 55, -50, 82, -28}}
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 float mapScale() { return static_cast<float>(MapMgr::scale); }
 
-void checkEvent() {
-    if (CityGUITopLeft* hud = CityMgr::getInstance()->getCityGUITopLeft()) hud->checkEvent();
-}
+void checkEvent() { data()->notifyEventsChanged(); }
 
 } // namespace
 
@@ -180,13 +175,13 @@ void TownHallObject::finishUpgrade(bool sendRequest) {
     GALogSender::getInstance()->sendDesignEvent("PLAYER", "PLAYER_INFO", "EVENT_TH_UP", 1.f,
                                                 GALogSender::kAreaTownHallLevel, 0, 0, 0);
     CityMgr* city = CityMgr::getInstance();
-    if (CityGUIRight* right = city->getCityGUIRight()) right->updateShopNotify();
+    player->notifyShopNoticeChanged();
     city->updateBonusBattle();
     if (level == kTutorialLevel) {
         showInfo(false);
         TutorialMgr::getInstance()->startTutorial2();
     } else {
-        UpgradeTHGiftDialog::getInstance()->startWithLevel(level);
+        BuildingInfoView::get().startTownHallGift(level);
     }
 
     ServerCommunication* session = ServerCommunication::getInstance();
@@ -230,19 +225,19 @@ void TownHallObject::shareFB() {
     PlatformUtil::shareFB(localizedText("SHARE_FB_TITLE"), localizedText("SHARE_FB_CAPTION"),
                           localizedText("SHARE_FB_DES"), settings->getString(AppSettings::kShareStoreLink),
                           settings->getString(AppSettings::kSharePicture),
-                          engine::CallFunc::create([] { UpgradeTHGiftDialog::getInstance()->shareSuccess(); }));
+                          engine::CallFunc::create([] { BuildingInfoView::get().townHallGiftShared(); }));
 }
 
 void TownHallObject::addInfo() {
     MapObject::addInfo();
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    BuildingInfoView& screen = BuildingInfoView::get();
     for (const char* icon : {"Elixir_Capacity_Icon", "Gold_Capacity_Icon"})
-        screen->addInfoImage(icon, 0, "/" + std::to_string(capacity));
+        screen.addInfoImage(icon, 0, "/" + std::to_string(capacity));
 }
 
 void TownHallObject::addInfoUpgrade() {
     addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, maxRecord.hitpoints, next.hitpoints);
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    BuildingInfoView& screen = BuildingInfoView::get();
     for (const char* icon : {"Elixir_Capacity_Icon", "Gold_Capacity_Icon"})
-        screen->addInfoImage(icon, current.capacity, "/" + std::to_string(current.capacity));
+        screen.addInfoImage(icon, current.capacity, "/" + std::to_string(current.capacity));
 }

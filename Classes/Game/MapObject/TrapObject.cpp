@@ -7,15 +7,13 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Battle/BaseInfo.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 
@@ -105,7 +103,7 @@ void TrapObject::finishUpgrade(bool sendRequest) {
     if (build.count >= build.maxCount) {
         city->showCityGUI(true);
     } else if (level == 1) {
-        ShopGUI::continueShopping(this);
+        BuildingInfoView::get().continueShopping(this);
         city->showCityGUI(false);
         showInfo(false);
     }
@@ -123,8 +121,9 @@ void TrapObject::finishUpgrade(bool sendRequest) {
 void TrapObject::repair(engine::Ref*, unsigned) {
     const long long gold = data()->getMoney("gold");
     if (gold < repairCost) {
-        BuyResDialog::startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(TrapObject::acceptBuyGold)),
-                                        static_cast<int>(repairCost - gold), 0, 0, 0);
+        DialogsView::get().startBuyResDialog(
+            engine::CallFunc::create(this, callfunc_selector(TrapObject::acceptBuyGold)),
+            static_cast<int>(repairCost - gold), 0, 0, 0);
         return;
     }
     repairWithCost(repairCost, id);
@@ -134,8 +133,9 @@ void TrapObject::repairAll(engine::Ref*, unsigned) {
     const int cost = Utility::getCostToRepairAllTrap();
     const long long gold = data()->getMoney("gold");
     if (gold < cost) {
-        BuyResDialog::startBuyResDialog(engine::CallFunc::create(this, callfunc_selector(TrapObject::acceptRepairAll)),
-                                        static_cast<int>(cost - gold), 0, 0, 0);
+        DialogsView::get().startBuyResDialog(
+            engine::CallFunc::create(this, callfunc_selector(TrapObject::acceptRepairAll)),
+            static_cast<int>(cost - gold), 0, 0, 0);
         return;
     }
     repairWithCost(cost, 0);
@@ -174,17 +174,19 @@ void TrapObject::sellObject(engine::Ref*, unsigned) {
     std::string text = localizedText("NOTIFY_TITLE_SELL_OBJECT");
     CStringUtils::replaceAll(text, "@Name", localizedText(type));
     CStringUtils::replaceAll(text, "@number", Utility::standardNumber(refund()));
-    CustomDialog::startDialog(this, engine::CallFunc::create(this, callfunc_selector(TrapObject::sell)), "thongbao",
-                              text, true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(this, engine::CallFunc::create(this, callfunc_selector(TrapObject::sell)), "thongbao", text,
+                        true);
+    dialogs.setAcceptLabel(localizedText("LABEL_ACCEPT"));
 }
 
 void TrapObject::sell() {
     GameDataMgr* d = data();
     // Only the refund comes in, and only in gold: a sale is refused when that would not fit.
     if (d->getMoney("gold") + refund() > d->getMaxCapacity("gold")) {
-        CustomDialog::startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_STORAGE", false);
-        if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText("CLOSE"));
+        DialogsView& dialogs = DialogsView::get();
+        dialogs.startDialog(this, "NOTIFY_TITLE_UPGRADE_STORAGE", "NOTIFY_UPGRADE_STORAGE", false);
+        dialogs.setCloseLabel(localizedText("CLOSE"));
         return;
     }
     engine::RefPtr<MapObject> keep(this);
@@ -203,29 +205,29 @@ void TrapObject::sell() {
 // ---- information ----
 
 void TrapObject::addInfo() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    BuildingInfoGUI::InfoRow cost{"Gold_ProductionRate_Icon", current.repairCost,
-                                  "/" + std::to_string(most.repairCost)};
+    BuildingInfoView& screen = BuildingInfoView::get();
+    BuildingInfoView::InfoRow cost{"Gold_ProductionRate_Icon", current.repairCost,
+                                   "/" + std::to_string(most.repairCost)};
     cost.title = titled(localizedText("Repair_cost"), std::to_string(current.repairCost));
-    screen->addInfoRow(cost);
-    screen->addInfoImage("Range_Icon", static_cast<int>(current.blastRadius),
-                         cells(current.blastRadius) + "/" + cells(most.blastRadius));
-    screen->addInfoImage(isSummoning(type) ? "ic_summon_unit" : "Damage_Icon", current.damage,
-                         "/" + std::to_string(most.damage));
+    screen.addInfoRow(cost);
+    screen.addInfoImage("Range_Icon", static_cast<int>(current.blastRadius),
+                        cells(current.blastRadius) + "/" + cells(most.blastRadius));
+    screen.addInfoImage(isSummoning(type) ? "ic_summon_unit" : "Damage_Icon", current.damage,
+                        "/" + std::to_string(most.damage));
 }
 
 void TrapObject::addInfoUpgrade() {
-    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
-    BuildingInfoGUI::InfoRow cost{"Gold_ProductionRate_Icon", current.repairCost,
-                                  upgradeRowText(current.repairCost, most.repairCost, next.repairCost)};
+    BuildingInfoView& screen = BuildingInfoView::get();
+    BuildingInfoView::InfoRow cost{"Gold_ProductionRate_Icon", current.repairCost,
+                                   upgradeRowText(current.repairCost, most.repairCost, next.repairCost)};
     const std::string now = std::to_string(current.repairCost);
     cost.title = next.repairCost == current.repairCost
                      ? titled(localizedText("Repair_cost"), now)
                      : titled(localizedText("Repair_cost"), now,
                               std::to_string(static_cast<long long>(next.repairCost) - current.repairCost));
-    screen->addInfoRow(cost);
-    screen->addInfoImage("Range_Icon", static_cast<int>(current.blastRadius),
-                         cells(current.blastRadius) + "/" + cells(most.blastRadius) + " +" +
-                             cells(next.blastRadius - current.blastRadius));
+    screen.addInfoRow(cost);
+    screen.addInfoImage("Range_Icon", static_cast<int>(current.blastRadius),
+                        cells(current.blastRadius) + "/" + cells(most.blastRadius) + " +" +
+                            cells(next.blastRadius - current.blastRadius));
     addInfoUpgradeRow(isSummoning(type) ? "ic_summon_unit" : "Damage_Icon", current.damage, most.damage, next.damage);
 }

@@ -9,17 +9,16 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/City/SortBuildingGUI.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Shop/ShopGUI.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/ListWall.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/BuildingInfoView.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
@@ -115,7 +114,7 @@ void Wall::selectLine(engine::Ref*, unsigned) {
 
 MapObject* Wall::CheckCreateListWall() {
     CityMap* map = cityMap();
-    if (!isEnabled || GameDataMgr::gameState != 0 || !map) return this;
+    if (!isEnabled || GameDataMgr::gameState != GameState::kOwnCity || !map) return this;
     // The wall picked before this one: the selection, or the one this tap has just put down.
     MapObject* other = map->getSelectedBuilding() ? map->getSelectedBuilding() : map->getPreviousSelected();
     auto* first = dynamic_cast<Wall*>(other);
@@ -193,7 +192,7 @@ void Wall::accept(engine::Ref*, unsigned) {
     if (GameDataMgr::isEditMode) {
         state = kStateNormal;
         showInfo(true);
-        SortBuildingGUI::getInstance()->findNewBuilding(type, level, this);
+        CityHudView::get().findNewBuildingInLayout(type, level, this);
         return;
     }
     engine::RefPtr<Wall> keep(this);
@@ -213,7 +212,7 @@ void Wall::cancel(engine::Ref* sender, unsigned event) {
 // ---- the job ----
 
 int Wall::startJob(MapObject& job) {
-    if (BuildingInfoGUI* screen = BuildingInfoGUI::getCurInstance()) screen->closeDialog();
+    BuildingInfoView::get().closeInfoDialogIfMade();
     int builderId = 0;
     if (job.builderIndex >= 0 && job.needBuilder)
         if (const BuilderHutObject* hut = data()->getBuilderHut(job.builderIndex)) builderId = hut->id;
@@ -231,8 +230,7 @@ void Wall::payAndFinish(MapObject& job) {
     job.timeReduction = 0;
     job.setSelected(true);
     job.finishUpgrade(true);
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (CityGUITopCenter* hud = city->getCityGUITopCenter()) hud->updateBuilder();
+    data()->notifyBuildersChanged();
     if (CSound* sound = CSound::getInstance()) sound->playEffect("building_contruct", false);
 }
 
@@ -268,7 +266,7 @@ void Wall::finishUpgrade(bool sendRequest) {
         std::string notice = localizedText("NOTIFY_TITLE_FINISH_BUILD");
         CStringUtils::replaceAll(notice, "@Name", localizedText(type));
         CStringUtils::replaceAll(notice, "@level", std::to_string(level));
-        if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(notice, engine::Color3B(255, 255, 255));
+        DialogsView::get().popUpNotify(notice, engine::Color3B(255, 255, 255));
         state = kStateNormal;
         const bool shown = avatar || ground;
         if (shown) {
@@ -285,7 +283,7 @@ void Wall::finishUpgrade(bool sendRequest) {
         const BuildInfoStruct info = Utility::getInfoToBuild(type, 1);
         CityMgr* city = CityMgr::getCurInstance();
         if (info.count < info.maxCount) {
-            ShopGUI::continueShopping(this);
+            BuildingInfoView::get().continueShopping(this);
             if (city) city->showCityGUI(false);
             showInfo(false);
         } else if (city) {
@@ -304,7 +302,7 @@ void Wall::finishUpgrade(bool sendRequest) {
 
 // ---- the information screens ----
 
-void Wall::addInfo() { BuildingInfoGUI::getInstance()->addInfoImage("Hitpoints_Icon", hitPoints, ""); }
+void Wall::addInfo() { BuildingInfoView::get().addInfoImage("Hitpoints_Icon", hitPoints, ""); }
 
 void Wall::addInfoUpgrade() { addInfoUpgradeRow("Hitpoints_Icon", current.hitpoints, last.hitpoints, next.hitpoints); }
 

@@ -13,6 +13,12 @@ class CmdReceivedClanChatMsg;
 #include "engine/base/Ref.h"
 
 class MapObject;
+#include "engine/base/Types.h"
+
+#include <string>
+
+class MapObject;
+struct DataInventoryItem;
 
 class CityHudView : public GameProvider<CityHudView> {
 public:
@@ -51,4 +57,14 @@ public:
     virtual void showInboxNotice(int) {}
     // The shop: a new object on the map to be placed, moving, selected and in view; the shop goes.
     virtual void addBuilding(MapObject*) {}
+    // What the map objects ask of the city screens.
+    // The item's picture flies from `from` (world coordinates) to the right-hand panel; false when
+    // that panel is not there.
+    virtual bool flyItemToRightPanel(DataInventoryItem*, const engine::Vec2&) { return false; }
+    // The layout editor: an object it leaves alone (with no editor, every one); the editor's
+    // queue takes an object off the map; a wall put down brings the next queued one of that code
+    // and level beside `lastWall`.
+    virtual bool isIgnoredByLayoutEditor(const MapObject*) { return true; }
+    virtual void putToLayoutQueue(const MapObject*) {}
+    virtual void findNewBuildingInLayout(const std::string&, int, MapObject*) {}
 };

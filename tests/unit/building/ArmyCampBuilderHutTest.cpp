@@ -16,7 +16,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
-#include "Game/GUIs/Building/StatusBuilding.h"
+#include "Game/MapObject/StatusBuilding.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/Train/ArmyManagerGUI.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"

@@ -11,7 +11,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/GUIs/Train/TrainTroopGUI.h"

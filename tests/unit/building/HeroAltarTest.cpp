@@ -26,7 +26,7 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/TextureCache.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/Event/GodInfoGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/Map/BattleMap.h"

@@ -11,7 +11,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
-#include "Game/GUIs/Building/StatusBuilding.h"
+#include "Game/MapObject/StatusBuilding.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"

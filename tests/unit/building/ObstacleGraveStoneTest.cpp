@@ -15,7 +15,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/RockMazeMgr.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Map/CityMap.h"
 #include "Game/MapObject/BuilderHutObject.h"

@@ -6,7 +6,7 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/textures/SpriteFrameCache.h"

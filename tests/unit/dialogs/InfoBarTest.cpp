@@ -3,7 +3,7 @@
 
 #include "Engine/GUI/framework/control/Progressbar.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "engine/base/Utf16.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The amount-and-icon rows and their columns.
 #include "LabelStage.h"
 
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Items/DataInventoryItem.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Views/BuildingInfoView.h"
 #include "engine/base/Types.h"
 
 #include <string>
@@ -13,18 +14,8 @@ class BuildingInfoGUI : public ManagerInstance<BuildingInfoGUI> {
 public:
     virtual ~BuildingInfoGUI() = default;
 
-    // One row of the screen: an icon, a value and an extra text (a bonus); some rows also carry
-    // a title of their own and a bonus text in its own colour.
-    struct InfoRow {
-        InfoRow() = default;
-        InfoRow(const std::string& i, int v, const std::string& e) : icon(i), value(v), extra(e) {}
-        std::string icon;
-        int value = 0;
-        std::string extra;
-        std::string title;
-        std::string bonus;
-        engine::Color3B bonusColour = engine::Color3B(255, 255, 255);
-    };
+    // One row of the screen, as the map objects push it (BuildingInfoView).
+    using InfoRow = BuildingInfoView::InfoRow;
 
     // The object described; mode 0 information, 1 upgrade. The rows start empty.
     virtual void setBuilding(MapObject* object, int mode);

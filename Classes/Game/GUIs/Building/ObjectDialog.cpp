@@ -16,7 +16,7 @@
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/GUIs/Clan/ChatGui.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GuiFactory.h"
 #include "Game/Data/JsonMgr.h"

@@ -10,7 +10,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"

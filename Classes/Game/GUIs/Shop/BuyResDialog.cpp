@@ -3,7 +3,7 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/Shop/BuyResCallBack.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"

@@ -10,7 +10,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Train/SpellInfo.h"
 #include "Game/GUIs/Train/TroopInfoGUI.h"

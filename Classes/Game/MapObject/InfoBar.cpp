@@ -1,4 +1,4 @@
-#include "Game/GUIs/Common/InfoBar.h"
+#include "Game/MapObject/InfoBar.h"
 
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/GUI/framework/control/LabelBM.h"

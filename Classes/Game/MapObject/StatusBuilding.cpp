@@ -1,4 +1,4 @@
-#include "Game/GUIs/Building/StatusBuilding.h"
+#include "Game/MapObject/StatusBuilding.h"
 
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/GUI/framework/control/LabelBM.h"

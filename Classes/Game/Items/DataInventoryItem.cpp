@@ -3,8 +3,8 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/MapObject/Rose.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Log.h"
 
 std::string DataInventoryItem::getType(bool byType) const {
@@ -33,6 +33,6 @@ void DataInventoryItem::useItemOnMap(int, const std::string& code, MapObject* ne
     const GridPos at = data->getAvaiablePositionOnMap(object, near);
     object->posX = at.x;
     object->posY = at.y;
-    ShopGUI::addBuilding(object);
+    CityHudView::get().addBuilding(object);
     if (CityMgr* city = CityMgr::getCurInstance()) city->showCityGUI(false);
 }

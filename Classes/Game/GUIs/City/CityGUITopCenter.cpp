@@ -3,6 +3,14 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 
+bool CityGUITopCenter::init() {
+    if (!CityGuiButtonPart::init()) return false;
+    GameDataMgr::addListener(this);
+    return true;
+}
+
+CityGUITopCenter::~CityGUITopCenter() { GameDataMgr::removeListener(this); }
+
 void CityGUITopCenter::updateTotalTroop() {
     ++troopTotalUpdates;
     GameDataMgr* data = GameDataMgr::getInstance();

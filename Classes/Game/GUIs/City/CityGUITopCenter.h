@@ -1,10 +1,16 @@
 #pragma once
-// The top-centre part of the city's head-up display.
+// The top-centre part of the city's head-up display. It hears of the army and the builders from
+// GameDataMgr while both exist.
+#include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
-class CityGUITopCenter : public CityGuiButtonPart {
+class CityGUITopCenter : public CityGuiButtonPart, public GameDataListener {
 public:
     static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
+    ~CityGUITopCenter() override;
+    bool init() override;
+    void onTroopsChanged() override { updateTotalTroop(); }
+    void onBuildersChanged() override { updateBuilder(); }
     std::string typeName() const override { return "CityGUITopCenter"; }
     // The army count follows the troop list; every army camp shows whether the army is full.
     virtual void updateTotalTroop();

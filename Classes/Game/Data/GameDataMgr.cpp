@@ -1,16 +1,13 @@
 #include "Game/Data/GameDataMgr.h"
 
 #include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/Listeners.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
-#include "Game/GUIs/Battle/GuiFindMatch.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/City/CityGUITopRight.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BaseMap.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
@@ -30,7 +27,8 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/Training/CmdReceiveUpdateBarrack.h"
-#include "Game/Screens/GameScreen.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/GameScreenView.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
@@ -63,9 +61,15 @@ const MoneyField* moneyField(const std::string& key) {
 long long amountOf(const UserInfoStruct& info, const MoneyField& f) {
     return f.wideAmount ? info.*f.wideAmount : info.*f.amount;
 }
+
+Listeners<GameDataListener>& listeners() {
+    static Listeners<GameDataListener> list;
+    static const engine::ResetStep reset("GameDataMgr listeners", [] { list.clear(); });
+    return list;
+}
 } // namespace
 
-int GameDataMgr::gameState = -2;
+int GameDataMgr::gameState = GameState::kBeforeLogin;
 bool GameDataMgr::isEditMode = false;
 bool GameDataMgr::isEraseMode = false;
 int GameDataMgr::uId = 0;
@@ -128,11 +132,6 @@ template <class T> void eraseFrom(std::vector<T*>& list, const MapObject* object
     list.erase(std::remove_if(list.begin(), list.end(), [&](T* o) { return o->id == object->id; }), list.end());
 }
 
-CityGUITopRight* topRight() {
-    CityMgr* city = CityMgr::getCurInstance();
-    return city ? city->getCityGUITopRight() : nullptr;
-}
-
 int isoType(int x, int y) {
     MapMgr* maps = MapMgr::getCurInstance();
     BaseMap* map = maps ? maps->getCityMap() : nullptr;
@@ -150,7 +149,7 @@ GameDataMgr::GameDataMgr() = default;
 GameDataMgr::~GameDataMgr() { deleteGameData(); }
 
 void GameDataMgr::init() {
-    gameState = -1;
+    gameState = GameState::kResultShown; // the player state exists; no place is shown yet
     goldCapacity = kTownHallShare;
     elixirCapacity = kTownHallShare;
     darkElixirCapacity = 0;
@@ -209,8 +208,7 @@ void GameDataMgr::resetSingleData() {
     mapPoints.clear();
     singleMapLoaded = false;
     // The screen still shows the points of whoever played before.
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (GuiFindMatch* screen = city->getGuiFindMatch()) screen->resetSingleMap();
+    CityHudView::get().resetSingleMap();
 }
 
 std::string GameDataMgr::getKeyForUser(const std::string& key) const { return std::to_string(uId) + key; }
@@ -262,34 +260,31 @@ void GameDataMgr::addMoney(const std::string& resourceKey, long long delta) {
     const long long now = getMoney(resourceKey);
     long long next = now + delta;
     std::string storageCode;
-    CityGUITopRight* panel = topRight();
     if (resourceKey == "gold" || resourceKey == "elixir") {
         const bool gold = resourceKey == "gold";
         const long long cap = gold ? goldCapacity : elixirCapacity;
         next = std::min(next, cap);
-        if (delta != 0 && panel) gold ? panel->runEffectGold() : panel->runEffectElixir();
+        if (delta != 0) notifyMoneyEffect(resourceKey);
         storageCode = gold ? "STO_1" : "STO_2";
         showIconHarvest(next >= cap, gold ? "RES_1" : "RES_2");
     } else if (resourceKey == "darkElixir") {
         // Deliberately not capped, unlike gold and elixir: loot and purchases may go over.
-        if (delta != 0 && panel) panel->runEffectDarkElixir();
+        if (delta != 0) notifyMoneyEffect(resourceKey);
         storageCode = "STO_3";
         showIconHarvest(next >= darkElixirCapacity, "RES_3");
     } else if (resourceKey == "coin") {
-        if (delta != 0 && panel) panel->runEffectG();
+        if (delta != 0) notifyMoneyEffect(resourceKey);
     } else if (resourceKey == "uranium") {
         next = std::min(next, static_cast<long long>(uraniumCapacity));
     }
     const bool changed = storeMoney(resourceKey, next);
-    if (!storageCode.empty() && gameState == 0) splitResources(storageCode);
+    if (!storageCode.empty() && gameState == GameState::kOwnCity) splitResources(storageCode);
     if (changed) notifyMoneyChanged();
 }
 
 void GameDataMgr::setMoney(const std::string& resourceKey, long long value) {
     const bool changed = storeMoney(resourceKey, value);
-    if (changed && resourceKey == "coin") {
-        if (CityGUITopRight* panel = topRight()) panel->runEffectG();
-    }
+    if (changed && resourceKey == "coin") notifyMoneyEffect(resourceKey);
     if (changed) notifyMoneyChanged();
 }
 
@@ -394,7 +389,7 @@ void GameDataMgr::showIconHarvest(bool full, const std::string& producerCode) {
 
 void GameDataMgr::onPlayerInfo(const UserInfoStruct& info) {
     shownInfo = info;
-    if (gameState != 0) return;
+    if (gameState != GameState::kOwnCity) return;
     bool changed = false;
     for (const MoneyField& f : kMoneyFields) changed = changed || amountOf(myInfo, f) != amountOf(info, f);
     myInfo = info;
@@ -417,44 +412,44 @@ void GameDataMgr::setShownClanSkills(int userId, const std::vector<ClanSkillStru
     if (userId == shownInfo.userId) shownInfo.clanSkills = skills;
 }
 
-void GameDataMgr::addListener(GameDataListener* listener) { listeners.add(listener); }
+void GameDataMgr::addListener(GameDataListener* listener) { listeners().add(listener); }
 
-void GameDataMgr::removeListener(GameDataListener* listener) { listeners.remove(listener); }
+void GameDataMgr::removeListener(GameDataListener* listener) { listeners().remove(listener); }
 
 void GameDataMgr::notifyMoneyChanged() {
-    listeners.notify([](GameDataListener& listener) { listener.onMoneyChanged(); });
+    listeners().notify([](GameDataListener& listener) { listener.onMoneyChanged(); });
 }
 
 void GameDataMgr::notifyMoneyEffect(const std::string& resourceKey) {
-    listeners.notify([&](GameDataListener& listener) { listener.onMoneyEffect(resourceKey); });
+    listeners().notify([&](GameDataListener& listener) { listener.onMoneyEffect(resourceKey); });
 }
 
 void GameDataMgr::notifyTroopsChanged() {
-    listeners.notify([](GameDataListener& listener) { listener.onTroopsChanged(); });
+    listeners().notify([](GameDataListener& listener) { listener.onTroopsChanged(); });
 }
 
 void GameDataMgr::notifyBuildersChanged() {
-    listeners.notify([](GameDataListener& listener) { listener.onBuildersChanged(); });
+    listeners().notify([](GameDataListener& listener) { listener.onBuildersChanged(); });
 }
 
 void GameDataMgr::notifyShopNoticeChanged() {
-    listeners.notify([](GameDataListener& listener) { listener.onShopNoticeChanged(); });
+    listeners().notify([](GameDataListener& listener) { listener.onShopNoticeChanged(); });
 }
 
 void GameDataMgr::notifyAchievementsChanged(int finished) {
-    listeners.notify([finished](GameDataListener& listener) { listener.onAchievementsChanged(finished); });
+    listeners().notify([finished](GameDataListener& listener) { listener.onAchievementsChanged(finished); });
 }
 
 void GameDataMgr::notifyBadgeRaised(const std::string& badge) {
-    listeners.notify([&](GameDataListener& listener) { listener.onBadgeRaised(badge); });
+    listeners().notify([&](GameDataListener& listener) { listener.onBadgeRaised(badge); });
 }
 
 void GameDataMgr::notifyEventsChanged() {
-    listeners.notify([](GameDataListener& listener) { listener.onEventsChanged(); });
+    listeners().notify([](GameDataListener& listener) { listener.onEventsChanged(); });
 }
 
 void GameDataMgr::notifyDarkElixirStorageBuilt() {
-    listeners.notify([](GameDataListener& listener) { listener.onDarkElixirStorageBuilt(); });
+    listeners().notify([](GameDataListener& listener) { listener.onDarkElixirStorageBuilt(); });
 }
 
 void GameDataMgr::getChatFilter() {
@@ -484,14 +479,13 @@ const std::vector<std::string>& GameDataMgr::getChatFilterWords() {
 }
 
 void GameDataMgr::loop() {
-    const bool running = gameState == 0 || gameState == 7;
-    CityMgr* city = CityMgr::getCurInstance();
-    LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
-    const bool cloudsOpen = !clouds || !clouds->isClosed();
+    const bool running = GameState::stateIn(gameState, {GameState::kOwnCity, GameState::kLayoutEditing});
+    const bool cloudsOpen = !CityHudView::get().isCurtainClosed();
+    const int tick = GameScreenView::get().loopCount();
     // A list index, not an iterator: an object's loop may add to the list.
     for (std::size_t i = 0; i < buildings.size(); ++i) {
         MapObject* o = buildings[i];
-        const bool onTick = static_cast<int>(i % kLoopSlots) == loopCount;
+        const bool onTick = static_cast<int>(i % kLoopSlots) == tick;
         if (running) {
             if (!cloudsOpen || !o->getDisplayNodeIfMade()) continue;
             onTick ? o->loop() : o->updateOnScreen();
@@ -533,7 +527,7 @@ void GameDataMgr::addToList(MapObject* object) {
         break;
     }
     buildings.push_back(object);
-    if (gameState == 0) refreshShopNotice();
+    if (gameState == GameState::kOwnCity) refreshShopNotice();
 }
 
 void GameDataMgr::addToList(BarrackObject* object) { addToList(static_cast<MapObject*>(object)); }
@@ -562,11 +556,7 @@ void GameDataMgr::removeBuilding(MapObject* object) {
     refreshShopNotice();
 }
 
-void GameDataMgr::refreshShopNotice() {
-    if (CityMgr* city = CityMgr::getCurInstance()) {
-        if (CityGUIRight* right = city->getCityGUIRight()) right->updateShopNotify();
-    }
-}
+void GameDataMgr::refreshShopNotice() { notifyShopNoticeChanged(); }
 
 MapObject* GameDataMgr::getBuilding(int id) const {
     for (MapObject* o : buildings)
@@ -886,11 +876,7 @@ void GameDataMgr::removeTroop(const std::string& code) {
     refreshTroopTotal();
 }
 
-void GameDataMgr::refreshTroopTotal() {
-    if (CityMgr* city = CityMgr::getCurInstance()) {
-        if (CityGUITopCenter* center = city->getCityGUITopCenter()) center->updateTotalTroop();
-    }
-}
+void GameDataMgr::refreshTroopTotal() { notifyTroopsChanged(); }
 
 int GameDataMgr::getCurrentHousingSpace() const {
     int used = 0;

@@ -5,7 +5,6 @@
 #include "Game/Data/DataAchievement.h"
 #include "Game/Data/DataSKillClan.h"
 #include "Game/Data/DataSpell.h"
-#include "Engine/Utility/Listeners.h"
 #include "Game/Data/GameDataListener.h"
 #include "Game/Data/PointMapStruct.h"
 #include "Game/Data/UraniumClanRank.h"
@@ -47,8 +46,8 @@ class GameDataMgr : public ManagerInstance<GameDataMgr> {
 public:
     virtual ~GameDataMgr();
 
-    // Process-wide game state: -2 before the player state exists, -1 once it does, then set by
-    // the city controller (0 own city, 1 attack, 2 visit, ... see CityMgr::setState).
+    // Process-wide game state (Data/GameState.h): kBeforeLogin before the player state exists,
+    // kResultShown (-1) once it does, then set by the city controller (CityMgr::setState).
     static int gameState;
     static bool isEditMode;  // the layout editor is open
     static bool isEraseMode; // the layout editor's erase mode
@@ -136,8 +135,10 @@ public:
     void setShownClanSkills(int userId, const std::vector<ClanSkillStruct>& skills);
 
     // Who hears of the player's changes; no ownership: a listener removes itself before it goes.
-    void addListener(GameDataListener* listener);
-    void removeListener(GameDataListener* listener);
+    // The list is the process's, not the instance's: a panel made before the player state hears
+    // it once it exists, and a reset of the process empties the list.
+    static void addListener(GameDataListener* listener);
+    static void removeListener(GameDataListener* listener);
     // The notices of the parts of the player's state that map objects and replies change.
     void notifyTroopsChanged();
     void notifyBuildersChanged();
@@ -507,9 +508,10 @@ private:
     }
     void refreshShopNotice();
     void refreshTroopTotal();
+    // The daily quest's badge, once its progress reaches the target.
+    void noticeDailyQuestWhenReached();
     // The housing space a troop of that code takes.
     int housingSpaceOf(const std::string& code) const;
     MapObject* stepBarrack(MapObject* object, int step);
-    Listeners<GameDataListener> listeners;
     GameEffect gameEffect;
 };

@@ -7,23 +7,17 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/LevelInvestmentData.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/Clan/ChatGui.h"
-#include "Game/GUIs/Clan/ClanGUI.h"
-#include "Game/GUIs/Clan/DonateTroopGui.h"
-#include "Game/GUIs/Clan/MyClanGUI.h"
-#include "Game/GUIs/Clan/MyClanMember.h"
-#include "Game/GUIs/Event/DailyQuestGUI.h"
-#include "Game/GUIs/Items/MyStore.h"
-#include "Game/GUIs/Items/UpgradeJewels.h"
-#include "Game/GUIs/Payment/AddGBonus.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/CityTroop.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/Player/CmdReceiveItemInfo.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/ClanWindowView.h"
+#include "Game/Views/EventsView.h"
+#include "Game/Views/ItemsView.h"
+#include "Game/Views/PaymentView.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 
@@ -92,20 +86,6 @@ bool readTime(const rapidjson::Value& object, const char* key, long long& out) {
     if (!(v > -1e15 && v < 1e15)) return false;
     out = static_cast<long long>(v);
     return true;
-}
-
-CityGUITopLeft* topLeft() {
-    CityMgr* city = CityMgr::getCurInstance();
-    return city ? city->getCityGUITopLeft() : nullptr;
-}
-
-// The page of the open clan window when it is a T.
-template <class T> T* openClanPage() {
-    ClanGUI* window = ClanGUI::getCurInstance();
-    if (!window || !window->getPagePicture()) return nullptr;
-    engine::Node* picture = window->getPagePicture();
-    if (auto* page = dynamic_cast<T*>(picture->getChildByTag(ClanGUI::kMainPageTag))) return page;
-    return dynamic_cast<T*>(picture->getChildByTag(ClanGUI::kDetailPageTag));
 }
 
 } // namespace
@@ -187,7 +167,7 @@ void GameDataMgr::setDataGiftCard(int value, int startDay, int endDay, long long
     giftCardEndTime = endTime;
     const long today = Utility::timeToTime(Utility::getCurTime());
     if (today > startDay && today <= endDay) CityMgr::getInstance()->setNewMessage(true);
-    if (AddGBonus* bonus = AddGBonus::getCurInstance()) bonus->updateGiftCard();
+    PaymentView::get().updateGiftCard();
     buffGiftCardReduction = now() < endTime ? static_cast<float>(EventConfig::eventCardReduceSpellTrainTime) : 0.f;
 }
 
@@ -203,16 +183,13 @@ void GameDataMgr::onItemInfoReceived(CmdReceiveItemInfo* reply) {
     uranium.count = myInfo.uranium;
     itemList.push_back(uranium);
 
-    if (MyStore* store = MyStore::getCurInstance())
-        if (store->isOpen()) store->updateData();
-    if (UpgradeJewels* jewels = UpgradeJewels::getCurInstance())
-        if (jewels->isOpen()) jewels->updateListJewel();
+    ItemsView::get().updateStore();
+    ItemsView::get().updateListJewel();
 
     LevelInvestmentData* investment = LevelInvestmentData::getInstance();
     if (investment->checkedThisRun) return;
     investment->checkedThisRun = true;
-    if (investment->isReceiveReward())
-        if (CityGUITopLeft* panel = topLeft()) panel->showNotify("btn_lv_investment");
+    if (investment->isReceiveReward()) notifyBadgeRaised("btn_lv_investment");
 }
 
 void GameDataMgr::addItem(const DataInventoryItem& item) {
@@ -294,13 +271,10 @@ void GameDataMgr::removeClanMember(int userId) {
         list.erase(
             std::remove_if(list.begin(), list.end(), [&](const UserInfoStruct& m) { return m.userId == userId; }),
             list.end());
-        if (MyClanMember* page = openClanPage<MyClanMember>())
-            page->setListMember(list, uraniumRanking, lastWeekUraniumRanking);
+        ClanWindowView::get().setListMemberOfOpenPage(list, uraniumRanking, lastWeekUraniumRanking);
     }
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (ChatGui* chat = city->getChatGui()) chat->removeMemberChat(userId);
-    if (DonateTroopGui* donate = DonateTroopGui::getCurInstance())
-        if (donate->isOpen() && donate->getUserId() == userId) donate->closeDialog();
+    CityHudView::get().removeMemberChat(userId);
+    ClanWindowView::get().closeDonationTo(userId);
     ClanOnlineMgr::getInstance()->removeMember(userId);
 }
 
@@ -317,7 +291,7 @@ void GameDataMgr::leaveClan() {
 void GameDataMgr::clearGameData() {
     clanMembers.reset();
     clanSkills.clear();
-    if (MyClanGUI* page = openClanPage<MyClanGUI>()) page->finishLeave();
+    ClanWindowView::get().finishLeaveOfOpenPage();
     singleMapLoaded = false;
 }
 
@@ -496,8 +470,7 @@ void GameDataMgr::updateAchievement(int index) {
     DataAchievement* entry = getDataAchievement(index);
     if (!entry || entry->finished != kAchievementRunning || entry->progress < entry->number) return;
     entry->finished = kAchievementFinished;
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (CityGUIRight* panel = city->getCityGUIRight()) panel->showAchievementNotify(countFinishedAchievements());
+    notifyAchievementsChanged(countFinishedAchievements());
 }
 
 void GameDataMgr::updateAllAchievement() {
@@ -560,35 +533,30 @@ void GameDataMgr::getRewardAchievement(int index) {
         next.finished = kAchievementRunning;
         *entry = next;
     }
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (CityGUIRight* panel = city->getCityGUIRight()) panel->showAchievementNotify(countFinishedAchievements());
+    notifyAchievementsChanged(countFinishedAchievements());
     updateAllAchievement();
 }
 
 // ---- daily quest -------------------------------------------------------------------------------
 
-namespace {
-void noticeWhenReached(const DailyQuestData& quest) {
-    if (quest.progress >= quest.number)
-        if (CityGUITopLeft* panel = topLeft()) panel->showNotify("daily_quest");
+void GameDataMgr::noticeDailyQuestWhenReached() {
+    if (dailyQuest.progress >= dailyQuest.number) notifyBadgeRaised("daily_quest");
 }
-} // namespace
 
 void GameDataMgr::setDailyQuest(const DailyQuestData& data) {
     dailyQuest = data;
-    noticeWhenReached(dailyQuest);
-    if (DailyQuestGUI* screen = DailyQuestGUI::getCurInstance())
-        if (screen->isOpen()) screen->updateData();
+    noticeDailyQuestWhenReached();
+    EventsView::get().updateDailyQuest();
 }
 
 void GameDataMgr::setDailyQuestNumber(int n) {
     dailyQuest.progress = n;
-    noticeWhenReached(dailyQuest);
+    noticeDailyQuestWhenReached();
 }
 
 void GameDataMgr::updateDailyQuest(int n) {
     dailyQuest.progress += n;
-    noticeWhenReached(dailyQuest);
+    noticeDailyQuestWhenReached();
 }
 
 void GameDataMgr::updateDailyQuest(const std::string&, int) {}

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <variant>
 
 using rapidjson::Value;
 
@@ -124,8 +125,6 @@ float toFloat(const Value& v) {
 std::string toText(const Value& v) { return v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : ""; }
 
 int readInt(const Value& o, const char* name) { return jsonInt(member(o, name)); }
-double readDouble(const Value& o, const char* name) { return toDouble(member(o, name)); }
-float readFloat(const Value& o, const char* name) { return toFloat(member(o, name)); }
 std::string readText(const Value& o, const char* name) { return toText(member(o, name)); }
 
 // Picture numbers are sometimes written as decimal text.
@@ -151,20 +150,27 @@ int regenerationSeconds(int hitpoints, double ratePerMinute) {
     return static_cast<int>(seconds);
 }
 
-// The unit figures that do not change with the level.
-void readTroopBase(const Value& base, TroopInfoStruct& t) {
-    t.attackType = readInt(base, "attackType");
-    t.attackRadius = readDouble(base, "attackRadius");
-    t.attackArea = readInt(base, "attackArea");
-    t.housingSpace = readInt(base, "housingSpace");
-    t.trainingTime = readInt(base, "trainingTime");
-    t.moveSpeed = readDouble(base, "moveSpeed");
-    t.barracksLevelRequired = readInt(base, "barracksLevelRequired");
-    t.attackRange = readDouble(base, "attackRange");
-    t.dmgScale = readInt(base, "dmgScale");
-    t.favoriteTarget = readText(base, "favoriteTarget");
-    t.deathDamageRadius = readDouble(base, "deathDamageRadius");
-    t.attackSpeed = readDouble(base, "attackSpeed");
+void readAs(const Value& v, int& out) { out = jsonInt(v); }
+void readAs(const Value& v, double& out) { out = toDouble(v); }
+void readAs(const Value& v, float& out) { out = toFloat(v); }
+void readAs(const Value& v, std::string& out) { out = toText(v); }
+
+// One member of a configuration record: the key it is read from and the record's member it goes
+// to, read by the member's type: a whole number cut and held in range, a number, a float held in
+// range, or a text.
+template <class R> struct Field {
+    const char* key;
+    std::variant<int R::*, double R::*, float R::*, std::string R::*> target;
+};
+
+// Each field of the table from the value `valueOf(key)` gives.
+template <class R, size_t N, class ValueOf> void readFields(const Field<R> (&fields)[N], R& r, ValueOf valueOf) {
+    for (const Field<R>& f : fields) std::visit([&](auto target) { readAs(valueOf(f.key), r.*target); }, f.target);
+}
+
+// Each field of the table from the object's member of its key.
+template <class R, size_t N> void readFields(const Field<R> (&fields)[N], const Value& object, R& r) {
+    readFields(fields, r, [&](const char* key) -> const Value& { return member(object, key); });
 }
 
 } // namespace
@@ -202,192 +208,244 @@ const rapidjson::Document& JsonMgr::getGratefulGift() const {
     return documents[kGratefulGift] ? *documents[kGratefulGift] : empty;
 }
 
+// The limits of each kind come after the table, by their keys.
+const Field<DataTownHallStruct> kTownHallFields[] = {
+    {"hitpoints", &DataTownHallStruct::hitpoints},   {"gold", &DataTownHallStruct::gold},
+    {"buildTime", &DataTownHallStruct::buildTime},   {"capacity", &DataTownHallStruct::capacity},
+    {"width", &DataTownHallStruct::width},           {"height", &DataTownHallStruct::height},
+    {"darkElixir", &DataTownHallStruct::darkElixir},
+};
+
 DataTownHallStruct JsonMgr::getDataTownHall(int level) const {
     const Value& o = member(member(root(kTownHall), "TOW_1"), level);
     DataTownHallStruct r;
-    r.hitpoints = readInt(o, "hitpoints");
-    r.gold = readInt(o, "gold");
-    r.buildTime = readInt(o, "buildTime");
-    r.capacity = readInt(o, "capacity");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
+    readFields(kTownHallFields, o, r);
     for (size_t i = 0; i < DataTownHallStruct::kLimitCount; ++i)
         r.limits[i] = readInt(o, DataTownHallStruct::kLimitKeys[i]);
-    r.darkElixir = readInt(o, "darkElixir");
     return r;
 }
+
+const Field<DataArmyCampStruct> kArmyCampFields[] = {
+    {"capacity", &DataArmyCampStruct::capacity},
+    {"hitpoints", &DataArmyCampStruct::hitpoints},
+    {"elixir", &DataArmyCampStruct::elixir},
+    {"buildTime", &DataArmyCampStruct::buildTime},
+    {"townHallLevelRequired", &DataArmyCampStruct::townHallLevelRequired},
+    {"width", &DataArmyCampStruct::width},
+    {"height", &DataArmyCampStruct::height},
+    {"darkElixir", &DataArmyCampStruct::darkElixir},
+};
 
 DataArmyCampStruct JsonMgr::getDataArmyCamp(int level) const {
-    const Value& o = member(member(root(kArmyCamp), "AMC_1"), level);
     DataArmyCampStruct r;
-    r.capacity = readInt(o, "capacity");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.elixir = readInt(o, "elixir");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.darkElixir = readInt(o, "darkElixir");
+    readFields(kArmyCampFields, member(member(root(kArmyCamp), "AMC_1"), level), r);
     return r;
 }
+
+const Field<ResourcesStruct> kResourceFields[] = {
+    {"gold", &ResourcesStruct::gold},
+    {"elixir", &ResourcesStruct::elixir},
+    {"darkElixir", &ResourcesStruct::darkElixir},
+    {"buildTime", &ResourcesStruct::buildTime},
+    {"gem", &ResourcesStruct::gem},
+    {"capacity", &ResourcesStruct::capacity},
+    {"type", &ResourcesStruct::type},
+    {"productivity", &ResourcesStruct::productivity},
+    {"hitpoints", &ResourcesStruct::hitpoints},
+    {"townHallLevelRequired", &ResourcesStruct::townHallLevelRequired},
+    {"width", &ResourcesStruct::width},
+    {"height", &ResourcesStruct::height},
+};
 
 ResourcesStruct JsonMgr::getDataResources(const std::string& code, int level) const {
-    const Value& o = member(member(root(kResource), code), level);
     ResourcesStruct r;
-    r.gold = readInt(o, "gold");
-    r.elixir = readInt(o, "elixir");
-    r.darkElixir = readInt(o, "darkElixir");
-    r.buildTime = readInt(o, "buildTime");
-    r.gem = readInt(o, "gem");
-    r.capacity = readInt(o, "capacity");
-    r.type = readText(o, "type");
-    r.productivity = readInt(o, "productivity");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
+    readFields(kResourceFields, member(member(root(kResource), code), level), r);
     return r;
 }
+
+const Field<DataBarrackStruct> kBarrackFields[] = {
+    {"elixir", &DataBarrackStruct::elixir},
+    {"buildTime", &DataBarrackStruct::buildTime},
+    {"hitpoints", &DataBarrackStruct::hitpoints},
+    {"queueLength", &DataBarrackStruct::queueLength},
+    {"townHallLevelRequired", &DataBarrackStruct::townHallLevelRequired},
+    {"unlockedUnit", &DataBarrackStruct::unlockedUnit},
+    {"width", &DataBarrackStruct::width},
+    {"height", &DataBarrackStruct::height},
+    {"darkElixir", &DataBarrackStruct::darkElixir},
+};
 
 DataBarrackStruct JsonMgr::getDataBarrack(const std::string& code, int level) const {
-    const Value& o = member(member(root(kBarrack), code), level);
     DataBarrackStruct r;
-    r.elixir = readInt(o, "elixir");
-    r.buildTime = readInt(o, "buildTime");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.queueLength = readInt(o, "queueLength");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.unlockedUnit = readText(o, "unlockedUnit");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.darkElixir = readInt(o, "darkElixir");
+    readFields(kBarrackFields, member(member(root(kBarrack), code), level), r);
     return r;
 }
+
+const Field<DataStorageStruct> kStorageFields[] = {
+    {"capacity", &DataStorageStruct::capacity},
+    {"type", &DataStorageStruct::type},
+    {"hitpoints", &DataStorageStruct::hitpoints},
+    {"elixir", &DataStorageStruct::elixir},
+    {"darkElixir", &DataStorageStruct::darkElixir},
+    {"gold", &DataStorageStruct::gold},
+    {"buildTime", &DataStorageStruct::buildTime},
+    {"townHallLevelRequired", &DataStorageStruct::townHallLevelRequired},
+    {"width", &DataStorageStruct::width},
+    {"height", &DataStorageStruct::height},
+};
 
 DataStorageStruct JsonMgr::getDataStorage(const std::string& code, int level) const {
-    const Value& o = member(member(root(kStorage), code), level);
     DataStorageStruct r;
-    r.capacity = readInt(o, "capacity");
-    r.type = readText(o, "type");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.elixir = readInt(o, "elixir");
-    r.darkElixir = readInt(o, "darkElixir");
-    r.gold = readInt(o, "gold");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
+    readFields(kStorageFields, member(member(root(kStorage), code), level), r);
     return r;
 }
+
+// A defence level: its own figures, then those of its kind (DefenceBase.json).
+const Field<DataDefenseStruct> kDefenceFields[] = {
+    {"damagePerSecond", &DataDefenseStruct::damagePerSecond},
+    {"damagePerShot", &DataDefenseStruct::damagePerShot},
+    {"hitpoints", &DataDefenseStruct::hitpoints},
+    {"costToLoad", &DataDefenseStruct::costToLoad},
+    {"gold", &DataDefenseStruct::gold},
+    {"buildTime", &DataDefenseStruct::buildTime},
+    {"townHallLevelRequired", &DataDefenseStruct::townHallLevelRequired},
+    {"width", &DataDefenseStruct::width},
+    {"height", &DataDefenseStruct::height},
+    {"darkElixir", &DataDefenseStruct::darkElixir},
+};
+const Field<DataDefenseStruct> kDefenceBaseFields[] = {
+    {"minRange", &DataDefenseStruct::minRange},         {"maxRange", &DataDefenseStruct::maxRange},
+    {"attackSpeed", &DataDefenseStruct::attackSpeed},   {"attackArea", &DataDefenseStruct::attackArea},
+    {"attackRadius", &DataDefenseStruct::attackRadius},
+};
 
 DataDefenseStruct JsonMgr::getDataDefense(const std::string& code, int level) const {
-    const Value& base = member(root(kDefenceBase), code);
-    const Value& o = member(member(root(kDefence), code), level);
     DataDefenseStruct r;
-    r.damagePerSecond = readInt(o, "damagePerSecond");
-    r.damagePerShot = readInt(o, "damagePerShot");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.costToLoad = readInt(o, "costToLoad");
-    r.gold = readInt(o, "gold");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.minRange = readDouble(base, "minRange");
-    r.maxRange = readInt(base, "maxRange");
-    r.attackSpeed = readDouble(base, "attackSpeed");
-    r.attackArea = readInt(base, "attackArea");
-    r.attackRadius = readDouble(base, "attackRadius");
-    r.darkElixir = readInt(o, "darkElixir");
+    readFields(kDefenceFields, member(member(root(kDefence), code), level), r);
+    readFields(kDefenceBaseFields, member(root(kDefenceBase), code), r);
     return r;
 }
+
+const Field<DataLaboratoryStruct> kLaboratoryFields[] = {
+    {"hitpoints", &DataLaboratoryStruct::hitpoints},
+    {"elixir", &DataLaboratoryStruct::elixir},
+    {"buildTime", &DataLaboratoryStruct::buildTime},
+    {"townHallLevelRequired", &DataLaboratoryStruct::townHallLevelRequired},
+    {"width", &DataLaboratoryStruct::width},
+    {"height", &DataLaboratoryStruct::height},
+    {"darkElixir", &DataLaboratoryStruct::darkElixir},
+};
 
 DataLaboratoryStruct JsonMgr::getDataLaboratory(int level) const {
-    const Value& o = member(member(root(kLaboratory), "LAB_1"), level);
     DataLaboratoryStruct r;
-    r.hitpoints = readInt(o, "hitpoints");
-    r.elixir = readInt(o, "elixir");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.darkElixir = readInt(o, "darkElixir");
+    readFields(kLaboratoryFields, member(member(root(kLaboratory), "LAB_1"), level), r);
     return r;
 }
+
+const Field<DataClanCastleStruct> kClanCastleFields[] = {
+    {"gold", &DataClanCastleStruct::gold},
+    {"hitpoints", &DataClanCastleStruct::hitpoints},
+    {"troopCapacity", &DataClanCastleStruct::troopCapacity},
+    {"buildTime", &DataClanCastleStruct::buildTime},
+    {"townHallLevelRequired", &DataClanCastleStruct::townHallLevelRequired},
+    {"range", &DataClanCastleStruct::range},
+    {"width", &DataClanCastleStruct::width},
+    {"height", &DataClanCastleStruct::height},
+    {"darkElixir", &DataClanCastleStruct::darkElixir},
+};
 
 DataClanCastleStruct JsonMgr::getDataClanCastle(int level) const {
-    const Value& o = member(member(root(kClanCastle), "CLC_1"), level);
     DataClanCastleStruct r;
-    r.gold = readInt(o, "gold");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.troopCapacity = readInt(o, "troopCapacity");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.range = readInt(o, "range");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.darkElixir = readInt(o, "darkElixir");
+    readFields(kClanCastleFields, member(member(root(kClanCastle), "CLC_1"), level), r);
     return r;
 }
+
+const Field<DataBuilderHutStruct> kBuilderHutFields[] = {
+    {"coin", &DataBuilderHutStruct::coin},
+    {"hitpoints", &DataBuilderHutStruct::hitpoints},
+    {"width", &DataBuilderHutStruct::width},
+    {"height", &DataBuilderHutStruct::height},
+};
 
 DataBuilderHutStruct JsonMgr::getDataBuilerHut(int n) const {
-    const Value& o = member(member(root(kBuilderHut), "BDH_1"), n);
     DataBuilderHutStruct r;
-    r.coin = readInt(o, "coin");
-    r.hitpoints = readInt(o, "hitpoints");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
+    readFields(kBuilderHutFields, member(member(root(kBuilderHut), "BDH_1"), n), r);
     return r;
 }
+
+// A level without "elixir" reads it as 0: it cannot be paid in elixir.
+const Field<DataWallStruct> kWallFields[] = {
+    {"hitpoints", &DataWallStruct::hitpoints},   {"gold", &DataWallStruct::gold},
+    {"buildTime", &DataWallStruct::buildTime},   {"townHallLevelRequired", &DataWallStruct::townHallLevelRequired},
+    {"width", &DataWallStruct::width},           {"height", &DataWallStruct::height},
+    {"darkElixir", &DataWallStruct::darkElixir}, {"elixir", &DataWallStruct::elixir},
+};
 
 DataWallStruct JsonMgr::getDataWall(int level) const {
-    const Value& o = member(member(root(kWall), "WAL_1"), level);
     DataWallStruct r;
-    r.hitpoints = readInt(o, "hitpoints");
-    r.gold = readInt(o, "gold");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.darkElixir = readInt(o, "darkElixir");
-    if (has(o, "elixir")) r.elixir = readInt(o, "elixir");
+    readFields(kWallFields, member(member(root(kWall), "WAL_1"), level), r);
     return r;
 }
+
+const Field<DataTrap> kTrapFields[] = {
+    {"damage", &DataTrap::damage},
+    {"skillSlotsWorth", &DataTrap::skillSlotsWorth},
+    {"gold", &DataTrap::gold},
+    {"sellRate", &DataTrap::sellRate},
+    {"blastRadius", &DataTrap::blastRadius},
+    {"triggerRadius", &DataTrap::triggerRadius},
+    {"width", &DataTrap::width},
+    {"height", &DataTrap::height},
+    {"timeActive", &DataTrap::timeActive},
+    {"townHallLevelRequired", &DataTrap::townHallLevelRequired},
+    {"buildTime", &DataTrap::buildTime},
+    {"repairCost", &DataTrap::repairCost},
+};
 
 DataTrap JsonMgr::getDataTrap(const std::string& code, int level) const {
-    const Value& o = member(member(root(kTrap), code), level);
     DataTrap r;
-    r.damage = readInt(o, "damage");
-    r.skillSlotsWorth = readInt(o, "skillSlotsWorth");
-    r.gold = readInt(o, "gold");
-    r.sellRate = readDouble(o, "sellRate");
-    r.blastRadius = readDouble(o, "blastRadius");
-    r.triggerRadius = readDouble(o, "triggerRadius");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.timeActive = readDouble(o, "timeActive");
+    readFields(kTrapFields, member(member(root(kTrap), code), level), r);
     r.type = code;
     r.available = 1;
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.buildTime = readInt(o, "buildTime");
-    r.repairCost = readInt(o, "repairCost");
     return r;
 }
 
+const Field<DataSpellFactoryStruct> kSpellFactoryFields[] = {
+    {"hitpoints", &DataSpellFactoryStruct::hitpoints},
+    {"unlockedUnit", &DataSpellFactoryStruct::unlockedUnit},
+    {"capacity", &DataSpellFactoryStruct::capacity},
+    {"elixir", &DataSpellFactoryStruct::elixir},
+    {"buildTime", &DataSpellFactoryStruct::buildTime},
+    {"townHallLevelRequired", &DataSpellFactoryStruct::townHallLevelRequired},
+    {"width", &DataSpellFactoryStruct::width},
+    {"height", &DataSpellFactoryStruct::height},
+    {"darkElixir", &DataSpellFactoryStruct::darkElixir},
+};
+
 DataSpellFactoryStruct JsonMgr::getDataSpellFactory(int level) const {
-    const Value& o = member(member(root(kSpellFactory), "SPF_1"), level);
     DataSpellFactoryStruct r;
-    r.hitpoints = readInt(o, "hitpoints");
-    r.unlockedUnit = readText(o, "unlockedUnit");
-    r.capacity = readInt(o, "capacity");
-    r.elixir = readInt(o, "elixir");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.darkElixir = readInt(o, "darkElixir");
+    readFields(kSpellFactoryFields, member(member(root(kSpellFactory), "SPF_1"), level), r);
     return r;
 }
+
+const Field<DataSpell> kSpellFields[] = {
+    {"radius", &DataSpell::radius},
+    {"randomRadius", &DataSpell::randomRadius},
+    {"timeBetweenStrikes", &DataSpell::timeBetweenStrikes},
+    {"numberOfStrikes", &DataSpell::numberOfStrikes},
+    {"timeToCreate", &DataSpell::timeToCreate},
+    {"spellFactoryLevelRequired", &DataSpell::spellFactoryLevelRequired},
+    {"laboratoryLevelRequired", &DataSpell::laboratoryLevelRequired},
+    {"totalDamage", &DataSpell::totalDamage},
+    {"damagePerStrike", &DataSpell::damagePerStrike},
+    {"speedBoost", &DataSpell::speedBoost},
+    {"elixir", &DataSpell::elixir},
+    {"researchDarkElixir", &DataSpell::researchDarkElixir},
+    {"researchElixir", &DataSpell::researchElixir},
+    {"researchTime", &DataSpell::researchTime},
+    {"damgeBoost", &DataSpell::damgeBoost},
+    {"boostTime", &DataSpell::boostTime},
+};
 
 DataSpell JsonMgr::getDataSpell(const std::string& code, int level) const {
     // Which file carries a figure is the data's choice: the level's entry wins over the base.
@@ -397,91 +455,90 @@ DataSpell JsonMgr::getDataSpell(const std::string& code, int level) const {
         return has(byLevel, name) ? member(byLevel, name) : member(base, name);
     };
     DataSpell r;
-    r.radius = toDouble(pick("radius"));
-    r.randomRadius = toDouble(pick("randomRadius"));
-    r.timeBetweenStrikes = toDouble(pick("timeBetweenStrikes"));
-    r.numberOfStrikes = jsonInt(pick("numberOfStrikes"));
-    r.timeToCreate = jsonInt(pick("timeToCreate"));
-    r.spellFactoryLevelRequired = jsonInt(pick("spellFactoryLevelRequired"));
-    r.laboratoryLevelRequired = jsonInt(pick("laboratoryLevelRequired"));
-    r.totalDamage = jsonInt(pick("totalDamage"));
-    r.damagePerStrike = jsonInt(pick("damagePerStrike"));
-    r.speedBoost = jsonInt(pick("speedBoost"));
-    r.elixir = jsonInt(pick("elixir"));
-    r.researchDarkElixir = jsonInt(pick("researchDarkElixir"));
-    r.researchElixir = jsonInt(pick("researchElixir"));
-    r.researchTime = jsonInt(pick("researchTime"));
-    r.damgeBoost = toDouble(pick("damgeBoost"));
-    r.boostTime = toDouble(pick("boostTime"));
+    readFields(kSpellFields, r, pick);
     r.type = code;
     r.level = level;
     return r;
 }
+
+// The buff, a whole number in a float, comes after the table.
+const Field<DataDecoration> kDecorationFields[] = {
+    {"coin", &DataDecoration::coin},
+    {"time", &DataDecoration::time},
+    {"width", &DataDecoration::width},
+    {"height", &DataDecoration::height},
+    {"typeBuff", &DataDecoration::typeBuff},
+    {"buildTime", &DataDecoration::buildTime},
+    {"costExpire", &DataDecoration::costExpire},
+};
 
 DataDecoration JsonMgr::getDataDEC(const std::string& code, int level) const {
     const Value& o = member(member(root(kDecoration), code), level);
     DataDecoration r;
     r.type = code;
     r.buff = static_cast<float>(readInt(o, "buff"));
-    r.coin = readInt(o, "coin");
-    r.time = readInt(o, "time");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.typeBuff = readText(o, "typeBuff");
-    r.buildTime = readInt(o, "buildTime");
-    r.costExpire = readInt(o, "costExpire");
+    readFields(kDecorationFields, o, r);
     return r;
 }
+
+const Field<DataKingBuilding> kKingBuildingFields[] = {
+    {"hitpoints", &DataKingBuilding::hitpoints},
+    {"darkElixir", &DataKingBuilding::darkElixir},
+    {"uraniumRequired", &DataKingBuilding::uraniumRequired},
+    {"buildTime", &DataKingBuilding::buildTime},
+    {"townHallLevelRequired", &DataKingBuilding::townHallLevelRequired},
+    {"width", &DataKingBuilding::width},
+    {"height", &DataKingBuilding::height},
+    {"searchRadius", &DataKingBuilding::searchRadius},
+    {"percentUranium", &DataKingBuilding::percentUranium},
+    {"maxCapUranium", &DataKingBuilding::maxCapUranium},
+};
 
 DataKingBuilding JsonMgr::getDataKQBarrack(const std::string& code, int level) const {
-    const Value& o = member(member(root(kKingQueenBuilding), code), level);
     DataKingBuilding r;
-    r.hitpoints = readInt(o, "hitpoints");
-    r.darkElixir = readInt(o, "darkElixir");
-    r.uraniumRequired = readInt(o, "uraniumRequired");
-    r.buildTime = readInt(o, "buildTime");
-    r.townHallLevelRequired = readInt(o, "townHallLevelRequired");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
+    readFields(kKingBuildingFields, member(member(root(kKingQueenBuilding), code), level), r);
     r.type = code;
-    r.searchRadius = readInt(o, "searchRadius");
-    r.percentUranium = readInt(o, "percentUranium");
-    r.maxCapUranium = readInt(o, "maxCapUranium");
     return r;
 }
 
+const Field<DataRose> kRoseFields[] = {
+    {"buildTime", &DataRose::buildTime},
+    {"harvestTime", &DataRose::harvestTime},
+    {"type", &DataRose::yieldType},
+    {"capacity", &DataRose::capacity},
+    {"removalTime", &DataRose::removalTime},
+    {"removalCostElixir", &DataRose::removalCostElixir},
+    {"width", &DataRose::width},
+    {"height", &DataRose::height},
+    {"percentChest", &DataRose::percentChest},
+    {"rate", &DataRose::rate},
+    {"typeRose", &DataRose::typeRose},
+};
+
 DataRose JsonMgr::getDataRose(const std::string& code) const {
-    const Value& o = member(root(kRose), code);
     DataRose r;
     r.type = code;
-    r.buildTime = readInt(o, "buildTime");
-    r.harvestTime = readInt(o, "harvestTime");
-    r.yieldType = readText(o, "type");
-    r.capacity = readInt(o, "capacity");
-    r.removalTime = readInt(o, "removalTime");
-    r.removalCostElixir = readInt(o, "removalCostElixir");
-    r.width = readInt(o, "width");
-    r.height = readInt(o, "height");
-    r.percentChest = readFloat(o, "percentChest");
-    r.rate = readFloat(o, "rate");
-    r.typeRose = readInt(o, "typeRose");
+    readFields(kRoseFields, member(root(kRose), code), r);
     return r;
 }
+
+const Field<DataObstacleStruct> kObstacleFields[] = {
+    {"width", &DataObstacleStruct::width},
+    {"height", &DataObstacleStruct::height},
+    {"buildTime", &DataObstacleStruct::buildTime},
+    {"elixir", &DataObstacleStruct::elixir},
+    {"gold", &DataObstacleStruct::gold},
+    {"rewardElixir", &DataObstacleStruct::rewardElixir},
+    {"rewardDarkElixir", &DataObstacleStruct::rewardDarkElixir},
+    {"respawnRate", &DataObstacleStruct::respawnRate},
+    {"exp", &DataObstacleStruct::exp},
+};
 
 DataObstacleStruct JsonMgr::getDataObstacle(const std::string& code) const {
     DataObstacleStruct r;
     const std::string kind = Utility::getObjectType(code);
     if (kind == "OBS") {
-        const Value& o = member(member(root(kObstacle), code), "1");
-        r.width = readInt(o, "width");
-        r.height = readInt(o, "height");
-        r.buildTime = readInt(o, "buildTime");
-        r.elixir = readInt(o, "elixir");
-        r.gold = readInt(o, "gold");
-        r.rewardElixir = readInt(o, "rewardElixir");
-        r.rewardDarkElixir = readInt(o, "rewardDarkElixir");
-        r.respawnRate = readInt(o, "respawnRate");
-        r.exp = readInt(o, "exp");
+        readFields(kObstacleFields, member(member(root(kObstacle), code), "1"), r);
         r.type = code;
     } else if (kind == "ROS") {
         const DataRose rose = getDataRose(code);
@@ -494,35 +551,66 @@ DataObstacleStruct JsonMgr::getDataObstacle(const std::string& code) const {
     return r;
 }
 
+// The unit figures that do not change with the level (TroopBase.json).
+const Field<TroopInfoStruct> kTroopBaseFields[] = {
+    {"attackType", &TroopInfoStruct::attackType},
+    {"attackRadius", &TroopInfoStruct::attackRadius},
+    {"attackArea", &TroopInfoStruct::attackArea},
+    {"housingSpace", &TroopInfoStruct::housingSpace},
+    {"trainingTime", &TroopInfoStruct::trainingTime},
+    {"moveSpeed", &TroopInfoStruct::moveSpeed},
+    {"barracksLevelRequired", &TroopInfoStruct::barracksLevelRequired},
+    {"attackRange", &TroopInfoStruct::attackRange},
+    {"dmgScale", &TroopInfoStruct::dmgScale},
+    {"favoriteTarget", &TroopInfoStruct::favoriteTarget},
+    {"deathDamageRadius", &TroopInfoStruct::deathDamageRadius},
+    {"attackSpeed", &TroopInfoStruct::attackSpeed},
+};
+// A troop's level (Troop.json).
+const Field<TroopInfoStruct> kTroopFields[] = {
+    {"damagePerSecond", &TroopInfoStruct::damagePerSecond},
+    {"damagePerAttack", &TroopInfoStruct::damagePerAttack},
+    {"damagePerSecondOnResources", &TroopInfoStruct::damagePerSecondOnResources},
+    {"damageVsWalls", &TroopInfoStruct::damageVsWalls},
+    {"healsPerSecond", &TroopInfoStruct::healsPerSecond},
+    {"healsPerAttack", &TroopInfoStruct::healsPerAttack},
+    {"hitpoints", &TroopInfoStruct::hitpoints},
+    {"trainingElixir", &TroopInfoStruct::trainingElixir},
+    {"trainingDarkElixir", &TroopInfoStruct::trainingDarkElixir},
+    {"researchElixir", &TroopInfoStruct::researchElixir},
+    {"researchDarkElixir", &TroopInfoStruct::researchDarkElixir},
+    {"researchTime", &TroopInfoStruct::researchTime},
+    {"laboratoryLevelRequired", &TroopInfoStruct::laboratoryLevelRequired},
+    {"damageUponDeath", &TroopInfoStruct::damageUponDeath},
+    {"timeSkill", &TroopInfoStruct::timeSkill},
+    {"percentSkill", &TroopInfoStruct::percentSkill},
+    {"numTarget", &TroopInfoStruct::numTarget},
+    {"skillLevel", &TroopInfoStruct::skillLevel},
+};
+// What a god's level adds (KingQueen.json): its regeneration stands for the training.
+const Field<TroopInfoStruct> kGodFields[] = {
+    {"regenRateHpPerMin", &TroopInfoStruct::regenRateHpPerMin},
+    {"regenTime", &TroopInfoStruct::trainingTime},
+};
+// A hero's level (KingQueen.json); its damage per attack is written as a fraction and cut.
+const Field<TroopInfoStruct> kHeroFields[] = {
+    {"damagePerSecond", &TroopInfoStruct::damagePerSecond},
+    {"damagePerAttack", &TroopInfoStruct::damagePerAttack},
+    {"hitpoints", &TroopInfoStruct::hitpoints},
+    {"regenRateHpPerMin", &TroopInfoStruct::regenRateHpPerMin},
+    {"skillLevel", &TroopInfoStruct::skillLevel},
+    {"regenTime", &TroopInfoStruct::trainingTime},
+};
+
 TroopInfoStruct JsonMgr::getTroopInfo(const std::string& code, int level) const {
     if (code == "ARM_11" || code == "ARM_12") return getKingQueenInfo(code, level);
     TroopInfoStruct t;
     t.type = code;
     t.level = level;
-    readTroopBase(member(root(kTroopBase), code), t);
-    const Value& o = member(member(root(kTroop), code), level);
-    t.damagePerSecond = readInt(o, "damagePerSecond");
-    t.damagePerAttack = readInt(o, "damagePerAttack");
-    t.damagePerSecondOnResources = readInt(o, "damagePerSecondOnResources");
-    t.damageVsWalls = readInt(o, "damageVsWalls");
-    t.healsPerSecond = readInt(o, "healsPerSecond");
-    t.healsPerAttack = readInt(o, "healsPerAttack");
-    t.hitpoints = readInt(o, "hitpoints");
-    t.trainingElixir = readInt(o, "trainingElixir");
-    t.trainingDarkElixir = readInt(o, "trainingDarkElixir");
-    t.researchElixir = readInt(o, "researchElixir");
-    t.researchDarkElixir = readInt(o, "researchDarkElixir");
-    t.researchTime = readInt(o, "researchTime");
-    t.laboratoryLevelRequired = readInt(o, "laboratoryLevelRequired");
-    t.damageUponDeath = readInt(o, "damageUponDeath");
-    t.timeSkill = readDouble(o, "timeSkill");
-    t.percentSkill = readInt(o, "percentSkill");
-    t.numTarget = readInt(o, "numTarget");
-    t.skillLevel = readInt(o, "skillLevel");
+    readFields(kTroopBaseFields, member(root(kTroopBase), code), t);
+    readFields(kTroopFields, member(member(root(kTroop), code), level), t);
     if (isGod(code)) {
-        const Value& god = member(member(root(kKingQueen), code), level);
-        t.regenRateHpPerMin = readDouble(god, "regenRateHpPerMin");
-        t.trainingTime = readInt(god, "regenTime");
+        readFields(kGodFields, member(member(root(kKingQueen), code), level), t);
         if (t.trainingTime == 0) t.trainingTime = regenerationSeconds(t.hitpoints, t.regenRateHpPerMin);
     }
     return t;
@@ -532,63 +620,77 @@ TroopInfoStruct JsonMgr::getKingQueenInfo(const std::string& code, int level) co
     TroopInfoStruct t;
     t.type = code;
     t.level = level;
-    readTroopBase(member(root(kTroopBase), code), t);
-    const Value& o = member(member(root(kKingQueen), code), level);
-    t.damagePerSecond = readInt(o, "damagePerSecond");
-    t.damagePerAttack = readInt(o, "damagePerAttack"); // written as a fraction: truncated
-    t.hitpoints = readInt(o, "hitpoints");
-    t.regenRateHpPerMin = readDouble(o, "regenRateHpPerMin");
-    t.skillLevel = readInt(o, "skillLevel");
-    t.trainingTime = readInt(o, "regenTime");
+    readFields(kTroopBaseFields, member(root(kTroopBase), code), t);
+    readFields(kHeroFields, member(member(root(kKingQueen), code), level), t);
     if (t.trainingTime == 0) t.trainingTime = regenerationSeconds(t.hitpoints, t.regenRateHpPerMin);
     return t;
 }
 
+const Field<HeroSkillStruct> kHeroSkillFields[] = {
+    {"abilityTime", &HeroSkillStruct::abilityTime},     {"damageIncrease", &HeroSkillStruct::damageIncrease},
+    {"speedIncrease", &HeroSkillStruct::speedIncrease}, {"healthRecovery", &HeroSkillStruct::healthRecovery},
+    {"summonedUnits", &HeroSkillStruct::summonedUnits},
+};
+
 HeroSkillStruct JsonMgr::getHeroActiveSkill(const std::string& code, int level) const {
-    const Value& o = member(member(root(kSkillHero), "S_" + code), level);
     HeroSkillStruct r;
-    r.abilityTime = readFloat(o, "abilityTime");
-    r.damageIncrease = readInt(o, "damageIncrease");
-    r.speedIncrease = readInt(o, "speedIncrease");
-    r.healthRecovery = readInt(o, "healthRecovery");
-    r.summonedUnits = readInt(o, "summonedUnits");
+    readFields(kHeroSkillFields, member(member(root(kSkillHero), "S_" + code), level), r);
     return r;
 }
+
+const Field<DataSKillClan> kClanSkillFields[] = {
+    {"uranium", &DataSKillClan::uranium},
+    {"typeBuff", &DataSKillClan::typeBuff},
+    {"buff", &DataSKillClan::buff},
+};
 
 DataSKillClan JsonMgr::getDataSkillClan(int skill, int level) const {
     DataSKillClan r;
     r.skill = skill;
     r.level = level;
     if (level <= 0) return r;
-    const Value& o = member(member(root(kClanSkill), skill), level);
-    r.uranium = readInt(o, "uranium");
-    r.typeBuff = readText(o, "typeBuff");
-    r.buff = readDouble(o, "buff");
+    readFields(kClanSkillFields, member(member(root(kClanSkill), skill), level), r);
     return r;
 }
+
+const Field<DataDecorationSlotStruct> kDecorationSlotFields[] = {
+    {"numSlot", &DataDecorationSlotStruct::numSlot},
+    {"requireAmulet", &DataDecorationSlotStruct::requireAmulet},
+    {"percentUpgrade", &DataDecorationSlotStruct::percentUpgrade},
+    {"addPercentIfUpgradeFail", &DataDecorationSlotStruct::addPercentIfUpgradeFail},
+    {"requirePrick", &DataDecorationSlotStruct::requirePrick},
+    {"percentOpenSlot", &DataDecorationSlotStruct::percentOpenSlot},
+    {"addPercentIfOpenFail", &DataDecorationSlotStruct::addPercentIfOpenFail},
+};
 
 DataDecorationSlotStruct JsonMgr::configUpgradeDEC(int level) const {
-    const Value& o = member(root(kEnchasingGemDeco), level);
     DataDecorationSlotStruct r;
-    r.numSlot = readInt(o, "numSlot");
-    r.requireAmulet = readInt(o, "requireAmulet");
-    r.percentUpgrade = readInt(o, "percentUpgrade");
-    r.addPercentIfUpgradeFail = readInt(o, "addPercentIfUpgradeFail");
-    r.requirePrick = readInt(o, "requirePrick");
-    r.percentOpenSlot = readInt(o, "percentOpenSlot");
-    r.addPercentIfOpenFail = readInt(o, "addPercentIfOpenFail");
+    readFields(kDecorationSlotFields, member(root(kEnchasingGemDeco), level), r);
     return r;
 }
 
+const Field<DataJewelStruct> kJewelFields[] = {
+    {"buff", &DataJewelStruct::buff},
+    {"costShort", &DataJewelStruct::costShort},
+    {"requireUp", &DataJewelStruct::requireUp},
+    {"percentUp", &DataJewelStruct::percentUp},
+};
+
 DataJewelStruct JsonMgr::configUpgradeJewel(int level) const {
-    const Value& o = member(member(root(kGem), "9"), level);
     DataJewelStruct r;
-    r.buff = readFloat(o, "buff");
-    r.costShort = readInt(o, "costShort");
-    r.requireUp = readInt(o, "requireUp");
-    r.percentUp = readInt(o, "percentUp");
+    readFields(kJewelFields, member(member(root(kGem), "9"), level), r);
     return r;
 }
+
+const Field<DataAchievement> kAchievementFields[] = {
+    {"actionId", &DataAchievement::actionId},
+    {"number", &DataAchievement::number},
+    {"actionParam", &DataAchievement::actionParam},
+    {"exp", &DataAchievement::exp},
+    {"g", &DataAchievement::g},
+    {"level", &DataAchievement::requiredLevel},
+    {"possessive", &DataAchievement::possessive},
+};
 
 DataAchievement JsonMgr::getDataAchievement(int id, int level) const {
     DataAchievement r;
@@ -596,30 +698,26 @@ DataAchievement JsonMgr::getDataAchievement(int id, int level) const {
         level = kAchievementTiers;
         r.finished = kAchievementDone;
     }
-    const Value& o = member(member(root(kAchivement), id), level);
     r.id = id;
     r.level = level;
-    r.actionId = readInt(o, "actionId");
-    r.number = readInt(o, "number");
-    r.actionParam = readText(o, "actionParam");
-    r.exp = readInt(o, "exp");
-    r.g = readInt(o, "g");
-    r.requiredLevel = readInt(o, "level");
-    r.possessive = readInt(o, "possessive");
+    readFields(kAchievementFields, member(member(root(kAchivement), id), level), r);
     r.title = localizedText("Achievement_Title_" + std::to_string(id));
     r.description = localizedText("Achievement_Detail_" + std::to_string(id));
     return r;
 }
+
+const Field<DataInventoryItem> kItemFields[] = {
+    {"value", &DataInventoryItem::value},
+    {"makeTime", &DataInventoryItem::makeTime},
+    {"darkElixir", &DataInventoryItem::darkElixir},
+};
 
 DataInventoryItem JsonMgr::getDataInventoryItem(int type, int level) const {
     DataInventoryItem item;
     item.type = type;
     item.level = level;
     if (type < kFirstConfiguredItem || type > kLastConfiguredItem) return item;
-    const Value& o = member(member(root(kItem), type), level);
-    item.value = readInt(o, "value");
-    item.makeTime = readInt(o, "makeTime");
-    item.darkElixir = readInt(o, "darkElixir");
+    readFields(kItemFields, member(member(root(kItem), type), level), item);
     return item;
 }
 
@@ -654,25 +752,31 @@ DataSoundStruct JsonMgr::getSoundName(const char* effect) const {
     return r;
 }
 
+const Field<DataThemeStruct> kThemeFields[] = {
+    {"g", &DataThemeStruct::g},
+    {"buff", &DataThemeStruct::buff},
+    {"typeBuff", &DataThemeStruct::typeBuff},
+};
+
 DataThemeStruct JsonMgr::getDataTheme(int theme) const {
     const auto doc = loadJsonFile("json/Theme.json");
-    const Value& o = member(*doc, theme);
     DataThemeStruct r;
-    r.g = readInt(o, "g");
-    r.buff = readInt(o, "buff");
-    r.typeBuff = readText(o, "typeBuff");
+    readFields(kThemeFields, member(*doc, theme), r);
     return r;
 }
 
+const Field<DataItemBuffStruct> kItemBuffFields[] = {
+    {"buffDamage", &DataItemBuffStruct::buffDamage},
+    {"buffMoveSpeed", &DataItemBuffStruct::buffMoveSpeed},
+    {"buffAttkSpeed", &DataItemBuffStruct::buffAttkSpeed},
+    {"buffHp", &DataItemBuffStruct::buffHp},
+    {"time", &DataItemBuffStruct::time},
+};
+
 DataItemBuffStruct JsonMgr::getItemBuffData(const std::string& code) const {
     const auto doc = loadJsonFile("json/ItemBuff.json");
-    const Value& o = member(*doc, code);
     DataItemBuffStruct r;
-    r.buffDamage = readInt(o, "buffDamage");
-    r.buffMoveSpeed = readInt(o, "buffMoveSpeed");
-    r.buffAttkSpeed = readInt(o, "buffAttkSpeed");
-    r.buffHp = readInt(o, "buffHp");
-    r.time = readInt(o, "time");
+    readFields(kItemBuffFields, member(*doc, code), r);
     return r;
 }
 

@@ -1,17 +1,20 @@
 #include "Game/GUIs/GameViews.h"
 
+#include "Game/GUIs/Building/BuildingScreens.h"
 #include "Game/GUIs/City/CityHudReplies.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
+#include "Game/GUIs/City/PlayerStateCityHud.h"
 #include "Game/GUIs/City/TrainingCityHud.h"
 #include "Game/GUIs/Clan/ClanScreens.h"
-#include "Game/GUIs/Building/BuildingScreens.h"
 #include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/Event/EventScreens.h"
+#include "Game/GUIs/Items/ItemScreens.h"
 #include "Game/GUIs/Login/LoginScreens.h"
 #include "Game/GUIs/Payment/PaymentScreens.h"
 #include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
 #include "Game/GUIs/Train/TrainingScreens.h"
+#include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
 
 void installGameViews() {
@@ -34,13 +37,19 @@ void installGameViews() {
     ReplayPanelsView::install(&ReplayPanels::shared());
     static StartupScreens startup;
     StartupScreensView::install(&startup);
+    static BuildingScreens buildings;
+    BuildingInfoView::install(&buildings);
+    static GameScreenLoop gameScreen;
+    GameScreenView::install(&gameScreen);
+    static ItemScreens items;
+    ItemsView::install(&items);
 
     static CityHudReplies cityHud;
     CityHudView::install(&cityHud);
     static TrainingCityHud trainingCityHud;
     if (!CityHudView::isInstalled()) CityHudView::install(&trainingCityHud);
-    static BuildingScreens buildings;
-    BuildingInfoView::install(&buildings);
+    static PlayerStateCityHud playerCityHud;
+    if (!CityHudView::isInstalled()) CityHudView::install(&playerCityHud);
 }
 
 void removeGameViews() {
@@ -55,5 +64,7 @@ void removeGameViews() {
     ReplayPanelsView::install(nullptr);
     StartupScreensView::install(nullptr);
     BuildingInfoView::install(nullptr);
+    GameScreenView::install(nullptr);
+    ItemsView::install(nullptr);
     CityHudView::install(nullptr);
 }

@@ -20,6 +20,8 @@ class MapObject;
 class MapObject;
 struct DataInventoryItem;
 
+class MapObject;
+
 class CityHudView : public GameProvider<CityHudView> {
 public:
     virtual ~CityHudView() = default;
@@ -67,4 +69,16 @@ public:
     virtual bool isIgnoredByLayoutEditor(const MapObject*) { return true; }
     virtual void putToLayoutQueue(const MapObject*) {}
     virtual void findNewBuildingInLayout(const std::string&, int, MapObject*) {}
+    // What the player state asks of the city's screens.
+    // The match-finding window forgets the single map's points it shows.
+    virtual void resetSingleMap() {}
+    // The chat panel drops what that player (a member who left the clan) wrote.
+    virtual void removeMemberChat(int) {}
+    // A new object taken out of the inventory goes to the shop's placing on the city map.
+    virtual void addBuilding(MapObject*) {}
+
+    // The loading curtain.
+    // From the start of a close until the next open; false without a curtain.
+    virtual bool isCurtainClosed() const { return false; }
+    virtual void openCurtain() {}
 };

@@ -8,6 +8,9 @@
 struct ClanInfoStruct;
 class CmdReceiveClanDetail;
 class CmdReceiveJoinRequests;
+struct LastWeekUraniumClanRank;
+struct UraniumClanRank;
+struct UserInfoStruct;
 
 class ClanWindowView : public GameProvider<ClanWindowView> {
 public:
@@ -25,4 +28,14 @@ public:
     virtual void startDialog() {}
     // A clan's detail for the window, made when there is none.
     virtual void onGetClanDetail(CmdReceiveClanDetail*) {}
+    // What the player state asks of the clan window.
+    // The member page up in the clan window (its main page, else its detail page) takes these
+    // members and standings.
+    virtual void setListMemberOfOpenPage(const std::vector<UserInfoStruct>&, const std::vector<UraniumClanRank>&,
+                                         const std::vector<LastWeekUraniumClanRank>&) {}
+    // The own clan's page up in the clan window (its main page, else its detail page) finishes
+    // its leaving.
+    virtual void finishLeaveOfOpenPage() {}
+    // The donation dialog, when it is open for that player, closes.
+    virtual void closeDonationTo(int) {}
 };

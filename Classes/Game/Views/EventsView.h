@@ -1,6 +1,7 @@
 #pragma once
-// What the event managers and replies ask of the event dialogs: the gifts dialog and the goat
-// list. Installed by the screens at launch; neutral (nothing shown) until then.
+// What the event managers, the player state and the replies ask of the event dialogs: the gifts
+// dialog, the goat list and the daily quest's window. Installed by the screens at launch;
+// neutral (nothing shown) until then.
 #include "Engine/Utility/GameProvider.h"
 
 #include <vector>
@@ -15,4 +16,6 @@ public:
     virtual void startGiftDialog(const std::vector<DataInventoryItem>&, bool) {}
     // The goat list shows the goats again while it is up; a hidden one is let go.
     virtual void refreshGoatList() {}
+    // The daily quest's window, when it is open, shows today's quest again.
+    virtual void updateDailyQuest() {}
 };

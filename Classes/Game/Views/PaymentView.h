@@ -1,6 +1,7 @@
 #pragma once
-// What the code below the screens asks of the payment screens.
-// Installed by the screens at launch; neutral (empty answers) until then.
+// What the log-in and the player state ask of the payment screens: the regional payment's
+// country and the premium-currency bonus window's gift card. Installed by the screens at launch;
+// neutral (empty answers, nothing shown) until then.
 #include "Engine/Utility/GameProvider.h"
 
 #include <string>
@@ -11,4 +12,6 @@ public:
 
     // The regional payment dialog's country code ("vn", "my", "id", "th"); empty until set.
     virtual std::string countryCode() const { return std::string(); }
+    // The bonus window, when there is one, shows the gift card again.
+    virtual void updateGiftCard() {}
 };

@@ -1,11 +1,20 @@
 #include "Game/GUIs/City/CityGUIRight.h"
 
 #include "Engine/GUI/framework/control/Button.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+
+bool CityGUIRight::init() {
+    if (!CityGuiButtonPart::init()) return false;
+    GameDataMgr::addListener(this);
+    return true;
+}
+
+CityGUIRight::~CityGUIRight() { GameDataMgr::removeListener(this); }
 
 void CityGUIRight::initGUI() {
     makeTutorialButtons(kTutorialButtons);

@@ -1,5 +1,7 @@
 #pragma once
-// The right-hand part of the city's head-up display (the shop and settings buttons).
+// The right-hand part of the city's head-up display (the shop and settings buttons). It hears of
+// the shop's notice and the achievements from GameDataMgr while both exist.
+#include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
 struct DataInventoryItem;
@@ -7,10 +9,14 @@ namespace fr {
 class Button;
 }
 
-class CityGUIRight : public CityGuiButtonPart {
+class CityGUIRight : public CityGuiButtonPart, public GameDataListener {
 public:
     static constexpr size_t kTutorialButtons = 4;
     static CityGUIRight* create() { return engine::create<CityGUIRight>(); }
+    ~CityGUIRight() override;
+    bool init() override;
+    void onShopNoticeChanged() override { updateShopNotify(); }
+    void onAchievementsChanged(int finished) override { showAchievementNotify(finished); }
     // The settings button's node name and picture, and its room at the bottom right.
     static constexpr const char* kSettingButtonName = "buttonSetting";
     static constexpr const char* kSettingPicture = "tarn_gui/NewProject/button_setting.png";

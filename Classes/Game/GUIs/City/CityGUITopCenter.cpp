@@ -3,17 +3,13 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
 
-// Only a player state that exists already is listened to: making one here would reset the game
-// state.
 bool CityGUITopCenter::init() {
     if (!CityGuiButtonPart::init()) return false;
-    if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->addListener(this);
+    GameDataMgr::addListener(this);
     return true;
 }
 
-CityGUITopCenter::~CityGUITopCenter() {
-    if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->removeListener(this);
-}
+CityGUITopCenter::~CityGUITopCenter() { GameDataMgr::removeListener(this); }
 
 void CityGUITopCenter::updateTotalTroop() {
     ++troopTotalUpdates;

@@ -1,5 +1,6 @@
 #pragma once
-// The top-centre part of the city's head-up display.
+// The top-centre part of the city's head-up display. It hears of the army and the builders from
+// GameDataMgr while both exist.
 #include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
@@ -8,9 +9,9 @@ public:
     static CityGUITopCenter* create() { return engine::create<CityGUITopCenter>(); }
     ~CityGUITopCenter() override;
     bool init() override;
-    std::string typeName() const override { return "CityGUITopCenter"; }
-    // The army's troops changed: the count and the camps' signs follow.
     void onTroopsChanged() override { updateTotalTroop(); }
+    void onBuildersChanged() override { updateBuilder(); }
+    std::string typeName() const override { return "CityGUITopCenter"; }
     // The army count follows the troop list; every army camp shows whether the army is full.
     virtual void updateTotalTroop();
     int troopTotalUpdates = 0;

@@ -20,6 +20,14 @@
 #include <string>
 #include <vector>
 
+bool CityGUITopLeft::init() {
+    if (!CityGuiButtonPart::init()) return false;
+    GameDataMgr::addListener(this);
+    return true;
+}
+
+CityGUITopLeft::~CityGUITopLeft() { GameDataMgr::removeListener(this); }
+
 void CityGUITopLeft::initGUI() {
     if (!levelPanel) {
         levelPanel = engine::Node::create();

@@ -1,6 +1,8 @@
 #pragma once
-// The top-left part of the city's head-up display (the player's name, level and inbox).
+// The top-left part of the city's head-up display (the player's name, level and inbox). It hears
+// of the features' badges and the events from GameDataMgr while both exist.
 #include "Game/Data/DataMessage.h"
+#include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
 #include <set>
@@ -11,7 +13,7 @@ namespace fr {
 class Button;
 }
 
-class CityGUITopLeft : public CityGuiButtonPart {
+class CityGUITopLeft : public CityGuiButtonPart, public GameDataListener {
 public:
     static constexpr size_t kTutorialButtons = 4;
     static constexpr const char* kInboxButtonName = "button_inbox";
@@ -22,6 +24,10 @@ public:
     static constexpr float kLevelPanelHeight = 90.f;
     static constexpr float kMargin = 10.f;
     static CityGUITopLeft* create() { return engine::create<CityGUITopLeft>(); }
+    ~CityGUITopLeft() override;
+    bool init() override;
+    void onBadgeRaised(const std::string& badge) override { showNotify(badge); }
+    void onEventsChanged() override { checkEvent(); }
     void initGUI() override;
     std::string typeName() const override { return "CityGUITopLeft"; }
     // Rewrites the level, name and notices from the player state.

@@ -3,11 +3,9 @@
 #include "Game/Data/GameDataMgr.h"
 #include "engine/base/Log.h"
 
-// Only a player state that exists already is listened to: making one here would reset the game
-// state.
 bool CityGUITopRight::init() {
     if (!CityGuiButtonPart::init()) return false;
-    if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->addListener(this);
+    GameDataMgr::addListener(this);
     return true;
 }
 
@@ -17,8 +15,17 @@ void CityGUITopRight::initGUI() {
     addChild(dealBadge);
 }
 
-CityGUITopRight::~CityGUITopRight() {
-    if (GameDataMgr* data = GameDataMgr::getCurInstance()) data->removeListener(this);
+CityGUITopRight::~CityGUITopRight() { GameDataMgr::removeListener(this); }
+
+void CityGUITopRight::onMoneyEffect(const std::string& resourceKey) {
+    if (resourceKey == "gold")
+        runEffectGold();
+    else if (resourceKey == "elixir")
+        runEffectElixir();
+    else if (resourceKey == "darkElixir")
+        runEffectDarkElixir();
+    else if (resourceKey == "coin")
+        runEffectG();
 }
 
 // The shop's screens are not built yet: the request is logged so that it is seen.

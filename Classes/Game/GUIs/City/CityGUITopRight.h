@@ -20,6 +20,9 @@ public:
 
     // The money changed: the next update rewrites the amounts.
     void onMoneyChanged() override { refreshMoney = true; }
+    // A resource is being added or set: its effect runs.
+    void onMoneyEffect(const std::string& resourceKey) override;
+    void onDarkElixirStorageBuilt() override { checkToShowDarkElixir(); }
     // Opens the premium-currency shop (the offer when the player has too little G).
     virtual void showAddG();
     // The effects of a resource gained or spent.

@@ -1,6 +1,7 @@
 #include "Game/GUIs/Clan/ClanScreens.h"
 
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/DonateTroopGui.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
 #include "Game/GUIs/Clan/MyClanMember.h"
@@ -16,6 +17,13 @@ engine::Node* pagePicture() {
 
 // The page of that tag up in the open window, or null.
 engine::Node* pageTagged(engine::Node* picture, int tag) { return picture ? picture->getChildByTag(tag) : nullptr; }
+
+// The first page of the open window (its main page, else its detail page) that is a T.
+template <class T> T* openClanPage() {
+    engine::Node* picture = pagePicture();
+    if (auto* page = dynamic_cast<T*>(pageTagged(picture, ClanGUI::kMainPageTag))) return page;
+    return dynamic_cast<T*>(pageTagged(picture, ClanGUI::kDetailPageTag));
+}
 
 } // namespace
 
@@ -47,4 +55,19 @@ void ClanScreens::startDialog() {
 
 void ClanScreens::onGetClanDetail(CmdReceiveClanDetail* reply) {
     if (ClanGUI* window = ClanGUI::getInstance()) window->onGetClanDetail(reply);
+}
+
+void ClanScreens::setListMemberOfOpenPage(const std::vector<UserInfoStruct>& members,
+                                          const std::vector<UraniumClanRank>& ranking,
+                                          const std::vector<LastWeekUraniumClanRank>& lastWeekRanking) {
+    if (MyClanMember* page = openClanPage<MyClanMember>()) page->setListMember(members, ranking, lastWeekRanking);
+}
+
+void ClanScreens::finishLeaveOfOpenPage() {
+    if (MyClanGUI* page = openClanPage<MyClanGUI>()) page->finishLeave();
+}
+
+void ClanScreens::closeDonationTo(int userId) {
+    if (DonateTroopGui* donate = DonateTroopGui::getCurInstance())
+        if (donate->isOpen() && donate->getUserId() == userId) donate->closeDialog();
 }

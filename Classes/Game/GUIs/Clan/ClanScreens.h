@@ -1,6 +1,6 @@
 #pragma once
 // The clan window behind ClanWindowView: finds the window (ClanGUI) and the pages it has up by
-// their tags on each call, so nothing is kept between calls.
+// their tags, and the donation dialog, on each call, so nothing is kept between calls.
 #include "Game/Views/ClanWindowView.h"
 
 class ClanScreens : public ClanWindowView {
@@ -11,4 +11,9 @@ public:
     void removeWindow() override;
     void startDialog() override;
     void onGetClanDetail(CmdReceiveClanDetail* reply) override;
+    void setListMemberOfOpenPage(const std::vector<UserInfoStruct>& members,
+                                 const std::vector<UraniumClanRank>& ranking,
+                                 const std::vector<LastWeekUraniumClanRank>& lastWeekRanking) override;
+    void finishLeaveOfOpenPage() override;
+    void closeDonationTo(int userId) override;
 };

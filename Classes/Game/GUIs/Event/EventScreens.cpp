@@ -1,5 +1,6 @@
 #include "Game/GUIs/Event/EventScreens.h"
 
+#include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 
@@ -14,4 +15,9 @@ void EventScreens::refreshGoatList() {
         list->updateTableView();
     else
         ListGoatGUI::destroyInstance();
+}
+
+void EventScreens::updateDailyQuest() {
+    if (DailyQuestGUI* screen = DailyQuestGUI::getCurInstance())
+        if (screen->isOpen()) screen->updateData();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog) and the goat list
-// (ListGoatGUI). Keeps nothing: each call finds the dialog.
+// The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog), the goat list
+// (ListGoatGUI) and the daily quest's window (DailyQuestGUI). Keeps nothing: each call finds the
+// dialog.
 #include "Game/Views/EventsView.h"
 
 class EventScreens : public EventsView {
 public:
     void startGiftDialog(const std::vector<DataInventoryItem>& items, bool townHallGift) override;
     void refreshGoatList() override;
+    void updateDailyQuest() override;
 };

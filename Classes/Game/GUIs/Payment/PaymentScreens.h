@@ -1,8 +1,10 @@
 #pragma once
-// The payment screens behind PaymentView.
+// The payment screens behind PaymentView: the regional payment dialog (PaymentSeaGUI) and the
+// premium-currency bonus window (AddGBonus), found at every call.
 #include "Game/Views/PaymentView.h"
 
 class PaymentScreens : public PaymentView {
 public:
     std::string countryCode() const override;
+    void updateGiftCard() override;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The city controller: switches the game state, owns the city GUIs and the loading curtain,
-// and runs the city's logic tick.
+// The city controller: switches the game state, tells the city's screens (CityHudView) what to
+// show, and runs the city's logic tick.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Utility/LanguageListener.h"
 #include "Game/Data/DataMessage.h"
 #include "Game/Data/DataNewMail.h"
+#include "Game/Data/GameState.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
@@ -33,17 +34,13 @@ class Farmer;
 class LoadingGui;
 class MapObject;
 class CityGUITopRight;
-class CityGuiLeft;
 class CityGUIRight;
 class CityGUITopLeft;
 class CityGUITopCenter;
 class ChatGui;
-class FriendGuiBottomRight;
 class GuiFindMatch;
 class ObjectWithTrainDialog;
-class ServerNotification;
 class ShopGUI;
-class WarningGui;
 namespace engine {
 class CallFunc;
 class Node;
@@ -53,7 +50,8 @@ class CityMgr : public engine::Ref, public CloseCallBack, public LanguageListene
 public:
     ~CityMgr() override;
 
-    // Sets up the controller and its GUIs (the loading curtain among them).
+    // Sets up the controller and has the screens build the city's GUIs (the loading curtain among
+    // them).
     virtual void init();
     // One logic run of the city.
     virtual void loop();
@@ -195,33 +193,28 @@ public:
     virtual void showTrainTroop(ObjectWithTrainDialog* object);
     virtual void hideTrainTroop();
 
-    GuiFindMatch* getGuiFindMatch() const;
-    WarningGui* getWarningGui() const;
-    FriendGuiBottomRight* getFriendGui() const;
-    ServerNotification* getServerNotification() const;
-    ShopGUI* getShopGUI() const;
-    // Null until showDropGoatButton makes it.
-    engine::Node* getDropGoatButton() const { return dropGoatButton.get(); }
-    void setDropGoatButton(engine::Node* button);
-
     // ---- end of game state and GUIs ------------------------------------------------------
 
-    LoadingGui* getLoadingGui() const { return loadingGui; }
     // The server announced a maintenance: a count-down banner on the game screen (one at a time).
     virtual void showTimeToMaintian(int seconds, std::string text);
-    // The top-right resource panel; null before the city screen exists.
-    CityGUITopRight* getCityGUITopRight() const { return cityGUITopRight; }
-    // Keeps a reference to the panel (null forgets it).
-    void setCityGUITopRight(CityGUITopRight* panel);
-    // The other head-up display parts and the chat panel; null before the city screen makes them.
-    CityGuiLeft* getCityGuiLeft() const { return cityGuiLeft; }
-    CityGUIRight* getCityGUIRight() const { return cityGUIRight; }
-    CityGUITopLeft* getCityGUITopLeft() const { return cityGUITopLeft; }
-    CityGUITopCenter* getCityGUITopCenter() const { return cityGUITopCenter; }
-    ChatGui* getChatGui() const { return chatGui; }
-    // Keeps a reference to each part given (null forgets that part).
-    void setCityGuiParts(CityGuiLeft* left, CityGUIRight* right, CityGUITopLeft* topLeft, CityGUITopCenter* topCenter,
-                         ChatGui* chat);
+
+    // The city screens' panels (CityMgrTransitional.cpp).
+    // transitional: goes once every caller uses the views
+    LoadingGui* getLoadingGui() const;
+    // transitional: goes once every caller uses the views
+    CityGUITopRight* getCityGUITopRight() const;
+    // transitional: goes once every caller uses the views
+    CityGUIRight* getCityGUIRight() const;
+    // transitional: goes once every caller uses the views
+    CityGUITopLeft* getCityGUITopLeft() const;
+    // transitional: goes once every caller uses the views
+    CityGUITopCenter* getCityGUITopCenter() const;
+    // transitional: goes once every caller uses the views
+    ChatGui* getChatGui() const;
+    // transitional: goes once every caller uses the views
+    GuiFindMatch* getGuiFindMatch() const;
+    // transitional: goes once every caller uses the views
+    ShopGUI* getShopGUI() const;
 
     // Replies of the main road. Handlers take over the lists they keep (the reply is released
     // when the call returns).
@@ -520,23 +513,9 @@ protected:
     // The attack warning goes with the game it warned in.
     void removeWarningGui();
 
-    // ---- fields of the game state and GUIs (CityMgrGuis.cpp) ----------------------------
-    // Held as nodes so that this header needs none of their classes; the getters know them.
-    engine::RefPtr<engine::Node> guiFindMatch;
-    engine::RefPtr<engine::Node> warningGui;
-    engine::RefPtr<engine::Node> friendGui;
-    engine::RefPtr<engine::Node> serverNotification;
-    engine::RefPtr<engine::Node> shopGui;
-    engine::RefPtr<engine::Node> dropGoatButton;
-    int previousState = -2;
-    // ---- end of the fields of the game state and GUIs ------------------------------------
-    LoadingGui* loadingGui = nullptr;
-    CityGUITopRight* cityGUITopRight = nullptr;
-    CityGuiLeft* cityGuiLeft = nullptr;
-    CityGUIRight* cityGUIRight = nullptr;
-    CityGUITopLeft* cityGUITopLeft = nullptr;
-    CityGUITopCenter* cityGUITopCenter = nullptr;
-    ChatGui* chatGui = nullptr;
+    // ---- fields of the game state (CityMgrGuis.cpp) ---------------------------------------
+    int previousState = GameState::kBeforeLogin;
+    // ---- end of the fields of the game state ---------------------------------------------
     MapObject* objectWaitingBuy = nullptr;
     std::vector<engine::Ref*> popupDialogs;
     std::vector<CityTroop*> cityTroops;

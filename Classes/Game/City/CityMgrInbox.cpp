@@ -2,20 +2,12 @@
 // server mails with their gifts.
 #include "Game/City/CityMgr.h"
 
-#include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/Screen.h"
-#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/Effects/SeedResourcesEffect.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Event/NewEventGUI.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Event/CmdReceiveDailyBonus.h"
@@ -23,13 +15,13 @@
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "Game/WorldMap/ResIslandMgr.h"
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpResponse.h"
-#include "engine/nodes/Sprite.h"
 
 #include <rapidjson/document.h>
 
@@ -46,11 +38,6 @@ constexpr int kHttpOk = 200;
 constexpr int kEventNoticeType = 6;
 constexpr int kShareFBType = 3;
 constexpr const char* kInboxNotice = "buttonInbox";
-constexpr const char* kUraniumArrivalName = "uraniumArrival";
-// The effect's start on screen 2, and where a small screen (map scale 0.6 or less) has it.
-constexpr float kEffectX = 400.f, kEffectY = 240.f;
-constexpr float kSmallEffectX = 160.f, kSmallEffectY = 120.f;
-constexpr double kSmallMapScale = 0.6;
 
 // A member's text; a missing or non-text member reads as empty.
 std::string textOf(const rapidjson::Value& object, const char* key) {
@@ -129,7 +116,7 @@ int rankOf(const std::string& text) {
 
 void CityMgr::getListMessage() {
     messages.clear();
-    NewEventGUI::getInstance()->clearMessages();
+    CityHudView::get().clearEventNotices();
     if (URL_GET_MESSAGE.empty()) return;
     GameDataMgr* data = GameDataMgr::getInstance();
     const std::string url = URL_GET_MESSAGE + "&uId=" + Utility::UrlEncode(std::to_string(data->myInfo.userId));
@@ -163,8 +150,8 @@ bool CityMgr::takeMessageList(const std::string& body) {
         engine::log("message list: the answer of %d bytes is no message list", static_cast<int>(body.size()));
         return false;
     }
-    NewEventGUI* notices = NewEventGUI::getInstance();
-    notices->resetData();
+    CityHudView& hud = CityHudView::get();
+    hud.resetEventNotices();
     const long long now = Utility::getCurTime();
     int taken = 0, skipped = 0;
     for (const rapidjson::Value& entry : list->GetArray()) {
@@ -188,9 +175,7 @@ bool CityMgr::takeMessageList(const std::string& body) {
         ++taken;
         if (m.type == kEventNoticeType) {
             if (!GameDataMgr::paymentOn) continue;
-            const int index = static_cast<int>(notices->getMessages().size());
-            notices->addMessage(m);
-            if (cityGUITopLeft) cityGUITopLeft->getImage(m, index);
+            hud.addEventNotice(m);
         } else {
             messages.push_back(std::move(m));
         }
@@ -226,7 +211,7 @@ int CityMgr::getNewMessageNumber() {
 void CityMgr::showNewMessage() {
     if (newMessage) return;
     newMessage = true;
-    if (cityGUITopLeft) cityGUITopLeft->showNotify(kInboxNotice);
+    CityHudView::get().showNotify(kInboxNotice);
 }
 
 bool CityMgr::openMessageLink(const std::string& link) {
@@ -300,15 +285,15 @@ int CityMgr::checkTopClanMessage() const {
 }
 
 namespace {
-void hideInboxNoticeWhenEmpty(const std::vector<DataNewMail>& mails, CityGUITopLeft* topLeft) {
-    if (mails.empty() && topLeft) topLeft->hideNotify(kInboxNotice);
+void hideInboxNoticeWhenEmpty(const std::vector<DataNewMail>& mails) {
+    if (mails.empty()) CityHudView::get().hideNotify(kInboxNotice);
 }
 } // namespace
 
 void CityMgr::delMail(int mailId) {
     mails.erase(std::remove_if(mails.begin(), mails.end(), [&](const DataNewMail& m) { return m.id == mailId; }),
                 mails.end());
-    hideInboxNoticeWhenEmpty(mails, cityGUITopLeft);
+    hideInboxNoticeWhenEmpty(mails);
 }
 
 void CityMgr::delAllMailWithType(int mailId) {
@@ -328,7 +313,7 @@ void CityMgr::delAllMailWithType(int mailId) {
     }
     mails = std::move(kept);
     ServerCommunication::getInstance()->sendDeleteMail(ids);
-    hideInboxNoticeWhenEmpty(mails, cityGUITopLeft);
+    hideInboxNoticeWhenEmpty(mails);
 }
 
 void CityMgr::receiveGiftInMail(int mailId) {
@@ -349,7 +334,7 @@ void CityMgr::receiveGiftInMail(int mailId) {
             CStringUtils::replace(text, "%s", localizedText("Uranium"));
             // Only the room that is left comes in.
             pendingInboxUranium = static_cast<int>(std::max(0LL, capacity - uranium));
-            CustomDialog::showMessage(
+            DialogsView::get().showMessage(
                 localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"),
                 [] { CityMgr::getInstance()->receiveUraniumFromInbox(); }, false);
         } else {
@@ -362,7 +347,7 @@ void CityMgr::receiveGiftInMail(int mailId) {
         ResIslandMgr* islands = ResIslandMgr::getInstance();
         for (const DataInventoryItem& gift : gifts) islands->addMailGift(gift.type, gift.count);
     }
-    hideInboxNoticeWhenEmpty(mails, cityGUITopLeft);
+    hideInboxNoticeWhenEmpty(mails);
 }
 
 void CityMgr::receiveUraniumFromInbox() {
@@ -375,54 +360,13 @@ void CityMgr::receiveUraniumFromInbox() {
     ServerCommunication::getInstance()->sendReceiveGiftInMail(mailId);
     mails.erase(std::remove_if(mails.begin(), mails.end(), [&](const DataNewMail& m) { return m.id == mailId; }),
                 mails.end());
-    hideInboxNoticeWhenEmpty(mails, cityGUITopLeft);
+    hideInboxNoticeWhenEmpty(mails);
     receiveUraniumEffect(amount);
 }
 
 void CityMgr::receiveUraniumEffect(int amount) {
     if (amount <= 0) return;
-    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(2);
-    if (!screen) return;
-    engine::Sprite* sprite = engine::Sprite::create(kUraniumEffectPicture);
-    if (!sprite) sprite = engine::Sprite::create();
-    const bool small = MapMgr::scale <= kSmallMapScale;
-    sprite->setPosition(small ? engine::Vec2(kSmallEffectX, kSmallEffectY) : engine::Vec2(kEffectX, kEffectY));
-    sprite->setScale(0.f);
-    if (LabelBM* label = LabelBM::create("x" + Utility::standardNumber(amount), FONT_TYPE_2)) {
-        const engine::Size size = sprite->getContentSize();
-        label->setPosition(engine::Vec2(size.width / 2, 0));
-        sprite->addChild(label);
-    }
-    screen->addChild(sprite);
-    engine::Vec2 target = sprite->getPosition();
-    engine::Node* button = cityGUIRight ? cityGUIRight->getUraniumButton() : nullptr;
-    if (button && button->getParent())
-        target = screen->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
-    sprite->runAction(engine::Sequence::create({
-        engine::ScaleTo::create(0.2f, 1.0f),
-        engine::ScaleTo::create(0.2f, 0.8f),
-        engine::MoveTo::create(0.8f, target),
-        engine::ScaleTo::create(0.2f, 0.2f),
-        engine::CallFuncN::create([](engine::Node* node) {
-            if (CityMgr* city = CityMgr::getCurInstance()) city->onEffectComplete(node, node);
-        }),
-    }));
+    CityHudView::get().showUraniumEffect(amount);
 }
 
-void CityMgr::onEffectComplete(engine::Node*, engine::Node* sprite) {
-    if (sprite) sprite->removeFromParent();
-    engine::Node* button = cityGUIRight ? cityGUIRight->getUraniumButton() : nullptr;
-    engine::Node* host = button ? button->getParent() : nullptr;
-    if (!host) return;
-    // Beside the button, not on it: the pulse holds the button, and a child holding its parent
-    // would never be freed.
-    auto* pulse = dynamic_cast<SeedResourcesEffect*>(host->getChildByName(kUraniumArrivalName));
-    if (!pulse) {
-        pulse = new SeedResourcesEffect();
-        pulse->setName(kUraniumArrivalName);
-        pulse->create(button);
-        host->addChild(pulse);
-        pulse->release();
-    }
-    pulse->runEffect();
-}
+void CityMgr::onEffectComplete(engine::Node*, engine::Node* sprite) { CityHudView::get().uraniumEffectArrived(sprite); }

@@ -10,10 +10,6 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Common/WaitingGUI.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/GALogSender.h"
@@ -21,6 +17,8 @@
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -46,13 +44,9 @@ const Edition& editionOf(const std::string& applicationId) {
     return kEditions[sizeof(kEditions) / sizeof(kEditions[0]) - 1];
 }
 
-void hideWaiting() {
-    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
-}
+void hideWaiting() { DialogsView::get().hideWaiting(); }
 
-void showWaiting() {
-    if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
-}
+void showWaiting() { DialogsView::get().showWaiting(); }
 
 // The resource event of premium currency gained by a payment.
 // The G gained from `before` to `after`; figured in double, since a server's balance may lie
@@ -65,11 +59,10 @@ void gainEvent(long long after, long long before) {
 
 // The shared box with the accept button alone, labelled "YES".
 void balanceBox(CloseCallBack* callBack, const std::string& text) {
-    CustomDialog::startDialog(callBack, "thongbao", text, true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) {
-        box->setAcceptLabel(localizedText("YES"));
-        box->showOnlyAcceptButton();
-    }
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(callBack, "thongbao", text, true);
+    dialogs.setAcceptLabel(localizedText("YES"));
+    dialogs.showOnlyAcceptButton();
 }
 
 } // namespace
@@ -108,7 +101,7 @@ void CityMgr::responseIAPReceipt(const std::string& receipt, int result) {
     if (result == 0)
         ServerCommunication::getInstance()->sendIAPReceipt(receipt);
     else if (result == 1)
-        CustomDialog::startDialog(this, "thongbao", "IAP_NOT_SUCCESS", false);
+        DialogsView::get().startDialog(this, "thongbao", "IAP_NOT_SUCCESS", false);
     hideWaiting();
 }
 
@@ -152,7 +145,7 @@ void CityMgr::onGetBuyUranium(int userId, const std::string&, int price) {
     if (userId != data->myInfo.userId) return;
     const int amount = uraniumBuying;
     uraniumBuying = 0;
-    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpBuyUranium(amount, price);
+    DialogsView::get().popUpBuyUranium(amount, price);
     data->myInfo.uraniumBoughtThisWeek += amount;
     data->addMoney("uranium", amount);
     data->myInfo.clan.uranium += 10 * amount;
@@ -161,10 +154,7 @@ void CityMgr::onGetBuyUranium(int userId, const std::string&, int price) {
 void CityMgr::onReceiveBuyTheme() {
     showShop(false);
     // The own city comes back with the new theme behind the closed clouds.
-    if (loadingGui)
-        loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::returnMyHome), this);
-    else
-        returnMyHome();
+    if (!CityHudView::get().closeCurtain(callfunc_selector(CityMgr::returnMyHome), this)) returnMyHome();
 }
 
 // ---- other channels ----

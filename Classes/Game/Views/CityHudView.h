@@ -143,6 +143,7 @@ public:
     virtual void saveLayout() {}
     // The game screen starts its per-frame update.
     virtual void startGameScreenUpdate() {}
-    // The shortfall offer's accept button while the offer is up, else null.
+    // The shortfall offer is up, and its accept button (null when it has none).
+    virtual bool isBuyResOfferUp() const { return false; }
     virtual engine::Node* buyResAcceptButton() const { return nullptr; }
 };

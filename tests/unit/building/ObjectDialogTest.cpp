@@ -38,6 +38,7 @@
 #include "Game/MapObject/TrapObject.h"
 #include "Game/MapObject/Wall.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/files/UserDefault.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -881,23 +882,24 @@ TEST_F(ObjectDialogTest, EnteringAndLeavingTheScreenAdvanceARunningTutorial) {
 
 TEST_F(ObjectDialogTest, LowZoomHidesTheSidePartsWhileTheBarIsShown) {
     CityMgr* city = CityMgr::getInstance();
-    city->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), nullptr, nullptr, nullptr);
+    CityScreens::getInstance()->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), nullptr, nullptr,
+                                                nullptr);
     MapMgr::scale = 0.5;
     select(make<ResourcesObject>("RES_1", 2, 3));
-    EXPECT_FALSE(city->getCityGuiLeft()->isVisible());
-    EXPECT_FALSE(city->getCityGUIRight()->isVisible());
+    EXPECT_FALSE(CityScreens::getInstance()->getCityGuiLeft()->isVisible());
+    EXPECT_FALSE(CityScreens::getInstance()->getCityGUIRight()->isVisible());
     bar()->closeDialog();
     runFor(0.3);
-    EXPECT_TRUE(city->getCityGuiLeft()->isVisible());
-    EXPECT_TRUE(city->getCityGuiLeft()->isButtonShown());
-    EXPECT_TRUE(city->getCityGUIRight()->isVisible());
+    EXPECT_TRUE(CityScreens::getInstance()->getCityGuiLeft()->isVisible());
+    EXPECT_TRUE(CityScreens::getInstance()->getCityGuiLeft()->isButtonShown());
+    EXPECT_TRUE(CityScreens::getInstance()->getCityGUIRight()->isVisible());
 }
 
 TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     CityMgr* city = CityMgr::getInstance();
-    city->setCityGUITopRight(CityGUITopRight::create());
-    city->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
-                          CityGUITopCenter::create(), ChatGui::create());
+    CityScreens::getInstance()->setCityGUITopRight(CityGUITopRight::create());
+    CityScreens::getInstance()->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
+                                                CityGUITopCenter::create(), ChatGui::create());
     auto* hall = held(make<TownHallObject>("TOW_1", 2, 5));
     hall->showInfo(true);
     runFor(0.3);
@@ -908,10 +910,12 @@ TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     fingers.up(fingers.down(at.x, at.y), at.x, at.y);
     EXPECT_EQ(GameDataMgr::gameState, 7);
     EXPECT_EQ(row(), (std::vector<std::string>{"accept_share.png: CONFIRM", "cancel_icon.png: CANCEL_UPGRADE"}));
-    const engine::Node* hidden[] = {city->getCityGUIRight(), city->getCityGuiLeft(), city->getCityGUITopRight(),
-                                    city->getCityGUITopCenter(), city->getChatGui()};
+    const engine::Node* hidden[] = {
+        CityScreens::getInstance()->getCityGUIRight(), CityScreens::getInstance()->getCityGuiLeft(),
+        CityScreens::getInstance()->getCityGUITopRight(), CityScreens::getInstance()->getCityGUITopCenter(),
+        CityScreens::getInstance()->getChatGui()};
     for (const engine::Node* part : hidden) EXPECT_FALSE(part->isVisible()) << part->typeName();
-    EXPECT_FALSE(city->getCityGUITopLeft()->isButtonShown());
+    EXPECT_FALSE(CityScreens::getInstance()->getCityGUITopLeft()->isButtonShown());
 
     runFor(0.3);
     fr::Button* cancel = bar()->getButton("cancel_icon.png");
@@ -921,7 +925,7 @@ TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     fingers.up(fingers.down(at.x, at.y), at.x, at.y);
     EXPECT_EQ(GameDataMgr::gameState, 0);
     for (const engine::Node* part : hidden) EXPECT_TRUE(part->isVisible()) << part->typeName();
-    EXPECT_TRUE(city->getCityGUITopLeft()->isButtonShown());
+    EXPECT_TRUE(CityScreens::getInstance()->getCityGUITopLeft()->isButtonShown());
     runFor(0.3);
     EXPECT_EQ(bar()->getParent(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "Game/GUIs/Replay/ReplayPanelParts.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Log.h"
 #include "widgets/UIWidget.h"
 
@@ -57,7 +58,7 @@ void GuiReplayBottomRight::onPlayAgainClick(engine::Ref*, unsigned) {
     ReplayMgr* replays = ReplayMgr::getInstance();
     GuiReplayEnd* result = replays->getEndGui();
     if (result) result->setVisible(false);
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
     if (clouds && result) {
         clouds->closeCloudWithCallBack(callfunc_selector(GuiReplayEnd::replay), result);

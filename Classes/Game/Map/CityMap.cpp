@@ -31,7 +31,7 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/ResIslandMgr.h"
-#include "Game/WorldMap/ResIslandWorldMapNotify.h"
+#include "Game/GUIs/WorldMap/ResIslandWorldMapNotify.h"
 #include "Game/WorldMap/WorldMapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -27,7 +27,7 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/ResIslandMgr.h"
-#include "Game/WorldMap/ResIslandWorldMapNotify.h"
+#include "Game/GUIs/WorldMap/ResIslandWorldMapNotify.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"

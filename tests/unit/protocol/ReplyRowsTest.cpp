@@ -5,7 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/Shop/BuyResCallBack.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/DecorationObject.h"

@@ -1,6 +1,6 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/Shop/BuyResCallBack.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/ListWall.h"

@@ -4,7 +4,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Common/InfoBar.h"
-#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/Shop/BuyResCallBack.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"

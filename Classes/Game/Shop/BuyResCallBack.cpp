@@ -1,9 +1,9 @@
-#include "Game/GUIs/Shop/BuyResCallBack.h"
+#include "Game/Shop/BuyResCallBack.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
 
 namespace {
@@ -44,12 +44,11 @@ void BuyResCallBack::acceptBuy() {
     if (tutorial->isDoing()) {
         if (tutorial->getStep() == kTutorialBuyStep) {
             tutorial->nextStepWithSend();
-            CustomDialog::startDialog(nullptr, engine::CallFunc::create([] { TutorialMgr::getInstance()->run(); }),
-                                      "NOTIFY_TITLE", "NOTIFY_FINISH_BUY_RES", true);
-            if (CustomDialog* box = CustomDialog::getCurInstance()) {
-                box->showOnlyAcceptButton();
-                box->setAcceptLabel(localizedText("CONFIRM"));
-            }
+            DialogsView& dialogs = DialogsView::get();
+            dialogs.startDialog(nullptr, engine::CallFunc::create([] { TutorialMgr::getInstance()->run(); }),
+                                "NOTIFY_TITLE", "NOTIFY_FINISH_BUY_RES", true);
+            dialogs.showOnlyAcceptButton();
+            dialogs.setAcceptLabel(localizedText("CONFIRM"));
             data->addMoney("coin", kTutorialGift);
         } else {
             tutorial->nextStepWithSend();

@@ -1,4 +1,4 @@
-#include "Game/GUIs/Payment/DataUseGMgr.h"
+#include "Game/Payment/DataUseGMgr.h"
 
 void DataUseGMgr::useG(int amount) {
     if (amount > 0) spentG += amount;

@@ -166,16 +166,12 @@ template <class T> void destroyAll(std::vector<T*>& list) {
 
 void CityMgr::initLists() {
     destroyCityAvatar();
-    messages.clear();
-    mails.clear();
-    pendingInboxUranium = 0;
-    pendingInboxMail = -1;
+    inbox.clear();
     renderCounter = 0;
     tickCount = 0;
     walkerTimer = 0;
     cityShown = false;
     started = false;
-    newMessage = false;
     clearCache = true;
 }
 

@@ -1,5 +1,6 @@
 // The city controller's side of the premium-currency payments: the store's key and purchases,
-// the card and promotion balances, the uranium purchase, the SMS and store transactions.
+// the card and promotion balances, the SMS channel; the pending payments are the payment
+// records' (Payment/PaymentRecords.h).
 // Purchase data, signatures, receipts and application data are secrets: only their lengths
 // reach the log.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
@@ -45,8 +46,6 @@ const Edition& editionOf(const std::string& applicationId) {
 }
 
 void hideWaiting() { DialogsView::get().hideWaiting(); }
-
-void showWaiting() { DialogsView::get().showWaiting(); }
 
 // The resource event of premium currency gained by a payment.
 // The G gained from `before` to `after`; figured in double, since a server's balance may lie
@@ -140,15 +139,8 @@ void CityMgr::onGetPromoG(int promo, int balance) {
     gainEvent(balance, before);
 }
 
-void CityMgr::onGetBuyUranium(int userId, const std::string&, int price) {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    if (userId != data->myInfo.userId) return;
-    const int amount = uraniumBuying;
-    uraniumBuying = 0;
-    DialogsView::get().popUpBuyUranium(amount, price);
-    data->myInfo.uraniumBoughtThisWeek += amount;
-    data->addMoney("uranium", amount);
-    data->myInfo.clan.uranium += 10 * amount;
+void CityMgr::onGetBuyUranium(int userId, const std::string& text, int price) {
+    payments.onGetBuyUranium(userId, text, price);
 }
 
 void CityMgr::onReceiveBuyTheme() {
@@ -181,49 +173,9 @@ void CityMgr::doSMS() {
     requestTransitionSms(carrier);
 }
 
-void CityMgr::requestTransition() {
-    showWaiting();
-    ++pendingBillings;
-    ServerCommunication::getInstance()->sendGetTransitionId();
-}
-
-void CityMgr::requestTransitionSms(int carrier) {
-    showWaiting();
-    ++pendingSmsPayments;
-    if (!ServerCommunication::getInstance()->sendGetTransitionSMS(carrier)) {
-        --pendingSmsPayments;
-        hideWaiting();
-    }
-}
-
-void CityMgr::onTransitionRefused() {
-    if (pendingBillings > 0) --pendingBillings;
-    hideWaiting();
-}
-
-void CityMgr::onTransitionSmsRefused() {
-    if (pendingSmsPayments > 0) --pendingSmsPayments;
-    hideWaiting();
-}
-
-void CityMgr::onReceiveTransition(CmdReceiveTransitionId* reply) {
-    hideWaiting();
-    if (pendingBillings <= 0) {
-        engine::log("store transaction %lld with no purchase pending: no billing", reply->transactionId);
-        return;
-    }
-    --pendingBillings;
-    engine::log("transId = %lld, appDta = (%zu bytes)", reply->transactionId, reply->appData.size());
-    PlatformUtil::showRequestBilling(std::to_string(GameDataMgr::getInstance()->paymentKind),
-                                     std::to_string(reply->transactionId), reply->appData, reply->secondText);
-}
-
-void CityMgr::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) {
-    hideWaiting();
-    if (pendingSmsPayments <= 0) {
-        engine::log("SMS transaction with no payment pending: no SMS sent");
-        return;
-    }
-    --pendingSmsPayments;
-    PlatformUtil::sendSms(std::to_string(reply->number), reply->text);
-}
+void CityMgr::requestTransition() { payments.requestTransition(); }
+void CityMgr::requestTransitionSms(int carrier) { payments.requestTransitionSms(carrier); }
+void CityMgr::onTransitionRefused() { payments.onTransitionRefused(); }
+void CityMgr::onTransitionSmsRefused() { payments.onTransitionSmsRefused(); }
+void CityMgr::onReceiveTransition(CmdReceiveTransitionId* reply) { payments.onReceiveTransition(reply); }
+void CityMgr::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) { payments.onReceiveTransitionSMS(reply); }

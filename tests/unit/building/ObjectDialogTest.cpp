@@ -881,25 +881,26 @@ TEST_F(ObjectDialogTest, EnteringAndLeavingTheScreenAdvanceARunningTutorial) {
 }
 
 TEST_F(ObjectDialogTest, LowZoomHidesTheSidePartsWhileTheBarIsShown) {
-    CityMgr* city = CityMgr::getInstance();
-    CityScreens::getInstance()->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), nullptr, nullptr,
-                                                nullptr);
+    CityMgr::getInstance();
+    CityScreens* screens = CityScreens::getInstance();
+    screens->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), nullptr, nullptr, nullptr);
     MapMgr::scale = 0.5;
     select(make<ResourcesObject>("RES_1", 2, 3));
-    EXPECT_FALSE(CityScreens::getInstance()->getCityGuiLeft()->isVisible());
-    EXPECT_FALSE(CityScreens::getInstance()->getCityGUIRight()->isVisible());
+    EXPECT_FALSE(screens->getCityGuiLeft()->isVisible());
+    EXPECT_FALSE(screens->getCityGUIRight()->isVisible());
     bar()->closeDialog();
     runFor(0.3);
-    EXPECT_TRUE(CityScreens::getInstance()->getCityGuiLeft()->isVisible());
-    EXPECT_TRUE(CityScreens::getInstance()->getCityGuiLeft()->isButtonShown());
-    EXPECT_TRUE(CityScreens::getInstance()->getCityGUIRight()->isVisible());
+    EXPECT_TRUE(screens->getCityGuiLeft()->isVisible());
+    EXPECT_TRUE(screens->getCityGuiLeft()->isButtonShown());
+    EXPECT_TRUE(screens->getCityGUIRight()->isVisible());
 }
 
 TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
-    CityMgr* city = CityMgr::getInstance();
-    CityScreens::getInstance()->setCityGUITopRight(CityGUITopRight::create());
-    CityScreens::getInstance()->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
-                                                CityGUITopCenter::create(), ChatGui::create());
+    CityMgr::getInstance();
+    CityScreens* screens = CityScreens::getInstance();
+    screens->setCityGUITopRight(CityGUITopRight::create());
+    screens->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
+                             CityGUITopCenter::create(), ChatGui::create());
     auto* hall = held(make<TownHallObject>("TOW_1", 2, 5));
     hall->showInfo(true);
     runFor(0.3);
@@ -910,12 +911,11 @@ TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     fingers.up(fingers.down(at.x, at.y), at.x, at.y);
     EXPECT_EQ(GameDataMgr::gameState, 7);
     EXPECT_EQ(row(), (std::vector<std::string>{"accept_share.png: CONFIRM", "cancel_icon.png: CANCEL_UPGRADE"}));
-    const engine::Node* hidden[] = {
-        CityScreens::getInstance()->getCityGUIRight(), CityScreens::getInstance()->getCityGuiLeft(),
-        CityScreens::getInstance()->getCityGUITopRight(), CityScreens::getInstance()->getCityGUITopCenter(),
-        CityScreens::getInstance()->getChatGui()};
+    const engine::Node* hidden[] = {screens->getCityGUIRight(), screens->getCityGuiLeft(),
+                                    screens->getCityGUITopRight(), screens->getCityGUITopCenter(),
+                                    screens->getChatGui()};
     for (const engine::Node* part : hidden) EXPECT_FALSE(part->isVisible()) << part->typeName();
-    EXPECT_FALSE(CityScreens::getInstance()->getCityGUITopLeft()->isButtonShown());
+    EXPECT_FALSE(screens->getCityGUITopLeft()->isButtonShown());
 
     runFor(0.3);
     fr::Button* cancel = bar()->getButton("cancel_icon.png");
@@ -925,7 +925,7 @@ TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     fingers.up(fingers.down(at.x, at.y), at.x, at.y);
     EXPECT_EQ(GameDataMgr::gameState, 0);
     for (const engine::Node* part : hidden) EXPECT_TRUE(part->isVisible()) << part->typeName();
-    EXPECT_TRUE(CityScreens::getInstance()->getCityGUITopLeft()->isButtonShown());
+    EXPECT_TRUE(screens->getCityGUITopLeft()->isButtonShown());
     runFor(0.3);
     EXPECT_EQ(bar()->getParent(), nullptr);
 }

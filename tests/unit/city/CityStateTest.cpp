@@ -151,6 +151,26 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
     EXPECT_NE(CityScreens::getInstance()->getShopGUI(), nullptr);
 }
 
+TEST_F(CityStateTest, ThePanelsGoWithTheControllerAndTheViewWithTheScreens) {
+    CityScreens* screens = CityScreens::getInstance();
+    engine::RefPtr<LoadingGui> curtain(screens->getLoadingGui());
+    ASSERT_NE(curtain.get(), nullptr);
+    ASSERT_EQ(curtain->getParent(), screen);
+
+    CityMgr::destroyInstance();
+    EXPECT_EQ(curtain->getParent(), nullptr) << "the curtain leaves the game screen";
+    EXPECT_EQ(screens->getLoadingGui(), nullptr);
+    EXPECT_EQ(screens->getCityGUITopRight(), nullptr);
+    EXPECT_EQ(screens->getChatGui(), nullptr);
+    EXPECT_EQ(screens->getShopGUI(), nullptr);
+    EXPECT_EQ(screens->getGuiFindMatch(), nullptr);
+
+    // An ended view answers no more: the neutral one is back.
+    CityScreens::destroyInstance();
+    EXPECT_FALSE(CityHudView::isInstalled());
+    EXPECT_FALSE(CityHudView::get().isCurtainClosed());
+}
+
 TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
     enum Altar { NoAltar, WithAltar };
     struct Case {

@@ -12,6 +12,7 @@
 #include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GuiFactory.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/InstanceRegistry.h"
@@ -58,7 +59,7 @@ long long nowWholeSeconds() { return static_cast<long long>(std::floor(engine::S
 } // namespace
 
 void AppDelegate::applicationDidEnterBackground() {
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     if (GameDataMgr::gameState == 0 && city && city->getLoadingGui() && !city->getLoadingGui()->isClosed()) {
         if (game) game->saveData();
         CNotification::shared()->cancelAll();

@@ -36,6 +36,7 @@
 #include "Game/GUIs/Setting/SettingGUI.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Screens/PreloadScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
@@ -146,7 +147,7 @@ bool shown(const engine::Node* node) {
 // The attack screen, the battle and its result, by the figures a person checks.
 std::string battleStatus() {
     std::string line;
-    const CityMgr* city = CityMgr::getCurInstance();
+    const CityScreens* city = CityScreens::getCurInstance();
     if (const GuiFindMatch* screen = city ? city->getGuiFindMatch() : nullptr;
         screen && screen->getParent() && shown(screen))
         line += " | attack screen";

@@ -4,9 +4,9 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
 
 bool GameClient::start() { return true; }
@@ -15,7 +15,7 @@ void GameClient::onEnterBackground() { CSound::shared()->onEnterBackground(); }
 
 void GameClient::onEnterForeground() { CSound::shared()->onResumeFromBackground(); }
 
-void GameClient::saveData() { TrainDialogGUI::getInstance()->sendData(); }
+void GameClient::saveData() { CityHudView::get().saveTrainingData(); }
 
 void GameClient::init() {
     JsonMgr::getInstance()->init();

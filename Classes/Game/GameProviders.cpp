@@ -6,7 +6,6 @@
 #include "Engine/Utility/PlatformReceiver.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
-#include "Game/GUIs/Common/WaitingGUI.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/LaunchConfig.h"
@@ -19,6 +18,7 @@
 #include "Game/Network/Social/PontixUtility.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
+#include "Game/Views/DialogsView.h"
 
 namespace {
 
@@ -208,11 +208,11 @@ public:
         return true;
     }
     bool showWaitingGui() override {
-        if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
+        DialogsView::get().showWaiting();
         return true;
     }
     bool hideWaitingGui() override {
-        if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
+        DialogsView::get().hideWaiting();
         return true;
     }
     bool cityValidateGoogleIap(const std::string& purchaseData, const std::string& signature) override {

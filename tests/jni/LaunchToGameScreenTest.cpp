@@ -21,6 +21,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/SessionCommands.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
@@ -91,8 +92,8 @@ protected:
         testing_support::pumpFrames(10);
         EXPECT_GT(CityMgr::getInstance()->getTickCount(), ticks) << "the game screen's update runs";
         EXPECT_EQ(GameDataMgr::gameState, 0);
-        ASSERT_NE(CityMgr::getInstance()->getLoadingGui(), nullptr);
-        EXPECT_TRUE(CityMgr::getInstance()->getLoadingGui()->isOpen()) << "the curtain opens on the city";
+        ASSERT_NE(CityScreens::getInstance()->getLoadingGui(), nullptr);
+        EXPECT_TRUE(CityScreens::getInstance()->getLoadingGui()->isOpen()) << "the curtain opens on the city";
         EXPECT_EQ(GameDataMgr::getInstance()->myInfo.userId, 4242);
 
         ServerChatCommunication* chat = ServerChatCommunication::getInstance();

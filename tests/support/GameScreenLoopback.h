@@ -9,6 +9,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionLoopback.h"
@@ -36,7 +37,9 @@ protected:
         s->login("K");
         city = CityMgr::getInstance();
         data = GameDataMgr::getInstance();
-        if (!pumpUntil([&] { return city->isStarted() && city->getLoadingGui()->isOpen() && (!also || also()); }))
+        if (!pumpUntil([&] {
+                return city->isStarted() && CityScreens::getInstance()->getLoadingGui()->isOpen() && (!also || also());
+            }))
             return false;
         data->myInfo.shieldEndTime = 0;
         return true;

@@ -4,7 +4,6 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/GUIs/Friends/FriendGuiBottomRight.h"
 #include "Game/MapObject/TownHallObject.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/ArmyCampObject.h"
@@ -28,23 +27,14 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Data/StoredResources.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityGUITopCenter.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/City/CityGUITopRight.h"
-#include "Game/GUIs/City/CityGuiLeft.h"
-#include "Game/GUIs/Clan/ChatGui.h"
-#include "Game/GUIs/Common/BasePopupDialog.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Payment/DataUseGMgr.h"
 #include "Game/Shop/BuyResCallBack.h"
-#include "Game/GUIs/Shop/BuyResDialog.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
-#include "Game/GUIs/Loading/MaintainGui.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/DefenseObject.h"
@@ -56,17 +46,13 @@
 #include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Screens/GameScreen.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/GUIs/City/ListMapBuildingGUI.h"
-#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/Events/RockMazeMgr.h"
-#include "Game/GUIs/Payment/LevelInvestmentGUI.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/RangeMap.h"
@@ -83,7 +69,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Scheduler.h"
 #include "Engine/Utility/AppSettings.h"
-#include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/GALogSender.h"
 #include "engine/files/UserDefault.h"
@@ -110,45 +95,16 @@ CityMgr::~CityMgr() {
     // The scheduler keeps no reference to its targets.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     destroyCityAvatar();
-    if (loadingGui) {
-        loadingGui->removeFromParentAndCleanup(true);
-        loadingGui->release();
-    }
-    setCityGUITopRight(nullptr);
-    setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
+    // The panels go with the controller that had them made.
+    CityHudView::get().dropPanels();
     setObjectWaitingBuy(nullptr);
 }
 
 void CityMgr::onLanguageChanged(int) {
-    if (cityGUITopRight) cityGUITopRight->refreshCapacity = true;
+    CityHudView::get().refreshResourceCaptions();
     if (GameDataMgr* data = GameDataMgr::getCurInstance()) {
         for (MapObject* building : data->getBuildingList()) building->updateToolTipLV();
     }
-}
-
-void CityMgr::setCityGUITopRight(CityGUITopRight* panel) {
-    if (panel == cityGUITopRight) return;
-    if (panel) panel->retain();
-    if (cityGUITopRight) cityGUITopRight->release();
-    cityGUITopRight = panel;
-}
-
-namespace {
-template <class T> void keep(T*& slot, T* value) {
-    if (value == slot) return;
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
-}
-} // namespace
-
-void CityMgr::setCityGuiParts(CityGuiLeft* left, CityGUIRight* right, CityGUITopLeft* topLeft,
-                              CityGUITopCenter* topCenter, ChatGui* chat) {
-    keep(cityGuiLeft, left);
-    keep(cityGUIRight, right);
-    keep(cityGUITopLeft, topLeft);
-    keep(cityGUITopCenter, topCenter);
-    keep(chatGui, chat);
 }
 
 void CityMgr::setObjectWaitingBuy(MapObject* object) {
@@ -176,7 +132,10 @@ constexpr int kRenderRestart = 150;
 // Logic ticks between two births of the timer's walkers.
 constexpr int kWalkerPeriod = 300;
 // The game states that show a city and run its logic.
-bool showsCity(int state) { return state == 0 || state == 2 || state == 7 || state == 12; }
+bool showsCity(int state) {
+    using namespace GameState;
+    return stateIn(state, {kOwnCity, kVisit, kLayoutEditing, kScouting});
+}
 
 template <class T> void addHeld(std::vector<T*>& list, T* walker) {
     if (walker == nullptr) return;
@@ -207,16 +166,12 @@ template <class T> void destroyAll(std::vector<T*>& list) {
 
 void CityMgr::initLists() {
     destroyCityAvatar();
-    messages.clear();
-    mails.clear();
-    pendingInboxUranium = 0;
-    pendingInboxMail = -1;
+    inbox.clear();
     renderCounter = 0;
     tickCount = 0;
     walkerTimer = 0;
     cityShown = false;
     started = false;
-    newMessage = false;
     clearCache = true;
 }
 
@@ -363,21 +318,17 @@ void CityMgr::createAngryBird() {}
 
 void CityMgr::loop() {
     const int state = GameDataMgr::gameState;
-    if (state == 9) WorldMapMgr::getInstance()->loop();
-    if (state == 11) ClanWarMgr::getInstance()->loop();
-    if (BasePopupDialog::clearCache) {
-        // Once per tick however many dialogs closed since the last one.
-        BasePopupDialog::clearCache = false;
-        removeUnusedTextures();
-    }
+    if (state == GameState::kWorldMap) WorldMapMgr::getInstance()->loop();
+    if (state == GameState::kClanWarMap) ClanWarMgr::getInstance()->loop();
+    // Once per tick however many dialogs closed since the last one.
+    if (CityHudView::get().takeTextureSweep()) removeUnusedTextures();
     if (!started) return;
     if (clearCache) {
         clearCache = false;
         removeUnusedTextures();
     }
     ++tickCount;
-    if (cityGUITopRight) cityGUITopRight->updateData();
-    if (loadingGui) loadingGui->loop();
+    CityHudView::get().tickHud();
     if (!showsCity(state)) return;
 
     MapMgr* maps = MapMgr::getInstance();
@@ -385,8 +336,7 @@ void CityMgr::loop() {
     if (RangeMap* range = maps->getRangeMap()) range->loop();
     GameDataMgr* data = GameDataMgr::getInstance();
     data->loop();
-    if (cityGUITopCenter) cityGUITopCenter->loop();
-    if (cityGUITopLeft) cityGUITopLeft->updateData();
+    CityHudView::get().tickCityPanels();
     if (data->isRockMazeEvent()) RockMazeMgr::getInstance()->loop();
     if (data->isBomberEvent()) BomberMgr::getInstance()->loop();
     loopAll(cityTroops);
@@ -515,18 +465,18 @@ struct StateReset {
     unsigned steps;
 };
 constexpr StateReset kStateResets[] = {
-    {0, kClearClanData},
-    {2, kClearClanData},
-    {4, kHideReplay | kBattleHome},
-    {-1, kHideReplay | kBattleHome},
-    {1, kBattleHome},
-    {5, kBattleHome},
-    {10, kBattleHome},
-    {13, kBattleHome | kHideClanWarMap},
-    {15, kBattleHome},
-    {9, kCloseWorldMap},
-    {11, kHideClanWarMap},
-    {12, kHideClanWarMap},
+    {GameState::kOwnCity, kClearClanData},
+    {GameState::kVisit, kClearClanData},
+    {GameState::kReplay, kHideReplay | kBattleHome},
+    {GameState::kResultShown, kHideReplay | kBattleHome},
+    {GameState::kAttack, kBattleHome},
+    {GameState::kSinglePlayer, kBattleHome},
+    {GameState::kIsland, kBattleHome},
+    {GameState::kClanWarAttack, kBattleHome | kHideClanWarMap},
+    {GameState::kFriendly, kBattleHome},
+    {GameState::kWorldMap, kCloseWorldMap},
+    {GameState::kClanWarMap, kHideClanWarMap},
+    {GameState::kScouting, kHideClanWarMap},
 };
 unsigned resetStepsOf(int state) {
     for (const StateReset& r : kStateResets)
@@ -539,38 +489,39 @@ void CityMgr::sendVisitPlayer(int userId) {
     GameDataMgr* data = GameDataMgr::getInstance();
     if (data->isGoatEvent()) GoatEventMgr::getInstance()->checkCanDropGoat(userId);
     const int state = GameDataMgr::gameState;
-    if (state == 0) WorldMapMgr::getInstance()->canAttack = data->canAttack();
-    if (state == 9) WorldMapMgr::getInstance()->closeWorldMap();
-    setState(2);
+    if (state == GameState::kOwnCity) WorldMapMgr::getInstance()->canAttack = data->canAttack();
+    if (state == GameState::kWorldMap) WorldMapMgr::getInstance()->closeWorldMap();
+    setState(GameState::kVisit);
     ServerCommunication::getInstance()->sendVisitFriend(userId);
 }
 
 void CityMgr::sendScoutPlayer(int userId) {
-    if (GameDataMgr::gameState != 12) setState(12);
+    if (GameDataMgr::gameState != GameState::kScouting) setState(GameState::kScouting);
     ServerCommunication::getInstance()->sendScoutPlayer(userId);
 }
 
 void CityMgr::visitWorldMap() {
-    if (GameDataMgr::gameState == 0) WorldMapMgr::getInstance()->canAttack = GameDataMgr::getInstance()->canAttack();
-    setState(9);
+    if (GameDataMgr::gameState == GameState::kOwnCity)
+        WorldMapMgr::getInstance()->canAttack = GameDataMgr::getInstance()->canAttack();
+    setState(GameState::kWorldMap);
     ServerCommunication::getInstance()->sendCustomMessage(world_map_cmd::ISLAND_MAP_INFO);
 }
 
 void CityMgr::visitClanWar() {
-    if (GameDataMgr::gameState == 0) ListMapBuildingGUI::saveCurrentData();
-    setState(11);
+    if (GameDataMgr::gameState == GameState::kOwnCity) CityHudView::get().saveLayout();
+    setState(GameState::kClanWarMap);
     mapTouch(true);
     ServerCommunication::getInstance()->sendGetMatchTournament(GameDataMgr::getInstance()->myInfo.clan.id);
 }
 
 void CityMgr::returnMyHome() {
     WorldMapMgr* world = WorldMapMgr::getInstance();
-    if (BattleMgr::getInstance()->battleState == 10 || world->visitFromWorldMap) {
+    if (BattleMgr::getInstance()->battleState == GameState::kIsland || world->visitFromWorldMap) {
         visitWorldMap();
         return;
     }
     destroyCityAvatar();
-    setState(0);
+    setState(GameState::kOwnCity);
     ServerCommunication::getInstance()->sendVisitFriend(GameDataMgr::getInstance()->myInfo.userId);
     mapTouch(true);
 }
@@ -592,16 +543,12 @@ void CityMgr::resetGame() { prepareToResetGame(); }
 
 void CityMgr::removeWarningGui() {
     beingAttackedShown = false;
-    if (warningGui) warningGui->removeFromParentAndCleanup(true);
-    warningGui.reset();
+    CityHudView::get().removeWarning();
 }
 
 void CityMgr::prepareToResetGame() {
     fr::GuiMgr::shared()->viewScreenById(2, -1, true);
-    if (loadingGui)
-        loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::doResetGame), this);
-    else
-        doResetGame();
+    if (!CityHudView::get().closeCurtain(callfunc_selector(CityMgr::doResetGame), this)) doResetGame();
 }
 
 void CityMgr::doResetGame() {
@@ -611,7 +558,7 @@ void CityMgr::doResetGame() {
     ServerCommunication::getInstance()->doDisconnect();
     ServerChatCommunication::getInstance()->doDisconnect();
     removeWarningGui();
-    if (SortBuildingGUI* editor = SortBuildingGUI::getCurInstance()) editor->endSortMode();
+    CityHudView::get().endSortMode();
     const int state = GameDataMgr::gameState;
     const unsigned steps = resetStepsOf(state);
     if (steps & kClearClanData) GameDataMgr::getInstance()->clearGameData();
@@ -631,20 +578,18 @@ void CityMgr::resumeGame() {
     if (fr::GuiMgr::shared()->getCurrentScreenId() != 2) return;
     removeWarningGui();
     const int state = GameDataMgr::gameState;
-    if (state == 1 || state == 4 || state == 5 || state == 15) {
+    using namespace GameState;
+    if (stateIn(state, {kAttack, kReplay, kSinglePlayer, kFriendly})) {
         battleGoesHome();
-    } else if (state == 0 || state == 2 || state == 12) {
-        if (loadingGui)
-            loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::returnMyHome), this);
-        else
-            returnMyHome();
+    } else if (stateIn(state, {kOwnCity, kVisit, kScouting})) {
+        if (!CityHudView::get().closeCurtain(callfunc_selector(CityMgr::returnMyHome), this)) returnMyHome();
     }
 }
 
 void CityMgr::onLoginSuccess() {
     GameDataMgr::getInstance(); // made before the state is set: making it resets the state
     if (CityMap* map = cityMap()) map->loadResMapByType(1, true);
-    setState(0);
+    setState(GameState::kOwnCity);
     // The log-in is answered: its time-out must not open the account choice later.
     stopTimeOutForLogin();
     startLoopGetTime();
@@ -714,7 +659,7 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
     Utility::setCurTime(static_cast<long>(reply->serverTime));
     data->serverTimeAtProfile = reply->serverTime;
 
-    if (GameDataMgr::gameState == 0) {
+    if (GameDataMgr::gameState == GameState::kOwnCity) {
         session->sendCustomMessage(quest_cmd::DAILY_QUEST_INFO);
         session->sendCustomMessage(event_cmd::MONTH_GIFT_INFO);
         TokenMgr* tokens = TokenMgr::getInstance();
@@ -729,7 +674,7 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
             session->sendGetSingleMapInfo();
             data->singleMapLoaded = true;
         }
-        if (cityGUITopCenter) cityGUITopCenter->setShieldTime(info.shieldEndTime);
+        CityHudView::get().setShieldTime(info.shieldEndTime);
         // A name chosen before the log-in waits in the token manager.
         const std::string chosenName = tokens->getSocialName();
         if (info.tutorialStep <= 1 && !chosenName.empty()) session->sendChangeName(chosenName);
@@ -799,7 +744,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     RangeMap* range = MapMgr::getInstance()->getRangeMap();
     if (range) range->setActive(false);
 
-    const bool away = state == 2 || state == 12;
+    const bool away = GameState::stateIn(state, {GameState::kVisit, GameState::kScouting});
     std::vector<MapObject*> objects;
     objects.swap(reply->objects);
     for (MapObject* o : objects) {
@@ -824,7 +769,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
 
     std::vector<RIPStoneObject*> stones;
     stones.swap(reply->graveStones);
-    if (state != 12) {
+    if (state != GameState::kScouting) {
         for (RIPStoneObject* stone : stones) {
             stone->addToCity();
             data->addToRIPList(stone);
@@ -838,9 +783,9 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     cityShown = true;
 
     data->updateMaxCapacity();
-    if (state == 0) {
+    if (state == GameState::kOwnCity) {
         cityShown = false;
-        if (cityGUITopCenter) cityGUITopCenter->updateBuilder();
+        CityHudView::get().updateBuilder();
         createAvartarBuilder();
         data->updateTroopLevelInBarracks();
         for (const StoredResource& r : kStoredResources)
@@ -855,10 +800,11 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
         onGetEventConfigInfo(nullptr);
         if (CityMap* map = cityMap()) map->addPortal();
         showAllGuis();
-    } else if (state == 2 && data->shownInfo.clan.id > 0) {
+    } else if (state == GameState::kVisit && data->shownInfo.clan.id > 0) {
         session->sendGetClanDetail(data->shownInfo.clan.id);
     }
-    if (data->isGoatEvent() && (state == 0 || state == 2)) session->sendGetGoatEventInfo(data->shownInfo.userId);
+    if (data->isGoatEvent() && GameState::stateIn(state, {GameState::kOwnCity, GameState::kVisit}))
+        session->sendGetGoatEventInfo(data->shownInfo.userId);
     data->updateSpellLevel();
     for (const char* storage : {"STO_1", "STO_2", "STO_3"}) data->splitResources(storage);
     for (KQBarrack* altar : data->getKingBarrackList()) createKingQueenOnCity(altar->type, altar->heroCode());
@@ -872,18 +818,18 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
     data->setTroopList(std::move(reply->troops));
     data->updateTroopLevel();
-    if (cityGUITopCenter) cityGUITopCenter->updateTotalTroop();
+    CityHudView::get().updateTotalTroop();
     data->troopsKnown = true;
     dropTroopToArmyCamp();
 
     fr::GuiMgr* gui = fr::GuiMgr::shared();
     gui->viewScreenById(2, -1, true);
-    if (auto* screen = dynamic_cast<GameScreen*>(gui->getScreen(2))) screen->startUpdate();
+    CityHudView::get().startGameScreenUpdate();
 
     const int state = GameDataMgr::gameState;
-    if (state != 0) {
+    if (state != GameState::kOwnCity) {
         initFriendGui();
-        if (FriendGuiBottomRight* friends = getFriendGui()) friends->showGuiWithPlayer(data->shownInfo.userId);
+        CityHudView::get().showFriendPanelWith(data->shownInfo.userId);
     } else {
         // The replay manager's defence log.
         ReplayMgr::getInstance();
@@ -898,10 +844,10 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
         }
     }
     // The curtain made closed over the new city opens on it.
-    if (loadingGui) loadingGui->openCloud();
+    CityHudView::get().openCurtain();
     data->cityShown = true;
     started = true;
-    if (state == 0) ServerCommunication::getInstance()->sendCustomMessage(event_cmd::TOWN_HALL_EVENT);
+    if (state == GameState::kOwnCity) ServerCommunication::getInstance()->sendCustomMessage(event_cmd::TOWN_HALL_EVENT);
 }
 
 void CityMgr::onCollect(CmdHarvest* reply) {
@@ -911,7 +857,7 @@ void CityMgr::onCollect(CmdHarvest* reply) {
 
 void CityMgr::showLevelUpEffect(int level) {
     engine::log("level up: %d", level);
-    if (cityGUITopLeft) cityGUITopLeft->showEffectLevelUp(level);
+    CityHudView::get().showLevelUpEffect(level);
 }
 
 // ---- log-in time-out and tester ids ----
@@ -936,7 +882,7 @@ void CityMgr::loginTimeOut(float) {
     engine::log("log-in timed out");
     GALogSender* sender = GALogSender::getInstance();
     sender->sendErrorEvent(sender->lastStep, "critical");
-    LoginErrorGui::getInstance()->startDialog();
+    CityHudView::get().showLoginError();
 }
 
 const int* CityMgr::UID_TESTER_ARR() {
@@ -959,11 +905,10 @@ namespace {
 // The notice of a feature that opened: "thongbao" with the feature's text, the accept button
 // alone, the close label "CLOSE".
 void featureNotice(const std::string& textKey, engine::CallFunc* onAccept) {
-    CustomDialog::startDialog(nullptr, onAccept, "thongbao", textKey, true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) {
-        box->setCloseLabel(localizedText("CLOSE"));
-        box->showOnlyAcceptButton();
-    }
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(nullptr, onAccept, "thongbao", textKey, true);
+    dialogs.setCloseLabel(localizedText("CLOSE"));
+    dialogs.showOnlyAcceptButton();
 }
 } // namespace
 
@@ -971,24 +916,20 @@ void CityMgr::openClanWarFeature(float) {
     engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::openClanWarFeature), this);
     engine::log("L_Open_Clan_War");
     featureNotice("L_Open_Clan_War", nullptr);
-    if (cityGuiLeft) cityGuiLeft->setVisible(true);
-    if (cityGUIRight) cityGUIRight->setVisible(true);
+    CityHudView::get().showCityGUI(true);
 }
 
 void CityMgr::openTresureHuntFeature(float) {
     engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::openTresureHuntFeature),
                                                                 this);
     engine::log("L_Open_Resure_Hunt");
-    featureNotice("L_Open_Resure_Hunt", engine::CallFunc::create([] {
-                      CityMgr* city = CityMgr::getCurInstance();
-                      if (city && city->getCityGUITopLeft()) city->getCityGUITopLeft()->openGiftForUseG();
-                  }));
-    if (cityGUITopLeft) cityGUITopLeft->showButton(true);
+    featureNotice("L_Open_Resure_Hunt", engine::CallFunc::create([] { CityHudView::get().openGiftForUseG(); }));
+    CityHudView::get().showTopLeftButtons(true);
 }
 
 void CityMgr::showLvInvestment(float) {
     engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(CityMgr::showLvInvestment), this);
-    LevelInvestmentGUI::getInstance()->startDialog();
+    CityHudView::get().showLevelInvestment();
 }
 
 void CityMgr::onGetCleanGraveStone() {
@@ -1025,8 +966,7 @@ constexpr int kDarkElixirPerG = 2;
 
 void notice(const std::string& key, int colourIndex) {
     engine::log("notice %s", key.c_str());
-    if (TextNotify* notify = TextNotify::getInstance())
-        notify->popUpNotify(localizedText(key), Utility::getColor(colourIndex));
+    DialogsView::get().popUpNotify(localizedText(key), Utility::getColor(colourIndex));
 }
 
 void designEvent(const char* item, const char* event, int value) {
@@ -1061,8 +1001,9 @@ void CityMgr::useRes(int gold, int elixir, int darkElixir, engine::CallFunc* con
     if (short_) {
         // Nothing is spent before the player accepts and the server confirms.
         UseResCallBack* use = UseResCallBack::create(costs[0], costs[1], costs[2], continuation);
-        BuyResDialog::startBuyResDialog(engine::CallFunc::create(use, callfunc_selector(UseResCallBack::acceptBuy)),
-                                        shortfalls[0], shortfalls[1], shortfalls[2], 0);
+        DialogsView::get().startBuyResDialog(
+            engine::CallFunc::create(use, callfunc_selector(UseResCallBack::acceptBuy)), shortfalls[0], shortfalls[1],
+            shortfalls[2], 0);
         return;
     }
     for (int i = 0; i < 3; ++i) data->addMoney(kResourceKeys[i], -costs[i]);
@@ -1110,15 +1051,13 @@ bool CityMgr::reserveG(int amount) {
     GameDataMgr* data = GameDataMgr::getInstance();
     if (data->getMoney("coin") < amount) {
         if (GameDataMgr::paymentOn) {
-            CustomDialog::startDialog(nullptr, engine::CallFunc::create([] {
-                                          CityGUITopRight* panel = CityMgr::getInstance()->getCityGUITopRight();
-                                          if (panel)
-                                              panel->showAddG();
-                                          else
-                                              engine::log("no city panel to open the G shop from");
-                                      }),
-                                      "NOTIFY_TITLE_NEED_G", "NOTIFY_NEED_MORE_G", true);
-            if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_BUY_G"));
+            DialogsView& dialogs = DialogsView::get();
+            dialogs.startDialog(nullptr, engine::CallFunc::create([] {
+                                    if (!CityHudView::get().showAddG())
+                                        engine::log("no city panel to open the G shop from");
+                                }),
+                                "NOTIFY_TITLE_NEED_G", "NOTIFY_NEED_MORE_G", true);
+            dialogs.setAcceptLabel(localizedText("LABEL_BUY_G"));
         } else {
             notice("NOT_ENOUGH_G", 2);
         }
@@ -1134,8 +1073,7 @@ void CityMgr::commitG(int amount) {
     if (amount != 0 && data->getMaxCapacity("darkElixir") > 0) {
         const int gained = kDarkElixirPerG * amount;
         data->addMoney("darkElixir", gained);
-        if (TextNotify* notify = TextNotify::getInstance())
-            notify->popUpGetDElixir(amount, gained, Utility::getColor(1));
+        DialogsView::get().popUpGetDElixir(amount, gained, Utility::getColor(1));
     }
 }
 

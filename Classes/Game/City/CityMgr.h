@@ -1,10 +1,11 @@
 #pragma once
-// The city controller: switches the game state, owns the city GUIs and the loading curtain,
-// and runs the city's logic tick.
+// The city controller: switches the game state, tells the city's screens (CityHudView) what to
+// show, and runs the city's logic tick.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Utility/LanguageListener.h"
-#include "Game/Data/DataMessage.h"
-#include "Game/Data/DataNewMail.h"
+#include "Game/Data/GameState.h"
+#include "Game/Mail/Inbox.h"
+#include "Game/Payment/PaymentRecords.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
@@ -33,17 +34,13 @@ class Farmer;
 class LoadingGui;
 class MapObject;
 class CityGUITopRight;
-class CityGuiLeft;
 class CityGUIRight;
 class CityGUITopLeft;
 class CityGUITopCenter;
 class ChatGui;
-class FriendGuiBottomRight;
 class GuiFindMatch;
 class ObjectWithTrainDialog;
-class ServerNotification;
 class ShopGUI;
-class WarningGui;
 namespace engine {
 class CallFunc;
 class Node;
@@ -53,7 +50,8 @@ class CityMgr : public engine::Ref, public CloseCallBack, public LanguageListene
 public:
     ~CityMgr() override;
 
-    // Sets up the controller and its GUIs (the loading curtain among them).
+    // Sets up the controller and has the screens build the city's GUIs (the loading curtain among
+    // them).
     virtual void init();
     // One logic run of the city.
     virtual void loop();
@@ -68,58 +66,35 @@ public:
     // Hands the store's public key for the installed application id (a setting) to the
     // platform's purchase interface and returns it (CityMgrPayments.cpp).
     virtual std::string initGoogleIapHelper();
-    // ---- inbox messages and mail (CityMgrInbox.cpp) -------------------------------------------
-    // Empties the inbox and the event notices and asks the message service for the list (an
-    // HTTP GET of URL_GET_MESSAGE with "&uId=" and the own id, the session key as its
-    // authorization); the answer goes to finishGetListMessage.
+    // ---- inbox messages and mail (the inbox's, Mail/Inbox.h; CityMgrInbox.cpp) -------------
+    // The list's answer comes back to finishGetListMessage.
     virtual void getListMessage();
-    // The message service's answer (client, response): only a finished request with status 200
-    // and a JSON body is read (takeMessageList); anything else is one log line and no change.
     void finishGetListMessage(engine::Ref* client, engine::Ref* response);
-    // The messages of a list body: those within their start and end (on the server clock), not
-    // yet in the inbox by id and scope; kind 6 to the event notices while payment is on, the
-    // rest to the inbox. False, with nothing added, for a body that is not such a list.
     bool takeMessageList(const std::string& body);
-    // An inbox message of that id and scope.
     bool checkExistMesasge(const std::string& id, const std::string& scope) const;
-    // The inbox messages not seen before (each then marked seen in the user defaults), plus one
-    // for a top uranium-devote gift due and one for a pending update.
     int getNewMessageNumber();
-    // The inbox mark "!", once per run.
     virtual void showNewMessage();
-    // Local messages, each with the id "-" and its type.
     void addMessageFirstTimeShareFB();
     void removeMessageShareFB();
     void addMessageUpgradeTHEvent(const std::string& text);
     void addMessageForEventNote4();
-    // The seven-day log-in bonus: the days received and today's number go into the player state,
-    // its message leads the inbox, and the bonus window opens while a day waits.
     virtual void onGetDailyBonus(CmdReceiveDailyBonus* reply);
-    // Opens a message's link in the platform's browser: http and https links only.
-    static bool openMessageLink(const std::string& link);
-    // The mail list (4014); the reply fills `mails`.
+    static bool openMessageLink(const std::string& link) { return Inbox::openMessageLink(link); }
     virtual void getListMail();
-    // The mails by sort key, largest first; equal keys keep their order.
     void sortNewMail();
-    // The id of the first tournament-uranium mail (type 15), or -1.
     int checkTopClanMessage() const;
-    // Every mail of that id goes.
     void delMail(int mailId);
-    // Every mail of the type of the first mail of that id goes, with one delete request (4011).
     void delAllMailWithType(int mailId);
-    // Takes the mail's gift: tournament uranium up to the storage's room (asking first when it
-    // does not all fit), or resource-island tickets and swords.
     virtual void receiveGiftInMail(int mailId);
-    // The pending uranium and its mail: added, taken from the server (4013), the mail gone.
     virtual void receiveUraniumFromInbox();
-    int getPendingInboxUranium() const { return pendingInboxUranium; }
-    int getPendingInboxMail() const { return pendingInboxMail; }
-    // The uranium flying to the uranium button; nothing for 0.
+    int getPendingInboxUranium() const { return inbox.getPendingInboxUranium(); }
+    int getPendingInboxMail() const { return inbox.getPendingInboxMail(); }
     virtual void receiveUraniumEffect(int amount);
     void onEffectComplete(engine::Node* node, engine::Node* sprite);
     static constexpr const char* kUraniumEffectPicture = "kho_do/ITEM_201_1.png";
-    static constexpr int kTopClanUraniumMail = 15;
-    static constexpr int kResIslandGiftMail = 16;
+    static constexpr int kTopClanUraniumMail = Inbox::kTopClanUraniumMail;
+    static constexpr int kResIslandGiftMail = Inbox::kResIslandGiftMail;
+    Inbox& getInbox() { return inbox; }
     // ---- end of inbox messages and mail --------------------------------------------------------
     // A last attack 1..240 s before the server time.
     static constexpr unsigned long long kRecentAttackSeconds = 240;
@@ -195,33 +170,28 @@ public:
     virtual void showTrainTroop(ObjectWithTrainDialog* object);
     virtual void hideTrainTroop();
 
-    GuiFindMatch* getGuiFindMatch() const;
-    WarningGui* getWarningGui() const;
-    FriendGuiBottomRight* getFriendGui() const;
-    ServerNotification* getServerNotification() const;
-    ShopGUI* getShopGUI() const;
-    // Null until showDropGoatButton makes it.
-    engine::Node* getDropGoatButton() const { return dropGoatButton.get(); }
-    void setDropGoatButton(engine::Node* button);
-
     // ---- end of game state and GUIs ------------------------------------------------------
 
-    LoadingGui* getLoadingGui() const { return loadingGui; }
     // The server announced a maintenance: a count-down banner on the game screen (one at a time).
     virtual void showTimeToMaintian(int seconds, std::string text);
-    // The top-right resource panel; null before the city screen exists.
-    CityGUITopRight* getCityGUITopRight() const { return cityGUITopRight; }
-    // Keeps a reference to the panel (null forgets it).
-    void setCityGUITopRight(CityGUITopRight* panel);
-    // The other head-up display parts and the chat panel; null before the city screen makes them.
-    CityGuiLeft* getCityGuiLeft() const { return cityGuiLeft; }
-    CityGUIRight* getCityGUIRight() const { return cityGUIRight; }
-    CityGUITopLeft* getCityGUITopLeft() const { return cityGUITopLeft; }
-    CityGUITopCenter* getCityGUITopCenter() const { return cityGUITopCenter; }
-    ChatGui* getChatGui() const { return chatGui; }
-    // Keeps a reference to each part given (null forgets that part).
-    void setCityGuiParts(CityGuiLeft* left, CityGUIRight* right, CityGUITopLeft* topLeft, CityGUITopCenter* topCenter,
-                         ChatGui* chat);
+
+    // The city screens' panels (CityMgrTransitional.cpp).
+    // transitional: goes once every caller uses the views
+    LoadingGui* getLoadingGui() const;
+    // transitional: goes once every caller uses the views
+    CityGUITopRight* getCityGUITopRight() const;
+    // transitional: goes once every caller uses the views
+    CityGUIRight* getCityGUIRight() const;
+    // transitional: goes once every caller uses the views
+    CityGUITopLeft* getCityGUITopLeft() const;
+    // transitional: goes once every caller uses the views
+    CityGUITopCenter* getCityGUITopCenter() const;
+    // transitional: goes once every caller uses the views
+    ChatGui* getChatGui() const;
+    // transitional: goes once every caller uses the views
+    GuiFindMatch* getGuiFindMatch() const;
+    // transitional: goes once every caller uses the views
+    ShopGUI* getShopGUI() const;
 
     // Replies of the main road. Handlers take over the lists they keep (the reply is released
     // when the call returns).
@@ -314,22 +284,17 @@ public:
     // The player chose to pay by SMS: through the messenger service, or an SMS transaction on
     // the device's carrier.
     virtual void doSMS();
-    // The player starts a store purchase or an SMS payment: the waiting overlay, the request,
-    // and the payment marked pending. A transaction reply that matches no pending payment
-    // starts nothing, so one payment the player started gets at most one billing or SMS.
+    // The pending payments (the payment records', Payment/PaymentRecords.h).
     virtual void requestTransition();
     virtual void requestTransitionSms(int carrier);
-    int getPendingBillings() const { return pendingBillings; }
-    int getPendingSmsPayments() const { return pendingSmsPayments; }
-    // A refused or unreadable transaction reply: its payment ends, the overlay goes.
+    int getPendingBillings() const { return payments.getPendingBillings(); }
+    int getPendingSmsPayments() const { return payments.getPendingSmsPayments(); }
     virtual void onTransitionRefused();
     virtual void onTransitionSmsRefused();
-    // The transaction the server opened: the platform's billing (12001) or the SMS (12002).
     virtual void onReceiveTransition(CmdReceiveTransitionId* reply);
     virtual void onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply);
-    // The uranium amount a purchase (1044) waits for, and its answer for a user (3036).
-    void setUraniumBuying(int amount) { uraniumBuying = amount; }
-    int getUraniumBuying() const { return uraniumBuying; }
+    void setUraniumBuying(int amount) { payments.setUraniumBuying(amount); }
+    int getUraniumBuying() const { return payments.getUraniumBuying(); }
     virtual void onGetBuyUranium(int userId, const std::string& text, int price);
     // The balance text of the card and promotion boxes: the balance grouped by thousands, "G".
     static std::string balanceText(long long balance);
@@ -341,8 +306,8 @@ public:
     // A new city counts its frames from 0.
     void resetFrameCounter() { tickCount = 0; }
     // The new-message mark of the inbox (a gift card may raise it).
-    void setNewMessage(bool on) { newMessage = on; }
-    bool isNewMessage() const { return newMessage; }
+    void setNewMessage(bool on) { inbox.setNewMessage(on); }
+    bool isNewMessage() const { return inbox.isNewMessage(); }
     // Destroys every city walker: troops, builders, farmers and eagles, then the heroes.
     virtual void destroyCityAvatar();
     int reLoginCount() const { return reLogins; }
@@ -404,8 +369,8 @@ public:
     const std::vector<Farmer*>& getFarmers() const { return farmers; }
     const std::vector<Eagle*>& getEagles() const { return eagles; }
     const std::vector<CityKingQueen*>& getCityHeroes() const { return cityHeroes; }
-    std::vector<DataMessage>& getMessages() { return messages; }
-    std::vector<DataNewMail>& getMails() { return mails; }
+    std::vector<DataMessage>& getMessages() { return inbox.getMessages(); }
+    std::vector<DataNewMail>& getMails() { return inbox.getMails(); }
 
     // The layout editor shows no walkers: entering it takes the troops and builders off, leaving
     // it brings them back.
@@ -520,23 +485,9 @@ protected:
     // The attack warning goes with the game it warned in.
     void removeWarningGui();
 
-    // ---- fields of the game state and GUIs (CityMgrGuis.cpp) ----------------------------
-    // Held as nodes so that this header needs none of their classes; the getters know them.
-    engine::RefPtr<engine::Node> guiFindMatch;
-    engine::RefPtr<engine::Node> warningGui;
-    engine::RefPtr<engine::Node> friendGui;
-    engine::RefPtr<engine::Node> serverNotification;
-    engine::RefPtr<engine::Node> shopGui;
-    engine::RefPtr<engine::Node> dropGoatButton;
-    int previousState = -2;
-    // ---- end of the fields of the game state and GUIs ------------------------------------
-    LoadingGui* loadingGui = nullptr;
-    CityGUITopRight* cityGUITopRight = nullptr;
-    CityGuiLeft* cityGuiLeft = nullptr;
-    CityGUIRight* cityGUIRight = nullptr;
-    CityGUITopLeft* cityGUITopLeft = nullptr;
-    CityGUITopCenter* cityGUITopCenter = nullptr;
-    ChatGui* chatGui = nullptr;
+    // ---- fields of the game state (CityMgrGuis.cpp) ---------------------------------------
+    int previousState = GameState::kBeforeLogin;
+    // ---- end of the fields of the game state ---------------------------------------------
     MapObject* objectWaitingBuy = nullptr;
     std::vector<engine::Ref*> popupDialogs;
     std::vector<CityTroop*> cityTroops;
@@ -545,8 +496,7 @@ protected:
     int nextWalkerId() const;
     std::vector<Farmer*> farmers;
     std::vector<Eagle*> eagles;
-    std::vector<DataMessage> messages;
-    std::vector<DataNewMail> mails;
+    Inbox inbox;
     std::vector<CityKingQueen*> cityHeroes;
     // Counts 150 down to 0; the draw order is refreshed on its multiples of 10.
     int renderCounter = 0;
@@ -555,16 +505,9 @@ protected:
     int walkerTimer = 0;
     bool cityShown = false;
     bool started = false;
-    bool newMessage = false;
     bool firstProfile = true;
     int reLogins = 0;
     bool beingAttackedShown = false;
     long long beingAttackedTime = 0;
-    // The tournament uranium waiting for the player's yes, and its mail (-1: none).
-    int pendingInboxUranium = 0;
-    int pendingInboxMail = -1;
-    // ---- fields of the payments (CityMgrPayments.cpp) ------------------------------------
-    int pendingBillings = 0;
-    int pendingSmsPayments = 0;
-    int uraniumBuying = 0;
+    PaymentRecords payments;
 };

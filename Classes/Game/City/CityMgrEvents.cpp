@@ -9,18 +9,13 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Events/EventConfig.h"
-#include "Game/GUIs/City/CityGUITopLeft.h"
-#include "Game/GUIs/City/CityGUITopRight.h"
-#include "Game/GUIs/Clan/ChatGui.h"
-#include "Game/GUIs/Common/ServerNotification.h"
-#include "Game/GUIs/Event/EventDailyGiftGUI.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/Network/Event/CmdReceiveEventNotices.h"
 #include "Game/Network/Event/CmdReceiveRoseEventInfo.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Mail/CmdReceiveHolyWater.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Log.h"
 #include "engine/base/SystemClock.h"
 #include "engine/files/UserDefault.h"
@@ -33,9 +28,6 @@ namespace {
 constexpr int kSeedItem = 20;
 constexpr int kWaterItem = 10;
 constexpr int kFreeGiftLevel = 1;
-// The name of a notice is this colour; the item's is Utility::getColor(kItemColour).
-const engine::Color3B kNameColour(255, 216, 0);
-constexpr int kItemColour = 6;
 
 bool holdsNow(long long start, long long end) {
     const long long t = Utility::getCurTime();
@@ -78,18 +70,6 @@ std::vector<DataInventoryItem> giftList(const rapidjson::Value& document) {
     return items;
 }
 
-// The banner's "NOTIFICATION_ROSE_EVENT" for a player and an item. The server's name goes in
-// last, so nothing in it is taken for a placeholder.
-void addWinnerNotice(ServerNotification& banner, const std::string& name, const std::string& itemName) {
-    std::string text = localizedText("NOTIFICATION_ROSE_EVENT");
-    CStringUtils::replace(text, "@PARAM2", itemName);
-    CStringUtils::replace(text, "@PARAM1", name);
-    LabelBM* label = banner.addText(text);
-    if (!label) return;
-    if (!name.empty()) label->setColorSegment(kNameColour, name);
-    if (!itemName.empty()) label->setColorSegment(Utility::getColor(kItemColour), itemName);
-}
-
 bool isRecent(long long time, long long age) { return Utility::getCurTime() - time <= age; }
 
 } // namespace
@@ -116,7 +96,7 @@ void CityMgr::onGetEventConfigInfo(CmdReceiveErrorCode*) {
         const std::string today =
             Utility::convertTimeStampToString(static_cast<long>(engine::SystemClock::wallSeconds()));
         if (defaults->getStringForKey(key.c_str(), "") != today) {
-            if (cityGUITopRight) cityGUITopRight->showNotify("buttonBuyG");
+            CityHudView::get().showTopRightNotify("buttonBuyG");
             defaults->setStringForKey(key.c_str(), today);
             defaults->flush();
         }
@@ -132,7 +112,7 @@ void CityMgr::onGetEventConfigInfo(CmdReceiveErrorCode*) {
     if (data->isShowClanTournamentEvent()) TopClanMgr::getInstance()->getClanTournamentInfo();
     if (data->isResIslandEvent()) server()->sendCustomMessage(event_cmd::RES_ISLAND_INFO);
     if (data->isBomberEvent()) BomberMgr::getInstance()->getInfo();
-    if (cityGUITopLeft) cityGUITopLeft->checkEvent();
+    CityHudView::get().checkEvent();
     engine::log("event configuration read");
 }
 
@@ -142,7 +122,7 @@ void CityMgr::onGetEventTownHall(int value, long long start, long long end) {
     data->townHallEventStart = start;
     data->townHallEventEnd = end;
     // Levels outside the gift range are refused by the dialog itself.
-    UpgradeTHGiftDialog::getInstance()->startWithLevel(data->myInfo.townHallLevel);
+    CityHudView::get().showTownHallGift(data->myInfo.townHallLevel);
 }
 
 void CityMgr::onGetRoseEventInfo(CmdReceiveRoseEventInfo* reply) {
@@ -153,19 +133,18 @@ void CityMgr::onGetRoseEventInfo(CmdReceiveRoseEventInfo* reply) {
     if (!reply->dailyGift) return;
     std::vector<DataInventoryItem> gifts = {itemOf(kSeedItem, kFreeGiftLevel, EventConfig::roseEventNumSeedFree),
                                             itemOf(kWaterItem, kFreeGiftLevel, EventConfig::roseEventNumWaterFree)};
-    EventDailyGiftGUI::getInstance()->startDialog("L_ROSE_EVENT_DAILY_GIFT_TITLE", "L_ROSE_EVENT_DAILY_GIFT_MSG",
-                                                  std::move(gifts));
+    CityHudView::get().showDailyGift("L_ROSE_EVENT_DAILY_GIFT_TITLE", "L_ROSE_EVENT_DAILY_GIFT_MSG", gifts);
 }
 
 void CityMgr::onReceiveCrazyGift() {
     const auto document = JsonMgr::loadJsonFile("json/CrazyGift.json");
-    UpgradeTHGiftDialog::getInstance()->startWithItem(giftList(*document), false);
+    CityHudView::get().showGiftItems(giftList(*document), false);
     GameDataMgr::getInstance()->crazyDealEndTime = 0;
     engine::log("crazy deal gift received");
 }
 
 void CityMgr::receiveGratefulGift() {
-    UpgradeTHGiftDialog::getInstance()->startWithItem(giftList(JsonMgr::getInstance()->getGratefulGift()), false);
+    CityHudView::get().showGiftItems(giftList(JsonMgr::getInstance()->getGratefulGift()), false);
 }
 
 void CityMgr::onGetGiftCodeRespone(int code) {
@@ -194,21 +173,22 @@ void CityMgr::onGetReceiveHolyWater(CmdReceiveHolyWater* reply) {
     if (!reply) return;
     std::string line = localizedText("TEXT_RECEIVE_HOLY_WATER");
     CStringUtils::replace(line, "@Name", reply->name);
-    if (chatGui) chatGui->addMessage(0, line);
+    CityHudView::get().addChatMessage(0, line);
     if (reply->userId == GameDataMgr::getInstance()->myInfo.userId) server()->sendGetItemInfo();
 }
 
 void CityMgr::onGetReceiveMedalList(CmdReceiveMedalList* reply) {
-    ServerNotification* banner = getServerNotification();
-    if (!reply || !banner || banner->getQueueLength() > kMaxQueuedNotices) return;
+    CityHudView& hud = CityHudView::get();
+    const int queued = hud.serverNoticeQueueLength();
+    if (!reply || queued < 0 || static_cast<size_t>(queued) > kMaxQueuedNotices) return;
     const std::string medal = localizedText("ITEM_12_1");
     for (const EventNoticeEntry& e : reply->list)
-        if (isRecent(e.time, kMedalNoticeAge)) addWinnerNotice(*banner, e.name, medal);
+        if (isRecent(e.time, kMedalNoticeAge)) hud.addWinnerNotice(e.name, medal);
 }
 
 void CityMgr::onGetReceiveStatueList(CmdReceiveStatueList* reply) {
-    ServerNotification* banner = getServerNotification();
-    if (!reply || !banner) return;
+    CityHudView& hud = CityHudView::get();
+    if (!reply || hud.serverNoticeQueueLength() < 0) return;
     static const std::vector<std::pair<int, const char*>> kStatues = {
         {32, "ITEM_32_1"}, {33, "ITEM_33_1"}, {34, "ITEM_34_1"}, {35, "ITEM_35_1"}};
     for (const EventNoticeEntry& e : reply->list) {
@@ -216,6 +196,6 @@ void CityMgr::onGetReceiveStatueList(CmdReceiveStatueList* reply) {
         std::string item;
         for (const auto& s : kStatues)
             if (s.first == e.kind) item = localizedText(s.second);
-        addWinnerNotice(*banner, e.name, item);
+        hud.addWinnerNotice(e.name, item);
     }
 }

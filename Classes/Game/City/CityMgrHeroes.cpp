@@ -1,24 +1,19 @@
 // The city controller's heroes, the timer's farmers and eagles, and the goat event's drop
-// button.
+// button's click (the screens show the button: CityMgr::showDropGoatButton).
 #include "Game/City/CityMgr.h"
 
-#include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/Screen.h"
-#include "Engine/GUI/framework/control/Button.h"
-#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
-#include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/GoatEventMgr.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/CityKingQueen.h"
 #include "Game/MapObject/Eagle.h"
 #include "Game/MapObject/Farmer.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
@@ -36,11 +31,7 @@ constexpr int kLowestClanLevelForHero = 1;
 // The user of the own profile whose status value allows the clan-chat announcement.
 constexpr int kAnnouncingStatus = 1;
 
-constexpr int kCityScreen = 2;
-constexpr int kDropGoatZOrder = 100000;
-constexpr const char* kDropGoatFrame = "event_tet/btn_zz.png";
-// The goat manager's states: 1 no drop now (the button is disabled), 2 the city is full.
-constexpr int kGoatNoDrop = 1;
+// The goat manager's state in which the visited city is full.
 constexpr int kGoatFull = 2;
 
 const engine::Color3B kNoticeColour(255, 255, 255);
@@ -68,9 +59,7 @@ void forgetHeroes(const char* altarCode) {
         if (!altarCode || altar->type == altarCode) altar->setHeroWalker(nullptr);
 }
 
-void notice(const std::string& text) {
-    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpNotify(text, kNoticeColour);
-}
+void notice(const std::string& text) { DialogsView::get().popUpNotify(text, kNoticeColour); }
 
 } // namespace
 
@@ -148,35 +137,6 @@ void CityMgr::onReceiveUnlockHoly(const std::string& heroCode) {
 void CityMgr::removeFarmer(int id) { removeById(farmers, id); }
 
 void CityMgr::removeAngryBird(int id) { removeById(eagles, id); }
-
-void CityMgr::showDropGoatButton() {
-    GameDataMgr* data = GameDataMgr::getCurInstance();
-    if (!data || !data->isGoatEvent()) return;
-    if (!dropGoatButton) {
-        fr::Button* button = fr::Button::createWithFrameName("", kDropGoatFrame);
-        if (!button) {
-            engine::log("CityMgr: no picture %s for the drop-goat button", kDropGoatFrame);
-            button = fr::Button::create();
-        }
-        if (!button) return;
-        button->addTargetWithActionForControlEvents(this, control_selector(CityMgr::onClickDropGoatButton),
-                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        const engine::Size size = button->getContentSize();
-        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-        button->setPosition(engine::Vec2(visible.width - size.width / 2 - BORDER_SIZE, BORDER_SIZE + size.height / 2));
-        if (LabelBM* label = LabelBM::create(localizedText("DROP_GOAT"), FONT_TYPE_0, size.width,
-                                             engine::TextHAlignment::CENTER)) {
-            label->setPosition(
-                engine::Vec2(size.width / 2, size.height + BORDER_SIZE * static_cast<float>(MapMgr::scale)));
-            button->addChild(label);
-        }
-        if (fr::Screen* city = fr::GuiMgr::shared()->getScreen(kCityScreen)) city->addChild(button, kDropGoatZOrder);
-        setDropGoatButton(button);
-    }
-    dropGoatButton->setVisible(true);
-    if (auto* button = dynamic_cast<fr::Button*>(dropGoatButton.get()))
-        button->setEnabled(GoatEventMgr::getInstance()->getState() != kGoatNoDrop);
-}
 
 void CityMgr::onClickDropGoatButton(engine::Ref*, unsigned) {
     GameDataMgr* data = GameDataMgr::getInstance();

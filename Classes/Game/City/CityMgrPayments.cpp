@@ -1,5 +1,6 @@
 // The city controller's side of the premium-currency payments: the store's key and purchases,
-// the card and promotion balances, the uranium purchase, the SMS and store transactions.
+// the card and promotion balances, the SMS channel; the pending payments are the payment
+// records' (Payment/PaymentRecords.h).
 // Purchase data, signatures, receipts and application data are secrets: only their lengths
 // reach the log.
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
@@ -10,10 +11,6 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Common/TextNotify.h"
-#include "Game/GUIs/Common/WaitingGUI.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/GALogSender.h"
@@ -21,6 +18,8 @@
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -46,13 +45,7 @@ const Edition& editionOf(const std::string& applicationId) {
     return kEditions[sizeof(kEditions) / sizeof(kEditions[0]) - 1];
 }
 
-void hideWaiting() {
-    if (WaitingGUI* overlay = WaitingGUI::getCurInstance()) overlay->hide();
-}
-
-void showWaiting() {
-    if (WaitingGUI* overlay = WaitingGUI::getinstance()) overlay->show();
-}
+void hideWaiting() { DialogsView::get().hideWaiting(); }
 
 // The resource event of premium currency gained by a payment.
 // The G gained from `before` to `after`; figured in double, since a server's balance may lie
@@ -65,11 +58,10 @@ void gainEvent(long long after, long long before) {
 
 // The shared box with the accept button alone, labelled "YES".
 void balanceBox(CloseCallBack* callBack, const std::string& text) {
-    CustomDialog::startDialog(callBack, "thongbao", text, true);
-    if (CustomDialog* box = CustomDialog::getCurInstance()) {
-        box->setAcceptLabel(localizedText("YES"));
-        box->showOnlyAcceptButton();
-    }
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(callBack, "thongbao", text, true);
+    dialogs.setAcceptLabel(localizedText("YES"));
+    dialogs.showOnlyAcceptButton();
 }
 
 } // namespace
@@ -108,7 +100,7 @@ void CityMgr::responseIAPReceipt(const std::string& receipt, int result) {
     if (result == 0)
         ServerCommunication::getInstance()->sendIAPReceipt(receipt);
     else if (result == 1)
-        CustomDialog::startDialog(this, "thongbao", "IAP_NOT_SUCCESS", false);
+        DialogsView::get().startDialog(this, "thongbao", "IAP_NOT_SUCCESS", false);
     hideWaiting();
 }
 
@@ -147,24 +139,14 @@ void CityMgr::onGetPromoG(int promo, int balance) {
     gainEvent(balance, before);
 }
 
-void CityMgr::onGetBuyUranium(int userId, const std::string&, int price) {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    if (userId != data->myInfo.userId) return;
-    const int amount = uraniumBuying;
-    uraniumBuying = 0;
-    if (TextNotify* notify = TextNotify::getInstance()) notify->popUpBuyUranium(amount, price);
-    data->myInfo.uraniumBoughtThisWeek += amount;
-    data->addMoney("uranium", amount);
-    data->myInfo.clan.uranium += 10 * amount;
+void CityMgr::onGetBuyUranium(int userId, const std::string& text, int price) {
+    payments.onGetBuyUranium(userId, text, price);
 }
 
 void CityMgr::onReceiveBuyTheme() {
     showShop(false);
     // The own city comes back with the new theme behind the closed clouds.
-    if (loadingGui)
-        loadingGui->closeCloudWithCallBack(callfunc_selector(CityMgr::returnMyHome), this);
-    else
-        returnMyHome();
+    if (!CityHudView::get().closeCurtain(callfunc_selector(CityMgr::returnMyHome), this)) returnMyHome();
 }
 
 // ---- other channels ----
@@ -191,49 +173,9 @@ void CityMgr::doSMS() {
     requestTransitionSms(carrier);
 }
 
-void CityMgr::requestTransition() {
-    showWaiting();
-    ++pendingBillings;
-    ServerCommunication::getInstance()->sendGetTransitionId();
-}
-
-void CityMgr::requestTransitionSms(int carrier) {
-    showWaiting();
-    ++pendingSmsPayments;
-    if (!ServerCommunication::getInstance()->sendGetTransitionSMS(carrier)) {
-        --pendingSmsPayments;
-        hideWaiting();
-    }
-}
-
-void CityMgr::onTransitionRefused() {
-    if (pendingBillings > 0) --pendingBillings;
-    hideWaiting();
-}
-
-void CityMgr::onTransitionSmsRefused() {
-    if (pendingSmsPayments > 0) --pendingSmsPayments;
-    hideWaiting();
-}
-
-void CityMgr::onReceiveTransition(CmdReceiveTransitionId* reply) {
-    hideWaiting();
-    if (pendingBillings <= 0) {
-        engine::log("store transaction %lld with no purchase pending: no billing", reply->transactionId);
-        return;
-    }
-    --pendingBillings;
-    engine::log("transId = %lld, appDta = (%zu bytes)", reply->transactionId, reply->appData.size());
-    PlatformUtil::showRequestBilling(std::to_string(GameDataMgr::getInstance()->paymentKind),
-                                     std::to_string(reply->transactionId), reply->appData, reply->secondText);
-}
-
-void CityMgr::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) {
-    hideWaiting();
-    if (pendingSmsPayments <= 0) {
-        engine::log("SMS transaction with no payment pending: no SMS sent");
-        return;
-    }
-    --pendingSmsPayments;
-    PlatformUtil::sendSms(std::to_string(reply->number), reply->text);
-}
+void CityMgr::requestTransition() { payments.requestTransition(); }
+void CityMgr::requestTransitionSms(int carrier) { payments.requestTransitionSms(carrier); }
+void CityMgr::onTransitionRefused() { payments.onTransitionRefused(); }
+void CityMgr::onTransitionSmsRefused() { payments.onTransitionSmsRefused(); }
+void CityMgr::onReceiveTransition(CmdReceiveTransitionId* reply) { payments.onReceiveTransition(reply); }
+void CityMgr::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) { payments.onReceiveTransitionSMS(reply); }

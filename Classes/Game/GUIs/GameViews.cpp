@@ -1,10 +1,8 @@
 #include "Game/GUIs/GameViews.h"
 
 #include "Game/GUIs/Building/BuildingScreens.h"
-#include "Game/GUIs/City/CityHudReplies.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
-#include "Game/GUIs/City/PlayerStateCityHud.h"
-#include "Game/GUIs/City/TrainingCityHud.h"
 #include "Game/GUIs/Clan/ClanScreens.h"
 #include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/Event/EventScreens.h"
@@ -43,13 +41,7 @@ void installGameViews() {
     GameScreenView::install(&gameScreen);
     static ItemScreens items;
     ItemsView::install(&items);
-
-    static CityHudReplies cityHud;
-    CityHudView::install(&cityHud);
-    static TrainingCityHud trainingCityHud;
-    if (!CityHudView::isInstalled()) CityHudView::install(&trainingCityHud);
-    static PlayerStateCityHud playerCityHud;
-    if (!CityHudView::isInstalled()) CityHudView::install(&playerCityHud);
+    CityHudView::install(CityScreens::getInstance());
 }
 
 void removeGameViews() {

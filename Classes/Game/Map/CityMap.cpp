@@ -32,7 +32,7 @@
 #include "Game/Views/LayoutEditorView.h"
 #include "Game/Views/StartupScreensView.h"
 #include "Game/WorldMap/ResIslandMgr.h"
-#include "Game/WorldMap/ResIslandWorldMapNotify.h"
+#include "Game/GUIs/WorldMap/ResIslandWorldMapNotify.h"
 #include "Game/WorldMap/WorldMapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -16,8 +16,8 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/Effects/EffectHarvestResources.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Views/LayoutEditorView.h"
 #include "Game/Views/BuildingInfoView.h"
-#include "Game/Views/CityHudView.h"
 #include "engine/textures/ShaderCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -91,7 +91,7 @@ void MapObject::putToQueueEdit(engine::Ref*, unsigned) {
     engine::RefPtr<MapObject> keep(this);
     if (CityMap* map = MapMgr::getInstance()->getCityMap()) map->deselectBuilding();
     // Once only: the queue keeps each object a single time.
-    CityHudView::get().putToLayoutQueue(this);
+    LayoutEditorView::get().putToQueue(this);
 }
 
 int MapObject::getMaxLevel() const { return JsonMgr::getInstance()->getMaxLevel(type); }
@@ -455,7 +455,7 @@ void MapObject::setVisible(bool visible) {
     // The layout editor shows the bars only of the objects it leaves alone.
     if (progressBar)
         progressBar->setVisible(visible &&
-                                (!GameDataMgr::isEditMode || CityHudView::get().isIgnoredByLayoutEditor(this)));
+                                (!GameDataMgr::isEditMode || LayoutEditorView::get().isIgnore(this)));
 }
 
 void MapObject::loadBg(int theme) {

@@ -16,8 +16,8 @@
 #include "Game/MapObject/BuilderHutObject.h"
 #include "Game/MapObject/ListWall.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/LayoutEditorView.h"
 #include "Game/Views/BuildingInfoView.h"
-#include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -192,7 +192,7 @@ void Wall::accept(engine::Ref*, unsigned) {
     if (GameDataMgr::isEditMode) {
         state = kStateNormal;
         showInfo(true);
-        CityHudView::get().findNewBuildingInLayout(type, level, this);
+        LayoutEditorView::get().findNewBuilding(type, level, this);
         return;
     }
     engine::RefPtr<Wall> keep(this);

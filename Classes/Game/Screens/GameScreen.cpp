@@ -14,6 +14,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -98,7 +99,7 @@ void GameScreen::countLoop(float) {
 }
 
 void GameScreen::exit() {
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     if (GameDataMgr::gameState == 0 && city && city->getLoadingGui() && !city->getLoadingGui()->isClosed()) {
         CNotification::shared()->cancelAll();
         CNotification::shared()->startNotification();

@@ -1,7 +1,7 @@
 #include "Game/Tutorial/TutorialMgr.h"
 
 #include "Engine/GUI/framework/control/Button.h"
-#include "Game/GUIs/Shop/BuyResDialog.h"
+#include "Game/Views/CityHudView.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
@@ -44,8 +44,8 @@ void TutorialMgr::run2() {
 }
 
 void TutorialMgr::followBuyRes(int kind) {
-    BuyResDialog* dialog = BuyResDialog::getCurInstance();
-    if (dialog == nullptr || !dialog->isRunning()) return;
-    followed.reset(dialog->getAcceptControl());
+    CityHudView& hud = CityHudView::get();
+    if (!hud.isBuyResOfferUp()) return;
+    followed.reset(hud.buyResAcceptButton());
     engine::log("tutorial follows the purchase of resource %d", kind);
 }

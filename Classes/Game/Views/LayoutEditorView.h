@@ -5,6 +5,8 @@
 // every object alone and queues nothing.
 #include "Engine/Utility/GameProvider.h"
 
+#include <string>
+
 class MapObject;
 
 class LayoutEditorView : public GameProvider<LayoutEditorView> {
@@ -15,4 +17,6 @@ public:
     virtual bool isIgnore(const MapObject*) const { return true; }
     // Takes the object off the map into the editor's queue (once).
     virtual void putToQueue(const MapObject*) {}
+    // A wall put down brings the next queued one of that code and level beside `lastWall`.
+    virtual void findNewBuilding(const std::string&, int, MapObject*) {}
 };

@@ -28,6 +28,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/CityMapStage.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
@@ -88,13 +89,13 @@ protected:
     }
     // From the city: the attack screen's search, paid and answered, the clouds open on the battle.
     BattleMgr* searchFromTheCity() {
-        CityGuiLeft* left = city->getCityGuiLeft();
+        CityGuiLeft* left = CityScreens::getInstance()->getCityGuiLeft();
         left->onAttack(left->getAttackButton(), 0);
-        GuiFindMatch* findMatch = city->getGuiFindMatch();
+        GuiFindMatch* findMatch = CityScreens::getInstance()->getGuiFindMatch();
         if (!findMatch->isVisible()) return nullptr;
         findMatch->onButtonClick(findMatch->getSearchButton(), 0);
         if (!pumpUntil([] { return BattleMgr::getInstance()->isRunning(); })) return nullptr;
-        if (!pumpUntil([&] { return city->getLoadingGui()->isOpen(); })) return nullptr;
+        if (!pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); })) return nullptr;
         return BattleMgr::getInstance();
     }
     // Every barbarian set down, then the battle is left to end by itself (the base falls, the
@@ -113,7 +114,9 @@ protected:
     bool homeFrom(BattleGuiEnd* result) {
         result->onButtonClick(nullptr, 0);
         return pumpUntil([&] { return !BattleMgr::getInstance()->isRunning() && GameDataMgr::gameState == 0; }) &&
-               pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); });
+               pumpUntil([&] {
+                   return CityScreens::getInstance()->getLoadingGui()->isOpen() && !data->getBuildingList().empty();
+               });
     }
 };
 
@@ -125,15 +128,15 @@ TEST_F(AttackThroughHud, AnAttackFromTheSearchToTheResultAndHome) {
     const int goldAtHome = data->myInfo.gold;
 
     // The attack button opens the attack screen; its search pays and asks.
-    CityGuiLeft* left = city->getCityGuiLeft();
+    CityGuiLeft* left = CityScreens::getInstance()->getCityGuiLeft();
     left->onAttack(left->getAttackButton(), 0);
-    GuiFindMatch* findMatch = city->getGuiFindMatch();
+    GuiFindMatch* findMatch = CityScreens::getInstance()->getGuiFindMatch();
     ASSERT_TRUE(findMatch->isVisible());
     const int cost = findMatch->getSearchCost();
     findMatch->onButtonClick(findMatch->getSearchButton(), 0);
     ASSERT_TRUE(pumpUntil([] { return BattleMgr::getInstance()->isRunning(); }));
     BattleMgr* battle = BattleMgr::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return city->getLoadingGui()->isOpen(); }));
+    ASSERT_TRUE(pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); }));
     EXPECT_EQ(data->myInfo.gold, goldAtHome - cost);
     EXPECT_EQ(battle->defenderName, "Bob");
 
@@ -212,7 +215,8 @@ TEST_F(AttackThroughHud, AnAttackFromTheSearchToTheResultAndHome) {
     // Home: the own city again, with what the server booked, which is what the player saw.
     result->onButtonClick(nullptr, 0);
     ASSERT_TRUE(pumpUntil([&] { return !BattleMgr::getInstance()->isRunning() && GameDataMgr::gameState == 0; }));
-    ASSERT_TRUE(pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return CityScreens::getInstance()->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); }));
     EXPECT_EQ(data->myInfo.gold, goldShownBeforeHome);
     server.sync();
     EXPECT_EQ(server.countLines("DUPLICATE DEPLOYMENT"), 0);
@@ -229,7 +233,7 @@ TEST_F(AttackThroughHud, ASecondAttackInTheSameRunUsesTheKeptScreensAfresh) {
 
     BattleMgr* battle = searchFromTheCity();
     ASSERT_NE(battle, nullptr);
-    const int cost = city->getGuiFindMatch()->getSearchCost();
+    const int cost = CityScreens::getInstance()->getGuiFindMatch()->getSearchCost();
     ASSERT_GT(cost, 0);
     BattleGui* hud = battle->getGui();
     BattleGuiEnd* first = barbariansToTheResult(battle);
@@ -296,8 +300,9 @@ TEST_F(AttackThroughHud, ARefusedEndReportStillTakesThePlayerHome) {
     step(1.f / 60, static_cast<int>((LoadingGui::kSlideSeconds + 1) * 60));
     EXPECT_EQ(GameDataMgr::gameState, 0);
     EXPECT_FALSE(battle->isWaitingForBattleUpdate());
-    EXPECT_TRUE(pumpUntil([&] { return city->getLoadingGui()->isOpen() && !data->getBuildingList().empty(); }))
-        << "not left behind the clouds";
+    EXPECT_TRUE(pumpUntil([&] {
+        return CityScreens::getInstance()->getLoadingGui()->isOpen() && !data->getBuildingList().empty();
+    })) << "not left behind the clouds";
 }
 
 } // namespace

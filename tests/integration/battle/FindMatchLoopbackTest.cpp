@@ -21,6 +21,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/ClientProbe.h"
 #include "support/LoopbackServer.h"
 #include "support/GameScreenLoopback.h"
@@ -44,9 +45,10 @@ protected:
     // Logged in with the sample city shown and the attack screen open, no shield.
     bool atTheAttackScreen(LoopbackServer& server) {
         if (!atHome(server, [&] { return !data->mapPoints.empty(); })) return false;
-        findMatch = city->getGuiFindMatch();
+        findMatch = CityScreens::getInstance()->getGuiFindMatch();
         if (!findMatch || !findMatch->getSearchButton()) return false;
-        city->getCityGuiLeft()->onAttack(city->getCityGuiLeft()->getAttackButton(), 0);
+        CityScreens::getInstance()->getCityGuiLeft()->onAttack(
+            CityScreens::getInstance()->getCityGuiLeft()->getAttackButton(), 0);
         goldBefore = data->myInfo.gold;
         return findMatch->isVisible() && findMatch->getSearchCost() > 0 && goldBefore >= findMatch->getSearchCost();
     }
@@ -67,7 +69,7 @@ protected:
         EXPECT_FALSE(MatchSearch::getInstance()->isWaiting());
         EXPECT_EQ(data->myInfo.gold, goldBefore);
         EXPECT_EQ(MatchSearch::getInstance()->getGoldPaid(), 0);
-        EXPECT_TRUE(city->getLoadingGui()->isOpen());
+        EXPECT_TRUE(CityScreens::getInstance()->getLoadingGui()->isOpen());
         EXPECT_EQ(GameDataMgr::gameState, 0);
         EXPECT_FALSE(BattleMgr::getInstance()->isRunning());
         CustomDialog* box = CustomDialog::getCurInstance();
@@ -119,7 +121,7 @@ TEST_F(FindMatchLoopback, ARefusedSearchGivesTheGoldBackAndTakesThePlayerHomeWit
     ASSERT_TRUE(search());
     ASSERT_TRUE(server.waitForLines(received(battle_cmd::GET_BATTLE_INFO), 1));
     ASSERT_TRUE(pumpUntil([] { return !MatchSearch::getInstance()->isWaiting(); }));
-    pumpUntil([&] { return city->getLoadingGui()->isOpen(); }, 2);
+    pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); }, 2);
     expectHomeWithMessage(server, MatchSearch::kRefusedMessage);
     EXPECT_TRUE(log->contains("refused with code 5"));
 }
@@ -185,7 +187,8 @@ TEST_F(FindMatchLoopback, AGivenUpSearchsAnswerComingWhileTheNextSearchWaitsIsLe
     // The server answers the given-up search at last (refused) and then the new one.
     // The player brought again has the sample's shield back.
     data->myInfo.shieldEndTime = 0;
-    city->getCityGuiLeft()->onAttack(city->getCityGuiLeft()->getAttackButton(), 0);
+    CityScreens::getInstance()->getCityGuiLeft()->onAttack(
+        CityScreens::getInstance()->getCityGuiLeft()->getAttackButton(), 0);
     ASSERT_TRUE(findMatch->isVisible());
     nextSearchGets(server, R"([{"command": 9001, "error": 5}, {"action": "find_match"}])");
     ASSERT_TRUE(search());
@@ -204,7 +207,7 @@ void nextSearchFails(FindMatchLoopback& t, LoopbackServer& server, const std::st
     ASSERT_TRUE(t.atTheAttackScreenFor(server));
     ASSERT_TRUE(t.searchFor());
     ASSERT_TRUE(pumpUntil([] { return BattleMgr::getInstance()->isRunning(); }));
-    ASSERT_TRUE(pumpUntil([&] { return t.cityFor()->getLoadingGui()->isOpen(); }));
+    ASSERT_TRUE(pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); }));
     BattleMgr* battle = BattleMgr::getInstance();
     BattleGui* hud = battle->getGui();
     ASSERT_TRUE(hud->isNextShown());
@@ -216,7 +219,7 @@ void nextSearchFails(FindMatchLoopback& t, LoopbackServer& server, const std::st
     EXPECT_EQ(data->myInfo.gold, inBattle - hud->getSearchCost());
     ASSERT_TRUE(pumpUntil([] { return MatchSearch::getInstance()->isWaiting(); }));
     t.stepFor(static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
-    pumpUntil([&] { return t.cityFor()->getLoadingGui()->isOpen(); }, 2);
+    pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); }, 2);
     EXPECT_FALSE(battle->isRunning()) << "the old battle is left";
     EXPECT_FALSE(hud->isVisible());
     EXPECT_EQ(data->myInfo.gold, inBattle) << "the next search's price comes back once";

@@ -11,6 +11,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/files/UserDefault.h"
 #include "support/ClientProbe.h"
 #include "support/GameScreenLoopback.h"
@@ -32,7 +33,7 @@ class EventNoticesLoopback : public testing_support::GameScreenLoopback {
 protected:
     std::vector<std::string> tickerTexts() const {
         std::vector<std::string> out;
-        ServerNotification* banner = city->getServerNotification();
+        ServerNotification* banner = CityScreens::getInstance()->getServerNotification();
         for (size_t i = 0; banner && i < banner->getQueueLength(); ++i)
             out.push_back(banner->getQueued(i)->getString());
         return out;
@@ -43,11 +44,12 @@ TEST_F(EventNoticesLoopback, TheScenariosNoticesReachTheTickerAndTheChat) {
     LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     LoopbackServer server("game_server.py", sampleScenario());
     ASSERT_TRUE(atHome(server));
-    ASSERT_TRUE(pumpUntil([&] { return tickerTexts().size() >= 2 && !city->getChatGui()->getLines().empty(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return tickerTexts().size() >= 2 && !CityScreens::getInstance()->getChatGui()->getLines().empty(); }));
     // The medal winner of a minute ago and the statue winner; the old medal is not shown.
     EXPECT_EQ(tickerTexts(), (std::vector<std::string>{"Bea has just won " + localizedText("ITEM_12_1") + "!",
                                                        "Cy has just won " + localizedText("ITEM_34_1") + "!"}));
-    EXPECT_EQ(city->getChatGui()->getLines().back().text, "Bea sent you holy water!");
+    EXPECT_EQ(CityScreens::getInstance()->getChatGui()->getLines().back().text, "Bea sent you holy water!");
     // The announcement read the configuration again: a second spending-gift request, no third.
     ASSERT_TRUE(server.waitForLines("RECV 1 " + std::to_string(player_cmd::SPENDING_GIFT_INFO), 2));
     server.sync();

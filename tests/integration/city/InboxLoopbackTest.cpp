@@ -11,6 +11,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/WorldMap/ResIslandMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
 #include "support/ClientProbe.h"
@@ -111,7 +112,8 @@ TEST_F(InboxHttp, TheEventNoticesPictureBecomesItsTabOncePerDay) {
                           infoScenario(", \"images\": {\"event.jpg\": {\"file\": \"" + picture + "\"}}"));
     ASSERT_TRUE(server.started());
     CityGUITopLeft* topLeft = CityGUITopLeft::create();
-    CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, topLeft, nullptr, nullptr);
+    CityMgr::getInstance(); // the code under test reaches the panels through it
+    CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, topLeft, nullptr, nullptr);
     engine::UserDefault::getInstance()->setStringForKey(CityGUITopLeft::kPopupDateKey, "");
     ASSERT_TRUE(fetch(server));
     ASSERT_TRUE(pumpUntil([] { return NewEventGUI::getInstance()->getTab(0) != nullptr; }));

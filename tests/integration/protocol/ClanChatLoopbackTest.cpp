@@ -5,6 +5,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionLoopback.h"
 
@@ -27,7 +28,8 @@ protected:
         GameDataMgr::gameState = 0;
         chat = ChatGui::create();
         chat->initGUI();
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
+        CityMgr::getInstance(); // the code under test reaches the panels through it
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
     }
     ChatGui* chat = nullptr;
 };

@@ -38,6 +38,7 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Screens/SplashScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/http/HttpClient.h"
@@ -101,11 +102,11 @@ TEST_F(AppLifecycleTest, GoingToTheBackgroundSavesOnlyInTheOwnCityWithTheCurtain
         if (c.city == City::NoCurtain) CityMgr::getInstance();
         if (c.city == City::CurtainOpen || c.city == City::CurtainClosed) CityMgr::getInstance()->init();
         if (c.city == City::CurtainClosed)
-            CityMgr::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
-        ASSERT_EQ(CityMgr::getCurInstance() && CityMgr::getCurInstance()->getLoadingGui(),
+            CityScreens::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
+        ASSERT_EQ(CityMgr::getCurInstance() && CityScreens::getCurInstance()->getLoadingGui(),
                   c.city == City::CurtainOpen || c.city == City::CurtainClosed);
         if (c.city == City::CurtainOpen || c.city == City::CurtainClosed) {
-            ASSERT_EQ(CityMgr::getCurInstance()->getLoadingGui()->isClosed(), c.city == City::CurtainClosed);
+            ASSERT_EQ(CityScreens::getCurInstance()->getLoadingGui()->isClosed(), c.city == City::CurtainClosed);
         }
         GameDataMgr::getInstance();
         GameDataMgr::gameState = c.gameState;

@@ -24,6 +24,7 @@
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/DialogStage.h"
 #include "support/GameScreenStage.h"
 #include "widgets/UIWidget.h"
@@ -638,7 +639,7 @@ protected:
 };
 
 TEST_F(BattleHudOnGameScreen, TheSearchGoesOutOnceTheCloudsHaveClosed) {
-    ASSERT_NE(CityMgr::getInstance()->getLoadingGui(), nullptr);
+    ASSERT_NE(CityScreens::getInstance()->getLoadingGui(), nullptr);
     BattleMgr* battle = BattleMgr::getInstance();
     GameDataMgr* data = GameDataMgr::getInstance();
     GameDataMgr::gameState = 1;

@@ -21,6 +21,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/DialogStage.h"
 #include "support/WireBytes.h"
 #include "engine/base/Director.h"
@@ -87,7 +88,7 @@ protected:
         engine::TextureCache::getInstance();
         city = CityMgr::getInstance();
         city->init();
-        screenOf = city->getGuiFindMatch();
+        screenOf = CityScreens::getInstance()->getGuiFindMatch();
         ASSERT_NE(screenOf, nullptr);
         ASSERT_NE(screenOf->getMap(), nullptr) << "the single-player layout is read";
     }
@@ -117,7 +118,7 @@ protected:
 };
 
 TEST_F(FindMatchTest, TheCitysAttackButtonAtTheBottomLeftOpensTheScreen) {
-    CityGuiLeft* left = city->getCityGuiLeft();
+    CityGuiLeft* left = CityScreens::getInstance()->getCityGuiLeft();
     fr::Button* attack = left->getAttackButton();
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->getName(), CityGuiLeft::kAttackButtonName);
@@ -332,7 +333,7 @@ TEST_F(FindMatchTest, TheSearchButtonAsksAboutAShieldOffersTheShortfallOrPaysAnd
         BuyResDialog::destroyInstance();
         MatchSearch::destroyInstance();
         sent.clear();
-        city->getLoadingGui()->openCloud();
+        CityScreens::getInstance()->getLoadingGui()->openCloud();
         step(1.f / 60, 60);
         data->myInfo.gold = c.gold;
         data->myInfo.shieldEndTime = Utility::getCurTime() + c.shieldFromNow;
@@ -372,7 +373,7 @@ TEST_F(FindMatchTest, ASecondSearchTapWhileTheCloudsCloseDoesNothing) {
     data->myInfo.shieldEndTime = 0;
     screenOf->show();
     tapSearch();
-    ASSERT_TRUE(city->getLoadingGui()->isClosed());
+    ASSERT_TRUE(CityScreens::getInstance()->getLoadingGui()->isClosed());
     EXPECT_EQ(count(battle_cmd::GET_BATTLE_INFO), 0) << "sent once the clouds have met";
     tapSearch();
     step(1.f / 60, 90);
@@ -394,7 +395,7 @@ TEST_F(FindMatchTest, TheAttackButtonAttacksItsPointOnceWithoutPayingAndAsksForT
     screenOf->onButtonClick(attack, 0);
     screenOf->onButtonClick(attack, 0);
     EXPECT_FALSE(screenOf->isVisible());
-    EXPECT_TRUE(city->getLoadingGui()->isClosed());
+    EXPECT_TRUE(CityScreens::getInstance()->getLoadingGui()->isClosed());
     step(1.f / 60, 90);
     ASSERT_EQ(count(battle_cmd::GET_BATTLE_INFO), 1);
     // Map point, scale flag, island.
@@ -425,7 +426,7 @@ TEST_F(FindMatchTest, TheScreensButtonsAnswerAFingerOnThem) {
         SCOPED_TRACE(c.name);
         MatchSearch::destroyInstance();
         city->setState(0);
-        city->getLoadingGui()->openCloud();
+        CityScreens::getInstance()->getLoadingGui()->openCloud();
         step(1.f / 60, 60);
         sent.clear();
         searchBodies.clear();

@@ -39,6 +39,7 @@
 #include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Network/Player/PlayerCommands.h"
+#include "Game/GUIs/City/CityScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -522,7 +523,7 @@ TEST_F(ReplayPlayback, ARevengeRefusalShowsItsNoticeAndChangesNothingElse) {
         EXPECT_FALSE(battle->isRunning());
         EXPECT_TRUE(analytics->sentDesignEvents.empty());
         EXPECT_TRUE(sent.empty());
-        EXPECT_FALSE(city->getLoadingGui()->isClosed());
+        EXPECT_FALSE(CityScreens::getInstance()->getLoadingGui()->isClosed());
     }
 }
 
@@ -532,7 +533,7 @@ TEST_F(ReplayPlayback, AnAcceptedRevengeStartsOnceTheCloudsHaveClosed) {
     replays->onGetBattleRevenge(0, d);
     EXPECT_EQ(analytics->sentDesignEvents, (std::vector<std::string>{"BATTLE:REVENGE:EVENT_REVENGE|1|AREA_TH_LEVEL_"}));
     EXPECT_EQ(GameDataMgr::gameState, 1);
-    EXPECT_TRUE(city->getLoadingGui()->isClosed());
+    EXPECT_TRUE(CityScreens::getInstance()->getLoadingGui()->isClosed());
     ASSERT_TRUE(replays->revenge.has_value()) << "kept while the clouds close";
     EXPECT_EQ(replays->revenge->opponentName, "Cy");
     EXPECT_FALSE(battle->isRunning());
@@ -551,7 +552,7 @@ LogBattleData logEntry(int id, long long battleTime, int percent = 0) {
 }
 
 TEST_F(ReplayPlayback, TheInboxNoticeCountsNewAttacksAndNoNewAttackLeavesItAlone) {
-    CityGUITopLeft* topLeft = city->getCityGUITopLeft();
+    CityGUITopLeft* topLeft = CityScreens::getInstance()->getCityGUITopLeft();
     ASSERT_NE(topLeft, nullptr);
     ASSERT_NE(panels.getBeenAttackedGui(), nullptr) << "made with the manager";
     topLeft->showInboxNotice(3); // from an earlier list

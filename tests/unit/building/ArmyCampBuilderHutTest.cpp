@@ -25,6 +25,7 @@
 #include "Game/MapObject/BuilderHutObject.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -378,7 +379,7 @@ TEST_F(ArmyCampBuilderHut, ANewCampIsDrawnFlippedWithItsSignAQuarterUpItsHalfHei
 
 TEST_F(ArmyCampBuilderHut, AFinishedCampUpgradeRefreshesTheArmyCount) {
     CityGUITopCenter* hud = CityGUITopCenter::create();
-    city->setCityGuiParts(nullptr, nullptr, nullptr, hud, nullptr);
+    CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, hud, nullptr);
     ArmyCampObject* a = camp(5, 1, MapObject::kStateUpgrading);
     data()->setTroopList({{"ARM_1", 25, 1}});
     const int before = hud->troopTotalUpdates;

@@ -43,6 +43,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/TrainingCommands.h"
+#include "Game/GUIs/City/CityScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -494,7 +495,7 @@ TEST_F(HeroAltar, TheUraniumShopOpensOnItsEntry) {
     a->setSelected(true);
     a->showUraniumShop(nullptr, 0);
     EXPECT_FALSE(a->isSelected());
-    ShopGUI* shop = city()->getShopGUI();
+    ShopGUI* shop = CityScreens::getInstance()->getShopGUI();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getPage(), ShopGUI::kResourcePage);
     EXPECT_EQ(shop->getScrolledTo(), 9);
@@ -668,9 +669,9 @@ TEST_F(HeroAltar, AMovedAltarTakesItsHeroAlong) {
 // ---- the drop-goat button -----------------------------------------------------------------
 
 TEST_F(HeroAltar, TheDropGoatButtonDropsOnAClanMateUnlessTheCityIsFull) {
-    city()->setDropGoatButton(nullptr);
+    CityScreens::getInstance()->setDropGoatButton(nullptr);
     city()->showDropGoatButton();
-    EXPECT_EQ(city()->getDropGoatButton(), nullptr) << "no goat event";
+    EXPECT_EQ(CityScreens::getInstance()->getDropGoatButton(), nullptr) << "no goat event";
     EventConfig::goatEventStart = static_cast<int>(kNow) - 10;
     EventConfig::goatEventEnd = static_cast<int>(kNow) + 10;
     data()->myInfo.townHallLevel = EventConfig::vicStarRequireTownHallLevel;
@@ -693,7 +694,7 @@ TEST_F(HeroAltar, TheDropGoatButtonDropsOnAClanMateUnlessTheCityIsFull) {
         GoatEventMgr::getInstance()->setState(c.goatState);
         data()->shownInfo.userId = c.shownUser;
         city()->showDropGoatButton();
-        auto* button = dynamic_cast<fr::Button*>(city()->getDropGoatButton());
+        auto* button = dynamic_cast<fr::Button*>(CityScreens::getInstance()->getDropGoatButton());
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->isEnabled(), c.enabled);
@@ -713,7 +714,7 @@ TEST_F(HeroAltar, TheDropGoatButtonDropsOnAClanMateUnlessTheCityIsFull) {
     }
     GoatEventMgr::getInstance()->setState(0);
     EventConfig::goatEventStart = EventConfig::goatEventEnd = 0;
-    city()->setDropGoatButton(nullptr);
+    CityScreens::getInstance()->setDropGoatButton(nullptr);
 }
 
 // ---- the server's answers -----------------------------------------------------------------

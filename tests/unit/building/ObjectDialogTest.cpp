@@ -38,6 +38,7 @@
 #include "Game/MapObject/TrapObject.h"
 #include "Game/MapObject/Wall.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/files/UserDefault.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -880,24 +881,26 @@ TEST_F(ObjectDialogTest, EnteringAndLeavingTheScreenAdvanceARunningTutorial) {
 }
 
 TEST_F(ObjectDialogTest, LowZoomHidesTheSidePartsWhileTheBarIsShown) {
-    CityMgr* city = CityMgr::getInstance();
-    city->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), nullptr, nullptr, nullptr);
+    CityMgr::getInstance();
+    CityScreens* screens = CityScreens::getInstance();
+    screens->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), nullptr, nullptr, nullptr);
     MapMgr::scale = 0.5;
     select(make<ResourcesObject>("RES_1", 2, 3));
-    EXPECT_FALSE(city->getCityGuiLeft()->isVisible());
-    EXPECT_FALSE(city->getCityGUIRight()->isVisible());
+    EXPECT_FALSE(screens->getCityGuiLeft()->isVisible());
+    EXPECT_FALSE(screens->getCityGUIRight()->isVisible());
     bar()->closeDialog();
     runFor(0.3);
-    EXPECT_TRUE(city->getCityGuiLeft()->isVisible());
-    EXPECT_TRUE(city->getCityGuiLeft()->isButtonShown());
-    EXPECT_TRUE(city->getCityGUIRight()->isVisible());
+    EXPECT_TRUE(screens->getCityGuiLeft()->isVisible());
+    EXPECT_TRUE(screens->getCityGuiLeft()->isButtonShown());
+    EXPECT_TRUE(screens->getCityGUIRight()->isVisible());
 }
 
 TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
-    CityMgr* city = CityMgr::getInstance();
-    city->setCityGUITopRight(CityGUITopRight::create());
-    city->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
-                          CityGUITopCenter::create(), ChatGui::create());
+    CityMgr::getInstance();
+    CityScreens* screens = CityScreens::getInstance();
+    screens->setCityGUITopRight(CityGUITopRight::create());
+    screens->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
+                             CityGUITopCenter::create(), ChatGui::create());
     auto* hall = held(make<TownHallObject>("TOW_1", 2, 5));
     hall->showInfo(true);
     runFor(0.3);
@@ -908,10 +911,11 @@ TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     fingers.up(fingers.down(at.x, at.y), at.x, at.y);
     EXPECT_EQ(GameDataMgr::gameState, 7);
     EXPECT_EQ(row(), (std::vector<std::string>{"accept_share.png: CONFIRM", "cancel_icon.png: CANCEL_UPGRADE"}));
-    const engine::Node* hidden[] = {city->getCityGUIRight(), city->getCityGuiLeft(), city->getCityGUITopRight(),
-                                    city->getCityGUITopCenter(), city->getChatGui()};
+    const engine::Node* hidden[] = {screens->getCityGUIRight(), screens->getCityGuiLeft(),
+                                    screens->getCityGUITopRight(), screens->getCityGUITopCenter(),
+                                    screens->getChatGui()};
     for (const engine::Node* part : hidden) EXPECT_FALSE(part->isVisible()) << part->typeName();
-    EXPECT_FALSE(city->getCityGUITopLeft()->isButtonShown());
+    EXPECT_FALSE(screens->getCityGUITopLeft()->isButtonShown());
 
     runFor(0.3);
     fr::Button* cancel = bar()->getButton("cancel_icon.png");
@@ -921,7 +925,7 @@ TEST_F(ObjectDialogTest, PhotoSharingModeFromTheTownHall) {
     fingers.up(fingers.down(at.x, at.y), at.x, at.y);
     EXPECT_EQ(GameDataMgr::gameState, 0);
     for (const engine::Node* part : hidden) EXPECT_TRUE(part->isVisible()) << part->typeName();
-    EXPECT_TRUE(city->getCityGUITopLeft()->isButtonShown());
+    EXPECT_TRUE(screens->getCityGUITopLeft()->isButtonShown());
     runFor(0.3);
     EXPECT_EQ(bar()->getParent(), nullptr);
 }

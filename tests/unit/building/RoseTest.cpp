@@ -24,6 +24,7 @@
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +73,12 @@ protected:
         ASSERT_NE(map, nullptr);
         hud = CityGUIRight::create();
         screen->addChild(hud);
-        CityMgr::getInstance()->setCityGuiParts(nullptr, hud, nullptr, nullptr, nullptr);
+        CityMgr::getInstance(); // the code under test reaches the panels through it
+        CityScreens::getInstance()->setCityGuiParts(nullptr, hud, nullptr, nullptr, nullptr);
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
         DialogStage::TearDown();
     }
 

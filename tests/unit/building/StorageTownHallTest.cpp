@@ -26,6 +26,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Sprite.h"
@@ -208,7 +209,7 @@ TEST_F(StorageTownHall, AStorageSmallerThanTheTutorialsRoomTakesNothing) {
 }
 
 TEST_F(StorageTownHall, TheFirstDarkElixirStorageShowsItsCounter) {
-    CityGUITopRight* hud = CityMgr::getInstance()->getCityGUITopRight();
+    CityGUITopRight* hud = CityScreens::getInstance()->getCityGUITopRight();
     StorageObject* upgraded = testing_support::addObject<StorageObject>(11, "STO_3", MapObject::kStateUpgrading);
     hud->darkElixirShown = false;
     upgraded->finishUpgrade(false);
@@ -502,7 +503,7 @@ TEST_F(StorageTownHall, TheOpenEventsAreRefreshedInOrder) {
           event_cmd::OLYMPUS_INFO, event_cmd::RES_ISLAND_INFO}},
         {4, {event_cmd::VIC_STAR_INFO, event_cmd::ROSE_EVENT, event_cmd::OLYMPUS_INFO, event_cmd::RES_ISLAND_INFO}},
     };
-    CityGUITopLeft* hud = CityMgr::getInstance()->getCityGUITopLeft();
+    CityGUITopLeft* hud = CityScreens::getInstance()->getCityGUITopLeft();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         openEvents();

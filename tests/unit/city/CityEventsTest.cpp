@@ -22,6 +22,7 @@
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/SystemClock.h"
 #include "engine/files/UserDefault.h"
 #include "support/MessageBoxProbe.h"
@@ -74,7 +75,7 @@ protected:
     }
     std::vector<std::string> tickerTexts() const {
         std::vector<std::string> out;
-        ServerNotification* banner = city->getServerNotification();
+        ServerNotification* banner = CityScreens::getInstance()->getServerNotification();
         for (size_t i = 0; i < banner->getQueueLength(); ++i) out.push_back(banner->getQueued(i)->getString());
         return out;
     }
@@ -286,7 +287,7 @@ TEST_F(CityEvents, ThePurchaseReminderShowsOnceADay) {
     const std::string key = std::to_string(kOwnId) + "POPUP_DATE";
     auto freshPanel = [this] {
         CityGUITopRight* panel = CityGUITopRight::create();
-        city->setCityGUITopRight(panel);
+        CityScreens::getInstance()->setCityGUITopRight(panel);
         return panel;
     };
 
@@ -403,7 +404,7 @@ TEST_F(CityEvents, RecentMedalWinnersReachTheTickerWhileItHasRoom) {
                                                        "%s%n %d @PARAM2 has just won " + medal + "!"}));
 
     // Six texts held: the list is dropped whole.
-    ServerNotification* banner = city->getServerNotification();
+    ServerNotification* banner = CityScreens::getInstance()->getServerNotification();
     for (int i = 0; i < 4; ++i) banner->addText("x");
     ASSERT_EQ(banner->getQueueLength(), 6u);
     deliver(event_cmd::MEDAL_USERS, 0, medals({{"Bea", kNow}}));
@@ -441,7 +442,7 @@ TEST_F(CityEvents, StatueWinnersNameTheirStatue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        city->getServerNotification()->initGUI();
+        CityScreens::getInstance()->getServerNotification()->initGUI();
         Body b;
         b.byte(1).str("Cy").byte(c.kind).dbl(static_cast<double>(kNow - c.age));
         deliver(event_cmd::STATUE_LIST, 0, b);
@@ -454,7 +455,7 @@ TEST_F(CityEvents, StatueWinnersNameTheirStatue) {
     }
     Body lying;
     lying.byte(2).str("Cy").byte(32).dbl(static_cast<double>(kNow));
-    city->getServerNotification()->initGUI();
+    CityScreens::getInstance()->getServerNotification()->initGUI();
     deliver(event_cmd::STATUE_LIST, 0, lying);
     EXPECT_TRUE(tickerTexts().empty());
 }
@@ -536,12 +537,12 @@ TEST_F(CityEvents, HolyWaterIsAChatLineAndTheOwnItemsAreAskedAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear();
-        const size_t before = city->getChatGui()->getLines().size();
+        const size_t before = CityScreens::getInstance()->getChatGui()->getLines().size();
         Body b;
         b.intv(c.userId).str(c.name);
         deliver(mail_cmd::HOLY_WATER_RECEIVED, 0, b);
-        ASSERT_EQ(city->getChatGui()->getLines().size(), before + 1);
-        const ChatGui::Line& line = city->getChatGui()->getLines().back();
+        ASSERT_EQ(CityScreens::getInstance()->getChatGui()->getLines().size(), before + 1);
+        const ChatGui::Line& line = CityScreens::getInstance()->getChatGui()->getLines().back();
         EXPECT_EQ(line.kind, 0);
         EXPECT_EQ(line.text, std::string(c.name) + " sent you holy water!");
         EXPECT_EQ(testing_support::countOf(sent, player_cmd::GET_ITEM_INFO), c.itemRequests);

@@ -35,6 +35,7 @@
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/Training/CmdReceiveTroopInfo.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/files/UserDefault.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
@@ -470,7 +471,7 @@ TEST_F(CityLoading, TheTroopsShowTheGameScreenAndStartTheCity) {
         EXPECT_EQ(data->troopList.size(), 1u);
         EXPECT_EQ(fr::GuiMgr::shared()->getCurrentScreenId(), 2);
         EXPECT_EQ(commands, c.commands);
-        FriendGuiBottomRight* friends = city->getFriendGui();
+        FriendGuiBottomRight* friends = CityScreens::getInstance()->getFriendGui();
         EXPECT_EQ(friends != nullptr && friends->getPlayerId() == 777, c.friendPanel);
         const int ticks = city->getTickCount();
         step(1.f / 30, 3);

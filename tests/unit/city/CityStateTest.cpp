@@ -37,6 +37,7 @@
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/WorldMapMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/CityData.h"
 #include "support/MessageBoxProbe.h"
 
@@ -71,15 +72,18 @@ protected:
         auto part = [&out](const CityGuiButtonPart* p, char shown, char bare) {
             out += !p || !p->isVisible() ? '.' : p->isButtonShown() ? shown : bare;
         };
-        part(city->getCityGUITopLeft(), 'T', 't');
-        out += city->getCityGUITopCenter()->isVisible() ? 'C' : '.';
-        part(city->getCityGUITopRight(), 'R', 'r');
-        out += city->getCityGuiLeft()->isVisible() ? 'L' : '.';
-        out += city->getCityGUIRight()->isVisible() ? 'G' : '.';
-        out += city->getChatGui()->isVisible() ? 'H' : '.';
+        part(CityScreens::getInstance()->getCityGUITopLeft(), 'T', 't');
+        out += CityScreens::getInstance()->getCityGUITopCenter()->isVisible() ? 'C' : '.';
+        part(CityScreens::getInstance()->getCityGUITopRight(), 'R', 'r');
+        out += CityScreens::getInstance()->getCityGuiLeft()->isVisible() ? 'L' : '.';
+        out += CityScreens::getInstance()->getCityGUIRight()->isVisible() ? 'G' : '.';
+        out += CityScreens::getInstance()->getChatGui()->isVisible() ? 'H' : '.';
         return out;
     }
-    bool friendPanelUp() const { return city->getFriendGui() && city->getFriendGui()->getParent() == screen; }
+    bool friendPanelUp() const {
+        return CityScreens::getInstance()->getFriendGui() &&
+               CityScreens::getInstance()->getFriendGui()->getParent() == screen;
+    }
 
     // A map object of the player's city, held by the player state.
     template <class T> T* addToCity(const std::string& type) {
@@ -106,9 +110,10 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
     ChatGui* chat = ChatGui::create();
     chat->initGUI();
     chat->getBackground()->setContentSize(engine::Size(120, 300));
-    city->setCityGuiParts(sized(CityGuiLeft::create(), 90, 200), sized(CityGUIRight::create(), 80, 220),
-                          sized(CityGUITopLeft::create(), 200, 60), sized(CityGUITopCenter::create(), 300, 50), chat);
-    city->setCityGUITopRight(sized(CityGUITopRight::create(), 250, 70));
+    CityScreens::getInstance()->setCityGuiParts(
+        sized(CityGuiLeft::create(), 90, 200), sized(CityGUIRight::create(), 80, 220),
+        sized(CityGUITopLeft::create(), 200, 60), sized(CityGUITopCenter::create(), 300, 50), chat);
+    CityScreens::getInstance()->setCityGUITopRight(sized(CityGUITopRight::create(), 250, 70));
     city->init();
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -119,30 +124,51 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
         float x, y;
     };
     const std::vector<Case> cases = {
-        {"left", city->getCityGuiLeft(), 2, 0, 0},
-        {"right", city->getCityGUIRight(), 2, visible.width - 80, 0},
-        {"top-left", city->getCityGUITopLeft(), 2, 0, visible.height - 60},
-        {"top-centre", city->getCityGUITopCenter(), 2, (visible.width - 300) / 2, visible.height - 50},
-        {"top-right", city->getCityGUITopRight(), 2, visible.width - 250, visible.height - 70},
-        {"chat, out of sight", city->getChatGui(), 7, -120, 0},
-        {"loading curtain", city->getLoadingGui(), 100000, 0, 0},
-        {"ticker under the top-centre", city->getServerNotification(), 2, visible.width / 2,
-         visible.height - 50 - city->getServerNotification()->getPanelSize().height / 2},
+        {"left", CityScreens::getInstance()->getCityGuiLeft(), 2, 0, 0},
+        {"right", CityScreens::getInstance()->getCityGUIRight(), 2, visible.width - 80, 0},
+        {"top-left", CityScreens::getInstance()->getCityGUITopLeft(), 2, 0, visible.height - 60},
+        {"top-centre", CityScreens::getInstance()->getCityGUITopCenter(), 2, (visible.width - 300) / 2,
+         visible.height - 50},
+        {"top-right", CityScreens::getInstance()->getCityGUITopRight(), 2, visible.width - 250, visible.height - 70},
+        {"chat, out of sight", CityScreens::getInstance()->getChatGui(), 7, -120, 0},
+        {"loading curtain", CityScreens::getInstance()->getLoadingGui(), 100000, 0, 0},
+        {"ticker under the top-centre", CityScreens::getInstance()->getServerNotification(), 2, visible.width / 2,
+         visible.height - 50 - CityScreens::getInstance()->getServerNotification()->getPanelSize().height / 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.node, nullptr);
         EXPECT_EQ(c.node->getParent(), screen);
         EXPECT_EQ(c.node->getZOrder(), c.zOrder);
-        if (c.node == city->getLoadingGui()) continue; // the curtain places itself
+        if (c.node == CityScreens::getInstance()->getLoadingGui()) continue; // the curtain places itself
         EXPECT_FLOAT_EQ(c.node->getPosition().x, c.x);
         EXPECT_FLOAT_EQ(c.node->getPosition().y, c.y);
     }
-    EXPECT_EQ(city->getCityGuiLeft()->tutorialButtons.size(), CityGuiLeft::kTutorialButtons);
-    ASSERT_NE(city->getGuiFindMatch(), nullptr);
-    EXPECT_EQ(city->getGuiFindMatch()->getParent(), screen);
-    EXPECT_FALSE(city->getGuiFindMatch()->isVisible());
-    EXPECT_NE(city->getShopGUI(), nullptr);
+    EXPECT_EQ(CityScreens::getInstance()->getCityGuiLeft()->tutorialButtons.size(), CityGuiLeft::kTutorialButtons);
+    ASSERT_NE(CityScreens::getInstance()->getGuiFindMatch(), nullptr);
+    EXPECT_EQ(CityScreens::getInstance()->getGuiFindMatch()->getParent(), screen);
+    EXPECT_FALSE(CityScreens::getInstance()->getGuiFindMatch()->isVisible());
+    EXPECT_NE(CityScreens::getInstance()->getShopGUI(), nullptr);
+}
+
+TEST_F(CityStateTest, ThePanelsGoWithTheControllerAndTheViewWithTheScreens) {
+    CityScreens* screens = CityScreens::getInstance();
+    engine::RefPtr<LoadingGui> curtain(screens->getLoadingGui());
+    ASSERT_NE(curtain.get(), nullptr);
+    ASSERT_EQ(curtain->getParent(), screen);
+
+    CityMgr::destroyInstance();
+    EXPECT_EQ(curtain->getParent(), nullptr) << "the curtain leaves the game screen";
+    EXPECT_EQ(screens->getLoadingGui(), nullptr);
+    EXPECT_EQ(screens->getCityGUITopRight(), nullptr);
+    EXPECT_EQ(screens->getChatGui(), nullptr);
+    EXPECT_EQ(screens->getShopGUI(), nullptr);
+    EXPECT_EQ(screens->getGuiFindMatch(), nullptr);
+
+    // An ended view answers no more: the neutral one is back.
+    CityScreens::destroyInstance();
+    EXPECT_FALSE(CityHudView::isInstalled());
+    EXPECT_FALSE(CityHudView::get().isCurtainClosed());
 }
 
 TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
@@ -225,7 +251,7 @@ TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
         // Starting point.
         city->hideAllGuis();
         city->showAllGuis();
-        ServerNotification* banner = city->getServerNotification();
+        ServerNotification* banner = CityScreens::getInstance()->getServerNotification();
         // A ticker with nothing to show has nothing to run or hold.
         if (banner->getQueueLength() == 0) banner->addText("news");
         banner->showNotification();
@@ -302,7 +328,7 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
     engine::RefPtr<engine::Node> panel(engine::Node::create());
     map->setExtraPanel(panel.get());
     engine::Node* goatButton = engine::Node::create();
-    city->setDropGoatButton(goatButton);
+    CityScreens::getInstance()->setDropGoatButton(goatButton);
     // The goat event runs.
     EventConfig::goatEventStart = static_cast<int>(Utility::getCurTime()) - 10;
     EventConfig::goatEventEnd = static_cast<int>(Utility::getCurTime()) + 10;
@@ -310,7 +336,7 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
     ASSERT_TRUE(data->isGoatEvent());
     city->showFriendGuis();
     ASSERT_TRUE(friendPanelUp());
-    FriendGuiBottomRight* friendPanel = city->getFriendGui();
+    FriendGuiBottomRight* friendPanel = CityScreens::getInstance()->getFriendGui();
     EXPECT_EQ(friendPanel->getZOrder(), 100000);
     EXPECT_FLOAT_EQ(friendPanel->getPosition().x,
                     engine::Director::getInstance()->getVisibleSize().width - friendPanel->getContentSize().width);
@@ -331,7 +357,7 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
     EXPECT_FALSE(goatButton->isVisible());
     EXPECT_FALSE(friendPanelUp());
     EXPECT_FALSE(BattleMgr::getInstance()->isGoHomeShown());
-    EXPECT_TRUE(city->getServerNotification()->isStopped());
+    EXPECT_TRUE(CityScreens::getInstance()->getServerNotification()->isStopped());
 }
 
 TEST_F(CityStateTest, APlacedSelectionSurvivesClosingTheShopPlacement) {
@@ -399,14 +425,16 @@ TEST_F(CityStateTest, TheTutorialViewKeepsTheLastTwoTopLeftButtonsAndShowsTheDea
         data->myInfo.timeI = c.dealEnd;
         city->setShowInTutorial(!c.show);
         city->setShowInTutorial(c.show);
-        EXPECT_EQ(city->getChatGui()->isVisible(), c.show);
-        EXPECT_EQ(city->getCityGUITopLeft()->levelPanel->isVisible(), c.show);
+        EXPECT_EQ(CityScreens::getInstance()->getChatGui()->isVisible(), c.show);
+        EXPECT_EQ(CityScreens::getInstance()->getCityGUITopLeft()->levelPanel->isVisible(), c.show);
         std::vector<bool> topLeft;
-        for (engine::Node* b : city->getCityGUITopLeft()->tutorialButtons) topLeft.push_back(b->isVisible());
+        for (engine::Node* b : CityScreens::getInstance()->getCityGUITopLeft()->tutorialButtons)
+            topLeft.push_back(b->isVisible());
         EXPECT_EQ(topLeft, c.topLeft);
-        for (auto* part : std::vector<CityGuiButtonPart*>{city->getCityGUIRight(), city->getCityGuiLeft()})
+        for (auto* part : std::vector<CityGuiButtonPart*>{CityScreens::getInstance()->getCityGUIRight(),
+                                                          CityScreens::getInstance()->getCityGuiLeft()})
             for (engine::Node* b : part->tutorialButtons) EXPECT_EQ(b->isVisible(), c.show) << part->typeName();
-        EXPECT_EQ(city->getCityGUITopRight()->dealBadge->isVisible(), c.deal);
+        EXPECT_EQ(CityScreens::getInstance()->getCityGUITopRight()->dealBadge->isVisible(), c.deal);
     }
 }
 
@@ -430,7 +458,7 @@ TEST_F(CityStateTest, TheWarningOfAnAttackGoesOnTheScreenInFrontAndShowsLongAtta
         fr::GuiMgr::shared()->viewScreenById(c.currentScreen, -1, true);
         city->startTimeOutForLogin();
         city->showBeingAttacking(c.elapsed);
-        WarningGui* warning = city->getWarningGui();
+        WarningGui* warning = CityScreens::getInstance()->getWarningGui();
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->getAttackingTime(), c.shown);
         EXPECT_EQ(warning->getParent(), c.currentScreen == 1 ? battleScreen : screen);
@@ -449,7 +477,7 @@ TEST_F(CityStateTest, TheShopCoversTheSidePartsAndTakesTheMapsTouchUntilItCloses
     city->showAllGuis();
     city->showShop(true);
     city->showShop(true); // once on the screen however often asked
-    ShopGUI* shop = city->getShopGUI();
+    ShopGUI* shop = CityScreens::getInstance()->getShopGUI();
     EXPECT_EQ(shop->getParent(), screen);
     EXPECT_EQ(shop->getZOrder(), 1001);
     int shops = 0;
@@ -462,7 +490,7 @@ TEST_F(CityStateTest, TheShopCoversTheSidePartsAndTakesTheMapsTouchUntilItCloses
     EXPECT_EQ(shop->getParent(), nullptr);
     EXPECT_EQ(hud(), "TCRLGH");
     EXPECT_TRUE(map->isTouchEnabled());
-    EXPECT_EQ(city->getShopGUI(), shop); // kept for the next time
+    EXPECT_EQ(CityScreens::getInstance()->getShopGUI(), shop); // kept for the next time
 }
 
 TEST_F(CityStateTest, TheClanEntriesOpenTheTabbedWindowWithTheirTabs) {

@@ -37,6 +37,7 @@
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/WorldMap/WorldMapMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/CityData.h"
@@ -597,14 +598,14 @@ TEST_F(CityTick, AnOpenedFeatureIsAnnouncedOnceAndItsAcceptLeadsToIt) {
             ASSERT_TRUE(testing_support::tapMessageBoxAccept());
             runFor(1.0);
         }
-        EXPECT_EQ(city->getCityGUITopLeft()->giftOffersOpened, c.giftOffers);
+        EXPECT_EQ(CityScreens::getInstance()->getCityGUITopLeft()->giftOffersOpened, c.giftOffers);
     }
 }
 
 TEST_F(CityTick, ALevelUpShowsItsEffectOnTheTopLeftPart) {
-    ASSERT_NE(city->getCityGUITopLeft(), nullptr);
+    ASSERT_NE(CityScreens::getInstance()->getCityGUITopLeft(), nullptr);
     city->showLevelUpEffect(7);
-    EXPECT_EQ(city->getCityGUITopLeft()->levelUpShown, 7);
+    EXPECT_EQ(CityScreens::getInstance()->getCityGUITopLeft()->levelUpShown, 7);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/WorldMap/ResIslandMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/files/UserDefault.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
         topLeft = CityGUITopLeft::create();
         right = CityGUIRight::create();
         screen->addChild(right);
-        city()->setCityGuiParts(nullptr, right, topLeft, nullptr, nullptr);
+        CityScreens::getInstance()->setCityGuiParts(nullptr, right, topLeft, nullptr, nullptr);
         testing_support::recordPackets(sent);
     }
     void TearDown() override {

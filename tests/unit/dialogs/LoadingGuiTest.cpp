@@ -11,6 +11,7 @@
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
@@ -42,7 +43,7 @@ protected:
         }
         CityMgr::getInstance()->init();
         CityMgr::getInstance()->setStarted(true);
-        curtain = CityMgr::getInstance()->getLoadingGui();
+        curtain = CityScreens::getInstance()->getLoadingGui();
     }
     float leftX() { return curtain->getLeftCloud()->getPosition().x; }
     float rightX() { return curtain->getRightCloud()->getPosition().x; }

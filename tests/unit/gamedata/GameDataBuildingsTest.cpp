@@ -23,6 +23,7 @@
 #include "Game/MapObject/TrapObject.h"
 #include "Game/MapObject/Wall.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/AppFixture.h"
 
 #include "support/CityData.h"
@@ -99,8 +100,9 @@ TEST_F(GameDataBuildings, RemovingTakesTheObjectOutOfEveryList) {
 }
 
 TEST_F(GameDataBuildings, AddingAtHomeRefreshesTheShopBadge) {
-    CityMgr::getInstance()->setCityGuiParts(nullptr, CityGUIRight::create(), nullptr, nullptr, nullptr);
-    CityGUIRight* right = CityMgr::getInstance()->getCityGUIRight();
+    CityMgr::getInstance(); // the code under test reaches the panels through it
+    CityScreens::getInstance()->setCityGuiParts(nullptr, CityGUIRight::create(), nullptr, nullptr, nullptr);
+    CityGUIRight* right = CityScreens::getInstance()->getCityGUIRight();
     ASSERT_NE(right, nullptr);
     GameDataMgr::gameState = 2;
     add<DefenseObject>(1, "DEF_1");
@@ -334,8 +336,8 @@ TEST_F(GameDataBuildings, EachObjectRunsItsLoopOnItsOwnTick) {
     }
     // Behind closed clouds the own city stands still.
     CityMgr::getInstance()->init();
-    ASSERT_NE(CityMgr::getInstance()->getLoadingGui(), nullptr);
-    CityMgr::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
+    ASSERT_NE(CityScreens::getInstance()->getLoadingGui(), nullptr);
+    CityScreens::getInstance()->getLoadingGui()->closeCloudWithCallBack(nullptr, nullptr);
     for (TickedObject* o : objects) o->loops = o->screenUpdates = 0;
     GameDataMgr::gameState = 0;
     loopCount = 1;

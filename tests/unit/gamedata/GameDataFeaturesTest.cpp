@@ -21,6 +21,7 @@
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "Game/Network/Player/CmdReceiveItemInfo.h"
 #include "Game/Network/Player/PlayerCommands.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/files/UserDefault.h"
 #include "engine/base/Ref.h"
@@ -49,7 +50,8 @@ protected:
         topLeft = CityGUITopLeft::create();
         right = CityGUIRight::create();
         chat = ChatGui::create();
-        CityMgr::getInstance()->setCityGuiParts(nullptr, right, topLeft, nullptr, chat);
+        CityMgr::getInstance(); // the code under test reaches the panels through it
+        CityScreens::getInstance()->setCityGuiParts(nullptr, right, topLeft, nullptr, chat);
     }
     // The configuration made of these documents (file name without "json/" -> text).
     void configure(const std::vector<std::pair<const char*, std::string>>& documents) {

@@ -8,6 +8,7 @@
 #include "Game/MapObject/ResourcesObject.h"
 #include "Game/MapObject/StorageObject.h"
 #include "Game/MapObject/TownHallObject.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/CityData.h"
 #include "engine/base/Ref.h"
@@ -311,8 +312,9 @@ TEST_F(GameDataMoney, SplittingSpreadsTheAmountOverTheHolders) {
 }
 
 TEST_F(GameDataMoney, AddingAtHomeSplitsShowsTheIconAndRunsTheEffect) {
-    CityMgr::getInstance()->setCityGUITopRight(CityGUITopRight::create());
-    CityGUITopRight* panel = CityMgr::getInstance()->getCityGUITopRight();
+    CityMgr::getInstance(); // the code under test reaches the panels through it
+    CityScreens::getInstance()->setCityGUITopRight(CityGUITopRight::create());
+    CityGUITopRight* panel = CityScreens::getInstance()->getCityGUITopRight();
     StorageObject* store = building<StorageObject>(1, "STO_1", 1000);
     auto* mine = new ResourcesObject();
     mine->id = 2;

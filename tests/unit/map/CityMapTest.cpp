@@ -27,7 +27,8 @@
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/ResIslandMgr.h"
-#include "Game/WorldMap/ResIslandWorldMapNotify.h"
+#include "Game/GUIs/WorldMap/ResIslandWorldMapNotify.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
@@ -107,10 +108,10 @@ public:
     void visitWorldMap() override { ++worldVisits; }
     // The loading curtain on the stage, as the controller's init makes it.
     LoadingGui* giveClouds(engine::Node* stage) {
-        loadingGui = LoadingGui::create();
-        loadingGui->retain();
-        stage->addChild(loadingGui);
-        return loadingGui;
+        LoadingGui* clouds = LoadingGui::create();
+        CityScreens::getInstance()->setLoadingGui(clouds);
+        stage->addChild(clouds);
+        return clouds;
     }
     int joinClanDialogs = 0;
     int worldVisits = 0;

@@ -19,6 +19,7 @@
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "Game/Views/ClanWindowView.h"
 #include "support/ClanChatBytes.h"
 #include "support/ClanDetailBytes.h"
@@ -53,7 +54,8 @@ protected:
         data->myInfo.clanTitle = 2;
         chat = ChatGui::create();
         chat->initGUI();
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
+        CityMgr::getInstance(); // the code under test reaches the panels through it
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
     }
     void TearDown() override {
         ServerCommunication::errorReportObserver = nullptr;

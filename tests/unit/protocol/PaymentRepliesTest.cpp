@@ -20,6 +20,7 @@
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
@@ -352,9 +353,9 @@ TEST_F(PaymentReplies, TheReceiptCheckSendsTellsOrStaysQuietAndEndsTheWait) {
 TEST_F(PaymentReplies, ABoughtThemeClosesTheShopAndLoadsTheOwnCity) {
     city()->initShop();
     city()->showShop(true);
-    ASSERT_NE(city()->getShopGUI()->getParent(), nullptr);
+    ASSERT_NE(CityScreens::getInstance()->getShopGUI()->getParent(), nullptr);
     ASSERT_TRUE(deliver(city_cmd::BUY_THEME, 0, Body()));
-    EXPECT_EQ(city()->getShopGUI()->getParent(), nullptr);
+    EXPECT_EQ(CityScreens::getInstance()->getShopGUI()->getParent(), nullptr);
     EXPECT_EQ(countOf(sent, player_cmd::VISIT_FRIEND), 1);
 }
 

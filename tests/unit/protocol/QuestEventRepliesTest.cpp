@@ -27,6 +27,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Quest/CmdReceiveDailyQuest.h"
 #include "Game/Network/Quest/QuestCommands.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "SessionCapture.h"
 #include "engine/base/SystemClock.h"
 #include "support/EveryCut.h"
@@ -552,14 +553,15 @@ TEST_F(QuestEventReaders, MonthCalendarNoticeWhenADayIsDueOrTheValueIsMinusOne) 
         const double now = localNoon(2026, 5, c.today);
         Utility::setCurTime(static_cast<long>(now));
         CityGUITopLeft* panel = CityGUITopLeft::create();
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, panel, nullptr, nullptr);
+        CityMgr::getInstance(); // the code under test reaches the panels through it
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, panel, nullptr, nullptr);
         Read<CmdReceiveMonthGiftInfo> r(wire_bytes::reply(event_cmd::MONTH_GIFT_INFO, 0, monthBody(c.days, c.second)));
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(panel->isNotifyShown("month_gift"), c.notice);
         EXPECT_EQ(data()->monthStart, static_cast<long long>(localNoon(2026, 5, 1)));
         EXPECT_EQ(data()->monthDayCount, c.days);
         EXPECT_EQ(data()->monthSecondValue, c.second);
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
     }
 }
 

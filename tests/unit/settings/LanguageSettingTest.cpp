@@ -17,6 +17,7 @@
 #include "Game/GUIs/Setting/RenameGui.h"
 #include "Game/GUIs/Setting/SettingGUI.h"
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -162,7 +163,8 @@ TEST_F(LanguageSetting, SwitchRetextsLiveLayoutsSwapsThePicturesAndDropsTheOldPo
     BetHistoryGUI* bets = BetHistoryGUI::getInstance();
     screen->addChild(bets);
     CityGUITopRight* panel = CityGUITopRight::create();
-    CityMgr::getInstance()->setCityGUITopRight(panel);
+    CityMgr::getInstance(); // the code under test reaches the panels through it
+    CityScreens::getInstance()->setCityGUITopRight(panel);
     panel->refreshCapacity = false;
     staleAchievements(data);
 
@@ -207,7 +209,7 @@ TEST_F(LanguageSetting, SwitchRetextsLiveLayoutsSwapsThePicturesAndDropsTheOldPo
 
     runFor(0.5);
     EXPECT_EQ(popup->getParent(), nullptr) << "accepting closes the popup";
-    CityMgr::getInstance()->setCityGUITopRight(nullptr);
+    CityScreens::getInstance()->setCityGUITopRight(nullptr);
 }
 
 TEST_F(LanguageSetting, SwitchingFromThaiToEnglishDropsTheThaiPictures) {

@@ -18,6 +18,7 @@
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Setting/RenameGui.h"
 #include "Game/Network/Player/PlayerCommands.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/nodes/EditBox.h"
 
 #include <gtest/gtest.h>
@@ -57,14 +58,15 @@ protected:
         data->setMoney({{"coin", 1000}});
         GameDataMgr::paymentOn = false;
         topLeft = CityGUITopLeft::create();
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, topLeft, nullptr, nullptr);
+        CityMgr::getInstance(); // the code under test reaches the panels through it
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, topLeft, nullptr, nullptr);
         useCostTable(R"({"changeNameCost": [0, 100, 2500]})");
         EventConfig::numChangeName = 0;
         testing_support::recordPackets(sent);
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
-        CityMgr::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
+        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, nullptr);
         DialogStage::TearDown();
     }
     RenameGui* open() {

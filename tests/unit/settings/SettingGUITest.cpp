@@ -13,6 +13,7 @@
 #include "Game/GUIs/Setting/RenameGui.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/files/UserDefault.h"
 #include "support/MessageBoxProbe.h"
@@ -26,7 +27,7 @@ using testing_support::countOf;
 class SettingGUITest : public settings_testing::SettingsStage {};
 
 TEST_F(SettingGUITest, TheCitySettingsButtonOpensTheDialogOnItsFirstPage) {
-    CityGUIRight* panel = city->getCityGUIRight();
+    CityGUIRight* panel = CityScreens::getInstance()->getCityGUIRight();
     ASSERT_NE(panel, nullptr);
     fr::Button* button = panel->getSettingButton();
     ASSERT_NE(button, nullptr);
@@ -261,7 +262,7 @@ TEST_F(SettingGUITest, TheSupportRequestDescribesThePlayer) {
 }
 
 TEST_F(SettingGUITest, TheLayoutTabOpensTheHomeLayoutsClearsTheMarkAndCloses) {
-    CityGUIRight* panel = city->getCityGUIRight();
+    CityGUIRight* panel = CityScreens::getInstance()->getCityGUIRight();
     ASSERT_NE(panel, nullptr);
     panel->setNewLayoutMark(true);
     SettingGUI* dialog = SettingGUI::getInstance();

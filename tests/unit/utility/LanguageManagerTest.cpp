@@ -6,6 +6,7 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/GUIs/City/CityScreens.h"
 
 #include <functional>
 #include <string>
@@ -217,8 +218,9 @@ TEST_F(Localisation, SwitchRebuildsTheCityCaptions) {
     auto* hall = new CaptionedBuilding();
     auto* barrack = new CaptionedBuilding();
     testing_support::setCity({hall, barrack});
-    CityMgr::getInstance()->setCityGUITopRight(CityGUITopRight::create());
-    CityGUITopRight* panel = CityMgr::getInstance()->getCityGUITopRight();
+    CityMgr::getInstance(); // the code under test reaches the panels through it
+    CityScreens::getInstance()->setCityGUITopRight(CityGUITopRight::create());
+    CityGUITopRight* panel = CityScreens::getInstance()->getCityGUITopRight();
 
     LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     EXPECT_TRUE(panel->refreshCapacity);

@@ -26,6 +26,7 @@
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -212,7 +213,7 @@ void BattleGui::showRockMazeBattleGui() {
 void BattleGui::endGame() {
     BattleMgr* battle = BattleMgr::getInstance();
     battle->finishedWithResult = true;
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     if (LoadingGui* loading = city ? city->getLoadingGui() : nullptr) {
         loading->closeCloudWithCallBack(callfunc_selector(BattleGui::returnHome), this);
         return;
@@ -242,7 +243,7 @@ void BattleGui::findMatch() {
     MatchSearch::getInstance()->pay(searchCost);
     searching = true;
     data->resetDataCity();
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     if (LoadingGui* loading = city ? city->getLoadingGui() : nullptr) {
         loading->closeCloudWithCallBack(callfunc_selector(BattleGui::sendFindMatch), this);
         return;

@@ -26,6 +26,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/WorldMap/ResIslandMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -660,7 +661,7 @@ void BattleGuiEnd::onButtonClick(engine::Ref*, unsigned) {
     const int state = battle->battleState;
     TutorialMgr* tutorial = TutorialMgr::getCurInstance();
     if (BattleScreenParts::isReplay(state) || (tutorial && tutorial->isDoing())) battle->finishedWithResult = true;
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     if (LoadingGui* loading = city ? city->getLoadingGui() : nullptr) {
         loading->closeCloudWithCallBack(callfunc_selector(BattleGuiEnd::returnHome), this);
         return;

@@ -28,6 +28,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -335,7 +336,7 @@ void GuiFindMatch::onButtonClick(engine::Ref* sender, unsigned) {
         if (busy || attackPoint < 1) return;
         busy = true;
         hide();
-        CityMgr* city = CityMgr::getCurInstance();
+        CityScreens* city = CityScreens::getCurInstance();
         if (LoadingGui* loading = city ? city->getLoadingGui() : nullptr)
             loading->closeCloudWithCallBack(callfunc_selector(GuiFindMatch::sendAttackSingleMap), this);
         else
@@ -377,8 +378,9 @@ void GuiFindMatch::findMatch() {
     if (city) city->setState(1);
     // Paid before the clouds close: a search that fails gives exactly this back.
     MatchSearch::getInstance()->pay(searchCost);
-    CityGuiLeft* left = city ? city->getCityGuiLeft() : nullptr;
-    LoadingGui* loading = city ? city->getLoadingGui() : nullptr;
+    CityScreens* screens = CityScreens::getCurInstance();
+    CityGuiLeft* left = screens ? screens->getCityGuiLeft() : nullptr;
+    LoadingGui* loading = screens ? screens->getLoadingGui() : nullptr;
     if (loading && left)
         loading->closeCloudWithCallBack(callfunc_selector(CityGuiLeft::sendFindMatch), left);
     else if (left)

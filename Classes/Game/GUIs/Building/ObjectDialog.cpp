@@ -33,6 +33,7 @@
 #include "Game/MapObject/Wall.h"
 #include "Game/Screens/GameScreen.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -176,9 +177,10 @@ void ObjectDialog::onEnter() {
     CityMgr* city = CityMgr::getCurInstance();
     if (!city) return;
     city->removePopupDialog(this);
-    if (MapMgr::scale <= kLowZoom) {
-        if (city->getCityGUIRight()) city->getCityGUIRight()->setVisible(false);
-        if (city->getCityGuiLeft()) city->getCityGuiLeft()->setVisible(false);
+    CityScreens* screens = CityScreens::getCurInstance();
+    if (MapMgr::scale <= kLowZoom && screens) {
+        if (screens->getCityGUIRight()) screens->getCityGUIRight()->setVisible(false);
+        if (screens->getCityGuiLeft()) screens->getCityGuiLeft()->setVisible(false);
     }
 }
 
@@ -188,11 +190,12 @@ void ObjectDialog::onExit() {
     CityMgr* city = CityMgr::getCurInstance();
     if (!city) return;
     city->addPopupDialog(this);
-    if (MapMgr::scale <= kLowZoom && GameDataMgr::gameState == kStateOwnCity && !isEditing()) {
-        if (city->getCityGUIRight()) city->getCityGUIRight()->setVisible(true);
-        if (city->getCityGuiLeft()) {
-            city->getCityGuiLeft()->setVisible(true);
-            city->getCityGuiLeft()->showButton(true);
+    CityScreens* screens = CityScreens::getCurInstance();
+    if (MapMgr::scale <= kLowZoom && GameDataMgr::gameState == kStateOwnCity && !isEditing() && screens) {
+        if (screens->getCityGUIRight()) screens->getCityGUIRight()->setVisible(true);
+        if (screens->getCityGuiLeft()) {
+            screens->getCityGuiLeft()->setVisible(true);
+            screens->getCityGuiLeft()->showButton(true);
         }
     }
 }
@@ -792,7 +795,7 @@ void ObjectDialog::closeDialog() {
 }
 
 void ObjectDialog::showCityParts(bool show) {
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     if (!city) return;
     engine::Node* parts[] = {city->getCityGUIRight(), city->getCityGuiLeft(), city->getCityGUITopRight(),
                              city->getCityGUITopCenter(), city->getChatGui()};

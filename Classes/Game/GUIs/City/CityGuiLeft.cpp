@@ -4,6 +4,7 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 
@@ -18,7 +19,7 @@ void CityGuiLeft::initGUI() {
 }
 
 void CityGuiLeft::onAttack(engine::Ref*, unsigned) {
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     GuiFindMatch* screen = city ? city->getGuiFindMatch() : nullptr;
     if (!screen) {
         engine::log("CityGuiLeft: no attack screen");

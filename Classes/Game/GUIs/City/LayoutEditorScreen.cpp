@@ -7,3 +7,7 @@ bool LayoutEditorScreen::isIgnore(const MapObject* object) const {
 }
 
 void LayoutEditorScreen::putToQueue(const MapObject* object) { SortBuildingGUI::getInstance()->putToQueue(object); }
+
+void LayoutEditorScreen::findNewBuilding(const std::string& code, int level, MapObject* lastWall) {
+    SortBuildingGUI::getInstance()->findNewBuilding(code, level, lastWall);
+}

@@ -7,4 +7,5 @@ class LayoutEditorScreen : public LayoutEditorView {
 public:
     bool isIgnore(const MapObject* object) const override;
     void putToQueue(const MapObject* object) override;
+    void findNewBuilding(const std::string& code, int level, MapObject* lastWall) override;
 };

@@ -10,6 +10,7 @@
 #include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Log.h"
 #include "widgets/UIWidget.h"
 
@@ -58,7 +59,7 @@ void GuiReplayBottomRight::onPlayAgainClick(engine::Ref*, unsigned) {
     ReplayMgr* replays = ReplayMgr::getInstance();
     GuiReplayEnd* result = ReplayPanels::shared().getEndGui();
     if (result) result->setVisible(false);
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
     if (clouds && result) {
         clouds->closeCloudWithCallBack(callfunc_selector(GuiReplayEnd::replay), result);

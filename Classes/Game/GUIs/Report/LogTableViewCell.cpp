@@ -20,6 +20,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "widgets/UILayer.h"
@@ -192,7 +193,7 @@ void LogTableViewCell::onReplay(engine::Ref*, unsigned) {
     if (ClanGUI* window = ClanGUI::getCurInstance()) window->closeDialog();
     GALogSender::getInstance()->sendDesignEvent("BATTLE", "REPLAY", "EVENT_REPLAY", 1.f,
                                                 GALogSender::kAreaTownHallLevel, 0, 0, 0);
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
     if (!clouds) {
         sendReplayBattle();

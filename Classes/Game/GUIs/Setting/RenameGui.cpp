@@ -14,6 +14,7 @@
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/EditBox.h"
@@ -29,7 +30,7 @@ const engine::ResetStep resetPending("RenameGui::pending", [] { RenameGui::pendi
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
 void refreshTopLeft() {
-    if (CityMgr* city = CityMgr::getCurInstance())
+    if (CityScreens* city = CityScreens::getCurInstance())
         if (CityGUITopLeft* panel = city->getCityGUITopLeft()) panel->updateUserInfo();
 }
 } // namespace

@@ -29,6 +29,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/DownloadScreen.h"
 #include "Game/Screens/PreloadScreen.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
@@ -102,7 +103,7 @@ const std::array<TabEntry, 3> kTabs = {{
 }};
 
 CityGUIRight* cityPanel() {
-    CityMgr* city = CityMgr::getCurInstance();
+    CityScreens* city = CityScreens::getCurInstance();
     return city ? city->getCityGUIRight() : nullptr;
 }
 

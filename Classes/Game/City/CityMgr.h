@@ -31,16 +31,8 @@ class CityTroop;
 struct TroopStruct;
 class Eagle;
 class Farmer;
-class LoadingGui;
 class MapObject;
-class CityGUITopRight;
-class CityGUIRight;
-class CityGUITopLeft;
-class CityGUITopCenter;
-class ChatGui;
-class GuiFindMatch;
 class ObjectWithTrainDialog;
-class ShopGUI;
 namespace engine {
 class CallFunc;
 class Node;
@@ -174,24 +166,6 @@ public:
 
     // The server announced a maintenance: a count-down banner on the game screen (one at a time).
     virtual void showTimeToMaintian(int seconds, std::string text);
-
-    // The city screens' panels (CityMgrTransitional.cpp).
-    // transitional: goes once every caller uses the views
-    LoadingGui* getLoadingGui() const;
-    // transitional: goes once every caller uses the views
-    CityGUITopRight* getCityGUITopRight() const;
-    // transitional: goes once every caller uses the views
-    CityGUIRight* getCityGUIRight() const;
-    // transitional: goes once every caller uses the views
-    CityGUITopLeft* getCityGUITopLeft() const;
-    // transitional: goes once every caller uses the views
-    CityGUITopCenter* getCityGUITopCenter() const;
-    // transitional: goes once every caller uses the views
-    ChatGui* getChatGui() const;
-    // transitional: goes once every caller uses the views
-    GuiFindMatch* getGuiFindMatch() const;
-    // transitional: goes once every caller uses the views
-    ShopGUI* getShopGUI() const;
 
     // Replies of the main road. Handlers take over the lists they keep (the reply is released
     // when the call returns).

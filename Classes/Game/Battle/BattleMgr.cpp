@@ -1,10 +1,9 @@
 #include "Game/Battle/BattleMgr.h"
 
-#include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/Screen.h"
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleObject.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/BattleObjects/BattleBuildings.h"
 #include "Game/BattleObjects/BattleHeroes.h"
 #include "Game/BattleObjects/BattleSpells.h"
@@ -13,19 +12,9 @@
 #include "Game/BattleObjects/Bullet.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
-#include "Game/GUIs/Battle/BattleBottomRightGui.h"
-#include "Game/GUIs/Battle/BattleGui.h"
-#include "Game/GUIs/Battle/BattleGuiEnd.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
-#include "Game/GUIs/Battle/BattleShopTroop.h"
-#include "Game/GUIs/Battle/BattleTopCenterGui.h"
-#include "Game/GUIs/Battle/BattleTopLeftGui.h"
-#include "Game/GUIs/Battle/BattleTroopGui.h"
-#include "Game/GUIs/Battle/LayoutCommon.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -35,14 +24,15 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
-#include "Game/GUIs/Replay/GuiReplayTopRight.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/Views/BattleHudView.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Avatar/Avatar.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Network/HttpRequest.h"
 #include "engine/base/Director.h"
@@ -84,6 +74,8 @@ constexpr int kDropEffectFrames = 8;
 constexpr const char* kClanDrop = "Clan";
 constexpr const char* kOlympusDrop = "Olympus";
 constexpr const char* kSpellPrefix = "SPE";
+// The one event spell taken as it stands.
+constexpr const char* kUncappedSuperSpell = "SPE_11";
 constexpr const char* kClanMarker = "Content/deploy_clan.png";
 constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
 constexpr float kOlympusMarkerScale = 0.45f;
@@ -92,9 +84,7 @@ constexpr int kDropMarkerZ = 10000;
 // The tutorial step in which the battle reports nothing.
 constexpr int kSilentTutorialStep = 15;
 
-// The game state of the result screen's way home, and the scheduler key of the wait there for
-// the end report's answer.
-constexpr int kGoingHomeState = 6;
+// The scheduler key of the wait on the result screen's way home for the end report's answer.
 constexpr const char* kBattleUpdateWaitKey = "battle_update_wait";
 // Where the player goes once the battle is over: the clan-war map or the own city.
 void leaveFinishedBattle(bool toClanWar) {
@@ -119,11 +109,20 @@ void addClamped(int& total, long long amount) {
     total = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
 }
 
-using BattleScreenParts::isReplay;
-using BattleScreenParts::stateIn;
+using namespace GameState;
 
 // The battle states the tick runs in.
-bool isBattleState(int state) { return stateIn(state, {1, 4, 5, 8, 10, 13, 14, 15, 16}); }
+bool isBattleState(int state) {
+    return stateIn(state, {kAttack, kReplay, kSinglePlayer, kRockMaze, kIsland, kClanWarAttack, kClanWarReplay,
+                           kFriendly, kIslandList});
+}
+
+// The states whose battle deploys from the army bar.
+bool hasArmyBar(int state) {
+    return stateIn(state, {kAttack, kSinglePlayer, kRockMaze, kIsland, kClanWarAttack, kFriendly, kIslandList});
+}
+
+BattleHudView& hud() { return BattleHudView::get(); }
 
 // Codes whose received level is taken as it stands.
 bool keepsLevel(const std::string& code) {
@@ -203,14 +202,10 @@ BattleMgr::~BattleMgr() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     clearPending();
     delete battleData;
-    if (gui) gui->release();
-    if (resultScreen) resultScreen->release();
+    hud().releaseScreens();
 }
 
-void BattleMgr::instanceEnding() {
-    if (gui) gui->removeFromParentAndCleanup(true);
-    if (resultScreen) resultScreen->removeFromParentAndCleanup(true);
-}
+void BattleMgr::instanceEnding() { hud().removeScreens(); }
 
 void BattleMgr::clearPending() {
     for (CmdSendAddTroop* r : pendingTroops) delete r;
@@ -241,24 +236,26 @@ void BattleMgr::init() {
     initGui();
 }
 
-void BattleMgr::initGui() {
-    if (gui) return;
-    gui = BattleGui::create();
-    gui->retain();
-    gui->initGUI();
-    if (fr::GuiMgr* guis = fr::GuiMgr::shared())
-        if (fr::Screen* screen = guis->getScreen(MapMgr::kGameScreenId)) screen->addChild(gui);
-    gui->setVisible(false);
-}
-
-BattleTopCenterGui* BattleMgr::topCenter() const { return gui ? gui->getTopCenter() : nullptr; }
-
-BattleBottomRightGui* BattleMgr::bottomRight() const { return gui ? gui->getBottomRight() : nullptr; }
-
-BattleTroopGui* BattleMgr::troopBar() const { return gui ? gui->getTroopBar() : nullptr; }
+void BattleMgr::initGui() { hud().initGui(); }
 
 void BattleMgr::refreshTroopBar() {
-    if (BattleTroopGui* bar = troopBar()) bar->setInfoTroop(&army);
+    arrangeArmy(army);
+    hud().showArmy(army);
+}
+
+bool BattleMgr::isSuperSpell(const std::string& code) {
+    return Utility::getObjectType(code) == kSpellPrefix && Utility::getObjectTypeNumber(code) >= kFirstSuperSpell;
+}
+
+void BattleMgr::arrangeArmy(std::vector<TroopStruct>& list) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (!isSuperSpell(list[i].type)) continue;
+        TroopStruct moved = list[i];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        list.push_back(moved);
+    }
+    for (TroopStruct& t : list)
+        if (isSuperSpell(t.type) && t.type != kUncappedSuperSpell) t.count = std::min(t.count, kSuperSpellCap);
 }
 
 void BattleMgr::takeMapTouches(bool battle) {
@@ -278,13 +275,13 @@ void BattleMgr::returnHome() {
     showGoHome(false);
     // The battle map goes with the objects; the city controller puts the own city back.
     const bool finished = finishedWithResult;
-    if (finished) leaveFinishedBattle(battleState == 13 || battleState == 14);
+    if (finished) leaveFinishedBattle(battleState == kClanWarAttack || battleState == kClanWarReplay);
     resetData();
     // On the way home the end report's answer takes the player on; it may be refused or not come.
-    if (!finished && GameDataMgr::gameState == kGoingHomeState)
+    if (!finished && GameDataMgr::gameState == kGoingHome)
         engine::Director::getInstance()->getScheduler()->scheduleOnce(
             [this](float) {
-                if (GameDataMgr::gameState != kGoingHomeState) return;
+                if (GameDataMgr::gameState != kGoingHome) return;
                 engine::log("battle update: no answer in %.0f s", static_cast<double>(kBattleUpdateWaitSeconds));
                 onBattleUpdateFailed(0);
             },
@@ -366,7 +363,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
 
     // Map pictures are reloaded by the city map when the themed map is shown.
     theme = 0;
-    if (stateIn(state, {1, 4, 8, 15, 16})) {
+    if (stateIn(state, {kAttack, kReplay, kRockMaze, kFriendly, kIslandList})) {
         theme = battle.theme;
         if (theme != GameDataMgr::currentTheme) GameDataMgr::currentTheme = theme;
     }
@@ -443,7 +440,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
         addClamped(lootDarkElixir, record.darkElixir);
         if (record.type == "STO_3" || record.type == "RES_3") hasDarkStorage = true;
     }
-    if (gui) gui->showDarkElixir(hasDarkStorage);
+    hud().showDarkElixir(hasDarkStorage);
     usedTroops.clear();
 
     army = battle.army;
@@ -453,45 +450,36 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     defenderHasClanTroops = !defenderClanTroops.empty();
 
     // The clan-war panel comes with its screen.
-    if (stateIn(state, {1, 10, 13, 15, 16})) {
-        if (gui) {
-            gui->showBattleGui();
-            if (BattleTopCenterGui* clock = topCenter()) clock->startWait();
-        }
-    } else if (state == 5) {
-        if (gui) gui->showBattleGui();
-    } else if (state == 8) {
-        if (gui) {
-            gui->showBattleGui();
-            gui->showRockMazeBattleGui();
-        }
+    if (stateIn(state, {kAttack, kIsland, kClanWarAttack, kFriendly, kIslandList})) {
+        hud().showBattleGui();
+        startCountdown(kScoutingSeconds, BattleCountdown::KIND_SCOUTING);
+    } else if (state == kSinglePlayer) {
+        hud().showBattleGui();
+    } else if (state == kRockMaze) {
+        hud().showBattleGui();
+        hud().showRockMazeBattleGui();
         deployEnabled = false;
     }
-    if (state == 16) {
+    if (state == kIslandList) {
         hasAresSword = !battle.texts.empty();
-        if (gui) gui->showAresSword(true, hasAresSword);
+        hud().showAresSword(true, hasAresSword);
     }
-    if (stateIn(state, {1, 5, 8, 10, 13, 15, 16}))
-        if (BattleTopLeftGui* panel = gui ? gui->getTopLeft() : nullptr) {
-            panel->setInfo(defenderName, lootGold, lootElixir, trophiesWin, trophiesLose, lootDarkElixir);
-            panel->checkToShowDarkElixir();
-        }
-    if (stateIn(state, {1, 5, 8, 10, 13, 15, 16})) refreshTroopBar();
+    if (hasArmyBar(state))
+        hud().showOpponent(defenderName, lootGold, lootElixir, trophiesWin, trophiesLose, lootDarkElixir);
+    if (hasArmyBar(state)) refreshTroopBar();
 
     if (olympusGod >= 0) {
         olympusTroops = battle.olympusTroops;
         hasOlympusTroops = !olympusTroops.empty();
-        if (hasOlympusTroops)
-            if (BattleTroopGui* bar = troopBar()) bar->setOlympusPackTroop();
+        if (hasOlympusTroops) hud().showOlympusPack();
     }
 
     // The clouds open with the city controller's loading display.
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (LoadingGui* loading = city->getLoadingGui()) loading->openCloud();
+    if (CityMgr::getCurInstance()) CityHudView::get().openCurtain();
     showRedZone(kRedZoneTicks);
-    if (state == 1) sendBattleEvent("EVENT_FIND_MATCH", defenderTownHallLevel);
+    if (state == kAttack) sendBattleEvent("EVENT_FIND_MATCH", defenderTownHallLevel);
     if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(true);
-    if (BattleTopCenterGui* clock = topCenter()) clock->updateEffectTheme();
+    hud().showTheme();
 }
 
 void BattleMgr::addObjectToBattle(BuildingObject* building) {
@@ -523,16 +511,15 @@ void BattleMgr::setTownHall(const BattleBuilding& record) {
     // The event rewards: a stronger defender gives more.
     GameDataMgr* data = GameDataMgr::getInstance();
     const int own = data->myInfo.townHallLevel;
-    BattleTopLeftGui* panel = gui ? gui->getTopLeft() : nullptr;
     if (data->isRoseEvent()) {
         const long long missing = static_cast<long long>(EventConfig::roseEventMaxSeed) - data->roseEventFirstValue;
         const int earned = own > record.level ? 1 : (own < record.level ? 3 : 2);
         roseSeeds = missing <= 0 ? 0 : static_cast<int>(std::min<long long>(earned, missing));
-        if (panel) panel->updateRoseSeed();
+        hud().showRoseSeeds();
     }
     if (data->isGoatEvent()) {
         goatFood = own > record.level ? 1 : 2;
-        if (panel) panel->updateFoodReceive();
+        hud().showGoatFood();
     }
 }
 
@@ -584,7 +571,7 @@ void BattleMgr::setKingQueenBuilding(const BattleBuilding& record) {
 void BattleMgr::setBuildingObject(const BattleBuilding& record) {
     BuildingObject* building = makeBuilding<BuildingNormal>(record);
     // In a clan war a decoration's bonus is off while the matching bonus is 0.
-    if (battleState == 13) {
+    if (battleState == kClanWarAttack) {
         static const std::pair<const char*, int> bonusOf[] = {{"DEC_1", BattleDescription::TroopDamage},
                                                               {"DEC_2", BattleDescription::TroopHp},
                                                               {"DEC_3", BattleDescription::DefenceDamage},
@@ -610,12 +597,9 @@ void BattleMgr::loop() {
     // 4.
     if (tick % kRenderTicks == 0) battleData->renderObj(true);
     // 5.
-    if (state != 5)
-        if (BattleTopCenterGui* clock = topCenter()) clock->loop();
+    if (state != kSinglePlayer) stepCountdown();
     // 6. The rock maze's troop offer runs out with the battle's ticks.
-    if (state == 8)
-        if (BattleShopTroop* shop = gui ? gui->getShop() : nullptr)
-            if (shop->isOpen()) shop->loop();
+    if (state == kRockMaze) hud().stepTroopShop();
     // 7.
     stepDrop(clanDropPending, clanDropCounter, clanTroops, clanDropCell, true, BattleObject::SIDE_ATTACKER);
     stepDrop(olympusDropPending, olympusDropCounter, olympusTroops, olympusDropCell, false,
@@ -660,21 +644,37 @@ void BattleMgr::stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& 
     if (!list.empty()) ++counter;
 }
 
+void BattleMgr::startCountdown(int seconds, int kind) {
+    countdown.start(seconds, kind, tick);
+    hud().showCountdown(kind);
+}
+
+void BattleMgr::stepCountdown() {
+    const BattleCountdown::Step step = countdown.step(tick);
+    if (!step.counted) return;
+    if (step.ranOut) {
+        if (step.kind == BattleCountdown::KIND_SCOUTING)
+            startBattle();
+        else
+            endTime();
+    }
+    hud().showCountdownTime(step.remaining);
+}
+
 void BattleMgr::startBattle() {
     if (CSound* sound = CSound::shared()) sound->playMusic("sound/fight.ogg", true);
     phase = PHASE_FIGHT;
-    if (battleState != 5)
-        if (BattleTopCenterGui* clock = topCenter()) clock->startBattle();
-    if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(true);
-    if (gui) gui->setNextButtonVisible(false);
+    if (battleState != kSinglePlayer) startCountdown(kFightSeconds, BattleCountdown::KIND_FIGHT);
+    hud().setCountdownVisible(true);
+    hud().setNextButtonVisible(false);
     gold = elixir = darkElixir = 0;
-    if (battleState != 16) showPercenLifeGui();
+    if (battleState != kIslandList) showPercenLifeGui();
 }
 
 void BattleMgr::startBattleEvent() {
     deployEnabled = true;
     startBattle();
-    if (gui) gui->setEndButtonEnabled(true);
+    hud().setEndButtonEnabled(true);
 }
 
 void BattleMgr::startBattleInWar() {
@@ -693,14 +693,13 @@ void BattleMgr::endBattle(int reason) {
     ended = true;
     endReason = reason;
     // The end-battle question must not stay over the result, nor its YES surrender an ended battle.
-    if (CustomDialog::isShowing())
-        if (fr::GuiMgr* guis = fr::GuiMgr::shared()) guis->hidePopup(CustomDialog::getCurInstance(), false);
-    if (BattleTopCenterGui* clock = topCenter()) clock->reset();
+    if (DialogsView::get().isMessageShowing()) DialogsView::get().hideMessage();
+    countdown.reset();
     MapMgr::speed = 1;
     trophy = 0;
-    if (battleState == 1) sendBattleEvent(stars == 0 ? "EVENT_LOSE" : "EVENT_WIN", defenderTownHallLevel);
-    if (battleState == 1 || battleState == 5) {
-        const char* action = battleState == 1 ? "ACTION_PVP_MATCH" : "ACTION_SINGLE_MATCH_";
+    if (battleState == kAttack) sendBattleEvent(stars == 0 ? "EVENT_LOSE" : "EVENT_WIN", defenderTownHallLevel);
+    if (battleState == kAttack || battleState == kSinglePlayer) {
+        const char* action = battleState == kAttack ? "ACTION_PVP_MATCH" : "ACTION_SINGLE_MATCH_";
         GALogSender* analytics = GALogSender::getInstance();
         analytics->sendDesignEvent("RESOURCE", "RESOURCE_GOLD", "EVENT_RESOURCE_GET", action, static_cast<float>(gold),
                                    GALogSender::kAreaTownHallLevel, 0, 0, 0);
@@ -713,7 +712,7 @@ void BattleMgr::endBattle(int reason) {
         trophy = stars * trophiesWin / 3;
     // The report goes before the result screen: leaving for home resets the battle's figures.
     battleData->setActionAllTroop();
-    if (gui) gui->setEndButtonEnabled(false);
+    hud().setEndButtonEnabled(false);
     sendCmdEndBattle(reason);
     switch (reason) {
     case END_TIME: showResultBattle(1); break;
@@ -761,29 +760,28 @@ void BattleMgr::addPercentLife(int hp) {
         percentage = static_cast<int>(scaled);
     if (percentage >= 50 && before < 50) upStar();
     if (percentage >= 100) upStar();
-    if (BattleBottomRightGui* panel = bottomRight()) panel->updatePercent(percentage);
+    hud().showPercent(percentage);
     if (percentage >= 100 && !isReplay(battleState)) endBattle(END_DESTROYED);
 }
 
 void BattleMgr::upStar() {
     if (ended) return;
     ++stars;
-    if (battleState != 16) playEffectStar(stars);
+    if (battleState != kIslandList) playEffectStar(stars);
 }
 
 void BattleMgr::playEffectStar(int star) {
-    if (starQueue.empty())
-        if (BattleBottomRightGui* panel = bottomRight()) panel->playEffectStar(star);
+    if (starQueue.empty()) hud().playStarEffect(star);
     starQueue.push_back(star);
 }
 
 void BattleMgr::onEffectStarFinish() {
     if (!starQueue.empty()) {
-        if (BattleBottomRightGui* panel = bottomRight()) panel->showStar(starQueue.front());
+        hud().showStar(starQueue.front());
         starQueue.erase(starQueue.begin());
     }
     if (!starQueue.empty()) {
-        if (BattleBottomRightGui* panel = bottomRight()) panel->playEffectStar(starQueue.front());
+        hud().playStarEffect(starQueue.front());
     } else if (phase == PHASE_STARS) {
         resultDelay = kResultDelayStars;
     }
@@ -809,8 +807,7 @@ void BattleMgr::addMoney(const std::string& key, int amount) {
     }
     // A replay pays nobody: only its loot panel shows what was taken.
     if (isReplay(battleState)) {
-        if (ReplayMgr* replays = ReplayMgr::getCurInstance())
-            if (GuiReplayTopRight* panel = replays->getTopRightGui()) panel->updateResource();
+        hud().showReplayLoot();
         return;
     }
     long long credit = amount;
@@ -819,76 +816,34 @@ void BattleMgr::addMoney(const std::string& key, int amount) {
         credit = capacity - current;
     }
     // The clan-war panel comes with its screen; it does not pay the player.
-    if (battleState == 13) return;
+    if (battleState == kClanWarAttack) return;
     data->addMoney(key, credit);
-    if (gui) gui->updateLoot(lootGold, lootElixir, lootDarkElixir);
+    hud().showLoot(lootGold, lootElixir, lootDarkElixir);
 }
 
 // ---- the head-up display -------------------------------------------------------------------
 
 void BattleMgr::showPercenLifeGui() {
-    if (BattleBottomRightGui* panel = bottomRight()) panel->show();
+    hud().showDestruction();
     percentage = 0;
     stars = 0;
     lifeDestroyed = 0;
 }
 
-void BattleMgr::showBattleGuis() {
-    if (!gui) return;
-    const int state = GameDataMgr::gameState;
-    gui->setVisible(true);
-    gui->setEndButtonEnabled(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
-    // The rock maze ends through its own screen.
-    gui->setEndButtonVisible(stateIn(state, {1, 5, 10, 13, 15, 16}));
-    if (BattleTroopGui* bar = troopBar()) bar->setVisible(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
-    if (BattleTopLeftGui* panel = gui->getTopLeft()) {
-        panel->setVisible(stateIn(state, {1, 5, 8, 10, 15, 16}));
-        panel->showGui(stateIn(state, {1, 15, 16}));
-    }
-    if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(stateIn(state, {1, 10, 13, 15, 16}));
-    if (BattleBottomRightGui* panel = bottomRight()) panel->hide();
-    gui->setNextButtonVisible(state == 1 && !hideNext);
-    // Enabled and pulsing once the description says whether the sword came along.
-    gui->showAresSword(state == 16, false);
-}
+void BattleMgr::showBattleGuis() { hud().showBattleGuis(GameDataMgr::gameState, hideNext); }
 
 void BattleMgr::showBattleGuiEnd(int) {
     // One result screen is kept between battles while it has the layout this battle ends on.
-    const int kind = BattleGuiEnd::kindFor(battleState);
-    if (resultScreen && resultScreen->getLayoutKind() != kind) {
-        resultScreen->removeFromParentAndCleanup(true);
-        resultScreen->release();
-        resultScreen = nullptr;
-    }
-    GameDataMgr::gameState = -1;
-    if (!resultScreen) {
-        resultScreen = BattleGuiEnd::create();
-        if (!resultScreen) return;
-        resultScreen->retain();
-        if (kind == BattleGuiEnd::KIND_RES_ISLAND)
-            resultScreen->initGuiResIsland();
-        else if (kind == BattleGuiEnd::KIND_ISLAND)
-            resultScreen->initGuiIsland();
-        else
-            resultScreen->initGui();
-    }
-    if (!resultScreen->getParent())
-        if (fr::GuiMgr* guis = fr::GuiMgr::shared())
-            if (fr::Screen* screen = guis->getScreen(MapMgr::kGameScreenId))
-                screen->addChild(resultScreen, kResultScreenZ);
-    if (kind == BattleGuiEnd::KIND_RES_ISLAND)
-        resultScreen->setResultResIsland();
-    else if (kind == BattleGuiEnd::KIND_ISLAND)
-        resultScreen->setResultIsland();
-    else
-        resultScreen->setInfo();
+    hud().keepResultScreenFor(battleState);
+    GameDataMgr::gameState = kResultShown;
+    hud().showResultScreen(battleState);
 }
 
 void BattleMgr::showResultBattle(int flag) {
-    if (gui) gui->hideBattleGui();
+    hideHud();
     // A replay has its own result panel: leaving it goes the end-game way.
     if (isReplay(battleState) || (flag == 0 && (phase == PHASE_SCOUTING || phase == PHASE_FIGHT))) {
-        if (gui) gui->endGame();
+        hud().endGame();
         return;
     }
     showBattleGuiEnd(flag);
@@ -896,12 +851,18 @@ void BattleMgr::showResultBattle(int flag) {
 
 void BattleMgr::showGoHome(bool show) {
     goHomeShown = show;
-    if (gui) gui->setHomeButtonVisible(show);
+    hud().setHomeButtonVisible(show);
 }
 
 void BattleMgr::hideAllGui() {
-    if (gui) gui->hideBattleGui();
-    if (resultScreen) resultScreen->setVisible(false);
+    hideHud();
+    hud().hideResultScreen();
+}
+
+void BattleMgr::hideHud() {
+    // The countdown stops with its display, and whether or not there is one.
+    countdown.reset();
+    hud().hideBattleGui();
 }
 
 void BattleMgr::changeSpeedGame(int speed) {
@@ -1008,7 +969,7 @@ void BattleMgr::showNotice(const std::string& key, const std::string& code) {
     std::string text = localizedText(key);
     if (!code.empty()) CStringUtils::replaceAll(text, "@Name", localizedText(code));
     engine::log("notice: %s", text.c_str());
-    if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, Utility::getColor(kNoticeColour));
+    DialogsView::get().popUpNotify(text, Utility::getColor(kNoticeColour));
 }
 
 // ---- deployment ----------------------------------------------------------------------------
@@ -1133,8 +1094,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     // 4.
     if (showClanBadge && unit->avatar) {
         const int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
-        if (engine::Sprite* badge =
-                engine::Sprite::create(layout_common::clanBadgeName(layout_common::kSmallClanBadges, icon))) {
+        if (engine::Sprite* badge = engine::Sprite::create(clan_badges::pictureName(clan_badges::kSmall, icon))) {
             const float height = unit->avatar->getContentSize().height * static_cast<float>(MapMgr::scale) * 0.25f +
                                  badge->getContentSize().height * 0.5f;
             badge->setPosition(engine::Vec2(0, height));
@@ -1161,7 +1121,7 @@ bool BattleMgr::mayDeployNow() {
     const int state = GameDataMgr::gameState;
     // Outside a live battle (a replay included) the debounce stays where it is.
     if (!isBattleState(state) || isReplay(state)) return false;
-    if ((state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
+    if ((state == kAttack && hud().isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
     if (tick <= lastDropTick + kDropDebounceTicks) return false;
     lastDropTick = tick;
     return true;
@@ -1216,8 +1176,8 @@ void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool c
     marker->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     marker->setScale(scale);
     if (clanBadge) {
-        if (engine::Sprite* badge = engine::Sprite::create(
-                layout_common::clanBadgeName(layout_common::kMediumClanBadges, attackerClanIcon))) {
+        if (engine::Sprite* badge =
+                engine::Sprite::create(clan_badges::pictureName(clan_badges::kMedium, attackerClanIcon))) {
             badge->setPosition(
                 engine::Vec2(10 + marker->getContentSize().width * 0.5f, static_cast<float>(60 * MapMgr::scale)));
             marker->addChild(badge);
@@ -1270,13 +1230,13 @@ bool BattleMgr::subTroop(const std::string& code, int n) {
         if (code != o.code) continue;
         if (!(this->*o.flag)) break;
         this->*o.flag = false;
-        if (BattleTroopGui* bar = troopBar()) bar->subTroop(code, 1);
+        hud().subTroop(code, 1);
         return true;
     }
     for (TroopStruct& t : army) {
         if (t.type == code && t.count >= n) {
             t.count -= n;
-            if (BattleTroopGui* bar = troopBar()) bar->subTroop(code, n);
+            hud().subTroop(code, n);
             return true;
         }
     }
@@ -1453,7 +1413,7 @@ void BattleMgr::sendCmdEndBattle(int) {
         ServerCommunication::getInstance()->waitToSend(ack);
     }
     auto* end = new CmdSendEndBattle();
-    end->putData(tick, &pendingTroops, stars, gold, elixir, darkElixir, battleState == 1 ? trophy : 0, percentage,
+    end->putData(tick, &pendingTroops, stars, gold, elixir, darkElixir, battleState == kAttack ? trophy : 0, percentage,
                  checkSum, addTroopSequence);
     end->pack();
     ServerCommunication::getInstance()->waitToSend(end);
@@ -1479,14 +1439,14 @@ void BattleMgr::onGetBattleUpdate(bool value) {
     lastBattleUpdate = value;
     finishedWithResult = true;
     if (!value && !GameDataMgr::writeReplayUrl.empty()) sendReportBattle();
-    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
+    if (GameDataMgr::gameState == kGoingHome) leaveFinishedBattle(battleState == kClanWarAttack);
 }
 
 void BattleMgr::onBattleUpdateFailed(int errorCode) {
     engine::Director::getInstance()->getScheduler()->unschedule(kBattleUpdateWaitKey, this);
     engine::log("battle update failed (%d): the battle is left as finished", errorCode);
     finishedWithResult = true;
-    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
+    if (GameDataMgr::gameState == kGoingHome) leaveFinishedBattle(battleState == kClanWarAttack);
 }
 
 bool BattleMgr::isWaitingForBattleUpdate() const {

@@ -10,6 +10,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-using BattleScreenParts::isReplay;
+using GameState::isReplay;
 
 constexpr int kReplayState = 4;
 constexpr int kClanWarReplayState = 14;

@@ -6,4 +6,8 @@
 class CityHudView : public GameProvider<CityHudView> {
 public:
     virtual ~CityHudView() = default;
+
+    // The loading curtain.
+    virtual bool isCurtainClosed() const { return false; }
+    virtual void openCurtain() {}
 };

@@ -17,6 +17,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Common/CustomDialog.h"
@@ -400,7 +401,7 @@ void GuiFindMatch::sendAttackSingleMap() {
     // The battle's name shows the point once its description arrives.
     BattleMgr* battle = BattleMgr::getInstance();
     battle->initGui();
-    if (BattleGui* hud = battle->getGui()) hud->setSinglePoint(attackPoint);
+    if (BattleGui* hud = BattleHud::gui()) hud->setSinglePoint(attackPoint);
     MatchSearch* search = MatchSearch::getInstance();
     search->paid(0);
     search->send(attackPoint, 0);

@@ -2,11 +2,10 @@
 
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleDeployment.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/Battle/ClanBadges.h"
 #include "Game/BattleObjects/BattleBuildings.h"
-#include "Game/BattleObjects/BattleHeroes.h"
-#include "Game/BattleObjects/BattleSpells.h"
 #include "Game/BattleObjects/BattleTroops.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/Bullet.h"
@@ -19,10 +18,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Map/RangeMap.h"
-#include "Game/Network/Battle/CmdSendAckBattle.h"
-#include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/GALogSender.h"
-#include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Game/Views/BattleHudView.h"
@@ -34,46 +30,31 @@
 #include "Game/Avatar/Avatar.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Game/Map/CityMap.h"
-#include "Game/Network/HttpRequest.h"
 #include "engine/base/Director.h"
-#include "engine/base/InstanceRegistry.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
 #include "Engine/Utility/Utility.h"
 #include "engine/base/Log.h"
-#include "engine/http/HttpClient.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The battle report POST's tag and the client's time-outs (seconds) it leaves.
-constexpr const char* kReportTag = "REPORT_BATTLE";
-constexpr int kReportConnectTimeout = 20;
-constexpr int kReportReadTimeout = 5;
-
-// Taps: a second one within this many ticks of the last is refused; city cells this close
-// outside the low edge count as its first row or column.
+// Taps: a second one within this many ticks of the last is refused.
 constexpr int kDropDebounceTicks = 2;
 // A recorded hero ability: this prefix, then the hero's code.
-constexpr const char* kSkillPrefix = "S_";
+constexpr const char* kSkillPrefix = BattleDeployment::kSkillPrefix;
 constexpr size_t kSkillPrefixLength = 2;
-constexpr int kCityEdgeSlack = 3;
 constexpr int kNoticeColour = 2;
 constexpr const char* kDropEffect = "drop_troops";
 constexpr int kDropEffectFrames = 8;
-constexpr const char* kClanDrop = "Clan";
-constexpr const char* kOlympusDrop = "Olympus";
-constexpr const char* kSpellPrefix = "SPE";
+constexpr const char* kClanDrop = BattleDeployment::kClanDrop;
+constexpr const char* kOlympusDrop = BattleDeployment::kOlympusDrop;
+constexpr const char* kSpellPrefix = BattleDeployment::kSpellPrefix;
 // The one event spell taken as it stands.
 constexpr const char* kUncappedSuperSpell = "SPE_11";
 constexpr const char* kClanMarker = "Content/deploy_clan.png";
@@ -139,15 +120,6 @@ long long clampedWhole(double value) {
     return static_cast<long long>(value);
 }
 
-CmdSendAddTroop* copyRecord(const CmdSendAddTroop& from) {
-    auto* copy = new CmdSendAddTroop();
-    copy->code = from.code;
-    copy->cell = from.cell;
-    copy->tick = from.tick;
-    copy->sequence = from.sequence;
-    return copy;
-}
-
 CmdSendAddTroop* deploymentRecord(const std::string& code, int cell, int tick) {
     auto* record = new CmdSendAddTroop();
     record->code = code;
@@ -200,20 +172,12 @@ const DefenceMaker kDefenceMakers[] = {
 BattleMgr::~BattleMgr() {
     // The wait for the end report's answer must not outlive the manager.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-    clearPending();
+    reporting.clear();
     delete battleData;
     hud().releaseScreens();
 }
 
 void BattleMgr::instanceEnding() { hud().removeScreens(); }
-
-void BattleMgr::clearPending() {
-    for (CmdSendAddTroop* r : pendingTroops) delete r;
-    pendingTroops.clear();
-    sequenceInFlight = -1;
-    for (CmdSendAddTroop* r : reportCopies) delete r;
-    reportCopies.clear();
-}
 
 void BattleMgr::init() {
     if (!battleData) battleData = new BattleData();
@@ -232,7 +196,7 @@ void BattleMgr::init() {
     army.clear();
     usedTroops.clear();
     starQueue.clear();
-    clearPending();
+    reporting.clear();
     initGui();
 }
 
@@ -311,7 +275,6 @@ void BattleMgr::resetData() {
     lastDropTick = 0;
     clanDropCounter = olympusDropCounter = defenderClanDropCounter = 0;
     clanDropPending = olympusDropPending = defenderClanDropPending = false;
-    addTroopSequence = 0;
     troopDamageBonus = defenceDamageBonus = troopHpBonus = defenceHpBonus = 0;
     resultBonus[0] = resultBonus[1] = resultBonus[2] = 0;
     troopSpeedBonus = buildingHpBonus = 0;
@@ -320,7 +283,7 @@ void BattleMgr::resetData() {
     finishedWithResult = false;
     ended = false;
     endReason = 0;
-    clearPending();
+    reporting.restart();
     starQueue.clear();
     army.clear();
     clanTroops.clear();
@@ -887,62 +850,20 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     CityMap* city = maps->getCityMap();
     BattleMap* grid = maps->getBattleMap();
     if (!city || !grid) return;
-    // 3.
-    // A point far off the map gives cells no int holds.
-    const engine::Vec2 iso = city->pointToIso(point);
-    int x = clampToInt(iso.x), y = clampToInt(iso.y);
-    constexpr int lastCity = BaseMap::kCitySide - 1;
-    const bool outside = x < 0 || y < 0 || x > lastCity || y > lastCity;
-    const auto intoCity = [](int v) { return v > -kCityEdgeSlack && v < 0 ? 0 : (v > lastCity ? lastCity : v); };
-    x = intoCity(x);
-    y = intoCity(y);
-    const int cityType = city->getIsoType(x, y);
-    // 4. Drawn rx first, then ry: a replay takes the cell from the record, the order keeps the
-    // display generator's sequence the same on every device.
-    constexpr int perCity = BattleMap::kCellsPerCityCell;
-    const int rx = Utility::randomBetween(0, perCity);
-    const int ry = Utility::randomBetween(0, perCity);
-    // Far off the map three times the city cell leaves int's range: taken in long long.
-    const auto intoBattle = [](int drawn, int cityCell) {
-        const long long v = drawn + static_cast<long long>(perCity) * cityCell;
-        if (v < BattleMap::kBorder) return 0;
-        if (v >= BattleMap::kSide - BattleMap::kBorder) return BattleMap::kSide - 1;
-        return static_cast<int>(v);
-    };
-    int bx = intoBattle(rx, x);
-    int by = intoBattle(ry, y);
-    // 5.
-    const int battleType = grid->getIsoType(bx, by);
+    // 3. to 7.
     const std::string code = selectedCode;
     const bool spell = CStringUtils::startsWith(code, kSpellPrefix);
-    bool taken = false;
-    if (!spell) {
-        // 6.
-        BuildingObject* edgeOf = nullptr;
-        if (cityType == BaseMap::OBSTACLE && battleData)
-            edgeOf = dynamic_cast<BuildingObject*>(battleData->getObject(city->cellBuildingId(x, y)));
-        if (edgeOf) {
-            const engine::Vec2 edge = Utility::randomCellBuilding(*edgeOf);
-            bx = static_cast<int>(edge.x);
-            by = static_cast<int>(edge.y);
-        } else if (battleType != BaseMap::CAN_DROP) {
-            showRedZone(kRedZoneTicks);
-            engine::log("Battle_CantDropTroop at battle cell (%d, %d)", bx, by);
-            showNotice("Battle_CantDropTroop", "");
-            return;
-        }
-        taken = subTroop(code, 1);
-    } else {
-        // 7. A spell falls where the finger is, never off the city grid.
-        if (outside) return;
-        const engine::Vec2 under = grid->pointToIso(point);
-        bx = clampToInt(under.x);
-        by = clampToInt(under.y);
-        taken = subTroop(code, 1);
+    const BattleDeployment::TapCell place = BattleDeployment::placeTap(*city, *grid, battleData, point, spell);
+    if (place.result == BattleDeployment::TapCell::OFF_GRID) return;
+    if (place.result == BattleDeployment::TapCell::NO_DROP) {
+        showRedZone(kRedZoneTicks);
+        engine::log("Battle_CantDropTroop at battle cell (%d, %d)", place.x, place.y);
+        showNotice("Battle_CantDropTroop", "");
+        return;
     }
-    if (!taken) return;
+    if (!subTroop(code, 1)) return;
     // 8.
-    const int cell = grid->isoToCell(bx, by);
+    const int cell = grid->isoToCell(place.x, place.y);
     FramesEffect::playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell),
                            GameDataMgr::getInstance()->getGameEffect());
     if (phase == PHASE_SCOUTING) startBattle();
@@ -974,89 +895,6 @@ void BattleMgr::showNotice(const std::string& key, const std::string& code) {
 
 // ---- deployment ----------------------------------------------------------------------------
 
-namespace {
-
-// Unit and spell classes by code, one block of rows per family. A code without a row makes
-// nothing (said once per code).
-using UnitMaker = BattleObject* (*)();
-using MakerRows = std::vector<std::pair<const char*, UnitMaker>>;
-template <class T> BattleObject* make() { return new T(); }
-
-MakerRows classicTroopRows() {
-    return {
-        {"ARM_1", make<Barbariran>},  {"ARM_2", make<Acher>},       {"ARM_3", make<Goblin>}, {"ARM_4", make<Giant>},
-        {"ARM_5", make<WallBreaker>}, {"ARM_6", make<Balloon>},     {"ARM_7", make<Wizard>}, {"ARM_8", make<Healer>},
-        {"ARM_9", make<Dragon>},      {"ARM_10", make<Barbariran>},
-    };
-}
-
-// The dark troops, the skeletons, the baby dragon and the miner.
-MakerRows newerTroopRows() {
-    return {
-        {"DAR_1", make<Minion>},      {"DAR_2", make<HogRider>}, {"DAR_3", make<Valkyrie>},  {"DAR_4", make<Golem>},
-        {"DAR_5", make<Golem>},       {"DAR_6", make<Witch>},    {"DAR_7", make<Skeleton1>}, {"DAR_8", make<Skeleton2>},
-        {"ARM_16", make<BabyDragon>}, {"ARM_17", make<Miner>},
-    };
-}
-
-// Heroes and gods.
-MakerRows heroRows() {
-    return {
-        {"ARM_11", make<BarbariranKing>}, {"ARM_12", make<AcherQueen>}, {"ARM_13", make<Zeus>},
-        {"ARM_14", make<Hera>},           {"ARM_15", make<Ares>},
-    };
-}
-
-// Spells dropped on a cell.
-MakerRows spellRows() {
-    return {
-        {"SPE_1", make<LightingSpell>}, {"SPE_2", make<HealingSpell>}, {"SPE_3", make<RageSpell>},
-        {"SPE_4", make<JumpSpell>},     {"SPE_5", make<FreezeSpell>},  {"SPE_7", make<FireSpell>},
-    };
-}
-
-// The ones that act at once over the whole field and are gone.
-MakerRows instantRows() {
-    return {
-        {"SPE_11", make<SuperHealingSpell>},
-        {"SPE_12", make<SuperDamageBuff>},
-        {"SPE_13", make<SuperSpeedSpell>},
-        {"ITB_1", make<AresSword>},
-    };
-}
-
-std::map<std::string, UnitMaker> joined(const std::vector<MakerRows>& blocks) {
-    std::map<std::string, UnitMaker> rows;
-    for (const MakerRows& block : blocks)
-        for (const auto& [code, maker] : block) rows[code] = maker;
-    return rows;
-}
-
-const std::map<std::string, UnitMaker>& troopMakers() {
-    static const std::map<std::string, UnitMaker> rows = joined({classicTroopRows(), newerTroopRows(), heroRows()});
-    return rows;
-}
-const std::map<std::string, UnitMaker>& spellMakers() {
-    static const std::map<std::string, UnitMaker> rows = joined({spellRows()});
-    return rows;
-}
-const std::map<std::string, UnitMaker>& instantMakers() {
-    static const std::map<std::string, UnitMaker> rows = joined({instantRows()});
-    return rows;
-}
-
-std::set<std::string> unmadeCodesSaid;
-ENGINE_RESETS_TO_START(unmadeCodesSaid);
-
-BattleObject* makeUnit(const std::map<std::string, UnitMaker>& rows, const std::string& code) {
-    const auto row = rows.find(code);
-    if (row != rows.end() && row->second) return row->second();
-    if (unmadeCodesSaid.insert(code).second) engine::log("no battle class for %s yet: nothing made", code.c_str());
-    return nullptr;
-}
-
-} // namespace
-
 BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, bool showClanBadge, int side) {
     // 1.
     if (code.empty()) return nullptr;
@@ -1068,7 +906,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
                 hero->activeSkill();
         return nullptr;
     }
-    BattleObject* unit = makeUnit(troopMakers(), code);
+    BattleObject* unit = BattleDeployment::makeTroop(code);
     if (!unit) return nullptr;
     // 3.
     unit->side = side;
@@ -1107,7 +945,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
 }
 
 BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, bool, int side) {
-    BattleObject* spell = makeUnit(spellMakers(), code);
+    BattleObject* spell = BattleDeployment::makeSpell(code);
     if (!spell) return nullptr;
     spell->side = side;
     spell->setInfo(code, level);
@@ -1129,10 +967,10 @@ bool BattleMgr::mayDeployNow() {
 
 void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-bool BattleMgr::actsAtCentre(const std::string& code) { return instantMakers().count(code) > 0; }
+bool BattleMgr::actsAtCentre(const std::string& code) { return BattleDeployment::actsAtCentre(code); }
 
 void BattleMgr::castAtCentre(const std::string& code, int level, int side) {
-    if (BattleObject* effect = makeUnit(instantMakers(), code)) {
+    if (BattleObject* effect = BattleDeployment::makeInstant(code)) {
         // It acts at once and is gone.
         effect->side = side;
         effect->setInfo(code, level);
@@ -1286,42 +1124,8 @@ void BattleMgr::setAutoBattle(const std::vector<TroopStruct>& drops, const std::
     autoBattle = true;
 }
 
-namespace {
-
-// The kinds of a recorded deployment and how each is made again; the first that matches.
-struct RecordKind {
-    bool (*matches)(const std::string& code);
-    void (*deploy)(BattleMgr& battle, const std::string& code, int cell, int level);
-};
-const RecordKind kRecordKinds[] = {
-    {[](const std::string& code) { return code == kClanDrop; },
-     [](BattleMgr& battle, const std::string&, int cell, int) { battle.startAddClanTroop(cell); }},
-    {[](const std::string& code) { return code == kOlympusDrop; },
-     [](BattleMgr& battle, const std::string&, int cell, int) { battle.startAddOlympusTroop(cell); }},
-    // God spells and the sword act over the whole field wherever they were recorded.
-    {[](const std::string& code) { return BattleMgr::actsAtCentre(code); },
-     [](BattleMgr& battle, const std::string& code, int, int level) {
-         battle.castAtCentre(code, level, BattleObject::SIDE_ATTACKER);
-     }},
-    {[](const std::string& code) { return CStringUtils::startsWith(code, kSpellPrefix); },
-     [](BattleMgr& battle, const std::string& code, int cell, int level) {
-         battle.addSpell(code, cell, level, false, BattleObject::SIDE_ATTACKER);
-     }},
-    // Troops, heroes, gods and the recorded abilities ("S_" and the hero's code).
-    {[](const std::string&) { return true; },
-     [](BattleMgr& battle, const std::string& code, int cell, int level) {
-         battle.addTroop(code, cell, level, false, BattleObject::SIDE_ATTACKER);
-     }},
-};
-
-} // namespace
-
 void BattleMgr::redeploy(const std::string& code, int cell, int level) {
-    for (const RecordKind& kind : kRecordKinds)
-        if (kind.matches(code)) {
-            kind.deploy(*this, code, cell, level);
-            return;
-        }
+    BattleDeployment::redeploy(*this, code, cell, level);
 }
 
 void BattleMgr::autoDropTroop() {
@@ -1354,13 +1158,6 @@ void BattleMgr::addAresSwordBuff() { itemBuffs.push_back("ITB_1"); }
 
 // ---- messages ------------------------------------------------------------------------------
 
-void BattleMgr::sendAddTroop(CmdSendAddTroop* record) {
-    sequenceInFlight = record->sequence;
-    record->putData();
-    record->pack();
-    ServerCommunication::getInstance()->waitToSend(record);
-}
-
 void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
     if (record == nullptr) return;
     // A replay's deployments are the recording's: nothing of it is sent again.
@@ -1368,25 +1165,12 @@ void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
         delete record;
         return;
     }
-    record->sequence = addTroopSequence;
-    if (!GameDataMgr::writeReplayUrl.empty()) reportCopies.push_back(copyRecord(*record));
-    if (addTroopSequence == 0)
-        sendAddTroop(record);
-    else
-        pendingTroops.push_back(record);
-    ++addTroopSequence;
+    reporting.queue(record, !GameDataMgr::writeReplayUrl.empty());
 }
 
 void BattleMgr::sendCmdAck() {
     if (!connected || !sendBattleMessages) return;
-    // One acknowledgement carries everything pending; only a list too long for one frame is
-    // split over several, so that no deployment is ever cut off.
-    do {
-        auto* ack = new CmdSendAckBattle();
-        ack->putData(tick, &pendingTroops);
-        ack->pack();
-        ServerCommunication::getInstance()->waitToSend(ack);
-    } while (!pendingTroops.empty());
+    reporting.sendAck(tick);
 }
 
 std::string BattleMgr::getCheckSum() {
@@ -1405,32 +1189,19 @@ void BattleMgr::sendCmdEndBattle(int) {
     checkSumEndTick = tick;
     if (!sendBattleMessages) return;
     const std::string checkSum = getCheckSum();
-    // Deployments that would not fit the end report's frame go out first in acknowledgements.
-    while (CmdSendEndBattle::capacityFor(pendingTroops, checkSum) < pendingTroops.size()) {
-        auto* ack = new CmdSendAckBattle();
-        ack->putData(tick, &pendingTroops);
-        ack->pack();
-        ServerCommunication::getInstance()->waitToSend(ack);
-    }
-    auto* end = new CmdSendEndBattle();
-    end->putData(tick, &pendingTroops, stars, gold, elixir, darkElixir, battleState == kAttack ? trophy : 0, percentage,
-                 checkSum, addTroopSequence);
-    end->pack();
-    ServerCommunication::getInstance()->waitToSend(end);
+    BattleReporting::EndFigures figures;
+    figures.stars = stars;
+    figures.gold = gold;
+    figures.elixir = elixir;
+    figures.darkElixir = darkElixir;
+    figures.trophies = battleState == kAttack ? trophy : 0;
+    figures.percent = percentage;
+    reporting.sendEnd(tick, figures, checkSum);
 }
 
 void BattleMgr::onGetAddTroopMsg(bool accepted) {
     lastAddTroopAccepted = accepted;
-    // Only the record in flight is answered; an unsent one is never taken for it.
-    if (sequenceInFlight < 0) {
-        engine::log("deployment reply (%s) with no deployment in flight, ignored", accepted ? "accepted" : "refused");
-        return;
-    }
-    sequenceInFlight = -1;
-    if (!accepted || pendingTroops.empty()) return;
-    CmdSendAddTroop* next = pendingTroops.front();
-    pendingTroops.erase(pendingTroops.begin());
-    sendAddTroop(next);
+    reporting.onAddTroopReply(accepted);
 }
 
 void BattleMgr::onGetBattleUpdate(bool value) {
@@ -1454,39 +1225,6 @@ bool BattleMgr::isWaitingForBattleUpdate() const {
                                                                         const_cast<BattleMgr*>(this));
 }
 
-std::string BattleMgr::reportBody() const {
-    // A JSON writer and percent-encoded form values: a code can carry no markup into either.
-    rapidjson::StringBuffer json;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(json);
-    writer.StartArray();
-    for (const CmdSendAddTroop* r : reportCopies) {
-        writer.StartObject();
-        writer.Key("type");
-        writer.String(r->code.c_str(), static_cast<rapidjson::SizeType>(r->code.size()));
-        writer.Key("cell");
-        writer.Int(r->cell);
-        writer.Key("nLoop");
-        writer.Int(r->tick);
-        writer.Key("order");
-        writer.Int(r->sequence);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    return "uId=" + Utility::UrlEncode(std::to_string(GameDataMgr::uId)) +
-           "&replay=" + Utility::UrlEncode(std::string(json.GetString(), json.GetSize()));
-}
+std::string BattleMgr::reportBody() const { return reporting.reportBody(); }
 
-void BattleMgr::sendReportBattle() {
-    const std::string body = reportBody();
-    engine::HttpRequest* request = HttpRequest::createRequest(GameDataMgr::writeReplayUrl.c_str(), nullptr, nullptr,
-                                                              engine::HttpRequest::Type::POST);
-    request->setRequestData(body.data(), body.size());
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    // Sent with the time-outs in force; the report's own go in afterwards. The body is not logged.
-    HttpRequest::sendRequest(request, kReportTag, client->getTimeoutForConnect(), client->getTimeoutForRead());
-    engine::log("%s: report of %d deployments sent", kReportTag, static_cast<int>(reportCopies.size()));
-    for (CmdSendAddTroop* r : reportCopies) delete r;
-    reportCopies.clear();
-    client->setTimeoutForConnect(kReportConnectTimeout);
-    client->setTimeoutForRead(kReportReadTimeout);
-}
+void BattleMgr::sendReportBattle() { reporting.sendReport(); }

@@ -10,6 +10,7 @@
 // the battle runs the same with nothing installed there.
 #include "Game/Battle/BattleCountdown.h"
 #include "Game/Battle/BattleDescription.h"
+#include "Game/Battle/BattleReporting.h"
 #include "Game/Data/TroopStruct.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Types.h"
@@ -216,11 +217,11 @@ public:
     // No countdown runs until one starts again (a search for the next opponent, the display
     // hidden).
     void stopCountdown() { countdown.reset(); }
-    const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
+    const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return reporting.getPending(); }
     // The sequence of the deployment sent as 9002 and not answered yet; -1 when none.
-    int getSequenceInFlight() const { return sequenceInFlight; }
-    const std::vector<CmdSendAddTroop*>& getReportTroops() const { return reportCopies; }
-    int getDeploymentCount() const { return addTroopSequence; }
+    int getSequenceInFlight() const { return reporting.getSequenceInFlight(); }
+    const std::vector<CmdSendAddTroop*>& getReportTroops() const { return reporting.getReportCopies(); }
+    int getDeploymentCount() const { return reporting.getCount(); }
     // The description of the last battle started.
     const BattleDescription& getDescription() const { return description; }
     const std::vector<TroopStruct>& getArmy() const { return army; }
@@ -306,7 +307,6 @@ protected:
     friend class ManagerInstance<BattleMgr>;
     BattleMgr() = default;
     void instanceEnding();
-    void clearPending();
     // Whether the battle map (and through it the city map) or the city map takes the touches.
     void takeMapTouches(bool battle);
     // The refusals (any state but a live battle first) and the debounce of a tap, a god spell
@@ -318,8 +318,6 @@ protected:
     void showNotice(const std::string& key, const std::string& code);
     // A staggered drop's marker at the cell, kept in the object list's marker list.
     void putDropMarker(int cell, const char* picture, float scale, bool clanBadge);
-    // Writes the record as a 9002 and sends it; a copy stays as the record in flight.
-    void sendAddTroop(CmdSendAddTroop* record);
     // The army list arranged and shown again on the army bar.
     void refreshTroopBar();
     // A countdown of that kind from this tick, its caption shown.
@@ -337,7 +335,6 @@ protected:
     bool ended = false;
     int endReason = 0;
     int tick = 0;
-    int addTroopSequence = 0;
     int phase = PHASE_SCOUTING;
     int resultDelay = 0;
     bool goHomeShown = false;
@@ -361,8 +358,7 @@ protected:
     int autoEndTick = 0;
     bool autoBattle = false; // setAutoBattle prepared this battle
     std::vector<int> starQueue;
-    std::vector<CmdSendAddTroop*> pendingTroops; // owned; unsent
-    int sequenceInFlight = -1;                   // the 9002 awaiting its reply, -1 when none
-    std::vector<CmdSendAddTroop*> reportCopies;  // owned; kept while a report is written
+    // The deployment records on their way to the server.
+    BattleReporting reporting;
     BattleDescription description;
 };

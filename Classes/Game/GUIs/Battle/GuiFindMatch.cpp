@@ -14,6 +14,7 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleGui.h"
@@ -375,7 +376,7 @@ void GuiFindMatch::findMatch() {
     busy = true;
     player->resetDataCity();
     CityMgr* city = CityMgr::getCurInstance();
-    if (city) city->setState(1);
+    if (city) city->setState(GameState::kAttack);
     // Paid before the clouds close: a search that fails gives exactly this back.
     MatchSearch::getInstance()->pay(searchCost);
     CityGuiLeft* left = city ? city->getCityGuiLeft() : nullptr;
@@ -405,7 +406,7 @@ void GuiFindMatch::sendAttackSingleMap() {
     MatchSearch* search = MatchSearch::getInstance();
     search->paid(0);
     search->send(attackPoint, 0);
-    if (CityMgr* city = CityMgr::getCurInstance()) city->setState(5);
+    if (CityMgr* city = CityMgr::getCurInstance()) city->setState(GameState::kSinglePlayer);
     CSound::shared()->playMusic(kMusic, true);
 }
 

@@ -9,6 +9,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Data/GameDataMgr.h"
@@ -157,7 +158,7 @@ std::string battleStatus() {
         // No tick: the line is printed whenever it changes, and the countdown changes once a second.
         line += " | battle state " + std::to_string(battle->battleState) + " phase " +
                 std::to_string(battle->getPhase());
-        if (const BattleGui* hud = battle->getGui(); hud && hud->getTopCenter() && hud->getTopCenter()->isCounting() &&
+        if (const BattleGui* hud = BattleHud::gui(); hud && hud->getTopCenter() && hud->getTopCenter()->isCounting() &&
                                                      !hud->getTopCenter()->getTimeText().empty())
             line += " time " + hud->getTopCenter()->getTimeText();
         line += " selected " + (battle->selectedCode.empty() ? std::string("-") : battle->selectedCode) + " army";
@@ -167,7 +168,7 @@ std::string battleStatus() {
                 std::to_string(battle->darkElixir);
         if (battle->isEnded()) line += " ended";
     }
-    if (const BattleGuiEnd* result = battle->getResultScreen(); result && result->getParent() && shown(result))
+    if (const BattleGuiEnd* result = BattleHud::resultScreen(); result && result->getParent() && shown(result))
         line += " | result stars " + std::to_string(battle->stars) + " percent " + std::to_string(battle->percentage) +
                 " gold " + std::to_string(result->getGoldShown()) + " elixir " +
                 std::to_string(result->getElixirShown()) + " dark " + std::to_string(result->getDarkElixirShown()) +

@@ -6,6 +6,7 @@
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Director.h"
@@ -70,6 +71,8 @@ std::string HeadlessBattle::stageProcess() {
 void HeadlessBattle::stageWorld(int gameState) {
     // The battle first: its objects stand on the maps.
     BattleMgr::destroyInstance();
+    // Nothing of the screens takes part.
+    removeGameViews();
     MapMgr::destroyInstance();
     // A player state of nothing, so that loot lands the same way every run.
     GameDataMgr::destroyInstance();

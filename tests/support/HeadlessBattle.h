@@ -1,8 +1,9 @@
 #pragma once
 // A battle run without a host or a frame clock, for tests and benchmarks: the battle's world made
 // afresh (the sample configuration, the map manager's maps, a new player state and battle
-// manager), the battle entered from a description, the deployments fed through the manager's
-// automatic battle, then BattleMgr::loop tick by tick with the checksum kept after each.
+// manager, the neutral views: no screen takes part), the battle entered from a description, the
+// deployments fed through the manager's automatic battle, then BattleMgr::loop tick by tick with
+// the checksum kept after each.
 //
 // Nothing here reads a clock or draws from the display generator, so two runs of the same input,
 // in one process or in two, give the same lines.
@@ -79,7 +80,7 @@ public:
     static std::string stageProcess();
 
     // The battle's world afresh (maps, a player state of nothing, a battle manager made and
-    // initialised) in that game state, no battle entered.
+    // initialised, the neutral views) in that game state, no battle entered.
     static void stageWorld(int gameState);
     // The battle's world afresh, the game state set, the battle entered, the deployments handed
     // to the automatic battle and the start tick set.

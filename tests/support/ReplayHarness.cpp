@@ -13,6 +13,7 @@
 #include "Game/BattleObjects/Zeus.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -844,6 +845,11 @@ std::string replayDifference(const std::string& expectedText, const std::string&
 
 std::string replayGoldenPath(const std::string& scenario) {
     return std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fixtures/replay/" + scenario + ".txt";
+}
+
+void ReplayFixture::SetUp() {
+    SessionLoopback::SetUp();
+    removeGameViews();
 }
 
 void ReplayFixture::leaveBattle() {

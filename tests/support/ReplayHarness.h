@@ -184,6 +184,9 @@ std::string replayGoldenPath(const std::string& scenario);
 // test, as in a game that fights one battle after another.
 class ReplayFixture : public SessionLoopback {
 protected:
+    // The battles run with the neutral views: nothing of the screens takes part.
+    void SetUp() override;
+
     struct Options {
         long displaySeed = 1;
         // Also reseeds the display generator with (displaySeed + tick) before every tick.

@@ -7,6 +7,7 @@
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/TroopObject.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -28,7 +29,7 @@ constexpr const char* kWall = "WAL_1";
 // The direction a trap's picture shows when everything stands still.
 constexpr int kTrapFacing = 5;
 // The game states whose battles write the diagnostic lines: a live battle and a replay.
-constexpr int kLoggedStates[] = {1, 4};
+constexpr int kLoggedStates[] = {GameState::kAttack, GameState::kReplay};
 
 bool loggedState() {
     return std::find(std::begin(kLoggedStates), std::end(kLoggedStates), GameDataMgr::gameState) !=

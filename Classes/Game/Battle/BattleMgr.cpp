@@ -1,89 +1,63 @@
 #include "Game/Battle/BattleMgr.h"
 
-#include "Engine/GUI/framework/GuiMgr.h"
-#include "Engine/GUI/framework/Screen.h"
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/BattleData.h"
+#include "Game/Battle/BattleDeployment.h"
 #include "Game/Battle/BattleObject.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/BattleObjects/BattleBuildings.h"
-#include "Game/BattleObjects/BattleHeroes.h"
-#include "Game/BattleObjects/BattleSpells.h"
 #include "Game/BattleObjects/BattleTroops.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/BattleObjects/Bullet.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
-#include "Game/GUIs/Battle/BattleBottomRightGui.h"
-#include "Game/GUIs/Battle/BattleGui.h"
-#include "Game/GUIs/Battle/BattleGuiEnd.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
-#include "Game/GUIs/Battle/BattleShopTroop.h"
-#include "Game/GUIs/Battle/BattleTopCenterGui.h"
-#include "Game/GUIs/Battle/BattleTopLeftGui.h"
-#include "Game/GUIs/Battle/BattleTroopGui.h"
-#include "Game/GUIs/Battle/LayoutCommon.h"
-#include "Game/GUIs/Common/CustomDialog.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Map/RangeMap.h"
-#include "Game/Network/Battle/CmdSendAckBattle.h"
-#include "Game/Network/Battle/CmdSendEndBattle.h"
 #include "Game/Network/GALogSender.h"
-#include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Views/ReplayPanelsView.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/Views/BattleHudView.h"
+#include "Game/Views/CityHudView.h"
+#include "Game/Views/DialogsView.h"
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Avatar/Avatar.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
-#include "Game/GUIs/Common/TextNotify.h"
 #include "Game/Map/CityMap.h"
-#include "Game/Network/HttpRequest.h"
 #include "engine/base/Director.h"
-#include "engine/base/InstanceRegistry.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/ShaderCache.h"
 #include "Engine/Utility/Utility.h"
 #include "engine/base/Log.h"
-#include "engine/http/HttpClient.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The battle report POST's tag and the client's time-outs (seconds) it leaves.
-constexpr const char* kReportTag = "REPORT_BATTLE";
-constexpr int kReportConnectTimeout = 20;
-constexpr int kReportReadTimeout = 5;
-
-// Taps: a second one within this many ticks of the last is refused; city cells this close
-// outside the low edge count as its first row or column.
+// Taps: a second one within this many ticks of the last is refused.
 constexpr int kDropDebounceTicks = 2;
 // A recorded hero ability: this prefix, then the hero's code.
-constexpr const char* kSkillPrefix = "S_";
+constexpr const char* kSkillPrefix = BattleDeployment::kSkillPrefix;
 constexpr size_t kSkillPrefixLength = 2;
-constexpr int kCityEdgeSlack = 3;
 constexpr int kNoticeColour = 2;
 constexpr const char* kDropEffect = "drop_troops";
 constexpr int kDropEffectFrames = 8;
-constexpr const char* kClanDrop = "Clan";
-constexpr const char* kOlympusDrop = "Olympus";
-constexpr const char* kSpellPrefix = "SPE";
+constexpr const char* kClanDrop = BattleDeployment::kClanDrop;
+constexpr const char* kOlympusDrop = BattleDeployment::kOlympusDrop;
+constexpr const char* kSpellPrefix = BattleDeployment::kSpellPrefix;
+// The one event spell taken as it stands.
+constexpr const char* kUncappedSuperSpell = "SPE_11";
 constexpr const char* kClanMarker = "Content/deploy_clan.png";
 constexpr const char* kOlympusMarker = "kho_do/ITEM_46_1.png";
 constexpr float kOlympusMarkerScale = 0.45f;
@@ -92,9 +66,7 @@ constexpr int kDropMarkerZ = 10000;
 // The tutorial step in which the battle reports nothing.
 constexpr int kSilentTutorialStep = 15;
 
-// The game state of the result screen's way home, and the scheduler key of the wait there for
-// the end report's answer.
-constexpr int kGoingHomeState = 6;
+// The scheduler key of the wait on the result screen's way home for the end report's answer.
 constexpr const char* kBattleUpdateWaitKey = "battle_update_wait";
 // Where the player goes once the battle is over: the clan-war map or the own city.
 void leaveFinishedBattle(bool toClanWar) {
@@ -119,11 +91,20 @@ void addClamped(int& total, long long amount) {
     total = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
 }
 
-using BattleScreenParts::isReplay;
-using BattleScreenParts::stateIn;
+using namespace GameState;
 
 // The battle states the tick runs in.
-bool isBattleState(int state) { return stateIn(state, {1, 4, 5, 8, 10, 13, 14, 15, 16}); }
+bool isBattleState(int state) {
+    return stateIn(state, {kAttack, kReplay, kSinglePlayer, kRockMaze, kIsland, kClanWarAttack, kClanWarReplay,
+                           kFriendly, kIslandList});
+}
+
+// The states whose battle deploys from the army bar.
+bool hasArmyBar(int state) {
+    return stateIn(state, {kAttack, kSinglePlayer, kRockMaze, kIsland, kClanWarAttack, kFriendly, kIslandList});
+}
+
+BattleHudView& hud() { return BattleHudView::get(); }
 
 // Codes whose received level is taken as it stands.
 bool keepsLevel(const std::string& code) {
@@ -138,15 +119,6 @@ long long clampedWhole(double value) {
     if (value >= 9.2e18) return 9200000000000000000LL;
     if (value <= -9.2e18) return -9200000000000000000LL;
     return static_cast<long long>(value);
-}
-
-CmdSendAddTroop* copyRecord(const CmdSendAddTroop& from) {
-    auto* copy = new CmdSendAddTroop();
-    copy->code = from.code;
-    copy->cell = from.cell;
-    copy->tick = from.tick;
-    copy->sequence = from.sequence;
-    return copy;
 }
 
 CmdSendAddTroop* deploymentRecord(const std::string& code, int cell, int tick) {
@@ -201,24 +173,12 @@ const DefenceMaker kDefenceMakers[] = {
 BattleMgr::~BattleMgr() {
     // The wait for the end report's answer must not outlive the manager.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-    clearPending();
+    reporting.clear();
     delete battleData;
-    if (gui) gui->release();
-    if (resultScreen) resultScreen->release();
+    hud().releaseScreens();
 }
 
-void BattleMgr::instanceEnding() {
-    if (gui) gui->removeFromParentAndCleanup(true);
-    if (resultScreen) resultScreen->removeFromParentAndCleanup(true);
-}
-
-void BattleMgr::clearPending() {
-    for (CmdSendAddTroop* r : pendingTroops) delete r;
-    pendingTroops.clear();
-    sequenceInFlight = -1;
-    for (CmdSendAddTroop* r : reportCopies) delete r;
-    reportCopies.clear();
-}
+void BattleMgr::instanceEnding() { hud().removeScreens(); }
 
 void BattleMgr::init() {
     if (!battleData) battleData = new BattleData();
@@ -237,28 +197,30 @@ void BattleMgr::init() {
     army.clear();
     usedTroops.clear();
     starQueue.clear();
-    clearPending();
+    reporting.clear();
     initGui();
 }
 
-void BattleMgr::initGui() {
-    if (gui) return;
-    gui = BattleGui::create();
-    gui->retain();
-    gui->initGUI();
-    if (fr::GuiMgr* guis = fr::GuiMgr::shared())
-        if (fr::Screen* screen = guis->getScreen(MapMgr::kGameScreenId)) screen->addChild(gui);
-    gui->setVisible(false);
-}
-
-BattleTopCenterGui* BattleMgr::topCenter() const { return gui ? gui->getTopCenter() : nullptr; }
-
-BattleBottomRightGui* BattleMgr::bottomRight() const { return gui ? gui->getBottomRight() : nullptr; }
-
-BattleTroopGui* BattleMgr::troopBar() const { return gui ? gui->getTroopBar() : nullptr; }
+void BattleMgr::initGui() { hud().initGui(); }
 
 void BattleMgr::refreshTroopBar() {
-    if (BattleTroopGui* bar = troopBar()) bar->setInfoTroop(&army);
+    arrangeArmy(army);
+    hud().showArmy(army);
+}
+
+bool BattleMgr::isSuperSpell(const std::string& code) {
+    return Utility::getObjectType(code) == kSpellPrefix && Utility::getObjectTypeNumber(code) >= kFirstSuperSpell;
+}
+
+void BattleMgr::arrangeArmy(std::vector<TroopStruct>& list) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (!isSuperSpell(list[i].type)) continue;
+        TroopStruct moved = list[i];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        list.push_back(moved);
+    }
+    for (TroopStruct& t : list)
+        if (isSuperSpell(t.type) && t.type != kUncappedSuperSpell) t.count = std::min(t.count, kSuperSpellCap);
 }
 
 void BattleMgr::takeMapTouches(bool battle) {
@@ -278,13 +240,13 @@ void BattleMgr::returnHome() {
     showGoHome(false);
     // The battle map goes with the objects; the city controller puts the own city back.
     const bool finished = finishedWithResult;
-    if (finished) leaveFinishedBattle(battleState == 13 || battleState == 14);
+    if (finished) leaveFinishedBattle(battleState == kClanWarAttack || battleState == kClanWarReplay);
     resetData();
     // On the way home the end report's answer takes the player on; it may be refused or not come.
-    if (!finished && GameDataMgr::gameState == kGoingHomeState)
+    if (!finished && GameDataMgr::gameState == kGoingHome)
         engine::Director::getInstance()->getScheduler()->scheduleOnce(
             [this](float) {
-                if (GameDataMgr::gameState != kGoingHomeState) return;
+                if (GameDataMgr::gameState != kGoingHome) return;
                 engine::log("battle update: no answer in %.0f s", static_cast<double>(kBattleUpdateWaitSeconds));
                 onBattleUpdateFailed(0);
             },
@@ -314,7 +276,6 @@ void BattleMgr::resetData() {
     lastDropTick = 0;
     clanDropCounter = olympusDropCounter = defenderClanDropCounter = 0;
     clanDropPending = olympusDropPending = defenderClanDropPending = false;
-    addTroopSequence = 0;
     troopDamageBonus = defenceDamageBonus = troopHpBonus = defenceHpBonus = 0;
     resultBonus[0] = resultBonus[1] = resultBonus[2] = 0;
     troopSpeedBonus = buildingHpBonus = 0;
@@ -323,7 +284,7 @@ void BattleMgr::resetData() {
     finishedWithResult = false;
     ended = false;
     endReason = 0;
-    clearPending();
+    reporting.restart();
     starQueue.clear();
     army.clear();
     clanTroops.clear();
@@ -366,7 +327,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
 
     // Map pictures are reloaded by the city map when the themed map is shown.
     theme = 0;
-    if (stateIn(state, {1, 4, 8, 15, 16})) {
+    if (stateIn(state, {kAttack, kReplay, kRockMaze, kFriendly, kIslandList})) {
         theme = battle.theme;
         if (theme != GameDataMgr::currentTheme) GameDataMgr::currentTheme = theme;
     }
@@ -443,7 +404,7 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
         addClamped(lootDarkElixir, record.darkElixir);
         if (record.type == "STO_3" || record.type == "RES_3") hasDarkStorage = true;
     }
-    if (gui) gui->showDarkElixir(hasDarkStorage);
+    hud().showDarkElixir(hasDarkStorage);
     usedTroops.clear();
 
     army = battle.army;
@@ -453,45 +414,36 @@ void BattleMgr::onGetBattleInfo(const BattleDescription& battle) {
     defenderHasClanTroops = !defenderClanTroops.empty();
 
     // The clan-war panel comes with its screen.
-    if (stateIn(state, {1, 10, 13, 15, 16})) {
-        if (gui) {
-            gui->showBattleGui();
-            if (BattleTopCenterGui* clock = topCenter()) clock->startWait();
-        }
-    } else if (state == 5) {
-        if (gui) gui->showBattleGui();
-    } else if (state == 8) {
-        if (gui) {
-            gui->showBattleGui();
-            gui->showRockMazeBattleGui();
-        }
+    if (stateIn(state, {kAttack, kIsland, kClanWarAttack, kFriendly, kIslandList})) {
+        hud().showBattleGui();
+        startCountdown(kScoutingSeconds, BattleCountdown::KIND_SCOUTING);
+    } else if (state == kSinglePlayer) {
+        hud().showBattleGui();
+    } else if (state == kRockMaze) {
+        hud().showBattleGui();
+        hud().showRockMazeBattleGui();
         deployEnabled = false;
     }
-    if (state == 16) {
+    if (state == kIslandList) {
         hasAresSword = !battle.texts.empty();
-        if (gui) gui->showAresSword(true, hasAresSword);
+        hud().showAresSword(true, hasAresSword);
     }
-    if (stateIn(state, {1, 5, 8, 10, 13, 15, 16}))
-        if (BattleTopLeftGui* panel = gui ? gui->getTopLeft() : nullptr) {
-            panel->setInfo(defenderName, lootGold, lootElixir, trophiesWin, trophiesLose, lootDarkElixir);
-            panel->checkToShowDarkElixir();
-        }
-    if (stateIn(state, {1, 5, 8, 10, 13, 15, 16})) refreshTroopBar();
+    if (hasArmyBar(state))
+        hud().showOpponent(defenderName, lootGold, lootElixir, trophiesWin, trophiesLose, lootDarkElixir);
+    if (hasArmyBar(state)) refreshTroopBar();
 
     if (olympusGod >= 0) {
         olympusTroops = battle.olympusTroops;
         hasOlympusTroops = !olympusTroops.empty();
-        if (hasOlympusTroops)
-            if (BattleTroopGui* bar = troopBar()) bar->setOlympusPackTroop();
+        if (hasOlympusTroops) hud().showOlympusPack();
     }
 
     // The clouds open with the city controller's loading display.
-    if (CityMgr* city = CityMgr::getCurInstance())
-        if (LoadingGui* loading = city->getLoadingGui()) loading->openCloud();
+    if (CityMgr::getCurInstance()) CityHudView::get().openCurtain();
     showRedZone(kRedZoneTicks);
-    if (state == 1) sendBattleEvent("EVENT_FIND_MATCH", defenderTownHallLevel);
+    if (state == kAttack) sendBattleEvent("EVENT_FIND_MATCH", defenderTownHallLevel);
     if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(true);
-    if (BattleTopCenterGui* clock = topCenter()) clock->updateEffectTheme();
+    hud().showTheme();
 }
 
 void BattleMgr::addObjectToBattle(BuildingObject* building) {
@@ -523,16 +475,15 @@ void BattleMgr::setTownHall(const BattleBuilding& record) {
     // The event rewards: a stronger defender gives more.
     GameDataMgr* data = GameDataMgr::getInstance();
     const int own = data->myInfo.townHallLevel;
-    BattleTopLeftGui* panel = gui ? gui->getTopLeft() : nullptr;
     if (data->isRoseEvent()) {
         const long long missing = static_cast<long long>(EventConfig::roseEventMaxSeed) - data->roseEventFirstValue;
         const int earned = own > record.level ? 1 : (own < record.level ? 3 : 2);
         roseSeeds = missing <= 0 ? 0 : static_cast<int>(std::min<long long>(earned, missing));
-        if (panel) panel->updateRoseSeed();
+        hud().showRoseSeeds();
     }
     if (data->isGoatEvent()) {
         goatFood = own > record.level ? 1 : 2;
-        if (panel) panel->updateFoodReceive();
+        hud().showGoatFood();
     }
 }
 
@@ -584,7 +535,7 @@ void BattleMgr::setKingQueenBuilding(const BattleBuilding& record) {
 void BattleMgr::setBuildingObject(const BattleBuilding& record) {
     BuildingObject* building = makeBuilding<BuildingNormal>(record);
     // In a clan war a decoration's bonus is off while the matching bonus is 0.
-    if (battleState == 13) {
+    if (battleState == kClanWarAttack) {
         static const std::pair<const char*, int> bonusOf[] = {{"DEC_1", BattleDescription::TroopDamage},
                                                               {"DEC_2", BattleDescription::TroopHp},
                                                               {"DEC_3", BattleDescription::DefenceDamage},
@@ -610,12 +561,9 @@ void BattleMgr::loop() {
     // 4.
     if (tick % kRenderTicks == 0) battleData->renderObj(true);
     // 5.
-    if (state != 5)
-        if (BattleTopCenterGui* clock = topCenter()) clock->loop();
+    if (state != kSinglePlayer) stepCountdown();
     // 6. The rock maze's troop offer runs out with the battle's ticks.
-    if (state == 8)
-        if (BattleShopTroop* shop = gui ? gui->getShop() : nullptr)
-            if (shop->isOpen()) shop->loop();
+    if (state == kRockMaze) hud().stepTroopShop();
     // 7.
     stepDrop(clanDropPending, clanDropCounter, clanTroops, clanDropCell, true, BattleObject::SIDE_ATTACKER);
     stepDrop(olympusDropPending, olympusDropCounter, olympusTroops, olympusDropCell, false,
@@ -660,21 +608,37 @@ void BattleMgr::stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& 
     if (!list.empty()) ++counter;
 }
 
+void BattleMgr::startCountdown(int seconds, int kind) {
+    countdown.start(seconds, kind, tick);
+    hud().showCountdown(kind);
+}
+
+void BattleMgr::stepCountdown() {
+    const BattleCountdown::Step step = countdown.step(tick);
+    if (!step.counted) return;
+    if (step.ranOut) {
+        if (step.kind == BattleCountdown::KIND_SCOUTING)
+            startBattle();
+        else
+            endTime();
+    }
+    hud().showCountdownTime(step.remaining);
+}
+
 void BattleMgr::startBattle() {
     if (CSound* sound = CSound::shared()) sound->playMusic("sound/fight.ogg", true);
     phase = PHASE_FIGHT;
-    if (battleState != 5)
-        if (BattleTopCenterGui* clock = topCenter()) clock->startBattle();
-    if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(true);
-    if (gui) gui->setNextButtonVisible(false);
+    if (battleState != kSinglePlayer) startCountdown(kFightSeconds, BattleCountdown::KIND_FIGHT);
+    hud().setCountdownVisible(true);
+    hud().setNextButtonVisible(false);
     gold = elixir = darkElixir = 0;
-    if (battleState != 16) showPercenLifeGui();
+    if (battleState != kIslandList) showPercenLifeGui();
 }
 
 void BattleMgr::startBattleEvent() {
     deployEnabled = true;
     startBattle();
-    if (gui) gui->setEndButtonEnabled(true);
+    hud().setEndButtonEnabled(true);
 }
 
 void BattleMgr::startBattleInWar() {
@@ -693,14 +657,13 @@ void BattleMgr::endBattle(int reason) {
     ended = true;
     endReason = reason;
     // The end-battle question must not stay over the result, nor its YES surrender an ended battle.
-    if (CustomDialog::isShowing())
-        if (fr::GuiMgr* guis = fr::GuiMgr::shared()) guis->hidePopup(CustomDialog::getCurInstance(), false);
-    if (BattleTopCenterGui* clock = topCenter()) clock->reset();
+    if (DialogsView::get().isMessageShowing()) DialogsView::get().hideMessage();
+    countdown.reset();
     MapMgr::speed = 1;
     trophy = 0;
-    if (battleState == 1) sendBattleEvent(stars == 0 ? "EVENT_LOSE" : "EVENT_WIN", defenderTownHallLevel);
-    if (battleState == 1 || battleState == 5) {
-        const char* action = battleState == 1 ? "ACTION_PVP_MATCH" : "ACTION_SINGLE_MATCH_";
+    if (battleState == kAttack) sendBattleEvent(stars == 0 ? "EVENT_LOSE" : "EVENT_WIN", defenderTownHallLevel);
+    if (battleState == kAttack || battleState == kSinglePlayer) {
+        const char* action = battleState == kAttack ? "ACTION_PVP_MATCH" : "ACTION_SINGLE_MATCH_";
         GALogSender* analytics = GALogSender::getInstance();
         analytics->sendDesignEvent("RESOURCE", "RESOURCE_GOLD", "EVENT_RESOURCE_GET", action, static_cast<float>(gold),
                                    GALogSender::kAreaTownHallLevel, 0, 0, 0);
@@ -713,7 +676,7 @@ void BattleMgr::endBattle(int reason) {
         trophy = stars * trophiesWin / 3;
     // The report goes before the result screen: leaving for home resets the battle's figures.
     battleData->setActionAllTroop();
-    if (gui) gui->setEndButtonEnabled(false);
+    hud().setEndButtonEnabled(false);
     sendCmdEndBattle(reason);
     switch (reason) {
     case END_TIME: showResultBattle(1); break;
@@ -761,29 +724,28 @@ void BattleMgr::addPercentLife(int hp) {
         percentage = static_cast<int>(scaled);
     if (percentage >= 50 && before < 50) upStar();
     if (percentage >= 100) upStar();
-    if (BattleBottomRightGui* panel = bottomRight()) panel->updatePercent(percentage);
+    hud().showPercent(percentage);
     if (percentage >= 100 && !isReplay(battleState)) endBattle(END_DESTROYED);
 }
 
 void BattleMgr::upStar() {
     if (ended) return;
     ++stars;
-    if (battleState != 16) playEffectStar(stars);
+    if (battleState != kIslandList) playEffectStar(stars);
 }
 
 void BattleMgr::playEffectStar(int star) {
-    if (starQueue.empty())
-        if (BattleBottomRightGui* panel = bottomRight()) panel->playEffectStar(star);
+    if (starQueue.empty()) hud().playStarEffect(star);
     starQueue.push_back(star);
 }
 
 void BattleMgr::onEffectStarFinish() {
     if (!starQueue.empty()) {
-        if (BattleBottomRightGui* panel = bottomRight()) panel->showStar(starQueue.front());
+        hud().showStar(starQueue.front());
         starQueue.erase(starQueue.begin());
     }
     if (!starQueue.empty()) {
-        if (BattleBottomRightGui* panel = bottomRight()) panel->playEffectStar(starQueue.front());
+        hud().playStarEffect(starQueue.front());
     } else if (phase == PHASE_STARS) {
         resultDelay = kResultDelayStars;
     }
@@ -818,76 +780,34 @@ void BattleMgr::addMoney(const std::string& key, int amount) {
         credit = capacity - current;
     }
     // The clan-war panel comes with its screen; it does not pay the player.
-    if (battleState == 13) return;
+    if (battleState == kClanWarAttack) return;
     data->addMoney(key, credit);
-    if (gui) gui->updateLoot(lootGold, lootElixir, lootDarkElixir);
+    hud().showLoot(lootGold, lootElixir, lootDarkElixir);
 }
 
 // ---- the head-up display -------------------------------------------------------------------
 
 void BattleMgr::showPercenLifeGui() {
-    if (BattleBottomRightGui* panel = bottomRight()) panel->show();
+    hud().showDestruction();
     percentage = 0;
     stars = 0;
     lifeDestroyed = 0;
 }
 
-void BattleMgr::showBattleGuis() {
-    if (!gui) return;
-    const int state = GameDataMgr::gameState;
-    gui->setVisible(true);
-    gui->setEndButtonEnabled(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
-    // The rock maze ends through its own screen.
-    gui->setEndButtonVisible(stateIn(state, {1, 5, 10, 13, 15, 16}));
-    if (BattleTroopGui* bar = troopBar()) bar->setVisible(stateIn(state, {1, 5, 8, 10, 13, 15, 16}));
-    if (BattleTopLeftGui* panel = gui->getTopLeft()) {
-        panel->setVisible(stateIn(state, {1, 5, 8, 10, 15, 16}));
-        panel->showGui(stateIn(state, {1, 15, 16}));
-    }
-    if (BattleTopCenterGui* clock = topCenter()) clock->setVisible(stateIn(state, {1, 10, 13, 15, 16}));
-    if (BattleBottomRightGui* panel = bottomRight()) panel->hide();
-    gui->setNextButtonVisible(state == 1 && !hideNext);
-    // Enabled and pulsing once the description says whether the sword came along.
-    gui->showAresSword(state == 16, false);
-}
+void BattleMgr::showBattleGuis() { hud().showBattleGuis(GameDataMgr::gameState, hideNext); }
 
 void BattleMgr::showBattleGuiEnd(int) {
     // One result screen is kept between battles while it has the layout this battle ends on.
-    const int kind = BattleGuiEnd::kindFor(battleState);
-    if (resultScreen && resultScreen->getLayoutKind() != kind) {
-        resultScreen->removeFromParentAndCleanup(true);
-        resultScreen->release();
-        resultScreen = nullptr;
-    }
-    GameDataMgr::gameState = -1;
-    if (!resultScreen) {
-        resultScreen = BattleGuiEnd::create();
-        if (!resultScreen) return;
-        resultScreen->retain();
-        if (kind == BattleGuiEnd::KIND_RES_ISLAND)
-            resultScreen->initGuiResIsland();
-        else if (kind == BattleGuiEnd::KIND_ISLAND)
-            resultScreen->initGuiIsland();
-        else
-            resultScreen->initGui();
-    }
-    if (!resultScreen->getParent())
-        if (fr::GuiMgr* guis = fr::GuiMgr::shared())
-            if (fr::Screen* screen = guis->getScreen(MapMgr::kGameScreenId))
-                screen->addChild(resultScreen, kResultScreenZ);
-    if (kind == BattleGuiEnd::KIND_RES_ISLAND)
-        resultScreen->setResultResIsland();
-    else if (kind == BattleGuiEnd::KIND_ISLAND)
-        resultScreen->setResultIsland();
-    else
-        resultScreen->setInfo();
+    hud().keepResultScreenFor(battleState);
+    GameDataMgr::gameState = kResultShown;
+    hud().showResultScreen(battleState);
 }
 
 void BattleMgr::showResultBattle(int flag) {
-    if (gui) gui->hideBattleGui();
+    hideHud();
     // A replay has its own result panel: leaving it goes the end-game way.
     if (isReplay(battleState) || (flag == 0 && (phase == PHASE_SCOUTING || phase == PHASE_FIGHT))) {
-        if (gui) gui->endGame();
+        hud().endGame();
         return;
     }
     showBattleGuiEnd(flag);
@@ -895,12 +815,18 @@ void BattleMgr::showResultBattle(int flag) {
 
 void BattleMgr::showGoHome(bool show) {
     goHomeShown = show;
-    if (gui) gui->setHomeButtonVisible(show);
+    hud().setHomeButtonVisible(show);
 }
 
 void BattleMgr::hideAllGui() {
-    if (gui) gui->hideBattleGui();
-    if (resultScreen) resultScreen->setVisible(false);
+    hideHud();
+    hud().hideResultScreen();
+}
+
+void BattleMgr::hideHud() {
+    // The countdown stops with its display, and whether or not there is one.
+    countdown.reset();
+    hud().hideBattleGui();
 }
 
 void BattleMgr::changeSpeedGame(int speed) {
@@ -925,62 +851,20 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     CityMap* city = maps->getCityMap();
     BattleMap* grid = maps->getBattleMap();
     if (!city || !grid) return;
-    // 3.
-    // A point far off the map gives cells no int holds.
-    const engine::Vec2 iso = city->pointToIso(point);
-    int x = clampToInt(iso.x), y = clampToInt(iso.y);
-    constexpr int lastCity = BaseMap::kCitySide - 1;
-    const bool outside = x < 0 || y < 0 || x > lastCity || y > lastCity;
-    const auto intoCity = [](int v) { return v > -kCityEdgeSlack && v < 0 ? 0 : (v > lastCity ? lastCity : v); };
-    x = intoCity(x);
-    y = intoCity(y);
-    const int cityType = city->getIsoType(x, y);
-    // 4. Drawn rx first, then ry: a replay takes the cell from the record, the order keeps the
-    // display generator's sequence the same on every device.
-    constexpr int perCity = BattleMap::kCellsPerCityCell;
-    const int rx = Utility::randomBetween(0, perCity);
-    const int ry = Utility::randomBetween(0, perCity);
-    // Far off the map three times the city cell leaves int's range: taken in long long.
-    const auto intoBattle = [](int drawn, int cityCell) {
-        const long long v = drawn + static_cast<long long>(perCity) * cityCell;
-        if (v < BattleMap::kBorder) return 0;
-        if (v >= BattleMap::kSide - BattleMap::kBorder) return BattleMap::kSide - 1;
-        return static_cast<int>(v);
-    };
-    int bx = intoBattle(rx, x);
-    int by = intoBattle(ry, y);
-    // 5.
-    const int battleType = grid->getIsoType(bx, by);
+    // 3. to 7.
     const std::string code = selectedCode;
     const bool spell = CStringUtils::startsWith(code, kSpellPrefix);
-    bool taken = false;
-    if (!spell) {
-        // 6.
-        BuildingObject* edgeOf = nullptr;
-        if (cityType == BaseMap::OBSTACLE && battleData)
-            edgeOf = dynamic_cast<BuildingObject*>(battleData->getObject(city->cellBuildingId(x, y)));
-        if (edgeOf) {
-            const engine::Vec2 edge = Utility::randomCellBuilding(*edgeOf);
-            bx = static_cast<int>(edge.x);
-            by = static_cast<int>(edge.y);
-        } else if (battleType != BaseMap::CAN_DROP) {
-            showRedZone(kRedZoneTicks);
-            engine::log("Battle_CantDropTroop at battle cell (%d, %d)", bx, by);
-            showNotice("Battle_CantDropTroop", "");
-            return;
-        }
-        taken = subTroop(code, 1);
-    } else {
-        // 7. A spell falls where the finger is, never off the city grid.
-        if (outside) return;
-        const engine::Vec2 under = grid->pointToIso(point);
-        bx = clampToInt(under.x);
-        by = clampToInt(under.y);
-        taken = subTroop(code, 1);
+    const BattleDeployment::TapCell place = BattleDeployment::placeTap(*city, *grid, battleData, point, spell);
+    if (place.result == BattleDeployment::TapCell::OFF_GRID) return;
+    if (place.result == BattleDeployment::TapCell::NO_DROP) {
+        showRedZone(kRedZoneTicks);
+        engine::log("Battle_CantDropTroop at battle cell (%d, %d)", place.x, place.y);
+        showNotice("Battle_CantDropTroop", "");
+        return;
     }
-    if (!taken) return;
+    if (!subTroop(code, 1)) return;
     // 8.
-    const int cell = grid->isoToCell(bx, by);
+    const int cell = grid->isoToCell(place.x, place.y);
     FramesEffect::playOnce(grid, kDropEffect, kDropEffectFrames, grid->cellToPoint(cell),
                            GameDataMgr::getInstance()->getGameEffect());
     if (phase == PHASE_SCOUTING) startBattle();
@@ -1007,93 +891,10 @@ void BattleMgr::showNotice(const std::string& key, const std::string& code) {
     std::string text = localizedText(key);
     if (!code.empty()) CStringUtils::replaceAll(text, "@Name", localizedText(code));
     engine::log("notice: %s", text.c_str());
-    if (TextNotify* notices = TextNotify::getInstance()) notices->popUpNotify(text, Utility::getColor(kNoticeColour));
+    DialogsView::get().popUpNotify(text, Utility::getColor(kNoticeColour));
 }
 
 // ---- deployment ----------------------------------------------------------------------------
-
-namespace {
-
-// Unit and spell classes by code, one block of rows per family. A code without a row makes
-// nothing (said once per code).
-using UnitMaker = BattleObject* (*)();
-using MakerRows = std::vector<std::pair<const char*, UnitMaker>>;
-template <class T> BattleObject* make() { return new T(); }
-
-MakerRows classicTroopRows() {
-    return {
-        {"ARM_1", make<Barbariran>},  {"ARM_2", make<Acher>},       {"ARM_3", make<Goblin>}, {"ARM_4", make<Giant>},
-        {"ARM_5", make<WallBreaker>}, {"ARM_6", make<Balloon>},     {"ARM_7", make<Wizard>}, {"ARM_8", make<Healer>},
-        {"ARM_9", make<Dragon>},      {"ARM_10", make<Barbariran>},
-    };
-}
-
-// The dark troops, the skeletons, the baby dragon and the miner.
-MakerRows newerTroopRows() {
-    return {
-        {"DAR_1", make<Minion>},      {"DAR_2", make<HogRider>}, {"DAR_3", make<Valkyrie>},  {"DAR_4", make<Golem>},
-        {"DAR_5", make<Golem>},       {"DAR_6", make<Witch>},    {"DAR_7", make<Skeleton1>}, {"DAR_8", make<Skeleton2>},
-        {"ARM_16", make<BabyDragon>}, {"ARM_17", make<Miner>},
-    };
-}
-
-// Heroes and gods.
-MakerRows heroRows() {
-    return {
-        {"ARM_11", make<BarbariranKing>}, {"ARM_12", make<AcherQueen>}, {"ARM_13", make<Zeus>},
-        {"ARM_14", make<Hera>},           {"ARM_15", make<Ares>},
-    };
-}
-
-// Spells dropped on a cell.
-MakerRows spellRows() {
-    return {
-        {"SPE_1", make<LightingSpell>}, {"SPE_2", make<HealingSpell>}, {"SPE_3", make<RageSpell>},
-        {"SPE_4", make<JumpSpell>},     {"SPE_5", make<FreezeSpell>},  {"SPE_7", make<FireSpell>},
-    };
-}
-
-// The ones that act at once over the whole field and are gone.
-MakerRows instantRows() {
-    return {
-        {"SPE_11", make<SuperHealingSpell>},
-        {"SPE_12", make<SuperDamageBuff>},
-        {"SPE_13", make<SuperSpeedSpell>},
-        {"ITB_1", make<AresSword>},
-    };
-}
-
-std::map<std::string, UnitMaker> joined(const std::vector<MakerRows>& blocks) {
-    std::map<std::string, UnitMaker> rows;
-    for (const MakerRows& block : blocks)
-        for (const auto& [code, maker] : block) rows[code] = maker;
-    return rows;
-}
-
-const std::map<std::string, UnitMaker>& troopMakers() {
-    static const std::map<std::string, UnitMaker> rows = joined({classicTroopRows(), newerTroopRows(), heroRows()});
-    return rows;
-}
-const std::map<std::string, UnitMaker>& spellMakers() {
-    static const std::map<std::string, UnitMaker> rows = joined({spellRows()});
-    return rows;
-}
-const std::map<std::string, UnitMaker>& instantMakers() {
-    static const std::map<std::string, UnitMaker> rows = joined({instantRows()});
-    return rows;
-}
-
-std::set<std::string> unmadeCodesSaid;
-ENGINE_RESETS_TO_START(unmadeCodesSaid);
-
-BattleObject* makeUnit(const std::map<std::string, UnitMaker>& rows, const std::string& code) {
-    const auto row = rows.find(code);
-    if (row != rows.end() && row->second) return row->second();
-    if (unmadeCodesSaid.insert(code).second) engine::log("no battle class for %s yet: nothing made", code.c_str());
-    return nullptr;
-}
-
-} // namespace
 
 BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, bool showClanBadge, int side) {
     // 1.
@@ -1106,7 +907,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
                 hero->activeSkill();
         return nullptr;
     }
-    BattleObject* unit = makeUnit(troopMakers(), code);
+    BattleObject* unit = BattleDeployment::makeTroop(code);
     if (!unit) return nullptr;
     // 3.
     unit->side = side;
@@ -1132,8 +933,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
     // 4.
     if (showClanBadge && unit->avatar) {
         const int icon = side == BattleObject::SIDE_DEFENDER ? defenderClanIcon : attackerClanIcon;
-        if (engine::Sprite* badge =
-                engine::Sprite::create(layout_common::clanBadgeName(layout_common::kSmallClanBadges, icon))) {
+        if (engine::Sprite* badge = engine::Sprite::create(clan_badges::pictureName(clan_badges::kSmall, icon))) {
             const float height = unit->avatar->getContentSize().height * static_cast<float>(MapMgr::scale) * 0.25f +
                                  badge->getContentSize().height * 0.5f;
             badge->setPosition(engine::Vec2(0, height));
@@ -1146,7 +946,7 @@ BattleObject* BattleMgr::addTroop(const std::string& code, int cell, int level, 
 }
 
 BattleObject* BattleMgr::addSpell(const std::string& code, int cell, int level, bool, int side) {
-    BattleObject* spell = makeUnit(spellMakers(), code);
+    BattleObject* spell = BattleDeployment::makeSpell(code);
     if (!spell) return nullptr;
     spell->side = side;
     spell->setInfo(code, level);
@@ -1160,7 +960,7 @@ bool BattleMgr::mayDeployNow() {
     const int state = GameDataMgr::gameState;
     // Outside a live battle (a replay included) the debounce stays where it is.
     if (!isBattleState(state) || isReplay(state)) return false;
-    if ((state == 1 && gui && gui->isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
+    if ((state == kAttack && hud().isSearching()) || !deployEnabled || resultDelay > 0 || percentage > 99) return false;
     if (tick <= lastDropTick + kDropDebounceTicks) return false;
     lastDropTick = tick;
     return true;
@@ -1168,10 +968,10 @@ bool BattleMgr::mayDeployNow() {
 
 void BattleMgr::addSpellOlympus(const std::string& code, int level, int side) { deployAtCentre(code, level, side); }
 
-bool BattleMgr::actsAtCentre(const std::string& code) { return instantMakers().count(code) > 0; }
+bool BattleMgr::actsAtCentre(const std::string& code) { return BattleDeployment::actsAtCentre(code); }
 
 void BattleMgr::castAtCentre(const std::string& code, int level, int side) {
-    if (BattleObject* effect = makeUnit(instantMakers(), code)) {
+    if (BattleObject* effect = BattleDeployment::makeInstant(code)) {
         // It acts at once and is gone.
         effect->side = side;
         effect->setInfo(code, level);
@@ -1215,8 +1015,8 @@ void BattleMgr::putDropMarker(int cell, const char* picture, float scale, bool c
     marker->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
     marker->setScale(scale);
     if (clanBadge) {
-        if (engine::Sprite* badge = engine::Sprite::create(
-                layout_common::clanBadgeName(layout_common::kMediumClanBadges, attackerClanIcon))) {
+        if (engine::Sprite* badge =
+                engine::Sprite::create(clan_badges::pictureName(clan_badges::kMedium, attackerClanIcon))) {
             badge->setPosition(
                 engine::Vec2(10 + marker->getContentSize().width * 0.5f, static_cast<float>(60 * MapMgr::scale)));
             marker->addChild(badge);
@@ -1269,13 +1069,13 @@ bool BattleMgr::subTroop(const std::string& code, int n) {
         if (code != o.code) continue;
         if (!(this->*o.flag)) break;
         this->*o.flag = false;
-        if (BattleTroopGui* bar = troopBar()) bar->subTroop(code, 1);
+        hud().subTroop(code, 1);
         return true;
     }
     for (TroopStruct& t : army) {
         if (t.type == code && t.count >= n) {
             t.count -= n;
-            if (BattleTroopGui* bar = troopBar()) bar->subTroop(code, n);
+            hud().subTroop(code, n);
             return true;
         }
     }
@@ -1325,42 +1125,8 @@ void BattleMgr::setAutoBattle(const std::vector<TroopStruct>& drops, const std::
     autoBattle = true;
 }
 
-namespace {
-
-// The kinds of a recorded deployment and how each is made again; the first that matches.
-struct RecordKind {
-    bool (*matches)(const std::string& code);
-    void (*deploy)(BattleMgr& battle, const std::string& code, int cell, int level);
-};
-const RecordKind kRecordKinds[] = {
-    {[](const std::string& code) { return code == kClanDrop; },
-     [](BattleMgr& battle, const std::string&, int cell, int) { battle.startAddClanTroop(cell); }},
-    {[](const std::string& code) { return code == kOlympusDrop; },
-     [](BattleMgr& battle, const std::string&, int cell, int) { battle.startAddOlympusTroop(cell); }},
-    // God spells and the sword act over the whole field wherever they were recorded.
-    {[](const std::string& code) { return BattleMgr::actsAtCentre(code); },
-     [](BattleMgr& battle, const std::string& code, int, int level) {
-         battle.castAtCentre(code, level, BattleObject::SIDE_ATTACKER);
-     }},
-    {[](const std::string& code) { return CStringUtils::startsWith(code, kSpellPrefix); },
-     [](BattleMgr& battle, const std::string& code, int cell, int level) {
-         battle.addSpell(code, cell, level, false, BattleObject::SIDE_ATTACKER);
-     }},
-    // Troops, heroes, gods and the recorded abilities ("S_" and the hero's code).
-    {[](const std::string&) { return true; },
-     [](BattleMgr& battle, const std::string& code, int cell, int level) {
-         battle.addTroop(code, cell, level, false, BattleObject::SIDE_ATTACKER);
-     }},
-};
-
-} // namespace
-
 void BattleMgr::redeploy(const std::string& code, int cell, int level) {
-    for (const RecordKind& kind : kRecordKinds)
-        if (kind.matches(code)) {
-            kind.deploy(*this, code, cell, level);
-            return;
-        }
+    BattleDeployment::redeploy(*this, code, cell, level);
 }
 
 void BattleMgr::autoDropTroop() {
@@ -1393,13 +1159,6 @@ void BattleMgr::addAresSwordBuff() { itemBuffs.push_back("ITB_1"); }
 
 // ---- messages ------------------------------------------------------------------------------
 
-void BattleMgr::sendAddTroop(CmdSendAddTroop* record) {
-    sequenceInFlight = record->sequence;
-    record->putData();
-    record->pack();
-    ServerCommunication::getInstance()->waitToSend(record);
-}
-
 void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
     if (record == nullptr) return;
     // A replay's deployments are the recording's: nothing of it is sent again.
@@ -1407,25 +1166,12 @@ void BattleMgr::queueAddTroop(CmdSendAddTroop* record) {
         delete record;
         return;
     }
-    record->sequence = addTroopSequence;
-    if (!GameDataMgr::writeReplayUrl.empty()) reportCopies.push_back(copyRecord(*record));
-    if (addTroopSequence == 0)
-        sendAddTroop(record);
-    else
-        pendingTroops.push_back(record);
-    ++addTroopSequence;
+    reporting.queue(record, !GameDataMgr::writeReplayUrl.empty());
 }
 
 void BattleMgr::sendCmdAck() {
     if (!connected || !sendBattleMessages) return;
-    // One acknowledgement carries everything pending; only a list too long for one frame is
-    // split over several, so that no deployment is ever cut off.
-    do {
-        auto* ack = new CmdSendAckBattle();
-        ack->putData(tick, &pendingTroops);
-        ack->pack();
-        ServerCommunication::getInstance()->waitToSend(ack);
-    } while (!pendingTroops.empty());
+    reporting.sendAck(tick);
 }
 
 std::string BattleMgr::getCheckSum() {
@@ -1444,32 +1190,19 @@ void BattleMgr::sendCmdEndBattle(int) {
     checkSumEndTick = tick;
     if (!sendBattleMessages) return;
     const std::string checkSum = getCheckSum();
-    // Deployments that would not fit the end report's frame go out first in acknowledgements.
-    while (CmdSendEndBattle::capacityFor(pendingTroops, checkSum) < pendingTroops.size()) {
-        auto* ack = new CmdSendAckBattle();
-        ack->putData(tick, &pendingTroops);
-        ack->pack();
-        ServerCommunication::getInstance()->waitToSend(ack);
-    }
-    auto* end = new CmdSendEndBattle();
-    end->putData(tick, &pendingTroops, stars, gold, elixir, darkElixir, battleState == 1 ? trophy : 0, percentage,
-                 checkSum, addTroopSequence);
-    end->pack();
-    ServerCommunication::getInstance()->waitToSend(end);
+    BattleReporting::EndFigures figures;
+    figures.stars = stars;
+    figures.gold = gold;
+    figures.elixir = elixir;
+    figures.darkElixir = darkElixir;
+    figures.trophies = battleState == kAttack ? trophy : 0;
+    figures.percent = percentage;
+    reporting.sendEnd(tick, figures, checkSum);
 }
 
 void BattleMgr::onGetAddTroopMsg(bool accepted) {
     lastAddTroopAccepted = accepted;
-    // Only the record in flight is answered; an unsent one is never taken for it.
-    if (sequenceInFlight < 0) {
-        engine::log("deployment reply (%s) with no deployment in flight, ignored", accepted ? "accepted" : "refused");
-        return;
-    }
-    sequenceInFlight = -1;
-    if (!accepted || pendingTroops.empty()) return;
-    CmdSendAddTroop* next = pendingTroops.front();
-    pendingTroops.erase(pendingTroops.begin());
-    sendAddTroop(next);
+    reporting.onAddTroopReply(accepted);
 }
 
 void BattleMgr::onGetBattleUpdate(bool value) {
@@ -1478,14 +1211,14 @@ void BattleMgr::onGetBattleUpdate(bool value) {
     lastBattleUpdate = value;
     finishedWithResult = true;
     if (!value && !GameDataMgr::writeReplayUrl.empty()) sendReportBattle();
-    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
+    if (GameDataMgr::gameState == kGoingHome) leaveFinishedBattle(battleState == kClanWarAttack);
 }
 
 void BattleMgr::onBattleUpdateFailed(int errorCode) {
     engine::Director::getInstance()->getScheduler()->unschedule(kBattleUpdateWaitKey, this);
     engine::log("battle update failed (%d): the battle is left as finished", errorCode);
     finishedWithResult = true;
-    if (GameDataMgr::gameState == kGoingHomeState) leaveFinishedBattle(battleState == 13);
+    if (GameDataMgr::gameState == kGoingHome) leaveFinishedBattle(battleState == kClanWarAttack);
 }
 
 bool BattleMgr::isWaitingForBattleUpdate() const {
@@ -1493,39 +1226,6 @@ bool BattleMgr::isWaitingForBattleUpdate() const {
                                                                         const_cast<BattleMgr*>(this));
 }
 
-std::string BattleMgr::reportBody() const {
-    // A JSON writer and percent-encoded form values: a code can carry no markup into either.
-    rapidjson::StringBuffer json;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(json);
-    writer.StartArray();
-    for (const CmdSendAddTroop* r : reportCopies) {
-        writer.StartObject();
-        writer.Key("type");
-        writer.String(r->code.c_str(), static_cast<rapidjson::SizeType>(r->code.size()));
-        writer.Key("cell");
-        writer.Int(r->cell);
-        writer.Key("nLoop");
-        writer.Int(r->tick);
-        writer.Key("order");
-        writer.Int(r->sequence);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    return "uId=" + Utility::UrlEncode(std::to_string(GameDataMgr::uId)) +
-           "&replay=" + Utility::UrlEncode(std::string(json.GetString(), json.GetSize()));
-}
+std::string BattleMgr::reportBody() const { return reporting.reportBody(); }
 
-void BattleMgr::sendReportBattle() {
-    const std::string body = reportBody();
-    engine::HttpRequest* request = HttpRequest::createRequest(GameDataMgr::writeReplayUrl.c_str(), nullptr, nullptr,
-                                                              engine::HttpRequest::Type::POST);
-    request->setRequestData(body.data(), body.size());
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    // Sent with the time-outs in force; the report's own go in afterwards. The body is not logged.
-    HttpRequest::sendRequest(request, kReportTag, client->getTimeoutForConnect(), client->getTimeoutForRead());
-    engine::log("%s: report of %d deployments sent", kReportTag, static_cast<int>(reportCopies.size()));
-    for (CmdSendAddTroop* r : reportCopies) delete r;
-    reportCopies.clear();
-    client->setTimeoutForConnect(kReportConnectTimeout);
-    client->setTimeoutForRead(kReportReadTimeout);
-}
+void BattleMgr::sendReportBattle() { reporting.sendReport(); }

@@ -5,7 +5,12 @@
 //
 // Nothing here reads a clock or the frame time: scouting (900 ticks) and the fight (5,400 ticks)
 // are counted in ticks, so a battle fed the same deployments on the same ticks runs the same.
+//
+// What the battle shows goes to its head-up display and result screen through BattleHudView;
+// the battle runs the same with nothing installed there.
+#include "Game/Battle/BattleCountdown.h"
 #include "Game/Battle/BattleDescription.h"
+#include "Game/Battle/BattleReporting.h"
 #include "Game/Data/TroopStruct.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Types.h"
@@ -16,11 +21,6 @@
 #include <vector>
 
 class BattleData;
-class BattleBottomRightGui;
-class BattleGui;
-class BattleTopCenterGui;
-class BattleTroopGui;
-class BattleGuiEnd;
 class BattleObject;
 class BuildingObject;
 class CmdSendAddTroop;
@@ -28,7 +28,7 @@ class CmdSendAddTroop;
 class BattleMgr : public ManagerInstance<BattleMgr> {
 public:
     // Ticks of scouting and of the fight (30 ticks a second).
-    static constexpr int kTicksPerSecond = 30;
+    static constexpr int kTicksPerSecond = BattleCountdown::kTicksPerSecond;
     static constexpr int kScoutingSeconds = 30;
     static constexpr int kFightSeconds = 180;
     // An acknowledgement goes every this many ticks.
@@ -45,10 +45,12 @@ public:
     static constexpr int kResultDelayStars = 90;
     // The map centre, where god spells are cast.
     static constexpr int kCentreCell = 66 + 66 * 132;
-    // The result screen's place on the game screen, over the battle.
-    static constexpr int kResultScreenZ = 10;
     // Replay speeds run below this; asking for more goes back to 1.
     static constexpr int kReplaySpeedLimit = 3;
+    // Event spells ("SPE_" from this number on) are kept at the army's end, each at most this
+    // many but the first.
+    static constexpr int kFirstSuperSpell = 11;
+    static constexpr int kSuperSpellCap = 5;
 
     // Phases.
     static constexpr int PHASE_SCOUTING = 0;
@@ -68,7 +70,7 @@ public:
 
     virtual ~BattleMgr();
 
-    // The object list, the lists, the HUD (hidden).
+    // The object list, the lists, the head-up display (hidden).
     virtual void init();
     virtual void initGui();
     // Enters a battle from a description (the game state is set already).
@@ -112,6 +114,9 @@ public:
     void dropTroopFromClanHouse(int cell);
     void dropKingQueenFromBuilding(int cell, const std::string& code, int level);
     // Army bookkeeping.
+    static bool isSuperSpell(const std::string& code);
+    // The event spells go to the end (walked from the end), their counts capped.
+    static void arrangeArmy(std::vector<TroopStruct>& army);
     virtual bool subTroop(const std::string& code, int n);
     int getLevelTroop(const std::string& code, int list) const;
     void addToTroopList(const TroopStruct& troop);
@@ -129,7 +134,7 @@ public:
     float getSuperBuff(const std::string& code) const;
     void addAresSwordBuff();
 
-    // HUD and result screen.
+    // The head-up display and the result screen.
     void playEffectStar(int star);
     void onEffectStarFinish();
     void showPercenLifeGui();
@@ -207,14 +212,16 @@ public:
     void setPhase(int value) { phase = value; }
     int getResultDelay() const { return resultDelay; }
     BattleData* getBattleData() const { return battleData; }
-    BattleGui* getGui() const { return gui; }
-    // The result screen, kept between battles once made; null before the first result.
-    BattleGuiEnd* getResultScreen() const { return resultScreen; }
-    const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return pendingTroops; }
+    // Scouting, then the fight; stepped by loop() outside the single-player map.
+    const BattleCountdown& getCountdown() const { return countdown; }
+    // No countdown runs until one starts again (a search for the next opponent, the display
+    // hidden).
+    void stopCountdown() { countdown.reset(); }
+    const std::vector<CmdSendAddTroop*>& getPendingTroops() const { return reporting.getPending(); }
     // The sequence of the deployment sent as 9002 and not answered yet; -1 when none.
-    int getSequenceInFlight() const { return sequenceInFlight; }
-    const std::vector<CmdSendAddTroop*>& getReportTroops() const { return reportCopies; }
-    int getDeploymentCount() const { return addTroopSequence; }
+    int getSequenceInFlight() const { return reporting.getSequenceInFlight(); }
+    const std::vector<CmdSendAddTroop*>& getReportTroops() const { return reporting.getReportCopies(); }
+    int getDeploymentCount() const { return reporting.getCount(); }
     // The description of the last battle started.
     const BattleDescription& getDescription() const { return description; }
     const std::vector<TroopStruct>& getArmy() const { return army; }
@@ -300,7 +307,6 @@ protected:
     friend class ManagerInstance<BattleMgr>;
     BattleMgr() = default;
     void instanceEnding();
-    void clearPending();
     // Whether the battle map (and through it the city map) or the city map takes the touches.
     void takeMapTouches(bool battle);
     // The refusals (any state but a live battle first) and the debounce of a tap, a god spell
@@ -312,25 +318,23 @@ protected:
     void showNotice(const std::string& key, const std::string& code);
     // A staggered drop's marker at the cell, kept in the object list's marker list.
     void putDropMarker(int cell, const char* picture, float scale, bool clanBadge);
-    // Writes the record as a 9002 and sends it; a copy stays as the record in flight.
-    void sendAddTroop(CmdSendAddTroop* record);
-    // The HUD's panels, or null before initGui.
-    BattleTopCenterGui* topCenter() const;
-    BattleBottomRightGui* bottomRight() const;
-    BattleTroopGui* troopBar() const;
-    // The army bar shows the army list again.
+    // The army list arranged and shown again on the army bar.
     void refreshTroopBar();
+    // A countdown of that kind from this tick, its caption shown.
+    void startCountdown(int seconds, int kind);
+    // One tick of the countdown: run out, scouting starts the fight and the fight ends by time.
+    void stepCountdown();
+    // The countdown stops and the head-up display hides.
+    void hideHud();
     // One staggered drop queue's tick.
     void stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side);
 
-    BattleData* battleData = nullptr;     // owned
-    BattleGui* gui = nullptr;             // one reference
-    BattleGuiEnd* resultScreen = nullptr; // one reference, or null
+    BattleData* battleData = nullptr; // owned
+    BattleCountdown countdown;
     bool running = false;
     bool ended = false;
     int endReason = 0;
     int tick = 0;
-    int addTroopSequence = 0;
     int phase = PHASE_SCOUTING;
     int resultDelay = 0;
     bool goHomeShown = false;
@@ -354,8 +358,7 @@ protected:
     int autoEndTick = 0;
     bool autoBattle = false; // setAutoBattle prepared this battle
     std::vector<int> starQueue;
-    std::vector<CmdSendAddTroop*> pendingTroops; // owned; unsent
-    int sequenceInFlight = -1;                   // the 9002 awaiting its reply, -1 when none
-    std::vector<CmdSendAddTroop*> reportCopies;  // owned; kept while a report is written
+    // The deployment records on their way to the server.
+    BattleReporting reporting;
     BattleDescription description;
 };

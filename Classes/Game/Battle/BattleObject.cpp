@@ -10,7 +10,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -666,8 +666,7 @@ int BattleObject::summonLevel() const {
     const BattleDescription& d = manager->getDescription();
     int level = kUnlisted;
     if (side == SIDE_DEFENDER) return listedLevel(d.defenderClanTroops, summonCode, level) ? level : kUnlisted;
-    if (!BattleScreenParts::isReplay(manager->battleState))
-        return manager->getLevelTroop(summonCode, BattleMgr::LIST_ARMY);
+    if (!GameState::isReplay(manager->battleState)) return manager->getLevelTroop(summonCode, BattleMgr::LIST_ARMY);
     // A replay's army is its recorded deployments; as the live battle does, the army's level
     // comes first, then the attacker's levels the recording carries.
     if (listedLevel(d.army, summonCode, level) || listedLevel(d.summonLevels, summonCode, level)) return level;

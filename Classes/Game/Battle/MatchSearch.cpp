@@ -3,8 +3,8 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -106,6 +106,6 @@ void MatchSearch::giveUp(const char* messageKey) {
     if (battle) battle->battleState = sentFromState;
     city->returnMyHome();
     // The own city's answer opens the clouds too; the player must not wait behind them for it.
-    if (LoadingGui* loading = city->getLoadingGui(); loading && !loading->isOpen()) loading->openCloud();
+    if (!CityHudView::get().isCurtainOpen()) CityHudView::get().openCurtain();
     city->showMessageBox(kMessageTitle, messageKey);
 }

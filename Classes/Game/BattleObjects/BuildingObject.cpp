@@ -6,6 +6,7 @@
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Effects/SeedEffect.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Map/BattleMap.h"
@@ -41,11 +42,6 @@ constexpr int kSmokePieces = 6;
 constexpr int kSmokePuffs = 15;
 constexpr float kPuffInterval = 0.25f;
 constexpr float kPuffTime = 3.f;
-// Game states with plates of their own.
-constexpr int kStateSinglePlayer = 5;
-constexpr int kStateIsland = 10;
-constexpr int kStateClanWar = 13;
-constexpr int kStateClanWarReplay = 14;
 
 struct Footprint {
     int width = 0;
@@ -221,11 +217,11 @@ void BuildingObject::loadConfigData() {
 
 std::string BuildingObject::plateName(const std::string& code, int height, int gameState, int theme) {
     const bool obstacle = Utility::getObjectType(code) == "OBS";
-    if (gameState == kStateSinglePlayer)
+    if (gameState == GameState::kSinglePlayer)
         return engine::formatText(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Goblin.png", height);
-    if (gameState == kStateIsland)
+    if (gameState == GameState::kIsland)
         return engine::formatText(obstacle ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Island.png", height);
-    if (gameState == kStateClanWar || gameState == kStateClanWarReplay)
+    if (gameState == GameState::kClanWarAttack || gameState == GameState::kClanWarReplay)
         return engine::formatText("BGWAR/%d.png", height);
     return engine::formatText("BG_%d/%d.png", theme, height);
 }
@@ -237,7 +233,7 @@ std::string BuildingObject::avatarName(const std::string& code, int level, int s
             return engine::formatText("%s_%d_%d", type.c_str(), theme, std::max(0, codeNumber(code, "OBS_")));
         return code;
     }
-    if (gameState == kStateSinglePlayer && (type == "TOW" || code == "BAR_1"))
+    if (gameState == GameState::kSinglePlayer && (type == "TOW" || code == "BAR_1"))
         return engine::formatText("%s_GOBLIN_1", code.c_str());
     if (code == kClanCastleCode && status == kNotRebuiltStatus) return "CLC_1_0";
     if (type == "KQB") return engine::formatText("%s_1", code.c_str());
@@ -246,8 +242,9 @@ std::string BuildingObject::avatarName(const std::string& code, int level, int s
 
 std::string BuildingObject::shadowName(const std::string& code, int width, int gameState) {
     if (Utility::getObjectType(code) == "OBS") {
-        if (gameState == kStateSinglePlayer) return engine::formatText("GRASS_%d_OBS_Goblin.png", width);
-        if (gameState == 1 || gameState == 8 || gameState == 15 || gameState == 16)
+        if (gameState == GameState::kSinglePlayer) return engine::formatText("GRASS_%d_OBS_Goblin.png", width);
+        if (GameState::stateIn(
+                gameState, {GameState::kAttack, GameState::kRockMaze, GameState::kFriendly, GameState::kIslandList}))
             return engine::formatText("GRASS_%d_OBS.png", width);
     }
     return MapObject::shadowPictureName(code, width);

@@ -7,6 +7,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/DataTrap.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Data/TroopInfoStruct.h"
 #include "Game/Map/BattleMap.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kAvatarFrameSet = 5;
 constexpr int kOverAllDepth = 100000;
-constexpr int kStateSinglePlayer = 5;
 constexpr const char* kPunchCode = "TRA_2";
 constexpr const char* kPunchSound = "punchtrap_active";
 constexpr const char* kExplosionEffect = "explosion_1";
@@ -64,7 +64,7 @@ std::vector<BattleObject*> Trap::affectedByCapacity(const std::vector<BattleObje
 }
 
 std::string Trap::plateName(const std::string& code, int height, int gameState, int theme) {
-    if (gameState == kStateSinglePlayer && height > 1)
+    if (gameState == GameState::kSinglePlayer && height > 1)
         return engine::formatText(code == kObstaclePlateCode ? "GRASS_%d_OBS_Goblin.png" : "GRASS_%d_Goblin.png",
                                   height);
     return engine::formatText("BG_%d/%d.png", theme, height);

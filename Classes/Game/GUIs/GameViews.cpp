@@ -1,5 +1,6 @@
 #include "Game/GUIs/GameViews.h"
 
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Building/BuildingScreens.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
@@ -42,6 +43,8 @@ void installGameViews() {
     static ItemScreens items;
     ItemsView::install(&items);
     CityHudView::install(CityScreens::getInstance());
+    static BattleHud battleHud;
+    BattleHudView::install(&battleHud);
 }
 
 void removeGameViews() {
@@ -59,4 +62,5 @@ void removeGameViews() {
     GameScreenView::install(nullptr);
     ItemsView::install(nullptr);
     CityHudView::install(nullptr);
+    BattleHudView::install(nullptr);
 }

@@ -16,6 +16,7 @@
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
@@ -105,9 +106,9 @@ protected:
             tapMap(battle, 41.5, 41.5 - 0.5 * (i % 10) - (i / 10) * 6.0);
             ticks(battle, 3);
         }
-        for (int i = 0; i < 60 * 240 && !(battle->getResultScreen() && battle->getResultScreen()->isShowing()); ++i)
+        for (int i = 0; i < 60 * 240 && !(BattleHud::resultScreen() && BattleHud::resultScreen()->isShowing()); ++i)
             step(1.f / 60);
-        BattleGuiEnd* result = battle->getResultScreen();
+        BattleGuiEnd* result = BattleHud::resultScreen();
         return result && result->isShowing() ? result : nullptr;
     }
     // The result screen's home button, until the own city is shown again with the clouds open.
@@ -141,7 +142,7 @@ TEST_F(AttackThroughHud, AnAttackFromTheSearchToTheResultAndHome) {
     EXPECT_EQ(battle->defenderName, "Bob");
 
     // Scouting: 30 s counted in battle ticks, shown on the time label.
-    BattleGui* hud = battle->getGui();
+    BattleGui* hud = BattleHud::gui();
     BattleTopCenterGui* clock = hud->getTopCenter();
     ASSERT_TRUE(clock->isCounting());
     EXPECT_EQ(clock->getCaption(), "START_AFTER");
@@ -188,11 +189,11 @@ TEST_F(AttackThroughHud, AnAttackFromTheSearchToTheResultAndHome) {
     // The base falls: the stars are queued and flown in turn, then the result screen.
     BattleBottomRightGui* panel = hud->getBottomRight();
     size_t mostQueued = 0;
-    for (int i = 0; i < 60 * 240 && !(battle->getResultScreen() && battle->getResultScreen()->isShowing()); ++i) {
+    for (int i = 0; i < 60 * 240 && !(BattleHud::resultScreen() && BattleHud::resultScreen()->isShowing()); ++i) {
         step(1.f / 60);
         mostQueued = std::max(mostQueued, battle->getStarQueue().size());
     }
-    BattleGuiEnd* result = battle->getResultScreen();
+    BattleGuiEnd* result = BattleHud::resultScreen();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->isShowing()) << "stars " << battle->stars << " percent " << battle->percentage;
     EXPECT_EQ(battle->stars, 3);
@@ -235,7 +236,7 @@ TEST_F(AttackThroughHud, ASecondAttackInTheSameRunUsesTheKeptScreensAfresh) {
     ASSERT_NE(battle, nullptr);
     const int cost = CityScreens::getInstance()->getGuiFindMatch()->getSearchCost();
     ASSERT_GT(cost, 0);
-    BattleGui* hud = battle->getGui();
+    BattleGui* hud = BattleHud::gui();
     BattleGuiEnd* first = barbariansToTheResult(battle);
     ASSERT_NE(first, nullptr);
     const int gold1 = first->getGoldShown() + first->getBonusesPaid()[0];
@@ -244,7 +245,7 @@ TEST_F(AttackThroughHud, ASecondAttackInTheSameRunUsesTheKeptScreensAfresh) {
 
     // The second: the same display and result screen, as a new battle has them.
     ASSERT_EQ(searchFromTheCity(), battle);
-    EXPECT_EQ(battle->getGui(), hud);
+    EXPECT_EQ(BattleHud::gui(), hud);
     EXPECT_EQ(battle->defenderName, "Cy");
     EXPECT_TRUE(hud->isVisible());
     EXPECT_FALSE(hud->isSearching());
@@ -270,8 +271,8 @@ TEST_F(AttackThroughHud, ASecondAttackInTheSameRunUsesTheKeptScreensAfresh) {
     hud->onButtonClick(hud->getEndButton(), 0);
     ASSERT_TRUE(CustomDialog::isShowing());
     CustomDialog::getCurInstance()->pressShownButton();
-    ASSERT_TRUE(pumpUntil([&] { return battle->getResultScreen() && battle->getResultScreen()->isShowing(); }));
-    BattleGuiEnd* second = battle->getResultScreen();
+    ASSERT_TRUE(pumpUntil([&] { return BattleHud::resultScreen() && BattleHud::resultScreen()->isShowing(); }));
+    BattleGuiEnd* second = BattleHud::resultScreen();
     EXPECT_EQ(second, first) << "the kept result screen";
     EXPECT_EQ(battle->getEndReason(), BattleMgr::END_SURRENDER);
     const int gold2 = second->getGoldShown() + second->getBonusesPaid()[0];

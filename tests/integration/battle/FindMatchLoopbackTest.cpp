@@ -10,6 +10,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Common/CustomDialog.h"
@@ -209,7 +210,7 @@ void nextSearchFails(FindMatchLoopback& t, LoopbackServer& server, const std::st
     ASSERT_TRUE(pumpUntil([] { return BattleMgr::getInstance()->isRunning(); }));
     ASSERT_TRUE(pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); }));
     BattleMgr* battle = BattleMgr::getInstance();
-    BattleGui* hud = battle->getGui();
+    BattleGui* hud = BattleHud::gui();
     ASSERT_TRUE(hud->isNextShown());
     GameDataMgr* data = GameDataMgr::getInstance();
     const int inBattle = data->myInfo.gold;

@@ -9,6 +9,7 @@
 #include "Game/Battle/BattleObject.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Clan/DonateTroopGui.h"
@@ -60,8 +61,8 @@ protected:
         battle->init();
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 1;
-        ASSERT_NE(battle->getGui(), nullptr);
-        bar = battle->getGui()->getTroopBar();
+        ASSERT_NE(BattleHud::gui(), nullptr);
+        bar = BattleHud::gui()->getTroopBar();
         ASSERT_NE(bar, nullptr);
     }
     void TearDown() override {
@@ -102,7 +103,7 @@ TEST_F(ArmyBarTest, TheBarIsItsStripAndTheDisplaysButtonsStandAboveIt) {
     const float barHeight = bar->getContentSize().height * bar->getScaleY();
     EXPECT_GT(barHeight, 0.f);
     EXPECT_LT(barHeight, visibleHeight / 3);
-    for (fr::Button* button : {battle->getGui()->getNextButton(), battle->getGui()->getEndButton()}) {
+    for (fr::Button* button : {BattleHud::gui()->getNextButton(), BattleHud::gui()->getEndButton()}) {
         ASSERT_NE(button, nullptr);
         const float bottom = button->getPositionY() - button->getContentSize().height / 2;
         const float top = button->getPositionY() + button->getContentSize().height / 2;
@@ -189,9 +190,9 @@ TEST_F(ArmyBarTest, EventSpellsGoToTheOlympusPanelCappedButTheFirstAndTheSlotsCl
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        battle->getGui()->getOlympusPanel()->resetGUI();
+        BattleHud::gui()->getOlympusPanel()->resetGUI();
         open(c.army, false);
-        EXPECT_EQ(battle->getGui()->getOlympusPanel()->getCount(c.panelSlot), c.shown);
+        EXPECT_EQ(BattleHud::gui()->getOlympusPanel()->getCount(c.panelSlot), c.shown);
         EXPECT_EQ(battle->getArmy(), c.listAfter);
         int spells = 0;
         for (const TroopStruct& t : c.army) spells += BattleTroopGui::isSuperSpell(t.type);
@@ -497,9 +498,9 @@ TEST_F(ArmyBarTest, TheArmyTilesMinusButtonNeverTakesOffMoreThanThereAre) {
 TEST_F(ArmyBarTest, AFingerOnASlotChoosesItThroughTheScrollView) {
     auto* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
-    scene->addChild(battle->getGui());
+    scene->addChild(BattleHud::gui());
     open({{"ARM_1", 5, 1}, {"ARM_2", 3, 1}, {"SPE_1", 2, 1}}, false);
-    battle->getGui()->setVisible(true);
+    BattleHud::gui()->setVisible(true);
     step(1.f / 60);
     struct Case {
         int slot;
@@ -525,9 +526,9 @@ TEST_F(ArmyBarTest, AFingerOnASlotChoosesItThroughTheScrollView) {
 TEST_F(ArmyBarTest, AFingerDraggedFromASlotScrollsTheBarAndChoosesNothing) {
     auto* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
-    scene->addChild(battle->getGui());
+    scene->addChild(BattleHud::gui());
     open({{"ARM_1", 5, 1}, {"ARM_2", 3, 1}}, false);
-    battle->getGui()->setVisible(true);
+    BattleHud::gui()->setVisible(true);
     step(1.f / 60);
     fr::Button* button = bar->getItems()[1]->getButton();
     const engine::Size s = button->getContentSize();
@@ -597,7 +598,7 @@ protected:
         ServerCommunication::getInstance();
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 1;
-        battle->getGui()->getTroopBar()->initGui();
+        BattleHud::gui()->getTroopBar()->initGui();
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
@@ -619,7 +620,7 @@ TEST_F(ArmyBarDeployTest, AMapTapAfterTappingASlotDeploysThatSlotsCodeAndCountsI
         battle->onGetBattleInfo(d);
         battle->deployEnabled = true;
         battle->setTick(100);
-        BattleTroopGui* bar = battle->getGui()->getTroopBar();
+        BattleTroopGui* bar = BattleHud::gui()->getTroopBar();
         ASSERT_GT(bar->getItems().size(), 2u);
         BattleTroopItem* slot = bar->getItems()[static_cast<size_t>(c.slot)];
         slot->onButtonClick(slot->getButton(), engine::CONTROL_EVENT_TOUCH_UP_INSIDE);

@@ -11,6 +11,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GameProviders.h"
@@ -70,7 +71,7 @@ protected:
         battle->onGetBattleInfo(d);
     }
     void enter(int state) { enter(state, description("Bob")); }
-    BattleGui* gui() const { return battle->getGui(); }
+    BattleGui* gui() const { return BattleHud::gui(); }
 
     testing_support::AnalyticsRecorder* analytics = nullptr;
     WatchedBattle* battle = nullptr;

@@ -15,6 +15,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleShopTroop.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
@@ -106,7 +107,7 @@ protected:
         d.army = {{"ARM_1", 5, 2}};
         battle->onGetBattleInfo(d);
     }
-    BattleGui* gui() const { return battle->getGui(); }
+    BattleGui* gui() const { return ::BattleHud::gui(); }
     BattleTopLeftGui* topLeft() const { return gui()->getTopLeft(); }
     void tapNext() { gui()->onButtonClick(gui()->getNextButton(), 0); }
     void tapEnd() { gui()->onButtonClick(gui()->getEndButton(), 0); }
@@ -646,7 +647,7 @@ TEST_F(BattleHudOnGameScreen, TheSearchGoesOutOnceTheCloudsHaveClosed) {
     BattleDescription d;
     d.opponentName = "Bob";
     battle->onGetBattleInfo(d);
-    BattleGui* gui = battle->getGui();
+    BattleGui* gui = ::BattleHud::gui();
     data->myInfo.gold = gui->getSearchCost() + 5;
     gui->onButtonClick(gui->getNextButton(), 0);
     EXPECT_EQ(search->payments, std::vector<int>{gui->getSearchCost()});

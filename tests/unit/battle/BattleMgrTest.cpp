@@ -12,6 +12,8 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -194,7 +197,7 @@ TEST_F(BattleMgrTest, TheDefendersCityEntersWithKindsLevelsLootAndLife) {
     EXPECT_EQ(battle->lootElixir, 2400);
     EXPECT_EQ(battle->lootDarkElixir, 350);
     EXPECT_TRUE(battle->hasDarkStorage);
-    EXPECT_TRUE(battle->getGui()->isDarkElixirShown());
+    EXPECT_TRUE(BattleHud::gui()->isDarkElixirShown());
     EXPECT_EQ(battle->defenderTownHallLevel, json->getMaxLevel("TOW_1"));
     EXPECT_EQ(battle->defenderId, 77);
     EXPECT_TRUE(log->contains("FIND MATCH UID: 77"));
@@ -253,9 +256,9 @@ TEST_F(BattleMgrTest, TotalLifeLeavesOutWallsObstaclesTrapsAndAnUnrebuiltClanCas
 
 TEST_F(BattleMgrTest, ScoutingLastsNineHundredTicksAndTheFightFiveThousandFourHundred) {
     enter(1);
-    BattleTopCenterGui* clock = battle->getGui()->getTopCenter();
+    BattleTopCenterGui* clock = BattleHud::gui()->getTopCenter();
     ASSERT_TRUE(clock->isCounting());
-    EXPECT_EQ(clock->getKind(), BattleTopCenterGui::KIND_SCOUTING);
+    EXPECT_EQ(clock->getKind(), BattleCountdown::KIND_SCOUTING);
     for (int i = 1; i < 900; ++i) {
         battle->loop();
         ASSERT_EQ(battle->getPhase(), BattleMgr::PHASE_SCOUTING) << "tick " << battle->getTick();
@@ -264,12 +267,12 @@ TEST_F(BattleMgrTest, ScoutingLastsNineHundredTicksAndTheFightFiveThousandFourHu
     battle->loop();
     EXPECT_EQ(battle->getTick(), 900);
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_FIGHT);
-    EXPECT_EQ(clock->getKind(), BattleTopCenterGui::KIND_FIGHT);
+    EXPECT_EQ(clock->getKind(), BattleCountdown::KIND_FIGHT);
     EXPECT_EQ(clock->getCaption(), "END_AFTER");
     EXPECT_EQ(clock->getTimeText(), Utility::timeToShortString(0));
     battle->loop();
     EXPECT_EQ(clock->getTimeText(), Utility::timeToShortString(180));
-    EXPECT_TRUE(battle->getGui()->getBottomRight()->isVisible());
+    EXPECT_TRUE(BattleHud::gui()->getBottomRight()->isVisible());
     for (int i = 2; i < 5400; ++i) {
         battle->loop();
         ASSERT_FALSE(battle->isEnded()) << "tick " << battle->getTick();
@@ -288,7 +291,7 @@ TEST_F(BattleMgrTest, ScoutingLastsNineHundredTicksAndTheFightFiveThousandFourHu
 TEST_F(BattleMgrTest, NoCountdownOnTheSinglePlayerMap) {
     enter(5);
     ticks(7000);
-    EXPECT_FALSE(battle->getGui()->getTopCenter()->isCounting());
+    EXPECT_FALSE(BattleHud::gui()->getTopCenter()->isCounting());
     EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_SCOUTING);
     EXPECT_FALSE(battle->isEnded());
 }
@@ -319,7 +322,7 @@ TEST_F(BattleMgrTest, StarsFromDestructionAndTheTownHall) {
         EXPECT_EQ(battle->stars, c.stars);
         EXPECT_EQ(battle->percentage, c.percent);
         EXPECT_EQ(battle->isEnded(), c.ended);
-        EXPECT_EQ(battle->getGui()->getBottomRight()->getPercentShown(), c.percent);
+        EXPECT_EQ(BattleHud::gui()->getBottomRight()->getPercentShown(), c.percent);
         EXPECT_EQ(count(battle_cmd::END_BATTLE), c.ended ? 1 : 0);
         if (c.ended) {
             EXPECT_EQ(battle->getEndReason(), BattleMgr::END_DESTROYED);
@@ -435,8 +438,8 @@ TEST_F(BattleMgrTest, TheBattleEndsOnceAndItsOutcomeStays) {
     battle->endBattle(BattleMgr::END_ALL_DEAD);
     ASSERT_EQ(battle->getResultDelay(), BattleMgr::kResultDelayAllDead);
     ASSERT_EQ(count(battle_cmd::END_BATTLE), 1);
-    EXPECT_FALSE(battle->getGui()->getTopCenter()->isCounting()) << "the end stops the countdown";
-    EXPECT_FALSE(battle->getGui()->isEndButtonEnabled());
+    EXPECT_FALSE(BattleHud::gui()->getTopCenter()->isCounting()) << "the end stops the countdown";
+    EXPECT_FALSE(BattleHud::gui()->isEndButtonEnabled());
 
     // Inside the result delay: a time-out, a surrender, more destruction, loot and stars.
     battle->endTime();
@@ -486,6 +489,44 @@ TEST_F(BattleMgrTest, AReplayIsNotEndedByDestructionNorByTheLastUnit) {
     battle->troopDie();
     EXPECT_TRUE(battle->isEnded());
     EXPECT_EQ(battle->getEndReason(), BattleMgr::END_ALL_DEAD);
+}
+
+// The battle keeps its event spells last and capped itself, whether or not an army bar shows them.
+TEST_F(BattleMgrTest, EventSpellsGoLastAndCappedWithOrWithoutADisplay) {
+    struct Case {
+        const char* name;
+        bool display;
+        std::vector<TroopStruct> army;
+        std::vector<TroopStruct> after;
+    };
+    const Case table[] = {
+        {"no display",
+         false,
+         {{"ARM_1", 3, 1}, {"SPE_12", 8, 1}, {"ARM_2", 4, 1}, {"SPE_11", 8, 1}},
+         {{"ARM_1", 3, 1}, {"ARM_2", 4, 1}, {"SPE_11", 8, 1}, {"SPE_12", 5, 1}}},
+        {"the display",
+         true,
+         {{"SPE_13", 9, 2}, {"SPE_1", 2, 1}, {"ARM_1", 3, 1}},
+         {{"SPE_1", 2, 1}, {"ARM_1", 3, 1}, {"SPE_13", 5, 2}}},
+        {"below the cap, no display", false, {{"SPE_13", 2, 1}, {"ARM_1", 3, 1}}, {{"ARM_1", 3, 1}, {"SPE_13", 2, 1}}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        if (c.display)
+            installGameViews();
+        else
+            removeGameViews();
+        GameDataMgr::gameState = 1;
+        BattleDescription d;
+        d.army = c.army;
+        battle->onGetBattleInfo(d);
+        EXPECT_EQ(battle->getArmy(), c.after);
+        // A later addition is arranged too.
+        battle->addToTroopList({"SPE_12", 7, 3});
+        const std::vector<TroopStruct>& army = battle->getArmy();
+        EXPECT_NE(std::find(army.begin(), army.end(), TroopStruct{"SPE_12", 5, 3}), army.end());
+        EXPECT_TRUE(BattleMgr::isSuperSpell(army.back().type));
+    }
 }
 
 TEST_F(BattleMgrTest, TheLastUnitEndsTheBattleOnlyWhenNothingIsLeftToDeploy) {
@@ -704,17 +745,17 @@ TEST_F(BattleMgrTest, TheBattleRunsFromItsDescriptionUntilItIsLeft) {
 
 TEST_F(BattleMgrTest, SurrenderBeforeAnyDeploymentGoesHomeWithoutAResultScreen) {
     enter(1);
-    battle->getGui()->acceptCallBack();
+    BattleHud::gui()->acceptCallBack();
     EXPECT_EQ(count(battle_cmd::END_BATTLE), 1);
     EXPECT_FALSE(battle->isRunning());
-    EXPECT_FALSE(battle->getGui()->isVisible());
+    EXPECT_FALSE(BattleHud::gui()->isVisible());
     EXPECT_EQ(GameDataMgr::gameState, 1) << "no result screen";
 }
 
 TEST_F(BattleMgrTest, StarEffectsPlayInTurnAndTheLastOneStartsTheResultDelay) {
     enter(1);
     battle->startBattle();
-    BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
+    BattleBottomRightGui* panel = BattleHud::gui()->getBottomRight();
     const size_t before = panel->getChildrenCount();
     battle->addPercentLife(1000);
     ASSERT_TRUE(battle->isEnded());
@@ -732,10 +773,10 @@ TEST_F(BattleMgrTest, StarEffectsPlayInTurnAndTheLastOneStartsTheResultDelay) {
 TEST_F(BattleMgrTest, AStarsFlightEndsOnTheScreenAndTellsTheManager) {
     auto* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
-    scene->addChild(battle->getGui());
+    scene->addChild(BattleHud::gui());
     enter(1);
     battle->startBattle();
-    BattleBottomRightGui* panel = battle->getGui()->getBottomRight();
+    BattleBottomRightGui* panel = BattleHud::gui()->getBottomRight();
     const size_t before = panel->getChildrenCount();
     battle->addPercentLife(1000);
     const size_t pictures = panel->getChildrenCount();

@@ -15,6 +15,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/Battle/BattleGuiEnd.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Items/ItemButton.h"
@@ -97,7 +98,7 @@ protected:
     BattleGuiEnd* result(int stars) {
         battle->stars = stars;
         battle->showBattleGuiEnd(0);
-        return battle->getResultScreen();
+        return BattleHud::resultScreen();
     }
 
     fr::Screen* gameScreen() const { return DialogStage::screen; }
@@ -367,7 +368,7 @@ TEST_F(BattleResultTest, TheKeptScreenGoesWhenABattleEndsOnAnotherLayout) {
         if (before) EXPECT_EQ(screen == before, s.sameScreen);
         EXPECT_EQ(screen->getLayoutKind(), s.kind);
         EXPECT_EQ(screen->getParent(), gameScreen());
-        EXPECT_EQ(screen->getZOrder(), BattleMgr::kResultScreenZ);
+        EXPECT_EQ(screen->getZOrder(), BattleHud::kResultScreenZ);
         EXPECT_TRUE(screen->isShowing());
         EXPECT_EQ(GameDataMgr::gameState, -1);
         // Only the one screen stands on the game screen.
@@ -469,7 +470,7 @@ TEST_F(BattleResultTest, TheBattleManagerOpensTheResultWhenTroopsWereDown) {
         battle->setPhase(c.phase);
         battle->stars = 1;
         battle->endBattle(c.reason);
-        BattleGuiEnd* screen = battle->getResultScreen();
+        BattleGuiEnd* screen = BattleHud::resultScreen();
         EXPECT_EQ(screen && screen->isShowing(), c.screen);
         if (c.screen) {
             EXPECT_EQ(GameDataMgr::gameState, -1);

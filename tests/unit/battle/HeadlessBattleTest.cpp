@@ -1,4 +1,5 @@
-// The headless battle runner: an idle battle runs scouting and the fight out and ends on time, and
+// The headless battle runner: an idle battle runs scouting and the fight out and ends on time (with
+// no display installed), and
 // a battle run again - in the same process, from a tick below 0, after the display generator was
 // reseeded - gives the same checksum line on every tick and the same outcome. Also the synthetic
 // city it is fed with.
@@ -7,10 +8,13 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/BattleObjects/BuildingObject.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/GameViews.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Training/CmdSendAddTroop.h"
+#include "Game/Views/BattleHudView.h"
 #include "support/AppFixture.h"
 #include "support/HeadlessBattle.h"
 
@@ -93,6 +97,35 @@ TEST_F(HeadlessBattleTest, AnIdleBattleRunsScoutingAndTheFightAndEndsOnTime) {
         EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), battle_cmd::END_BATTLE), 1);
         EXPECT_GE(std::count(r.sent.begin(), r.sent.end(), battle_cmd::ACK_BATTLE), 6000 / 300);
     }
+}
+
+// The battle counts its own time: with no display at all the fight starts when scouting runs out
+// and the battle ends by time when the fight does, the result's game state set.
+TEST_F(HeadlessBattleTest, WithNoDisplayTheFightStartsAfterScoutingAndTheBattleEndsByTime) {
+    removeGameViews();
+    HeadlessBattleInput input;
+    input.description = makeSyntheticBattle(4, kCodes, 0);
+    HeadlessBattle::enter(input);
+    ASSERT_FALSE(BattleHudView::isInstalled());
+    BattleMgr* battle = BattleMgr::getInstance();
+    ASSERT_TRUE(battle->getCountdown().isCounting());
+    EXPECT_EQ(battle->getCountdown().getKind(), BattleCountdown::KIND_SCOUTING);
+    for (int i = 1; i < 900; ++i) {
+        battle->loop();
+        ASSERT_EQ(battle->getPhase(), BattleMgr::PHASE_SCOUTING) << "tick " << battle->getTick();
+    }
+    battle->loop();
+    EXPECT_EQ(battle->getPhase(), BattleMgr::PHASE_FIGHT);
+    EXPECT_EQ(battle->getCountdown().getKind(), BattleCountdown::KIND_FIGHT);
+    EXPECT_EQ(battle->getCountdown().getStartTick(), 900);
+
+    const HeadlessResult r = HeadlessBattle::play(input);
+    EXPECT_TRUE(r.outcome.ended);
+    EXPECT_EQ(r.outcome.endReason, BattleMgr::END_TIME);
+    EXPECT_EQ(r.outcome.endTick, 900 + 5400);
+    EXPECT_EQ(std::count(r.sent.begin(), r.sent.end(), battle_cmd::END_BATTLE), 1);
+    EXPECT_FALSE(battle->getCountdown().isCounting());
+    EXPECT_EQ(GameDataMgr::gameState, GameState::kResultShown);
 }
 
 TEST_F(HeadlessBattleTest, TheLoopStopsAtTheTickLimit) {

@@ -12,6 +12,7 @@
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Replay/GuiReplayBottomRight.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
@@ -319,9 +320,9 @@ TEST_F(ReplayPlayback, TheEndComesAtTheEndTickWithTheRecordedPercentOrUpToThirty
         EXPECT_FALSE(panels.getTopLeftGui()->isVisible());
         EXPECT_FALSE(panels.getTopRightGui()->isVisible());
         EXPECT_TRUE(panels.getBottomRightGui()->isVisible());
-        EXPECT_FALSE(battle->getGui()->isVisible());
-        EXPECT_TRUE(battle->getGui()->isHomeShown());
-        EXPECT_EQ(battle->getResultScreen(), nullptr) << "no battle result screen for a replay";
+        EXPECT_FALSE(BattleHud::gui()->isVisible());
+        EXPECT_TRUE(BattleHud::gui()->isHomeShown());
+        EXPECT_EQ(BattleHud::resultScreen(), nullptr) << "no battle result screen for a replay";
         // Nothing runs on after the end.
         const int tick = battle->getTick();
         runs(5);
@@ -705,7 +706,7 @@ TEST_F(ReplayPlayback, TheHomeButtonLeavesTheReplayForTheOwnCity) {
         auto* home = dynamic_cast<engine::Node*>(gameScreen()->getChildByName(BattleGui::kHomeButtonName));
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(home->isVisible());
-        battle->getGui()->onButtonClick(home, 0);
+        BattleHud::gui()->onButtonClick(home, 0);
         EXPECT_FALSE(replays->isPlaying());
         EXPECT_EQ(panels.getEndGui(), nullptr);
         EXPECT_EQ(panels.getTimeGui(), nullptr);
@@ -713,7 +714,7 @@ TEST_F(ReplayPlayback, TheHomeButtonLeavesTheReplayForTheOwnCity) {
         runFor(1.5);
         EXPECT_FALSE(battle->isRunning());
         EXPECT_EQ(GameDataMgr::gameState, 0) << "the own city";
-        EXPECT_EQ(battle->getResultScreen(), nullptr) << "no battle result screen for a replay";
+        EXPECT_EQ(BattleHud::resultScreen(), nullptr) << "no battle result screen for a replay";
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].command, player_cmd::VISIT_FRIEND);
     }

@@ -11,6 +11,7 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Effects/SeedResourcesEffect.h"
 #include "Game/GUIs/Battle/BattleBottomRightGui.h"
@@ -189,7 +190,7 @@ void BattleGui::showBattleGui() {
 
 void BattleGui::hideBattleGui() {
     if (troopBar) troopBar->setScrollTouchEnabled(false);
-    if (topCenter) topCenter->reset();
+    if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->stopCountdown();
     setVisible(false);
 }
 
@@ -238,7 +239,7 @@ void BattleGui::findMatch() {
     setNextButtonVisible(false);
     setEndButtonVisible(false);
     // The scouting countdown stops: it must not start the fight under the clouds.
-    if (topCenter) topCenter->reset();
+    battle->stopCountdown();
     // A refused or unanswered search gives this back.
     MatchSearch::getInstance()->pay(searchCost);
     searching = true;
@@ -264,11 +265,10 @@ void BattleGui::onButtonClick(engine::Ref* sender, unsigned /*event*/) {
         findMatch();
         return;
     case TAG_END: {
-        if (searching && state != BattleScreenParts::kStateRockMaze) return;
+        if (searching && state != GameState::kRockMaze) return;
         const int phase = battle->getPhase();
-        if (phase == BattleMgr::PHASE_DEPLOYED ||
-            (phase == BattleMgr::PHASE_FIGHT && state == BattleScreenParts::kStateRockMaze)) {
-            const char* question = state == BattleScreenParts::kStateClanWar ? "ASK_END_BATTLE_IN_WAR" : "ASK_END_GAME";
+        if (phase == BattleMgr::PHASE_DEPLOYED || (phase == BattleMgr::PHASE_FIGHT && state == GameState::kRockMaze)) {
+            const char* question = state == GameState::kClanWarAttack ? "ASK_END_BATTLE_IN_WAR" : "ASK_END_GAME";
             CustomDialog::startDialog(this, "thongbao", question, true);
             if (CustomDialog* dialog = CustomDialog::getCurInstance()) dialog->setAcceptLabel(localizedText("YES"));
             return;
@@ -280,7 +280,7 @@ void BattleGui::onButtonClick(engine::Ref* sender, unsigned /*event*/) {
     }
     case TAG_HOME:
         setHomeButtonVisible(false);
-        if (battle->isRunning() && BattleScreenParts::isReplay(battle->battleState)) {
+        if (battle->isRunning() && GameState::isReplay(battle->battleState)) {
             // The replay manager leaves its playback and panels itself.
             ReplayMgr::getInstance()->returnHome();
         } else if (battle->isRunning()) {

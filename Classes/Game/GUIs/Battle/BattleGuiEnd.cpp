@@ -15,6 +15,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/RockMazeMgr.h"
@@ -58,12 +59,6 @@ constexpr float kRewardScale = 0.8f;
 constexpr float kGiftScale = 0.8f;
 constexpr float kGiftScalePlain = 0.6f;
 constexpr double kPlainMapScale = 0.6;
-using BattleScreenParts::kStateAttack;
-using BattleScreenParts::kStateClanWar;
-using BattleScreenParts::kStateRockMaze;
-using BattleScreenParts::kStateSinglePlayer;
-// The game state of going home.
-constexpr int kStateGoingHome = 6;
 
 // The three resources in the order of the bonus values: key, loot label, bonus label.
 struct Resource {
@@ -127,8 +122,8 @@ void setPicture(CustomExt::UIWidget* widget, const char* file) {
 } // namespace
 
 int BattleGuiEnd::kindFor(int battleState) {
-    if (battleState == KIND_RES_ISLAND) return KIND_RES_ISLAND;
-    if (battleState == KIND_ISLAND) return KIND_ISLAND;
+    if (battleState == GameState::kIslandList) return KIND_RES_ISLAND;
+    if (battleState == GameState::kIsland) return KIND_ISLAND;
     return KIND_ORDINARY;
 }
 
@@ -281,7 +276,7 @@ void BattleGuiEnd::setInfo() {
     BattleMgr* battle = BattleMgr::getInstance();
     GameDataMgr* data = GameDataMgr::getInstance();
     const int state = battle->battleState;
-    const bool clanWar = state == kStateClanWar;
+    const bool clanWar = state == GameState::kClanWarAttack;
     starsWon = battle->stars;
 
     // 1.
@@ -310,7 +305,7 @@ void BattleGuiEnd::setInfo() {
     setText("quan_da_su_dung", localizedText("USE_TROOPS_END_BATTLE"));
 
     // 4. Paid on top of the loot here, once per result; a replay only shows what was paid then.
-    const bool pays = !BattleScreenParts::isReplay(state);
+    const bool pays = !GameState::isReplay(state);
     if (!clanWar) {
         const int taken[3] = {battle->gold, battle->elixir, battle->darkElixir};
         for (int i = 0; i < 3; ++i) {
@@ -332,7 +327,7 @@ void BattleGuiEnd::setInfo() {
     setVisibleWidget("imageLost", !won);
     playSound(won ? "victory" : "defeated");
     std::string conquestLine;
-    if (won && state == kStateAttack) {
+    if (won && state == GameState::kAttack) {
         const int kind = data->conquestKind;
         const long long loot = kind == 1   ? battle->gold
                                : kind == 2 ? battle->elixir
@@ -411,7 +406,7 @@ void BattleGuiEnd::placeUsedTroops(bool withSuperSpells, engine::Node* parent) {
 
 void BattleGuiEnd::showDarkElixir() {
     const BattleMgr* battle = BattleMgr::getInstance();
-    const bool shown = battle->hasDarkStorage || battle->battleState == kStateClanWar;
+    const bool shown = battle->hasDarkStorage || battle->battleState == GameState::kClanWarAttack;
     setVisibleWidget("bgDarkElixir", shown);
     setVisibleWidget("labelDarkElixir", shown);
     CustomExt::UIWidget* row = getWidget("bgTrophy");
@@ -427,14 +422,14 @@ void BattleGuiEnd::showDarkElixir() {
 
 void BattleGuiEnd::showTrophy() {
     const int state = BattleMgr::getInstance()->battleState;
-    setVisibleWidget("bgTrophy", state != kStateSinglePlayer && state != kStateClanWar);
+    setVisibleWidget("bgTrophy", state != GameState::kSinglePlayer && state != GameState::kClanWarAttack);
 }
 
 void BattleGuiEnd::showEventRose() {
     setVisibleWidget("panel_seed", false);
     const BattleMgr* battle = BattleMgr::getInstance();
     GameDataMgr* data = GameDataMgr::getInstance();
-    if (battle->battleState != kStateAttack || starsWon < 1 || !data->isRoseEvent()) return;
+    if (battle->battleState != GameState::kAttack || starsWon < 1 || !data->isRoseEvent()) return;
     setVisibleWidget("panel_seed", true);
     if (eventPicture) eventPicture->setVisible(false);
     const bool precious = data->myInfo.trophies >= EventConfig::roseEventTrophyRange;
@@ -463,7 +458,7 @@ void BattleGuiEnd::showSeedPicture(const char* picture, int amount) {
 
 void BattleGuiEnd::showEventGoat() {
     const BattleMgr* battle = BattleMgr::getInstance();
-    if (battle->battleState != kStateAttack || starsWon < 1 || !GameDataMgr::getInstance()->isGoatEvent()) return;
+    if (battle->battleState != GameState::kAttack || starsWon < 1 || !GameDataMgr::getInstance()->isGoatEvent()) return;
     showSeedPicture(kGoatFoodPicture, battle->goatFood);
 }
 
@@ -473,7 +468,7 @@ void BattleGuiEnd::showEventRockMaze() {
         rockMazeReward->removeFromParentAndCleanup(true);
         rockMazeReward = nullptr;
     }
-    if (battle->battleState != kStateRockMaze) {
+    if (battle->battleState != GameState::kRockMaze) {
         setVisibleWidget("panel_result", true);
         setVisibleWidget("panel_rockmaze", false);
         if (battle->eventValueA > 0 && starsWon > 0) showSeedPicture(kDicePicture, battle->eventValueA);
@@ -660,7 +655,7 @@ void BattleGuiEnd::onButtonClick(engine::Ref*, unsigned) {
     BattleMgr* battle = BattleMgr::getInstance();
     const int state = battle->battleState;
     TutorialMgr* tutorial = TutorialMgr::getCurInstance();
-    if (BattleScreenParts::isReplay(state) || (tutorial && tutorial->isDoing())) battle->finishedWithResult = true;
+    if (GameState::isReplay(state) || (tutorial && tutorial->isDoing())) battle->finishedWithResult = true;
     CityScreens* city = CityScreens::getCurInstance();
     if (LoadingGui* loading = city ? city->getLoadingGui() : nullptr) {
         loading->closeCloudWithCallBack(callfunc_selector(BattleGuiEnd::returnHome), this);
@@ -671,7 +666,7 @@ void BattleGuiEnd::onButtonClick(engine::Ref*, unsigned) {
 }
 
 void BattleGuiEnd::returnHome() {
-    GameDataMgr::gameState = kStateGoingHome;
+    GameDataMgr::gameState = GameState::kGoingHome;
     BattleMgr::getInstance()->returnHome();
 }
 

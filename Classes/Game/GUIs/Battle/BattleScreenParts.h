@@ -1,9 +1,8 @@
 #pragma once
-// What the battle screens share: the battle states they tell apart, and pictures and buttons that
-// still stand (and can be tapped) when their picture is missing from the pack.
+// What the battle screens share: pictures and buttons that still stand (and can be tapped) when
+// their picture is missing from the pack.
 #include "engine/base/Types.h"
 
-#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -14,25 +13,6 @@ class Button;
 }
 
 namespace BattleScreenParts {
-
-// Battle states (GameDataMgr::gameState and BattleMgr::battleState).
-constexpr int kStateAttack = 1;
-constexpr int kStateReplay = 4;
-constexpr int kStateSinglePlayer = 5;
-constexpr int kStateRockMaze = 8;
-constexpr int kStateIsland = 10;
-constexpr int kStateClanWar = 13;
-constexpr int kStateClanWarReplay = 14;
-constexpr int kStateFriendly = 15;
-constexpr int kStateIslandList = 16;
-
-inline bool stateIn(int state, std::initializer_list<int> states) {
-    for (int s : states)
-        if (s == state) return true;
-    return false;
-}
-
-inline bool isReplay(int state) { return state == kStateReplay || state == kStateClanWarReplay; }
 
 // The bonus the result screen adds to a resource taken: trunc(taken × percent / 100), 0 when the
 // percentage is not above 0.

@@ -4,8 +4,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/Battle/BattleCountdown.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/Data/JsonMgr.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -38,56 +40,37 @@ void BattleTopCenterGui::setLabel(const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<CustomExt::UILabel*>(root->getChildByName(name))) label->setText(text);
 }
 
-void BattleTopCenterGui::start(int seconds, int countdownKind, const char* caption) {
-    limit = seconds;
-    kind = countdownKind;
-    // Only a marker that a countdown runs: the remaining time is counted in battle ticks.
-    const long now = Utility::getCurTime();
-    startTime = now > 0 ? now : 1;
-    const BattleMgr* battle = BattleMgr::getCurInstance();
-    startTick = battle ? battle->getTick() : 0;
-    captionText = caption;
-    setLabel("label_Text", localizedText(caption));
+void BattleTopCenterGui::showStart(int kind) {
+    captionText = kind == BattleCountdown::KIND_SCOUTING ? "START_AFTER" : "END_AFTER";
+    setLabel("label_Text", localizedText(captionText));
 }
 
-void BattleTopCenterGui::startWait() { start(BattleMgr::kScoutingSeconds, KIND_SCOUTING, "START_AFTER"); }
-
-void BattleTopCenterGui::startBattle() { start(BattleMgr::kFightSeconds, KIND_FIGHT, "END_AFTER"); }
-
-void BattleTopCenterGui::loop() {
-    if (startTime == 0) return;
-    BattleMgr* battle = BattleMgr::getInstance();
-    // Whole seconds by C++'s truncating division.
-    long long remaining = static_cast<long long>(limit) -
-                          (static_cast<long long>(battle->getTick()) - static_cast<long long>(startTick)) /
-                              BattleMgr::kTicksPerSecond;
-    if (remaining <= 0) {
-        remaining = 0;
-        const int ending = kind;
-        // Stopped first: each countdown ends once, whatever the manager does next.
-        reset();
-        if (ending == KIND_SCOUTING)
-            battle->startBattle();
-        else
-            battle->endTime();
-    }
+void BattleTopCenterGui::showTime(long long seconds) {
     // The text changes once a second; the ticks in between leave the label as it is.
-    if (remaining == shownSeconds) return;
-    shownSeconds = remaining;
-    timeText = Utility::timeToShortString(static_cast<long>(remaining));
+    if (seconds == shownSeconds) return;
+    shownSeconds = seconds;
+    timeText = Utility::timeToShortString(static_cast<long>(seconds));
     if (timeLabel) timeLabel->setText(timeText);
 }
 
-void BattleTopCenterGui::reset() {
-    kind = KIND_SCOUTING;
-    startTime = 0;
-    startTick = 0;
+namespace {
+const BattleCountdown* countdown() {
+    const BattleMgr* battle = BattleMgr::getCurInstance();
+    return battle ? &battle->getCountdown() : nullptr;
 }
+} // namespace
+
+bool BattleTopCenterGui::isCounting() const { return countdown() && countdown()->isCounting(); }
+int BattleTopCenterGui::getKind() const {
+    return countdown() ? countdown()->getKind() : BattleCountdown::KIND_SCOUTING;
+}
+int BattleTopCenterGui::getLimit() const { return countdown() ? countdown()->getLimit() : 0; }
+int BattleTopCenterGui::getStartTick() const { return countdown() ? countdown()->getStartTick() : 0; }
 
 void BattleTopCenterGui::updateEffectTheme() {
     const BattleMgr* battle = BattleMgr::getCurInstance();
     const int theme = battle ? battle->theme : 0;
-    const bool shown = GameDataMgr::gameState == BattleScreenParts::kStateAttack && theme > 0;
+    const bool shown = GameDataMgr::gameState == GameState::kAttack && theme > 0;
     themeText = BattleScreenParts::themeText(theme);
     if (!root) return;
     auto* label = dynamic_cast<CustomExt::UILabel*>(root->getChildByName("label_Effect_Theme"));

@@ -1,9 +1,9 @@
 #pragma once
-// The countdown at the top of the battle screen: 30 s of scouting, then 180 s of fight, counted
-// in battle ticks. It starts the fight and ends it on time through the battle manager.
+// The countdown at the top of the battle screen: 30 s of scouting, then 180 s of fight. The
+// battle counts it (BattleCountdown) and acts when it runs out; this panel shows its caption and
+// the seconds left, and reads the rest from the battle manager's countdown.
 #include "engine/nodes/Layer.h"
 
-#include <cstdint>
 #include <string>
 
 namespace CustomExt {
@@ -18,24 +18,19 @@ public:
     bool init() override;
 
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/BattleGui_Center.json";
-    static constexpr int KIND_SCOUTING = 0;
-    static constexpr int KIND_FIGHT = 1;
 
     virtual void initGui();
-    // Scouting: 30 s from the current tick.
-    virtual void startWait();
-    // The fight: 180 s from the current tick.
-    virtual void startBattle();
-    // One battle tick: at 0 scouting starts the fight, the fight calls endTime.
-    virtual void loop();
-    // The countdown stops.
-    virtual void reset();
+    // The caption of a countdown of that kind (BattleCountdown's) just started.
+    virtual void showStart(int kind);
+    // The seconds left; the label changes only when they do.
+    virtual void showTime(long long seconds);
     virtual void updateEffectTheme();
 
-    bool isCounting() const { return startTime != 0; }
-    int getKind() const { return kind; }
-    int getLimit() const { return limit; }
-    int getStartTick() const { return startTick; }
+    // The battle manager's countdown (none without a battle manager).
+    bool isCounting() const;
+    int getKind() const;
+    int getLimit() const;
+    int getStartTick() const;
     // What the time label shows.
     const std::string& getTimeText() const { return timeText; }
     // The caption's key ("START_AFTER" or "END_AFTER").
@@ -46,15 +41,10 @@ public:
     bool isThemeShown() const;
 
 protected:
-    void start(int seconds, int countdownKind, const char* caption);
     void setLabel(const char* name, const std::string& text);
 
     CustomExt::UIWidget* root = nullptr;     // null when the layout could not be read
     CustomExt::UILabel* timeLabel = nullptr; // root's, or null
-    int limit = 0;
-    int64_t startTime = 0; // whole seconds of the synchronised clock; 0: no countdown
-    int kind = KIND_SCOUTING;
-    int startTick = 0;
     std::string timeText;
     long long shownSeconds = -1; // the seconds timeText shows; -1 before the first
     std::string captionText;

@@ -8,6 +8,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "engine/base/Log.h"
@@ -22,7 +23,8 @@
 #include <vector>
 
 namespace {
-using namespace BattleScreenParts;
+using BattleScreenParts::spriteOrEmpty;
+using GameState::stateIn;
 
 // A whole decimal int and nothing else; false for anything strtol would stop in or clip.
 bool parseInt(const std::string& text, int& out) {
@@ -99,7 +101,7 @@ void BattleTopLeftGui::setShown(const char* name, bool shown) {
 void BattleTopLeftGui::setInfo(const std::string& name, int gold, int elixir, int trophiesWin, int trophiesLose,
                                int darkElixir) {
     const int state = GameDataMgr::gameState;
-    const bool island = state == kStateIsland;
+    const bool island = state == GameState::kIsland;
     setShown("panel_normal", !island);
     setShown("image_Gold", !island);
     setShown("label_Gold", !island);
@@ -107,10 +109,10 @@ void BattleTopLeftGui::setInfo(const std::string& name, int gold, int elixir, in
     setShown("label_Uranium", island);
     setShown("panelRes", true);
     if (trophyPanel)
-        trophyPanel->setVisible(
-            !stateIn(state, {kStateSinglePlayer, kStateRockMaze, kStateIsland, kStateFriendly, kStateIslandList}));
+        trophyPanel->setVisible(!stateIn(state, {GameState::kSinglePlayer, GameState::kRockMaze, GameState::kIsland,
+                                                 GameState::kFriendly, GameState::kIslandList}));
     setLabel("label_Name", getName(name));
-    if (state == kStateSinglePlayer && seedPanel) seedPanel->setVisible(false);
+    if (state == GameState::kSinglePlayer && seedPanel) seedPanel->setVisible(false);
     if (island) {
         const BattleMgr* battle = BattleMgr::getCurInstance();
         setLabel("label_Uranium", Utility::standardNumber(battle ? battle->eventValueB : 0));
@@ -127,14 +129,14 @@ void BattleTopLeftGui::setInfo(const std::string& name, int gold, int elixir, in
 
 std::string BattleTopLeftGui::getName(const std::string& name) {
     const int state = GameDataMgr::gameState;
-    if (state == kStateSinglePlayer) {
+    if (state == GameState::kSinglePlayer) {
         // The localised text is never a format: only its number placeholder is filled.
         std::string text = localizedText("SINGLE_MAP_NAME");
         CStringUtils::replace(text, "%d", singlePoint);
         return text;
     }
-    if (state == kStateIslandList) return localizedText(name);
-    if (state == kStateRockMaze) {
+    if (state == GameState::kIslandList) return localizedText(name);
+    if (state == GameState::kRockMaze) {
         // "<word> <word> <number>": the battlefield's number is the third word.
         std::istringstream words(name);
         std::vector<std::string> parts;
@@ -168,7 +170,7 @@ void BattleTopLeftGui::checkToShowDarkElixir() {
     const bool dark = battle && battle->hasDarkStorage;
     const bool goat = data->isGoatEvent();
     // The single-player map never gives seeds.
-    const bool seeds = (data->isRoseEvent() || goat) && GameDataMgr::gameState != kStateSinglePlayer;
+    const bool seeds = (data->isRoseEvent() || goat) && GameDataMgr::gameState != GameState::kSinglePlayer;
     if (darkElixirPanel) darkElixirPanel->setVisible(dark);
     if (seedPanel) seedPanel->setVisible(seeds);
     engine::Vec2 trophyAt = trophyPlace;

@@ -7,6 +7,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Event/OlympusBattleGui.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr const char* kScrollName = "scrollview";
 constexpr const char* kSelectionPicture = "select_troop.png";
-constexpr const char* kSuperSpellExempt = "SPE_11";
 constexpr int kSelectionZ = 20;
 // Slot buttons come after the scroll view, which hands them the taps that did not scroll.
 constexpr int kSlotButtonPriority = 1;
@@ -43,9 +43,7 @@ BattleTroopGui::~BattleTroopGui() {
     }
 }
 
-bool BattleTroopGui::isSuperSpell(const std::string& code) {
-    return Utility::getObjectType(code) == "SPE" && Utility::getObjectTypeNumber(code) >= kFirstSuperSpell;
-}
+bool BattleTroopGui::isSuperSpell(const std::string& code) { return BattleMgr::isSuperSpell(code); }
 
 void BattleTroopGui::initGui() {
     if (scrollView) return;
@@ -88,7 +86,7 @@ void BattleTroopGui::initGui() {
     }
 }
 
-void BattleTroopGui::setInfoTroop(std::vector<TroopStruct>* list) {
+void BattleTroopGui::setInfoTroop(const std::vector<TroopStruct>* list) {
     if (!scrollView) initGui();
     // 1.
     if (scrollView) {
@@ -98,27 +96,20 @@ void BattleTroopGui::setInfoTroop(std::vector<TroopStruct>* list) {
     }
     removeAllItem();
     if (!list) return;
-    // 2. Event spells go last, in place: the list is the battle manager's army.
-    for (size_t i = list->size(); i-- > 0;) {
-        if (!isSuperSpell((*list)[i].type)) continue;
-        TroopStruct moved = (*list)[i];
-        list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-        list->push_back(moved);
-    }
+    // 2. The battle manager put its event spells last and capped them (BattleMgr::arrangeArmy).
     // 3.
     filledCount = 0;
     const int entries = static_cast<int>(std::min<size_t>(list->size(), static_cast<size_t>(INT_MAX - 1)));
     const int n = std::max(entries + 1, kLeastSlots);
     BattleMgr* battle = BattleMgr::getCurInstance();
-    BattleGui* gui = battle ? battle->getGui() : nullptr;
+    BattleGui* gui = BattleHud::gui();
     OlympusBattleGui* olympus = gui ? gui->getOlympusPanel() : nullptr;
     // 4.
     int k = 0;
     float slotWidth = 0;
     for (int i = 0; i < n; ++i) {
         if (i < entries && isSuperSpell((*list)[static_cast<size_t>(i)].type)) {
-            TroopStruct& spell = (*list)[static_cast<size_t>(i)];
-            if (spell.type != kSuperSpellExempt) spell.count = std::min(spell.count, kSuperSpellCap);
+            const TroopStruct& spell = (*list)[static_cast<size_t>(i)];
             if (olympus) olympus->updateSpell(spell.type, spell.count);
             ++k;
             continue;

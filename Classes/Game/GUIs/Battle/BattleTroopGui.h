@@ -2,6 +2,7 @@
 // The army bar at the bottom of the battle screen: one slot per troop, spell and hero of the
 // attacking army, the clan-castle slot, the Olympus pack's slot, then empty slots, in a
 // horizontal scroll view. Tapping a slot chooses what the next tap on the map deploys.
+#include "Game/Battle/BattleMgr.h"
 #include "Game/Data/TroopStruct.h"
 #include "engine/base/Types.h"
 #include "engine/nodes/Layer.h"
@@ -32,13 +33,13 @@ public:
     static constexpr float kInnerHeight = 96.f;
     static constexpr float kFallbackHeight = 110.f;
     // Event spells from this number on go to the Olympus panel; all but the first are capped.
-    static constexpr int kFirstSuperSpell = 11;
-    static constexpr int kSuperSpellCap = 5;
+    static constexpr int kFirstSuperSpell = BattleMgr::kFirstSuperSpell;
+    static constexpr int kSuperSpellCap = BattleMgr::kSuperSpellCap;
 
     virtual void initGui();
-    // Rebuilds the bar from the battle manager's army list (super spells are moved to its end,
-    // their counts capped, and go to the Olympus panel instead of a slot).
-    virtual void setInfoTroop(std::vector<TroopStruct>* list);
+    // Rebuilds the bar from the battle manager's army list (its super spells, last and capped,
+    // go to the Olympus panel instead of a slot).
+    virtual void setInfoTroop(const std::vector<TroopStruct>* list);
     virtual void onItemClick(int index);
     // Every slot of that code loses n units.
     virtual void subTroop(const std::string& code, int n);

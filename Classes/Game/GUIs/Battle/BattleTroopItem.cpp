@@ -12,6 +12,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTroopGui.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/City/ListStar.h"
@@ -114,8 +115,7 @@ void stretchTo(engine::Node* node, const engine::Size& to, float fill) {
 }
 
 BattleTroopGui* battleBar() {
-    BattleMgr* battle = BattleMgr::getCurInstance();
-    BattleGui* gui = battle ? battle->getGui() : nullptr;
+    BattleGui* gui = BattleMgr::getCurInstance() ? BattleHud::gui() : nullptr;
     return gui ? gui->getTroopBar() : nullptr;
 }
 

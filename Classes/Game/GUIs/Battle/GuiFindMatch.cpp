@@ -14,9 +14,11 @@
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Battle/BattleGui.h"
+#include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
 #include "Game/GUIs/Common/CustomDialog.h"
@@ -375,7 +377,7 @@ void GuiFindMatch::findMatch() {
     busy = true;
     player->resetDataCity();
     CityMgr* city = CityMgr::getCurInstance();
-    if (city) city->setState(1);
+    if (city) city->setState(GameState::kAttack);
     // Paid before the clouds close: a search that fails gives exactly this back.
     MatchSearch::getInstance()->pay(searchCost);
     CityScreens* screens = CityScreens::getCurInstance();
@@ -402,11 +404,11 @@ void GuiFindMatch::sendAttackSingleMap() {
     // The battle's name shows the point once its description arrives.
     BattleMgr* battle = BattleMgr::getInstance();
     battle->initGui();
-    if (BattleGui* hud = battle->getGui()) hud->setSinglePoint(attackPoint);
+    if (BattleGui* hud = BattleHud::gui()) hud->setSinglePoint(attackPoint);
     MatchSearch* search = MatchSearch::getInstance();
     search->paid(0);
     search->send(attackPoint, 0);
-    if (CityMgr* city = CityMgr::getCurInstance()) city->setState(5);
+    if (CityMgr* city = CityMgr::getCurInstance()) city->setState(GameState::kSinglePlayer);
     CSound::shared()->playMusic(kMusic, true);
 }
 

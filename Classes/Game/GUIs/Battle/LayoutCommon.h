@@ -2,9 +2,9 @@
 // What the battle and attack screens share about their layouts: the size the layouts are drawn
 // for and the clan badges' picture names.
 #include "Engine/Utility/ScreenUtils.h"
+#include "Game/Battle/ClanBadges.h"
 #include "engine/base/Types.h"
 
-#include <algorithm>
 #include <string>
 
 namespace layout_common {
@@ -13,8 +13,8 @@ namespace layout_common {
 constexpr float kDesignWidth = 1136.f;
 constexpr float kDesignHeight = 640.f;
 
-constexpr const char* kSmallClanBadges = "tarn_gui/NewProject/clan/small_avatar";
-constexpr const char* kMediumClanBadges = "tarn_gui/NewProject/clan/medium_avatar";
+constexpr const char* kSmallClanBadges = clan_badges::kSmall;
+constexpr const char* kMediumClanBadges = clan_badges::kMedium;
 
 // The size the layouts are drawn for: the chosen resolution set's design size, else the
 // layouts' own.
@@ -28,8 +28,6 @@ inline engine::Size referenceSize() {
 }
 
 // The clan's badge picture in that folder; a clan without an icon shows badge 0.
-inline std::string clanBadgeName(const char* folder, int icon) {
-    return std::string(folder) + "/" + std::to_string(std::max(icon, 0)) + ".png";
-}
+inline std::string clanBadgeName(const char* folder, int icon) { return clan_badges::pictureName(folder, icon); }
 
 } // namespace layout_common

@@ -4,6 +4,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Battle/LayoutCommon.h"
@@ -62,7 +63,7 @@ void GuiReplayEnd::loadResultInfo() {
     showLoot(attack);
 
     placeTroops();
-    setShown(root, "panel_loot", GameDataMgr::gameState == BattleScreenParts::kStateReplay);
+    setShown(root, "panel_loot", GameDataMgr::gameState == GameState::kReplay);
 }
 
 void GuiReplayEnd::showLoot(CustomExt::UIWidget* attack) {

@@ -3,7 +3,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/Data/GameState.h"
 #include "Game/GUIs/Replay/ReplayPanelParts.h"
 #include "Game/Replay/ReplayMgr.h"
 
@@ -16,7 +16,7 @@ void GuiReplayTopRight::initGui() {
     showSide(replays ? replays->getAttackerName() : std::string(), battle ? battle->attackerClanIcon : 0,
              battle ? battle->attackerClanName : std::string(), battle && battle->hasDarkStorage);
     // A clan-war replay shows no loot.
-    setShown(root, "panel_loot", GameDataMgr::gameState == BattleScreenParts::kStateReplay);
+    setShown(root, "panel_loot", GameDataMgr::gameState == GameState::kReplay);
     updateResource();
 }
 

@@ -13,6 +13,7 @@
 #include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
 #include "Game/GUIs/Train/TrainingScreens.h"
+#include "Game/GUIs/WorldMap/WorldMapScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
 
@@ -43,6 +44,8 @@ void installGameViews() {
     static ItemScreens items;
     ItemsView::install(&items);
     CityHudView::install(CityScreens::getInstance());
+    static WorldMapScreens worldMap;
+    WorldMapView::install(&worldMap);
     static BattleHud battleHud;
     BattleHudView::install(&battleHud);
 }
@@ -62,5 +65,6 @@ void removeGameViews() {
     GameScreenView::install(nullptr);
     ItemsView::install(nullptr);
     CityHudView::install(nullptr);
+    WorldMapView::install(nullptr);
     BattleHudView::install(nullptr);
 }

@@ -28,11 +28,11 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/WorldMapView.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/LayoutEditorView.h"
 #include "Game/Views/StartupScreensView.h"
 #include "Game/WorldMap/ResIslandMgr.h"
-#include "Game/GUIs/WorldMap/ResIslandWorldMapNotify.h"
 #include "Game/WorldMap/WorldMapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -377,7 +377,7 @@ void CityMap::onClickPortal(engine::Ref*, unsigned) {
         return;
     }
     if (data->isResIslandEvent() && !ResIslandMgr::getInstance()->notifyShown) {
-        ResIslandWorldMapNotify::getInstane()->startDialog();
+        WorldMapView::get().showResIslandNotice();
         return;
     }
     visitWorldMap();

@@ -454,8 +454,7 @@ void MapObject::setVisible(bool visible) {
     if (shadow) shadow->setVisible(visible);
     // The layout editor shows the bars only of the objects it leaves alone.
     if (progressBar)
-        progressBar->setVisible(visible &&
-                                (!GameDataMgr::isEditMode || LayoutEditorView::get().isIgnore(this)));
+        progressBar->setVisible(visible && (!GameDataMgr::isEditMode || LayoutEditorView::get().isIgnore(this)));
 }
 
 void MapObject::loadBg(int theme) {

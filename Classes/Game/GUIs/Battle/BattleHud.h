@@ -56,7 +56,6 @@ public:
     void subTroop(const std::string& code, int n) override;
     void showOlympusPack() override;
 
-
     void keepResultScreenFor(int state) override;
     void showResultScreen(int state) override;
     void hideResultScreen() override;

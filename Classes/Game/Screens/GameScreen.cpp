@@ -8,6 +8,7 @@
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/Data/JsonMgr.h"
@@ -100,7 +101,7 @@ void GameScreen::countLoop(float) {
 
 void GameScreen::exit() {
     CityScreens* city = CityScreens::getCurInstance();
-    if (GameDataMgr::gameState == 0 && city && city->getLoadingGui() && !city->getLoadingGui()->isClosed()) {
+    if (GameDataMgr::gameState == GameState::kOwnCity && city && city->getLoadingGui() && !city->getLoadingGui()->isClosed()) {
         CNotification::shared()->cancelAll();
         CNotification::shared()->startNotification();
     }

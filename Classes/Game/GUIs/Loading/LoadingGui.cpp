@@ -4,6 +4,7 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/Map/BattleMap.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -16,7 +17,6 @@
 #include "engine/textures/Texture2D.h"
 
 namespace {
-constexpr int kWorldMapState = 9;
 
 float visibleWidth() { return engine::Director::getInstance()->getVisibleSize().width; }
 } // namespace
@@ -142,7 +142,7 @@ void LoadingGui::openCloud() {
         rightCloud->runAction(engine::MoveTo::create(kSlideSeconds, engine::Vec2(w + rightCloud->getWidth(), 0)));
     }
     MapMgr* map = MapMgr::getInstance();
-    if (GameDataMgr::gameState == kWorldMapState) {
+    if (GameDataMgr::gameState == GameState::kWorldMap) {
         if (engine::Node* shown = map->getCurrentMap())
             shown->setPosition(
                 engine::Vec2(static_cast<float>(MapMgr::scale * -196), static_cast<float>(MapMgr::scale * -283)));

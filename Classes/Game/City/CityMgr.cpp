@@ -785,7 +785,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
     data->updateMaxCapacity();
     if (state == GameState::kOwnCity) {
         cityShown = false;
-        CityHudView::get().updateBuilder();
+        data->notifyBuildersChanged();
         createAvartarBuilder();
         data->updateTroopLevelInBarracks();
         for (const StoredResource& r : kStoredResources)
@@ -818,7 +818,7 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     GameDataMgr* data = GameDataMgr::getInstance();
     data->setTroopList(std::move(reply->troops));
     data->updateTroopLevel();
-    CityHudView::get().updateTotalTroop();
+    data->notifyTroopsChanged();
     data->troopsKnown = true;
     dropTroopToArmyCamp();
 

@@ -15,6 +15,7 @@
 #include "Game/Network/Mail/CmdReceiveHolyWater.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/EventsView.h"
 #include "Game/Views/CityHudView.h"
 #include "engine/base/Log.h"
 #include "engine/base/SystemClock.h"
@@ -112,7 +113,7 @@ void CityMgr::onGetEventConfigInfo(CmdReceiveErrorCode*) {
     if (data->isShowClanTournamentEvent()) TopClanMgr::getInstance()->getClanTournamentInfo();
     if (data->isResIslandEvent()) server()->sendCustomMessage(event_cmd::RES_ISLAND_INFO);
     if (data->isBomberEvent()) BomberMgr::getInstance()->getInfo();
-    CityHudView::get().checkEvent();
+    GameDataMgr::getInstance()->notifyEventsChanged();
     engine::log("event configuration read");
 }
 
@@ -122,7 +123,7 @@ void CityMgr::onGetEventTownHall(int value, long long start, long long end) {
     data->townHallEventStart = start;
     data->townHallEventEnd = end;
     // Levels outside the gift range are refused by the dialog itself.
-    CityHudView::get().showTownHallGift(data->myInfo.townHallLevel);
+    EventsView::get().startTownHallGift(data->myInfo.townHallLevel);
 }
 
 void CityMgr::onGetRoseEventInfo(CmdReceiveRoseEventInfo* reply) {
@@ -138,13 +139,13 @@ void CityMgr::onGetRoseEventInfo(CmdReceiveRoseEventInfo* reply) {
 
 void CityMgr::onReceiveCrazyGift() {
     const auto document = JsonMgr::loadJsonFile("json/CrazyGift.json");
-    CityHudView::get().showGiftItems(giftList(*document), false);
+    EventsView::get().startGiftDialog(giftList(*document), false);
     GameDataMgr::getInstance()->crazyDealEndTime = 0;
     engine::log("crazy deal gift received");
 }
 
 void CityMgr::receiveGratefulGift() {
-    CityHudView::get().showGiftItems(giftList(JsonMgr::getInstance()->getGratefulGift()), false);
+    EventsView::get().startGiftDialog(giftList(JsonMgr::getInstance()->getGratefulGift()), false);
 }
 
 void CityMgr::onGetGiftCodeRespone(int code) {

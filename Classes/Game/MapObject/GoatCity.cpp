@@ -13,6 +13,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/CityWalkerFigure.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/EventsView.h"
 #include "Game/Views/BuildingInfoView.h"
 #include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
@@ -249,7 +250,7 @@ void GoatCity::setStartPoint(const engine::Vec2& cell, const std::vector<DataInv
     if (!avatar) return;
     avatar->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kGiftDelaySeconds),
-         engine::CallFunc::create([gifts] { BuildingInfoView::get().startGiftItems(gifts, false); })}));
+         engine::CallFunc::create([gifts] { EventsView::get().startGiftDialog(gifts, false); })}));
 }
 
 void GoatCity::effectDeselect() {

@@ -19,6 +19,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/EventsView.h"
 #include "Game/Views/BuildingInfoView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -181,7 +182,7 @@ void TownHallObject::finishUpgrade(bool sendRequest) {
         showInfo(false);
         TutorialMgr::getInstance()->startTutorial2();
     } else {
-        BuildingInfoView::get().startTownHallGift(level);
+        EventsView::get().startTownHallGift(level);
     }
 
     ServerCommunication* session = ServerCommunication::getInstance();
@@ -225,7 +226,7 @@ void TownHallObject::shareFB() {
     PlatformUtil::shareFB(localizedText("SHARE_FB_TITLE"), localizedText("SHARE_FB_CAPTION"),
                           localizedText("SHARE_FB_DES"), settings->getString(AppSettings::kShareStoreLink),
                           settings->getString(AppSettings::kSharePicture),
-                          engine::CallFunc::create([] { BuildingInfoView::get().townHallGiftShared(); }));
+                          engine::CallFunc::create([] { EventsView::get().townHallGiftShared(); }));
 }
 
 void TownHallObject::addInfo() {

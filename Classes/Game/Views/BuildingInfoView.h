@@ -75,14 +75,7 @@ public:
     // The decoration's jewel window; closed when it shows that decoration.
     virtual void startInsertJewels(DecorationObject*) {}
     virtual void closeInsertJewelsOf(const DecorationObject*) {}
-    // A hero's information: its code, level, and whether the upgrade is offered.
-    virtual void startGodInfo(const std::string&, int, bool) {}
     virtual void startGoatInfo(const GoatCity&) {}
-    // The town hall's gift of a level; gifts of items (`townHallGift` when the town hall's); the
-    // share of the gift went through.
-    virtual void startTownHallGift(int) {}
-    virtual void startGiftItems(const std::vector<DataInventoryItem>&, bool) {}
-    virtual void townHallGiftShared() {}
     // The clan castle's request for troops.
     virtual void startClanRequestTroop() {}
     // While the shop places a series (walls, traps), the next one comes beside `previous`.

@@ -124,14 +124,11 @@ public:
     // The resource captions are built again on their next refresh.
     virtual void refreshResourceCaptions() {}
     virtual void setShieldTime(long long) {}
-    virtual void updateBuilder() {}
-    virtual void updateTotalTroop() {}
     virtual void showLevelUpEffect(int) {}
     virtual void openGiftForUseG() {}
     // The top-left panel's buttons.
     virtual void showTopLeftButtons(bool) {}
     virtual void hideNotify(const std::string&) {}
-    virtual void checkEvent() {}
     // The resource panel's mark on a button (by its name).
     virtual void showTopRightNotify(const std::string&) {}
     virtual void addChatMessage(int, const std::string&) {}
@@ -170,9 +167,6 @@ public:
     virtual void saveTrainingData() {}
     virtual void showLoginError() {}
     virtual void showLevelInvestment() {}
-    // The town hall's upgrade gift for that level, and a list of gift items.
-    virtual void showTownHallGift(int) {}
-    virtual void showGiftItems(const std::vector<DataInventoryItem>&, bool) {}
     virtual void showDailyGift(const std::string&, const std::string&, const std::vector<DataInventoryItem>&) {}
     // The layout editor ends its sort mode; the saved layouts keep the city's.
     virtual void endSortMode() {}

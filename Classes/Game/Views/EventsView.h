@@ -12,8 +12,11 @@ class EventsView : public GameProvider<EventsView> {
 public:
     virtual ~EventsView() = default;
 
-    // The gifts dialog shows these items (as the town hall's gift when the flag is set).
+    // The gifts dialog shows these items (as the town hall's gift when the flag is set), or the
+    // town hall's upgrade gift of a level; the share of a gift went through.
     virtual void startGiftDialog(const std::vector<DataInventoryItem>&, bool) {}
+    virtual void startTownHallGift(int) {}
+    virtual void townHallGiftShared() {}
     // The goat list shows the goats again while it is up; a hidden one is let go.
     virtual void refreshGoatList() {}
     // The daily quest's window, when it is open, shows today's quest again.

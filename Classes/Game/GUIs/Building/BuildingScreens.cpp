@@ -4,9 +4,7 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Clan/ClanRequestTroop.h"
-#include "Game/GUIs/Event/GodInfoGUI.h"
 #include "Game/GUIs/Event/GoatInfo.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/GUIs/Items/InsertJewels.h"
 #include "Game/GUIs/Items/ReduceTimeGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
@@ -95,19 +93,7 @@ void BuildingScreens::closeInsertJewelsOf(const DecorationObject* decoration) {
         if (window->getDecoration() == decoration) window->closeDialog();
 }
 
-void BuildingScreens::startGodInfo(const std::string& code, int heroLevel, bool upgradeMode) {
-    GodInfoGUI::getInstance()->startDialog(code, heroLevel, upgradeMode);
-}
-
 void BuildingScreens::startGoatInfo(const GoatCity& goat) { GoatInfo::getInstance()->startDialog(goat); }
-
-void BuildingScreens::startTownHallGift(int level) { UpgradeTHGiftDialog::getInstance()->startWithLevel(level); }
-
-void BuildingScreens::startGiftItems(const std::vector<DataInventoryItem>& gifts, bool townHallGift) {
-    UpgradeTHGiftDialog::getInstance()->startWithItem(gifts, townHallGift);
-}
-
-void BuildingScreens::townHallGiftShared() { UpgradeTHGiftDialog::getInstance()->shareSuccess(); }
 
 void BuildingScreens::startClanRequestTroop() {
     if (ClanRequestTroop* dialog = ClanRequestTroop::getInstance()) dialog->startDialog();

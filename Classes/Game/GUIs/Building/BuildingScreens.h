@@ -26,11 +26,7 @@ public:
     void startReduceTime(MapObject* object) override;
     void startInsertJewels(DecorationObject* decoration) override;
     void closeInsertJewelsOf(const DecorationObject* decoration) override;
-    void startGodInfo(const std::string& code, int heroLevel, bool upgradeMode) override;
     void startGoatInfo(const GoatCity& goat) override;
-    void startTownHallGift(int level) override;
-    void startGiftItems(const std::vector<DataInventoryItem>& gifts, bool townHallGift) override;
-    void townHallGiftShared() override;
     void startClanRequestTroop() override;
     void continueShopping(MapObject* previous) override;
 };

@@ -31,7 +31,6 @@
 #include "Game/GUIs/Common/ServerNotification.h"
 #include "Game/GUIs/Event/EventDailyGiftGUI.h"
 #include "Game/GUIs/Event/NewEventGUI.h"
-#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/GUIs/Friends/FriendGuiBottomRight.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Loading/MaintainGui.h"
@@ -515,14 +514,6 @@ void CityScreens::setShieldTime(long long endTime) {
     if (cityGUITopCenter) cityGUITopCenter->setShieldTime(endTime);
 }
 
-void CityScreens::updateBuilder() {
-    if (cityGUITopCenter) cityGUITopCenter->updateBuilder();
-}
-
-void CityScreens::updateTotalTroop() {
-    if (cityGUITopCenter) cityGUITopCenter->updateTotalTroop();
-}
-
 void CityScreens::showLevelUpEffect(int level) {
     if (cityGUITopLeft) cityGUITopLeft->showEffectLevelUp(level);
 }
@@ -537,10 +528,6 @@ void CityScreens::showTopLeftButtons(bool show) {
 
 void CityScreens::hideNotify(const std::string& key) {
     if (cityGUITopLeft) cityGUITopLeft->hideNotify(key);
-}
-
-void CityScreens::checkEvent() {
-    if (cityGUITopLeft) cityGUITopLeft->checkEvent();
 }
 
 void CityScreens::showTopRightNotify(const std::string& key) {
@@ -720,12 +707,6 @@ void CityScreens::saveTrainingData() { TrainDialogGUI::getInstance()->sendData()
 void CityScreens::showLoginError() { LoginErrorGui::getInstance()->startDialog(); }
 
 void CityScreens::showLevelInvestment() { LevelInvestmentGUI::getInstance()->startDialog(); }
-
-void CityScreens::showTownHallGift(int level) { UpgradeTHGiftDialog::getInstance()->startWithLevel(level); }
-
-void CityScreens::showGiftItems(const std::vector<DataInventoryItem>& items, bool townHallGift) {
-    UpgradeTHGiftDialog::getInstance()->startWithItem(items, townHallGift);
-}
 
 void CityScreens::showDailyGift(const std::string& titleKey, const std::string& textKey,
                                 const std::vector<DataInventoryItem>& gifts) {

@@ -101,13 +101,10 @@ public:
     void tickCityPanels() override;
     void refreshResourceCaptions() override;
     void setShieldTime(long long endTime) override;
-    void updateBuilder() override;
-    void updateTotalTroop() override;
     void showLevelUpEffect(int level) override;
     void openGiftForUseG() override;
     void showTopLeftButtons(bool show) override;
     void hideNotify(const std::string& key) override;
-    void checkEvent() override;
     void showTopRightNotify(const std::string& key) override;
     void addChatMessage(int kind, const std::string& text) override;
     void clearEventNotices() override;
@@ -131,8 +128,6 @@ public:
     void saveTrainingData() override;
     void showLoginError() override;
     void showLevelInvestment() override;
-    void showTownHallGift(int level) override;
-    void showGiftItems(const std::vector<DataInventoryItem>& items, bool townHallGift) override;
     void showDailyGift(const std::string& titleKey, const std::string& textKey,
                        const std::vector<DataInventoryItem>& gifts) override;
     void endSortMode() override;

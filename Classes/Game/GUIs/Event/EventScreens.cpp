@@ -8,6 +8,10 @@ void EventScreens::startGiftDialog(const std::vector<DataInventoryItem>& items, 
     UpgradeTHGiftDialog::getInstance()->startWithItem(items, townHallGift);
 }
 
+void EventScreens::startTownHallGift(int level) { UpgradeTHGiftDialog::getInstance()->startWithLevel(level); }
+
+void EventScreens::townHallGiftShared() { UpgradeTHGiftDialog::getInstance()->shareSuccess(); }
+
 void EventScreens::refreshGoatList() {
     ListGoatGUI* list = ListGoatGUI::getCurInstance();
     if (!list) return;

@@ -7,6 +7,8 @@
 class EventScreens : public EventsView {
 public:
     void startGiftDialog(const std::vector<DataInventoryItem>& items, bool townHallGift) override;
+    void startTownHallGift(int level) override;
+    void townHallGiftShared() override;
     void refreshGoatList() override;
     void updateDailyQuest() override;
 };

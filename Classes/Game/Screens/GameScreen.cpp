@@ -101,7 +101,8 @@ void GameScreen::countLoop(float) {
 
 void GameScreen::exit() {
     CityScreens* city = CityScreens::getCurInstance();
-    if (GameDataMgr::gameState == GameState::kOwnCity && city && city->getLoadingGui() && !city->getLoadingGui()->isClosed()) {
+    if (GameDataMgr::gameState == GameState::kOwnCity && city && city->getLoadingGui() &&
+        !city->getLoadingGui()->isClosed()) {
         CNotification::shared()->cancelAll();
         CNotification::shared()->startNotification();
     }

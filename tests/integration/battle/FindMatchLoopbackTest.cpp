@@ -85,6 +85,7 @@ public:
     bool searchFor() { return search(); }
     void nextSearchGetsFor(LoopbackServer& server, const std::string& actions) { nextSearchGets(server, actions); }
     void stepFor(int frames) { step(1.f / 60, frames); }
+    int searchesSent() const { return log->count("find match: point "); }
     CityMgr* cityFor() const { return city; }
     void expectHomeWithMessageFrom(LoopbackServer& server, const char* messageKey, int gold) {
         goldBefore = gold;
@@ -216,9 +217,12 @@ void nextSearchFails(FindMatchLoopback& t, LoopbackServer& server, const std::st
     const int inBattle = data->myInfo.gold;
 
     t.nextSearchGetsFor(server, actions);
+    // The search goes out once the clouds have closed; a quick refusal may end its wait within the
+    // same frame, so what is waited for is the search sent, not the wait seen.
+    const int sentBefore = t.searchesSent();
     hud->onButtonClick(hud->getNextButton(), 0);
     EXPECT_EQ(data->myInfo.gold, inBattle - hud->getSearchCost());
-    ASSERT_TRUE(pumpUntil([] { return MatchSearch::getInstance()->isWaiting(); }));
+    ASSERT_TRUE(pumpUntil([&] { return t.searchesSent() > sentBefore; }));
     t.stepFor(static_cast<int>(MatchSearch::kReplySeconds * 60) + 60);
     pumpUntil([&] { return CityScreens::getInstance()->getLoadingGui()->isOpen(); }, 2);
     EXPECT_FALSE(battle->isRunning()) << "the old battle is left";

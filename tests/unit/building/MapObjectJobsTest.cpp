@@ -281,6 +281,7 @@ TEST_F(MapObjectJobs, CancelRefundsHalfWhenItFits) {
         {"gold exactly to capacity", 1000, 0, 0, 99500, 0, 10000, true},
         {"no dark price, no dark room", 1000, 0, 0, 1000, 10, 0, true},
         {"dark price, no dark room", 1000, 0, 30, 1000, 10, 0, false},
+        {"dark price halved rounded down", 1000, 0, 31, 1000, 10, 10000, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

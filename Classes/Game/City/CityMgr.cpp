@@ -30,6 +30,7 @@
 #include "Game/Data/GameState.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
+#include "Game/Views/ReplayPanelsView.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Data/StoredResources.h"
@@ -562,6 +563,8 @@ void CityMgr::doResetGame() {
     const int state = GameDataMgr::gameState;
     const unsigned steps = resetStepsOf(state);
     if (steps & kClearClanData) GameDataMgr::getInstance()->clearGameData();
+    // A replay or its result leaves its panels on the game screen.
+    if (steps & kHideReplay) ReplayPanelsView::get().hideAllGuiReplay();
     if (steps & kBattleHome) {
         mapTouch(true);
         battleGoesHome();

@@ -327,6 +327,14 @@ protected:
     // A job just started is shown selected: with its bar while it takes time, finished at once
     // when it takes none.
     void showJobBegun(bool timed);
+    // A new object put down: the accept and cancel buttons of its placement leave the anchor.
+    void removePlacementButtons();
+    static constexpr int kTagPlacementAccept = 51;
+    static constexpr int kTagPlacementCancel = 52;
+    // The floating texts of a job: the experience of its end, the time items took off.
+    static constexpr int kExpTextKind = 25;
+    static constexpr int kTimeTextKind = 24;
+    static constexpr int kExpTextShift = 7; // left of the tile's centre
     // The ground tile of that picture under the footprint; the object's size follows the tile.
     void placeGround(const std::string& name);
 

@@ -11,6 +11,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Effects/TextEffect.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -263,6 +264,7 @@ void MapObject::doUpgrade() {
             data()->addToList(this);
             state = kStateBuilding;
             addToMapLogic();
+            removePlacementButtons();
         }
         state = kStateBuilding;
         server->sendPlaceBuilding(type, posX, posY, builderId);
@@ -307,7 +309,14 @@ void MapObject::finishUpgrade(bool sendRequest) {
     CStringUtils::replaceAll(notice, "@level", std::to_string(level));
     dialogs().popUpNotify(notice, engine::Color3B(255, 255, 255));
     const int exp = getExpOfJob(duration);
-    if (exp > 0) data()->addExp(exp);
+    if (exp > 0) {
+        data()->addExp(exp);
+        // Made before the pictures are rebuilt: the text stays with the map, not the object.
+        const engine::Vec2 at = getPosition();
+        (new TextEffect())
+            ->create(Utility::standardNumber(exp), kExpTextKind, static_cast<int>(at.x) - kExpTextShift,
+                     static_cast<int>(at.y), nullptr);
+    }
     state = kStateNormal;
     timeReduction = 0;
     reduceItemCount = 0;
@@ -441,7 +450,17 @@ void MapObject::useReduceItem(const DataInventoryItem& item, int count) {
     reduceItemCount += count;
     timeReduction += count * item.value;
     ServerCommunication::getInstance()->sendUseItemItem(item.type, count, id, type);
+    const engine::Vec2 at = getPosition();
+    (new TextEffect())
+        ->create("-" + Utility::timeToShortString(static_cast<long>(count) * item.value), kTimeTextKind,
+                 static_cast<int>(at.x), static_cast<int>(at.y), nullptr);
     showInfo(true);
+}
+
+void MapObject::removePlacementButtons() {
+    if (!anchorNode) return;
+    anchorNode->removeChildByTag(kTagPlacementAccept, true);
+    anchorNode->removeChildByTag(kTagPlacementCancel, true);
 }
 
 void MapObject::reduceTime(engine::Ref*, unsigned) {

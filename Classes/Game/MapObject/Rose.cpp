@@ -33,8 +33,6 @@
 namespace {
 constexpr int kStartCell = 21;
 constexpr int kAvatarAfterAction = 5;
-constexpr int kAnchorChildTagA = 51;
-constexpr int kAnchorChildTagB = 52;
 constexpr const char* kRemainsCode = "OBS_ROS";
 constexpr const char* kIconBackground = "collect_res/collect_bg.png";
 constexpr const char* kIconResourceFormat = "collect_res/%s.png";
@@ -257,10 +255,7 @@ void Rose::doUpgrade() {
             d->addToList(this);
             state = kStateBuilding;
             addToMapLogic();
-            if (anchorNode) {
-                anchorNode->removeChildByTag(kAnchorChildTagA, true);
-                anchorNode->removeChildByTag(kAnchorChildTagB, true);
-            }
+            removePlacementButtons();
         }
         state = kStateBuilding;
         server()->sendPlaceBuilding(seedCodeOf(type), posX, posY, 0);

@@ -30,9 +30,6 @@ constexpr const char* kWallCode = "WAL_1";
 constexpr const char* kTownHallCode = "TOW_1";
 constexpr int kStartCell = 21;
 constexpr int kLastConnectType = 3;
-// Children of a new object's anchor: its accept and cancel buttons.
-constexpr int kTagAcceptButton = 51;
-constexpr int kTagCancelButton = 52;
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 CityMap* cityMap() { return MapMgr::getInstance()->getCityMap(); }
@@ -244,10 +241,7 @@ void Wall::doUpgrade() {
         data()->addToList(this);
         state = kStateBuilding;
         addToMapLogic();
-        if (anchorNode) {
-            anchorNode->removeChildByTag(kTagAcceptButton, true);
-            anchorNode->removeChildByTag(kTagCancelButton, true);
-        }
+        removePlacementButtons();
         server->sendPlaceBuilding(type, posX, posY, builderId);
     } else if (state == kStateRuined) {
         state = kStateBuilding;

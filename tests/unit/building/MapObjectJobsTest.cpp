@@ -1,6 +1,7 @@
 // A map object's jobs as the player drives them: the upgrade decision and its refusals, the job's
 // timing and its end, the finish now with and without asking, and the cancel's refund.
 #include "support/CityData.h"
+#include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/SentPackets.h"
@@ -14,11 +15,16 @@
 #include "Game/GUIs/Shop/BuyResDialog.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Items/ReduceTimeGUI.h"
+#include "Game/Effects/TextEffect.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/DefenseObject.h"
 #include "Game/MapObject/ListWall.h"
 #include "Game/MapObject/Wall.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/MapObject/StorageObject.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/Map/CityMap.h"
 #include "Game/Network/City/CityCommands.h"
 #include "Game/Network/ServerCommunication.h"
 
@@ -281,6 +287,7 @@ TEST_F(MapObjectJobs, CancelRefundsHalfWhenItFits) {
         {"gold exactly to capacity", 1000, 0, 0, 99500, 0, 10000, true},
         {"no dark price, no dark room", 1000, 0, 0, 1000, 10, 0, true},
         {"dark price, no dark room", 1000, 0, 30, 1000, 10, 0, false},
+        {"dark price halved rounded down", 1000, 0, 31, 1000, 10, 10000, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,6 +497,98 @@ TEST_F(MapObjectJobs, ANewObjectBoughtJoinsTheCity) {
     EXPECT_EQ(money("gold"), 49750);
     EXPECT_EQ(hut->workTargetId, 41);
     fresh->release();
+}
+
+} // namespace
+
+namespace {
+
+// The floating texts on the city map, with their kind's colour and where they rose from.
+struct Floating {
+    std::string text;
+    engine::Color3B color;
+    engine::Vec2 at;
+};
+std::vector<Floating> floatingTexts(engine::Node* map) {
+    std::vector<Floating> texts;
+    for (engine::Node* child : map->getChildren())
+        if (auto* text = dynamic_cast<TextEffect*>(child))
+            if (text->getLabel())
+                texts.push_back({text->getLabel()->getString(), text->getLabel()->getColor(), text->getPosition()});
+    return texts;
+}
+
+// Every kind that leaves its jobs to the base shows the experience of a finished job, the time
+// items took off, and loses its placement buttons when put down.
+TEST_F(MapObjectJobs, EveryKindFloatsItsJobsTextsAndDropsItsPlacementButtons) {
+    const struct {
+        const char* name;
+        std::function<MapObject*()> make;
+        const char* code;
+    } kinds[] = {
+        {"plain", [] { return static_cast<MapObject*>(new MapObject()); }, "BAR_1"},
+        {"defence", [] { return static_cast<MapObject*>(new DefenseObject()); }, "DEF_1"},
+        {"storage", [] { return static_cast<MapObject*>(new StorageObject()); }, "STO_1"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        CityMap* map = testing_support::stageCityMapOn(screen, 1760, 880, 880, 20, 10);
+        ASSERT_NE(map, nullptr);
+        // Of the kind, filed by the city (which takes the reference over) unless new.
+        const auto make = [&](int id, int state) {
+            MapObject* o = k.make();
+            o->id = id;
+            o->type = k.code;
+            o->state = state;
+            o->level = 1;
+            o->canShowInfo = false;
+            if (state != MapObject::kStateNotPlaced) data()->addToList(o);
+            return o;
+        };
+
+        MapObject* job = make(30, MapObject::kStateUpgrading);
+        job->setPosition(4, 14);
+        job->duration = 3600;
+        job->startTime = kNow - 600;
+        DataInventoryItem item;
+        item.type = 3;
+        item.value = 120;
+        job->useReduceItem(item, 2);
+        std::vector<Floating> texts = floatingTexts(map);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "-" + Utility::timeToShortString(240));
+        EXPECT_EQ(texts[0].color, TextEffect::colorOf(24));
+        EXPECT_EQ(texts[0].at, job->getPosition());
+
+        const engine::Vec2 tile = job->getPosition();
+        job->finishUpgrade(false);
+        texts = floatingTexts(map);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1].text, Utility::standardNumber(60));
+        EXPECT_EQ(texts[1].color, TextEffect::colorOf(25));
+        EXPECT_EQ(texts[1].at, tile - engine::Vec2(7, 0));
+
+        // No experience, no text.
+        MapObject* quick = make(31, MapObject::kStateUpgrading);
+        quick->duration = 0;
+        quick->finishUpgrade(false);
+        EXPECT_EQ(floatingTexts(map).size(), 2u);
+
+        MapObject* fresh = make(32, MapObject::kStateNotPlaced);
+        fresh->builderIndex = 0;
+        fresh->duration = 60;
+        fresh->anchorNode = engine::Node::create();
+        fresh->anchorNode->retain();
+        for (int tag : {51, 52, 53}) fresh->anchorNode->addChild(engine::Node::create(), 0, tag);
+        fresh->doUpgrade();
+        EXPECT_EQ(fresh->state, MapObject::kStateBuilding);
+        EXPECT_EQ(fresh->anchorNode->getChildByTag(51), nullptr);
+        EXPECT_EQ(fresh->anchorNode->getChildByTag(52), nullptr);
+        EXPECT_NE(fresh->anchorNode->getChildByTag(53), nullptr) << "only the placement buttons go";
+        fresh->release();
+    }
 }
 
 } // namespace

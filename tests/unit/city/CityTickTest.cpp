@@ -15,6 +15,7 @@
 #include "Game/GUIs/City/ListMapBuildingGUI.h"
 #include "Game/GUIs/Login/LoginErrorGui.h"
 #include "Game/GUIs/Payment/LevelInvestmentGUI.h"
+#include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
@@ -505,12 +506,15 @@ TEST_F(CityTick, ResettingUndoesWhatEachStateHoldsAndConnectsAgain) {
         bool clanWarMapHidden;
         bool worldMapClosed;
         bool clanDataCleared; // seen in the single-map mark that goes with it
+        bool replayHidden;
     };
     const Case cases[] = {
-        {0, false, false, false, true},  {2, false, false, false, true},  {1, true, false, false, false},
-        {4, true, false, false, false},  {-1, true, false, false, false}, {5, true, false, false, false},
-        {10, true, false, false, false}, {13, true, true, false, false},  {15, true, false, false, false},
-        {9, false, false, true, false},  {11, false, true, false, false}, {12, false, true, false, false},
+        {0, false, false, false, true, false},  {2, false, false, false, true, false},
+        {1, true, false, false, false, false},  {4, true, false, false, false, true},
+        {-1, true, false, false, false, true},  {5, true, false, false, false, false},
+        {10, true, false, false, false, false}, {13, true, true, false, false, false},
+        {15, true, false, false, false, false}, {9, false, false, true, false, false},
+        {11, false, true, false, false, false}, {12, false, true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -521,8 +525,11 @@ TEST_F(CityTick, ResettingUndoesWhatEachStateHoldsAndConnectsAgain) {
         ClanWarMgr::getInstance()->setMapShown(true);
         battle->finishedWithResult = true;
         data->singleMapLoaded = true;
+        ReplayPanelsView::get().showReplayEndGui();
+        ASSERT_NE(ReplayPanels::shared().getEndGui(), nullptr);
         city->resetGame();
         runFor(2.0);
+        EXPECT_EQ(ReplayPanels::shared().getEndGui() == nullptr, c.replayHidden);
         EXPECT_EQ(battle->homes, c.battleHome ? 1 : 0);
         EXPECT_EQ(battle->finishedWithResult, !c.battleHome);
         EXPECT_EQ(ClanWarMgr::getInstance()->isMapShown(), !c.clanWarMapHidden);

@@ -85,6 +85,19 @@ UIWidget* GUIReader::readLayoutFile(const char* path, WidgetPropertiesReader* (*
     std::string fullPath = files->fullPathForFilename(path);
     filePath = fullPath.substr(0, fullPath.rfind('/') + 1);
     std::string content = fullPath.empty() ? std::string() : files->getStringFromFile(path);
+    return readLayout(content, path, current, older);
+}
+
+UIWidget* GUIReader::readLayoutText(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                                    WidgetPropertiesReader* (*older)()) {
+    if (!path) return nullptr;
+    const std::string name(path);
+    filePath = name.substr(0, name.rfind('/') + 1);
+    return readLayout(content, path, current, older);
+}
+
+UIWidget* GUIReader::readLayout(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                                WidgetPropertiesReader* (*older)()) {
     if (content.empty()) {
         std::printf("read json file[%s] error!\n", path);
         std::fflush(stdout);

@@ -36,8 +36,19 @@ protected:
     // for version 250 and above, else by older); nullptr, with a line, when it cannot be read.
     UIWidget* readLayoutFile(const char* path, WidgetPropertiesReader* (*current)(),
                              WidgetPropertiesReader* (*older)());
+    // The same for a layout file's text already read: path names it (its folder is where its
+    // pictures are looked up); no file is read.
+    UIWidget* readLayoutText(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                             WidgetPropertiesReader* (*older)());
 
     std::string filePath;
+
+private:
+    // Parses the text once its folder is set.
+    UIWidget* readLayout(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                         WidgetPropertiesReader* (*older)());
+
+protected:
     // File name -> "{width,height}"; absent only once the reader is torn down.
     std::map<std::string, std::string>* fileDesignSizes = nullptr;
 };

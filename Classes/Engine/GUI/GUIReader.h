@@ -15,6 +15,10 @@ class WidgetPropertiesReader;
 
 class GUIReader : public engine::Ref, public ManagerInstance<GUIReader> {
 public:
+    // The largest packaged layout is about 300 KB; a larger file or text is refused (logged)
+    // before it is read or parsed.
+    static constexpr size_t kMaxLayoutBytes = 4u << 20;
+
     static GUIReader* shareReader();
     static void purgeGUIReader();
 

@@ -1,9 +1,16 @@
 // Any bytes given to the DDS reader: refused or decoded, never read outside the buffer.
 #include "Game/ResMgr/CustomImage.h"
+#include "engine/base/Log.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <climits>
+#include <string>
+
+namespace {
+// The reader says why it refuses each picture: a line per input would drown the run's own output.
+const bool quiet = (engine::setLogSink([](const std::string&) {}), true);
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > static_cast<size_t>(INT_MAX)) return 0;

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -40,11 +39,10 @@ void setUp() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (root.empty()) setUp();
-    {
-        std::ofstream out(root + "/layout.json", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile("layout.json");
+    // The reader takes the bytes as the text of a file in the root: nothing is written or read.
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonText(text,
+                                                                                     (root + "/layout.json").c_str());
     if (tree) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         scene->addChild(tree);

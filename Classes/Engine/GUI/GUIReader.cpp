@@ -84,7 +84,28 @@ UIWidget* GUIReader::readLayoutFile(const char* path, WidgetPropertiesReader* (*
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(path);
     filePath = fullPath.substr(0, fullPath.rfind('/') + 1);
-    std::string content = fullPath.empty() ? std::string() : files->getStringFromFile(path);
+    std::string content;
+    // A file over the limit is logged by the read and never loaded.
+    if (!fullPath.empty() && !files->readFullPath(fullPath, content, kMaxLayoutBytes))
+        engine::log("layout file [%s] is not read", path);
+    return readLayout(content, path, current, older);
+}
+
+UIWidget* GUIReader::readLayoutText(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                                    WidgetPropertiesReader* (*older)()) {
+    if (!path) return nullptr;
+    const std::string name(path);
+    filePath = name.substr(0, name.rfind('/') + 1);
+    return readLayout(content, path, current, older);
+}
+
+UIWidget* GUIReader::readLayout(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                                WidgetPropertiesReader* (*older)()) {
+    if (content.size() > kMaxLayoutBytes) {
+        engine::log("layout file [%s] of %zu bytes is refused, more than the %zu this reader takes", path,
+                    content.size(), kMaxLayoutBytes);
+        return nullptr;
+    }
     if (content.empty()) {
         std::printf("read json file[%s] error!\n", path);
         std::fflush(stdout);

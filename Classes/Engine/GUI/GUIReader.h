@@ -15,6 +15,10 @@ class WidgetPropertiesReader;
 
 class GUIReader : public engine::Ref, public ManagerInstance<GUIReader> {
 public:
+    // The largest packaged layout is about 300 KB; a larger file or text is refused (logged)
+    // before it is read or parsed.
+    static constexpr size_t kMaxLayoutBytes = 4u << 20;
+
     static GUIReader* shareReader();
     static void purgeGUIReader();
 
@@ -36,8 +40,19 @@ protected:
     // for version 250 and above, else by older); nullptr, with a line, when it cannot be read.
     UIWidget* readLayoutFile(const char* path, WidgetPropertiesReader* (*current)(),
                              WidgetPropertiesReader* (*older)());
+    // The same for a layout file's text already read: path names it (its folder is where its
+    // pictures are looked up); no file is read.
+    UIWidget* readLayoutText(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                             WidgetPropertiesReader* (*older)());
 
     std::string filePath;
+
+private:
+    // Parses the text once its folder is set.
+    UIWidget* readLayout(const std::string& content, const char* path, WidgetPropertiesReader* (*current)(),
+                         WidgetPropertiesReader* (*older)());
+
+protected:
     // File name -> "{width,height}"; absent only once the reader is torn down.
     std::map<std::string, std::string>* fileDesignSizes = nullptr;
 };

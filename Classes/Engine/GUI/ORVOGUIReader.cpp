@@ -11,8 +11,15 @@ const bool labelRendererInstalled = (UILabelBMFontRenderer::install(), true);
 
 void ORVOGUIReader::instanceMade() { UILabelBMFontRenderer::install(); }
 
+namespace {
+CustomExt::WidgetPropertiesReader* currentReader() { return new ORVOWidgetReader0300(); }
+CustomExt::WidgetPropertiesReader* olderReader() { return new ORVOWidgetReader0250(); }
+} // namespace
+
 CustomExt::UIWidget* ORVOGUIReader::ORVOwidgetFromJsonFile(const char* path) {
-    return readLayoutFile(
-        path, []() -> CustomExt::WidgetPropertiesReader* { return new ORVOWidgetReader0300(); },
-        []() -> CustomExt::WidgetPropertiesReader* { return new ORVOWidgetReader0250(); });
+    return readLayoutFile(path, currentReader, olderReader);
+}
+
+CustomExt::UIWidget* ORVOGUIReader::ORVOwidgetFromJsonText(const std::string& content, const char* path) {
+    return readLayoutText(content, path, currentReader, olderReader);
 }

@@ -11,6 +11,8 @@ public:
 
     // The root widget, autoreleased and not added anywhere; nullptr when the file cannot be read.
     CustomExt::UIWidget* ORVOwidgetFromJsonFile(const char* path);
+    // The same from the file's text already read; path names the file (see readLayoutText).
+    CustomExt::UIWidget* ORVOwidgetFromJsonText(const std::string& content, const char* path);
 
 private:
     friend class ManagerInstance<ORVOGUIReader>;

@@ -19,7 +19,9 @@ bool ACSVParser::ParseFile(const std::string& path, int encoding, bool unscrambl
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
     if (fullPath.empty()) return false;
-    std::string bytes = files->getDataFromFile(fullPath);
+    // A file over the limit is refused (logged by the read) and never loaded.
+    std::string bytes;
+    if (!files->readFullPath(fullPath, bytes, kMaxBytes)) return false;
     if (unscramble && !bytes.empty() && GameConfig::shared()->isEncryptCommon()) {
         Utility::xOrData(reinterpret_cast<unsigned char*>(&bytes[0]), static_cast<int>(bytes.size()));
     }
@@ -43,6 +45,10 @@ bool ACSVParser::ParseString(const std::string& text, int encoding, std::size_t 
     error_ = ERROR_NONE;
     rows_.clear();
     const std::size_t n = std::min(length, text.size());
+    if (n > kMaxBytes) {
+        engine::log("ACSVParser: a table of %zu bytes is refused, more than the %zu this reader takes", n, kMaxBytes);
+        return false;
+    }
     bool inQuotes = false;
     std::string field;
     for (std::size_t i = 0; i < n; ++i) {

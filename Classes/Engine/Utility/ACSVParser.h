@@ -39,6 +39,10 @@ public:
     };
     using Row = std::vector<TypeData>;
 
+    // The real tables are a few kilobytes; a parse holds several times its text, so a larger file
+    // or text is refused (logged) before it is read.
+    static constexpr std::size_t kMaxBytes = 4u << 20;
+
     // The set-up every caller uses: ',' '"' '\n', line ends kept in quotes, header row 0,
     // type row 1, data from row 2, header and types on.
     ACSVParser();
@@ -48,6 +52,7 @@ public:
     // and the launch configuration stores common files scrambled. Only encoding 0 is supported.
     virtual bool ParseFile(const std::string& path, int encoding, bool unscramble);
     virtual bool ParseString(const std::string& text, int encoding);
+    // The first `length` bytes of text (at most kMaxBytes).
     virtual bool ParseString(const std::string& text, int encoding, std::size_t length);
 
     std::vector<std::string> GetHeaderList() const;

@@ -185,9 +185,13 @@ std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* name) {
         const std::string full = engine::FileUtils::getInstance()->fullPathForFilename(name);
         if (full.empty() || !engine::FileUtils::readFile(full, text, engine::json_limits::kMaxConfigurationBytes))
             return doc;
-    } else if (text.size() > engine::json_limits::kMaxConfigurationBytes) {
-        return doc;
     }
+    return readJsonText(text);
+}
+
+std::unique_ptr<rapidjson::Document> JsonMgr::readJsonText(const std::string& text) {
+    auto doc = std::make_unique<rapidjson::Document>();
+    if (text.size() > engine::json_limits::kMaxConfigurationBytes) return doc;
     // A document too deep or not JSON reads as empty.
     engine::json_limits::parseWithin(*doc, text);
     return doc;
@@ -196,6 +200,12 @@ std::unique_ptr<rapidjson::Document> JsonMgr::loadJsonFile(const char* name) {
 void JsonMgr::init() {
     for (int i = 0; i < kFileCount; ++i) documents[i] = loadJsonFile(kFileNames[i]);
     CSound::shared()->setSoundConfig(documents[kSound]);
+}
+
+void JsonMgr::hold(File file, std::shared_ptr<rapidjson::Document> doc) {
+    if (file < 0 || file >= kFileCount) return;
+    documents[file] = doc ? std::move(doc) : std::make_shared<rapidjson::Document>();
+    if (file == kSound) CSound::shared()->setSoundConfig(documents[kSound]);
 }
 
 const Value& JsonMgr::root(File file) const {

@@ -99,6 +99,12 @@ public:
     // `name` without "json/" when it is not empty, else the packaged file, else (or when it does
     // not parse) an empty document. Never null.
     static std::unique_ptr<rapidjson::Document> loadJsonFile(const char* name);
+    // The document of a configuration text as loadJsonFile reads it: empty when the text is over
+    // the configuration size limit, too deep or not JSON. Never null.
+    static std::unique_ptr<rapidjson::Document> readJsonText(const std::string& text);
+    // Holds doc as the file's document in place of what init loaded (the sound player's table
+    // too, for the sound file); null holds an empty one.
+    void hold(File file, std::shared_ptr<rapidjson::Document> doc);
 
     // True once the file's document is held (init has run).
     bool isLoaded(File file) const { return file >= 0 && file < kFileCount && documents[file] != nullptr; }

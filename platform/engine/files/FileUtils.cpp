@@ -119,15 +119,17 @@ std::shared_ptr<ZipArchive> FileUtils::archiveOf(const std::string& fullPath, st
     return nullptr;
 }
 
-std::string FileUtils::readFullPath(const std::string& fullPath) const {
+std::string FileUtils::readFullPath(const std::string& fullPath, size_t maxBytes) const {
     std::string data;
-    std::string entry;
-    if (std::shared_ptr<ZipArchive> archive = archiveOf(fullPath, &entry)) {
-        archive->read(entry, data);
-        return data;
-    }
-    readFile(fullPath, data);
+    readFullPath(fullPath, data, maxBytes);
     return data;
+}
+
+bool FileUtils::readFullPath(const std::string& fullPath, std::string& out, size_t maxBytes) const {
+    out.clear();
+    std::string entry;
+    if (std::shared_ptr<ZipArchive> archive = archiveOf(fullPath, &entry)) return archive->read(entry, out, maxBytes);
+    return readFile(fullPath, out, maxBytes);
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -166,9 +168,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) {
 
 bool FileUtils::isFileExist(const std::string& filename) { return !fullPathForFilename(filename).empty(); }
 
-std::string FileUtils::getDataFromFile(const std::string& filename) {
+std::string FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) {
     std::string path = fullPathForFilename(filename);
-    return path.empty() ? "" : readFullPath(path);
+    return path.empty() ? "" : readFullPath(path, maxBytes);
 }
 
 bool FileUtils::readFile(const std::string& fullPath, std::string& out, size_t maxBytes) {

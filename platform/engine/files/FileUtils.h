@@ -32,15 +32,18 @@ public:
     bool addSearchArchive(const std::string& archivePath, bool front = false);
     bool isArchiveMounted(const std::string& archivePath) const;
     // A full path (from fullPathForFilename) read whole, a plain file or an archive entry: the one
-    // call that a worker thread may make; "" when it cannot be read.
-    std::string readFullPath(const std::string& fullPath) const;
+    // call that a worker thread may make; "" when it cannot be read or (logged) is larger than
+    // maxBytes, which is then never read.
+    std::string readFullPath(const std::string& fullPath, size_t maxBytes = std::numeric_limits<size_t>::max()) const;
+    // The same into out; false when it cannot be read or is larger than maxBytes.
+    bool readFullPath(const std::string& fullPath, std::string& out, size_t maxBytes) const;
 
     // Full path of the first match through the search paths, then the root; "" when missing.
     // An absolute path is returned as it is when the file exists.
     virtual std::string fullPathForFilename(const std::string& filename);
     bool isFileExist(const std::string& filename);
     // Whole file, binary; "" when missing (check isFileExist to tell an empty file apart).
-    std::string getDataFromFile(const std::string& filename);
+    std::string getDataFromFile(const std::string& filename, size_t maxBytes = std::numeric_limits<size_t>::max());
     std::string getStringFromFile(const std::string& filename) { return getDataFromFile(filename); }
     // The whole file at fullPath in one sized read. False when it cannot be read, or (logged) when
     // it is larger than maxBytes, which is then never read.

@@ -66,9 +66,15 @@ ZipArchive::~ZipArchive() {
     if (handle_) zip_discard(handle_);
 }
 
-bool ZipArchive::read(const std::string& name, std::string& out) {
+bool ZipArchive::read(const std::string& name, std::string& out, std::uint64_t maxBytes) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return false;
+    if (it->second.size > maxBytes) {
+        engine::log("ZipArchive: %s: %s is %llu bytes, more than the %llu this reader takes", path_.c_str(),
+                    name.c_str(), static_cast<unsigned long long>(it->second.size),
+                    static_cast<unsigned long long>(maxBytes));
+        return false;
+    }
     std::lock_guard<std::mutex> lock(readMutex_);
     zip_file_t* file = zip_fopen_index(handle_, it->second.index, 0);
     if (!file) {

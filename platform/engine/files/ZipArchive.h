@@ -31,8 +31,9 @@ public:
     const std::string& path() const { return path_; }
     bool contains(const std::string& name) const { return entries_.count(name) > 0; }
     std::size_t size() const { return entries_.size(); }
-    // The whole entry; false when it is absent, over the limit or does not read back whole.
-    bool read(const std::string& name, std::string& out);
+    // The whole entry; false when it is absent, over the limit (or, logged, over maxBytes) or does
+    // not read back whole.
+    bool read(const std::string& name, std::string& out, std::uint64_t maxBytes = kMaxEntryBytes);
 
 private:
     struct Entry {

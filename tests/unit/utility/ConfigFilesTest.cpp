@@ -1,5 +1,6 @@
 #include "UtilityFixture.h"
 
+#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/Utility/Config.h"
 #include "Engine/Utility/Configuration.h"
 #include "Engine/Utility/JsonFile.h"
@@ -259,3 +260,55 @@ TEST_F(ConfigFiles, FeatureSwitchesAreReadOnce) {
 }
 
 } // namespace
+
+// The table and layout readers refuse a file or text over their size limits before reading or
+// parsing it, with a line saying so; one at the limit is read.
+TEST_F(ConfigFiles, TableAndLayoutReadersRefuseOversizedInput) {
+    using CustomExt::GUIReader;
+    const struct {
+        const char* name;
+        size_t bytes;
+        bool file; // else the text is handed over
+        bool layout;
+        const char* refusal; // nullptr: read
+    } cases[] = {
+        {"table file at the limit", ACSVParser::kMaxBytes, true, false, nullptr},
+        {"table file over the limit", ACSVParser::kMaxBytes + 1, true, false,
+         "is 4194305 bytes, more than the 4194304"},
+        {"table text at the limit", ACSVParser::kMaxBytes, false, false, nullptr},
+        {"table text over the limit", ACSVParser::kMaxBytes + 1, false, false,
+         "a table of 4194305 bytes is refused, more than the 4194304"},
+        {"layout file at the limit", GUIReader::kMaxLayoutBytes, true, true, nullptr},
+        {"layout file over the limit", GUIReader::kMaxLayoutBytes + 1, true, true,
+         "is 4194305 bytes, more than the 4194304"},
+        {"layout text over the limit", GUIReader::kMaxLayoutBytes + 1, false, true,
+         "of 4194305 bytes is refused, more than the 4194304"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = ownRoot();
+        // Blanks: a table of one row, a layout that is no JSON object.
+        const std::string text(c.bytes, ' ');
+        if (c.file) {
+            writeFile("big.txt", "");
+            std::filesystem::resize_file(root + "big.txt", c.bytes);
+        }
+        log->clear();
+        if (c.layout) {
+            CustomExt::UIWidget* tree = c.file ? ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile("big.txt")
+                                               : ORVOGUIReader::getInstance()->ORVOwidgetFromJsonText(text, "big.txt");
+            EXPECT_EQ(tree, nullptr);
+        } else {
+            ACSVParser parser;
+            parser.SetTyped(false, 0);
+            const bool read = c.file ? parser.ParseFile("big.txt", ACSVParser::ENCODING_SINGLE_BYTE, false)
+                                     : parser.ParseString(text, ACSVParser::ENCODING_SINGLE_BYTE);
+            EXPECT_EQ(read, c.refusal == nullptr);
+            EXPECT_EQ(parser.GetRows().empty(), c.refusal != nullptr);
+        }
+        if (c.refusal)
+            EXPECT_TRUE(log->contains(c.refusal)) << testing::PrintToString(log->lines());
+        else
+            EXPECT_FALSE(log->contains("more than the")) << testing::PrintToString(log->lines());
+    }
+}

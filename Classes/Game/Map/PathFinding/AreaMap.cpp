@@ -1,5 +1,6 @@
 #include "Game/Map/PathFinding/AreaMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 AStarNode::AStarNode(int nx, int ny) : x(nx), y(ny) {}
@@ -91,9 +92,97 @@ std::vector<AStarNode*> AreaMap::getNodeRange(const AStarNode* node, int r, int 
 
 void AreaMap::clearMap() {
     for (AStarNode* node : nodes) node->refresh(node->x, node->y);
+    markChanged();
 }
 
 void AreaMap::clear() {
     nodes.clear();
     storage.clear();
+    regions.clear();
+    markChanged();
+}
+
+void AreaMap::setType(AStarNode* node, int type) {
+    if (!node || node->type == type) return;
+    node->type = type;
+    markChanged();
+}
+
+void AreaMap::setBuildingId(AStarNode* node, int id) {
+    if (!node || node->buildingId == id) return;
+    node->buildingId = id;
+    markChanged();
+}
+
+const AreaMap::Regions& AreaMap::regionsOf(int mode) const {
+    Regions* found = nullptr;
+    for (Regions& r : regions)
+        if (r.mode == mode) found = &r;
+    if (!found) {
+        regions.emplace_back();
+        found = &regions.back();
+        found->mode = mode;
+        found->version = version - 1;
+    }
+    Regions& r = *found;
+    if (r.version == version) return r;
+    r.version = version;
+    r.label.assign(storage.size(), 0);
+    r.entered.clear();
+    int next = 0;
+    for (const AStarNode& seed : storage) {
+        if (seed.isObstacle(mode) || labelOf(r, &seed) != 0) continue;
+        const int label = ++next;
+        queue.clear();
+        queue.push_back(const_cast<AStarNode*>(&seed));
+        r.label[static_cast<std::size_t>(&seed - storage.data())] = label;
+        for (std::size_t head = 0; head < queue.size(); ++head)
+            for (AStarNode* near : queue[head]->neighbors) {
+                int& at = r.label[static_cast<std::size_t>(near - storage.data())];
+                if (at != 0 || near->isObstacle(mode)) continue;
+                at = label;
+                queue.push_back(near);
+            }
+    }
+    // A building's cells are open to a search for it whatever their type, so a search enters
+    // the building from any region that holds one of its cells or touches one.
+    for (const AStarNode& node : storage) {
+        if (node.buildingId < 0) continue;
+        std::vector<int>& into = r.entered[node.buildingId];
+        auto note = [&into](int label) {
+            if (label != 0 && std::find(into.begin(), into.end(), label) == into.end()) into.push_back(label);
+        };
+        note(labelOf(r, &node));
+        for (const AStarNode* near : node.neighbors) note(labelOf(r, near));
+    }
+    return r;
+}
+
+bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) const {
+    if (!start || !goal || start == goal) return true;
+    const int building = goal->buildingId;
+    // The search steps from the start (open or not) to its open neighbours and its goal
+    // building's cells; from there on it stays in those neighbours' regions until it enters
+    // the building.
+    if (building >= 0) {
+        if (start->buildingId == building) return true;
+        for (const AStarNode* near : start->neighbors)
+            if (near->buildingId == building) return true;
+    }
+    const Regions& r = regionsOf(mode);
+    int own[9];
+    int count = 0;
+    if (const int label = labelOf(r, start)) {
+        own[count++] = label;
+    } else {
+        for (const AStarNode* near : start->neighbors)
+            if (const int label = labelOf(r, near)) own[count++] = label;
+    }
+    auto owned = [&own, count](int label) { return label != 0 && std::find(own, own + count, label) != own + count; };
+    if (building < 0) return owned(labelOf(r, goal));
+    auto entry = r.entered.find(building);
+    if (entry == r.entered.end()) return false;
+    // Once inside, the building's cells may join regions on the way to an exact goal cell: the
+    // search decides.
+    return std::any_of(entry->second.begin(), entry->second.end(), owned);
 }

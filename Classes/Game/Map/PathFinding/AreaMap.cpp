@@ -114,7 +114,7 @@ void AreaMap::setBuildingId(AStarNode* node, int id) {
     markChanged();
 }
 
-const AreaMap::Regions& AreaMap::regionsOf(int mode) const {
+AreaMap::Regions& AreaMap::regionsOf(int mode) const {
     Regions* found = nullptr;
     for (Regions& r : regions)
         if (r.mode == mode) found = &r;
@@ -125,37 +125,43 @@ const AreaMap::Regions& AreaMap::regionsOf(int mode) const {
         found->version = version - 1;
     }
     Regions& r = *found;
-    if (r.version == version) return r;
-    r.version = version;
-    r.label.assign(storage.size(), 0);
-    r.entered.clear();
-    int next = 0;
-    for (const AStarNode& seed : storage) {
-        if (seed.isObstacle(mode) || labelOf(r, &seed) != 0) continue;
-        const int label = ++next;
-        queue.clear();
-        queue.push_back(const_cast<AStarNode*>(&seed));
-        r.label[static_cast<std::size_t>(&seed - storage.data())] = label;
-        for (std::size_t head = 0; head < queue.size(); ++head)
-            for (AStarNode* near : queue[head]->neighbors) {
-                int& at = r.label[static_cast<std::size_t>(near - storage.data())];
-                if (at != 0 || near->isObstacle(mode)) continue;
-                at = label;
-                queue.push_back(near);
-            }
-    }
-    // A building's cells are open to a search for it whatever their type, so a search enters
-    // the building from any region that holds one of its cells or touches one.
-    for (const AStarNode& node : storage) {
-        if (node.buildingId < 0) continue;
-        std::vector<int>& into = r.entered[node.buildingId];
-        auto note = [&into](int label) {
-            if (label != 0 && std::find(into.begin(), into.end(), label) == into.end()) into.push_back(label);
-        };
-        note(labelOf(r, &node));
-        for (const AStarNode* near : node.neighbors) note(labelOf(r, near));
+    if (r.version != version) {
+        r.version = version;
+        r.label.assign(storage.size(), 0);
+        r.entered.clear();
     }
     return r;
+}
+
+int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
+    const AStarNode* const first = storage.data();
+    int& own = r.label[static_cast<std::size_t>(node - first)];
+    if (own != 0) return own;
+    const int mode = r.mode;
+    const int label = static_cast<int>(r.entered.size()) + 1;
+    r.entered.emplace_back();
+    std::vector<int>& entered = r.entered.back();
+    own = label;
+    queue.clear();
+    queue.push_back(const_cast<AStarNode*>(node));
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const AStarNode* at = queue[head];
+        if (at->buildingId >= 0) entered.push_back(at->buildingId);
+        for (AStarNode* near : at->neighbors) {
+            int& seen = r.label[static_cast<std::size_t>(near - first)];
+            if (seen != 0) continue;
+            if (near->isObstacle(mode)) {
+                // A building's cells are open to a search for it whatever their type.
+                if (near->buildingId >= 0) entered.push_back(near->buildingId);
+                continue;
+            }
+            seen = label;
+            queue.push_back(near);
+        }
+    }
+    std::sort(entered.begin(), entered.end());
+    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    return label;
 }
 
 bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) const {
@@ -169,20 +175,27 @@ bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) 
         for (const AStarNode* near : start->neighbors)
             if (near->buildingId == building) return true;
     }
-    const Regions& r = regionsOf(mode);
+    Regions& r = regionsOf(mode);
     int own[9];
     int count = 0;
-    if (const int label = labelOf(r, start)) {
-        own[count++] = label;
+    if (!start->isObstacle(mode)) {
+        own[count++] = regionOf(r, start);
     } else {
         for (const AStarNode* near : start->neighbors)
-            if (const int label = labelOf(r, near)) own[count++] = label;
+            if (!near->isObstacle(mode)) own[count++] = regionOf(r, near);
     }
-    auto owned = [&own, count](int label) { return label != 0 && std::find(own, own + count, label) != own + count; };
-    if (building < 0) return owned(labelOf(r, goal));
-    auto entry = r.entered.find(building);
-    if (entry == r.entered.end()) return false;
+    const int* const begin = own;
+    const int* const end = own + count;
+    if (building < 0) {
+        // The goal's label is known when it lies in one of the start's regions.
+        if (goal->isObstacle(mode)) return false;
+        const int label = r.label[static_cast<std::size_t>(goal - storage.data())];
+        return std::find(begin, end, label) != end;
+    }
     // Once inside, the building's cells may join regions on the way to an exact goal cell: the
     // search decides.
-    return std::any_of(entry->second.begin(), entry->second.end(), owned);
+    return std::any_of(begin, end, [&r, building](int label) {
+        const std::vector<int>& entered = r.entered[static_cast<std::size_t>(label - 1)];
+        return std::binary_search(entered.begin(), entered.end(), building);
+    });
 }

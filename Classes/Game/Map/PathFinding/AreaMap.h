@@ -72,18 +72,18 @@ private:
     std::vector<AStarNode*> nodes;  // into storage
 
     // The connected cells of one mode (a cell is open when its type is at most the mode), by the
-    // search's neighbours: a label per node (0 for a blocked cell) and, per building id, the
-    // labels of its cells and of the open cells beside them (the ways into the building).
+    // search's neighbours, found region by region as searches ask: a label per node (0 while
+    // unknown) and, per region, the building ids of its cells and of the cells beside them (the
+    // buildings a search from there can enter), sorted.
     struct Regions {
         int mode = 0;
         unsigned version = 0;
-        std::vector<int> label; // by position in storage
-        std::unordered_map<int, std::vector<int>> entered;
+        std::vector<int> label;                // by position in storage
+        std::vector<std::vector<int>> entered; // by label - 1
     };
-    const Regions& regionsOf(int mode) const;
-    int labelOf(const Regions& regions, const AStarNode* node) const {
-        return regions.label[static_cast<std::size_t>(node - storage.data())];
-    }
+    Regions& regionsOf(int mode) const;
+    // The label of an open node's region, flooding the region first when it is not known yet.
+    int regionOf(Regions& regions, const AStarNode* node) const;
 
     unsigned version = 1;
     mutable std::vector<Regions> regions;

@@ -111,7 +111,7 @@ struct Case {
 
 // Open field: corner to corner across the grid. Walled base, mode 2: a city walker or defender
 // walking from the far corner to a building inside the walls. Enclosed goal, mode 1: the same
-// building with walls blocking, so the search floods everything outside the walls.
+// building with walls blocking, so a search would flood everything outside the walls.
 const Case kCases[] = {
     {"open_field", false, 4, 127, 127, 4, 1, 1, 1, true},
     {"walled_base", true, 128, 128, kGoalCell, kGoalCell, 2, 0, 1, true},
@@ -270,7 +270,8 @@ private:
 struct Prepared {
     Grid grid;
     int goalId = -1;
-    int realPopped = 0;
+    int realPopped = 0;     // with goals out of reach answered from the regions, as the game searches
+    int searchedPopped = 0; // the search alone (the shortcut off)
     int floodVisited = 0;
     int textbookPopped = 0;
     bool realFound = false;
@@ -318,25 +319,32 @@ const Prepared& prepared(const Case& c) {
     copyNodes(g);
     p.goalId = g.buildingId[c.goalX + c.goalY * kSide];
     useTick(c);
+    g.search->setSkipUnreachable(false);
     std::unique_ptr<Path> path = g.search->findShortestPath(c.startX, c.startY, c.goalX, c.goalY, c.mode, false, false,
                                                             false, false, c.kind);
+    g.search->setSkipUnreachable(true);
     p.realFound = path != nullptr;
     p.realLength = path ? path->getLength() : 0;
-    p.realPopped = closedNodes(*g.area, p.realFound);
-    if (p.realPopped != g.search->getLastExpansions())
-        std::fprintf(stderr, "%s: %d nodes closed, %d expansions counted\n", c.name, p.realPopped,
+    p.searchedPopped = closedNodes(*g.area, p.realFound);
+    if (p.searchedPopped != g.search->getLastExpansions())
+        std::fprintf(stderr, "%s: %d nodes closed, %d expansions counted\n", c.name, p.searchedPopped,
                      g.search->getLastExpansions());
+    std::unique_ptr<Path> answered = g.search->findShortestPath(c.startX, c.startY, c.goalX, c.goalY, c.mode, false,
+                                                                false, false, false, c.kind);
+    p.realPopped = g.search->getLastExpansions();
+    if ((answered != nullptr) != p.realFound || (answered && answered->getWay() != path->getWay()))
+        std::fprintf(stderr, "%s: the regions changed the answer\n", c.name);
     Flood flood;
     p.floodVisited = flood.run(g, c.startX, c.startY, c.mode, p.goalId);
     TextbookAStar textbook;
     const IAStartHeuristic* h = g.search->getHeuristic(g.search->heuristicIndex(false, c.kind));
     const bool found = h && textbook.run(g, *h, c.startX, c.startY, c.goalX, c.goalY, c.mode, p.textbookPopped);
     std::fprintf(stderr,
-                 "%s: estimate %d; real search %s (%d steps, %d popped); textbook %s (%zu steps, %d popped); "
-                 "flood %d cells\n",
+                 "%s: estimate %d; real search %s (%d steps, %d popped, %d by the search alone); textbook %s (%zu "
+                 "steps, %d popped); flood %d cells\n",
                  c.name, g.search->heuristicIndex(false, c.kind), p.realFound ? "found" : "no way", p.realLength,
-                 p.realPopped, found ? "found" : "no way", textbook.lastPath().size(), p.textbookPopped,
-                 p.floodVisited);
+                 p.realPopped, p.searchedPopped, found ? "found" : "no way", textbook.lastPath().size(),
+                 p.textbookPopped, p.floodVisited);
     return made.emplace(c.name, std::move(p)).first->second;
 }
 
@@ -351,8 +359,12 @@ bool checked(benchmark::State& state, const Case& c, const Prepared& p) {
         state.SkipWithError(c.expectFound ? "the real search found no way" : "the goal is not enclosed");
         return false;
     }
-    if (!c.expectFound && p.realPopped != p.floodVisited) {
+    if (!c.expectFound && p.searchedPopped != p.floodVisited) {
         state.SkipWithError("the real search did not visit the whole reachable region");
+        return false;
+    }
+    if (!c.expectFound && p.realPopped != 0) {
+        state.SkipWithError("the regions did not answer the goal out of reach");
         return false;
     }
     return true;
@@ -368,6 +380,27 @@ void realSearch(benchmark::State& state, const Case& c) {
                                                              false, false, c.kind);
         benchmark::DoNotOptimize(path.get());
     }
+    setCounters(state, p.realPopped);
+}
+
+// The same search right after a change of the grid, so that the mode's regions are worked out
+// again first: a cell far from the start toggles between two types its mode walks on.
+void realSearchAfterChange(benchmark::State& state, const Case& c) {
+    const Prepared& p = prepared(c);
+    if (!checked(state, c, p)) return;
+    useTick(c);
+    AStar& search = *p.grid.search;
+    AreaMap& area = *p.grid.area;
+    AStarNode* toggled = area.getNode(0, 0);
+    const int type = toggled->type;
+    const int other = type > c.mode ? type + 1 : type == c.mode ? c.mode - 1 : c.mode;
+    for (auto _ : state) {
+        area.setType(toggled, toggled->type == type ? other : type);
+        std::unique_ptr<Path> path = search.findShortestPath(c.startX, c.startY, c.goalX, c.goalY, c.mode, false, false,
+                                                             false, false, c.kind);
+        benchmark::DoNotOptimize(path.get());
+    }
+    area.setType(toggled, type);
     setCounters(state, p.realPopped);
 }
 
@@ -422,26 +455,34 @@ public:
         for (const Case& c : kCases) {
             auto it = measured.find(c.name);
             if (it == measured.end()) continue;
-            for (const char* function : {"BM_AStar", "BM_Textbook", "BM_Flood"}) {
+            for (const char* function : {"BM_AStar", "BM_AStarChanged", "BM_Textbook", "BM_Flood"}) {
                 const Measured m = of(it->second, function);
-                if (m.time <= 0 || m.popped <= 0) continue;
-                std::printf("  %-14s %-9s %9.1f us %9.0f %9.2f ns\n", c.name, function + 3, m.time, m.popped,
-                            m.time * 1000 / m.popped);
+                if (m.time <= 0) continue;
+                if (m.popped <= 0)
+                    std::printf("  %-14s %-12s %9.3f us %9.0f\n", c.name, function + 3, m.time, m.popped);
+                else
+                    std::printf("  %-14s %-12s %9.3f us %9.0f %9.2f ns\n", c.name, function + 3, m.time, m.popped,
+                                m.time * 1000 / m.popped);
             }
         }
-        std::printf("  %-14s %13s %26s %17s\n", "case", "real / flood", "per pop real / textbook", "textbook / flood");
+        std::printf("  %-14s %13s %20s %26s %17s\n", "case", "real / flood", "after change / flood",
+                    "per pop real / textbook", "textbook / flood");
         for (const Case& c : kCases) {
             auto it = measured.find(c.name);
             if (it == measured.end()) continue;
-            const Measured real = of(it->second, "BM_AStar"), flood = of(it->second, "BM_Flood"),
-                           textbook = of(it->second, "BM_Textbook");
-            if (real.time <= 0 || flood.time <= 0 || textbook.time <= 0 || real.popped <= 0 || textbook.popped <= 0)
-                continue;
-            const double perPop = (real.time / real.popped) / (textbook.time / textbook.popped);
-            std::printf("  %-14s %13.3f %26.3f %17.3f\n", c.name, real.time / flood.time, perPop,
+            const Measured real = of(it->second, "BM_AStar"), changed = of(it->second, "BM_AStarChanged"),
+                           flood = of(it->second, "BM_Flood"), textbook = of(it->second, "BM_Textbook");
+            if (real.time <= 0 || flood.time <= 0 || textbook.time <= 0) continue;
+            char afterChange[32] = "-", perPop[32] = "-";
+            if (changed.time > 0) std::snprintf(afterChange, sizeof afterChange, "%.3f", changed.time / flood.time);
+            if (real.popped > 0 && textbook.popped > 0)
+                std::snprintf(perPop, sizeof perPop, "%.3f",
+                              (real.time / real.popped) / (textbook.time / textbook.popped));
+            std::printf("  %-14s %13.3f %20s %26s %17.3f\n", c.name, real.time / flood.time, afterChange, perPop,
                         textbook.time / flood.time);
         }
-        std::printf("Targets: enclosed_goal real / flood at most 3; per pop real / textbook at most 1.\n");
+        std::printf("Targets: enclosed_goal real / flood at most 1.5 (after a change too); per pop real / textbook "
+                    "at most 1.2 on open_field and walled_base.\n");
     }
 
 private:
@@ -463,6 +504,10 @@ void registerAll() {
         benchmark::RegisterBenchmark(("BM_AStar/" + name).c_str(), [&c](benchmark::State& s) {
             realSearch(s, c);
         })->Unit(benchmark::kMicrosecond);
+        if (!c.expectFound)
+            benchmark::RegisterBenchmark(("BM_AStarChanged/" + name).c_str(), [&c](benchmark::State& s) {
+                realSearchAfterChange(s, c);
+            })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Flood/" + name).c_str(), [&c](benchmark::State& s) {
             floodSearch(s, c);
         })->Unit(benchmark::kMicrosecond);

@@ -42,8 +42,8 @@ void BaseMap::buildGraph(int w, int h) {
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
             if (AStarNode* node = areaMap->getNode(x, y)) {
-                node->type = getIsoType(x, y);
-                node->buildingId = -1;
+                areaMap->setType(node, getIsoType(x, y));
+                areaMap->setBuildingId(node, -1);
             }
 }
 
@@ -74,7 +74,7 @@ void BaseMap::setCellType(int index, int type) {
     if (!inside(cellTypes, index)) return;
     cellTypes[static_cast<std::size_t>(index)] = type;
     // The search reads the node's copy of the type.
-    if (AStarNode* node = getIsoNode(index % width, index / width)) node->type = type;
+    if (AStarNode* node = getIsoNode(index % width, index / width)) areaMap->setType(node, type);
 }
 void BaseMap::setIsoType(int x, int y, int type) {
     if (isInGrid(x, y)) setCellType(isoToCell(x, y), type);
@@ -162,7 +162,7 @@ int BaseMap::getDirToCell(int from, int to) const {
 AStarNode* BaseMap::getIsoNode(int x, int y) const { return areaMap ? areaMap->getNode(x, y) : nullptr; }
 
 void BaseMap::setIsoNodeId(int x, int y, int id) {
-    if (AStarNode* node = getIsoNode(x, y)) node->buildingId = id;
+    if (AStarNode* node = getIsoNode(x, y)) areaMap->setBuildingId(node, id);
 }
 
 std::vector<int> BaseMap::pathTo(int from, int to, int mode, bool firstHeuristic, bool limitExpansions, bool exactGoal,

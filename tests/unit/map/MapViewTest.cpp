@@ -257,7 +257,7 @@ class GraphMap : public BaseMap {
 public:
     static GraphMap* create() { return engine::create<GraphMap>(); }
     void initMapFinder(int w, int h) override { areaMap = std::make_unique<AreaMap>(w, h); }
-    void setBuildingId(int x, int y, int id) { areaMap->getNode(x, y)->buildingId = id; }
+    void setBuildingId(int x, int y, int id) { areaMap->setBuildingId(areaMap->getNode(x, y), id); }
 };
 
 TEST_F(MapViewTest, TheTraceWritesTypeAndIdOfEveryCellARowALine) {

@@ -122,6 +122,8 @@ struct Searched {
         if (withBase) buildBase(*map.get());
         search = std::make_unique<FixedTickSearch>(map->getAreaMap());
         installRecorded(*search, map.get(), map->getAreaMap(), &sum);
+        // The recorded order is the search's own: every search runs, goals out of reach too.
+        search->setSkipUnreachable(false);
     }
     engine::RefPtr<BattleMap> map;
     std::unique_ptr<FixedTickSearch> search;
@@ -144,6 +146,26 @@ protected:
     // One line: the searched arguments, the pops, the path and the checksum of the expansion
     // order, the closed nodes and the path cells.
     static std::string run(Searched& on, const Search& s) {
+        const std::string searched = runOnce(on, s);
+        // The same search with unreachable goals answered from the regions: a way found is
+        // found alike; a goal out of reach is none without a pop (a search with the expansion
+        // limit or for an exact goal cell may run and give none as before).
+        on.search->setSkipUnreachable(true);
+        const std::string answered = runOnce(on, s);
+        on.search->setSkipUnreachable(false);
+        const std::string arguments = searched.substr(0, searched.find(": popped "));
+        const bool none = searched.find(" none ") != std::string::npos;
+        const bool skipped = answered.rfind(arguments + ": popped 0 none ", 0) == 0;
+        if (!none)
+            EXPECT_EQ(answered, searched);
+        else if (!s.limit && !s.exact)
+            EXPECT_TRUE(skipped) << answered;
+        else
+            EXPECT_TRUE(skipped || answered == searched) << answered;
+        return searched;
+    }
+
+    static std::string runOnce(Searched& on, const Search& s) {
         on.sum = Checksum{};
         on.search->tick = s.tick;
         std::unique_ptr<Path> path = on.search->findShortestPath(s.sx, s.sy, s.gx, s.gy, s.mode, false, false, s.limit,

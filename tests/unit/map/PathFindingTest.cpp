@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/BaseMap.h"
+#include "Game/Map/BattleMap.h"
 #include "Game/Map/PathFinding/AStar.h"
 #include "engine/base/Ref.h"
 
@@ -25,10 +26,10 @@ void draw(AreaMap& map, const std::vector<std::string>& rows) {
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
             const char c = rows[y][x];
             AStarNode* node = map.getNode(x, y);
-            if (c >= '0' && c <= '9') node->type = c - '0';
+            if (c >= '0' && c <= '9') map.setType(node, c - '0');
             if (c >= 'a' && c <= 'j') {
-                node->type = 3;
-                node->buildingId = c - 'a';
+                map.setType(node, 3);
+                map.setBuildingId(node, c - 'a');
             }
         }
 }
@@ -630,8 +631,10 @@ TEST(PathFindingSearch, NoWayGivesNone) {
     draw(map, {"00300", "00300", "00300", "00300", "00300"});
     FixedSearch search(&map);
     search.addHeuristic(new ClosesHeuristic);
+    // The search alone pops every reachable cell (the regions answer it without; see below).
+    search.setSkipUnreachable(false);
     EXPECT_EQ(found(search, 0, 2, 4, 2, 2), "none");
-    EXPECT_EQ(search.getLastExpansions(), 10); // every reachable cell popped
+    EXPECT_EQ(search.getLastExpansions(), 10);
 }
 
 TEST(PathFindingSearch, ExpansionLimitStopsAfterFiveThousandPops) {
@@ -832,4 +835,130 @@ TEST(PathFindingSearch, KeepsTheStartTheGoalAndItsEstimates) {
     EXPECT_EQ(map.getGoalNode(), map.getNode(3, 0));
     map.setGoal(4, 0);
     EXPECT_EQ(map.getGoalNode(), nullptr);
+}
+
+// ---- goals out of reach ----
+
+namespace {
+struct Unreachable {
+    const char* name;
+    std::vector<std::string> rows;
+    int sx, sy, gx, gy, mode;
+    bool exact;
+};
+
+// Goals no search of the mode can reach. The regions answer none before anything is popped; the
+// search itself (the shortcut off) agrees after popping what it can reach.
+const Unreachable kUnreachable[] = {
+    {"goal ringed by walls", {"0000000", "0333330", "0300030", "0300030", "0333330", "0000000"}, 0, 0, 3, 2, 1, false},
+    {"goal building inside a ring", {"0000000", "0333330", "03aa030", "03aa030", "0333330"}, 6, 4, 3, 2, 2, false},
+    {"exact goal building cell inside a ring", {"000000", "033330", "03ab30", "033330"}, 0, 0, 3, 2, 2, true},
+    {"start ringed by walls", {"33300", "30300", "33300", "00000"}, 1, 1, 4, 3, 1, false},
+    {"start on a blocked cell inside a ring", {"3333", "3333", "3333", "0000"}, 1, 1, 3, 3, 2, false},
+    {"goal a blocked cell of no building", {"0000", "0030", "0000"}, 0, 0, 2, 1, 2, false},
+    {"a wall line the mode does not cross", {"00200", "00200", "00200"}, 0, 1, 4, 1, 1, false},
+    {"another building's cells are no way through", {"00b00", "00b00", "00b00", "0aba0"}, 0, 0, 4, 0, 1, false},
+};
+} // namespace
+
+TEST(PathFindingRegions, AnUnreachableGoalIsNoneWithoutAPop) {
+    for (const Unreachable& c : kUnreachable) {
+        AreaMap map(static_cast<int>(c.rows[0].size()), static_cast<int>(c.rows.size()));
+        draw(map, c.rows);
+        FixedSearch search(&map);
+        search.addHeuristic(new ClosesHeuristic);
+        search.setSkipUnreachable(false);
+        EXPECT_EQ(found(search, c.sx, c.sy, c.gx, c.gy, c.mode, true, false, c.exact), "none") << c.name;
+        EXPECT_GT(search.getLastExpansions(), 0) << c.name;
+        search.setSkipUnreachable(true);
+        EXPECT_EQ(found(search, c.sx, c.sy, c.gx, c.gy, c.mode, true, false, c.exact), "none") << c.name;
+        EXPECT_EQ(search.getLastExpansions(), 0) << c.name;
+        for (const AStarNode* node : map.getNodes())
+            EXPECT_FALSE(node->closed || node->opened) << c.name << ": the last search's nodes are reset";
+    }
+}
+
+TEST(PathFindingRegions, ReachableGoalsAreSearchedAsBefore) {
+    // The goal's building joins regions, or the start stands on a blocked cell beside open ones:
+    // the search runs and finds the way it always found.
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        int sx, sy, gx, gy, mode;
+        bool exact;
+    } cases[] = {
+        {"the goal building's cells are open to its search", {"00a00", "00a00", "00a00"}, 0, 1, 2, 1, 1, false},
+        {"exact cell across its building", {"0000000", "0333330", "03aaa30", "03333a0"}, 0, 0, 2, 2, 1, true},
+        {"start on a blocked cell", {"3333", "3330", "3330"}, 2, 0, 3, 2, 1, false},
+        {"start beside its goal building", {"33333", "3a333", "33333"}, 0, 0, 1, 1, 1, false},
+        {"around a wall line", {"00200", "00200", "00000"}, 0, 0, 4, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        AreaMap map(static_cast<int>(c.rows[0].size()), static_cast<int>(c.rows.size()));
+        draw(map, c.rows);
+        FixedSearch search(&map);
+        search.addHeuristic(new ClosesHeuristic);
+        search.setSkipUnreachable(false);
+        const std::string searched = found(search, c.sx, c.sy, c.gx, c.gy, c.mode, true, false, c.exact);
+        const int pops = search.getLastExpansions();
+        search.setSkipUnreachable(true);
+        EXPECT_EQ(found(search, c.sx, c.sy, c.gx, c.gy, c.mode, true, false, c.exact), searched) << c.name;
+        EXPECT_EQ(search.getLastExpansions(), pops) << c.name;
+        EXPECT_NE(searched, "none") << c.name;
+    }
+}
+
+namespace {
+class PathFindingRegionsOnMap : public testing_support::AppFixture {};
+} // namespace
+
+TEST_F(PathFindingRegionsOnMap, AGridChangeThatJoinsTheRegionsMakesTheGoalReachable) {
+    // The goal (3, 2) in a ring of walls; each change opens the ring at (3, 1), after a first
+    // search has found none.
+    const std::vector<std::string> ring = {"0000000", "0333330", "0300030", "0300030", "0333330", "0000000"};
+    const struct {
+        const char* name;
+        void (*open)(BattleMap& battle, AreaMap& map);
+    } changes[] = {
+        {"the node's type", [](BattleMap&, AreaMap& map) { map.setType(map.getNode(3, 1), 1); }},
+        {"the node made part of the goal's building",
+         [](BattleMap&, AreaMap& map) {
+             map.setBuildingId(map.getNode(3, 1), 4);
+             map.setBuildingId(map.getNode(3, 2), 4);
+         }},
+        {"the map's cell type", [](BattleMap& battle, AreaMap&) { battle.setIsoType(3, 1, BaseMap::CAN_BUILD); }},
+        {"the map's node id",
+         [](BattleMap& battle, AreaMap&) {
+             battle.setIsoNodeId(3, 1, 4);
+             battle.setIsoNodeId(3, 2, 4);
+         }},
+        {"the map cleared", [](BattleMap& battle, AreaMap&) { battle.clearMap(); }},
+        {"nodes written by hand, then marked",
+         [](BattleMap&, AreaMap& map) {
+             map.getNode(3, 1)->type = 0;
+             map.markChanged();
+         }},
+    };
+    for (const auto& c : changes) {
+        engine::RefPtr<BattleMap> battle(BattleMap::create());
+        AreaMap& map = *battle->getAreaMap();
+        draw(map, ring);
+        FixedSearch search(&map);
+        search.addHeuristic(new ClosesHeuristic);
+        ASSERT_EQ(found(search, 0, 0, 3, 2, 1), "none") << c.name;
+        ASSERT_EQ(search.getLastExpansions(), 0) << c.name;
+        c.open(*battle.get(), map);
+        const std::string joined = found(search, 0, 0, 3, 2, 1);
+        EXPECT_NE(joined, "none") << c.name;
+        EXPECT_GT(search.getLastExpansions(), 0) << c.name;
+        search.setSkipUnreachable(false);
+        EXPECT_EQ(found(search, 0, 0, 3, 2, 1), joined) << c.name << ": the search alone agrees";
+        // Closing it again is seen as well.
+        search.setSkipUnreachable(true);
+        draw(map, ring);
+        map.setBuildingId(map.getNode(3, 1), -1);
+        map.setBuildingId(map.getNode(3, 2), -1);
+        EXPECT_EQ(found(search, 0, 0, 3, 2, 1), "none") << c.name;
+        EXPECT_EQ(search.getLastExpansions(), 0) << c.name;
+    }
 }

@@ -104,6 +104,8 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
 
     heap.clear();
     resetTouched();
+    // A goal outside every region the start touches would cost a search of all of them.
+    if (skipUnreachable && !map->mayReach(start, goal, mode)) return nullptr;
     int expansions = 0;
 
     start->distanceFromStart = 0;

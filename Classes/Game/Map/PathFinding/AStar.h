@@ -41,6 +41,10 @@ public:
     virtual unsigned currentTick() const;
     virtual bool inOwnCity() const;
 
+    // On (the default), a goal the map's regions show out of reach is answered none without a
+    // search; off, every search runs (tests compare its order of expansion).
+    void setSkipUnreachable(bool on) { skipUnreachable = on; }
+
     static constexpr int kExpansionLimit = 5000;
     static constexpr int kTempGoalRings = 6;
 
@@ -59,4 +63,5 @@ private:
     std::vector<std::unique_ptr<IAStartHeuristic>> heuristics;
     std::vector<AStarNode*> touched;
     int lastExpansions = 0;
+    bool skipUnreachable = true;
 };

@@ -1,5 +1,6 @@
 #include "Game/Map/PathFinding/AreaMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 AStarNode::AStarNode(int nx, int ny) : x(nx), y(ny) {}
@@ -91,9 +92,110 @@ std::vector<AStarNode*> AreaMap::getNodeRange(const AStarNode* node, int r, int 
 
 void AreaMap::clearMap() {
     for (AStarNode* node : nodes) node->refresh(node->x, node->y);
+    markChanged();
 }
 
 void AreaMap::clear() {
     nodes.clear();
     storage.clear();
+    regions.clear();
+    markChanged();
+}
+
+void AreaMap::setType(AStarNode* node, int type) {
+    if (!node || node->type == type) return;
+    node->type = type;
+    markChanged();
+}
+
+void AreaMap::setBuildingId(AStarNode* node, int id) {
+    if (!node || node->buildingId == id) return;
+    node->buildingId = id;
+    markChanged();
+}
+
+AreaMap::Regions& AreaMap::regionsOf(int mode) const {
+    Regions* found = nullptr;
+    for (Regions& r : regions)
+        if (r.mode == mode) found = &r;
+    if (!found) {
+        regions.emplace_back();
+        found = &regions.back();
+        found->mode = mode;
+        found->version = version - 1;
+    }
+    Regions& r = *found;
+    if (r.version != version) {
+        r.version = version;
+        r.label.assign(storage.size(), 0);
+        r.entered.clear();
+    }
+    return r;
+}
+
+int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
+    const AStarNode* const first = storage.data();
+    int& own = r.label[static_cast<std::size_t>(node - first)];
+    if (own != 0) return own;
+    const int mode = r.mode;
+    const int label = static_cast<int>(r.entered.size()) + 1;
+    r.entered.emplace_back();
+    std::vector<int>& entered = r.entered.back();
+    own = label;
+    queue.clear();
+    queue.push_back(const_cast<AStarNode*>(node));
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const AStarNode* at = queue[head];
+        if (at->buildingId >= 0) entered.push_back(at->buildingId);
+        for (AStarNode* near : at->neighbors) {
+            int& seen = r.label[static_cast<std::size_t>(near - first)];
+            if (seen != 0) continue;
+            if (near->isObstacle(mode)) {
+                // A building's cells are open to a search for it whatever their type.
+                if (near->buildingId >= 0) entered.push_back(near->buildingId);
+                continue;
+            }
+            seen = label;
+            queue.push_back(near);
+        }
+    }
+    std::sort(entered.begin(), entered.end());
+    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    return label;
+}
+
+bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) const {
+    if (!start || !goal || start == goal) return true;
+    const int building = goal->buildingId;
+    // The search steps from the start (open or not) to its open neighbours and its goal
+    // building's cells; from there on it stays in those neighbours' regions until it enters
+    // the building.
+    if (building >= 0) {
+        if (start->buildingId == building) return true;
+        for (const AStarNode* near : start->neighbors)
+            if (near->buildingId == building) return true;
+    }
+    Regions& r = regionsOf(mode);
+    int own[9];
+    int count = 0;
+    if (!start->isObstacle(mode)) {
+        own[count++] = regionOf(r, start);
+    } else {
+        for (const AStarNode* near : start->neighbors)
+            if (!near->isObstacle(mode)) own[count++] = regionOf(r, near);
+    }
+    const int* const begin = own;
+    const int* const end = own + count;
+    if (building < 0) {
+        // The goal's label is known when it lies in one of the start's regions.
+        if (goal->isObstacle(mode)) return false;
+        const int label = r.label[static_cast<std::size_t>(goal - storage.data())];
+        return std::find(begin, end, label) != end;
+    }
+    // Once inside, the building's cells may join regions on the way to an exact goal cell: the
+    // search decides.
+    return std::any_of(begin, end, [&r, building](int label) {
+        const std::vector<int>& entered = r.entered[static_cast<std::size_t>(label - 1)];
+        return std::binary_search(entered.begin(), entered.end(), building);
+    });
 }

@@ -3,6 +3,7 @@
 #include "Game/Map/PathFinding/AStarNode.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class AreaMap {
@@ -46,6 +47,17 @@ public:
     int getHeight() const { return height; }
     const std::vector<AStarNode*>& getNodes() const { return nodes; }
 
+    // ---- which cells a search of a mode can reach
+    // A cell's type or building id; a change marks every mode's regions stale. Code that writes
+    // a node's type or building id itself calls markChanged after it.
+    void setType(AStarNode* node, int type);
+    void setBuildingId(AStarNode* node, int id);
+    void markChanged() { ++version; }
+    // False when a search of `mode` from `start` can reach neither the goal nor any cell of the
+    // goal's building: its answer is then none. True when it may. The mode's regions are worked
+    // out again here if the grid changed since they were last.
+    bool mayReach(const AStarNode* start, const AStarNode* goal, int mode) const;
+
     int height = 0;
     int width = 0;
     int startX = 0, startY = 0;
@@ -58,4 +70,22 @@ private:
 
     std::vector<AStarNode> storage; // every node in one block, never moved after construction
     std::vector<AStarNode*> nodes;  // into storage
+
+    // The connected cells of one mode (a cell is open when its type is at most the mode), by the
+    // search's neighbours, found region by region as searches ask: a label per node (0 while
+    // unknown) and, per region, the building ids of its cells and of the cells beside them (the
+    // buildings a search from there can enter), sorted.
+    struct Regions {
+        int mode = 0;
+        unsigned version = 0;
+        std::vector<int> label;                // by position in storage
+        std::vector<std::vector<int>> entered; // by label - 1
+    };
+    Regions& regionsOf(int mode) const;
+    // The label of an open node's region, flooding the region first when it is not known yet.
+    int regionOf(Regions& regions, const AStarNode* node) const;
+
+    unsigned version = 1;
+    mutable std::vector<Regions> regions;
+    mutable std::vector<AStarNode*> queue; // the labelling's flood
 };

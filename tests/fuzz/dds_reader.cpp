@@ -1,11 +1,13 @@
 // Any bytes given to the DDS reader: refused or decoded, never read outside the buffer.
 #include "Game/ResMgr/CustomImage.h"
+#include "FreshProcess.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <climits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     if (size > static_cast<size_t>(INT_MAX)) return 0;
     auto* image = new CustomImage();
     if (image->initWithImageData(data, static_cast<int>(size))) {

@@ -13,15 +13,20 @@
 
 namespace {
 
-bool ready = false;
+std::string writable;
 
 void setUp() {
-    char pattern[] = "/tmp/brakmoor-fuzz-json-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    engine::setLogSink([](const std::string&) {});
-    engine::FileUtils::getInstance()->setWritablePath(pattern);
+    if (writable.empty()) {
+        char pattern[] = "/tmp/brakmoor-fuzz-json-XXXXXX";
+        if (!mkdtemp(pattern)) std::abort();
+        writable = pattern;
+        engine::setLogSink([](const std::string&) {});
+    }
+    // A whole fresh process per input runs at a quarter of the speed: the configuration manager is
+    // all an input changes (its stored copies are removed after it, the clock is set before).
+    JsonMgr::destroyInstance();
+    engine::FileUtils::getInstance()->setWritablePath(writable);
     engine::FileUtils::getInstance()->setResourceRoot(std::string(BRAKMOOR_SOURCE_DIR) + "/resources");
-    ready = true;
 }
 
 // The key a held file's stored copy goes under: its name without "json/".
@@ -87,7 +92,7 @@ void readEverything(JsonMgr* j) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!ready) setUp();
+    setUp();
     if (size == 0) return 0;
     // The first byte picks the file the rest replaces; the per-call files take it too.
     const char* name = JsonMgr::kFileNames[data[0] % JsonMgr::kFileCount];

@@ -3,6 +3,7 @@
 // another target's and show nothing here. Each input is one reply of the command its first byte
 // picks, the second byte its error byte and the rest its body, handed over as the frame codec would.
 #include "Engine/Network/packet/CPacket.h"
+#include "FreshProcess.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
 #include "engine/base/Log.h"
@@ -16,11 +17,16 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
+    return 0;
+}
+
+// A fresh process whose error presenter shows nothing (the reset puts the screens' back).
+inline void startInput() {
+    freshProcess();
     ServerErrorPresenter& p = ServerErrorMessages::presenter();
     p.notice = [](const std::string&) {};
     p.messageBox = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {};
     p.genericFailure = [](int) {};
-    return 0;
 }
 
 // The command the input's first byte picks from the target's list.

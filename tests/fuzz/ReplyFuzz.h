@@ -1,6 +1,7 @@
 #pragma once
 // Shared body of the reply-reader fuzz targets: the input is a whole reply payload (controller,
 // command, error byte, body), as the frame codec hands it over.
+#include "FreshProcess.h"
 #include "engine/base/Log.h"
 
 #include <cstdint>

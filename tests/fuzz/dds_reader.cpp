@@ -1,5 +1,6 @@
 // Any bytes given to the DDS reader: refused or decoded, never read outside the buffer.
 #include "Game/ResMgr/CustomImage.h"
+#include "FreshProcess.h"
 #include "engine/base/Log.h"
 
 #include <cstddef>
@@ -7,12 +8,10 @@
 #include <climits>
 #include <string>
 
-namespace {
-// The reader says why it refuses each picture: a line per input would drown the run's own output.
-const bool quiet = (engine::setLogSink([](const std::string&) {}), true);
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
+    // The reader says why it refuses each picture: a line per input would drown the run's own output.
+    engine::setLogSink([](const std::string&) {});
     if (size > static_cast<size_t>(INT_MAX)) return 0;
     auto* image = new CustomImage();
     if (image->initWithImageData(data, static_cast<int>(size))) {

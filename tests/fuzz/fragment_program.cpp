@@ -1,6 +1,7 @@
 // Any text given to the fragment program compiler: refused with a message, or a program that
 // shades fragments to colours in 0..1.
 #include "engine/render/FragmentProgram.h"
+#include "FreshProcess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     std::string error;
     auto program = engine::FragmentProgram::compile(std::string(reinterpret_cast<const char*>(data), size), &error);
     if (!program) {

@@ -5,6 +5,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/PacketFactory.h"
 #include "engine/base/Log.h"
+#include "FreshProcess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,7 @@ void readReply(const CPacket& packet) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     if (size == 0) return 0;
     // The first byte is the read size (1 to 256), as TCP may split the stream anywhere.
     const int chunk = data[0] + 1;

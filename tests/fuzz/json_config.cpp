@@ -234,6 +234,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     auto* defaults = engine::UserDefault::getInstance();
     for (const char* key : {"Theme.json", "ItemBuff.json"}) defaults->setStringForKey(key, text);
+    // A whole fresh process per input runs at a quarter of the speed: the configuration manager is
+    // all an input changes (the stored copies go after it), so it alone starts afresh.
+    JsonMgr::destroyInstance();
     JsonMgr* j = JsonMgr::getInstance();
     for (int i = 0; i < JsonMgr::kFileCount; ++i)
         j->hold(static_cast<JsonMgr::File>(i), i == chosen ? JsonMgr::readJsonText(text) : packaged[i]);

@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/DictionaryHelper.h"
+#include "FreshProcess.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +21,14 @@ namespace {
 std::string root;
 
 void setUp() {
-    char pattern[] = "/tmp/brakmoor-fuzz-layout-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    root = pattern;
-    engine::setLogSink([](const std::string&) {});
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    if (root.empty()) {
+        char pattern[] = "/tmp/brakmoor-fuzz-layout-XXXXXX";
+        if (!mkdtemp(pattern)) std::abort();
+        root = pattern;
+        engine::setLogSink([](const std::string&) {});
+        if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    }
+    freshProcess();
     engine::FileUtils::getInstance()->setResourceRoot(root);
     installGameProviders(); // a layout's sheets load through the game's cache, as in the application
     engine::Sprite::setFrameLoader([](const std::string& name) -> engine::SpriteFrame* {
@@ -38,7 +42,7 @@ void setUp() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (root.empty()) setUp();
+    setUp();
     // The reader takes the bytes as the text of a file in the root: nothing is written or read.
     const std::string text(reinterpret_cast<const char*>(data), size);
     CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonText(text,

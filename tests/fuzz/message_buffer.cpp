@@ -3,6 +3,7 @@
 #include "Engine/Network/packet/CPacket.h"
 #include "Engine/Network/packet/MessageBuffer.h"
 #include "engine/base/Log.h"
+#include "FreshProcess.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     // Input: op count, that many op codes, the write buffer's capacity, then the payload.
     size_t at = 0;
     const size_t ops = size > 0 ? data[at++] % 65 : 0;

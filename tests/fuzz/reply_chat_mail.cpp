@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReadWhole<CmdReceivedClanChatMsg>(data, size);
     fuzzReadWhole<CmdReceivedGetClanMsg>(data, size);
     fuzzReply<CmdReceiveMailV3>(

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     for (bool clan : {false, true})
         fuzzReply<CmdReceiveBuildingInfo>(
             data, size, [clan](CmdReceiveBuildingInfo& r) { r.shownPlayerHasClan = clan; },

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReadWhole<CmdReceiveCreateClan>(data, size);
     fuzzReadWhole<CmdReceiveClan>(data, size);
     fuzzReadWhole<CmdReceivedUserID>(data, size);

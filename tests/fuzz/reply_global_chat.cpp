@@ -4,6 +4,7 @@
 #include "ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReply<CndReceiveGlobalChat>(
         data, size, [](CndReceiveGlobalChat&) {},
         [](CndReceiveGlobalChat& line) {

@@ -17,6 +17,7 @@ constexpr int kOwnId = 4242;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReply<CmdReceiveTransitionId>(
         data, size, [](CmdReceiveTransitionId&) {}, [](CmdReceiveTransitionId&) {});
     fuzzReply<CmdReceiveTransitionSMS>(

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReadWhole<CmdReceiveGetPlayerInfo>(data, size);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzRead<CmdReceiveDailyQuest>(data, size);
     fuzzRead<CmdReceiveDailyBonus>(data, size);
     fuzzRead<CmdReceivedGiftList>(data, size);

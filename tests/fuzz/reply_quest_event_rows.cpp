@@ -28,6 +28,7 @@ const int kCommands[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
+    startInput();
     const int command = pickedCommand(kCommands, data);
     dispatchReply(command, data, size);
     return 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReply<CmdReceiveReplayBattleInfo>(
         data, size, [](CmdReceiveReplayBattleInfo&) {},
         [](CmdReceiveReplayBattleInfo& r) {

@@ -105,8 +105,9 @@ void city() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
+    startInput();
     const int command = pickedCommand(kCommands, data);
-    if (GameDataMgr::getInstance()->getBuildingList().empty()) city();
+    city();
     dispatchReply(command, data, size);
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "ReplyFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzRead<CmdReceiveErrorCode>(data, size);
     fuzzRead<CmdReceiveConnectionLost>(data, size);
     fuzzRead<CmdReceiveConfirm>(data, size);

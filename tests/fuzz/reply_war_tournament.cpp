@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     fuzzReply<CmdReceiveClanWarInfo>(
         data, size, [](CmdReceiveClanWarInfo&) {},
         [](CmdReceiveClanWarInfo& r) {

@@ -2,12 +2,14 @@
 // crash or a read outside the input.
 #include "Engine/Utility/ACSVParser.h"
 #include "Engine/Utility/LocalizationTable.h"
+#include "FreshProcess.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     acsvparser::ACSVParser typed;

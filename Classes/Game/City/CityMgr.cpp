@@ -639,8 +639,11 @@ long long gratefulPmTime() {
 } // namespace
 
 bool CityMgr::isRecentlyAttacked(long long serverTime, long long lastAttack) {
-    // Unsigned: an attack in the same second, or a time ahead of the server's, wraps far above.
-    return lastAttack >= 1 && static_cast<unsigned long long>(serverTime - lastAttack - 1) < kRecentAttackSeconds;
+    // Unsigned from the start: an attack in the same second, or a time ahead of the server's, wraps
+    // far above, and times far apart cannot overflow.
+    const unsigned long long since = static_cast<unsigned long long>(serverTime) -
+                                     static_cast<unsigned long long>(lastAttack) - 1;
+    return lastAttack >= 1 && since < kRecentAttackSeconds;
 }
 
 std::string CityMgr::trophyRange(int trophies) {

@@ -34,6 +34,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -56,6 +57,13 @@ const MoneyField* moneyField(const std::string& key) {
     for (const MoneyField& f : kMoneyFields)
         if (key == f.key) return &f;
     return nullptr;
+}
+
+// A reply may set an amount near the 64-bit limit; adding to it stops at the limit.
+long long saturatingAdd(long long a, long long b) {
+    long long sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
 }
 
 long long amountOf(const UserInfoStruct& info, const MoneyField& f) {
@@ -258,7 +266,7 @@ void GameDataMgr::addMoney(const std::string& resourceKey, long long delta) {
         return;
     }
     const long long now = getMoney(resourceKey);
-    long long next = now + delta;
+    long long next = saturatingAdd(now, delta);
     std::string storageCode;
     if (resourceKey == "gold" || resourceKey == "elixir") {
         const bool gold = resourceKey == "gold";

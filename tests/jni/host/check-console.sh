@@ -91,9 +91,14 @@ here=$work/flags
 mkdir -p "$here/a-file"
 touch "$here/plain-file"
 printf 'wait 1\n\xff\n' >"$here/not-utf8.txt"
+# --size goes up to the frame buffer's side, which the renderer refuses above.
+side=$(sed -nE 's/.*kMaxSide = ([0-9]+);.*/\1/p' "$(dirname "$0")/../../../platform/engine/render/FrameBuffer.h")
+[ -n "$side" ] || fail "no kMaxSide in the frame buffer's header"
 flag_cases="--size 100 => [host] --size: \"100\" is not a size like 1136x640
---size 0x0 => [host] --size: \"0x0\" is outside 1x1 to 16384x16384
---size 20000x10 => [host] --size: \"20000x10\" is outside 1x1 to 16384x16384
+--size 0x0 => [host] --size: \"0x0\" is outside 1x1 to ${side}x$side
+--size 20000x10 => [host] --size: \"20000x10\" is outside 1x1 to ${side}x$side
+--size $((side + 1))x10 => [host] --size: \"$((side + 1))x10\" is outside 1x1 to ${side}x$side
+--size 10x$((side + 1)) => [host] --size: \"10x$((side + 1))\" is outside 1x1 to ${side}x$side
 --size axb => [host] --size: \"axb\" is not a size like 1136x640
 --size 99999999999x5 => [host] --size: \"99999999999x5\" is not a size like 1136x640
 --setting infoEndpoint => [host] --setting: \"infoEndpoint\" is not name=value

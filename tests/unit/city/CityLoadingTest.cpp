@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,27 @@ TEST_F(CityLoading, ALastAttackOneTo240SecondsAgoMarksTheCityRecentlyAttacked) {
         EXPECT_EQ(CityMgr::isRecentlyAttacked(kServerTime, c.lastAttack), c.attacked || c.state != 0);
     }
     EXPECT_EQ(Utility::getCurTime(), kServerTime);
+}
+
+TEST_F(CityLoading, TimesFarApartAreNeverARecentAttack) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    struct Case {
+        const char* name;
+        long long serverTime, lastAttack;
+        bool attacked;
+    };
+    const Case cases[] = {
+        {"the first second after the start of time", kMin, 1, false},
+        {"a server time far below the attack", -5, kMax, false},
+        {"the server at the limit, an attack at the start", kMax, 1, false},
+        {"both at the limit, 10 s apart", kMax, kMax - 10, true},
+        {"both at the limit, the same second", kMax, kMax, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CityMgr::isRecentlyAttacked(c.serverTime, c.lastAttack), c.attacked);
+    }
 }
 
 TEST_F(CityLoading, ThePlayersTrophiesGoToTheAnalyticsInBandsOf300) {

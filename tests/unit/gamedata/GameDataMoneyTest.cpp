@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,29 @@ TEST_F(GameDataMoney, AddingCapsGoldElixirAndUraniumButNotDarkElixir) {
         data->addMoney(c.key, c.delta);
         EXPECT_EQ(data->getMoney(c.key), c.after);
         EXPECT_EQ(listener.heard, 1) << "one notice for the one operation";
+    }
+}
+
+TEST_F(GameDataMoney, AddingStopsAtTheLimitsOfTheAmount) {
+    building<StorageObject>(1, "STO_1", 0); // the town hall's 1000
+    building<KQBarrack>(3, "KQB_3", 50);    // uranium 50
+    data->updateMaxCapacity();
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    struct Case {
+        const char* key;
+        long long before, delta, after;
+    };
+    const Case cases[] = {
+        {"coin", kMax - 5, 100, kMax}, {"coin", kMax, kMax, kMax},  {"coin", kMin + 5, -100, kMin},
+        {"coin", kMin, kMin, kMin},    {"coin", kMax - 5, 5, kMax}, {"coin", kMax, kMin, -1},
+        {"gold", 900, kMax, 1000},     {"uranium", 40, kMax, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.before) + " + " + std::to_string(c.delta));
+        data->setMoney(c.key, c.before);
+        data->addMoney(c.key, c.delta);
+        EXPECT_EQ(data->getMoney(c.key), c.after);
     }
 }
 

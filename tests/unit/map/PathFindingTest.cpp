@@ -617,12 +617,20 @@ TEST(PathFindingSearch, StartOrGoalOutsideGivesNoneWithoutASearch) {
         int sx, sy, gx, gy;
     } cases[] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {4, 0, 2, 2}, {0, 0, 2, 4}, {0, 0, -1, 2}, {0, 0, 4, 0}};
     AreaMap map(4, 4);
+    // The first search's goal is building 1; the inside goal of the cases is building 2.
+    draw(map, {"0000", "0000", "00c0", "000b"});
     FixedSearch search(&map);
     search.addHeuristic(new ClosesHeuristic);
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sx) + "," + std::to_string(c.sy) + " to " + std::to_string(c.gx) + "," +
+                     std::to_string(c.gy));
         ASSERT_NE(found(search, 0, 0, 3, 3, 1), "none");
         EXPECT_EQ(found(search, c.sx, c.sy, c.gx, c.gy, 1), "none");
         EXPECT_EQ(search.getLastExpansions(), 0);
+        // The outside cell is stored as asked, not the first search's.
+        EXPECT_EQ(map.getStartNode(), map.getNode(c.sx, c.sy));
+        EXPECT_EQ(map.getGoalNode(), map.getNode(c.gx, c.gy));
+        EXPECT_EQ(map.goalBuildingId, map.getGoalNode() ? 2 : -1);
     }
 }
 

@@ -90,13 +90,13 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
     if (!map) return nullptr;
     AStarNode* start = map->getNode(startX, startY);
     AStarNode* goal = map->getNode(goalX, goalY);
-    if (!start || !goal) return nullptr;
-
+    // Stored before the outside check, so a search that cannot start leaves nothing of the last.
     map->setStart(startX, startY);
     map->setGoal(goalX, goalY);
     mode = searchMode;
-    const int goalBuilding = goal->buildingId;
+    const int goalBuilding = goal ? goal->buildingId : -1;
     map->goalBuildingId = goalBuilding;
+    if (!start || !goal) return nullptr;
 
     const int chosen = heuristicIndex(firstHeuristic, kind);
     current = chosen >= 0 && chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get()

@@ -22,7 +22,8 @@ import java.util.regex.Pattern;
  * of the usage. Relative paths are taken from --cwd, or from the working directory without it.
  */
 final class Options {
-    static final int MAX_SIDE = 16384;
+    /** The frame buffer's largest side (FrameBuffer::kMaxSide): a larger window could not be drawn. */
+    static final int MAX_SIDE = 8192;
     private static final Pattern SIZE = Pattern.compile("(\\d{1,9})[xX](\\d{1,9})");
 
     int width = 1136;

@@ -303,6 +303,15 @@ void BattleMgr::clearAllObj() {
     if (battleData) battleData->clearAllObj();
     // After the list: what it freed has left the pool, what is left there is the pool's own.
     Bullet::resetPool();
+    if (GameDataMgr* data = GameDataMgr::getCurInstance()) freeDetachedEffects(*data->getGameEffect());
+}
+
+void BattleMgr::freeDetachedEffects(GameEffect& effects) {
+    // A finished effect has taken itself off its parent, and the battle's pictures went with the
+    // list: what stands on nothing never steps again, yet the registry would hold it until the
+    // city is reset.
+    for (FramesEffect* effect : effects.getEffects())
+        if (!effect->getParent()) effects.removeEffect(effect);
 }
 
 // ---- entering a battle -------------------------------------------------------------------

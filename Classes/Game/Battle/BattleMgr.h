@@ -24,6 +24,7 @@ class BattleData;
 class BattleObject;
 class BuildingObject;
 class CmdSendAddTroop;
+class GameEffect;
 
 class BattleMgr : public ManagerInstance<BattleMgr> {
 public:
@@ -154,8 +155,11 @@ public:
     virtual void deleteBattle();
     // A new battle starts from nothing.
     virtual void resetData();
-    // Empties the battle's object list.
+    // Empties the battle's object list, the projectile pool and the effect registry's entries
+    // that stand on nothing.
     virtual void clearAllObj();
+    // Unregisters and frees every effect of the registry that has no parent.
+    static void freeDetachedEffects(GameEffect& effects);
 
     // Messages.
     virtual void sendCmdAck();

@@ -274,6 +274,26 @@ void defenceScenarios(std::vector<ReplayScenario>& s) {
     s.back().defenceModes = {{static_cast<int>(base({}).size()), kSweeperFacing}};
 }
 
+// The troops and traps no battle above has: the goblin, the wizard, the dragon, the giant bomb,
+// the spring plate and the seeking air mine. Short battles: each is played many times in the suite.
+void remainingKindScenarios(std::vector<ReplayScenario>& s) {
+    // Goblins run past the defences for a collector and a storage.
+    s.push_back(make("goblins_for_the_resources",
+                     base({B{"RES_1", 33, 21, 1, 500, 0, 0}, B{"STO_1", 30, 24, 1, 800, 0, 0}}), {}, {A{"ARM_3", 6, 1}},
+                     {taps(120, "ARM_3", 6, 41.5, 22.5)}, 700, {E{E::RESOURCE_HIT_BY, "ARM_3", 3}}));
+    // Wizards throw their fire at the east defence.
+    s.push_back(make("wizards", base({}), {}, {A{"ARM_7", 4, 1}}, {taps(120, "ARM_7", 4, 41.5, 21.5)}, 700,
+                     {E{E::FIRED_BY, "ARM_7", 3}}));
+    // A dragon flies over a seeking air mine on its way in.
+    s.push_back(make("dragon_over_a_seeking_air_mine", base({B{"TRA_5", 33, 21, 1}}), {}, {A{"ARM_9", 1, 1}},
+                     {taps(120, "ARM_9", 1, 41.5, 21.5)}, 700,
+                     {E{E::FIRED_BY, "ARM_9", 2}, E{E::ONE_BLAST_HIT, "TRA_5"}}));
+    // Barbarians walk over a giant bomb and a spring plate.
+    s.push_back(make("giant_bomb_and_spring_plate", base({B{"TRA_2", 33, 22, 1}, B{"TRA_3", 30, 22, 1}}), {},
+                     {A{"ARM_1", 10, 1}}, {taps(120, "ARM_1", 10, 40.5, 22.5)}, 700,
+                     {E{E::ONE_BLAST_HIT, "TRA_2"}, E{E::ONE_BLAST_HIT, "TRA_3", 2}}));
+}
+
 std::vector<ReplayScenario> makeScenarios() {
     std::vector<ReplayScenario> s;
     classicScenarios(s);
@@ -281,6 +301,7 @@ std::vector<ReplayScenario> makeScenarios() {
     heroScenarios(s);
     spellScenarios(s);
     defenceScenarios(s);
+    remainingKindScenarios(s);
     return s;
 }
 
@@ -513,6 +534,10 @@ public:
             if (!first && o->stats.hitPoints < had->second)
                 for (const BattleObject* u : struck)
                     if (u->target == o) ++struckBy[u->typeCode];
+            // Whatever tick a unit strikes on: a resource building losing hit points with it as target.
+            if (!first && o->kind == BattleObject::KIND_RESOURCE && o->stats.hitPoints < had->second)
+                for (const BattleObject* u : all)
+                    if (u->kind == BattleObject::KIND_UNIT && u->target == o) ++resourceHitsBy[u->typeCode];
             had->second = o->stats.hitPoints;
         }
         for (BattleObject* o : all) {
@@ -565,7 +590,7 @@ public:
         }
     }
 
-    std::map<std::string, int> wallHitsBy, firedBy, mostHitByBlast, releasedBy, struckBy;
+    std::map<std::string, int> wallHitsBy, firedBy, mostHitByBlast, releasedBy, struckBy, resourceHitsBy;
     std::map<std::string, std::set<int>> present;
     std::set<int> frozen, boosted, stunned;
     int heals = 0;
@@ -698,6 +723,10 @@ std::vector<std::string> unmetOf(const ReplayScenario& scenario, const ReplayPro
         case ReplayExpectation::SUPER_SPEED:
             seen = static_cast<int>(probe.superSpeeded.size());
             what = "units at the super speed";
+            break;
+        case ReplayExpectation::RESOURCE_HIT_BY:
+            seen = count(probe.resourceHitsBy, e.code);
+            what = "resource building hits by " + e.code;
             break;
         }
         if (seen < e.atLeast)

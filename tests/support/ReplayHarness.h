@@ -77,6 +77,7 @@ struct ReplayExpectation {
         SUPER_BUFF,       // the battle's super buff of the code above 0 at the end (atLeast: its value)
         SUPER_SPEED,      // distinct attacking units whose speed holds the battle's super speed
         CHAINED,          // distinct objects Zeus's chain lightning struck
+        RESOURCE_HIT_BY,  // collectors and storages losing hit points while units of the code target them
     };
     Sign sign = FIRED_BY;
     std::string code;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole suite: installs what is missing, builds and runs every test in the default and asan
-# presets, the threaded parts under tsan, and a short smoke run of every fuzz target.
+# presets (each program also shuffled once, in shards, in default), the tests that start threads
+# under tsan, and a short smoke run of every fuzz target. Ends with each preset's wall time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,8 +11,10 @@ scripts/check-format.sh
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/.ccache}"
 presets=(default asan tsan fuzz)
 if [ $# -gt 0 ]; then presets=("$@"); fi
+times=()
 for p in "${presets[@]}"; do
   echo "=== preset $p ==="
+  began=$SECONDS
   cmake --preset "$p" >/dev/null
   case "$p" in
     # These run only their own tests: build just those programs.
@@ -20,4 +23,8 @@ for p in "${presets[@]}"; do
     *) cmake --build --preset "$p" ;;
   esac
   ctest --preset "$p"
+  times+=("$(printf '%-8s %4d s' "$p" $((SECONDS - began)))")
 done
+echo "=== wall time ==="
+printf '%s\n' "${times[@]}"
+printf '%-8s %4d s\n' all "$SECONDS"

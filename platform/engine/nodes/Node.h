@@ -183,7 +183,7 @@ public:
 
 protected:
     void insertChild(Node* child, int z);
-    void sortChildren();
+    void placeChild(Node* child);
     void detachChild(Node* child, bool cleanup);
 
     std::vector<Node*> children_;

@@ -53,6 +53,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child, zOrder);
+    child->onAddedToParent();
     if (!child->cascadeOpacity_) child->displayedOpacity_ = child->opacity_;
     if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
     if (cascadeColor_) child->updateDisplayedColor(displayedColor_);

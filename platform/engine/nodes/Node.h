@@ -132,6 +132,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
+    // Told each time the node becomes a child, on the stage or not.
+    virtual void onAddedToParent() {}
     // Stops actions and scheduled callbacks, recursively.
     virtual void cleanup();
     bool isRunning() const { return running_; }

@@ -51,7 +51,7 @@ using testing_support::HeadlessBattleInput;
 // end.
 class BenchStage {
 public:
-    BenchStage() : folder_(HeadlessBattle::stageProcess()), previous_(engine::setLogSink([](const std::string&) {})) {}
+    BenchStage() : folder_(HeadlessBattle::stageProcess()), previous_(engine::setLogSink(engine::dropLogLine)) {}
     ~BenchStage() {
         testing_support::resetProcessState();
         engine::setLogSink(previous_);

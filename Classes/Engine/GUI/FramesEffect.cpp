@@ -84,6 +84,10 @@ void FramesEffect::setPosition(const engine::Vec2& point) {
     if (sprite && sprite->getParent() && sprite->getParent() != this) sprite->setPosition(point);
 }
 
+void FramesEffect::onAddedToParent() {
+    if (registry && setAside) registry->putBack(this);
+}
+
 bool FramesEffect::frameDue() { return ++tickCounter >= frameDelay * 4; }
 
 void FramesEffect::loop() {

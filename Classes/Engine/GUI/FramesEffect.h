@@ -68,6 +68,9 @@ protected:
 private:
     friend class GameEffect;
     bool frameDue();
-    GameEffect* registry = nullptr; // set by the registry while it holds the effect
-    bool spriteMissing = false;     // a frame was asked for and could not be had
+    void onAddedToParent() override;
+    GameEffect* registry = nullptr;       // set by the registry while it holds the effect
+    unsigned long long registryOrder = 0; // its place in the registry's order
+    bool setAside = false;                // off the stage, so the registry's walk passes it by
+    bool spriteMissing = false;           // a frame was asked for and could not be had
 };

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -14,6 +15,13 @@ std::mutex& sinkMutex() {
 LogSink& currentSink() {
     static LogSink sink;
     return sink;
+}
+// Read before formatting, without the lock: a line is formatted only for a sink that keeps it.
+std::atomic<bool> s_dropping{false};
+bool drops(const LogSink& sink) {
+    using Plain = void (*)(const std::string&);
+    const Plain* target = sink.target<Plain>();
+    return target && *target == &dropLogLine;
 }
 void emit(const std::string& line) {
     LogSink sink;
@@ -45,7 +53,10 @@ std::string formatList(const char* format, va_list args) {
 }
 } // namespace
 
+void dropLogLine(const std::string&) {}
+
 void log(const char* format, ...) {
+    if (s_dropping.load(std::memory_order_relaxed)) return;
     va_list args;
     va_start(args, format);
     const std::string line = formatList(format, args);
@@ -69,6 +80,7 @@ LogSink setLogSink(LogSink sink) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     LogSink previous = std::move(currentSink());
     currentSink() = std::move(sink);
+    s_dropping.store(drops(currentSink()), std::memory_order_relaxed);
     return previous;
 }
 

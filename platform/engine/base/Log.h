@@ -18,6 +18,9 @@ void logAssert(const char* message, const char* function, int line);
 using LogSink = std::function<void(const std::string& line)>;
 LogSink setLogSink(LogSink sink);
 
+// The sink that keeps nothing. While it is installed, log() skips formatting its line altogether.
+void dropLogLine(const std::string& line);
+
 } // namespace engine
 
 #define ENGINE_ASSERT(cond, msg)                                                                                       \

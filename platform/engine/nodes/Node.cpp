@@ -53,6 +53,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child, zOrder);
+    child->onAddedToParent();
     if (!child->cascadeOpacity_) child->displayedOpacity_ = child->opacity_;
     if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
     if (cascadeColor_) child->updateDisplayedColor(displayedColor_);
@@ -65,14 +66,15 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int z) {
     child->zOrder_ = z;
     child->arrival_ = ++s_arrival;
-    children_.push_back(child);
-    sortChildren();
+    placeChild(child);
 }
 
-void Node::sortChildren() {
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        return a->zOrder_ < b->zOrder_ || (a->zOrder_ == b->zOrder_ && a->arrival_ < b->arrival_);
-    });
+// The list is kept ordered by (z-order, arrival) at all times; the newest arrival goes after every
+// sibling of its z-order or below, so one search finds its place and nothing else moves in order.
+void Node::placeChild(Node* child) {
+    auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
+                               [](int z, const Node* c) { return z < c->zOrder_; });
+    children_.insert(at, child);
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -128,7 +130,8 @@ void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->parent_ != this) return;
     child->zOrder_ = zOrder;
     child->arrival_ = ++s_arrival;
-    sortChildren();
+    children_.erase(std::find(children_.begin(), children_.end(), child));
+    placeChild(child);
 }
 
 void Node::bringChildToFront(Node* child) {

@@ -132,6 +132,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
+    // Told each time the node becomes a child, on the stage or not.
+    virtual void onAddedToParent() {}
     // Stops actions and scheduled callbacks, recursively.
     virtual void cleanup();
     bool isRunning() const { return running_; }
@@ -183,7 +185,7 @@ public:
 
 protected:
     void insertChild(Node* child, int z);
-    void sortChildren();
+    void placeChild(Node* child);
     void detachChild(Node* child, bool cleanup);
 
     std::vector<Node*> children_;

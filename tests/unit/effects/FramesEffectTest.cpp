@@ -373,6 +373,33 @@ TEST_F(FramesEffectTest, AnEffectReleasedBehindTheRegistrysBackLeavesNoEntry) {
     EXPECT_EQ(ends, 1);
 }
 
+// A finished effect is passed by when the registry steps, yet it stays registered as before; put
+// on a parent again it is stepped again (its last frame's time has run: it leaves at once).
+TEST_F(FramesEffectTest, AFinishedEffectStaysRegisteredAndIsSteppedWhenBackOnAParent) {
+    addFrames("fx", 2);
+    FramesEffect* once = play("fx", 2, 1);
+    FramesEffect* running = play("fx", 2, -1);
+    for (int i = 0; i < 40 && once->getParent(); ++i) registry()->loop();
+    ASSERT_EQ(once->getParent(), nullptr);
+    for (int i = 0; i < 10; ++i) registry()->loop();
+    EXPECT_EQ(registry()->getEffects(), (std::vector<FramesEffect*>{once, running}));
+    EXPECT_EQ(registry()->getIndexEffect(once->getEffectId()), 0);
+    EXPECT_EQ(registry()->size(), 2u);
+    EXPECT_EQ(once->getRegistry(), registry());
+
+    parent->addChild(once);
+    registry()->loop();
+    EXPECT_EQ(once->getParent(), nullptr);
+    EXPECT_EQ(running->getParent(), parent);
+
+    // Taken out while passed by: the list closes up around it.
+    registry()->removeEffect(once);
+    EXPECT_EQ(registry()->getEffects(), std::vector<FramesEffect*>{running});
+    const std::string before = shown(running);
+    for (int i = 0; i < 4; ++i) registry()->loop();
+    EXPECT_NE(shown(running), before);
+}
+
 // ---- the logic loops step the registry --------------------------------------------------------
 
 struct StateCase {

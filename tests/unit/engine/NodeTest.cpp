@@ -5,6 +5,9 @@
 #include "engine/nodes/Sprite.h"
 #include "support/AppFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class NodeTest : public testing_support::AppFixture {};
@@ -31,6 +34,39 @@ TEST_F(NodeTest, ChildrenOrderByZOrderThenArrival) {
     EXPECT_EQ(b->getZOrder(), 6);
     parent->removeChildByTag(3);
     EXPECT_EQ(parent->getChildByTag(3), nullptr);
+}
+
+// Many adds and moves among few z-orders, checked after each step against the order sorted from
+// scratch: by z-order, then by the order the children arrived or last moved in.
+TEST_F(NodeTest, ChildrenStayOrderedThroughAddsAndMoves) {
+    auto* parent = engine::Node::create();
+    std::vector<engine::Node*> arrived; // oldest first
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 300; ++step) {
+        const int z = static_cast<int>(next(5)) - 2;
+        if (arrived.empty() || next(3) != 0) {
+            auto* child = engine::Node::create();
+            parent->addChild(child, z);
+            arrived.push_back(child);
+        } else {
+            engine::Node* child = arrived[next(static_cast<unsigned>(arrived.size()))];
+            switch (next(3)) {
+            case 0: parent->reorderChild(child, z); break;
+            case 1: child->setZOrder(z); break;
+            default: parent->bringChildToFront(child); break;
+            }
+            arrived.erase(std::find(arrived.begin(), arrived.end(), child));
+            arrived.push_back(child);
+        }
+        std::vector<engine::Node*> expected = arrived;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const engine::Node* a, const engine::Node* b) { return a->getZOrder() < b->getZOrder(); });
+        ASSERT_EQ(parent->getChildren(), expected) << "after step " << step;
+    }
 }
 
 TEST_F(NodeTest, RetainCountsAreExactAndThePoolDrainsEachFrame) {

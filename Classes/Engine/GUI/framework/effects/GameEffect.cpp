@@ -18,19 +18,58 @@ void GameEffect::addEffect(FramesEffect* effect) {
     }
     if (effect->effectId < 0) effect->effectId = nextId++;
     effect->registry = this;
+    effect->registryOrder = nextOrder++;
+    effect->setAside = false;
     entries.push_back({effect->effectId, effect});
+    stepping.push_back({effect->registryOrder, effect});
 }
 
 void GameEffect::loop() {
-    // By index, leaving gaps: an effect's step may end another effect's registration.
-    ++walking;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        FramesEffect* effect = entries[i].effect;
+    // By place, leaving gaps: an effect's step may end another effect's registration.
+    const size_t depth = cursors.size();
+    cursors.push_back(0);
+    for (; cursors[depth] < stepping.size(); ++cursors[depth]) {
+        const size_t i = cursors[depth];
+        FramesEffect* effect = stepping[i].effect;
         if (!effect) continue;
         engine::Node* parent = effect->getParent();
-        if (parent && parent->isVisible()) effect->loop();
+        if (!parent)
+            setAside(i);
+        else if (parent->isVisible())
+            effect->loop();
     }
-    if (--walking == 0) compact();
+    cursors.pop_back();
+    if (cursors.empty()) compact();
+}
+
+void GameEffect::setAside(size_t step) {
+    stepping[step].effect->setAside = true;
+    stepping[step].effect = nullptr;
+    gaps = true;
+}
+
+void GameEffect::putBack(FramesEffect* effect) {
+    effect->setAside = false;
+    auto at = std::lower_bound(stepping.begin(), stepping.end(), effect->registryOrder,
+                               [](const Step& s, unsigned long long order) { return s.order < order; });
+    const size_t place = static_cast<size_t>(at - stepping.begin());
+    stepping.insert(at, {effect->registryOrder, effect});
+    // A walk under way keeps its place: one put back behind it waits for the next tick.
+    for (size_t& cursor : cursors)
+        if (place <= cursor) ++cursor;
+}
+
+void GameEffect::unstep(FramesEffect* effect) {
+    if (effect->setAside) return;
+    auto at = std::lower_bound(stepping.begin(), stepping.end(), effect->registryOrder,
+                               [](const Step& s, unsigned long long order) { return s.order < order; });
+    if (at == stepping.end() || at->effect != effect) return;
+    if (!cursors.empty()) {
+        at->effect = nullptr;
+        gaps = true;
+    } else {
+        stepping.erase(at);
+    }
 }
 
 int GameEffect::getIndexEffect(int id) const {
@@ -41,16 +80,25 @@ int GameEffect::getIndexEffect(int id) const {
 }
 
 void GameEffect::erase(size_t index) {
-    entries[index].effect->registry = nullptr;
-    if (walking > 0)
+    FramesEffect* effect = entries[index].effect;
+    unstep(effect);
+    effect->registry = nullptr;
+    effect->setAside = false;
+    if (!cursors.empty()) {
         entries[index].effect = nullptr;
-    else
+        gaps = true;
+    } else {
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 }
 
 void GameEffect::compact() {
+    if (!gaps) return;
+    gaps = false;
     entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.effect; }),
                   entries.end());
+    stepping.erase(std::remove_if(stepping.begin(), stepping.end(), [](const Step& s) { return !s.effect; }),
+                   stepping.end());
 }
 
 void GameEffect::removeEffectByIds(int id) {
@@ -81,9 +129,13 @@ void GameEffect::removeEffect(FramesEffect* effect) {
 void GameEffect::clearAll() {
     std::vector<Entry> list;
     list.swap(entries);
+    stepping.clear();
     nextId = 0;
     for (const Entry& e : list)
-        if (e.effect) e.effect->registry = nullptr;
+        if (e.effect) {
+            e.effect->registry = nullptr;
+            e.effect->setAside = false;
+        }
     for (const Entry& e : list) {
         if (!e.effect) continue;
         e.effect->destroy();

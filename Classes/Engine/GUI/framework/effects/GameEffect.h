@@ -37,14 +37,28 @@ public:
     int getNextId() const { return nextId; }
 
 private:
+    friend class FramesEffect;
     struct Entry {
         int id;
         FramesEffect* effect; // null once taken out while the list is walked
     };
+    // An effect the walk still visits; `order` is its place in registration order.
+    struct Step {
+        unsigned long long order;
+        FramesEffect* effect; // null once taken out or set aside while the list is walked
+    };
     void erase(size_t index);
     void compact();
+    // A finished effect (off the stage) is set aside by the walk, so a long battle does not visit
+    // thousands of them a tick; put back in its place when it is added to a parent again.
+    void setAside(size_t step);
+    void putBack(FramesEffect* effect);
+    void unstep(FramesEffect* effect);
 
     int nextId = 0;
+    unsigned long long nextOrder = 0;
     std::vector<Entry> entries;
-    int walking = 0; // loops under way: entries taken out meanwhile leave a gap
+    std::vector<Step> stepping;  // the registered effects not set aside, in registration order
+    std::vector<size_t> cursors; // the place of each loop under way, outermost first
+    bool gaps = false;           // entries taken out during a walk are still in the lists
 };

@@ -21,7 +21,6 @@
 namespace {
 constexpr const char* kWallCode = "WAL_1";
 
-GameDataMgr* data() { return GameDataMgr::getInstance(); }
 CityMap* cityMap() { return MapMgr::getInstance()->getCityMap(); }
 
 // A sum of costs held at the int range.

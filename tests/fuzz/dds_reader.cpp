@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     freshProcess();
     // The reader says why it refuses each picture: a line per input would drown the run's own output.
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink(engine::dropLogLine);
     if (size > static_cast<size_t>(INT_MAX)) return 0;
     auto* image = new CustomImage();
     if (image->initWithImageData(data, static_cast<int>(size))) {

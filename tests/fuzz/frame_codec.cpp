@@ -13,7 +13,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink(engine::dropLogLine);
     return 0;
 }
 

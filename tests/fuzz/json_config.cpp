@@ -23,7 +23,7 @@ std::shared_ptr<rapidjson::Document> packaged[JsonMgr::kFileCount];
 void setUp() {
     char pattern[] = "/tmp/brakmoor-fuzz-json-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink(engine::dropLogLine);
     engine::FileUtils::getInstance()->setWritablePath(pattern);
     engine::FileUtils::getInstance()->setResourceRoot(std::string(BRAKMOOR_SOURCE_DIR) + "/resources");
     for (int i = 0; i < JsonMgr::kFileCount; ++i) packaged[i] = JsonMgr::loadJsonFile(JsonMgr::kFileNames[i]);

@@ -25,7 +25,7 @@ void setUp() {
         char pattern[] = "/tmp/brakmoor-fuzz-layout-XXXXXX";
         if (!mkdtemp(pattern)) std::abort();
         root = pattern;
-        engine::setLogSink([](const std::string&) {});
+        engine::setLogSink(engine::dropLogLine);
         if (!std::freopen("/dev/null", "w", stdout)) std::abort();
     }
     freshProcess();

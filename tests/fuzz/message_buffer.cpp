@@ -10,7 +10,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogSink(engine::dropLogLine);
     return 0;
 }
 

@@ -213,7 +213,7 @@ int Inbox::getNewMessageNumber() {
 void Inbox::showNewMessage() {
     if (newMessage) return;
     newMessage = true;
-    CityHudView::get().showNotify(kInboxNotice);
+    GameDataMgr::getInstance()->notifyBadgeRaised(kInboxNotice);
 }
 
 bool Inbox::openMessageLink(const std::string& link) {

@@ -42,8 +42,6 @@ public:
     virtual void resetSingleMap() {}
     // The chat panel forgets a member who left.
     virtual void removeMemberChat(int) {}
-    // The top-left panel's mark on a button (by its name).
-    virtual void showNotify(const std::string&) {}
     // The top-left panel: the count of new attacks on the inbox button.
     virtual void showInboxNotice(int) {}
     // The item's picture flies from `from` (world coordinates) to the right-hand panel; false when

@@ -13,7 +13,7 @@ class BattleShopTroop;
 class BattleTopCenterGui;
 class BattleTopLeftGui;
 class BattleTroopGui;
-class DataInventoryItem;
+struct DataInventoryItem;
 class LabelBM;
 class OlympusBattleGui;
 class SeedResourcesEffect;

@@ -183,10 +183,6 @@ void CityScreens::removeMemberChat(int userId) {
     if (chatGui) chatGui->removeMemberChat(userId);
 }
 
-void CityScreens::showNotify(const std::string& key) {
-    if (cityGUITopLeft) cityGUITopLeft->showNotify(key);
-}
-
 void CityScreens::showInboxNotice(int count) {
     if (cityGUITopLeft) cityGUITopLeft->showInboxNotice(count);
 }

@@ -58,7 +58,6 @@ public:
     void loadSingleMap() override;
     void resetSingleMap() override;
     void removeMemberChat(int userId) override;
-    void showNotify(const std::string& key) override;
     void showInboxNotice(int count) override;
     bool flyItemToRightPanel(DataInventoryItem* item, const engine::Vec2& from) override;
 

@@ -9,6 +9,8 @@ run_packages=(
   libcurl4-openssl-dev libssl-dev zlib1g-dev rapidjson-dev libjsoncpp-dev
   libpng-dev libjpeg-dev libzip-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   openjdk-17-jdk-headless python3
+  # The sample pack's writer (scripts/make_pack.py): Pillow and the Thai letters of its fonts.
+  python3-pil fonts-tlwg-loma-ttf
 )
 window_packages=(openjdk-17-jdk)
 # The test frameworks, the sanitizer and fuzz compiler, the format check and its base, and the

@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Writes the small sample fonts, pictures and sprite sheets under resources/ that the labels,
-buttons and sheet tests (and the host) use. Standard library only; run from the repository root."""
+buttons and sheet tests (and the host) use. The fonts' letters are drawn with Pillow and the DejaVu
+and Tlwg fonts (pack_common); scripts/make_pack.py runs this first, then writes the rest of the pack."""
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pack_common  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "tarn_gui", "NewProject")
 
@@ -31,13 +36,24 @@ EXTRA_LETTERS = (list(range(160, 384)) + [416, 417, 431, 432] + list(range(0x1EA
 LETTERS = list(range(32, 127)) + EXTRA_LETTERS
 
 
+def letter_page(path, gw, gh, cols, rows):
+    """The font's page: each letter of LETTERS white in its cell, its coverage the alpha."""
+    from PIL import Image
+    alpha = Image.new("L", (cols * gw, rows * gh), 0)
+    for i, c in enumerate(LETTERS):
+        alpha.paste(pack_common.glyph(c, gw, gh), ((i % cols) * gw, (i // cols) * gh))
+    page = Image.new("RGBA", alpha.size, (255, 255, 255, 0))
+    page.putalpha(alpha)
+    pack_common.save_png(page, path)
+
+
 def font(name, size):
-    """Monospaced bitmap font of LETTERS: glyphs size/2 wide and size high, 16 to a row.
-    Returns the page's size."""
+    """Monospaced bitmap font of LETTERS: cells size/2 wide and size high, 16 to a row, each with its
+    letter drawn in. Returns the page's size."""
     gw, gh = max(1, size // 2), size
     cols, rows = 16, (len(LETTERS) + 15) // 16
     page = name + ".png"
-    png(os.path.join(ROOT, "font", page), cols * gw, rows * gh, lambda x, y: (255, 255, 255, 255 if (x % gw) else 0))
+    letter_page(os.path.join(ROOT, "font", page), gw, gh, cols, rows)
     lines = [
         'info face="%s" size=%d bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1' % (name, size),
         "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0" % (size + size // 4, size, cols * gw, rows * gh),
@@ -153,4 +169,5 @@ def main():
 
 
 if __name__ == "__main__":
+    pack_common.require_pillow()
     main()

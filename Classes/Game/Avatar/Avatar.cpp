@@ -8,6 +8,7 @@
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/PicturePainting.h"
 #include "engine/textures/ShaderCache.h"
 #include "engine/textures/SpriteFrameCache.h"
 
@@ -267,6 +268,13 @@ void Avatar::destroy() {
     removeFromParentAndCleanup(true);
     onExit();
     autorelease();
+}
+
+void Avatar::paint(engine::Painter& painter) {
+    if (sprite) return;
+    engine::Color4B box = engine::placeholderColor();
+    box.a = getDisplayedOpacity();
+    paintStandIn(painter, standIn, box);
 }
 
 void Avatar::setZOrder(int z) {

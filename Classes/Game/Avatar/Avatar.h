@@ -7,6 +7,7 @@
 //   a->create(0, "ARM_1", true, true);      // sheets, description, idle facing set 0
 //   a->setAction(Avatar::RUN, 7, -1, 0);
 //   a->loop();                              // once per logic tick
+#include "Game/Avatar/StandInBox.h"
 #include "engine/nodes/Node.h"
 
 #include <string>
@@ -69,6 +70,11 @@ public:
 
     // Draws nothing of its own: the sprite and the shadow draw.
     virtual void draw() {}
+    // While the figure has no picture, its stand-in box (when one is set) shows where it is.
+    void paint(engine::Painter& painter) override;
+    // The box painted while the figure has no picture (the pack lacks it); none by default.
+    void setStandIn(const StandIn& box) { standIn = box; }
+    const StandIn& getStandIn() const { return standIn; }
     // The sprite takes the same order.
     void setZOrder(int z) override;
     // The sprite and the shadow follow.
@@ -132,4 +138,5 @@ protected:
     // An action whose first picture could not be made is not looked for again on every frame (a
     // figure missing from the pack would otherwise cost a file search per frame).
     bool picturesMissing[kActionCount] = {};
+    StandIn standIn;
 };

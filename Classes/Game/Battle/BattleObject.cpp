@@ -33,6 +33,9 @@ constexpr int kCityStep = BattleMap::kCellsPerCityCell;
 constexpr int kJumpOverWall = 5;
 // Depth of pictures drawn over every unit.
 constexpr int kOverAllDepth = 100000;
+// The size of a health bar whose picture the pack lacks.
+constexpr float kStandInBarWidth = 48.f;
+constexpr float kStandInBarHeight = 6.f;
 // The additive blend of the stun flash and the heroes' effects.
 const engine::BlendFunc kAdditiveBlend{1, 772};
 
@@ -501,6 +504,12 @@ void BattleObject::createHealthBar(const std::string& front, const std::string& 
     }
     // A missing picture still gives a bar: without one the object could take no damage.
     engine::Sprite* fill = front.empty() ? nullptr : engine::Sprite::create(front);
+    // Without its picture the bar is a box of a bar's size, so that the damage is still seen.
+    if (!fill && !front.empty()) fill = engine::Sprite::create();
+    if (fill && fill->getContentSize().width <= 0) {
+        const float scale = static_cast<float>(MapMgr::scale);
+        fill->setContentSize(engine::Size(kStandInBarWidth * scale, kStandInBarHeight * scale));
+    }
     engine::ProgressTimer* bar = engine::ProgressTimer::create(fill);
     if (!bar) return;
     bar->setType(engine::ProgressTimer::Type::Bar);

@@ -3,6 +3,7 @@
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
+#include "Game/Avatar/StandInBox.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
@@ -268,6 +269,13 @@ engine::Vec2 BuildingObject::platePoint() const {
     return plate;
 }
 
+StandIn BuildingObject::footprintStandIn() const {
+    BattleMap* map = maps() ? maps()->getBattleMap() : nullptr;
+    if (!map) return StandIn();
+    return StandIn::footprint(width, engine::Size(static_cast<float>(kCells * map->getHalfWidth()),
+                                                  static_cast<float>(kCells * map->getHalfHeight())));
+}
+
 void BuildingObject::placeOnGrid() {
     gridX = getCityColumn();
     gridY = getCityRow();
@@ -353,6 +361,7 @@ void BuildingObject::makeFigure(const std::string& name, bool first, bool second
     figure->setAlwaysRefresh(second);
     figure->create(0, name.c_str(), first, second);
     figure->setAction(action, frameSet, Avatar::kForever, 0);
+    figure->setStandIn(footprintStandIn());
     figure->setPosition(platePoint());
     if (BattleMap* map = BattleMap::current()) map->addChild(figure, kAvatarZOrder);
 }
@@ -372,7 +381,10 @@ void BuildingObject::addImageDie() {
     const std::string type = Utility::getObjectType(typeCode);
     // Which rubble variant shows is a display draw.
     const int pick = type == "WAL" || type == "TRA" ? Utility::randomBetween(0, 4) : Utility::randomBetween(0, 2);
-    placeRubble(picture(rubbleName(typeCode, pick)));
+    engine::Sprite* rubble = picture(rubbleName(typeCode, pick));
+    // Without its picture the rubble is a grey footprint, so that what fell is still seen.
+    if (!rubble) rubble = StandInBox::create(footprintStandIn(), rubbleStandInColor());
+    placeRubble(rubble);
 }
 
 void BuildingObject::placeRubble(engine::Sprite* rubble) {

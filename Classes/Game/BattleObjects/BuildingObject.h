@@ -4,6 +4,7 @@
 // and enters it into the battle.
 #include "Engine/Utility/CityFootprint.h"
 #include "Game/Battle/BattleDescription.h"
+#include "Game/Avatar/StandInBox.h"
 #include "Game/Battle/BattleObject.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/base/Types.h"
@@ -100,6 +101,8 @@ protected:
     void forgetPictures();
     // The plate's place: the footprint's centre on the battle map.
     engine::Vec2 platePoint() const;
+    // The diamond of the footprint on the battle map, painted where a picture is missing.
+    StandIn footprintStandIn() const;
     // The figure (made once): that picture, flags and action, at the plate on the battle map.
     void makeFigure(const std::string& name, bool first, bool second, int action, int frameSet);
 };

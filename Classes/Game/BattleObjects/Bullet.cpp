@@ -3,6 +3,7 @@
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Avatar/StandInBox.h"
 #include "Game/Battle/BaseInfo.h"
 #include "Game/Battle/BattleData.h"
 #include "Game/Battle/BattleMgr.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/PicturePainting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +91,9 @@ bool holds(const std::vector<BattleObject*>& list, const BattleObject* object) {
 engine::Vec2 toVec(DPoint p) { return engine::Vec2(static_cast<float>(p.x), static_cast<float>(p.y)); }
 
 // A hidden node on the battle map, for the flight animation to show; a reference for the caller.
+// Half the size of the box a projectile without its picture flies as.
+constexpr float kStandInHalf = 6.f;
+
 template <class T> T* keepOnMap(T* node, int z) {
     if (!node) return nullptr;
     node->retain();
@@ -171,12 +176,15 @@ void Bullet::setType(int newKind, int level) {
                 picture = arrow.sprite;
                 break;
             }
-    // Pictures the pack lacks leave the projectile without them; its flight is the same.
+    // A picture the pack lacks flies as a small box; its flight is the same either way.
     if (picture) {
         if (engine::Sprite* s = engine::Sprite::create(picture)) {
             if (row.anchor > 0) s->setAnchorPoint(engine::Vec2(row.anchor, row.anchor));
             if (row.additive) s->setBlendFunc(engine::BlendFunc{1, 772});
             sprite = keepOnMap(s, kOverAllDepth);
+        } else {
+            const StandIn box{StandIn::Shape::kDiamond, engine::Size(kStandInHalf * scale, kStandInHalf * scale)};
+            sprite = keepOnMap(StandInBox::create(box, engine::placeholderColor()), kOverAllDepth);
         }
     }
     if (row.effect) {

@@ -51,7 +51,9 @@ void SkeletonTrap::addImageDie() {
     if (rubbleSprite) return;
     const std::string name = engine::formatText("buildings/%s_%d/dead/image0000.png", typeCode.c_str(),
                                                 JsonMgr::getInstance()->getContentName(typeCode, level));
-    placeRubble(picture(name, "SkeletonTrap"));
+    engine::Sprite* rubble = picture(name, "SkeletonTrap");
+    if (!rubble) rubble = StandInBox::create(footprintStandIn(), rubbleStandInColor());
+    placeRubble(rubble);
 }
 
 void SkeletonTrap::beginAttackTarget() {

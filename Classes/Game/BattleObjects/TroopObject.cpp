@@ -64,6 +64,15 @@ engine::Sprite* picture(const std::string& name) {
     return s;
 }
 
+// A figure the pack lacks stands as a box about a tile wide on its feet, larger for the big ones.
+StandIn figureStandIn(const std::string& code) {
+    const BattleMap* map = BattleMap::current();
+    if (!map) return StandIn();
+    const float grow = hasBigFigure(code) ? 1.6f : 1.f;
+    return StandIn::upright(static_cast<float>(map->getHalfWidth()) * grow,
+                            static_cast<float>(2 * map->getHalfHeight()) * grow);
+}
+
 // p percent of value, the integer part.
 int percentOf(int value, int p) { return clampToInt(static_cast<double>(value) * p / 100); }
 
@@ -98,6 +107,7 @@ void TroopObject::create(const std::string& name) {
         avatar = figure;
     }
     avatar->create(0, name.c_str(), true, true);
+    avatar->setStandIn(figureStandIn(typeCode));
     // The first facing is a display draw.
     moving.direction = Utility::randomBetween(1, 8);
     avatar->setAction(Avatar::IDLE, moving.direction, Avatar::kForever, 0);

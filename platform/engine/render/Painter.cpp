@@ -173,10 +173,11 @@ raster::DrawState straightState(const Painter& painter) {
     return stateFor(painter, PaintStyle{BlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, ""}, nullptr);
 }
 
-void placeholder(Painter& painter, const Rect& r, const Color4B& color) {
+// `corners` in the node's space, in order around the box.
+void placeholder(Painter& painter, const Vec2 (&corners)[4], const Color4B& color) {
     const AffineTransform& t = painter.currentTransform();
-    Vec2 c[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
-                 t.apply({r.getMaxX(), r.getMaxY()}), t.apply({r.getMinX(), r.getMaxY()})};
+    Vec2 c[4];
+    for (int i = 0; i < 4; ++i) c[i] = t.apply(corners[i]);
     const raster::DrawState s = straightState(painter);
     Color4B fill = color;
     fill.a = static_cast<uint8_t>(color.a * kPlaceholderFillAlpha / 255);
@@ -193,6 +194,12 @@ void placeholder(Painter& painter, const Rect& r, const Color4B& color) {
     for (int i = 0; i < 4; ++i) fillLine(painter.target(), s, c[i], c[(i + 1) % 4], 1.f, line);
     fillLine(painter.target(), s, c[0], c[2], 1.f, line);
     fillLine(painter.target(), s, c[1], c[3], 1.f, line);
+}
+
+void placeholder(Painter& painter, const Rect& r, const Color4B& color) {
+    const Vec2 corners[4] = {
+        {r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMaxX(), r.getMaxY()}, {r.getMinX(), r.getMaxY()}};
+    placeholder(painter, corners, color);
 }
 
 } // namespace
@@ -263,6 +270,12 @@ void Painter::drawPlaceholder(const Rect& nodeRect, const Color4B& color) {
     ++drawCalls_;
     if (clip().empty()) return;
     placeholder(*this, nodeRect, color);
+}
+
+void Painter::drawPlaceholderQuad(const Vec2 (&corners)[4], const Color4B& color) {
+    ++drawCalls_;
+    if (clip().empty()) return;
+    placeholder(*this, corners, color);
 }
 
 } // namespace engine

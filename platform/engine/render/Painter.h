@@ -77,6 +77,8 @@ public:
     // A picture that cannot be had: a box of the node's rectangle with its outline, so that what
     // stands there is seen.
     virtual void drawPlaceholder(const Rect& nodeRect, const Color4B& color);
+    // The same box on any four corners in order around it (an isometric tile's diamond).
+    virtual void drawPlaceholderQuad(const Vec2 (&corners)[4], const Color4B& color);
 
     // Draw calls made (for tests and the benchmark).
     size_t drawCalls() const { return drawCalls_; }

@@ -38,8 +38,23 @@ void ProgressTimer::paint(Painter& painter) {
     if (!sprite_) return;
     const PictureMap map = pictureMap(*sprite_);
     if (!map.drawable) {
-        if (contentSize_.width > 0 && contentSize_.height > 0)
-            painter.drawPlaceholder(Rect(0, 0, contentSize_.width, contentSize_.height), placeholderColor());
+        if (contentSize_.width <= 0 || contentSize_.height <= 0) return;
+        Rect box(0, 0, contentSize_.width, contentSize_.height);
+        // A bar without its picture still shows how far it is: the part shown grows from the
+        // midpoint along the axes its rate allows, as the picture would.
+        if (type_ == Type::Bar) {
+            const float shown = clamp01(percentage_ / 100.f);
+            if (shown <= 0.f) return;
+            if (changeRate_.x > 0) {
+                box.size.width *= shown;
+                box.origin.x = clamp01(midpoint_.x) * (contentSize_.width - box.size.width);
+            }
+            if (changeRate_.y > 0) {
+                box.size.height *= shown;
+                box.origin.y = clamp01(midpoint_.y) * (contentSize_.height - box.size.height);
+            }
+        }
+        painter.drawPlaceholder(box, placeholderColor());
         return;
     }
     const float shown = percentage_ / 100.f;

@@ -1,10 +1,12 @@
 // The city's top-left and top-right panels built from their layouts: the top-left buttons by
 // game state, events and switches, the month gift's window, the ranking window and its requests,
-// the daily news popup, and the top-right rows counting towards the player's amounts.
+// the daily news popup, the figures' refresh and the level-up banner; the top-right rows counting
+// towards the player's amounts, the add buttons and the dark-elixir row; and the notice badges.
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/City/CityGUITopRight.h"
@@ -17,6 +19,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Event/EventSlider.h"
 #include "Game/GUIs/Event/NewEventGUI.h"
+#include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "engine/files/UserDefault.h"
@@ -25,6 +28,7 @@
 #include "support/DialogStage.h"
 #include "support/PictureBytes.h"
 #include "support/SentPackets.h"
+#include "widgets/UILoadingBar.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +273,87 @@ TEST_F(CityTopPanels, ABadgeComesOncePerButtonAndHidingAnAbsentOneDoesNothing) {
     EXPECT_EQ(layout_widgets::hostedButton(topLeft->getWidget("daily_quest"), "daily_quest")->getChildByTag(141),
               nullptr);
     EXPECT_FALSE(topLeft->getEventSlider()->isDailyQuestNotifyShown());
+}
+
+TEST_F(CityTopPanels, TheRefreshRewritesOnlyWhatChangedAndTheBarIsFullWithoutANextLevel) {
+    JsonMgr::getInstance()->init();
+    const int need = JsonMgr::getInstance()->getExpOfLevel(13);
+    ASSERT_GT(need, 0);
+    data->myInfo.level = 12;
+    data->myInfo.exp = need / 4;
+    data->myInfo.trophies = 300;
+    topLeft->updateData();
+    EXPECT_EQ(topLeft->getLabelText("label_Level"), Utility::standardNumber(12));
+    EXPECT_EQ(topLeft->getLabelText("label_Trophy"), Utility::standardNumber(300));
+    auto bar = [this] {
+        return dynamic_cast<CustomExt::UILoadingBar*>(topLeft->getWidget("progressBar_Exp"))->getPercent();
+    };
+    EXPECT_EQ(bar(), static_cast<int>(need / 4 * 100.0 / need));
+    // A visited city's figures stay until the own ones change.
+    data->shownInfo.level = 50;
+    data->shownInfo.trophies = 7;
+    data->shownInfo.exp = 0;
+    topLeft->updateUserInfo();
+    topLeft->updateData();
+    EXPECT_EQ(topLeft->getLabelText("label_Level"), Utility::standardNumber(50));
+    EXPECT_EQ(topLeft->getLabelText("label_Trophy"), Utility::standardNumber(7));
+    data->myInfo.trophies = 301;
+    topLeft->updateData();
+    EXPECT_EQ(topLeft->getLabelText("label_Trophy"), Utility::standardNumber(301));
+    EXPECT_EQ(topLeft->getLabelText("label_Level"), Utility::standardNumber(50));
+    // The last level has no next requirement: the bar is full, from either writer.
+    data->myInfo.level = 300;
+    data->myInfo.exp = 5;
+    topLeft->updateData();
+    EXPECT_EQ(bar(), 100);
+    data->shownInfo.level = 300;
+    data->shownInfo.exp = 5;
+    topLeft->updateUserInfo();
+    EXPECT_EQ(bar(), 100);
+}
+
+TEST_F(CityTopPanels, ASecondLevelUpBannerReplacesTheFirst) {
+    auto banners = [this] {
+        int n = 0;
+        for (engine::Node* child : screen->getChildren()) n += child->getName() == "level_up";
+        return n;
+    };
+    topLeft->showEffectLevelUp(5);
+    runFor(0.5);
+    topLeft->showEffectLevelUp(6);
+    EXPECT_EQ(banners(), 1);
+    runFor(0.5);
+    EXPECT_EQ(banners(), 1) << "the second runs its own time";
+    runFor(1.0);
+    EXPECT_EQ(banners(), 0);
+    EXPECT_EQ(topLeft->getLevelUpEffect(), nullptr);
+}
+
+TEST_F(CityTopPanels, TheAddButtonsOpenTheShopAtEachResourcesFirstPack) {
+    CityScreens::getInstance()->initShop();
+    const std::pair<const char*, int> cases[] = {
+        {"buttonAddGold", 0}, {"buttonAddElixir", 3}, {"buttonAddDarkElixir", 6}};
+    for (const auto& [name, entry] : cases) {
+        SCOPED_TRACE(name);
+        CityScreens::getInstance()->getShopGUI()->scrollTo(-1);
+        fr::Button* button = layout_widgets::hostedButton(topRight->getWidget(name), name);
+        ASSERT_NE(button, nullptr);
+        button->sendActionsForControlEvents(engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+        EXPECT_EQ(CityScreens::getInstance()->getShopGUI()->getPage(), ShopGUI::kResourcePage);
+        EXPECT_EQ(CityScreens::getInstance()->getShopGUI()->getScrolledTo(), entry);
+    }
+}
+
+TEST_F(CityTopPanels, WithoutADarkElixirStorageGTakesTheDarkElixirRow) {
+    ASSERT_FALSE(data->hasDarkElixirStorage());
+    topRight->checkToShowDarkElixir();
+    EXPECT_FALSE(topRight->isWidgetShown("group_DarkElixir"));
+    EXPECT_FLOAT_EQ(topRight->getWidget("group_G")->getPositionY(),
+                    topRight->getWidget("group_DarkElixir")->getPositionY());
+    // Nothing to count in a row that is not there.
+    data->myInfo.darkElixir = 40;
+    topRight->updateData();
+    EXPECT_EQ(topRight->getRow(CityGUITopRight::kDarkElixir).shown, 0);
 }
 
 } // namespace

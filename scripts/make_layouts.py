@@ -585,6 +585,78 @@ FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_lay
             report_layouts, research_layouts, settings_popup_layouts, ticker_layouts, settings_layouts)
 
 
+# ---- the city's top panels (top left and top right) -------------------------------------------
+
+
+def city_top_layouts():
+    def pressable(name, x=0, y=0, tag=0, children=(), **options):
+        # A real picture, so the host can see and tap every button.
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    def bar(name, x, y):
+        b = loading_bar(name, "img/bar_red.png", x, y, percent=0)
+        b["options"]["textureData"] = {"resourceType": 0, "path": "img/bar_red.png"}
+        return b
+
+    # The top left: the player's level, name, experience and trophies; below, the inbox, the
+    # ranking, the daily quest (whose place the event slider and the tournament button share),
+    # the month gift (a widget holding its button), the treasure hunt, the level investment, the
+    # bomber and the news; the 18+ mark and the day of the month.
+    lw, lh = 460, 220
+    top_left = panel("root", 0, 0, lw, lh, [
+        panel("panel", 0, 0, lw, lh, [
+            label("label_Level", "1", 30, lh - 30, 22),
+            label("label_Name", "", 70, lh - 20, 20, anchor=(0, 0.5)),
+            bar("progressBar_Exp", 150, lh - 48),
+            label("label_Exp", "0", 150, lh - 48, 14),
+            label("label_Trophy", "0", 70, lh - 76, 18, anchor=(0, 0.5)),
+            pressable("buttonInbox", 40, 90, tag=3),
+            pressable("buttonRanking", 110, 90),
+            pressable("daily_quest", 180, 90),
+            pressable("buttonClanTournament", 180, 90, tag=4),
+            panel("month_gift", 220, 60, 60, 60, [pressable("btn_month_gift", 30, 30)]),
+            pressable("GiftForUseG", 320, 90),
+            pressable("btn_lv_investment", 390, 90, tag=5),
+            pressable("btn_bomber", 390, 90, tag=6),
+            pressable("event", 40, 30),
+            image("img_18", "img/icon_gray.png", lw - 30, lh - 30, visible=False),
+            label("lb_date", "", 320, 30, 16),
+        ]),
+    ])
+    # The top right: gold, elixir, dark elixir and G, each a group with its icon place, amount,
+    # capacity, bar and buy button; the crazy deal's button with its notice.
+    rw, rh = 380, 230
+
+    def row(key, y, bar_tag):
+        return panel("group_" + key, 0, y, rw, 44, [
+            image("image_" + key, "img/icon_gray.png", rw - 30, 22),
+            label("label_" + key, "0", rw - 60, 22, 20, anchor=(1, 0.5)),
+            label("label_Max" + key, "", rw - 60, 38, 12, anchor=(1, 0.5)),
+            bar("progressBar_" + key, rw - 150, 22),
+            pressable("buttonAdd" + key, 30, 22, tag=bar_tag),
+        ])
+    g = panel("group_G", 0, rh - 4 * 50, rw, 44, [
+        image("image_G", "img/icon_gray.png", rw - 30, 22),
+        label("label_G", "0", rw - 60, 22, 20, anchor=(1, 0.5)),
+        pressable("buttonBuyG", 30, 22, tag=4),
+    ])
+    top_right = panel("root", 0, 0, rw, rh, [
+        row("Gold", rh - 50, 1),
+        row("Elixir", rh - 2 * 50, 2),
+        row("DarkElixir", rh - 3 * 50, 3),
+        g,
+        pressable("buttonCrazyDeal", 30, 10, tag=5, children=[image("notice", "img/icon_gray.png", 20, 20)]),
+    ])
+    return {"MainGui_TopLeft.json": document(top_left), "MainGui_TopRight.json": document(top_right)}
+
+
+
+FAMILIES += (city_top_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

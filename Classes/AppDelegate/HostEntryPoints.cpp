@@ -38,6 +38,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Screens/PreloadScreen.h"
 #include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/TabButton.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
@@ -268,6 +272,16 @@ std::string settingsStatus() {
     return line + " | language " + std::to_string(LanguageManager::getInstance()->getCurrentLanguage());
 }
 
+// The ranking window of the top-left panel while it shows, by its tabs (the tabbed window
+// serves other features too: only its ranking mode with the farm tab first counts).
+std::string rankingStatus() {
+    const ClanGUI* window = ClanGUI::getCurInstance();
+    if (!window || !window->isRunning() || !shown(window) || window->mode != CityGUITopLeft::kRankingMode) return "";
+    const TabButton* first = window->getTab(0);
+    if (!first || !first->getLabel() || first->getLabel()->getString() != localizedText("TOP_FARM_GOLD")) return "";
+    return " | ranking tabs " + std::to_string(window->getTabCount());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -313,6 +327,7 @@ std::string statusLine() {
     if (CityMgr* city = CityMgr::getCurInstance()) {
         if (city->getTickCount() > 0) line += " | logic running";
     }
+    line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus();
 }

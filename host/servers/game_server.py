@@ -95,6 +95,12 @@ An action is a frame unless it names another action:
                                             any other (or a short body): error 33, an empty body
                                             and "REVENGE id opponent unknown". The battle that
                                             follows is recorded as one of 9001.
+    {"action": "ranking", "ref": key}       the answer to 1016 (byte kind: 0 trophies, 1 level): the
+                                            message "ranking" of the record "ref" of "data" (default
+                                            "ranking") under the kind in decimal ({"0": {"players":
+                                            [...]}, "1": ...}); the kind of the answer is the
+                                            request's. A kind the record lacks gets an empty list, a
+                                            body without a kind error 1 and an empty body.
     {"action": "forget"}                    the request's deployment records are left out of the
                                             open battle's record (a lost deployment: its replay has
                                             fewer drops); the request is still noted as received.
@@ -194,6 +200,9 @@ REPLAY_LIST = 9010
 REPLAY_INFO = 9011
 REVENGE = 9013
 LOG_IN = 1
+# The player rankings (byte kind), and the code of a request without its kind.
+RANKING = 1016
+UNKNOWN_RANKING = 1
 # A replay asked for a log id this server does not know (or a request it cannot read).
 UNKNOWN_LOG = 1
 # A revenge on an opponent that is not in the defence log.
@@ -490,6 +499,8 @@ class Connection:
                 self.write(self.revenge_answer(action, request))
             elif kind == "forget":
                 self.forget_deployments(request)
+            elif kind == "ranking":
+                self.write(self.ranking_answer(action, request))
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -563,6 +574,18 @@ class Connection:
         emit("BATTLE END %d stars %d percent %d gold %d elixir %d dark %d trophies %d" %
              (self.number, stars, percent, gold, elixir, dark, trophies))
         return wire.encode_frame(wire.reply_payload(BATTLE_UPDATE, 0, wire.Body().bool(True).bytes()))
+
+    def ranking_answer(self, spec, request):
+        body = request[2] if request is not None else b""
+        if not body:
+            return wire.encode_frame(wire.reply_payload(RANKING, UNKNOWN_RANKING, b""))
+        kind = body[0]
+        lists = self.server.scenario.get("data", {}).get(spec.get("ref", "ranking"))
+        record = lists.get(str(kind)) if isinstance(lists, dict) else None
+        record = dict(record) if isinstance(record, dict) else {}
+        record["kind"] = kind
+        emit("RANKING %d kind %d players %d" % (self.number, kind, len(record.get("players") or [])))
+        return wire.encode_frame(wire.reply_payload(RANKING, 0, messages.encode("ranking", record, self.server.scenario)))
 
     def replay_list_answer(self, spec):
         record = self.server.scenario.get("data", {}).get(spec.get("ref", "replay_list"))

@@ -395,6 +395,17 @@ def top_farm(t):
     return b.bytes()
 
 
+def ranking(r):
+    """1016: a player ranking: byte kind (0 trophies, 1 level), byte n, n x (int user id, int
+    level, int trophies, string name, int clan id, string clan name, byte clan avatar, int attack
+    wins, int defence wins, byte rank change)."""
+    b = wire.Body().byte(_g(r, "kind"))
+    _each(b.byte, _g(r, "players", []), lambda u: b.int(_g(u, "user_id")).int(_g(u, "level")).int(
+        _g(u, "trophies")).string(_g(u, "name", "")).int(_g(u, "clan_id")).string(_g(u, "clan_name", "")).byte(
+        _g(u, "clan_avatar")).int(_g(u, "attack_wins")).int(_g(u, "defence_wins")).byte(_g(u, "rank_change") & 0xFF))
+    return b.bytes()
+
+
 def last_top(t):
     """13004: last week's ranking: bool gift received, byte rank, then the players as 13001."""
     b = wire.Body().bool(bool(_g(t, "gift_received", False))).byte(_g(t, "rank"))
@@ -656,6 +667,7 @@ ENCODERS = {
     "balance": balance,
     "promotion": promotion,
     "top_farm": top_farm,
+    "ranking": ranking,
     "last_top": last_top,
     "war_info": war_info,
     "war_city": war_city,

@@ -17,6 +17,10 @@ public:
     bool rewardDue = false;
     int getCheckCount() const { return checks; }
 
+    // ---- the offer's level (the city's top-left panel) ----
+    // The town-hall level at which the offer applies (0: none known).
+    int townHallLevel = 0;
+
 protected:
     friend class ManagerInstance<LevelInvestmentData>;
     LevelInvestmentData() = default;

@@ -100,7 +100,8 @@ protected:
 };
 
 TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
-    // Parts of a known size, given before the controller builds the rest.
+    // Parts of a known size, given before the controller builds the rest; the top-left and
+    // top-right parts take theirs from their layouts (460 x 220 and 380 x 230).
     CityMgr::destroyInstance();
     city = CityMgr::getInstance();
     auto sized = [](auto* part, float w, float h) {
@@ -110,10 +111,10 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
     ChatGui* chat = ChatGui::create();
     chat->initGUI();
     chat->getBackground()->setContentSize(engine::Size(120, 300));
-    CityScreens::getInstance()->setCityGuiParts(
-        sized(CityGuiLeft::create(), 90, 200), sized(CityGUIRight::create(), 80, 220),
-        sized(CityGUITopLeft::create(), 200, 60), sized(CityGUITopCenter::create(), 300, 50), chat);
-    CityScreens::getInstance()->setCityGUITopRight(sized(CityGUITopRight::create(), 250, 70));
+    CityScreens::getInstance()->setCityGuiParts(sized(CityGuiLeft::create(), 90, 200),
+                                                sized(CityGUIRight::create(), 80, 220), CityGUITopLeft::create(),
+                                                sized(CityGUITopCenter::create(), 300, 50), chat);
+    CityScreens::getInstance()->setCityGUITopRight(CityGUITopRight::create());
     city->init();
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -126,10 +127,10 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
     const std::vector<Case> cases = {
         {"left", CityScreens::getInstance()->getCityGuiLeft(), 2, 0, 0},
         {"right", CityScreens::getInstance()->getCityGUIRight(), 2, visible.width - 80, 0},
-        {"top-left", CityScreens::getInstance()->getCityGUITopLeft(), 2, 0, visible.height - 60},
+        {"top-left", CityScreens::getInstance()->getCityGUITopLeft(), 2, 0, visible.height - 220},
         {"top-centre", CityScreens::getInstance()->getCityGUITopCenter(), 2, (visible.width - 300) / 2,
          visible.height - 50},
-        {"top-right", CityScreens::getInstance()->getCityGUITopRight(), 2, visible.width - 250, visible.height - 70},
+        {"top-right", CityScreens::getInstance()->getCityGUITopRight(), 2, visible.width - 380, visible.height - 230},
         {"chat, out of sight", CityScreens::getInstance()->getChatGui(), 7, -120, 0},
         {"loading curtain", CityScreens::getInstance()->getLoadingGui(), 100000, 0, 0},
         {"ticker under the top-centre", CityScreens::getInstance()->getServerNotification(), 2, visible.width / 2,

@@ -16,6 +16,8 @@
 #include "Game/GUIs/Clan/ShareMessageGui.h"
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Common/ShownName.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "Game/GUIs/Mail/MessageBoxGUI.h"
@@ -645,13 +647,14 @@ TEST_F(ReportScreens, InboxButtonHidesTheBadgeAndOpensTheReports) {
     engine::RefPtr<CityGUITopLeft> keepPart(part);
     part->initGUI();
     ASSERT_NE(part->getInboxButton(), nullptr);
-    EXPECT_EQ(part->getInboxButton()->getName(), "button_inbox");
+    EXPECT_EQ(part->getInboxButton()->getName(), "buttonInbox");
     EXPECT_EQ(part->getInboxButton()->getTag(), 3);
-    EXPECT_EQ(part->getInboxButton()->getParent(), part->buttons);
+    EXPECT_EQ(part->getInboxButton(), layout_widgets::hostedButton(part->getWidget("buttonInbox"), "buttonInbox"));
     EXPECT_EQ(part->tutorialButtons.size(), CityGUITopLeft::kTutorialButtons);
     part->showInboxNotice(3);
     ASSERT_NE(part->getInboxBadge(), nullptr);
-    EXPECT_EQ(part->getInboxBadge()->getString(), "3");
+    ASSERT_NE(part->getInboxBadge()->getLabel(), nullptr);
+    EXPECT_EQ(part->getInboxBadge()->getLabel()->getString(), "3");
     EXPECT_TRUE(part->getInboxBadge()->isVisible());
     part->onInbox(nullptr, 0);
     EXPECT_EQ(part->getInboxNotice(), 0);

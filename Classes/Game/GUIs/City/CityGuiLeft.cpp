@@ -29,3 +29,39 @@ void CityGuiLeft::onAttack(engine::Ref*, unsigned) {
 }
 
 void CityGuiLeft::sendFindMatch() { MatchSearch::getInstance()->send(0, 0); }
+
+// ---- the ranking window's tabs (opened by the top-left panel) ----
+
+#include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+// A ranking page of the tabbed window, named as its page.
+engine::Node* rankingPage(const char* name) {
+    engine::Node* page = engine::Node::create();
+    page->setName(name);
+    return page;
+}
+} // namespace
+
+void CityGuiLeft::showFarmGoldTab() {
+    if (ClanGUI* window = ClanGUI::getCurInstance()) window->showRankingPage(rankingPage("TopFarmTab"));
+    ServerCommunication::getInstance()->sendGetTopFarm();
+}
+
+void CityGuiLeft::showRankTab() {
+    if (ClanGUI* window = ClanGUI::getCurInstance()) window->showRankingPage(rankingPage("RankTab"));
+    ServerCommunication::getInstance()->sendGetRank(0);
+    ServerCommunication::getInstance()->sendGetRank(1);
+}
+
+void CityGuiLeft::showClanRankTab() {
+    // The tournament's window has no screen yet: asked for, logged.
+    engine::log("tournament window from the cached data asked for");
+    ClanGUI* window = ClanGUI::getCurInstance();
+    if (!window) return;
+    window->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::CallFunc::create([] {
+                                                    if (ClanGUI* open = ClanGUI::getCurInstance()) open->closeDialog();
+                                                })}));
+}

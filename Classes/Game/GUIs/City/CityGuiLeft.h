@@ -27,4 +27,13 @@ public:
 
 protected:
     fr::Button* attackButton = nullptr;
+
+    // ---- the ranking window's tabs (opened by the top-left panel) ----
+public:
+    // The farm ranking page, then its request (13001).
+    virtual void showFarmGoldTab();
+    // The player ranking page, then its two requests (1016 with 0, then with 1).
+    virtual void showRankTab();
+    // The clans' ranking is the tournament's window: the ranking window goes 0.1 s later.
+    virtual void showClanRankTab();
 };

@@ -107,4 +107,11 @@ protected:
     int tabCount = 0;
     std::vector<UserInfoStruct> memberList;
     std::vector<UraniumClanRank> uraniumList;
+
+    // ---- the ranking window (the city's top-left panel) ----
+public:
+    // What the window shows: 3 the rankings; -1 after its creation.
+    int mode = -1;
+    // The page replaces the window's content, at its centre.
+    void showRankingPage(engine::Node* page) { putPage(page, kMainPageTag, 0); }
 };

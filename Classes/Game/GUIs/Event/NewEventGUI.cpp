@@ -19,3 +19,12 @@ void NewEventGUI::setTab(engine::Ref* picture, int index) {
 engine::Ref* NewEventGUI::getTab(int index) const {
     return index >= 0 && index < kPictureSlots ? pictures[index] : nullptr;
 }
+
+// ---- opening (the city's top-left panel and its daily popup) ----
+
+#include "engine/base/Log.h"
+
+void NewEventGUI::startDialog() {
+    ++openings;
+    engine::log("news dialog opened with %d notices", static_cast<int>(messages.size()));
+}

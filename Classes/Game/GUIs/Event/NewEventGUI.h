@@ -31,4 +31,13 @@ protected:
     NewEventGUI() = default;
     engine::Ref* pictures[kPictureSlots] = {nullptr, nullptr, nullptr};
     std::vector<DataMessage> messages;
+
+    // ---- opening (the city's top-left panel and its daily popup) ----
+public:
+    // The news dialog has no screen yet: its openings are counted and logged.
+    virtual void startDialog();
+    int getOpenCount() const { return openings; }
+
+protected:
+    int openings = 0;
 };

@@ -16,6 +16,9 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/StopMultiTouch.h"
+#include "Game/GUIs/Common/WaitingGUI.h"
+#include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GUIs/Mail/MessageBoxGUI.h"
 #include "Game/GUIs/Replay/GuiReplayEnd.h"
 #include "Game/GUIs/Replay/ReplayPanels.h"
@@ -48,6 +51,8 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Control.h"
+#include "engine/nodes/EditBox.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TableView.h"
@@ -147,6 +152,26 @@ bool shown(const engine::Node* node) {
     for (; node; node = node->getParent())
         if (!node->isVisible()) return false;
     return true;
+}
+
+// Whether a tap at the shown node's centre reaches it now: no cloud curtain, waiting overlay or
+// touch blocker takes every touch, no parent is still moving into place (a popup's opening), and
+// a button is enabled.
+bool touchable(const engine::Node* node) {
+    if (!node->isRunning() || !shown(node)) return false;
+    for (const engine::Node* p = node->getParent(); p; p = p->getParent())
+        if (p->numberOfRunningActions() > 0) return false;
+    if (const auto* control = dynamic_cast<const engine::Control*>(node); control && !control->isEnabled())
+        return false;
+    const CityScreens* city = CityScreens::getCurInstance();
+    if (const LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
+        clouds && clouds->isRunning() && clouds->isClosed())
+        return false;
+    if (const WaitingGUI* waiting = WaitingGUI::getCurInstance();
+        waiting && waiting->isRunning() && waiting->isWaiting())
+        return false;
+    const StopMultiTouch* blocker = StopMultiTouch::getCurInstance();
+    return !(blocker && blocker->isRunning() && blocker->isBlocking());
 }
 
 // The attack screen, the battle and its result, by the figures a person checks.
@@ -470,6 +495,20 @@ JNIEXPORT jfloatArray JNICALL Java_com_brakmoor_host_Native_nativeNodeCenter(JNI
     const jfloat xy[2] = {window.x, window.y};
     env->SetFloatArrayRegion(out, 0, 2, xy);
     return out;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeNodeTouchable(JNIEnv* env, jclass, jstring name) {
+    engine::Node* node = findVisible(engine::Director::getInstance()->getRunningScene(),
+                                     JniHelper::jstring2string(env, name));
+    return node && touchable(node) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The phone's keyboard: its text goes to the edit box that has the focus.
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeInsertText(JNIEnv* env, jclass, jstring text) {
+    engine::EditBox* box = engine::EditBox::focused();
+    if (!box) return JNI_FALSE;
+    box->insertText(JniHelper::jstring2string(env, text));
+    return JNI_TRUE;
 }
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* env, jclass) {

@@ -1,15 +1,16 @@
 #pragma once
-// A one-line text box over a scale-nine background. The phone's keyboard is the platform's:
-// here the text is set by the host or a test. A password box keeps its text out of the scene
-// dump (only its length shows).
+// A one-line text box over a scale-nine background. A tap on it gives it the keyboard's focus, as
+// on a phone; the keyboard's text (the host's console here) goes to the box with focus. A
+// password box keeps its text out of the scene dump (only its length shows).
 #include "engine/labels/OwnedLabel.h"
 #include "engine/nodes/Node.h"
+#include "engine/touch/TouchDispatcher.h"
 
 #include <string>
 
 namespace engine {
 
-class EditBox : public Node {
+class EditBox : public Node, public TouchDelegate {
 public:
     enum class InputFlag { Text, Password, InitialCapsWord };
     enum class ReturnType { Default, Done, Send, Search, Go };
@@ -39,6 +40,21 @@ public:
     void setTouchPriority(int priority) { touchPriority_ = priority; }
     int getTouchPriority() const { return touchPriority_; }
 
+    // The box the keyboard types into, or null: the last one tapped, while it is on the stage.
+    static EditBox* focused();
+    void attachWithIME();
+    void detachWithIME();
+    // What the keyboard types: added at the end, without control characters, cut to the maximum
+    // length.
+    void insertText(const std::string& text);
+
+    // A tap that begins and ends on the box gives it the focus; the touch goes on to whatever
+    // else takes it (the box swallows nothing).
+    bool ccTouchBegan(Touch* touch, Event* event) override;
+    void ccTouchEnded(Touch* touch, Event* event) override;
+    void onEnter() override;
+    void onExit() override;
+
     // Its text (stars for a password) or else its placeholder text, unless a label child shows it.
     void paint(Painter& painter) override;
     ~EditBox() override;
@@ -50,6 +66,7 @@ protected:
     EditBox() = default;
 
 private:
+    bool isTouchOn(const Touch* touch) const;
     std::string text_;
     std::string placeHolder_;
     std::string fontName_;

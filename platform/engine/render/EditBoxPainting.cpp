@@ -13,7 +13,7 @@ constexpr float kFontPerHeight = 0.6f;
 const Color3B kPlaceHolderColor(170, 170, 170);
 } // namespace
 
-EditBox::~EditBox() = default;
+EditBox::~EditBox() { detachWithIME(); }
 
 void EditBox::paint(Painter& painter) {
     for (Node* child : children_)

@@ -55,6 +55,23 @@ tap NaN 5 => [host] tap: "NaN" is not a number (tap <x> <y> takes pixels)
 tap 1 2 3 => [host] tap: a point is two numbers <x> <y>, not "1 2 3"
 tap 568 320 => [host] tap at 568.0,320.0
 tap 0 639.5 => [host] tap at 0.0,639.5
+drag => [host] drag: needs <x1> <y1> <x2> <y2> [frames], e.g. drag 500 300 700 300
+drag 1 2 3 => [host] drag: needs <x1> <y1> <x2> <y2> [frames], e.g. drag 500 300 700 300, not "1 2 3"
+drag 1 2 3 4 5 6 => [host] drag: needs <x1> <y1> <x2> <y2> [frames], e.g. drag 500 300 700 300, not "1 2 3 4 5 6"
+drag 1 2 3 abc => [host] drag: "abc" is not a number (drag takes pixels)
+drag 1e3 2 3 4 => [host] drag: "1e3" is not a number (drag takes pixels)
+drag 5000 10 20 20 => [host] drag: 5000,10 is outside the window 1136x640
+drag 10 10 20 640 => [host] drag: 20,640 is outside the window 1136x640
+drag 10 10 -1 20 => [host] drag: -1,20 is outside the window 1136x640
+drag 10 10 20 20 0 => [host] drag: "0" is not a number of frames from 1 to 600
+drag 10 10 20 20 601 => [host] drag: "601" is not a number of frames from 1 to 600
+drag 10 10 20 20 1.5 => [host] drag: "1.5" is not a number of frames from 1 to 600
+drag 10 10 20 20 -2 => [host] drag: "-2" is not a number of frames from 1 to 600
+drag 10 10 20 20 99999999999 => [host] drag: "99999999999" is not a number of frames from 1 to 600
+drag 10 10 20 20 3 => [host] drag from 10.0,10.0 to 20.0,20.0 over 3 frames
+drag 10 10 20 20 => [host] drag from 10.0,10.0 to 20.0,20.0 over 10 frames
+type => [host] type: needs a text, e.g. type Ava
+type hello => [host] type: no edit box has focus (tap one first)
 back twice => [host] back: takes no arguments, not "twice"
 dump all => [host] dump: takes no arguments, not "all"
 screenshot => [host] screenshot: needs a file name, e.g. screenshot city.png
@@ -81,9 +98,9 @@ while IFS= read -r row; do
   [[ "$got" == "$want"* ]] || fail "typed \"$line\": got \"$got\", not \"$want\""
 done <<<"$typed_cases"
 # help lists every command the console takes.
-for usage in "tap <node name>" "tap <x> <y>" "where <node name>" "screenshot <file.png>" back background foreground dump status heap accept \
+for usage in "tap <node name>" "tap <x> <y>" "drag <x1> <y1> <x2> <y2> [frames]" "type <text>" "where <node name>" "screenshot <file.png>" back background foreground dump status heap accept \
   "wait <frames>" "wait <seconds>s" "until <seconds> <text>" quit help; do
-  grep -q "^  $usage  " <<<"$out" || fail "help does not list \"$usage\""
+  grep -q "^  ${usage//[/\\[}  " <<<"$out" || fail "help does not list \"$usage\""
 done
 
 # ---- Flags: each a message naming the flag, then the usage, exit code 2.

@@ -10,6 +10,12 @@ the X screen dumps xwd writes.
       the screen's W x H area at X,Y (W x H: the picture's) shows the picture: of the picture's
       drawn pixels (not the clear colour) at least <min share> (default 0.9) are on the screen
       within a small tolerance
+  pngcheck.py reduce <file.png> <out.png> <factor>
+      writes the picture made smaller by a whole factor (each pixel the mean of a factor x factor
+      square) as an RGB PNG: how a reference picture is made
+  pngcheck.py compare <file.png> <reference.png> <factor> [<max share>]
+      the picture reduced by the factor is the reference's size, and of its pixels at most <max
+      share> (default 0.03) differ from the reference's by more than a small tolerance in a channel
 
 Prints one line saying what is wrong and exits with 1, or with 0 when it holds."""
 import struct
@@ -222,12 +228,76 @@ def best_offset(rows, w, h, pixel, left, top, sw, sh, reach=40):
     return "best at %+d,%+d: %.3f" % (best[1], best[2], best[0])
 
 
+# Per channel, of a reduced picture: above it a pixel counts as changed. A moved label or figure
+# changes whole squares by far more; the frames of two runs differ by no more than rounding.
+CHANGED = 32
+MAX_CHANGED_SHARE = 0.03
+
+
+def reduce_rows(w, h, rows, factor):
+    if factor < 1 or w % factor or h % factor:
+        raise Refused("a %dx%d picture is not reduced by whole squares of %d" % (w, h, factor))
+    out, area = [], factor * factor
+    for y in range(0, h, factor):
+        band = rows[y:y + factor]
+        line = []
+        for x in range(0, w, factor):
+            sums = [0, 0, 0]
+            for row in band:
+                for p in row[x:x + factor]:
+                    sums[0] += p[0]
+                    sums[1] += p[1]
+                    sums[2] += p[2]
+            line.append(tuple((v + area // 2) // area for v in sums))
+        out.append(line)
+    return w // factor, h // factor, out
+
+
+def write_png(path, w, h, rows):
+    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in rows)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    data = (PNG_SIGNATURE + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    try:
+        with open(path, "wb") as f:
+            f.write(data)
+    except OSError as e:
+        raise Refused("cannot write %s (%s)" % (path, e.strerror))
+
+
+def reduce_picture(path, out, factor):
+    w, h, rows = reduce_rows(*read_png(path), factor)
+    write_png(out, w, h, rows)
+    return "%s: %dx%d from %s" % (out, w, h, path)
+
+
+def compare_picture(path, reference, factor, max_share=MAX_CHANGED_SHARE):
+    w, h, rows = reduce_rows(*read_png(path), factor)
+    rw, rh, want = read_png(reference)
+    if (w, h) != (rw, rh):
+        raise Refused("%s reduced by %d is %dx%d, the reference %s is %dx%d" % (path, factor, w, h, reference, rw, rh))
+    changed = sum(1 for y in range(h) for a, b in zip(rows[y], want[y])
+                  if any(abs(i - j) > CHANGED for i, j in zip(a, b)))
+    share = changed / float(w * h)
+    if share > max_share:
+        raise Refused("%s differs from %s in %d of %d pixels (%.3f, more than %.3f)"
+                      % (path, reference, changed, w * h, share, max_share))
+    return "%s matches %s: %d of %d pixels differ (%.3f)" % (path, reference, changed, w * h, share)
+
+
 def main(argv):
     try:
         if len(argv) in (7, 8) and argv[1] == "picture":
             print(check_picture(argv[2], *map(int, argv[3:7]), *map(int, argv[7:])))
         elif len(argv) in (6, 7) and argv[1] == "window":
             print(check_window(argv[2], argv[3], int(argv[4]), int(argv[5]), *map(float, argv[6:])))
+        elif len(argv) == 5 and argv[1] == "reduce":
+            print(reduce_picture(argv[2], argv[3], int(argv[4])))
+        elif len(argv) in (5, 6) and argv[1] == "compare":
+            print(compare_picture(argv[2], argv[3], int(argv[4]), *map(float, argv[5:])))
         else:
             print(__doc__.strip().splitlines()[0] + " (see the file for its use)")
             return 2

@@ -13,6 +13,11 @@ import java.util.regex.Pattern;
 final class Commands {
     static final int MAX_WAIT_SECONDS = 24 * 60 * 60;
     static final int MAX_WAIT_FRAMES = MAX_WAIT_SECONDS * 60;
+    /** A drag's moves: one frame each, ten by default, at most ten seconds of them. */
+    static final int DRAG_FRAMES = 10;
+    static final int MAX_DRAG_FRAMES = 600;
+    /** What one type hands the keyboard at most, in characters. */
+    static final int MAX_TYPE_CHARS = 1000;
     private static final Pattern WHOLE = Pattern.compile("\\d+");
     private static final Pattern DECIMAL = Pattern.compile("\\d+(\\.\\d*)?|\\.\\d+");
     private static final Pattern SIGNED = Pattern.compile("[+-]?(" + DECIMAL.pattern() + ")");
@@ -29,7 +34,7 @@ final class Commands {
     private static void add(String name, Command command, String... help) {
         TABLE.put(name, command);
         for (int i = 0; i + 1 < help.length; i += 2) {
-            HELP_TEXT.append(String.format("%n  %-24s %s", help[i], help[i + 1]));
+            HELP_TEXT.append(String.format("%n  %-34s %s", help[i], help[i + 1]));
         }
     }
 
@@ -45,6 +50,11 @@ final class Commands {
         add("tap", Commands::tap,
                 "tap <node name>", "tap the centre of the visible node of that name",
                 "tap <x> <y>", "tap a window point (pixels, origin top-left)");
+        add("drag", Commands::drag,
+                "drag <x1> <y1> <x2> <y2> [frames]", "press at the first point, move over the frames (10 without a number),",
+                "", "release at the second: moves a selected building, pans the map");
+        add("type", Commands::type,
+                "type <text>", "type the text into the edit box that has the focus (tap the box first)");
         add("where", Commands::where,
                 "where <node name>", "print the window point of the centre of the visible node of that name");
         add("back", plain("back", h -> Native.nativeBack()), "back", "press the back key");
@@ -145,18 +155,48 @@ final class Commands {
         boolean point = NUMBER_LIKE.matcher(w[0]).matches()
                 || (w.length == 2 && NUMBER_LIKE.matcher(w[1]).matches());
         if (!point) {
-            host.tapNode(rest);
+            host.tapNode(from, rest);
             return;
         }
         if (w.length != 2) throw new Refused("tap: a point is two numbers <x> <y>, not \"" + rest + "\"");
-        float x = coordinate(w[0]);
-        float y = coordinate(w[1]);
+        float x = coordinate("tap", "tap <x> <y>", w[0]);
+        float y = coordinate("tap", "tap <x> <y>", w[1]);
         host.tapPoint(x, y, w[0] + "," + w[1]);
     }
 
-    private static float coordinate(String text) throws Refused {
+    private static void drag(Host host, Source from, String rest) throws Refused {
+        String[] w = rest.isEmpty() ? new String[0] : rest.split("\\s+");
+        if (w.length != 4 && w.length != 5) {
+            throw new Refused("drag: needs <x1> <y1> <x2> <y2> [frames], e.g. drag 500 300 700 300"
+                    + (rest.isEmpty() ? "" : ", not \"" + rest + "\""));
+        }
+        float[] xy = new float[4];
+        for (int i = 0; i < 4; i++) xy[i] = coordinate("drag", "drag", w[i]);
+        int frames = DRAG_FRAMES;
+        if (w.length == 5) {
+            // Digits only: a long run parses as a double, too long rather than an overflow.
+            double n = WHOLE.matcher(w[4]).matches() ? Double.parseDouble(w[4]) : -1;
+            if (n < 1 || n > MAX_DRAG_FRAMES) {
+                throw new Refused("drag: \"" + w[4] + "\" is not a number of frames from 1 to " + MAX_DRAG_FRAMES);
+            }
+            frames = (int) n;
+        }
+        host.drag(xy, frames, w[0] + "," + w[1], w[2] + "," + w[3]);
+    }
+
+    private static void type(Host host, Source from, String rest) throws Refused {
+        if (rest.isEmpty()) throw new Refused("type: needs a text, e.g. type Ava");
+        if (rest.codePointCount(0, rest.length()) > MAX_TYPE_CHARS) {
+            throw new Refused("type: the text is longer than " + MAX_TYPE_CHARS + " characters");
+        }
+        if (!Native.nativeInsertText(rest)) throw new Refused("type: no edit box has focus (tap one first)");
+        Host.say("typed \"" + rest + "\"");
+    }
+
+    /** usage: what the message says takes pixels. */
+    private static float coordinate(String command, String usage, String text) throws Refused {
         if (!SIGNED.matcher(text).matches()) {
-            throw new Refused("tap: \"" + text + "\" is not a number (tap <x> <y> takes pixels)");
+            throw new Refused(command + ": \"" + text + "\" is not a number (" + usage + " takes pixels)");
         }
         return Float.parseFloat(text);
     }

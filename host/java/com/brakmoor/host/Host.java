@@ -22,6 +22,7 @@ public final class Host {
     static final float DT = 1.0f / 60;
     static final String HELP = Commands.HELP;
     static final String GAME_LOG = "game.log";
+    static final int TAP_WAIT_FRAMES = 60;
 
     private Options options;
     private Source script = Source.none();
@@ -161,7 +162,14 @@ public final class Host {
 
     /** One frame's turn of a source: a frame of its wait, or its next command. */
     private void step(Source from) {
-        if (from.untilText != null) {
+        if (from.tapName != null) {
+            // The frame's turn went to waiting for the node; the tap, when it comes, is its own turn.
+            if (Native.nativeNodeTouchable(from.tapName) || --from.tapFrames <= 0) {
+                String name = from.tapName;
+                from.tapName = null;
+                tapWhenShown(name);
+            }
+        } else if (from.untilText != null) {
             if (status.contains(from.untilText)) {
                 say("reached \"" + from.untilText + "\"");
                 from.untilText = null;
@@ -249,7 +257,20 @@ public final class Host {
         say("screenshot " + file + " " + options.width + "x" + options.height);
     }
 
-    void tapNode(String name) {
+    /**
+     * A node that does not take touches yet (a popup still opening, the clouds still over it) is
+     * waited for up to a second, frames passing; then it is tapped if it is shown at all.
+     */
+    void tapNode(Source from, String name) {
+        if (Native.nativeNodeTouchable(name)) {
+            tapWhenShown(name);
+            return;
+        }
+        from.tapName = name;
+        from.tapFrames = TAP_WAIT_FRAMES;
+    }
+
+    private void tapWhenShown(String name) {
         float[] c = Native.nativeNodeCenter(name);
         if (c == null) {
             say("no visible node named \"" + name + "\"");
@@ -259,9 +280,33 @@ public final class Host {
         touch(c[0], c[1]);
     }
 
+    /** from, to: the points as they were typed. */
+    void drag(float[] xy, int frames, String from, String to) throws Refused {
+        for (int i = 0; i < 4; i += 2) {
+            if (!inside(xy[i], xy[i + 1])) {
+                throw new Refused("drag: " + (i == 0 ? from : to) + " is outside the window " + options.width + "x"
+                        + options.height);
+            }
+        }
+        say("drag from " + xy[0] + "," + xy[1] + " to " + xy[2] + "," + xy[3] + " over " + frames + " frames");
+        // Down in this frame, one move a frame along the line, up after the last move's frame.
+        Native.nativeTouchBegin(0, xy[0], xy[1]);
+        Native.nativeFrame(DT);
+        for (int i = 1; i <= frames; i++) {
+            float t = (float) i / frames;
+            Native.nativeTouchMove(0, xy[0] + (xy[2] - xy[0]) * t, xy[1] + (xy[3] - xy[1]) * t);
+            Native.nativeFrame(DT);
+        }
+        Native.nativeTouchEnd(0, xy[2], xy[3]);
+    }
+
+    private boolean inside(float x, float y) {
+        return x >= 0 && x < options.width && y >= 0 && y < options.height;
+    }
+
     /** shown: the point as it was typed. */
     void tapPoint(float x, float y, String shown) throws Refused {
-        if (!(x >= 0 && x < options.width && y >= 0 && y < options.height)) {
+        if (!inside(x, y)) {
             throw new Refused("tap: " + shown + " is outside the window " + options.width + "x"
                     + options.height);
         }

@@ -28,6 +28,15 @@ final class Native {
     /** Window point of the centre of the visible node of that name, or null. */
     static native float[] nativeNodeCenter(String name);
 
+    /**
+     * Whether a tap at the centre of the visible node of that name reaches it now (no curtain or
+     * blocker takes every touch, its popup has opened, a button is enabled); false when there is none.
+     */
+    static native boolean nativeNodeTouchable(String name);
+
+    /** The phone's keyboard: the text goes to the edit box that has the focus; false when none has. */
+    static native boolean nativeInsertText(String text);
+
     static native String nativeDumpScene();
 
     /**

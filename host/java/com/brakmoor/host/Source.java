@@ -16,6 +16,9 @@ final class Source {
     int waitFrames;
     String untilText;
     int untilFrames;
+    /** A node that tap waits for to take touches, and the frames it still waits. */
+    String tapName;
+    int tapFrames;
 
     private Source(boolean scripted) {
         this.scripted = scripted;
@@ -51,7 +54,7 @@ final class Source {
     }
 
     boolean waiting() {
-        return untilText != null || waitFrames > 0;
+        return untilText != null || waitFrames > 0 || tapName != null;
     }
 
     /** Nothing more will come from here and nothing is waited for. */

@@ -1,9 +1,26 @@
-// The city's head-up display: the notice badge the parts share.
+// The city's head-up display: the notice badge the parts share, the left panel's buttons and
+// their actions.
 #include "support/DialogStage.h"
 
+#include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/City/CityMgr.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
+#include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
+#include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
+#include "Game/GUIs/Train/TrainDialogGUI.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ArmyManagerObject.h"
+#include "Game/MapObject/MapObject.h"
+#include "engine/files/UserDefault.h"
+#include "support/CityData.h"
+#include "support/MessageBoxProbe.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +41,46 @@ public:
     }
 };
 
-class CityHudTest : public dialog_testing::DialogStage {};
+// A city object that counts the training it is asked to open.
+class CountingBarracks : public MapObject {
+public:
+    static CountingBarracks* create() { return engine::create<CountingBarracks>(); }
+    void trainTroop(engine::Ref*, unsigned) override { ++trainings; }
+    int trainings = 0;
+};
+
+class CityHudTest : public dialog_testing::DialogStage {
+protected:
+    void SetUp() override {
+        DialogStage::SetUp();
+        data = GameDataMgr::getInstance();
+        MapMgr::getInstance()->initMap();
+        city = CityMgr::getInstance();
+        city->init();
+        left = CityScreens::getInstance()->getCityGuiLeft();
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(left->getAttackButton(), nullptr) << "the left panel's layout is read";
+        GameDataMgr::gameState = GameState::kOwnCity;
+    }
+    // The clan war opens from this second on, or never.
+    static void openWar(bool open) {
+        engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json",
+                                                            open ? "{\"openWar\": 0}" : "{\"goatEvent\": 0}");
+    }
+    // The city holds these objects (new ones, made here).
+    template <class T = MapObject> T* addObject(const std::string& type, int state) {
+        T* object = engine::create<T>();
+        object->type = type;
+        object->state = state;
+        object->retain(); // the list takes this reference over
+        data->addToList(object);
+        return object;
+    }
+
+    GameDataMgr* data = nullptr;
+    CityMgr* city = nullptr;
+    CityGuiLeft* left = nullptr;
+};
 
 int badges(const engine::Node* button) {
     int n = 0;
@@ -75,6 +131,160 @@ TEST_F(CityHudTest, ABadgeForAButtonThePartLacksIsRefused) {
     part->hideNotify("buttonNone");
     EXPECT_FALSE(part->hasNotify("buttonNone"));
     EXPECT_EQ(CityGuiButtonPart::addNotifyIcon(nullptr, engine::Vec2()), nullptr);
+}
+
+TEST_F(CityHudTest, TheLeftPanelsButtonsShowByStateTownHallCastleAndTheWarSwitch) {
+    constexpr int kNoCastle = -1;
+    struct Case {
+        const char* name;
+        bool show;
+        int state;
+        int townHall;
+        int castle; // the clan castle's state
+        bool war;   // "openWar"
+        bool attack, army, clanWar;
+    };
+    const std::vector<Case> cases = {
+        {"own city, all there", true, 0, 3, 2, true, true, true, true},
+        {"town hall 2: no army manager", true, 0, 2, 2, true, true, false, true},
+        {"town hall 3", true, 0, 3, kNoCastle, true, true, true, false},
+        {"ruined castle", true, 0, 5, 0, true, true, true, false},
+        {"castle upgrading", true, 0, 5, 3, true, true, true, true},
+        {"war switched off", true, 0, 5, 2, false, true, true, false},
+        {"no castle", true, 0, 5, kNoCastle, true, true, true, false},
+        {"visiting", true, 2, 5, 2, true, false, false, false},
+        {"attacking", true, 1, 5, 2, true, false, false, false},
+        {"layout editing", true, 7, 5, 2, true, false, false, false},
+        {"asked hidden", false, 0, 5, 2, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::setCity({});
+        if (c.castle != kNoCastle) addObject("CLC_1", c.castle);
+        openWar(c.war);
+        data->myInfo.townHallLevel = c.townHall;
+        GameDataMgr::gameState = c.state;
+        left->showButton(!c.show);
+        left->showButton(c.show);
+        EXPECT_EQ(left->getAttackButton()->isVisible(), c.attack);
+        EXPECT_EQ(left->getArmyManagerButton()->isVisible(), c.army);
+        EXPECT_EQ(left->getClanWarButton()->isVisible(), c.clanWar);
+    }
+}
+
+TEST_F(CityHudTest, TheLeftPanelShowsOnlyUnderItsPermit) {
+    struct Case {
+        const char* name;
+        bool permit;
+        bool asked;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"permitted and asked", true, true, true},
+        {"permitted, hidden", true, false, false},
+        {"the tutorial holds it back", false, true, false},
+        {"hidden whatever the permit", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        left->setShowPermit(true);
+        left->setVisible(!c.asked);
+        left->setShowPermit(c.permit);
+        left->setVisible(c.asked);
+        EXPECT_EQ(left->isVisible(), c.shown);
+    }
+}
+
+TEST_F(CityHudTest, AttackOpensTheSearchWithAnArmyElseAsksToTrainAtTheFirstBarracks) {
+    struct Case {
+        const char* name;
+        bool army;
+        bool barracks;
+        bool searchShown;
+        bool boxShown;
+        int trainings; // after accepting the box
+    };
+    const std::vector<Case> cases = {
+        {"an army: the search", true, true, true, false, 0},
+        {"no army: the box, training at the barracks", false, true, false, true, 1},
+        {"no army and no barracks: accepting does nothing", false, false, false, true, 0},
+    };
+    // The troops' housing space comes from the configuration.
+    JsonMgr::getInstance()->init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::setCity({});
+        CountingBarracks* barracks = c.barracks ? addObject<CountingBarracks>("BAR_1", 2) : nullptr;
+        data->troopList.clear();
+        if (c.army) data->troopList = {{"ARM_1", 5, 1}};
+        city->showAllGuis();
+        GuiFindMatch* search = CityScreens::getInstance()->getGuiFindMatch();
+        search->hide();
+
+        left->onButtonClick(left->getAttackButton(), 32);
+        step(1.f);
+
+        EXPECT_EQ(search->isVisible(), c.searchShown);
+        EXPECT_EQ(CityScreens::getInstance()->getCityGUIRight()->isVisible(), !c.searchShown)
+            << "the city's panels go with the search";
+        const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+        EXPECT_EQ(box.showing, c.boxShown);
+        if (!c.boxShown) continue;
+        EXPECT_EQ(box.title, localizedText("thongbao"));
+        EXPECT_EQ(box.text, localizedText("NeedArmyToAttack"));
+        EXPECT_EQ(box.acceptLabel, localizedText("TrainTroop"));
+        EXPECT_TRUE(box.onlyAccept);
+        ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+        step(1.f);
+        if (barracks) EXPECT_EQ(barracks->trainings, c.trainings);
+    }
+}
+
+TEST_F(CityHudTest, TheClanWarButtonOpensTheWarForAClanMemberAndTakesItsBadgeButForAClosedWar) {
+    struct Case {
+        const char* name;
+        bool war;
+        int clan;
+        const char* text; // the box's text key, or null
+        int state;        // the game state after the clouds
+        bool badge;
+    };
+    const std::vector<Case> cases = {
+        {"war closed: coming soon, the badge stays", false, 7, "COMING_SOON", GameState::kOwnCity, true},
+        {"no clan", true, 0, "WORLD_MAP_NO_JOIN_CLAN", GameState::kOwnCity, false},
+        {"a clan member goes to the war map", true, 7, nullptr, GameState::kClanWarMap, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDataMgr::gameState = GameState::kOwnCity;
+        openWar(c.war);
+        data->myInfo.clan.id = c.clan;
+        left->showNotify(CityGuiLeft::kClanWarButtonName);
+
+        left->onButtonClick(left->getClanWarButton(), 32);
+        for (int i = 0; i < 180; ++i) step(1.f / 60);
+
+        const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+        EXPECT_EQ(box.showing, c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(box.title, localizedText("L_CLAN_WAR_PORTAL"));
+            EXPECT_EQ(box.text, localizedText(c.text));
+        }
+        EXPECT_EQ(GameDataMgr::gameState, c.state);
+        EXPECT_EQ(left->hasNotify(CityGuiLeft::kClanWarButtonName), c.badge);
+        testing_support::tapMessageBoxAccept();
+        step(1.f);
+    }
+}
+
+TEST_F(CityHudTest, TheArmyManagerKeepsOnePageObjectForEveryPress) {
+    left->onButtonClick(left->getArmyManagerButton(), 32);
+    ArmyManagerObject* first = left->getArmyManager();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(TrainDialogGUI::getInstance()->getBuilding(), first);
+    left->onButtonClick(left->getArmyManagerButton(), 32);
+    EXPECT_EQ(left->getArmyManager(), first);
+    EXPECT_EQ(TrainDialogGUI::getInstance()->getBuilding(), first);
 }
 
 } // namespace

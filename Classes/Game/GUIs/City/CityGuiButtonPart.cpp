@@ -97,6 +97,8 @@ CustomExt::UIWidget* CityGuiButtonPart::widget(const std::string& name) const {
 fr::Button* CityGuiButtonPart::wireButton(const std::string& name, int tag, engine::SEL_ControlHandler handler) {
     fr::Button* button = layout_widgets::buttonOrPlainBox(layoutRoot, name, typeName().c_str());
     if (!button) return nullptr;
+    // The host's console and the tests find the button by the widget's name too.
+    button->setName(name);
     button->setTag(tag);
     button->addTargetWithActionForControlEvents(this, handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     return button;

@@ -13,6 +13,8 @@
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/City/WarningGui.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Map/MapMgr.h"
@@ -285,6 +287,44 @@ TEST_F(CityHudTest, TheArmyManagerKeepsOnePageObjectForEveryPress) {
     left->onButtonClick(left->getArmyManagerButton(), 32);
     EXPECT_EQ(left->getArmyManager(), first);
     EXPECT_EQ(TrainDialogGUI::getInstance()->getBuilding(), first);
+}
+
+TEST_F(CityHudTest, TheAttackWarningCountsTheRestOfTheAttackDownAndRestartsEvenWithNoneLeft) {
+    struct Case {
+        const char* name;
+        long long elapsed;
+        std::string shown; // at the start
+        int restartTick;   // the countdown's tick that restarts; 0 at once
+    };
+    const std::vector<Case> cases = {
+        {"just begun", 0, "4m0s", 240},
+        {"one second left", 239, "1s", 1},
+        {"none left: at once", 240, "0s", 0},
+        {"longer than an attack: taken as begun", 241, "4m0s", 240},
+        {"a negative time: the longest rest", -5, "4m0s", 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        city->showBeingAttacking(c.elapsed);
+        WarningGui* warning = CityScreens::getInstance()->getWarningGui();
+        ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(warning->getTimeText(), c.shown);
+        EXPECT_EQ(warning->getRemaining() <= 240.f && warning->getRemaining() >= 0.f, true);
+        int restartedAt = warning->hasRestarted() ? 0 : -1;
+        for (int tick = 1; restartedAt < 0 && tick <= 300; ++tick) {
+            step(1.f);
+            if (tick == 1 && c.restartTick > 1) {
+                // One second less on the screen.
+                EXPECT_EQ(warning->getTicks(), 1);
+            }
+            if (warning->hasRestarted()) restartedAt = warning->getTicks();
+        }
+        EXPECT_EQ(restartedAt, c.restartTick);
+        EXPECT_EQ(warning->getTimeText(), "0s");
+        // Nothing counts on after the restart was asked for.
+        step(1.f);
+        EXPECT_EQ(warning->getTicks(), c.restartTick);
+    }
 }
 
 } // namespace

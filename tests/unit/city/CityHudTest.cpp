@@ -12,13 +12,19 @@
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/WarningGui.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/ArmyManagerObject.h"
+#include "Game/MapObject/BuilderHutObject.h"
+#include "Game/MapObject/StatusBuilding.h"
+#include "Game/GUIs/Shop/ShopGUI.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/MapObject/MapObject.h"
 #include "engine/files/UserDefault.h"
 #include "support/CityData.h"
@@ -238,7 +244,9 @@ TEST_F(CityHudTest, AttackOpensTheSearchWithAnArmyElseAsksToTrainAtTheFirstBarra
         EXPECT_TRUE(box.onlyAccept);
         ASSERT_TRUE(testing_support::tapMessageBoxAccept());
         step(1.f);
-        if (barracks) EXPECT_EQ(barracks->trainings, c.trainings);
+        if (barracks) {
+            EXPECT_EQ(barracks->trainings, c.trainings);
+        }
     }
 }
 
@@ -324,6 +332,75 @@ TEST_F(CityHudTest, TheAttackWarningCountsTheRestOfTheAttackDownAndRestartsEvenW
         // Nothing counts on after the restart was asked for.
         step(1.f);
         EXPECT_EQ(warning->getTicks(), c.restartTick);
+    }
+}
+
+TEST_F(CityHudTest, TheTopCentreCountsFreeBuildersAndOffersAHutUpToTheFifth) {
+    CityGUITopCenter* top = CityScreens::getInstance()->getCityGUITopCenter();
+    struct Case {
+        int huts;
+        std::string text; // free of all, none busy here
+        bool addBuilder;
+    };
+    const std::vector<Case> cases = {{0, "0/0", true}, {1, "1/1", true}, {4, "4/4", true}, {5, "5/5", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.huts);
+        testing_support::setCity({});
+        for (int i = 0; i < c.huts; ++i) testing_support::addObject<BuilderHutObject>(60 + i, "BDH_1");
+        top->updateBuilder();
+        EXPECT_EQ(top->getBuilderText(), c.text);
+        EXPECT_EQ(top->isAddBuilderShown(), c.addBuilder);
+    }
+    top->showBuyBH(nullptr, 32);
+    ShopGUI* shop = CityScreens::getInstance()->getShopGUI();
+    EXPECT_EQ(shop->getParent(), screen);
+    EXPECT_EQ(shop->getPage(), ShopGUI::kResBuildingPage);
+    EXPECT_EQ(shop->getScrolledTo(), CityGUITopCenter::kBuilderHutEntry);
+}
+
+TEST_F(CityHudTest, TheTopCentreShowsTheArmyHousingAndTheCampsFullAtCapacity) {
+    testing_support::useConfig({{"ArmyCamp.json", R"({"AMC_1": {"1": {"capacity": 20, "width": 5, "height": 5}}})"},
+                                {"TroopBase.json", R"({"ARM_1": {"housingSpace": 1}})"}});
+    testing_support::setCity({});
+    for (int id : {5, 6}) {
+        auto* camp = testing_support::addObject<ArmyCampObject>(id, "AMC_1");
+        camp->loadConfigData();
+        camp->loadAvatar();
+        camp->addToCity();
+        ASSERT_NE(camp->fullSign, nullptr);
+    }
+    CityGUITopCenter* top = CityScreens::getInstance()->getCityGUITopCenter();
+    struct Case {
+        int troops;
+        std::string text;
+        bool full;
+    };
+    const std::vector<Case> cases = {{40, "40/40", true}, {39, "39/40", false}, {20, "20/40", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        data->setTroopList({{"ARM_1", c.troops, 1}});
+        top->updateTotalTroop();
+        EXPECT_EQ(top->getArmyText(), c.text);
+        for (ArmyCampObject* camp : data->getArmyCampList()) EXPECT_EQ(camp->fullSign->isVisible(), c.full);
+    }
+}
+
+TEST_F(CityHudTest, TheShieldCountsDownToItsEndSecondThenShowsNoShield) {
+    CityGUITopCenter* top = CityScreens::getInstance()->getCityGUITopCenter();
+    constexpr long long kEnd = 1000000;
+    struct Case {
+        long long now;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {kEnd - 61, "1m1s"}, {kEnd - 1, "1s"}, {kEnd, "0s"}, {kEnd + 1, localizedText("NO_SHIELD")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now - kEnd);
+        top->setShieldTime(kEnd);
+        Utility::setCurTime(c.now);
+        top->loop();
+        EXPECT_EQ(top->getShieldText(), c.text);
+        EXPECT_EQ(top->isShieldShown(), c.now <= kEnd);
     }
 }
 

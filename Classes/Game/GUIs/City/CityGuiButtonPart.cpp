@@ -84,8 +84,9 @@ CustomExt::UIWidget* CityGuiButtonPart::loadLayout(const char* file) {
     layer->addWidget(root);
     buttons->addChild(layer);
     layoutRoot = root;
+    // A size given before (a part made to measure) stays.
     CustomExt::UIWidget* panel = layout_widgets::find(root, "panel");
-    setContentSize((panel ? panel : root)->getSize());
+    if (getContentSize().width <= 0 && getContentSize().height <= 0) setContentSize((panel ? panel : root)->getSize());
     setScale(ScreenUtils::getInstance()->getMinScale());
     return root;
 }

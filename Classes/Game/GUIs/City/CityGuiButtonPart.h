@@ -69,7 +69,7 @@ protected:
 
     // ---- a part built from its layout file -----------------------------------------------
     // Reads the layout into `buttons` once, takes the part's size from its "panel" widget (else
-    // the root's) and scales the part by the screen's minimum scale. Null, with a log line, when
+    // the root's) unless it was given one, and scales the part by the screen's minimum scale. Null, with a log line, when
     // the file cannot be read; the part then stays empty.
     CustomExt::UIWidget* loadLayout(const char* file);
     // The engine button of the layout's widget `name` (a plain box when it has no picture),

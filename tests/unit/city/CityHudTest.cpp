@@ -11,6 +11,7 @@
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 #include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/Items/DataInventoryItem.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityScreens.h"
@@ -401,6 +402,61 @@ TEST_F(CityHudTest, TheShieldCountsDownToItsEndSecondThenShowsNoShield) {
         top->loop();
         EXPECT_EQ(top->getShieldText(), c.text);
         EXPECT_EQ(top->isShieldShown(), c.now <= kEnd);
+    }
+}
+
+TEST_F(CityHudTest, TheRightPanelsBadgesShowTheirCountsAndHideAtZero) {
+    CityGUIRight* right = CityScreens::getInstance()->getCityGUIRight();
+    ASSERT_NE(right->getAchievementBadge(), nullptr);
+    ASSERT_NE(right->getShopBadge(), nullptr);
+    EXPECT_FALSE(right->getAchievementBadge()->isVisible()) << "hidden at start";
+    EXPECT_FALSE(right->getShopBadge()->isVisible());
+    struct Case {
+        int count;
+        bool shown;
+        std::string text;
+    };
+    const std::vector<Case> cases = {{3, true, "3"}, {0, false, ""}, {1200, true, Utility::standardNumber(1200)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        right->showAchievementNotify(c.count);
+        right->setShopNotify(c.count);
+        for (NotifyIcon* badge : {right->getAchievementBadge(), right->getShopBadge()}) {
+            EXPECT_EQ(badge->isVisible(), c.shown);
+            if (c.shown) {
+                EXPECT_EQ(badge->getLabel()->getString(), c.text);
+            }
+        }
+    }
+    // The settings button takes its own badge away.
+    right->showNotify(CityGUIRight::kSettingButtonName);
+    ASSERT_TRUE(right->hasNotify(CityGUIRight::kSettingButtonName));
+    right->onButtonClick(right->getSettingButton(), 32);
+    EXPECT_FALSE(right->hasNotify(CityGUIRight::kSettingButtonName));
+}
+
+TEST_F(CityHudTest, AReceivedItemFliesOverTheGameScreenToTheStoreButtonButGGoesToTheTopRight) {
+    CityGUIRight* right = CityScreens::getInstance()->getCityGUIRight();
+    struct Case {
+        const char* name;
+        int type;
+        bool toStore;
+    };
+    const std::vector<Case> cases = {{"an item", 21, true}, {"the premium currency", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataInventoryItem item;
+        item.type = c.type;
+        item.level = 1;
+        const std::string picture = "kho_do/" + item.getType(false) + ".png";
+        right->getItemEffect(&item, engine::Vec2(300, 200));
+        engine::Node* flying = screen->getChildByName(picture);
+        EXPECT_EQ(flying != nullptr, c.toStore);
+        if (!flying) continue;
+        EXPECT_EQ(flying->getZOrder(), CityGUIRight::kItemEffectDepth);
+        EXPECT_FLOAT_EQ(flying->getPosition().x, 300);
+        for (int i = 0; i < 30; ++i) step(0.05f);
+        EXPECT_EQ(screen->getChildByName(picture), nullptr) << "gone once it landed";
     }
 }
 

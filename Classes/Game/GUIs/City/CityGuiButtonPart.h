@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+struct DataInventoryItem;
 class NotifyIcon;
 namespace CustomExt {
 class UIWidget;
@@ -51,6 +52,10 @@ public:
     virtual void showNotify(const std::string& name);
     virtual void hideNotify(const std::string& name);
     bool hasNotify(const std::string& name) const { return getNotifyIcon(getButtonNode(name)) != nullptr; }
+
+    // A received item's picture flies from `start` (world coordinates) to where the part keeps
+    // such items; a part that keeps none lets it be.
+    virtual void getItemEffect(DataInventoryItem*, const engine::Vec2&) {}
 
 protected:
     // A button of the part, in `buttons`, named `name`, calling `handler` on a touch released

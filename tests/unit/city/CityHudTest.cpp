@@ -460,4 +460,37 @@ TEST_F(CityHudTest, AReceivedItemFliesOverTheGameScreenToTheStoreButtonButGGoesT
     }
 }
 
+TEST_F(CityHudTest, EachTriggerOfTheControllerSetsTheSidePanelsAsItsTableSays) {
+    struct Case {
+        const char* name;
+        bool editing;
+        void (*trigger)(CityMgr*);
+        bool leftShown; // the panel
+        bool attack;    // its buttons, by the attack button
+        bool right;
+    };
+    const std::vector<Case> cases = {
+        {"showCityGUI(true)", false, [](CityMgr* c) { c->showCityGUI(true); }, true, true, true},
+        {"showCityGUI(false)", false, [](CityMgr* c) { c->showCityGUI(false); }, true, false, false},
+        {"showAllCityGUI(true)", false, [](CityMgr* c) { c->showAllCityGUI(true); }, true, true, true},
+        {"showAllCityGUI(false)", false, [](CityMgr* c) { c->showAllCityGUI(false); }, false, true, false},
+        {"showAllCityGUI(true) in the editor", true, [](CityMgr* c) { c->showAllCityGUI(true); }, false, true, false},
+        {"hideAllGuis", false, [](CityMgr* c) { c->hideAllGuis(); }, true, false, false},
+        {"showShop(true)", false, [](CityMgr* c) { c->showShop(true); }, true, false, false},
+        {"showShop(false)", false, [](CityMgr* c) { c->showShop(false); }, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDataMgr::isEditMode = false;
+        city->showAllGuis();
+        GameDataMgr::isEditMode = c.editing;
+        c.trigger(city);
+        EXPECT_EQ(left->isVisible(), c.leftShown);
+        EXPECT_EQ(left->isButtonShown() && left->getAttackButton()->isVisible(), c.attack);
+        EXPECT_EQ(CityScreens::getInstance()->getCityGUIRight()->isVisible(), c.right);
+        city->showShop(false);
+    }
+    GameDataMgr::isEditMode = false;
+}
+
 } // namespace

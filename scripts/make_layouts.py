@@ -581,8 +581,67 @@ def settings_popup_layouts():
     return {"LanguaeSetting.json": document(language), "rename.json": document(rename)}
 
 
+# ---- the city's side panels, the top-centre panel and the attack warning --------------------------
+
+def city_hud_side_layouts():
+    w, h = DESIGN
+
+    def pressable(name, x, y, tag=0, children=()):
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    # The left panel at the bottom left: attack at the bottom, the clan war and the army manager
+    # above it.
+    left = panel("root", 0, 0, 160, 200, [
+        panel("panel", 0, 0, 160, 200, [
+            pressable("buttonAttack", 50, 30, tag=1),
+            pressable("buttonClanWar", 50, 90, tag=4),
+            pressable("btn_army_manager", 50, 150, tag=5),
+        ]),
+    ])
+    # The right panel at the bottom right: the shop in the corner, the store and the friends to
+    # its left, the achievements and the settings above it.
+    right = panel("root", 0, 0, 300, 200, [
+        panel("panel", 0, 0, 300, 200, [
+            pressable("buttonShop", 250, 30, tag=1),
+            pressable("kho_do", 170, 30, tag=4),
+            pressable("buttonFriend", 90, 30, tag=4),
+            pressable("buttonAchievement", 250, 90, tag=2),
+            pressable("buttonSetting", 250, 150, tag=3),
+        ]),
+    ])
+    # The top centre: builders with the add-builder button, the army housing, the shield.
+    center = panel("root", 0, 0, 420, 60, [
+        panel("panel", 0, 0, 420, 60, [
+            label("text_builder", "", 60, 46, 14),
+            label("label_Builder", "0/0", 60, 22, 20),
+            pressable("btn_AddBuilder", 120, 22),
+            label("text_army", "", 210, 46, 14),
+            label("label_Army", "0/0", 210, 22, 20),
+            label("text_shield", "", 330, 46, 14),
+            label("label_Shield", "", 330, 22, 20),
+            pressable("btn_Shield", 395, 22),
+        ]),
+    ])
+    # The warning over the whole screen: its texts and the time the attack may still take.
+    warning = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("labelNotice", "", 0, 150, 18),
+            label("labelTitle", "", 0, 100, 26),
+            label("labelMsg", "", 0, 40, 20),
+            label("labelTimeRemain", "", 0, -40, 20),
+            label("labelTime", "", 0, -90, 28),
+        ]),
+    ])
+    return {"MainGui_Left.json": document(left), "MainGui_Right.json": document(right),
+            "MainGui_TopCenter.json": document(center), "WarningGui.json": document(warning)}
+
+
 FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_layouts, replay_layouts,
-            report_layouts, research_layouts, settings_popup_layouts, ticker_layouts, settings_layouts)
+            report_layouts, research_layouts, settings_popup_layouts, ticker_layouts, settings_layouts,
+            city_hud_side_layouts)
 
 
 # ---- the city's top panels (top left and top right) -------------------------------------------

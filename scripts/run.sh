@@ -10,13 +10,14 @@ root=$PWD
 usage() {
   cat <<'EOF'
 usage: scripts/run.sh [--info URL] [--chat HOST:PORT] [--no-build] [--build-dir DIR] [--verbose]
-                      [host flags] [-- host arguments]
+                      [--scenario FILE] [host flags] [-- host arguments]
 Builds the default preset, starts the loopback information, game and chat servers and the
 desktop host on the sample resources, pointed at them.
 
   --info URL          use this information server (http:// or https://) instead of the loopback
                       information and game servers
   --chat HOST:PORT    use this chat server (port 1-65535) instead of the loopback one
+  --scenario FILE     the loopback game server's scenario (default host/servers/scenarios/sample.json)
   --no-build          run the build folder as it is: install, configure and build nothing
   --build-dir DIR     the build folder (default build/default); one other than the default must
                       be configured already unless --no-build is given
@@ -42,11 +43,11 @@ refuse() {
 }
 
 # What each flag that takes a value calls it.
-declare -A value_name=([--info]=URL [--chat]=HOST:PORT [--build-dir]=DIR [--size]=WxH
+declare -A value_name=([--info]=URL [--chat]=HOST:PORT [--scenario]=FILE [--build-dir]=DIR [--size]=WxH
   [--script]=FILE [--writable]=DIR [--setting]=NAME=VALUE)
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$start_dir/$1" ;; esac; }
 
-info_endpoint="" chat_address="" host_args=() build_it=1 build="" verbose=0 window=0
+info_endpoint="" chat_address="" game_scenario="" host_args=() build_it=1 build="" verbose=0 window=0
 while [ $# -gt 0 ]; do
   flag=$1
   if [ -n "$flag" ] && [ -n "${value_name[$flag]:-}" ]; then
@@ -58,6 +59,10 @@ while [ $# -gt 0 ]; do
   fi
   case $flag in
     --info) info_endpoint=$value ;;
+    --scenario)
+      game_scenario=$(absolute "$value")
+      [ -f "$game_scenario" ] || refuse "--scenario: no file $value"
+      ;;
     --chat) chat_address=$value ;;
     --build-dir) build=$(absolute "$value") ;;
     --no-build) build_it=0 ;;
@@ -194,7 +199,7 @@ scenarios=$servers/scenarios
 [ -n "$chat_address" ] ||
   start_server chat chat_server.py --scenario "$scenarios/chat.json" --idle-timeout 86400
 [ -n "$info_endpoint" ] ||
-  start_server game game_server.py --scenario "$scenarios/sample.json" --idle-timeout 86400
+  start_server game game_server.py --scenario "${game_scenario:-$scenarios/sample.json}" --idle-timeout 86400
 if [ -z "$chat_address" ]; then
   wait_port chat
   chat_address=127.0.0.1:$port

@@ -40,11 +40,13 @@
 #include "Game/GUIs/Setting/SettingGUI.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Screens/PreloadScreen.h"
+#include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/GUIs/City/WarningGui.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
@@ -307,6 +309,25 @@ std::string rankingStatus() {
     return " | ranking tabs " + std::to_string(window->getTabCount());
 }
 
+// The city's head-up display while its top centre shows (builders, army and shield as it writes
+// them; "NO_SHIELD" without a shield, whatever the language), and the attack warning's time left.
+// A shield of a minute or more is told without its seconds: an idle city's line changes once a
+// minute, not every second.
+std::string hudStatus() {
+    std::string line;
+    const CityScreens* city = CityScreens::getCurInstance();
+    if (!city) return line;
+    if (const CityGUITopCenter* top = city->getCityGUITopCenter(); top && top->isRunning() && shown(top)) {
+        std::string shield = top->isShieldShown() ? top->getShieldText() : std::string("NO_SHIELD");
+        if (const size_t minutes = shield.find('m'); top->isShieldShown() && minutes != std::string::npos)
+            shield.erase(minutes + 1);
+        line += " | hud builders " + top->getBuilderText() + " army " + top->getArmyText() + " shield " + shield;
+    }
+    if (const WarningGui* warning = city->getWarningGui(); warning && warning->isRunning() && shown(warning))
+        line += " | warning " + warning->getTimeText();
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -354,7 +375,7 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus();
+           settingsStatus() + hudStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -13,6 +13,12 @@ Scenario file (every key optional):
       "on_connect": [<action>...],         sent after the greeting
       "replies": {"<command>": [<action>...]},
       "once": {"<command>": [<action>...]},  pushed after the first such request of a connection
+      "first_replies": {"<command>": [<action>...]},
+                                           the answer, in place of its reply, to the first such
+                                           request this server gets on any connection (a client
+                                           that starts again meets the usual reply)
+      "extends": "<file>",                 a scenario beside this one whose keys this one adds to
+                                           (see serving.scenario_of)
       "default": "ignore"|"echo"|"ack",    requests without a reply entry (default "ignore")
       "data": {"<key>": <record>...},      records that "message" frames encode
       "idle_timeout": <seconds>
@@ -738,6 +744,10 @@ class Connection:
 
     def answer(self, request):
         scenario = self.server.scenario
+        actions = self.server.take_first(request[1])
+        if actions is not None:
+            self.run(actions, request)
+            return
         actions = self.server.take_next(request[1])
         if actions is None:
             actions = scenario.get("replies", {}).get(str(request[1]))
@@ -787,6 +797,8 @@ class Server:
         self.scenario = scenario
         self.idle_timeout = idle_timeout
         self.lock = threading.Lock()
+        # The commands whose "first_replies" answer has gone out.
+        self.answered_first = set()
         self.connections = {}
         self.count = 0
         self.last_activity = time.monotonic()
@@ -938,6 +950,15 @@ class Server:
         with self.lock:
             self.last_object_id += 1
             return self.last_object_id
+
+    def take_first(self, command):
+        """The scenario's "first_replies" answer to the first request of that command, once."""
+        actions = self.scenario.get("first_replies", {}).get(str(command))
+        with self.lock:
+            if actions is None or command in self.answered_first:
+                return None
+            self.answered_first.add(command)
+        return actions
 
     def take_next(self, command):
         with self.lock:

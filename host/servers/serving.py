@@ -29,13 +29,30 @@ def arguments(description):
     return parser
 
 
+def load_scenario(path, depth=0):
+    """The scenario of the file; one with "extends" is that file (beside it) with this one's keys
+    added: a table of tables ("replies", "once", "data", ...) gains or replaces entries, any other
+    key is replaced."""
+    with open(path, encoding="utf-8") as f:
+        scenario = json.load(f)
+    base_name = scenario.pop("extends", None)
+    if base_name is None:
+        return scenario
+    if depth >= 4:
+        raise ValueError("%s: scenarios extend each other too deep" % path)
+    base = load_scenario(os.path.join(os.path.dirname(os.path.abspath(path)), base_name), depth + 1)
+    for key, value in scenario.items():
+        if isinstance(value, dict) and isinstance(base.get(key), dict):
+            base[key].update(value)
+        else:
+            base[key] = value
+    return base
+
+
 def scenario_of(args):
     """The scenario (empty without a file) and the idle time-out: the option, else the scenario's,
     else 30 s."""
-    scenario = {}
-    if args.scenario:
-        with open(args.scenario, encoding="utf-8") as f:
-            scenario = json.load(f)
+    scenario = load_scenario(args.scenario) if args.scenario else {}
     idle = args.idle_timeout if args.idle_timeout is not None else float(scenario.get("idle_timeout", 30))
     return scenario, idle
 

@@ -24,4 +24,13 @@ TEST_F(AttackOver, RestartsOnlyWithTheWarningUp) {
     EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
 }
 
+TEST_F(AttackOver, AWarningWithNoTimeLeftRestartsAtOnce) {
+    using wire_bytes::Body;
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BEING_ATTACKED, 0, Body().dbl(240))));
+    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
+    // A warning with time left waits for its countdown.
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::BEING_ATTACKED, 0, Body().dbl(239))));
+    EXPECT_EQ(JavaSide::count("Brakmoor.doReset"), 1);
+}
+
 } // namespace

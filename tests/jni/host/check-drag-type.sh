@@ -50,8 +50,9 @@ dump 2
 [[ "$(town_hall 2)" == *" cell=(24,24) "* ]] || fail "the dragged town hall is not at (24,24): $(town_hall 2)"
 [ "$(map_pos 2)" = "$before" ] || fail "the map moved while the town hall was carried: $before to $(map_pos 2)"
 
-# From the ground at the bottom left, away from the town hall: the camera follows the finger.
-say "drag 200 560 500 460 20"
+# From the ground left of the middle, away from the town hall and clear of the side panels: the
+# camera follows the finger.
+say "drag 300 420 600 320 20"
 say "wait 5"
 dump 3
 after=$(map_pos 3)

@@ -88,6 +88,8 @@ refused=(
   "2|run.sh: --chat needs a value (HOST:PORT)|--chat"
   "2|run.sh: --build-dir needs a value (DIR)|--build-dir"
   "2|run.sh: --script needs a value (FILE)|--script"
+  "2|run.sh: --scenario needs a value (FILE)|--scenario"
+  "2|run.sh: --scenario: no file nowhere.json|--scenario nowhere.json"
   "2|run.sh: --writable needs a value (DIR)|--writable"
   "2|run.sh: --size needs a value (WxH)|--size"
   "2|run.sh: --setting needs a value (NAME=VALUE)|--setting"

@@ -37,7 +37,7 @@ port_of() {
   sed -n 's/^PORT \([0-9]*\)$/\1/p' "$tmp/$1.log" | head -1
 }
 start_game() { # <log name> [port]
-  "$python" -u "$servers/game_server.py" --scenario "$servers/scenarios/sample.json" \
+  "$python" -u "$servers/game_server.py" --scenario "$servers/scenarios/${scenario:-sample.json}" \
     ${2:+--port "$2"} --idle-timeout 600 --no-stdin >"$tmp/$1.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")

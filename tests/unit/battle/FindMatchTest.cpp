@@ -122,13 +122,17 @@ TEST_F(FindMatchTest, TheCitysAttackButtonAtTheBottomLeftOpensTheScreen) {
     fr::Button* attack = left->getAttackButton();
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->getName(), CityGuiLeft::kAttackButtonName);
-    EXPECT_EQ(attack->getParent(), left->buttons);
+    bool inThePart = false;
+    for (const engine::Node* n = attack; n; n = n->getParent()) inThePart = inThePart || n == left->buttons;
+    EXPECT_TRUE(inThePart);
     const engine::Vec2 centre = attack->convertToWorldSpace(
         engine::Vec2(attack->getContentSize().width / 2, attack->getContentSize().height / 2));
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     EXPECT_LT(centre.x, visible.width / 4);
     EXPECT_LT(centre.y, visible.height / 4);
     EXPECT_FALSE(screenOf->isVisible());
+    // An army to attack with: without one the button asks for troops instead.
+    data->troopList = {{"ARM_1", 5, 1}};
     step(1.f / 60);
     tapNode(attack);
     EXPECT_TRUE(screenOf->isVisible());

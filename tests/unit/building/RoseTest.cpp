@@ -126,8 +126,8 @@ public:
         LanguageManager::getInstance()->setLanguage(LanguageManager::VIETNAMESE);
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     }
-    // Whether the head-up display shows the chest on its way.
-    bool chestFlies() const { return hud->getChildByName("kho_do/ITEM_21_1.png") != nullptr; }
+    // Whether the head-up display shows the chest on its way (over the game screen).
+    bool chestFlies() const { return screen->getChildByName("kho_do/ITEM_21_1.png") != nullptr; }
 
     CityMap* map = nullptr;
     CityGUIRight* hud = nullptr;
@@ -314,7 +314,7 @@ TEST_F(RoseTest, ATapOnTheCollectIconHarvests) {
 TEST_F(RoseTest, TheHarvestAnswerTakesTheRoseAwayWithOrWithoutAChest) {
     for (bool chest : {true, false}) {
         SCOPED_TRACE(chest);
-        hud->removeAllChildren();
+        while (engine::Node* flying = screen->getChildByName("kho_do/ITEM_21_1.png")) flying->removeFromParent();
         Rose* r = grown("ROS_1");
         map->setSelectedBuilding(r);
         ASSERT_TRUE(reply_fixtures::deliver(

@@ -65,8 +65,8 @@ protected:
     }
 
     // What the player sees of the head-up display, one letter per part in this order: top-left
-    // (T, lower case t without its buttons), top-centre (C), top-right (R / r), left (L), right
-    // (G), chat (H); a dot for a hidden part.
+    // (T, lower case t without its buttons), top-centre (C), top-right (R / r), left (L / l: the
+    // part stays up and hides its buttons), right (G), chat (H); a dot for a hidden part.
     std::string hud() const {
         std::string out;
         auto part = [&out](const CityGuiButtonPart* p, char shown, char bare) {
@@ -75,7 +75,7 @@ protected:
         part(CityScreens::getInstance()->getCityGUITopLeft(), 'T', 't');
         out += CityScreens::getInstance()->getCityGUITopCenter()->isVisible() ? 'C' : '.';
         part(CityScreens::getInstance()->getCityGUITopRight(), 'R', 'r');
-        out += CityScreens::getInstance()->getCityGuiLeft()->isVisible() ? 'L' : '.';
+        part(CityScreens::getInstance()->getCityGuiLeft(), 'L', 'l');
         out += CityScreens::getInstance()->getCityGUIRight()->isVisible() ? 'G' : '.';
         out += CityScreens::getInstance()->getChatGui()->isVisible() ? 'H' : '.';
         return out;
@@ -208,43 +208,43 @@ TEST_F(CityStateTest, EachStateShowsHidesResetsAndLoadsWhatItsPlaceNeeds) {
          true, false},
         {"0 on the home background already", 1, 0, all, false, false, true, true, 1, 1, false, false, NoAltar, -1, true,
          3, 0, true, false},
-        {"1 attack", 0, 1, "..r...", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
+        {"1 attack", 0, 1, "..rl..", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
          false},
-        {"2 visit from 0", 0, 2, "t.r...", true, true, true, true, 6, 6, false, false, NoAltar, -1, true, 3, 0, true,
+        {"2 visit from 0", 0, 2, "t.rl..", true, true, true, true, 6, 6, false, false, NoAltar, -1, true, 3, 0, true,
          false},
-        {"2 visit from 9: the home background", 9, 2, "t.r...", true, true, true, true, 3, 1, false, false, NoAltar, -1,
+        {"2 visit from 9: the home background", 9, 2, "t.rl..", true, true, true, true, 3, 1, false, false, NoAltar, -1,
          true, 3, 0, true, false},
         {"3 only stored", 0, 3, all, false, true, false, true, 6, 6, false, false, NoAltar, -1, true, 3, 0, true,
          false},
-        {"4 replay", 0, 4, "......", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
+        {"4 replay", 0, 4, "...l..", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
          false},
-        {"5 single-player map", 0, 5, "..r...", false, false, true, false, 6, 2, true, false, NoAltar, -1, true, 3, 0,
+        {"5 single-player map", 0, 5, "..rl..", false, false, true, false, 6, 2, true, false, NoAltar, -1, true, 3, 0,
          true, false},
         {"6 only stored", 0, 6, all, false, true, false, true, 6, 6, false, false, NoAltar, -1, true, 3, 0, true,
          false},
         {"7 layout editing", 0, 7, all, false, true, false, true, 6, 6, false, false, NoAltar, -1, true, 3, 0, true,
          true},
-        {"8 attack", 0, 8, "..r...", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
+        {"8 attack", 0, 8, "..rl..", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
          false},
-        {"9 world map without an altar", 0, 9, "......", false, false, true, false, 6, 3, false, true, NoAltar, -1,
+        {"9 world map without an altar", 0, 9, "...l..", false, false, true, false, 6, 3, false, true, NoAltar, -1,
          false, -1, 0, true, false},
-        {"9 world map with the god altar", 0, 9, "......", false, false, true, false, 6, 3, false, true, WithAltar, 300,
+        {"9 world map with the god altar", 0, 9, "...l..", false, false, true, false, 6, 3, false, true, WithAltar, 300,
          false, -1, 0, true, false},
-        {"10 island attack", 0, 10, "......", false, false, true, false, 6, 4, true, false, NoAltar, -1, true, 3, 0,
+        {"10 island attack", 0, 10, "...l..", false, false, true, false, 6, 4, true, false, NoAltar, -1, true, 3, 0,
          true, false},
-        {"11 clan-war map from 0", 0, 11, ".....H", false, false, true, false, 6, 6, false, true, NoAltar, -1, true, 3,
+        {"11 clan-war map from 0", 0, 11, "...l.H", false, false, true, false, 6, 6, false, true, NoAltar, -1, true, 3,
          1, true, false},
-        {"11 clan-war map from 2", 2, 11, ".....H", false, false, true, false, 6, 6, false, true, NoAltar, -1, true, 3,
+        {"11 clan-war map from 2", 2, 11, "...l.H", false, false, true, false, 6, 6, false, true, NoAltar, -1, true, 3,
          0, true, false},
-        {"12 scouting", 11, 12, "......", false, false, true, false, 6, 5, false, false, NoAltar, -1, true, 3, 0, false,
+        {"12 scouting", 11, 12, "...l..", false, false, true, false, 6, 5, false, false, NoAltar, -1, true, 3, 0, false,
          false},
         {"13 clan-war attack", 12, 13, "TCRLG.", false, true, false, true, 6, 5, true, false, NoAltar, -1, true, 3, 0,
          false, false},
         {"14 clan-war replay", 11, 14, "TCRLG.", false, true, false, true, 6, 5, true, false, NoAltar, -1, true, 3, 0,
          false, false},
-        {"15 attack", 0, 15, "..r...", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
+        {"15 attack", 0, 15, "..rl..", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
          false},
-        {"16 attack", 0, 16, "..r...", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
+        {"16 attack", 0, 16, "..rl..", false, false, true, false, 6, 6, true, false, NoAltar, -1, true, 3, 0, true,
          false},
     };
     for (const Case& c : cases) {
@@ -347,7 +347,8 @@ TEST_F(CityStateTest, HidingEverythingClosesTheListedDialogsThePlacementAndTheVi
 
     city->hideAllGuis();
 
-    EXPECT_EQ(hud(), "......");
+    // The left part stays up without its buttons.
+    EXPECT_EQ(hud(), "...l..");
     EXPECT_TRUE(city->getPopupDialogs().empty());
     EXPECT_FALSE(dialog->isRunning());
     EXPECT_EQ(plain->getParent(), nullptr);
@@ -385,9 +386,10 @@ TEST_F(CityStateTest, TheChatStaysHiddenWhereTheTutorialOrTheEditorSaySo) {
     const std::vector<Case> cases = {
         {"all GUIs", false, false, false, all, "TCRLGH"},
         {"all GUIs in the tutorial", false, true, false, all, "TCRLG."},
-        {"city GUIs", false, false, false, cityParts, "TCRLGH"},
-        {"city GUIs in the tutorial", false, true, false, cityParts, "TCRLG."},
-        {"city GUIs in the editor", false, false, true, cityParts, "...LG."},
+        // The parts come up; the left one's buttons stay as they were (hidden here).
+        {"city GUIs", false, false, false, cityParts, "TCRlGH"},
+        {"city GUIs in the tutorial", false, true, false, cityParts, "TCRlG."},
+        {"city GUIs in the editor: no side parts", false, false, true, cityParts, "......"},
         {"city GUIs hidden: the top stays", true, false, false, [](CityMgr* c) { c->showAllCityGUI(false); }, "TCR..H"},
         {"the side parts only", false, false, false, [](CityMgr* c) { c->showCityGUI(true); }, "...LG."},
     };
@@ -395,10 +397,9 @@ TEST_F(CityStateTest, TheChatStaysHiddenWhereTheTutorialOrTheEditorSaySo) {
         SCOPED_TRACE(c.name);
         TutorialMgr::getInstance()->setDoing(false);
         GameDataMgr::isEditMode = false;
-        if (c.startShown)
-            city->showAllGuis();
-        else
-            city->hideAllGuis();
+        // From every part up, so that no case inherits the one before.
+        city->showAllGuis();
+        if (!c.startShown) city->hideAllGuis();
         TutorialMgr::getInstance()->setDoing(c.tutorial);
         GameDataMgr::isEditMode = c.editing;
         c.show(city);
@@ -484,7 +485,7 @@ TEST_F(CityStateTest, TheShopCoversTheSidePartsAndTakesTheMapsTouchUntilItCloses
     int shops = 0;
     for (engine::Node* child : screen->getChildren()) shops += child == shop;
     EXPECT_EQ(shops, 1);
-    EXPECT_EQ(hud(), "TCR..H");
+    EXPECT_EQ(hud(), "TCRl.H");
     EXPECT_FALSE(map->isTouchEnabled());
 
     city->showShop(false);

@@ -333,20 +333,15 @@ void CityGUITopLeft::showNotify(const std::string& key) {
     notices.insert(key);
     if (key == "daily_quest" && slider) slider->showDailyQuestNotify();
     fr::Button* button = layout_widgets::hostedButton(root, key);
-    if (!button || button->getChildByTag(kNoticeTag)) return;
-    NotifyIcon* badge = NotifyIcon::create();
-    if (!badge) return;
-    badge->setText("!");
-    badge->setScale(kNoticeScale);
+    if (!button) return;
     const float h = button->getContentSize().height;
-    badge->setPosition(engine::Vec2(h - 5, h - 5));
-    button->addChild(badge, 0, kNoticeTag);
+    addNotifyIcon(button, engine::Vec2(h - 5, h - 5));
 }
 
 void CityGUITopLeft::hideNotify(const std::string& key) {
     notices.erase(key);
     if (key == "daily_quest" && slider) slider->hideDailyQuestNotify();
-    if (fr::Button* button = layout_widgets::hostedButton(root, key)) button->removeChildByTag(kNoticeTag, true);
+    removeNotifyIcon(layout_widgets::hostedButton(root, key));
 }
 
 void CityGUITopLeft::showInboxNotice(int count) {
@@ -373,7 +368,7 @@ void CityGUITopLeft::drawInboxBadge() {
         inboxBadge = NotifyIcon::create();
         if (!inboxBadge) return;
         const engine::Size size = inboxButton->getContentSize();
-        inboxBadge->setScale(kNoticeScale);
+        inboxBadge->setScale(kNotifyScale);
         inboxBadge->setPosition(engine::Vec2(size.width - 3, size.height - 3));
         inboxButton->addChild(inboxBadge, 1);
     }
@@ -410,7 +405,7 @@ void CityGUITopLeft::onButtonClick(engine::Ref* sender, unsigned event) {
 
 void CityGUITopLeft::openDailyQuest(engine::Ref* sender, unsigned) {
     if (tutorialRuns()) return;
-    if (auto* button = dynamic_cast<engine::Node*>(sender)) button->removeChildByTag(kNoticeTag, true);
+    removeNotifyIcon(dynamic_cast<engine::Node*>(sender));
     notices.erase("daily_quest");
     engine::log("daily quests asked for");
 }

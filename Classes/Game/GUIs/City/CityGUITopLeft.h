@@ -28,8 +28,6 @@ public:
     static constexpr int kTournamentTag = 4;
     static constexpr int kLevelInvestmentTag = 5;
     static constexpr int kBomberTag = 6;
-    static constexpr int kNoticeTag = 141;
-    static constexpr float kNoticeScale = 0.6f;
     static constexpr int kBannerZOrder = 100000;
     // The ranking window's mode value.
     static constexpr int kRankingMode = 3;

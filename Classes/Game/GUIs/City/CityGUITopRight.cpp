@@ -339,19 +339,14 @@ void CityGUITopRight::getItemEffect(DataInventoryItem* item, const engine::Vec2&
 void CityGUITopRight::showNotify(const std::string& key) {
     notices.insert(key);
     fr::Button* button = layout_widgets::hostedButton(root, key);
-    if (!button || button->getChildByTag(kNoticeTag)) return;
-    NotifyIcon* badge = NotifyIcon::create();
+    if (!button || getNotifyIcon(button)) return;
+    NotifyIcon* badge = addNotifyIcon(button, engine::Vec2(5, button->getContentSize().height - 5));
     if (!badge) return;
-    badge->setText("!");
-    badge->setScale(kNoticeScale);
-    const float h = button->getContentSize().height;
-    badge->setPosition(engine::Vec2(5, h - 5));
-    button->addChild(badge, 0, kNoticeTag);
     badge->runAction(blinking());
     if (LabelBM* label = badge->getLabel()) label->runAction(blinking());
 }
 
 void CityGUITopRight::hideNotify(const std::string& key) {
     notices.erase(key);
-    if (fr::Button* button = layout_widgets::hostedButton(root, key)) button->removeChildByTag(kNoticeTag, true);
+    removeNotifyIcon(layout_widgets::hostedButton(root, key));
 }

@@ -19,8 +19,6 @@ class UIWidget;
 class CityGUITopRight : public CityGuiButtonPart, public GameDataListener {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/MainGui_TopRight.json";
-    static constexpr int kNoticeTag = 141;
-    static constexpr float kNoticeScale = 0.6f;
     static constexpr float kBlinkSeconds = 0.5f;
     static constexpr int kFlyDepth = 100000;
     // The first pack of gold, elixir and dark elixir in the shop's buy-resources tab.

@@ -308,13 +308,18 @@ void CityScreens::initCityGui() {
     }
 }
 
+// The left part keeps its place and shows or hides its buttons (each by its own rule); the right
+// part shows or hides whole.
 void CityScreens::showCityGUI(bool show) {
-    setShown(cityGuiLeft, show);
+    if (cityGuiLeft) cityGuiLeft->showButton(show);
     setShown(cityGUIRight, show);
 }
 
 void CityScreens::showAllCityGUI(bool show) {
-    showCityGUI(show);
+    // Neither side part while the layout editor holds the city.
+    const bool sides = show && !GameDataMgr::isEditMode;
+    setShown(cityGuiLeft, sides);
+    setShown(cityGUIRight, sides);
     if (!show) return;
     if (!GameDataMgr::isEditMode) {
         setShown(cityGUITopLeft, true);
@@ -328,14 +333,16 @@ void CityScreens::showAllGuis() {
     showPart(cityGUITopLeft, true, true);
     setShown(cityGUITopCenter, true);
     showPart(cityGUITopRight, true, true);
+    // Up again after a drag hid it (the tutorial's permit still holds it back).
     setShown(cityGuiLeft, true);
-    setShown(cityGUIRight, true);
+    showCityGUI(true);
     if (!tutorialRuns()) setShown(chatGui, true);
 }
 
 void CityScreens::hidePanels() {
-    engine::Node* parts[] = {cityGUITopLeft, cityGUITopCenter, cityGuiLeft, cityGUIRight, cityGUITopRight, chatGui};
+    engine::Node* parts[] = {cityGUITopLeft, cityGUITopCenter, cityGUITopRight, chatGui};
     for (engine::Node* part : parts) setShown(part, false);
+    showCityGUI(false);
 }
 
 void CityScreens::hideCityExtras() {

@@ -30,6 +30,12 @@ public:
     int getPage() const { return page; }
     int getScrolledTo() const { return scrolledTo; }
 
+    // ---- the tabs the top-centre panel opens (the builder hut, the shields) ----
+    static constexpr int kResBuildingPage = 3;
+    static constexpr int kShieldPage = 6;
+    virtual void showResBuilding(engine::Ref*, unsigned) { page = kResBuildingPage; }
+    virtual void showBuySheild(engine::Ref*, unsigned) { page = kShieldPage; }
+
 protected:
     int page = kNoPage;
     int scrolledTo = 0;

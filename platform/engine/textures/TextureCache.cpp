@@ -58,7 +58,7 @@ std::string TextureCache::resolve(const std::string& key) const {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForArt(path);
     if (full.empty()) {
         auto it = textures_.find(path);
         return it == textures_.end() ? nullptr : it->second;

@@ -7,8 +7,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 
-#include <cstdio>
-
 FramesEffect::~FramesEffect() {
     // Released behind the registry's back: it must not keep a dangling entry.
     if (registry) registry->forget(this);
@@ -26,11 +24,12 @@ void FramesEffect::create(const std::string& dir, int frames, int cyclesWanted) 
     cycles = 0;
     tickCounter = 0;
     frameDelay = 1.0;
+    missingFrames.clear();
     if (frameCount < 1) {
         engine::log("FramesEffect: %s has %d frames", directory.c_str(), frameCount);
         return;
     }
-    changeFrame(getImageName());
+    showFrame(currentFrame);
 }
 
 void FramesEffect::play(engine::Node* parent, const std::string& dir, int frames, const engine::Vec2& point,
@@ -55,28 +54,52 @@ FramesEffect* FramesEffect::playOnce(engine::Node* parent, const std::string& di
 }
 
 std::string FramesEffect::getImageName() const {
-    char name[32];
-    std::snprintf(name, sizeof name, currentFrame < 10 ? "/0%d.png" : "/%d.png", currentFrame);
-    return directory + name;
+    // "%s/0%d.png" below 10, "%s/%d.png" from there, built without a format: it runs on every step.
+    std::string name;
+    name.reserve(directory.size() + 16);
+    name += directory;
+    name += currentFrame < 10 ? "/0" : "/";
+    name += std::to_string(currentFrame);
+    name += ".png";
+    return name;
 }
 
-void FramesEffect::changeFrame(const std::string& name) {
+void FramesEffect::changeFrame(const std::string& name) { showFrameNamed(name, false); }
+
+bool FramesEffect::showFrameNamed(const std::string& name, bool quiet) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (quiet && !frames->hasSpriteFrame(name)) return false;
     if (sprite) {
         // A frame missing from the cache keeps the last good one on show (the cache logs it).
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(name))
-            sprite->setDisplayFrame(frame);
-        return;
+        engine::SpriteFrame* frame = frames->spriteFrameByName(name);
+        if (!frame) return false;
+        sprite->setDisplayFrame(frame);
+        return true;
     }
     // The first missing frame is complained about aloud; later ones only in the log.
-    if (spriteMissing && !engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {
+    if (spriteMissing && !frames->hasSpriteFrame(name)) {
         engine::log("FramesEffect: no frame %s", name.c_str());
-        return;
+        return false;
     }
     sprite = CScaleSprite::createWithSpriteFrameName(name);
     spriteMissing = sprite == nullptr;
-    if (!sprite) return;
+    if (!sprite) return false;
     sprite->retain();
     addChild(sprite);
+    return true;
+}
+
+void FramesEffect::showFrame(int index) {
+    // Frames may have come since: those found missing are looked for again, quietly.
+    const unsigned long long asOf = engine::SpriteFrameCache::generation();
+    if (asOf != missingAsOf) {
+        for (auto& entry : missingFrames) entry.second = false;
+        missingAsOf = asOf;
+    }
+    auto it = missingFrames.find(index);
+    if (it != missingFrames.end() && it->second) return;
+    if (showFrameNamed(getImageName(), it != missingFrames.end())) return;
+    missingFrames[index] = true;
 }
 
 void FramesEffect::setPosition(const engine::Vec2& point) {
@@ -98,7 +121,7 @@ void FramesEffect::loop() {
         return;
     }
     if (!frameDue()) return;
-    changeFrame(getImageName());
+    showFrame(currentFrame);
     tickCounter = 0;
     // A cycle ends once its last frame has been shown.
     if (++currentFrame == frameCount) {

@@ -5,6 +5,7 @@
 // (GameEffect) while the effect is registered there.
 #include "engine/nodes/Node.h"
 
+#include <map>
 #include <string>
 
 namespace engine {
@@ -68,9 +69,17 @@ protected:
 private:
     friend class GameEffect;
     bool frameDue();
+    // Frame `index` by its name, unless it was found missing since the frame cache last changed.
+    void showFrame(int index);
+    // changeFrame; false when no frame of that name could be had. `quiet`: its miss was logged.
+    bool showFrameNamed(const std::string& name, bool quiet);
     void onAddedToParent() override;
     GameEffect* registry = nullptr;       // set by the registry while it holds the effect
     unsigned long long registryOrder = 0; // its place in the registry's order
     bool setAside = false;                // off the stage, so the registry's walk passes it by
     bool spriteMissing = false;           // a frame was asked for and could not be had
+    // Frames (by index) whose miss was logged: true while known missing as of missingAsOf, the
+    // frame cache's generation then; a miss is looked up, and logged, once per frame.
+    std::map<int, bool> missingFrames;
+    unsigned long long missingAsOf = 0;
 };

@@ -104,12 +104,12 @@ void CustomSpriteFrameCache::addSpriteFramesWithFile(const std::string& plistNam
     }
     auto* fu = FileUtils::getInstance();
     auto* frames = SpriteFrameCache::getInstance();
-    std::string full = fu->fullPathForFilename(plist);
+    std::string full = fu->fullPathForArt(plist);
     if (full.empty() && plist != plistName) {
         // A language without pictures of its own shows the default language's.
         engine::log("CustomSpriteFrameCache: no sheet %s, %s stands in", plist.c_str(), plistName.c_str());
         plist = plistName;
-        full = fu->fullPathForFilename(plist);
+        full = fu->fullPathForArt(plist);
     }
     if (full.empty()) {
         engine::log("CustomSpriteFrameCache: no sheet %s", plist.c_str());

@@ -63,7 +63,7 @@ FileUtils::~FileUtils() = default;
 
 void FileUtils::setResourceRoot(const std::string& dir) {
     root_ = withSlash(dir);
-    cache_.clear();
+    forgetLookups();
 }
 
 std::string FileUtils::resolveDir(const std::string& dir) const {
@@ -82,7 +82,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
         else
             ++it;
     }
-    cache_.clear();
+    forgetLookups();
 }
 
 bool FileUtils::addSearchArchive(const std::string& archivePath, bool front) {
@@ -137,7 +137,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         searchPaths_.insert(searchPaths_.begin(), path);
     else
         searchPaths_.push_back(path);
-    cache_.clear();
+    forgetLookups();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) {
@@ -167,6 +167,19 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) {
 }
 
 bool FileUtils::isFileExist(const std::string& filename) { return !fullPathForFilename(filename).empty(); }
+
+std::string FileUtils::fullPathForArt(const std::string& filename) {
+    const bool relative = !filename.empty() && !isAbsolutePath(filename);
+    if (relative && missingArt_.count(filename)) return "";
+    std::string full = fullPathForFilename(filename);
+    if (full.empty() && relative) missingArt_.insert(filename);
+    return full;
+}
+
+void FileUtils::forgetLookups() {
+    cache_.clear();
+    missingArt_.clear();
+}
 
 std::string FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) {
     std::string path = fullPathForFilename(filename);
@@ -236,12 +249,12 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
         ::unlink(tmp.c_str());
         return false;
     }
-    cache_.clear();
+    forgetLookups();
     return true;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {
-    cache_.clear();
+    forgetLookups();
     return ::unlink(fullPath.c_str()) == 0;
 }
 

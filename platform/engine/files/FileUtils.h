@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,11 @@ public:
     // An absolute path is returned as it is when the file exists.
     virtual std::string fullPathForFilename(const std::string& filename);
     bool isFileExist(const std::string& filename);
+    // fullPathForFilename for art asked for again and again (a sprite's picture, a sheet): a name
+    // found nowhere is remembered as missing too, until the root or the search paths change or a
+    // file is written or removed here. A file put there behind this class's back is found only after
+    // such a change; absolute paths (downloads) are always asked of the file system.
+    std::string fullPathForArt(const std::string& filename);
     // Whole file, binary; "" when missing (check isFileExist to tell an empty file apart).
     std::string getDataFromFile(const std::string& filename, size_t maxBytes = std::numeric_limits<size_t>::max());
     std::string getStringFromFile(const std::string& filename) { return getDataFromFile(filename); }
@@ -70,7 +76,11 @@ private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_;
+    // Forgets every full path found and all art found missing.
+    void forgetLookups();
+
     std::unordered_map<std::string, std::string> cache_;
+    std::unordered_set<std::string> missingArt_;
     // By the archive's path. Changed on the main thread only, under the lock, which worker
     // threads' readFullPath takes too; a reader keeps its archive alive while it reads.
     std::map<std::string, std::shared_ptr<ZipArchive>> archives_;

@@ -62,8 +62,10 @@ bool Sprite::initWithFile(const std::string& filename) {
     Texture2D* t = textureLoader() ? textureLoader()(filename) : nullptr;
     if (!t) {
         // Without a texture cache a picture that exists still makes a sprite of unknown size.
-        if (textureLoader() || !FileUtils::getInstance()->isFileExist(filename)) return false;
-        t = Texture2D::create(FileUtils::getInstance()->fullPathForFilename(filename), 0, 0);
+        if (textureLoader()) return false;
+        const std::string full = FileUtils::getInstance()->fullPathForArt(filename);
+        if (full.empty()) return false;
+        t = Texture2D::create(full, 0, 0);
     }
     source_ = filename;
     return initWithTexture(t, Rect(0, 0, t->getContentSize().width, t->getContentSize().height));

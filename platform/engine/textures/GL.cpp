@@ -316,6 +316,29 @@ void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
     if (!stored && pixels) engine::log("GL: texture %u holds no pixels: %s", log.bound(), error.c_str());
     log.store(log.bound(), std::move(stored));
 }
+void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, std::vector<uint8_t>&& pixels) {
+    GLCallLog& log = GLCallLog::getInstance();
+    const int a = log.unpackAlignment();
+    const size_t align = (a == 1 || a == 2 || a == 8) ? a : 4;
+    const size_t rowBytes = width > 0 ? static_cast<size_t>(width) * 4 : 0;
+    const bool asTheyAre = level == 0 && format == GL_RGBA && type == GL_UNSIGNED_BYTE && width > 0 && height > 0 &&
+                           width <= kMaxTextureSide && height <= kMaxTextureSide && rowBytes % align == 0 &&
+                           pixels.size() >= rowBytes * static_cast<size_t>(height);
+    if (!asTheyAre) {
+        texImage2D(target, level, internalFormat, width, height, border, format, type, pixels.data(), pixels.size());
+        std::vector<uint8_t>().swap(pixels);
+        return;
+    }
+    rec("glTexImage2D", {target, level, internalFormat, width, height, border, format, type}, pixels.size(),
+        pixels.data());
+    auto stored = std::make_shared<TexturePixels>();
+    stored->width = width;
+    stored->height = height;
+    pixels.resize(rowBytes * static_cast<size_t>(height));
+    stored->rgba = std::move(pixels);
+    log.store(log.bound(), std::move(stored));
+}
 void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLsizei width, GLsizei height,
                           GLint border, GLsizei imageSize, const void*) {
     rec("glCompressedTexImage2D", {target, level, internalFormat, width, height, border, imageSize},

@@ -136,6 +136,10 @@ void texParameteri(GLenum target, GLenum pname, GLint value);
 void pixelStorei(GLenum pname, GLint value);
 void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                 GLenum format, GLenum type, const void* pixels, size_t bytes);
+// The same, the bytes handed over: packed 8-bit RGBA rows become what the name holds as they are,
+// without a copy; any other layout is decoded as above and the bytes freed at once.
+void texImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, std::vector<uint8_t>&& pixels);
 void compressedTexImage2D(GLenum target, GLint level, GLenum internalFormat, GLsizei width, GLsizei height,
                           GLint border, GLsizei imageSize, const void* data);
 GLenum getError();

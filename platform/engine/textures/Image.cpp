@@ -118,6 +118,14 @@ void jpegSilent(j_common_ptr, int) {}
 
 size_t Image::lastDecodeLargestBlock() { return t_largestBlock; }
 
+std::vector<unsigned char> Image::takeData() {
+    std::vector<unsigned char> pixels;
+    pixels.swap(pixels_);
+    width_ = 0;
+    height_ = 0;
+    return pixels;
+}
+
 bool Image::decodePNG(const unsigned char* data, size_t length) {
     t_largestBlock = 0;
     png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning, nullptr, pngAlloc,

@@ -44,6 +44,9 @@ public:
     int getBitsPerComponent() const { return 8; }
     const unsigned char* getData() const { return pixels_.data(); }
     size_t getDataLen() const { return pixels_.size(); }
+    // Hands the pixels over to whoever keeps them (a texture), so a large picture is never held
+    // twice: the picture is left empty, 0 x 0.
+    std::vector<unsigned char> takeData();
     const std::string& getFilePath() const { return filePath_; }
 
 private:

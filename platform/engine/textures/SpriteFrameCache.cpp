@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 SpriteFrameCache* s_frames = nullptr;
+// Never reset: a value is only compared with an earlier one.
+unsigned long long s_generation = 0;
 
 std::string directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -30,6 +32,7 @@ std::string withPng(const std::string& plist) {
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!s_frames) {
         s_frames = new SpriteFrameCache();
+        ++s_generation;
         Sprite::setFrameLoader([](const std::string& name) {
             return s_frames && s_frames->hasSpriteFrame(name) ? s_frames->spriteFrameByName(name) : nullptr;
         });
@@ -49,7 +52,7 @@ void SpriteFrameCache::destroyInstance() {
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
+    std::string full = FileUtils::getInstance()->fullPathForArt(plist);
     if (full.empty()) {
         engine::log("SpriteFrameCache: no sheet %s", plist.c_str());
         return;
@@ -147,6 +150,7 @@ std::vector<std::string> SpriteFrameCache::addSpriteFramesWithDictionary(const V
         frames_[kv.first] = frame;
         added.push_back(kv.first);
     }
+    if (!added.empty()) ++s_generation;
     return added;
 }
 
@@ -157,7 +161,10 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (it != frames_.end()) it->second->release();
     frame->setName(name);
     frames_[name] = frame;
+    ++s_generation;
 }
+
+unsigned long long SpriteFrameCache::generation() { return s_generation; }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
     if (frames_.count(name)) return true;

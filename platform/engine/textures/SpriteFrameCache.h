@@ -30,6 +30,9 @@ public:
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     SpriteFrame* getSpriteFrameByName(const std::string& name) const { return spriteFrameByName(name); }
     bool hasSpriteFrame(const std::string& name) const;
+    // Changes whenever frames may have been added (any cache, any time): a name found missing
+    // before may be there since.
+    static unsigned long long generation();
 
     void removeSpriteFrameByName(const std::string& name);
     // The frames a sheet file registered (read again from the file when it was not loaded here).

@@ -159,7 +159,7 @@ unsigned Texture2D::bitsPerPixelForFormat(PixelFormat f) {
     }
 }
 
-bool Texture2D::initWithImage(Image* image, PixelFormat format) {
+bool Texture2D::uploadFormatFor(const Image* image, PixelFormat& format) {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
         engine::log("Texture2D: no picture to make a texture of");
         return false;
@@ -170,6 +170,11 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format) {
     if (!image->hasAlpha() &&
         (defaultAlphaPixelFormat() == PixelFormat::RGBA8888 || defaultAlphaPixelFormat() == PixelFormat::BGRA8888))
         format = PixelFormat::RGB888;
+    return true;
+}
+
+bool Texture2D::initWithImage(Image* image, PixelFormat format) {
+    if (!uploadFormatFor(image, format)) return false;
     size_t pixels = static_cast<size_t>(image->getWidth()) * image->getHeight();
     premultipliedAlpha_ = image->hasAlpha();
     const Size size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
@@ -180,7 +185,28 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format) {
     return initWithData(bytes.data(), bytes.size(), format, image->getWidth(), image->getHeight(), size);
 }
 
+bool Texture2D::initWithImagePixels(Image* image, PixelFormat format) {
+    if (!uploadFormatFor(image, format)) return false;
+    const int w = image->getWidth();
+    const int h = image->getHeight();
+    premultipliedAlpha_ = image->hasAlpha();
+    const Size size(static_cast<float>(w), static_cast<float>(h));
+    std::vector<unsigned char> bytes = image->takeData();
+    // Converted, the picture's own bytes go before the upload makes the texture's.
+    if (format != PixelFormat::RGBA8888) bytes = convert(bytes.data(), static_cast<size_t>(w) * h, format);
+    return initWithPixels(std::move(bytes), format, w, h, size);
+}
+
 bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format, int w, int h, const Size& size) {
+    return upload(data, length, nullptr, format, w, h, size);
+}
+
+bool Texture2D::initWithPixels(std::vector<unsigned char>&& data, PixelFormat format, int w, int h, const Size& size) {
+    return upload(data.data(), data.size(), &data, format, w, h, size);
+}
+
+bool Texture2D::upload(const void* data, size_t length, std::vector<unsigned char>* owned, PixelFormat format, int w,
+                       int h, const Size& size) {
     if (w <= 0 || h <= 0) return false;
     size_t need = static_cast<size_t>(w) * h * bitsPerPixelForFormat(format) / 8;
     if (!data || length < need) {
@@ -193,7 +219,12 @@ bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format
     GLint internal;
     GLenum glFormat, type;
     glFormatOf(format, internal, glFormat, type);
-    gl::texImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, glFormat, type, data, need);
+    if (owned) {
+        owned->resize(need);
+        gl::texImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, glFormat, type, std::move(*owned));
+    } else {
+        gl::texImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, glFormat, type, data, need);
+    }
     wide_ = w;
     high_ = h;
     contentSize_ = size;

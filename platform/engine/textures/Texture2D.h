@@ -6,6 +6,7 @@
 #include "engine/base/Types.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -46,9 +47,16 @@ public:
 
     // Uploads the picture's pixels in `format` (AUTO = the default format for new textures).
     virtual bool initWithImage(Image* image, PixelFormat format = PixelFormat::AUTO);
+    // The same, taking the picture's pixels instead of copying them (the image is left empty): a
+    // 32-bit texture keeps the very bytes the picture decoded, a narrower one frees them once
+    // converted. For a picture nobody else reads.
+    bool initWithImagePixels(Image* image, PixelFormat format = PixelFormat::AUTO);
     // Raw pixels of `format`, width x height.
     virtual bool initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
                               const Size& contentSize);
+    // The same, the bytes handed over to the texture instead of copied.
+    bool initWithPixels(std::vector<unsigned char>&& data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                        const Size& contentSize);
 
     // The format given to textures made from pictures with AUTO.
     static void setDefaultAlphaPixelFormat(PixelFormat format);
@@ -73,6 +81,11 @@ public:
     virtual void drawInRect(const Rect& rect);
 
 protected:
+    // The format a picture goes up in when `format` is asked; false (logged) for no picture.
+    static bool uploadFormatFor(const Image* image, PixelFormat& format);
+    // Uploads data (taking *owned's bytes when given) after the checks both kinds of init make.
+    bool upload(const void* data, size_t length, std::vector<unsigned char>* owned, PixelFormat format, int w, int h,
+                const Size& size);
     // Drops the GL name, if any.
     void releaseGLName();
     // Replaces the GL name by a new, bound one: linear filters, clamped to the edge.

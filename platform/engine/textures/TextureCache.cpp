@@ -58,7 +58,7 @@ std::string TextureCache::resolve(const std::string& key) const {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full = FileUtils::getInstance()->fullPathForArt(path);
     if (full.empty()) {
         auto it = textures_.find(path);
         return it == textures_.end() ? nullptr : it->second;
@@ -67,20 +67,23 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != textures_.end()) return it->second;
     auto* image = new Image();
     Texture2D* texture = nullptr;
+    // The picture is the cache's own: its pixels become the texture's.
     if (image->initWithImageFile(full))
-        texture = addImage(image, full);
+        texture = keep(image, full, true);
     else
         engine::log("TextureCache: can not decode %s", full.c_str());
     image->release();
     return texture;
 }
 
-Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) { return keep(image, key, false); }
+
+Texture2D* TextureCache::keep(Image* image, const std::string& key, bool takePixels) {
     if (!image) return nullptr;
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     auto* texture = new Texture2D();
-    if (!texture->initWithImage(image)) {
+    if (!(takePixels ? texture->initWithImagePixels(image) : texture->initWithImage(image))) {
         texture->release();
         return nullptr;
     }
@@ -163,7 +166,7 @@ void TextureCache::drain(float) {
             if (it != textures_.end())
                 texture = it->second;
             else if (res.image && res.decoded)
-                texture = addImage(res.image, full);
+                texture = keep(res.image, full, true);
         }
         if (!texture) engine::log("TextureCache: can not load %s", res.request.path.c_str());
         delete res.image;

@@ -26,7 +26,7 @@ public:
     // The texture of the picture file, decoded on first use; nullptr when the file is missing or
     // not a picture. The cache holds it (the caller does not own a reference).
     Texture2D* addImage(const std::string& path);
-    // A texture made from a decoded picture, kept under `key`.
+    // A texture made from a decoded picture, kept under `key`; the picture keeps its pixels.
     Texture2D* addImage(Image* image, const std::string& key);
     // Keeps a texture the caller made under `key`, taking its own reference; false (and nothing
     // changes) when `key` is taken.
@@ -69,6 +69,8 @@ private:
         bool decoded = false;
     };
 
+    // addImage of a picture; with takePixels the texture takes them over, leaving it empty.
+    Texture2D* keep(Image* image, const std::string& key, bool takePixels);
     void workerLoop();
     void drain(float dt);
     std::string resolve(const std::string& key) const;

@@ -185,6 +185,45 @@ TEST_F(FramesEffectTest, AMissingFrameIsNeverShown) {
     }
 }
 
+// A missing frame is looked for, and its miss logged, once per effect however many cycles pass;
+// a frame the cache gains later is shown at its next turn.
+TEST_F(FramesEffectTest, AMissingFrameIsLookedForOncePerEffect) {
+    const struct {
+        const char* name;
+        std::set<int> missing;
+        const char* frame; // named by `lines` log lines over twelve cycles, and no more later
+        int lines;
+        std::set<int> addedAfter; // frames added after the twelve cycles
+        const char* shownAtLast;  // at frame 2's next turn; "" for no sprite
+    } cases[] = {
+        {"a later frame", {2}, "gap/02.png", 1, {}, "gap/01.png"},
+        {"a later frame, added later", {2}, "gap/02.png", 1, {2}, "gap/02.png"},
+        // The sprite maker's line and its message box.
+        {"the first frame", {0}, "gap/00.png", 2, {}, "gap/02.png"},
+        {"no frames at all", {0, 1, 2, 3}, "gap/03.png", 1, {}, ""},
+        {"no frames at all, the third added later", {0, 1, 2, 3}, "gap/02.png", 1, {2}, "gap/02.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        addFrames("gap", 4, c.missing);
+        log->clear();
+        FramesEffect* effect = play("gap", 4, -1);
+        // Frame k shows 4 + 4k ticks into each cycle of 16: twelve cycles end on frame 3.
+        for (int i = 0; i < 12 * 16; ++i) registry()->loop();
+        EXPECT_EQ(log->count(c.frame), c.lines) << testing::PrintToString(log->lines());
+        for (int frame : c.addedAfter)
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 16, 16), false, engine::Vec2(),
+                                            engine::Size(16, 16)),
+                frameName("gap", frame));
+        for (int i = 0; i < 12; ++i) registry()->loop();
+        EXPECT_EQ(shown(effect), c.shownAtLast);
+        EXPECT_EQ(log->count(c.frame), c.lines);
+        registry()->clearAll();
+    }
+}
+
 TEST_F(FramesEffectTest, AnEffectOfNoFramesShowsNothingAndEnds) {
     FramesEffect* effect = play("none", 0, -1);
     EXPECT_EQ(effect->getSprite(), nullptr);

@@ -1,9 +1,11 @@
 #include "support/AppFixture.h"
 #include "support/PictureBytes.h"
 
+#include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/ResMgr/ImageAsyncLoader.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/PList.h"
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -94,6 +97,71 @@ TEST_F(PictureCacheTest, AsynchronousAddCompletesOnTheMainThread) {
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(cache()->textureForKey(kBar), got);
     EXPECT_TRUE(failed);
+}
+
+// Art found nowhere (a sprite's picture, with the texture cache and without, a sheet) is not
+// searched for again until the search changes: a file put there behind the file utilities' back is
+// seen only then.
+TEST_F(PictureCacheTest, MissingArtIsSearchedForOnceUntilTheSearchChanges) {
+    const std::string root = useOwnResources();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const struct {
+        const char* name;
+        const char* extension;
+        std::function<bool(const std::string&)> finds;
+    } ways[] = {
+        {"a sprite's picture", ".png",
+         [](const std::string& file) {
+             engine::TextureCache::destroyInstance();
+             return engine::Sprite::create(file) != nullptr;
+         }},
+        {"a sprite's picture through the texture cache", ".png",
+         [this](const std::string& file) {
+             cache();
+             return engine::Sprite::create(file) != nullptr;
+         }},
+        {"a sheet", ".plist",
+         [this](const std::string& file) {
+             log->clear();
+             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+             return !log->contains("no sheet " + file);
+         }},
+        {"a sheet of the game", ".plist",
+         [this](const std::string& file) {
+             log->clear();
+             CustomSpriteFrameCache::addSpriteFramesWithFile(file);
+             return !log->contains("no sheet " + file);
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool seen;
+    } changes[] = {
+        {"nothing changes", [] {}, false},
+        {"a search path added", [&] { files->addSearchPath("more"); }, true},
+        {"the search paths set", [&] { files->setSearchPaths({}); }, true},
+        {"the root set", [&] { files->setResourceRoot(root); }, true},
+        {"a file written here", [&] { files->writeStringToFile("x", root + "other.txt"); }, true},
+        {"a file removed here", [&] { files->removeFile(root + "other.txt"); }, true},
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+            const std::string file = "late/" + std::to_string(++n) + way.extension;
+            EXPECT_FALSE(way.finds(file));
+            writeResource(file, testing_support::pngBytes(2, 2));
+            EXPECT_FALSE(way.finds(file)) << "the miss is remembered";
+            c.change();
+            EXPECT_EQ(way.finds(file), c.seen);
+        }
+    }
+    // A full path (where downloads go) is asked of the file system each time.
+    const std::string downloaded = root + "late/downloaded.png";
+    EXPECT_EQ(engine::Sprite::create(downloaded), nullptr);
+    writeResource("late/downloaded.png", testing_support::pngBytes(2, 2));
+    EXPECT_NE(engine::Sprite::create(downloaded), nullptr);
 }
 
 class Waiter : public engine::Ref {

@@ -5,9 +5,12 @@
 #include "engine/textures/GL.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
+#include "engine/textures/TextureCache.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -108,6 +111,64 @@ TEST_F(PictureLimitsTest, ATextureHoldsNoSecondCopyOfItsPicture) {
         EXPECT_EQ(uploads[0].data == image->getData(), c.ownPixels);
         EXPECT_EQ(uploads[0].dataBytes, c.bytes);
         texture->release();
+    }
+}
+
+// A picture nobody else reads hands its pixels to its texture: at no time are they held twice.
+// The cache's own pictures (read here or on its worker) are such pictures.
+TEST_F(PictureLimitsTest, ATextureTakesThePixelsOfAPictureItOwns) {
+    using PF = engine::Texture2D::PixelFormat;
+    const std::string file = "tarn_gui/NewProject/img/bar_red.png"; // 100 x 10, with alpha
+    enum class Way { kDirect, kCache, kCacheWorker };
+    const struct {
+        const char* name;
+        Way way;
+        PF format;
+        bool decodedBytesKept; // the texture holds the very buffer the picture decoded into
+    } cases[] = {
+        {"a 32-bit texture", Way::kDirect, PF::RGBA8888, true},
+        {"a 16-bit texture converts, then frees the picture's", Way::kDirect, PF::RGBA4444, false},
+        {"the cache reading a file", Way::kCache, PF::AUTO, true},
+        {"the cache's worker reading a file", Way::kCacheWorker, PF::AUTO, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TextureCache::destroyInstance();
+        engine::GLCallLog::getInstance().clear();
+        engine::Texture2D* texture = nullptr;
+        const void* decoded = nullptr;
+        if (c.way == Way::kDirect) {
+            auto* image = Image::create();
+            ASSERT_TRUE(image->initWithImageFile(file));
+            decoded = image->getData();
+            texture = new engine::Texture2D();
+            texture->autorelease();
+            ASSERT_TRUE(texture->initWithImagePixels(image, c.format));
+            EXPECT_EQ(image->getDataLen(), 0u);
+            EXPECT_EQ(image->getWidth(), 0);
+        } else if (c.way == Way::kCache) {
+            texture = engine::TextureCache::getInstance()->addImage(file);
+        } else {
+            engine::TextureCache::getInstance()->addImageAsync(file, [&texture](engine::Texture2D* t) { texture = t; });
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (engine::TextureCache::getInstance()->pendingAsyncCount() > 0 &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                step(0.01f);
+            }
+        }
+        ASSERT_NE(texture, nullptr);
+        auto uploads = engine::GLCallLog::getInstance().callsNamed("glTexImage2D");
+        ASSERT_EQ(uploads.size(), 1u);
+        // The cache's picture is gone: what it decoded into is what the upload handed over.
+        if (!decoded) decoded = uploads[0].data;
+        auto held = engine::gl::texturePixels(texture->getName());
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->width, 100);
+        EXPECT_EQ(held->rgba.size(), 100u * 10 * 4);
+        // A converted picture's buffer is freed before the upload: the allocator may give it back
+        // for the texture's own, so only the kept ones are compared.
+        if (c.decodedBytesKept) EXPECT_EQ(held->rgba.data(), decoded);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -134,8 +135,12 @@ void BM_Memcpy(benchmark::State& state, const Workload& w) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * w.frames * w.payloadBytes));
 }
 
+// Into a buffer made once with the room the decoder gives its first inflate (a zlib stream has no
+// length trailer): an output of exactly the payload's size keeps zlib off its fast loop, which
+// wants slack at the end of the output.
 void BM_RawInflate(benchmark::State& state, const Workload& w) {
-    std::vector<unsigned char> out(w.payloadBytes);
+    std::vector<unsigned char> out(
+        std::max({PacketFactory::kInflateGuess, w.wire.size() * PacketFactory::kInflateRatioGuess, w.payloadBytes}));
     for (auto _ : state) {
         for (size_t i = 0; i < w.frames; ++i) {
             uLongf n = out.size();

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,7 +174,9 @@ void loadWithJsonMgr(benchmark::State& state, const std::string& root) {
 }
 
 // Floor: each file opened, sized and read in one read, then parsed into a DOM, the documents
-// kept until the next round replaces them (as init replaces what it held).
+// kept until the next round replaces them (as init replaces what it held). An in-place parse
+// would be cheaper but is other work: its document keeps pointers into the read text instead of
+// copies of the strings.
 void loadFloor(benchmark::State& state, const std::string& root) {
     const std::vector<std::string>& files = configurationFiles();
     std::vector<rapidjson::Document> held(files.size());
@@ -184,12 +187,16 @@ void loadFloor(benchmark::State& state, const std::string& root) {
             if (fd < 0) continue;
             struct stat st {};
             ::fstat(fd, &st);
-            std::string bytes(static_cast<size_t>(st.st_size), '\0');
-            const ssize_t got = ::read(fd, &bytes[0], bytes.size());
+            // Not zero-filled first; ended by a terminator, so the parse reads a string stream
+            // (the fastest of RapidJSON's parses that copy the text into the document).
+            const size_t size = static_cast<size_t>(st.st_size);
+            std::unique_ptr<char[]> bytes(new char[size + 1]);
+            const ssize_t got = ::read(fd, bytes.get(), size);
             ::close(fd);
             if (got != st.st_size) continue;
+            bytes[size] = '\0';
             rapidjson::Document doc;
-            doc.Parse(bytes.c_str(), bytes.size());
+            doc.Parse(bytes.get());
             held[i] = std::move(doc);
         }
         benchmark::ClobberMemory();

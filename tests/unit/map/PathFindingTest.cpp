@@ -87,7 +87,7 @@ std::string textbookPath(AreaMap& map, const IAStartHeuristic& h, int sx, int sy
             return "path :" + way;
         }
         node->closed = true;
-        for (AStarNode* next : node->neighbors) {
+        for (AStarNode* next : map.getNeighbors(node)) {
             if (next->closed || next->isObstacle(mode)) continue;
             const double cost = node->distanceFromStart + map.getDistWithNeighbor(node, next);
             if (next->opened && !(cost < next->distanceFromStart)) continue;
@@ -177,7 +177,8 @@ TEST(PathFindingGraph, NeighboursComeClockwiseFromAboveAndStayInside) {
         {2, 0, "(3,0),(3,1),(2,1),(1,1),(1,0)"},
         {3, 1, "(3,0),(3,2),(2,2),(2,1),(2,0)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cellsOf(map.getNode(c.x, c.y)->neighbors), c.expected) << c.x << "," << c.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(cellsOf(map.getNeighbors(map.getNode(c.x, c.y))), c.expected) << c.x << "," << c.y;
 }
 
 TEST(PathFindingGraph, DistancesBetweenNodes) {
@@ -225,7 +226,7 @@ TEST(PathFindingGraph, ClearMapRefreshesEveryNodeAndKeepsTheNeighbours) {
     EXPECT_EQ(node->sortKey, 0);
     EXPECT_EQ(node->x, 1);
     EXPECT_EQ(node->y, 2);
-    EXPECT_EQ(cellsOf(node->neighbors), "(1,1),(2,1),(2,2),(0,2),(0,1)");
+    EXPECT_EQ(cellsOf(map.getNeighbors(node)), "(1,1),(2,1),(2,2),(0,2),(0,1)");
 }
 
 TEST(PathFindingGraph, ObstacleIsATypeAboveTheMode) {
@@ -684,6 +685,25 @@ TEST(PathFindingSearch, ARepeatedSearchStartsFromCleanNodes) {
     FixedSearch once(&fresh);
     once.addHeuristic(new ClosesHeuristic);
     EXPECT_EQ(found(once, 7, 0, 0, 7, 1), first);
+}
+
+TEST(PathFindingSearch, AStartTheLastSearchReachedHasNoWayBehindIt) {
+    // The middle of the last way was reached from another node then: the new way starts there.
+    AreaMap map(8, 8);
+    draw(map, kWallLine);
+    FixedSearch reused(&map);
+    reused.addHeuristic(new ClosesHeuristic);
+    std::unique_ptr<Path> last = reused.findShortestPath(7, 0, 0, 7, 1, false, true, false, false, 1);
+    ASSERT_TRUE(last && last->getLength() > 2);
+    const AStarNode* middle = last->getPoint(last->getLength() / 2);
+    AreaMap fresh(8, 8);
+    draw(fresh, kWallLine);
+    FixedSearch once(&fresh);
+    once.addHeuristic(new ClosesHeuristic);
+    for (const auto& goal : {std::make_pair(0, 7), std::make_pair(7, 0), std::make_pair(0, 0)})
+        EXPECT_EQ(found(reused, middle->x, middle->y, goal.first, goal.second, 1),
+                  found(once, middle->x, middle->y, goal.first, goal.second, 1))
+            << goal.first << "," << goal.second;
 }
 
 TEST(PathFindingSearch, HeuristicIndexFromTickKindAndCity) {

@@ -4,10 +4,6 @@ CPacket::CPacket() = default;
 
 CPacket::CPacket(int capacity) : MessageBuffer(capacity) {}
 
-CPacket::CPacket(const char* bytes, int count) : MessageBuffer(bytes, count) {}
-
-CPacket::~CPacket() = default;
-
 void CPacket::reserveBody(int bytes) {
     // Only an empty packet is re-made, so nothing written is lost.
     if (bytes <= capacity || position != 0) return;

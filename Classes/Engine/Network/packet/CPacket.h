@@ -6,9 +6,9 @@
 class CPacket : public MessageBuffer {
 public:
     CPacket();
-    explicit CPacket(int capacity);        // outgoing; the maker sets the command id
-    CPacket(const char* bytes, int count); // incoming: a copy of the payload
-    virtual ~CPacket();
+    explicit CPacket(int capacity);                                        // outgoing; the maker sets the command id
+    CPacket(const char* bytes, int count) : MessageBuffer(bytes, count) {} // incoming: a copy of the payload
+    ~CPacket() override = default;
 
     char* getData() { return data; }
     const char* getData() const { return data; }

@@ -20,17 +20,6 @@ MessageBuffer::MessageBuffer(int capacity_) {
     data = capacity_ > 0 ? new char[capacity_]() : nullptr;
 }
 
-MessageBuffer::MessageBuffer(const char* bytes, int count) { takeCopy(bytes, count); }
-
-MessageBuffer::~MessageBuffer() { freeData(); }
-
-char* MessageBuffer::allocate(int count) { return count <= kInlineBytes ? inlineBytes : new char[count]; }
-
-void MessageBuffer::freeData() {
-    if (data != inlineBytes) delete[] data;
-    data = nullptr;
-}
-
 void MessageBuffer::adopt(char* owned, int count) {
     freeData();
     data = owned;
@@ -53,16 +42,7 @@ void MessageBuffer::reload(const char* bytes, int count) {
     takeCopy(bytes, count);
 }
 
-void MessageBuffer::takeCopy(const char* bytes, int count) {
-    if (count < 0 || (count > 0 && bytes == nullptr)) {
-        engine::logAssert(kOverrunReport, __FUNCTION__, __LINE__);
-        count = 0;
-    }
-    capacity = limit = count;
-    position = 0;
-    data = count > 0 ? allocate(count) : nullptr;
-    if (count > 0) std::memcpy(data, bytes, static_cast<size_t>(count));
-}
+void MessageBuffer::reportBadCopy() { engine::logAssert(kOverrunReport, "takeCopy", __LINE__); }
 
 bool MessageBuffer::fits(long long count, int end, const char* function, int line) const {
     if (count < 0 || (data == nullptr && count > 0) || static_cast<long long>(position) + count > end) {

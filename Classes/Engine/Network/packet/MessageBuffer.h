@@ -2,6 +2,8 @@
 // A fixed-capacity byte buffer with one cursor. Numbers are big-endian; strings and byte arrays
 // carry an unsigned 16-bit length. The buffer never grows and never touches a byte outside its
 // storage: an operation that does not fit is reported and does nothing.
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 class MessageBuffer {
@@ -9,10 +11,11 @@ public:
     // The assertion text of every put or get that does not fit.
     static constexpr const char* kOverrunReport = "IndexOutOfBoundsException";
 
-    MessageBuffer();                             // no storage: an empty packet never written
-    explicit MessageBuffer(int capacity);        // for writing
-    MessageBuffer(const char* bytes, int count); // for reading: a private copy of the bytes
-    virtual ~MessageBuffer();
+    MessageBuffer();                      // no storage: an empty packet never written
+    explicit MessageBuffer(int capacity); // for writing
+    // Inline with the copy and the free: every received frame makes and drops one.
+    MessageBuffer(const char* bytes, int count) { takeCopy(bytes, count); } // for reading: a private copy
+    virtual ~MessageBuffer() { freeData(); }
 
     MessageBuffer(const MessageBuffer&) = delete;
     MessageBuffer& operator=(const MessageBuffer&) = delete;
@@ -55,9 +58,12 @@ protected:
     static constexpr int kInlineBytes = 256;
 
     // Storage for count bytes: the inline bytes when they fit, else a new[] array.
-    char* allocate(int count);
+    char* allocate(int count) { return count <= kInlineBytes ? inlineBytes : new char[count]; }
     // Frees the storage (unless inline); data becomes null.
-    void freeData();
+    void freeData() {
+        if (data != inlineBytes) delete[] data;
+        data = nullptr;
+    }
     // Takes a new[] array of count readable bytes as the content, cursor at 0.
     void adopt(char* owned, int count);
 
@@ -72,7 +78,18 @@ protected:
     alignas(16) char inlineBytes[kInlineBytes];
 
 private:
-    void takeCopy(const char* bytes, int count);
+    void takeCopy(const char* bytes, int count) {
+        if (count < 0 || (count > 0 && bytes == nullptr)) {
+            reportBadCopy();
+            count = 0;
+        }
+        capacity = limit = count;
+        position = 0;
+        data = count > 0 ? allocate(count) : nullptr;
+        if (count > 0) std::memcpy(data, bytes, static_cast<size_t>(count));
+    }
+    // The overrun report of a copy given a negative count or no bytes.
+    static void reportBadCopy();
     unsigned long long readBigEndian(int count); // caller has checked the bounds
     void writeBigEndian(unsigned long long value, int count);
     double readDouble();

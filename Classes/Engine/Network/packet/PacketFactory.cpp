@@ -147,8 +147,10 @@ CPacket* PacketFactory::analyzeData(const char* frame, int count) {
                     packet ? packet->getCapacity() : length);
         return nullptr;
     }
-    // Controller and command straight from the payload; the cursor stays after them.
-    const char* payload = packet->getData();
+    // Controller and command straight from the payload; the cursor stays after them. A plain
+    // payload's are read from the frame, whose bytes the copy holds: reading the copy just
+    // written stalls until the copy's stores land.
+    const char* payload = compressed ? packet->getData() : reinterpret_cast<const char*>(wire);
     packet->controllerId = static_cast<unsigned char>(payload[0]);
     packet->commandId = static_cast<short>(static_cast<uint16_t>(getShortAt(payload, 1)));
     packet->position = 3;

@@ -62,21 +62,19 @@ int AStar::heuristicIndex(bool firstHeuristic, int kind) const {
 }
 
 // Inline, as the search calls these per node (the core is position independent).
-inline void AStar::touch(AStarNode* node) {
-    if (node->touched) return;
-    node->touched = true;
-    touched.push_back(node);
-}
+inline void AStar::touch(AStarNode* node) { touched.push_back(node); }
 
 void AStar::resetTouched() {
+    // Every node in the open list was touched, so one walk takes them out of it as well. Cost
+    // and parent are left: a search sets both on a node before anything reads them (the start's
+    // parent is cleared when it starts).
     for (AStarNode* node : touched) {
-        node->distanceFromStart = 0;
-        node->parent = nullptr;
         node->opened = false;
         node->closed = false;
-        node->touched = false;
+        node->heapIndex = -1;
     }
     touched.clear();
+    heap.releaseAll();
 }
 
 inline double AStar::estimate(const AStarNode* node) const {
@@ -102,13 +100,13 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
     current = chosen >= 0 && chosen < getHeuristicCount() ? heuristics[static_cast<std::size_t>(chosen)].get()
                                                           : nullptr;
 
-    heap.clear();
     resetTouched();
     // A goal outside every region the start touches would cost a search of all of them.
     if (skipUnreachable && !map->mayReach(start, goal, mode)) return nullptr;
     int expansions = 0;
 
     start->distanceFromStart = 0;
+    start->parent = nullptr;
     start->heuristicDistanceFromGoal = estimate(start);
     touch(start);
     heap.push(start);
@@ -130,21 +128,26 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
                 path->appendPoint(start);
                 return path;
             }
-            std::vector<AStarNode*> fromLast;
-            for (AStarNode* step = node; step->parent; step = step->parent) fromLast.push_back(step);
-            path->setWayFromLast(std::move(fromLast));
+            // One walk back into a list kept between searches; the way is made from it at its size.
+            trail.clear();
+            for (AStarNode* step = node; step->parent; step = step->parent) trail.push_back(step);
+            path->setWay(std::vector<AStarNode*>(trail.rbegin(), trail.rend()));
             return path;
         }
 
         // Only opened nodes get search fields set, so they alone are listed for the reset (a
         // popped node was opened before).
         node->closed = true;
-        for (AStarNode* next : node->neighbors) {
+        const double reached = node->distanceFromStart;
+        const unsigned inside = map->neighborMask(node);
+        for (int k = 0; k < AreaMap::kNeighbors; ++k) {
+            if (!(inside & (1u << k))) continue;
+            AStarNode* const next = map->neighbor(node, k);
             if (next->closed) continue;
             // The goal building's own cells can always be entered, or no unit would reach it.
             const bool ofGoalBuilding = goalBuilding >= 0 && next->buildingId == goalBuilding;
             if (next->isObstacle(mode) && !ofGoalBuilding) continue;
-            const double cost = node->distanceFromStart + AreaMap::stepCost(node, next);
+            const double cost = reached + AreaMap::kStepCost[k];
             if (next->opened && !(cost < next->distanceFromStart)) continue;
             const bool wasOpened = next->opened;
             next->distanceFromStart = cost;

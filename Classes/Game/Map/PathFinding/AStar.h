@@ -49,8 +49,8 @@ public:
     static constexpr int kTempGoalRings = 6;
 
 private:
-    // Adds the node to the list reset by the next search (once); every node whose search fields
-    // are set is added.
+    // Adds the node to the list reset by the next search: the start, and every node when it is
+    // first opened (so each node once).
     void touch(AStarNode* node);
     void resetTouched();
     // The current estimate from the node to the stored goal; 0 without one.
@@ -62,6 +62,7 @@ private:
     IAStartHeuristic* current = nullptr;
     std::vector<std::unique_ptr<IAStartHeuristic>> heuristics;
     std::vector<AStarNode*> touched;
+    std::vector<AStarNode*> trail; // a found way from its last step back
     int lastExpansions = 0;
     bool skipUnreachable = true;
 };

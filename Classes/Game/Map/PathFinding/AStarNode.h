@@ -1,9 +1,9 @@
 #pragma once
-// One cell of a search graph. The search fields are reset by the searcher before each search
-// (only on the nodes the last search touched).
-#include <vector>
-
-class AStarNode {
+// One cell of a search graph. The searcher clears the flags and heap index of the nodes the last
+// search touched before each search, and sets cost and parent on a node before reading them. No
+// node keeps its neighbours: the area map works them out from the cell (AreaMap::neighbor).
+// One cache line each: a search reads and writes several fields of every node it opens.
+class alignas(64) AStarNode {
 public:
     AStarNode(int x, int y);
 
@@ -25,9 +25,6 @@ public:
     bool isGoal = false;  // set by the constructor, not read by the search
     bool opened = false;
     bool closed = false;
-    std::vector<AStarNode*>
-        neighbors;        // (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1), (x-1, y), (x-1, y-1)
-    double sortKey = 0;   // the temporary-goal search's key
-    int heapIndex = -1;   // position in the open list, -1 when not in it
-    bool touched = false; // in the searcher's list of nodes to reset
+    double sortKey = 0; // the temporary-goal search's key
+    int heapIndex = -1; // position in the open list, -1 when not in it
 };

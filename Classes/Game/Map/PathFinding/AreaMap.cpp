@@ -19,7 +19,6 @@ void AStarNode::refresh(int nx, int ny) {
     closed = false;
     sortKey = 0;
     heapIndex = -1;
-    touched = false;
 }
 
 AreaMap::AreaMap(int w, int h) : height(h > 0 ? h : 0), width(w > 0 ? w : 0) {
@@ -29,24 +28,9 @@ AreaMap::AreaMap(int w, int h) : height(h > 0 ? h : 0), width(w > 0 ? w : 0) {
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) storage.emplace_back(x, y);
     for (AStarNode& node : storage) nodes.push_back(&node);
-    // The order of each list is the order the search looks at the neighbours in.
-    for (AStarNode* node : nodes) {
-        const int x = node->x;
-        const int y = node->y;
-        const bool up = y > 0;
-        const bool right = x + 1 < width;
-        const bool down = y + 1 < height;
-        const bool left = x > 0;
-        std::vector<AStarNode*>& list = node->neighbors;
-        if (up) list.push_back(at(x, y - 1));
-        if (up && right) list.push_back(at(x + 1, y - 1));
-        if (right) list.push_back(at(x + 1, y));
-        if (right && down) list.push_back(at(x + 1, y + 1));
-        if (down) list.push_back(at(x, y + 1));
-        if (left && down) list.push_back(at(x - 1, y + 1));
-        if (left) list.push_back(at(x - 1, y));
-        if (left && up) list.push_back(at(x - 1, y - 1));
-    }
+    const std::ptrdiff_t column = height;
+    const std::ptrdiff_t steps[kNeighbors] = {-1, column - 1, column, column + 1, 1, 1 - column, -column, -column - 1};
+    std::copy(steps, steps + kNeighbors, step);
 }
 
 AreaMap::~AreaMap() { clear(); }
@@ -64,6 +48,15 @@ AStarNode* AreaMap::getNodeByCell(int i) const {
     // Position 0 gives none as well: callers treat cell 0 as "no cell".
     if (i < 1 || static_cast<std::size_t>(i) >= nodes.size()) return nullptr;
     return nodes[static_cast<std::size_t>(i)];
+}
+
+std::vector<AStarNode*> AreaMap::getNeighbors(const AStarNode* node) const {
+    std::vector<AStarNode*> list;
+    if (!node) return list;
+    const unsigned inside = neighborMask(node);
+    for (int k = 0; k < kNeighbors; ++k)
+        if (inside & (1u << k)) list.push_back(neighbor(node, k));
+    return list;
 }
 
 double AreaMap::getDistBetween(const AStarNode* a, const AStarNode* b) const {
@@ -147,7 +140,10 @@ int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const AStarNode* at = queue[head];
         if (at->buildingId >= 0) entered.push_back(at->buildingId);
-        for (AStarNode* near : at->neighbors) {
+        const unsigned inside = neighborMask(at);
+        for (int k = 0; k < kNeighbors; ++k) {
+            if (!(inside & (1u << k))) continue;
+            AStarNode* const near = neighbor(at, k);
             int& seen = r.label[static_cast<std::size_t>(near - first)];
             if (seen != 0) continue;
             if (near->isObstacle(mode)) {
@@ -167,13 +163,14 @@ int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
 bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) const {
     if (!start || !goal || start == goal) return true;
     const int building = goal->buildingId;
+    const unsigned inside = neighborMask(start);
     // The search steps from the start (open or not) to its open neighbours and its goal
     // building's cells; from there on it stays in those neighbours' regions until it enters
     // the building.
     if (building >= 0) {
         if (start->buildingId == building) return true;
-        for (const AStarNode* near : start->neighbors)
-            if (near->buildingId == building) return true;
+        for (int k = 0; k < kNeighbors; ++k)
+            if ((inside & (1u << k)) && neighbor(start, k)->buildingId == building) return true;
     }
     Regions& r = regionsOf(mode);
     int own[9];
@@ -181,8 +178,9 @@ bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) 
     if (!start->isObstacle(mode)) {
         own[count++] = regionOf(r, start);
     } else {
-        for (const AStarNode* near : start->neighbors)
-            if (!near->isObstacle(mode)) own[count++] = regionOf(r, near);
+        for (int k = 0; k < kNeighbors; ++k)
+            if ((inside & (1u << k)) && !neighbor(start, k)->isObstacle(mode))
+                own[count++] = regionOf(r, neighbor(start, k));
     }
     const int* const begin = own;
     const int* const end = own + count;

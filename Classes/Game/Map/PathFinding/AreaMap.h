@@ -2,6 +2,7 @@
 // The search graph of a map: one node per cell, x-major (the node of (x, y) is at y + x * height).
 #include "Game/Map/PathFinding/AStarNode.h"
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,17 @@ public:
     double getDistWithNeighbor(const AStarNode* a, const AStarNode* b) const;
     // The same for two nodes known to be neighbours (the search's step).
     static double stepCost(const AStarNode* a, const AStarNode* b) { return (a->x == b->x || a->y == b->y) ? 1 : 2; }
+    // The neighbours of one of this map's nodes, in the order the search looks at them: k = 0 to
+    // 7 for (x, y-1), (x+1, y-1), (x+1, y), (x+1, y+1), (x, y+1), (x-1, y+1), (x-1, y),
+    // (x-1, y-1); a step costs 1 straight and 2 diagonal. Worked out from the node's place in the
+    // block, so no node keeps a list of its own. Bit k of the mask is set when neighbour k lies
+    // inside the grid; only then is neighbor(node, k) a node.
+    static constexpr int kNeighbors = 8;
+    static constexpr double kStepCost[kNeighbors] = {1, 2, 1, 2, 1, 2, 1, 2};
+    unsigned neighborMask(const AStarNode* node) const;
+    AStarNode* neighbor(const AStarNode* node, int k) const { return const_cast<AStarNode*>(node) + step[k]; }
+    // The same neighbours as a list.
+    std::vector<AStarNode*> getNeighbors(const AStarNode* node) const;
     // The nodes inside the grid within r of `node` that are not obstacles for `mode`, row by row
     // from y-r to y+r, each row from x-r to x+r.
     std::vector<AStarNode*> getNodeRange(const AStarNode* node, int r, int mode) const;
@@ -70,6 +82,8 @@ private:
 
     std::vector<AStarNode> storage; // every node in one block, never moved after construction
     std::vector<AStarNode*> nodes;  // into storage
+    // From a node to each neighbour in the block, in the search's order (x-major cells).
+    std::ptrdiff_t step[kNeighbors] = {};
 
     // The connected cells of one mode (a cell is open when its type is at most the mode), by the
     // search's neighbours, found region by region as searches ask: a label per node (0 while
@@ -89,3 +103,15 @@ private:
     mutable std::vector<Regions> regions;
     mutable std::vector<AStarNode*> queue; // the labelling's flood
 };
+
+inline unsigned AreaMap::neighborMask(const AStarNode* node) const {
+    const int x = node->x;
+    const int y = node->y;
+    if (x > 0 && y > 0 && x + 1 < width && y + 1 < height) return 0xFFu;
+    const bool up = y > 0;
+    const bool right = x + 1 < width;
+    const bool down = y + 1 < height;
+    const bool left = x > 0;
+    return unsigned(up) | unsigned(up && right) << 1 | unsigned(right) << 2 | unsigned(right && down) << 3 |
+           unsigned(down) << 4 | unsigned(left && down) << 5 | unsigned(left) << 6 | unsigned(left && up) << 7;
+}

@@ -1,8 +1,5 @@
 #include "Game/Map/PathFinding/Path.h"
 
-#include <algorithm>
-#include <utility>
-
 AStarNode* Path::getPoint(int i) const {
     if (i < 0 || i >= getLength()) return nullptr;
     return way[static_cast<std::size_t>(i)];
@@ -20,10 +17,4 @@ void Path::addToStart(AStarNode* node) {
 
 void Path::appendPoint(AStarNode* node) {
     if (node) way.push_back(node);
-}
-
-void Path::setWayFromLast(std::vector<AStarNode*> fromLast) {
-    fromLast.erase(std::remove(fromLast.begin(), fromLast.end(), nullptr), fromLast.end());
-    std::reverse(fromLast.begin(), fromLast.end());
-    way = std::move(fromLast);
 }

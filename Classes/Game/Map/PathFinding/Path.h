@@ -2,6 +2,7 @@
 // The nodes of a found way, from the first step to the last (the start is not in it).
 #include "Game/Map/PathFinding/AStarNode.h"
 
+#include <utility>
 #include <vector>
 
 class Path {
@@ -13,8 +14,8 @@ public:
     bool contains(int x, int y) const;
     void addToStart(AStarNode* node);
     void appendPoint(AStarNode* node);
-    // Takes the way given from its last step back to its first (one reversal, no insert per step).
-    void setWayFromLast(std::vector<AStarNode*> fromLast);
+    // Takes the way, first step first, as it is.
+    void setWay(std::vector<AStarNode*> steps) { way = std::move(steps); }
     // Leaves the path as it is.
     void reverse() {}
     void clearWay() { way.clear(); }

@@ -18,12 +18,7 @@ say "quit"
 exec 3>&-
 wait "$host_pid"
 rc=$?
-# A build whose right panel has no shop button yet refuses that one tap, and only it.
-refused=$(grep -c '^\[host\] no visible node named' "$tmp/host.log")
-if [ "$refused" -eq 1 ] && grep -q '^\[host\] no visible node named "buttonShop"' "$tmp/host.log"; then
-  [ $rc -eq 1 ] || fail "host exited with $rc after the one refused tap"
-else
-  [ "$refused" -eq 0 ] || fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
-  [ $rc -eq 0 ] || fail "host exited with $rc"
-fi
+grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
+  fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
+[ $rc -eq 0 ] || fail "host exited with $rc"
 echo "check-hud: ok"

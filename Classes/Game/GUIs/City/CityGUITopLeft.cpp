@@ -346,7 +346,9 @@ void CityGUITopLeft::showNotify(const std::string& key) {
 void CityGUITopLeft::hideNotify(const std::string& key) {
     notices.erase(key);
     if (key == "daily_quest" && slider) slider->hideDailyQuestNotify();
-    if (fr::Button* button = layout_widgets::hostedButton(root, key)) button->removeChildByTag(kNoticeTag, true);
+    // Hiding a badge that is not shown is common (every refresh): looked up first, nothing logged.
+    fr::Button* button = layout_widgets::hostedButton(root, key);
+    if (engine::Node* badge = button ? button->getChildByTag(kNoticeTag) : nullptr) button->removeChild(badge, true);
 }
 
 void CityGUITopLeft::showInboxNotice(int count) {
@@ -410,7 +412,8 @@ void CityGUITopLeft::onButtonClick(engine::Ref* sender, unsigned event) {
 
 void CityGUITopLeft::openDailyQuest(engine::Ref* sender, unsigned) {
     if (tutorialRuns()) return;
-    if (auto* button = dynamic_cast<engine::Node*>(sender)) button->removeChildByTag(kNoticeTag, true);
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (engine::Node* badge = button ? button->getChildByTag(kNoticeTag) : nullptr) button->removeChild(badge, true);
     notices.erase("daily_quest");
     engine::log("daily quests asked for");
 }

@@ -353,5 +353,7 @@ void CityGUITopRight::showNotify(const std::string& key) {
 
 void CityGUITopRight::hideNotify(const std::string& key) {
     notices.erase(key);
-    if (fr::Button* button = layout_widgets::hostedButton(root, key)) button->removeChildByTag(kNoticeTag, true);
+    // Hiding a badge that is not shown is common (every refresh): looked up first, nothing logged.
+    fr::Button* button = layout_widgets::hostedButton(root, key);
+    if (engine::Node* badge = button ? button->getChildByTag(kNoticeTag) : nullptr) button->removeChild(badge, true);
 }

@@ -76,19 +76,18 @@ CODE_PICTURES = {
 
 # Pictures read as files (Sprite::create, buttons), at resources/ or tarn_gui/NewProject/, with
 # their sizes and shapes: the battle screen's buttons and sign, the portal, the map's shadow and
-# ranges, the spell's drops, the city's corner buttons and the army bar's slots and stars.
+# ranges, the city's corner buttons and the army bar's slots and stars.
 FILE_PICTURES = {
     "button_next_find.png": (140, 60, "box"), "gold_battle.png": (40, 40, "disc"),
     "history_gui/button1.png": (120, 44, "box"), "home.png": (120, 44, "box"),
     "ic_battle_ares_sword.png": (64, 64, "disc"), "effect_end_game.png": (320, 120, "box"),
-    "pt.png": (80, 60, "disc"), "Content/elixir_01.png": (14, 14, "disc"), "Content/elixir_02.png": (18, 18, "disc"),
-    "Content/elixir_03.png": (22, 22, "disc"), "range.png": (256, 192, "ring"), "range_safe.png": (256, 192, "ring"),
+    "pt.png": (80, 60, "disc"), "range.png": (256, 192, "ring"), "range_safe.png": (256, 192, "ring"),
     "tarn_gui/NewProject/button_setting.png": (80, 80, "box"), "tarn_gui/NewProject/button_attack.png": (80, 80, "box"),
     "slot_troop_battle.png": (96, 96, "box"), "slot_empty.png": (96, 96, "box"),
-    "slot_troop_end_game.png": (96, 96, "box"), "history_gui/slot_troop.png": (80, 80, "box"),
-    "train_troop_gui/small_icon/slot.png": (80, 80, "box"), "bg_star_troop_battle.png": (80, 18, "box"),
-    "history_gui/star_bar.png": (70, 16, "box"), "bg_star_log.png": (70, 16, "box"),
-    "star_troop_battle.png": (14, 14, "disc"), "history_gui/star_small.png": (12, 12, "disc"),
+    "slot_troop_end_game.png": (64, 72, "box"), "history_gui/slot_troop.png": (64, 72, "box"),
+    "train_troop_gui/small_icon/slot.png": (64, 72, "box"), "bg_star_troop_battle.png": (80, 16, "box"),
+    "history_gui/star_bar.png": (80, 16, "box"), "bg_star_log.png": (80, 16, "box"),
+    "star_troop_battle.png": (12, 12, "disc"), "history_gui/star_small.png": (12, 12, "disc"),
     "star_troop_log.png": (12, 12, "disc"), "train_troop_gui/cancel.png": (28, 28, "disc"),
     "upgrading.png": (28, 28, "box"), "explosion_flame_1/00.png": (48, 48, "disc"),
     "explosionsmokering/00.png": (64, 48, "ring"), "burningsmoke_1.png": (24, 24, "disc"),

@@ -28,6 +28,8 @@ ATLAS_OF_TYPE = {"WAL": "buildings/WALL", "AMC": "buildings/AMC", "BAR": "buildi
 # In a battle these show their frames from single pictures (buildings/<figure>/idle/imageNNNN.png).
 BATTLE_SHEET_TYPES = {"WAL", "ROS", "DEF", "AMC"}
 BATTLE_SHEET_CODES = {"DEC_3", "DEC_4", "BAR_1"}
+# The wall sheet's texture is also the city's wall batch picture, which is asked for by this name.
+ATLAS_TEXTURES = {"buildings/WALL": "buildings/WALL.pvr.ccz"}
 
 FAMILY_OF_TYPE = {"TOW": "townhall", "DEF": "defence", "RES": "resource", "STO": "resource", "AMC": "army",
                   "BAR": "army", "LAB": "army", "SPF": "army", "KQB": "army", "CLC": "clan", "WAL": "wall",
@@ -57,7 +59,10 @@ EFFECTS = [("mortal_bullet_normal", 10), ("airdefender_bullet", 5), ("healer_bul
            ("mortalbullet_explosion", 12), ("wizardTowerHit", 7), ("explosion_1", 11), ("airdefender_hit", 8),
            ("healerhit", 6), ("Spelllighting", 15), ("barack_working", 15), ("armycam_1", 15), ("armycam_2", 15),
            ("towhall_flame", 15), ("target", 15), ("drop_troops", 15), ("portal", 15), ("TIME", 15),
-           ("levelup", 15), ("high_explosion", 15)]
+           ("levelup", 15), ("high_explosion", 15), ("AtkHit_00", 6), ("AtkHit_01", 5), ("AtkHit_02", 5),
+           ("cannon_hit", 11), ("contructs_damaged", 8)]
+# The working animation "<type>_<level>_effect" the city plays over these kinds (frames, from level).
+WORKING_EFFECTS = {"RES": (10, 0), "BAR_1": (6, 4), "TOW": (5, 9), "LAB": (6, 2)}
 # Pictures the city and battle code asks for by name (not from a layout), with their sizes.
 CODE_PICTURES = {
     "bg_status_building.png": (96, 28), "collect_res/collect_bg.png": (48, 48), "collect_res/full_bg.png": (48, 48),
@@ -68,6 +73,32 @@ CODE_PICTURES = {
     "upgrade_building_gui/small/elixir.png": (24, 24), "been_attacked/bg.png": (520, 360),
     "history_gui/level.png": (32, 32), "history_gui/trophy.png": (32, 32), "history_gui/uranium.png": (32, 32),
 }
+
+# Pictures read as files (Sprite::create, buttons), at resources/ or tarn_gui/NewProject/, with
+# their sizes and shapes: the battle screen's buttons and sign, the portal, the map's shadow and
+# ranges, the city's corner buttons and the army bar's slots and stars.
+FILE_PICTURES = {
+    "button_next_find.png": (140, 60, "box"), "gold_battle.png": (40, 40, "disc"),
+    "history_gui/button1.png": (120, 44, "box"), "home.png": (120, 44, "box"),
+    "ic_battle_ares_sword.png": (64, 64, "disc"), "effect_end_game.png": (320, 120, "box"),
+    "pt.png": (80, 60, "disc"), "range.png": (256, 192, "ring"), "range_safe.png": (256, 192, "ring"),
+    "tarn_gui/NewProject/button_setting.png": (80, 80, "box"), "tarn_gui/NewProject/button_attack.png": (80, 80, "box"),
+    "slot_troop_battle.png": (96, 96, "box"), "slot_empty.png": (96, 96, "box"),
+    "slot_troop_end_game.png": (64, 72, "box"), "history_gui/slot_troop.png": (64, 72, "box"),
+    "train_troop_gui/small_icon/slot.png": (64, 72, "box"), "bg_star_troop_battle.png": (80, 16, "box"),
+    "history_gui/star_bar.png": (80, 16, "box"), "bg_star_log.png": (80, 16, "box"),
+    "star_troop_battle.png": (12, 12, "disc"), "history_gui/star_small.png": (12, 12, "disc"),
+    "star_troop_log.png": (12, 12, "disc"), "train_troop_gui/cancel.png": (28, 28, "disc"),
+    "upgrading.png": (28, 28, "box"), "explosion_flame_1/00.png": (48, 48, "disc"),
+    "explosionsmokering/00.png": (64, 48, "ring"), "burningsmoke_1.png": (24, 24, "disc"),
+    "burningsmoke_2.png": (28, 28, "disc"), "burningsmoke_3.png": (32, 32, "disc"),
+}
+FILE_COLOURS = {"box": (70, 110, 170), "disc": (200, 170, 40), "ring": (240, 240, 240)}
+CLAN_BADGE_FOLDERS = ["tarn_gui/NewProject/clan/%s_avatar" % s for s in ("small", "medium", "big")]
+CLAN_BADGE_SIZES = (24, 40, 64)
+CLAN_BADGES = 21  # icons 0 to 20
+# Storages show their fill by idle direction sets 5 to 8 in a battle (sets 0 to 3).
+STORAGE_FILL_SETS = 4
 
 
 def load(name):
@@ -235,7 +266,14 @@ def disc(code, action, s, size=44):
     image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(image)
     d.ellipse([2, 2, size - 3, size - 3], fill=unit_colour(code) + (255,), outline=UNIT_ACTION_RING[action], width=3)
-    text_centred(d, (size // 2, size // 2), code.replace("_", ""), 11)
+    # The avatar flips this picture for the mirrored directions: the code is written once as read
+    # and once mirrored below it, so one of the two always reads the right way round.
+    from PIL import ImageOps
+    pixels = max(9, size // 5)
+    line = Image.new("RGBA", (size, pixels + 4), (0, 0, 0, 0))
+    text_centred(ImageDraw.Draw(line), (size // 2, line.height // 2), code.replace("_", ""), pixels)
+    image.alpha_composite(line, (0, size // 2 - line.height))
+    image.alpha_composite(ImageOps.mirror(line), (0, size // 2))
     angle = math.pi / 2 - s * math.pi / 4
     mx, my = size / 2 + math.cos(angle) * size * 0.36, size / 2 + math.sin(angle) * size * 0.36
     d.ellipse([mx - 3, my - 3, mx + 3, my + 3], fill=(0, 0, 0, 255))
@@ -327,7 +365,7 @@ def building_sheets():
         family = FAMILY_OF_TYPE.get(t, "army")
         atlas = ATLAS_OF_TYPE.get(t)
         if atlas:
-            sheet = sheets.setdefault(atlas, Sheet(atlas + ".plist", atlas + ".png"))
+            sheet = sheets.setdefault(atlas, Sheet(atlas + ".plist", ATLAS_TEXTURES.get(atlas, atlas + ".png")))
         else:
             sheet = Sheet("avatar/%s.plist" % figure, "avatar/%s.png" % figure, width=512)
             sheets["avatar/" + figure] = sheet
@@ -344,7 +382,7 @@ def building_sheets():
                                                                                       a == "attack02"))]
                     sheet.add(names[0], block(w, h, family, label, s, colour), names)
         if t not in BATTLE_SHEET_TYPES and code not in BATTLE_SHEET_CODES:
-            for frame in range(ACTIONS[0][1]):
+            for frame in range(ACTIONS[0][1] * (STORAGE_FILL_SETS if t == "STO" else 1)):
                 files["buildings/%s/idle/image%04d.png" % (figure, frame)] = plain
     return sheets, files
 
@@ -425,6 +463,14 @@ def effect_sheet():
         r, g, b = colorsys.hsv_to_rgb((i * 0.173) % 1.0, 0.7, 1.0)
         names = ["%s/%02d.png" % (folder, f) for f in range(max(frames, 15))]
         sheet.add(names[0], flat(36, 36, (int(r * 255), int(g * 255), int(b * 255)), shape="disc"), names)
+    working = []
+    for code, (levels, _, _) in sorted(buildings().items()):
+        frames, first = WORKING_EFFECTS.get(code, WORKING_EFFECTS.get(type_of(code), (0, 0)))
+        for n in sorted(set(levels) | {0}):
+            if frames and n >= first:
+                working += ["%s_%d_effect/%02d.png" % (code, n, f) for f in range(frames)]
+    if working:
+        sheet.add(working[0], flat(20, 20, (255, 240, 120), shape="disc"), working)
     return sheet
 
 
@@ -466,12 +512,14 @@ def existing_frames():
 def gui_sheet():
     sheet = Sheet("tarn_gui/NewProject/icons.plist", "tarn_gui/NewProject/icons.png")
     have = existing_frames()
+    # Files this pack writes itself do not count as there: the sheet is the same on every run.
+    written = set(file_pictures())
     wanted = dict(CODE_PICTURES)
     for path, size in layout_pictures().items():
         wanted.setdefault(path, size)
     for path in sorted(wanted):
-        if path in have or not path.endswith(".png") or os.path.exists(os.path.join(GUI, path)) or \
-                os.path.exists(os.path.join(RES, path)):
+        if path in have or not path.endswith(".png") or (path not in written and (
+                os.path.exists(os.path.join(GUI, path)) or os.path.exists(os.path.join(RES, path)))):
             continue
         sheet.add(path, gui_picture(path, wanted[path]))
     return sheet
@@ -485,7 +533,55 @@ def pack():
         sheets[s.plist] = s
     for name in BULLET_PICTURES:
         files[name] = flat(16, 16, (250, 120, 30), shape="disc")
+    files.update(file_pictures())
     return sheets, files
+
+
+def ring(w, h, colour):
+    from PIL import Image, ImageDraw
+    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(image).ellipse([1, 1, w - 2, h - 2], fill=colour + (40,), outline=colour + (220,), width=3)
+    return image
+
+
+def map_shadow():
+    """The screen's darkened rim over the map, clear in the middle."""
+    from PIL import Image, ImageDraw
+    w, h = 1136, 640
+    alpha = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(alpha)
+    for i in range(24):
+        d.rectangle([i, i, w - 1 - i, h - 1 - i], outline=int(110 * (24 - i) / 24))
+    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    image.putalpha(alpha)
+    return image
+
+
+def file_pictures():
+    """Every picture the code reads as a file rather than from a sheet, by path under resources/."""
+    files = {}
+    for path, (w, h, shape) in FILE_PICTURES.items():
+        colour = FILE_COLOURS[shape]
+        files[path] = ring(w, h, colour) if shape == "ring" else flat(w, h, colour, shape=shape)
+    for theme in range(3):
+        files["port_base_%d.png" % theme] = flat(96, 72, (120, 80, 160), shape="diamond")
+    for folder, size in zip(CLAN_BADGE_FOLDERS, CLAN_BADGE_SIZES):
+        for icon in range(CLAN_BADGES):
+            files["%s/%d.png" % (folder, icon)] = flat(size, size, unit_colour("ARM_%d" % icon), str(icon), "disc")
+    files["shadow.png"] = map_shadow()
+    # The battle reads the rubble of the map sheet as files. (Its plates too, but as files they
+    # draw over the buildings' blocks on this renderer: they stay out.)
+    sheet = map_sheet()
+    for name, image, aliases in sheet.pictures:
+        for path in [name] + aliases:
+            if path.startswith("junk_"):
+                files[path] = image
+    # The army bar's and end screen's picture of every troop, hero and spell.
+    for code in sorted(units()):
+        files["%s_Battle.png" % code] = disc(code, "idle", 0, size=80)
+    for code in spells():
+        files["spell/spell_item/%s.png" % code] = flat(80, 80, unit_colour(code), code.replace("_", ""), "disc")
+    return files
 
 
 def check():
@@ -525,8 +621,17 @@ def main():
     sheets, files = pack()
     for sheet in sheets.values():
         sheet.write()
+    smallest = {}
     for path, image in sorted(files.items()):
-        pack_common.save_png(image, os.path.join(RES, path))
+        # A palette of the picture's own colours when that is smaller (a quarter of the bytes of
+        # the full colours on blocks; more on tiny discs).
+        if id(image) not in smallest:
+            smallest[id(image)] = image
+            if image.mode == "RGBA":
+                palette = image.quantize(colors=255, method=2, dither=0)
+                if len(pack_common.png_bytes(palette)) < len(pack_common.png_bytes(image)):
+                    smallest[id(image)] = palette
+        pack_common.save_png(smallest[id(image)], os.path.join(RES, path))
 
 
 if __name__ == "__main__":

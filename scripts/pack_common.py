@@ -35,6 +35,13 @@ def require_pillow():
     sys.exit(2)
 
 
+def png_bytes(image):
+    import io
+    out = io.BytesIO()
+    image.save(out, format="PNG", compress_level=9)
+    return out.getvalue()
+
+
 def save_png(image, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     # Level 9, no optimiser pass: the bytes depend only on the pixels.

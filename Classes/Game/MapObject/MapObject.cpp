@@ -510,7 +510,9 @@ void MapObject::setMoveState(int m) {
         avatar->runAction(engine::Sequence::create(
             {engine::ScaleTo::create(kBounceSeconds, kBounceScale), engine::ScaleTo::create(kBounceSeconds, 1.f)}));
     if (!ground) return;
-    ground->removeChildByTag(kTagMoveFootprint, true);
+    // Most calls find no footprint (every object is set still when the city loads): looked up
+    // first, so that is no complaint.
+    if (engine::Node* footprint = ground->getChildByTag(kTagMoveFootprint)) ground->removeChild(footprint, true);
     if (m != 1 && m != 2) return;
     char name[32];
     std::snprintf(name, sizeof name, m == 1 ? "BG/RED_%d.png" : "BG/GREEN_%d.png", height);

@@ -270,9 +270,11 @@ TEST_F(MapObjectViewTest, MovingPutsARedOrGreenFootprintUnderTheTileAndStoppingB
     EXPECT_NEAR(o->avatar->getScaleX(), MapObject::kBounceScale, 0.01);
     step(MapObject::kBounceSeconds, 1);
     EXPECT_NEAR(o->avatar->getScaleX(), 1.f, 0.01);
-    // Staying still is no stop.
+    // Staying still is no stop, and with no footprint to take away nothing is complained about.
+    log->clear();
     o->setMoveState(0);
     EXPECT_EQ(o->avatar->numberOfRunningActions(), 0u);
+    EXPECT_EQ(log->count("child not found"), 0);
 }
 
 TEST_F(MapObjectViewTest, PuttingANewObjectDownBuysItFirstAndAnUnpaidOneStaysAsItWas) {

@@ -252,8 +252,10 @@ TEST_F(CityTopPanels, TheCountersCoverHalfTheDistanceRoundedUpEachTick) {
 }
 
 TEST_F(CityTopPanels, ABadgeComesOncePerButtonAndHidingAnAbsentOneDoesNothing) {
+    log->clear();
     topLeft->hideNotify("daily_quest"); // none there yet
     topRight->hideNotify("buttonBuyG");
+    EXPECT_EQ(log->count("child not found"), 0) << "hiding an absent badge is quiet";
     topLeft->showNotify("daily_quest");
     topLeft->showNotify("daily_quest");
     topRight->showNotify("buttonBuyG");
@@ -270,8 +272,13 @@ TEST_F(CityTopPanels, ABadgeComesOncePerButtonAndHidingAnAbsentOneDoesNothing) {
     }
     EXPECT_TRUE(topLeft->getEventSlider()->isDailyQuestNotifyShown());
     topLeft->hideNotify("daily_quest");
+    topRight->hideNotify("buttonBuyG");
     EXPECT_EQ(layout_widgets::hostedButton(topLeft->getWidget("daily_quest"), "daily_quest")->getChildByTag(141),
               nullptr);
+    EXPECT_EQ(layout_widgets::hostedButton(topRight->getWidget("buttonBuyG"), "buttonBuyG")->getChildByTag(141),
+              nullptr);
+    topLeft->hideNotify("daily_quest");
+    EXPECT_EQ(log->count("child not found"), 0);
     EXPECT_FALSE(topLeft->getEventSlider()->isDailyQuestNotifyShown());
 }
 

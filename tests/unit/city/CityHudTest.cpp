@@ -457,11 +457,13 @@ TEST_F(CityHudTest, AReceivedItemFliesOverTheGameScreenToTheStoreButtonButGGoesT
         EXPECT_FLOAT_EQ(flying->getPosition().x, 300);
         for (int i = 0; i < 19; ++i) step(0.05f);
         ASSERT_EQ(screen->getChildByName(picture), flying) << "still on its way";
+        // Near the end of its flight: almost at the store, or far from it.
         const float toStore = flying->getPosition().distance(right->storeTarget());
+        const float wholeWay = screen->convertToNodeSpace(engine::Vec2(300, 200)).distance(right->storeTarget());
         if (c.toStore)
-            EXPECT_LT(toStore, 20.f);
+            EXPECT_LT(toStore, 0.25f * wholeWay);
         else
-            EXPECT_GT(toStore, 50.f);
+            EXPECT_GT(toStore, 0.5f * wholeWay);
         for (int i = 0; i < 11; ++i) step(0.05f);
         EXPECT_EQ(screen->getChildByName(picture), nullptr) << "gone once it landed";
     }

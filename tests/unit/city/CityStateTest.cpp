@@ -100,20 +100,15 @@ protected:
 };
 
 TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
-    // Parts of a known size, given before the controller builds the rest; the top-left and
-    // top-right parts take theirs from their layouts (460 x 220 and 380 x 230).
+    // Every part takes its size from its layout: left 160 x 200, right 300 x 200, top-left
+    // 460 x 220, top-centre 420 x 60, top-right 380 x 230.
     CityMgr::destroyInstance();
     city = CityMgr::getInstance();
-    auto sized = [](auto* part, float w, float h) {
-        part->setContentSize(engine::Size(w, h));
-        return part;
-    };
     ChatGui* chat = ChatGui::create();
     chat->initGUI();
     chat->getBackground()->setContentSize(engine::Size(120, 300));
-    CityScreens::getInstance()->setCityGuiParts(sized(CityGuiLeft::create(), 90, 200),
-                                                sized(CityGUIRight::create(), 80, 220), CityGUITopLeft::create(),
-                                                sized(CityGUITopCenter::create(), 300, 50), chat);
+    CityScreens::getInstance()->setCityGuiParts(CityGuiLeft::create(), CityGUIRight::create(), CityGUITopLeft::create(),
+                                                CityGUITopCenter::create(), chat);
     CityScreens::getInstance()->setCityGUITopRight(CityGUITopRight::create());
     city->init();
 
@@ -126,15 +121,15 @@ TEST_F(CityStateTest, BuildsThePartsInTheirCornersOfTheGameScreen) {
     };
     const std::vector<Case> cases = {
         {"left", CityScreens::getInstance()->getCityGuiLeft(), 2, 0, 0},
-        {"right", CityScreens::getInstance()->getCityGUIRight(), 2, visible.width - 80, 0},
+        {"right", CityScreens::getInstance()->getCityGUIRight(), 2, visible.width - 300, 0},
         {"top-left", CityScreens::getInstance()->getCityGUITopLeft(), 2, 0, visible.height - 220},
-        {"top-centre", CityScreens::getInstance()->getCityGUITopCenter(), 2, (visible.width - 300) / 2,
-         visible.height - 50},
+        {"top-centre", CityScreens::getInstance()->getCityGUITopCenter(), 2, (visible.width - 420) / 2,
+         visible.height - 60},
         {"top-right", CityScreens::getInstance()->getCityGUITopRight(), 2, visible.width - 380, visible.height - 230},
         {"chat, out of sight", CityScreens::getInstance()->getChatGui(), 7, -120, 0},
         {"loading curtain", CityScreens::getInstance()->getLoadingGui(), 100000, 0, 0},
         {"ticker under the top-centre", CityScreens::getInstance()->getServerNotification(), 2, visible.width / 2,
-         visible.height - 50 - CityScreens::getInstance()->getServerNotification()->getPanelSize().height / 2},
+         visible.height - 60 - CityScreens::getInstance()->getServerNotification()->getPanelSize().height / 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

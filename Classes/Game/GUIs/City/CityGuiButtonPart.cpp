@@ -86,9 +86,11 @@ CustomExt::UIWidget* CityGuiButtonPart::loadLayout(const char* file) {
     layer->addWidget(root);
     buttons->addChild(layer);
     layoutRoot = root;
-    // A size given before (a part made to measure) stays.
+    // The part is as big as its panel: the corners it is placed in are reckoned from this size (a
+    // layer starts out as big as the window, which put the right and top-centre parts off their
+    // corners).
     CustomExt::UIWidget* panel = layout_widgets::find(root, "panel");
-    if (getContentSize().width <= 0 && getContentSize().height <= 0) setContentSize((panel ? panel : root)->getSize());
+    setContentSize((panel ? panel : root)->getSize());
     setScale(ScreenUtils::getInstance()->getMinScale());
     return root;
 }

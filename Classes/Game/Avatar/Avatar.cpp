@@ -65,6 +65,7 @@ void Avatar::create(int, const char* figureName, bool loadJson, bool frameCache)
     ticks = 0;
     afterAction = 0;
     for (bool& missing : picturesMissing) missing = false;
+    for (std::vector<Picture>& list : pictures) list.clear();
     if (useFrameCache) loadSheets();
     if (loadJson) loadJsonInfo();
     dropSprite();
@@ -179,7 +180,23 @@ void Avatar::processActionAfter() {
 
 void Avatar::nextFrame() {
     if (picturesMissing[action]) return;
-    changeFrame(getImageName().c_str());
+    showPicture(currentPicture());
+}
+
+Avatar::Picture& Avatar::currentPicture() {
+    const long long shown = getImageNumber();
+    std::vector<Picture>& list = pictures[action];
+    // A direction far out of the usual ten would make a long list: such a picture is not kept.
+    if (shown < 0 || shown >= kMaxKeptPictures) {
+        unkept = Picture();
+        unkept.path = (useFrameCache ? std::string() : kSinglePictureFolder) + getImageName();
+        return unkept;
+    }
+    const std::size_t number = static_cast<std::size_t>(shown);
+    if (list.size() <= number) list.resize(number + 1);
+    Picture& picture = list[number];
+    if (picture.path.empty()) picture.path = (useFrameCache ? std::string() : kSinglePictureFolder) + getImageName();
+    return picture;
 }
 
 long long Avatar::getImageNumber() const {
@@ -195,13 +212,18 @@ std::string Avatar::getImageName() const {
 }
 
 void Avatar::changeFrame(const char* pictureName) {
-    const std::string picture = pictureName ? pictureName : "";
+    Picture picture;
+    picture.path = (useFrameCache ? std::string() : kSinglePictureFolder) + (pictureName ? pictureName : "");
+    showPicture(picture);
+}
+
+void Avatar::showPicture(Picture& picture) {
     if (!sprite) {
         if (useFrameCache) {
-            sprite = engine::Sprite::createWithSpriteFrameName(picture);
+            sprite = engine::Sprite::createWithSpriteFrameName(picture.path);
         } else {
-            sprite = engine::Sprite::create(kSinglePictureFolder + picture);
-            if (!sprite) engine::log("Avatar %s: no picture %s%s", name.c_str(), kSinglePictureFolder, picture.c_str());
+            sprite = engine::Sprite::create(picture.path);
+            if (!sprite) engine::log("Avatar %s: no picture %s", name.c_str(), picture.path.c_str());
         }
         if (!sprite) {
             picturesMissing[action] = true;
@@ -211,13 +233,18 @@ void Avatar::changeFrame(const char* pictureName) {
         sprite->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);
         addChild(sprite);
     } else if (useFrameCache) {
-        // A frame that is missing leaves the last one that could be shown.
-        engine::SpriteFrame* shown = engine::SpriteFrameCache::getInstance()->spriteFrameByName(picture);
-        if (!shown) return;
-        sprite->setDisplayFrame(shown);
+        // A frame that is missing leaves the last one that could be shown (and is looked for, and
+        // logged, each time).
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        if (!picture.frame || picture.revision != engine::SpriteFrameCache::revision()) {
+            picture.frame = cache->spriteFrameByName(picture.path);
+            picture.revision = engine::SpriteFrameCache::revision();
+        }
+        if (!picture.frame) return;
+        sprite->setDisplayFrame(picture.frame);
     } else {
         dropSprite();
-        sprite = CScaleSprite::create(kSinglePictureFolder + picture);
+        sprite = CScaleSprite::create(picture.path);
         if (!sprite) return;
         sprite->retain();
         sprite->setShaderProgramKey(engine::ShaderCache::kShaderPositionTextureColorAlphaTest);

@@ -11,10 +11,12 @@
 #include "engine/nodes/Node.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Sprite;
-}
+class SpriteFrame;
+} // namespace engine
 
 class Avatar : public engine::Node {
 public:
@@ -118,6 +120,18 @@ protected:
     // Drops the avatar's reference on the sprite, taking it out of wherever it hangs.
     void dropSprite();
 
+    // A picture as changeFrame looks for it: its frame name, or its file under the single
+    // pictures' folder; the frame once found, while the frame cache keeps its frames.
+    struct Picture {
+        std::string path;
+        engine::SpriteFrame* frame = nullptr;
+        unsigned long long revision = 0;
+    };
+    // The current frame's picture, its name built once per action and picture number (a figure
+    // steps through the same few names all battle long).
+    Picture& currentPicture();
+    void showPicture(Picture& picture);
+
     int frameCounts[kActionCount];
     engine::Sprite* sprite = nullptr; // one reference, however it was made
     engine::Sprite* shadow = nullptr; // one reference
@@ -138,5 +152,9 @@ protected:
     // An action whose first picture could not be made is not looked for again on every frame (a
     // figure missing from the pack would otherwise cost a file search per frame).
     bool picturesMissing[kActionCount] = {};
+    // By action, by picture number; emptied when the figure is made again.
+    std::vector<Picture> pictures[kActionCount];
+    static constexpr long long kMaxKeptPictures = 10 * kMaxFrameCount;
+    Picture unkept;
     StandIn standIn;
 };

@@ -14,6 +14,7 @@ namespace {
 SpriteFrameCache* s_frames = nullptr;
 // Never reset: a value is only compared with an earlier one.
 unsigned long long s_generation = 0;
+unsigned long long s_revision = 0;
 
 std::string directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -33,6 +34,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!s_frames) {
         s_frames = new SpriteFrameCache();
         ++s_generation;
+        ++s_revision;
         Sprite::setFrameLoader([](const std::string& name) {
             return s_frames && s_frames->hasSpriteFrame(name) ? s_frames->spriteFrameByName(name) : nullptr;
         });
@@ -47,6 +49,7 @@ void SpriteFrameCache::destroyInstance() {
     SpriteFrameCache* c = s_frames;
     s_frames = nullptr;
     delete c;
+    ++s_revision;
 }
 
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
@@ -150,7 +153,10 @@ std::vector<std::string> SpriteFrameCache::addSpriteFramesWithDictionary(const V
         frames_[kv.first] = frame;
         added.push_back(kv.first);
     }
-    if (!added.empty()) ++s_generation;
+    if (!added.empty()) {
+        ++s_generation;
+        ++s_revision;
+    }
     return added;
 }
 
@@ -162,9 +168,11 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     frame->setName(name);
     frames_[name] = frame;
     ++s_generation;
+    ++s_revision;
 }
 
 unsigned long long SpriteFrameCache::generation() { return s_generation; }
+unsigned long long SpriteFrameCache::revision() { return s_revision; }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
     if (frames_.count(name)) return true;
@@ -186,6 +194,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 }
 
 void SpriteFrameCache::removeNames(const std::vector<std::string>& names) {
+    ++s_revision;
     for (const auto& n : names) {
         auto it = frames_.find(n);
         if (it == frames_.end()) continue;
@@ -240,6 +249,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     std::map<std::string, SpriteFrame*> all;
     all.swap(frames_);
+    ++s_revision;
     for (auto& kv : all) kv.second->release();
     aliases_.clear();
     loaded_.clear();

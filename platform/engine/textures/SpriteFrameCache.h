@@ -33,6 +33,9 @@ public:
     // Changes whenever frames may have been added (any cache, any time): a name found missing
     // before may be there since.
     static unsigned long long generation();
+    // Changes whenever frames may have been added, replaced or removed, or the cache made or
+    // destroyed: a frame pointer found before is still the one of its name while it stays.
+    static unsigned long long revision();
 
     void removeSpriteFrameByName(const std::string& name);
     // The frames a sheet file registered (read again from the file when it was not loaded here).

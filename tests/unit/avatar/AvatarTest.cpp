@@ -477,6 +477,32 @@ TEST_F(AvatarTest, MissingSheetOrFrameLogsAndShowsNothingNew) {
     EXPECT_EQ(shown(b), "ARM_1/run/image0002.png");
 }
 
+// A figure finds each of its frames once; a frame removed or replaced since is looked for again.
+TEST_F(AvatarTest, FramesFoundBeforeFollowTheFrameCache) {
+    const std::string second = "ARM_1/run/image0001.png";
+    Avatar* a = makeAvatar();
+    a->setAction(Avatar::RUN, 5, -1, 0);
+    ticks(a, 8); // one round of the four run pictures
+    engine::SpriteFrame* old = frames()->spriteFrameByName(second);
+    ASSERT_NE(old, nullptr);
+    old->retain(); // alive, so a kept pointer to it would be shown
+    frames()->removeSpriteFrameByName(second);
+    log->clear();
+    ticks(a, 4);
+    EXPECT_EQ(shown(a), "ARM_1/run/image0000.png") << "a removed frame is not shown";
+    EXPECT_TRUE(log->contains(second));
+
+    engine::SpriteFrame* fresh = engine::SpriteFrame::create(old->getTexture(), engine::Rect(0, 0, 4, 4));
+    frames()->addSpriteFrame(fresh, second);
+    ticks(a, 8);
+    EXPECT_EQ(shown(a), "ARM_1/run/image0001.png");
+    EXPECT_TRUE(a->getSprite()->isFrameDisplayed(fresh)) << "the frame now of that name";
+    engine::SpriteFrame* third = frames()->spriteFrameByName("ARM_1/run/image0002.png");
+    ticks(a, 2);
+    EXPECT_TRUE(a->getSprite()->isFrameDisplayed(third));
+    old->release();
+}
+
 TEST_F(AvatarTest, SinglePicturesComeFromTheBuildingsFolder) {
     for (int n = 0; n < 3; ++n) writeResource("buildings/" + picture("TOW_2", "idle", n), png);
     Avatar* a = Avatar::create();

@@ -137,9 +137,24 @@ int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
     own = label;
     queue.clear();
     queue.push_back(const_cast<AStarNode*>(node));
+    // A building's id is taken once per flood, not once per cell of it and beside it.
+    if (++floodStamp == 0) {
+        std::fill(stamps.begin(), stamps.end(), 0u);
+        floodStamp = 1;
+    }
+    const auto enter = [this, &entered](int id) {
+        if (id < 0) return;
+        const std::size_t i = static_cast<std::size_t>(id);
+        if (i < kMaxStampedId) {
+            if (stamps.size() <= i) stamps.resize(i + 1, 0);
+            if (stamps[i] == floodStamp) return;
+            stamps[i] = floodStamp;
+        }
+        entered.push_back(id);
+    };
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const AStarNode* at = queue[head];
-        if (at->buildingId >= 0) entered.push_back(at->buildingId);
+        enter(at->buildingId);
         const unsigned inside = neighborMask(at);
         for (int k = 0; k < kNeighbors; ++k) {
             if (!(inside & (1u << k))) continue;
@@ -148,7 +163,7 @@ int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
             if (seen != 0) continue;
             if (near->isObstacle(mode)) {
                 // A building's cells are open to a search for it whatever their type.
-                if (near->buildingId >= 0) entered.push_back(near->buildingId);
+                enter(near->buildingId);
                 continue;
             }
             seen = label;

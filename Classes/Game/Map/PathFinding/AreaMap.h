@@ -102,6 +102,10 @@ private:
     unsigned version = 1;
     mutable std::vector<Regions> regions;
     mutable std::vector<AStarNode*> queue; // the labelling's flood
+    // By building id: the flood that last took it (ids from this one on are taken as they come).
+    static constexpr std::size_t kMaxStampedId = 1u << 16;
+    mutable std::vector<unsigned> stamps;
+    mutable unsigned floodStamp = 0;
 };
 
 inline unsigned AreaMap::neighborMask(const AStarNode* node) const {

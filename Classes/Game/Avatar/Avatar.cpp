@@ -243,6 +243,18 @@ void Avatar::showPicture(Picture& picture) {
         if (!picture.frame) return;
         sprite->setDisplayFrame(picture.frame);
     } else {
+        // An animated picture steps through files: the sprite takes the next one in place of a new
+        // sprite per step, placed as a new one would be (last of its z-order), unless something
+        // else has taken it or runs actions on it.
+        auto* same = dynamic_cast<CScaleSprite*>(sprite);
+        if (same && sprite->getParent() == this && sprite->numberOfRunningActions() == 0) {
+            if (engine::Texture2D* texture = Utility::createTexture(picture.path, false)) {
+                same->showTexture(texture, picture.path);
+                reorderChild(sprite, 0);
+                sprite->setFlipX(isMirroredDirection(direction));
+                return;
+            }
+        }
         dropSprite();
         sprite = CScaleSprite::create(picture.path);
         if (!sprite) return;

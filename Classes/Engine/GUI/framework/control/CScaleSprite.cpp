@@ -39,3 +39,11 @@ void CScaleSprite::replaceTexture(const std::string& fileName) {
     setTextureRect(engine::Rect(0, 0, size.width, size.height));
     source_ = fileName;
 }
+
+void CScaleSprite::showTexture(engine::Texture2D* texture, const std::string& fileName) {
+    if (!texture) return;
+    setTexture(texture);
+    engine::Size size = texture->getContentSize();
+    setTextureRect(engine::Rect(0, 0, size.width, size.height));
+    source_ = fileName;
+}

@@ -15,6 +15,8 @@ public:
     float getHeight() const { return contentSize_.height; }
     // Shows another picture when it can be loaded; otherwise nothing changes.
     void replaceTexture(const std::string& fileName);
+    // Create(fileName)'s picture on this sprite: `texture` whole, as create() would have found it.
+    void showTexture(engine::Texture2D* texture, const std::string& fileName);
 
     void setScaleX(float s) override { engine::Sprite::setScaleX(s); }
     float getScaleX() const { return engine::Sprite::getScaleX(); }

@@ -25,6 +25,7 @@ void FramesEffect::create(const std::string& dir, int frames, int cyclesWanted) 
     tickCounter = 0;
     frameDelay = 1.0;
     missingFrames.clear();
+    foundFrames.clear();
     if (frameCount < 1) {
         engine::log("FramesEffect: %s has %d frames", directory.c_str(), frameCount);
         return;
@@ -98,7 +99,27 @@ void FramesEffect::showFrame(int index) {
     }
     auto it = missingFrames.find(index);
     if (it != missingFrames.end() && it->second) return;
-    if (showFrameNamed(getImageName(), it != missingFrames.end())) return;
+    // An effect steps through the same few frames: each is looked up by name once while the frame
+    // cache keeps its frames.
+    if (sprite && index >= 0) {
+        const unsigned long long revision = engine::SpriteFrameCache::revision();
+        if (revision != foundAsOf) {
+            foundFrames.clear();
+            foundAsOf = revision;
+        }
+        const auto slot = static_cast<size_t>(index);
+        if (slot < foundFrames.size() && foundFrames[slot]) {
+            sprite->setDisplayFrame(foundFrames[slot]);
+            return;
+        }
+        if (showFrameNamed(getImageName(), it != missingFrames.end())) {
+            if (foundFrames.size() <= slot) foundFrames.resize(slot + 1, nullptr);
+            foundFrames[slot] = sprite->displayFrame();
+            return;
+        }
+    } else if (showFrameNamed(getImageName(), it != missingFrames.end())) {
+        return;
+    }
     missingFrames[index] = true;
 }
 
@@ -137,6 +158,7 @@ void FramesEffect::destroy() {
         sprite->release();
         sprite = nullptr;
     }
+    foundFrames.clear();
     if (getParent()) removeFromParentAndCleanup(true);
 }
 

@@ -7,10 +7,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Sprite;
-}
+class SpriteFrame;
+} // namespace engine
 class GameEffect;
 
 class FramesEffect : public engine::Node {
@@ -82,4 +84,8 @@ private:
     // frame cache's generation then; a miss is looked up, and logged, once per frame.
     std::map<int, bool> missingFrames;
     unsigned long long missingAsOf = 0;
+    // Frames (by index) found while the sprite was on show, as of foundAsOf, the frame cache's
+    // revision then.
+    std::vector<engine::SpriteFrame*> foundFrames;
+    unsigned long long foundAsOf = 0;
 };

@@ -12,7 +12,7 @@ ActionManager::~ActionManager() {
     ++walking_; // a release that frees a node comes back through forgetTarget: no sweep now
     for (size_t i = 0; i < elements_.size(); ++i) {
         Element* e = elements_[i];
-        e->dead = true;
+        bury(e);
         for (auto*& slot : e->actions) {
             Action* a = slot;
             slot = nullptr;
@@ -23,9 +23,14 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    for (auto* e : elements_)
-        if (!e->dead && e->target == target) return e;
-    return nullptr;
+    auto it = live_.find(target);
+    return it == live_.end() ? nullptr : it->second;
+}
+
+void ActionManager::bury(Element* e) {
+    e->dead = true;
+    auto it = live_.find(e->target);
+    if (it != live_.end() && it->second == e) live_.erase(it);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -36,6 +41,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->target = target;
         e->paused = paused;
         elements_.push_back(e);
+        live_[target] = e;
     }
     if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) {
         logAssert("action already running", __FUNCTION__, __LINE__);
@@ -60,7 +66,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     // Dead and emptied before any release, which may free the target and come back here.
-    e->dead = true;
+    bury(e);
     ++walking_;
     for (auto*& slot : e->actions) {
         Action* a = slot;
@@ -131,12 +137,12 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::forgetTarget(void* target) {
+    // Outside a walk or an update nothing waits to be swept, so a target with no actions (most
+    // objects that die) costs one look-up.
+    Element* e = find(static_cast<const Node*>(target));
+    if (!e) return;
     ++walking_;
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        Element* e = elements_[i];
-        if (e->dead || e->target != target) continue;
-        removeAllActionsFromTarget(e->target);
-    }
+    removeAllActionsFromTarget(e->target);
     --walking_;
     if (!updating_ && walking_ == 0) sweep();
 }
@@ -144,7 +150,7 @@ void ActionManager::forgetTarget(void* target) {
 void ActionManager::sweep() {
     for (auto* e : elements_) {
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-        if (e->actions.empty()) e->dead = true;
+        if (e->actions.empty() && !e->dead) bury(e);
     }
     elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
                                    [](Element* e) {

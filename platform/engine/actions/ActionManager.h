@@ -37,9 +37,14 @@ private:
         bool dead = false;
     };
     Element* find(const Node* target) const;
+    // Marks it dead and takes it out of live_.
+    void bury(Element* e);
     void sweep();
 
     std::vector<Element*> elements_;
+    // Each target's element that is not dead (there is at most one): a look-up per call instead of a
+    // walk over every element, as every node's death asks.
+    std::unordered_map<const Node*, Element*> live_;
     Action* current_ = nullptr;
     bool currentSalvaged_ = false;
     bool updating_ = false;

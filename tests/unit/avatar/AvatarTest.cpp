@@ -529,6 +529,27 @@ TEST_F(AvatarTest, SinglePicturesComeFromTheBuildingsFolder) {
     first->release();
 }
 
+TEST_F(AvatarTest, LaterSinglePicturesReuseTheScaleSprite) {
+    for (int n = 0; n < 3; ++n) writeResource("buildings/" + picture("TOW_2", "idle", n), png);
+    engine::RefPtr<Avatar> a(Avatar::create());
+    a->create(0, "TOW_2", false, false);
+    ticks(a.get(), 4);
+    engine::Sprite* second = a->getSprite();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->typeName(), "CScaleSprite");
+    engine::Sprite* other = engine::Sprite::create();
+    a->addChild(other);
+
+    // The next picture goes on the same sprite, which is placed as a new one would be: last.
+    ticks(a.get(), 2);
+    EXPECT_EQ(a->getSprite(), second);
+    EXPECT_EQ(shown(a.get()), "buildings/TOW_2/idle/image0002.png");
+    EXPECT_EQ(second->getParent(), a.get());
+    EXPECT_EQ(a->getChildren().back(), second);
+    EXPECT_EQ(a->getChildrenCount(), 2u);
+    EXPECT_EQ(second->getShaderProgramKey(), "ShaderPositionTextureColorAlphaTest");
+}
+
 TEST_F(AvatarTest, MissingSinglePictureLeavesNoSprite) {
     writeResource("buildings/" + picture("TOW_3", "idle", 0), png);
     Avatar* a = Avatar::create();

@@ -118,8 +118,9 @@ void stageCity() {
     engine::Director::getInstance()->mainLoop(1.f / 60);
 }
 
-void BM_DrawCityFrame(benchmark::State& state) {
-    stageCity();
+// Draws the staged scene once per iteration into one frame buffer kept across them; the last
+// frame is written to the file the environment variable names, if set.
+void drawFrames(benchmark::State& state, const char* pictureVariable) {
     engine::FrameBuffer frame(kFrameWidth, kFrameHeight);
     engine::Director* director = engine::Director::getInstance();
     for (auto _ : state) {
@@ -128,7 +129,12 @@ void BM_DrawCityFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
-    if (const char* out = std::getenv("BRAKMOOR_BENCH_FRAME")) frame.writePng(out);
+    if (const char* out = std::getenv(pictureVariable)) frame.writePng(out);
+}
+
+void BM_DrawCityFrame(benchmark::State& state) {
+    stageCity();
+    drawFrames(state, "BRAKMOOR_BENCH_FRAME");
     testing_support::resetProcessState();
 }
 BENCHMARK(BM_DrawCityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
@@ -162,15 +168,7 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     testing_support::enterDrawnBattle(hundredUnits(), kFrameWidth, kFrameHeight);
     BattleMgr* battle = BattleMgr::getInstance();
     for (int i = 0; i < 2 * kDrawnAtTick && battle->getTick() < kDrawnAtTick && !battle->isEnded(); ++i) battle->loop();
-    engine::FrameBuffer frame(kFrameWidth, kFrameHeight);
-    engine::Director* director = engine::Director::getInstance();
-    for (auto _ : state) {
-        director->drawFrame(frame);
-        benchmark::DoNotOptimize(frame.pixels().data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
-    if (const char* out = std::getenv("BRAKMOOR_BENCH_BATTLE_FRAME")) frame.writePng(out);
+    drawFrames(state, "BRAKMOOR_BENCH_BATTLE_FRAME");
     BattleMgr::destroyInstance();
     testing_support::resetProcessState();
 }
@@ -200,14 +198,7 @@ void BM_DrawFloor(benchmark::State& state) {
     }
     director->runWithScene(scene);
     director->mainLoop(1.f / 60);
-    engine::FrameBuffer frame(kFrameWidth, kFrameHeight);
-    for (auto _ : state) {
-        director->drawFrame(frame);
-        benchmark::DoNotOptimize(frame.pixels().data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
-    if (const char* out = std::getenv("BRAKMOOR_BENCH_FLOOR_FRAME")) frame.writePng(out);
+    drawFrames(state, "BRAKMOOR_BENCH_FLOOR_FRAME");
     testing_support::resetProcessState();
 }
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

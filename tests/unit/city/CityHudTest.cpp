@@ -76,16 +76,6 @@ protected:
         engine::UserDefault::getInstance()->setStringForKey("OpeningConfig.json",
                                                             open ? "{\"openWar\": 0}" : "{\"goatEvent\": 0}");
     }
-    // The city holds these objects (new ones, made here).
-    template <class T = MapObject> T* addObject(const std::string& type, int state) {
-        T* object = engine::create<T>();
-        object->type = type;
-        object->state = state;
-        object->retain(); // the list takes this reference over
-        data->addToList(object);
-        return object;
-    }
-
     GameDataMgr* data = nullptr;
     CityMgr* city = nullptr;
     CityGuiLeft* left = nullptr;
@@ -169,7 +159,7 @@ TEST_F(CityHudTest, TheLeftPanelsButtonsShowByStateTownHallCastleAndTheWarSwitch
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::setCity({});
-        if (c.castle != kNoCastle) addObject("CLC_1", c.castle);
+        if (c.castle != kNoCastle) testing_support::addObject<MapObject>(40, "CLC_1", c.castle);
         openWar(c.war);
         data->myInfo.townHallLevel = c.townHall;
         GameDataMgr::gameState = c.state;
@@ -223,7 +213,7 @@ TEST_F(CityHudTest, AttackOpensTheSearchWithAnArmyElseAsksToTrainAtTheFirstBarra
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::setCity({});
-        CountingBarracks* barracks = c.barracks ? addObject<CountingBarracks>("BAR_1", 2) : nullptr;
+        CountingBarracks* barracks = c.barracks ? testing_support::addObject<CountingBarracks>(41, "BAR_1") : nullptr;
         data->troopList.clear();
         if (c.army) data->troopList = {{"ARM_1", 5, 1}};
         city->showAllGuis();

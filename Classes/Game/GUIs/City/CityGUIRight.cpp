@@ -152,15 +152,8 @@ void CityGUIRight::getItemEffect(DataInventoryItem* item, const engine::Vec2& st
     }
     fr::Screen* screen = gameScreen();
     if (!screen) return;
-    const std::string name = "kho_do/" + item->getType(false) + ".png";
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(name);
-    if (!picture) picture = engine::Sprite::create(name);
-    if (!picture) {
-        engine::log("CityGUIRight: no picture %s, an empty one flies", name.c_str());
-        picture = engine::Sprite::create();
-        if (!picture) return;
-    }
-    picture->setName(name);
+    engine::Sprite* picture = makeItemPicture(*item);
+    if (!picture) return;
     picture->setPosition(screen->convertToNodeSpace(start));
     screen->addChild(picture, kItemEffectDepth);
     picture->runAction(

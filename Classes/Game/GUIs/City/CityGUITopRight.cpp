@@ -316,12 +316,8 @@ void CityGUITopRight::onButtonClick(engine::Ref* sender, unsigned) {
 void CityGUITopRight::getItemEffect(DataInventoryItem* item, const engine::Vec2& start) {
     engine::Node* screen = gameScreen();
     if (!item || !screen) return;
-    const std::string name = "kho_do/" + item->getType(false) + ".png";
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(name);
-    if (!picture) picture = engine::Sprite::create(name);
-    if (!picture) picture = engine::Sprite::create();
+    engine::Sprite* picture = makeItemPicture(*item);
     if (!picture) return;
-    picture->setName(name);
     CustomExt::UIWidget* g = getWidget("image_G");
     const engine::Vec2 target = g ? centreIn(g, screen) : start;
     picture->setPosition(start);

@@ -6,6 +6,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
+#include "Game/Items/DataInventoryItem.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
@@ -72,6 +73,19 @@ void CityGuiButtonPart::showNotify(const std::string& name) {
 }
 
 void CityGuiButtonPart::hideNotify(const std::string& name) { removeNotifyIcon(getButtonNode(name)); }
+
+engine::Sprite* CityGuiButtonPart::makeItemPicture(const DataInventoryItem& item) const {
+    const std::string name = "kho_do/" + item.getType(false) + ".png";
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(name);
+    if (!picture) picture = engine::Sprite::create(name);
+    if (!picture) {
+        engine::log("%s: no picture %s, an empty one flies", typeName().c_str(), name.c_str());
+        picture = engine::Sprite::create();
+        if (!picture) return nullptr;
+    }
+    picture->setName(name);
+    return picture;
+}
 
 // ---- a part built from its layout file -------------------------------------------------------
 

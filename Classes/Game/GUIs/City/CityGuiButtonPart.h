@@ -10,6 +10,9 @@ class NotifyIcon;
 namespace CustomExt {
 class UIWidget;
 }
+namespace engine {
+class Sprite;
+}
 namespace fr {
 class Button;
 }
@@ -58,6 +61,9 @@ public:
     virtual void getItemEffect(DataInventoryItem*, const engine::Vec2&) {}
 
 protected:
+    // The picture of a flying item ("kho_do/<kind>.png", from the frame cache or its file), named
+    // after it; an empty sprite, with a log line, when the pack lacks it.
+    engine::Sprite* makeItemPicture(const DataInventoryItem& item) const;
     // A button of the part, in `buttons`, named `name`, calling `handler` on a touch released
     // inside. Without its picture it is a plain box of `side` points, still there to be pressed.
     // Null, with a log line, when none can be made.

@@ -13,9 +13,11 @@ constexpr const char* kStarFile = "star_troop_log.png";
 constexpr int kMostStars = 20;
 const engine::Size kStarBox(12, 12);
 
+bool drawn(const engine::Sprite* s) { return s && s->getContentSize().width > 0; }
+
 engine::Sprite* star() {
-    if (engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(kStarFrame)) return s;
-    if (engine::Sprite* s = engine::Sprite::create(kStarFile)) return s;
+    if (engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(kStarFrame); drawn(s)) return s;
+    if (engine::Sprite* s = engine::Sprite::create(kStarFile); drawn(s)) return s;
     engine::Sprite* box = engine::Sprite::create();
     if (box) box->setContentSize(kStarBox);
     return box;

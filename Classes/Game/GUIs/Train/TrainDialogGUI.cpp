@@ -137,6 +137,12 @@ void TrainDialogGUI::setBuilding(ObjectWithTrainDialog* object) {
     else
         page = Page::None;
     if (changed && object) updateGUI(object);
+    // The page binds itself before the window takes it: the window titles it here.
+    if (auto* barrack = dynamic_cast<BarrackObject*>(object))
+        updateTitle(GameDataMgr::getInstance()->getBarrackIndex(barrack), barrack->getQueueLength(),
+                    barrack->barrack.queueLength);
+    else if (dynamic_cast<SpellFactoryObject*>(object))
+        updateTitle(localizedText("SPF_1"));
     if (object && root && find(root, "tips")) setLabel(root, "tips", object->getTips());
 }
 

@@ -416,6 +416,8 @@ void TrainTroopGUI::holdAddTroop(engine::Ref* sender, unsigned) {
 }
 
 void TrainTroopGUI::holdAddTick(float) {
+    // A tick due after the press ended adds nothing.
+    if (!holdAdd) return;
     beginTick();
     for (int i = 0; i < repeatCounter / 4; ++i) {
         if (heldButton && heldButton->isEnabled()) heldButton->HoldAnimation(kHoldAnimation);
@@ -504,6 +506,7 @@ void TrainTroopGUI::holdCancelTrainTroop(engine::Ref* sender, unsigned) {
 }
 
 void TrainTroopGUI::holdCancelTick(float) {
+    if (!holdCancel) return;
     beginTick();
     for (int i = 0; i < repeatCounter / 4; ++i) {
         if (!doHoldCancelTrainTroop()) break;

@@ -96,7 +96,8 @@ void TroopInfoGUI::fillFacts() {
     setLabel(root, "space", std::to_string(at.housingSpace));
     for (const char* name : {"L_TRAINING_TIME", "train_time", "L_HOUSING_SPACE", "space"}) setShown(root, name, !hero);
 
-    const bool dark = top.trainingDarkElixir != 0;
+    // Priced in dark elixir (a record the configuration lacks at the highest level still tells).
+    const bool dark = top.trainingDarkElixir != 0 || at.trainingDarkElixir != 0;
     const std::string costKey = dark ? "TrainingCost_Icon2" : "TrainingCost_Icon";
     const std::string hitKey = "Hitpoints_Icon";
     const bool heals = type == "ARM_8";

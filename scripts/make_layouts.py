@@ -460,10 +460,21 @@ def research_layouts():
     def info():
         return panel("root", 0, 0, w, h, [
             image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
-                label("GUI_title", "", 0, 220, 26),
+                label("GUI_title", "", 0, 250, 26),
+                label("title", "", 0, 220, 22),
                 pressable("close", 300, 220, children=[label("close_label", "X", 0, 0, 18)]),
                 panel("avatar_panel", -280, -60, 200, 200),
                 panel("info_bar_panel", -40, -60, 320, 200),
+                # The information view's facts beside the picture.
+                label("f_target", "", -180, 170, 16, anchor=(0, 0.5)),
+                label("ATK_type", "", -180, 150, 16, anchor=(0, 0.5)),
+                label("target", "", -180, 130, 16, anchor=(0, 0.5)),
+                label("move_speed", "", -180, 110, 16, anchor=(0, 0.5)),
+                label("L_TRAINING_TIME", "L_TRAINING_TIME", 60, 170, 16, anchor=(0, 0.5)),
+                label("train_time", "", 200, 170, 16, anchor=(0, 0.5)),
+                label("L_HOUSING_SPACE", "L_HOUSING_SPACE", 60, 150, 16, anchor=(0, 0.5)),
+                label("space", "", 200, 150, 16, anchor=(0, 0.5)),
+                label("level_required", "", 0, -180, 18, visible=False),
                 label("time_upgrade", "", 0, -120, 20),
                 label("cost", "", 0, -160, 20),
                 pressable("upgrade", 0, -210, children=[label("upgrade_button_label", "", 0, 0, 18)]),
@@ -714,6 +725,105 @@ def city_top_layouts():
 
 
 FAMILIES += (city_top_layouts,)
+
+
+# ---- the army: the training window, its troop and spell pages ---------------------------------
+
+
+def army_layouts():
+    w, h = DESIGN
+    cx = w / 2
+
+    def pressable(name, x=0, y=0, tag=0, children=(), **options):
+        # A real picture, so the host can see and tap every button.
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    def bar(name, x, y):
+        b = loading_bar(name, "img/bar_red.png", x, y, percent=0)
+        b["options"]["textureData"] = {"resourceType": 0, "path": "img/bar_red.png"}
+        return b
+
+    # The window: the title, the exit and the arrows above; the column of building buttons (the
+    # army, four barracks, two dark barracks, the spell factory) on the left, each with its
+    # selection mark and state icon; the page's place ("bgImage") on the right, the tips below.
+    def building(name, pressed, state, y):
+        return pressable(name, 70, y, children=[
+            image(pressed, "img/icon_gray.png", 0, 0, visible=False),
+            image(state, "img/icon_gray.png", 24, 24, visible=False),
+        ])
+    column = [building("bg_button_army_manager", "bg_button_army_pressed", "ic_btn_army_state", 540)]
+    for k in range(1, 5):
+        column.append(building("bg_button_troop_house_%d" % k, "bg_button_troop_house_pressed_%d" % k,
+                               "ic_btn_troop_house_state_%d" % k, 540 - 62 * k))
+    for k in range(1, 3):
+        column.append(building("bg_button_dark_troop_house_%d" % k, "bg_button_dark_troop_house_pressed_%d" % k,
+                               "ic_btn_dark_troop_house_state_%d" % k, 540 - 62 * (4 + k)))
+    column.append(building("bg_button_magic_house", "bg_button_magic_house_pressed", "ic_btn_magic_house_state",
+                           540 - 62 * 7))
+    control = panel("root", 0, 0, w, h, [
+        image("ImageView_1024", "pop_up/bg_popup.png", cx, h / 2),
+        label("GUI_title", "", cx, h - 40, 28),
+        pressable("btn_exit", w - 60, h - 40, children=[label("btn_exit_label", "X", 0, 0, 18)]),
+        pressable("previous", 200, h - 40, children=[label("previous_label", "<", 0, 0, 18)]),
+        pressable("forward", w - 160, h - 40, children=[label("forward_label", ">", 0, 0, 18)]),
+        panel("buildings", 0, 0, 140, h, column),
+        image("bgImage", "pop_up/bg_popup.png", cx + 60, h / 2 - 20),
+        label("tips", "", cx + 60, 24, 16),
+    ])
+
+    # A page: the slots in rows on top, the queue strip with the troop in training below, the
+    # finish-now button with its time and price on the right, the totals at the bottom.
+    pw, ph = 900, 500
+
+    def slot(key, number, x, y, with_discount=True):
+        n = str(number)
+        inner = [
+            pressable("info_" + n, 34, 40, children=[label("info_label_" + n, "i", 0, 0, 14)]),
+            image("cost_bar", "img/icon_gray.png", 0, -34),
+            label("num_troop", "", -30, 40, 16, visible=False),
+        ]
+        if with_discount:
+            inner += [image("km", "img/icon_gray.png", -30, -10, visible=False),
+                      label("labelDiscount", "", -30, -10, 14, visible=False),
+                      image("icon_elixir", "img/icon_gray.png", 30, -34),
+                      image("icon_dElixir", "img/icon_gray.png", 30, -34, visible=False)]
+        return [pressable(key, x, y, children=inner), label("label_cost_" + n, "", x, y - 34, 14)]
+
+    def queue_part(strip_y):
+        return [
+            panel("panel_queue", 20, strip_y - 45, 640, 90),
+            panel("queue", 20, strip_y - 45, 640, 90),
+            panel("training", 20, strip_y - 45, 200, 90, [
+                image("training_bar_bg", "img/icon_gray.png", 60, 20),
+                bar("training_bar", 100, 10),
+                label("trainTime", "", 100, 30, 16),
+            ]),
+            pressable("quick_finish", 780, strip_y, children=[label("quick_finish_label", "", 0, 0, 14)]),
+            label("total_time", "", 780, strip_y + 40, 16),
+            label("g_cost", "", 780, strip_y - 40, 16),
+        ]
+    slots = []
+    numbers = list(range(1, 11)) + [16, 17]
+    for i, number in enumerate(numbers):
+        slots += slot("ARM_%d" % number, number, 80 + 120 * (i % 6), ph - 90 - 150 * (i // 6))
+    troops = panel("root", 0, 0, pw, ph, slots + queue_part(110) + [label("queue_info", "", pw / 2, 20, 18)],
+                   anchor=(0.5, 0.5))
+    spell_slots = []
+    for k in range(1, 6):
+        spell_slots += slot("SPE_%d" % k, k, 80 + 130 * (k - 1), ph - 90, with_discount=False)
+    spells = panel("root", 0, 0, pw, ph, spell_slots + queue_part(230) + [
+        label("queue_info", "", pw / 2, 150, 18),
+        panel("panel_item", 20, 40, 640, 80),
+        label("label_item", "", 760, 80, 16),
+    ], anchor=(0.5, 0.5))
+    return {"ArmyManagerControlGUI.json": document(control), "train_troop.json": document(troops),
+            "spell_factory.json": document(spells)}
+
+
+FAMILIES += (army_layouts,)
 
 
 def main():

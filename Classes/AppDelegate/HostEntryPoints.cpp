@@ -27,6 +27,9 @@
 #include "Game/GUIs/Train/ResearchDialogGUI.h"
 #include "Game/GUIs/Train/SpellInfo.h"
 #include "Game/GUIs/Train/TroopInfoGUI.h"
+#include "Game/GUIs/Train/TrainDialogGUI.h"
+#include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/MapObject/LaboratoryObject.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Map/CityMap.h"
@@ -328,6 +331,36 @@ std::string hudStatus() {
     return line;
 }
 
+// ---- the army window ----
+
+// The army window's troop or spell page while it shows: the building by its node name, its queue
+// by type in the strip's order with the counts of both queues, and the room it and the camps have.
+std::string trainStatus() {
+    const TrainDialogGUI* window = TrainDialogGUI::getCurInstance();
+    if (!window || !window->isShowing() || !window->isRunning()) return "";
+    const auto* object = dynamic_cast<const MapObject*>(window->getBuilding());
+    if (!object) return "";
+    const GameDataMgr* data = GameDataMgr::getCurInstance();
+    std::string line;
+    if (const auto* barrack = dynamic_cast<const BarrackObject*>(object)) {
+        line = " | train \"" + object->nodeName() + "\" queue";
+        std::vector<std::string> types;
+        for (const auto* queue : {&barrack->realQueue, &barrack->pendingQueue})
+            for (const TroopStruct& t : *queue)
+                if (std::find(types.begin(), types.end(), t.type) == types.end()) types.push_back(t.type);
+        for (const std::string& t : types) line += " " + t + "x" + std::to_string(barrack->getTotalOfType(t));
+        line += " space " + std::to_string(barrack->getQueueLength()) + "/" +
+                std::to_string(barrack->barrack.queueLength);
+        if (data)
+            line += " camps " + std::to_string(data->getCurrentHousingSpace()) + "/" +
+                    std::to_string(data->getTotalTroopCapacity());
+    } else if (const auto* factory = dynamic_cast<const SpellFactoryObject*>(object)) {
+        line = " | spells \"" + object->nodeName() + "\" queue";
+        for (const DataSpell& s : factory->spellQueue) line += " " + s.type + "x" + std::to_string(s.count);
+    }
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -375,7 +408,7 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus() + hudStatus();
+           settingsStatus() + hudStatus() + trainStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

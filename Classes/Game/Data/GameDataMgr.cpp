@@ -629,6 +629,14 @@ int GameDataMgr::getBuildingIndex(const MapObject* object) const {
     return it == buildings.end() ? -1 : static_cast<int>(it - buildings.begin());
 }
 
+ArmyManagerObject* GameDataMgr::getArmyManager() {
+    if (!armyManager) {
+        armyManager = ArmyManagerObject::create();
+        armyManagerRef.reset(armyManager);
+    }
+    return armyManager;
+}
+
 MapObject* GameDataMgr::getNextBarrack(MapObject* object) { return stepBarrack(object, 1); }
 
 MapObject* GameDataMgr::getPreviousBarrack(MapObject* object) { return stepBarrack(object, -1); }
@@ -648,19 +656,19 @@ MapObject* GameDataMgr::stepBarrack(MapObject* object, int step) {
             if (qualifies(o)) return o;
         }
         if (!withOverview) return object;
-        return dynamic_cast<ArmyManagerObject*>(object) ? object : ArmyManagerObject::create();
+        return dynamic_cast<ArmyManagerObject*>(object) ? object : getArmyManager();
     }
     for (int k = 1; k < n; ++k) {
         int i = at + step * k;
         if (i >= n || i < 0) {
             // The wrap-around point is where the overview stands.
-            if (withOverview) return ArmyManagerObject::create();
+            if (withOverview) return getArmyManager();
             i = (i % n + n) % n;
         }
         MapObject* o = buildings[static_cast<std::size_t>(i)];
         if (qualifies(o)) return o;
     }
-    return withOverview ? ArmyManagerObject::create() : object;
+    return withOverview ? getArmyManager() : object;
 }
 
 int GameDataMgr::getMaxLevelBarrack(const std::string& code) const {

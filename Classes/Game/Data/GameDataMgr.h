@@ -21,6 +21,7 @@
 #include <vector>
 
 class ArmyCampObject;
+class ArmyManagerObject;
 class BarrackObject;
 class BuilderHutObject;
 class CityTroop;
@@ -196,6 +197,9 @@ public:
     // round from `object`; above map scale 0.6 the army overview is one stop of the walk.
     MapObject* getNextBarrack(MapObject* object);
     MapObject* getPreviousBarrack(MapObject* object);
+    // The one army overview page object (the army buttons and the walk's overview stop), made on
+    // first use and kept with the player state.
+    ArmyManagerObject* getArmyManager();
     int getMaxLevelBarrack(const std::string& code) const;
     // The server's copy of the barracks arrived: a finish request may be sent again.
     void updateDataBarracks(CmdReceiveUpdateBarrack* reply);
@@ -514,4 +518,6 @@ private:
     int housingSpaceOf(const std::string& code) const;
     MapObject* stepBarrack(MapObject* object, int step);
     GameEffect gameEffect;
+    ArmyManagerObject* armyManager = nullptr;
+    engine::RefPtr<engine::Ref> armyManagerRef; // the same object's one reference
 };

@@ -121,8 +121,7 @@ void CityGuiLeft::visitClanWar() {
 }
 
 void CityGuiLeft::showArmyManager() {
-    if (!armyManager) armyManager.reset(ArmyManagerObject::create());
-    if (armyManager) armyManager->showTrainDialog();
+    if (ArmyManagerObject* army = getArmyManager()) army->showTrainDialog();
 }
 
 void CityGuiLeft::sendFindMatch() { MatchSearch::getInstance()->send(0, 0); }

@@ -3,6 +3,7 @@
 // layout. It takes the accept of the box that asks for an army.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
+#include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/ArmyManagerObject.h"
 #include "engine/base/Ref.h"
 
@@ -51,14 +52,14 @@ public:
     fr::Button* getAttackButton() const { return attackButton; }
     fr::Button* getClanWarButton() const { return clanWarButton; }
     fr::Button* getArmyManagerButton() const { return armyManagerButton; }
-    ArmyManagerObject* getArmyManager() const { return armyManager.get(); }
+    // The player state's one army overview object.
+    ArmyManagerObject* getArmyManager() const { return GameDataMgr::getInstance()->getArmyManager(); }
 
 protected:
     fr::Button* attackButton = nullptr;      // in the layout
     fr::Button* clanWarButton = nullptr;     // in the layout
     fr::Button* armyManagerButton = nullptr; // in the layout
     // Made at the first press and kept: the training dialog holds on to the page's object.
-    engine::RefPtr<ArmyManagerObject> armyManager;
     bool showPermit = true;
 
     // ---- the ranking window's tabs (opened by the top-left panel) ----

@@ -9,6 +9,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/GUIs/City/ListStar.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/MapObject/InfoBar.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
@@ -198,9 +199,20 @@ void ResearchDialogGUI::drawItem(size_t index) {
     fr::Button* button = buttons[index];
     const ItemState s = itemState(items()[index]);
     button->removeChildByTag(kCostTag, true);
+    button->removeChildByTag(kStarTag, true);
     button->removeChildByTag(kLockTag, true);
     const engine::Size size = button->getContentSize();
     const float b = static_cast<float>(BORDER_SIZE);
+    // The researched level's stars, a full row at the highest level.
+    if (engine::Node* stars = createListStar(laboratory ? laboratory->getLevel(items()[index].type) : 0,
+                                             static_cast<int>(size.width - 4 * b))) {
+        const engine::Size row = stars->getContentSize();
+        stars->setPosition(
+            engine::Vec2(3 * b + row.width * 0.5f * stars->getScale(), size.height - row.height * 0.5f - b - 1));
+        stars->setTag(kStarTag);
+        stars->setName("stars");
+        button->addChild(stars, kStarTag);
+    }
     engine::Node* note = nullptr;
     if (s.open) {
         note = createListLabelRes(0, s.elixir, s.darkElixir, 0, FONT_TYPE_2);

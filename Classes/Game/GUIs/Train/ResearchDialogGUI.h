@@ -23,6 +23,7 @@ public:
     static constexpr int kQuickFinishTag = 2;
     static constexpr int kItemTagBase = 300;
     static constexpr int kCostTag = 350;
+    static constexpr int kStarTag = 351;
     static constexpr int kLockTag = 352;
     static constexpr int kRowLength = 11;
 

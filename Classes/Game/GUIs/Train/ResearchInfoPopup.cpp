@@ -6,12 +6,22 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Train/ResearchDialogGUI.h"
+#include "Game/GUIs/Train/TrainingTexts.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
+#include "engine/base/Director.h"
+#include "widgets/UIWidget.h"
 #include "Game/MapObject/LaboratoryObject.h"
 #include "engine/base/Log.h"
 
 #include <utility>
 
 using namespace layout_widgets;
+
+namespace {
+constexpr float kDescriptionWidth = 635.f;
+// A screen this narrow has no room for the description.
+constexpr float kNarrowScreen = 320.f;
+} // namespace
 
 bool ResearchInfoPopup::initWithLayout(const char* file) {
     if (!BasePopupDialog::init()) return false;
@@ -26,14 +36,74 @@ bool ResearchInfoPopup::initWithLayout(const char* file) {
         }
     }
     setLabel(root, "upgrade_button_label", "");
+    if (CustomExt::UIWidget* bars = find(root, "info_bar_panel")) {
+        barHolder = engine::Node::create();
+        barHolder->setPosition(engine::Vec2(bars->getSize().width * 0.5f, bars->getSize().height * 0.5f));
+        bars->getRenderer()->addChild(barHolder);
+    }
+    if (CustomExt::UIWidget* pictures = find(root, "avatar_panel")) {
+        avatar = engine::Node::create();
+        avatar->setContentSize(pictures->getSize());
+        pictures->getRenderer()->addChild(avatar);
+    }
     return true;
+}
+
+void ResearchInfoPopup::reset() {
+    if (barHolder) {
+        barHolder->removeAllChildrenWithCleanup(true);
+        barHolder->setContentSize(engine::Size(0, 0));
+    }
+    if (avatar) avatar->removeAllChildrenWithCleanup(true);
+    barKeys.clear();
+}
+
+engine::Node* ResearchInfoPopup::avatarHolder() { return avatar; }
+
+void ResearchInfoPopup::addInfoImage(engine::Node* bar) {
+    if (!bar || !barHolder) return;
+    engine::Size holder = barHolder->getContentSize();
+    const engine::Size size = bar->getContentSize();
+    if (barHolder->getChildren().empty()) holder.width = size.width;
+    bar->setAnchorPoint(engine::Vec2(1, 0.5f));
+    bar->setPosition(engine::Vec2(holder.width, holder.height + size.height * 0.5f + kBarGap));
+    barHolder->addChild(bar);
+    holder.height += size.height + kBarGap;
+    barHolder->setContentSize(holder);
+}
+
+void ResearchInfoPopup::addBar(const std::string& key, engine::Node* bar) {
+    if (!bar) return;
+    barKeys.push_back(key);
+    addInfoImage(bar);
 }
 
 void ResearchInfoPopup::fill(const std::string& shownType, int shownLevel, bool upgrading) {
     type = shownType;
     level = shownLevel;
     upgradeView = upgrading;
-    setLabel(root, "GUI_title", localizedText(type) + " " + localizedText("LEVEL") + " " + std::to_string(level));
+    reset();
+    const std::string name = localizedText(type) + " " + localizedText("LEVEL") + " " + std::to_string(level);
+    setLabel(root, "GUI_title", name);
+    setLabel(root, "title",
+             upgradeView ? training_texts::fillFirst(localizedText("UPGRADE_TO_LEVEL"), "%d", std::to_string(level + 1))
+                         : name);
+    // The description: "@Name" stands for the name line; never on a 320-point-wide screen.
+    std::string text = localizedText("Information_" + type);
+    for (size_t at = text.find("@Name"); at != std::string::npos; at = text.find("@Name", at + name.size()))
+        text.replace(at, 5, name);
+    if (description) description->removeFromParentAndCleanup(true);
+    description = nullptr;
+    if (CustomExt::UIWidget* bg = find(root, "bgImage")) {
+        if (LabelBM* label = LabelBM::create(text, FONT_TYPE_7, kDescriptionWidth, engine::TextHAlignment::CENTER)) {
+            if (CustomExt::UIWidget* button = find(root, "upgrade")) label->setPosition(button->getPosition());
+            label->setName("description");
+            label->setVisible(!upgradeView && engine::Director::getInstance()->getVisibleSize().width != kNarrowScreen);
+            bg->addChild(label);
+            description = label;
+        }
+    }
+    fillFacts();
     const bool more = level < JsonMgr::getInstance()->getMaxLevel(type);
     setShown(root, "time_upgrade", upgradeView);
     setShown(root, "upgrade", upgradeView && more);

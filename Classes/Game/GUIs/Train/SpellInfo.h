@@ -1,6 +1,7 @@
 #pragma once
-// The spell information popup; the research screen opens it in its upgrade view, whose button
-// starts the research of the next level.
+// The spell information popup: its radius, target and brewing time, and its bars. The spell page
+// opens its information view; the research screen its upgrade view, whose button starts the
+// research of the next level.
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Train/ResearchInfoPopup.h"
 
@@ -20,4 +21,5 @@ public:
 protected:
     void nextPrice(int& elixir, int& darkElixir, int& seconds) const override;
     void startResearch(LaboratoryObject& lab) override;
+    void fillFacts() override;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The troop information popup; the research screen opens it in its upgrade view, whose button
-// starts the research of the next level.
+// The troop information popup: its targets, speed, training time and housing, and its bars. The
+// training page opens its information view (the level against the highest, with the items' and
+// clan skills' bonuses); the research screen its upgrade view, whose button starts the research of
+// the next level.
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Train/ResearchInfoPopup.h"
 
@@ -20,4 +22,5 @@ public:
 protected:
     void nextPrice(int& elixir, int& darkElixir, int& seconds) const override;
     void startResearch(LaboratoryObject& lab) override;
+    void fillFacts() override;
 };

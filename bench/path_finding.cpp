@@ -383,8 +383,8 @@ void realSearch(benchmark::State& state, const Case& c) {
     setCounters(state, p.realPopped);
 }
 
-// The same search right after a change of the grid, so that the mode's regions are worked out
-// again first: a cell far from the start toggles between two types its mode walks on.
+// The same search right after a change of the grid: a cell far from the start toggles between
+// two types its mode walks on, which the mode's regions follow without labelling again.
 void realSearchAfterChange(benchmark::State& state, const Case& c) {
     const Prepared& p = prepared(c);
     if (!checked(state, c, p)) return;

@@ -937,6 +937,80 @@ TEST(PathFindingRegions, ReachableGoalsAreSearchedAsBefore) {
 }
 
 namespace {
+// One cell as draw() writes it, with a digit taking the cell's building id away.
+void paint(AreaMap& map, int x, int y, char c) {
+    AStarNode* node = map.getNode(x, y);
+    const bool building = c >= 'a' && c <= 'j';
+    map.setType(node, building ? 3 : c - '0');
+    map.setBuildingId(node, building ? c - 'a' : -1);
+}
+
+// Asks every mode from every start for every goal.
+std::string everyAnswer(const AreaMap& map) {
+    std::string answers;
+    for (int mode = 0; mode <= 3; ++mode)
+        for (const AStarNode* start : map.getNodes())
+            for (const AStarNode* goal : map.getNodes()) answers += map.mayReach(start, goal, mode) ? '1' : '0';
+    return answers;
+}
+} // namespace
+
+TEST(PathFindingRegions, RegionsFollowTheGridLikeAFreshFlood) {
+    // Each grid is drawn, its regions known in part or whole, then changed cell by cell (row by
+    // row) into `after`: every answer must be that of a map drawn as `after` from the start.
+    const struct {
+        const char* name;
+        std::vector<std::string> before, after;
+    } cases[] = {
+        {"an opened wall joins the ring's inside to the outside",
+         {"0000000", "0333330", "0300030", "0300030", "0333330", "0000000"},
+         {"0000000", "0330330", "0300030", "0300030", "0333330", "0000000"}},
+        {"a cell opened for one mode only", {"00200", "00200", "00200"}, {"00200", "00100", "00200"}},
+        {"the centre of a cross joins four regions",
+         {"00300", "00300", "33333", "00300", "00300"},
+         {"00300", "00300", "33033", "00300", "00300"}},
+        {"a building beside the opened cell",
+         {"0003000", "0003000", "000a300", "0003000"},
+         {"0003000", "0000000", "000a300", "0003000"}},
+        {"a building walled in but for the opened cell",
+         {"00000", "03330", "03a30", "03330"},
+         {"00000", "03030", "03a30", "03330"}},
+        {"a wall opened cell by cell", {"000000", "333333", "000000"}, {"000000", "000000", "000000"}},
+        {"a closed cell splits its region", {"00300", "00000", "00300"}, {"00300", "00300", "00300"}},
+        {"a wall closed in a corner", {"0000", "0000", "0000"}, {"0300", "3000", "0000"}},
+        {"a type change no mode sees as a crossing", {"0000", "0110", "0000"}, {"0000", "0000", "0000"}},
+        {"a building id given to a wall cell", {"00300", "00300", "00300"}, {"00300", "00b00", "00300"}},
+        {"a building id given to an open cell", {"00300", "00300", "00300"}, {"00300", "00300", "c0300"}},
+        {"a building id taken away", {"00a00", "00300", "00b00"}, {"00300", "00300", "00b00"}},
+        {"a building turned into another", {"03a30", "03a30", "03330"}, {"03b30", "03a30", "03330"}},
+        {"a building's cells opened inside a ring",
+         {"0000000", "0333330", "03aa030", "03aa030", "0333330"},
+         {"0000000", "0333330", "03aa030", "03a1030", "0300030"}},
+        {"corner cells", {"3000", "0000", "0003"}, {"0000", "0000", "0002"}},
+    };
+    const char* const known[] = {"nothing", "one start", "everything"};
+    for (const auto& c : cases)
+        for (const char* asked : known) {
+            const int w = static_cast<int>(c.before[0].size()), h = static_cast<int>(c.before.size());
+            AreaMap map(w, h);
+            draw(map, c.before);
+            if (asked == known[1])
+                for (int mode = 0; mode <= 3; ++mode)
+                    for (const AStarNode* goal : map.getNodes()) map.mayReach(map.getNode(0, h - 1), goal, mode);
+            if (asked == known[2]) everyAnswer(map);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (c.before[y][x] != c.after[y][x]) paint(map, x, y, c.after[y][x]);
+            // Outside the grid nothing changes.
+            map.setType(map.getNode(w, 0), 4);
+            map.setBuildingId(map.getNode(-1, 0), 7);
+            AreaMap fresh(w, h);
+            draw(fresh, c.after);
+            EXPECT_EQ(everyAnswer(map), everyAnswer(fresh)) << c.name << ", " << asked << " known before";
+        }
+}
+
+namespace {
 class PathFindingRegionsOnMap : public testing_support::AppFixture {};
 } // namespace
 

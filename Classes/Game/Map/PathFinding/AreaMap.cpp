@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 AStarNode::AStarNode(int nx, int ny) : x(nx), y(ny) {}
 
@@ -97,14 +98,128 @@ void AreaMap::clear() {
 
 void AreaMap::setType(AStarNode* node, int type) {
     if (!node || node->type == type) return;
+    const int was = node->type;
     node->type = type;
-    markChanged();
+    for (Regions& r : regions) {
+        if (r.version != version) continue;
+        const bool wasOpen = was <= r.mode;
+        if (wasOpen == (type <= r.mode)) continue;
+        if (!wasOpen) {
+            join(r, node);
+        } else if (r.label[static_cast<std::size_t>(node - storage.data())] != 0) {
+            // The cell may split its region: labelled again when a search asks. An unknown
+            // region's cell touches no known one.
+            r.version = version - 1;
+        }
+    }
 }
 
 void AreaMap::setBuildingId(AStarNode* node, int id) {
     if (!node || node->buildingId == id) return;
+    const int was = node->buildingId;
     node->buildingId = id;
-    markChanged();
+    int roots[kNeighbors];
+    for (Regions& r : regions) {
+        if (r.version != version) continue;
+        const int count = takers(r, node, roots);
+        if (count == 0) continue;
+        // Another cell of the region may give the old id as well: the lists keep no counts.
+        if (was >= 0) {
+            r.version = version - 1;
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            std::vector<int>& list = r.entered[static_cast<std::size_t>(roots[i] - 1)];
+            const auto at = std::lower_bound(list.begin(), list.end(), id);
+            if (at == list.end() || *at != id) list.insert(at, id);
+        }
+    }
+}
+
+int AreaMap::takers(Regions& r, const AStarNode* node, int (&roots)[kNeighbors]) const {
+    const AStarNode* const first = storage.data();
+    if (!node->isObstacle(r.mode)) {
+        const int own = r.label[static_cast<std::size_t>(node - first)];
+        if (own == 0) return 0;
+        roots[0] = rootOf(r, own);
+        return 1;
+    }
+    int count = 0;
+    const unsigned inside = neighborMask(node);
+    for (int k = 0; k < kNeighbors; ++k) {
+        if (!(inside & (1u << k))) continue;
+        const AStarNode* const near = neighbor(node, k);
+        if (near->isObstacle(r.mode)) continue;
+        const int label = r.label[static_cast<std::size_t>(near - first)];
+        if (label == 0) continue;
+        const int root = rootOf(r, label);
+        if (std::find(roots, roots + count, root) == roots + count) roots[count++] = root;
+    }
+    return count;
+}
+
+void AreaMap::join(Regions& r, AStarNode* node) {
+    const AStarNode* const first = storage.data();
+    const unsigned inside = neighborMask(node);
+    int roots[kNeighbors];
+    int count = 0;
+    bool unknownBeside = false;
+    for (int k = 0; k < kNeighbors; ++k) {
+        if (!(inside & (1u << k))) continue;
+        const AStarNode* const near = neighbor(node, k);
+        if (near->isObstacle(r.mode)) continue;
+        const int label = r.label[static_cast<std::size_t>(near - first)];
+        if (label == 0) {
+            unknownBeside = true;
+            continue;
+        }
+        const int root = rootOf(r, label);
+        if (std::find(roots, roots + count, root) == roots + count) roots[count++] = root;
+    }
+    // Only unknown regions meet here: the joined one stays unknown until a search asks.
+    if (count == 0) return;
+    // The root with the longest list takes the others in.
+    int root = roots[0];
+    for (int i = 1; i < count; ++i)
+        if (r.entered[static_cast<std::size_t>(roots[i] - 1)].size() >
+            r.entered[static_cast<std::size_t>(root - 1)].size())
+            root = roots[i];
+    joinedIds.clear();
+    for (int i = 0; i < count; ++i) {
+        if (roots[i] == root) continue;
+        r.up[static_cast<std::size_t>(roots[i] - 1)] = root;
+        std::vector<int>& taken = r.entered[static_cast<std::size_t>(roots[i] - 1)];
+        joinedIds.insert(joinedIds.end(), taken.begin(), taken.end());
+        std::vector<int>().swap(taken);
+    }
+    r.label[static_cast<std::size_t>(node - first)] = root;
+    // The blocked cells beside it now border the region. Its own id is in the list already: as
+    // a blocked cell it bordered the regions it joins.
+    for (int k = 0; k < kNeighbors; ++k) {
+        if (!(inside & (1u << k))) continue;
+        const AStarNode* const near = neighbor(node, k);
+        if (near->isObstacle(r.mode)) {
+            if (near->buildingId >= 0) joinedIds.push_back(near->buildingId);
+        } else if (unknownBeside && r.label[static_cast<std::size_t>(near - first)] == 0) {
+            // A known region stays whole: the unknown one it now meets is labelled with it.
+            flood(r, near, root, joinedIds);
+        }
+    }
+    addIds(r.entered[static_cast<std::size_t>(root - 1)], joinedIds, mergedIds);
+}
+
+void AreaMap::addIds(std::vector<int>& list, std::vector<int>& more, std::vector<int>& scratch) {
+    // Most cells opened beside a region bring nothing new.
+    more.erase(std::remove_if(more.begin(), more.end(),
+                              [&list](int id) { return std::binary_search(list.begin(), list.end(), id); }),
+               more.end());
+    if (more.empty()) return;
+    std::sort(more.begin(), more.end());
+    more.erase(std::unique(more.begin(), more.end()), more.end());
+    scratch.clear();
+    std::merge(list.begin(), list.end(), more.begin(), more.end(), std::back_inserter(scratch));
+    list.swap(scratch);
+    more.clear();
 }
 
 AreaMap::Regions& AreaMap::regionsOf(int mode) const {
@@ -121,20 +236,39 @@ AreaMap::Regions& AreaMap::regionsOf(int mode) const {
     if (r.version != version) {
         r.version = version;
         r.label.assign(storage.size(), 0);
+        r.up.clear();
         r.entered.clear();
     }
     return r;
 }
 
+int AreaMap::rootOf(Regions& r, int label) {
+    // Halving the way on each look-up keeps chains of joins short.
+    for (;;) {
+        int& up = r.up[static_cast<std::size_t>(label - 1)];
+        if (up == label) return label;
+        up = r.up[static_cast<std::size_t>(up - 1)];
+        label = up;
+    }
+}
+
 int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
-    const AStarNode* const first = storage.data();
-    int& own = r.label[static_cast<std::size_t>(node - first)];
-    if (own != 0) return own;
-    const int mode = r.mode;
+    const int own = r.label[static_cast<std::size_t>(node - storage.data())];
+    if (own != 0) return rootOf(r, own);
     const int label = static_cast<int>(r.entered.size()) + 1;
     r.entered.emplace_back();
+    r.up.push_back(label);
     std::vector<int>& entered = r.entered.back();
-    own = label;
+    flood(r, node, label, entered);
+    std::sort(entered.begin(), entered.end());
+    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    return label;
+}
+
+void AreaMap::flood(Regions& r, const AStarNode* node, int label, std::vector<int>& entered) const {
+    const AStarNode* const first = storage.data();
+    const int mode = r.mode;
+    r.label[static_cast<std::size_t>(node - first)] = label;
     queue.clear();
     queue.push_back(const_cast<AStarNode*>(node));
     // A building's id is taken once per flood, not once per cell of it and beside it.
@@ -170,9 +304,6 @@ int AreaMap::regionOf(Regions& r, const AStarNode* node) const {
             queue.push_back(near);
         }
     }
-    std::sort(entered.begin(), entered.end());
-    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
-    return label;
 }
 
 bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) const {
@@ -203,7 +334,7 @@ bool AreaMap::mayReach(const AStarNode* start, const AStarNode* goal, int mode) 
         // The goal's label is known when it lies in one of the start's regions.
         if (goal->isObstacle(mode)) return false;
         const int label = r.label[static_cast<std::size_t>(goal - storage.data())];
-        return std::find(begin, end, label) != end;
+        return label != 0 && std::find(begin, end, rootOf(r, label)) != end;
     }
     // Once inside, the building's cells may join regions on the way to an exact goal cell: the
     // search decides.

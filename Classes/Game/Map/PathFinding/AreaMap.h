@@ -60,14 +60,17 @@ public:
     const std::vector<AStarNode*>& getNodes() const { return nodes; }
 
     // ---- which cells a search of a mode can reach
-    // A cell's type or building id; a change marks every mode's regions stale. Code that writes
-    // a node's type or building id itself calls markChanged after it.
+    // A cell's type or building id. The regions already worked out follow the change: a cell
+    // opened for a mode joins the regions beside it, a new building id joins the lists of the
+    // regions that take it; a cell closed inside a known region, or an id taken from one, makes
+    // that mode's regions stale. Code that writes a node's type or building id itself calls
+    // markChanged after it, which makes every mode's regions stale.
     void setType(AStarNode* node, int type);
     void setBuildingId(AStarNode* node, int id);
     void markChanged() { ++version; }
     // False when a search of `mode` from `start` can reach neither the goal nor any cell of the
     // goal's building: its answer is then none. True when it may. The mode's regions are worked
-    // out again here if the grid changed since they were last.
+    // out again here if they went stale since they were last.
     bool mayReach(const AStarNode* start, const AStarNode* goal, int mode) const;
 
     int height = 0;
@@ -88,20 +91,35 @@ private:
     // The connected cells of one mode (a cell is open when its type is at most the mode), by the
     // search's neighbours, found region by region as searches ask: a label per node (0 while
     // unknown) and, per region, the building ids of its cells and of the cells beside them (the
-    // buildings a search from there can enter), sorted.
+    // buildings a search from there can enter), sorted. Regions joined by an opened cell keep
+    // their labels: each label points to the one it joined (a union-find), and the list is the
+    // root's. A known region is always whole: a region that meets a labelled one is labelled too.
     struct Regions {
         int mode = 0;
         unsigned version = 0;
         std::vector<int> label;                // by position in storage
-        std::vector<std::vector<int>> entered; // by label - 1
+        std::vector<int> up;                   // by label - 1: the label it joined, itself for a root
+        std::vector<std::vector<int>> entered; // by label - 1, a root's only
     };
     Regions& regionsOf(int mode) const;
-    // The label of an open node's region, flooding the region first when it is not known yet.
+    // The root label of an open node's region, flooding the region first when it is not known yet.
     int regionOf(Regions& regions, const AStarNode* node) const;
+    static int rootOf(Regions& regions, int label);
+    // Labels the unknown open cells joined to `node` (itself included) and appends the ids they
+    // enter, each once.
+    void flood(Regions& regions, const AStarNode* node, int label, std::vector<int>& entered) const;
+    // The roots of the known regions that take the node's building id (its own when open, else
+    // those of its open neighbours), each once; returns their count.
+    int takers(Regions& regions, const AStarNode* node, int (&roots)[kNeighbors]) const;
+    // A node of the grid became open for the regions' mode.
+    void join(Regions& regions, AStarNode* node);
+    // Adds the ids of `more` (any order, repeats allowed; emptied) to a sorted list.
+    static void addIds(std::vector<int>& list, std::vector<int>& more, std::vector<int>& scratch);
 
     unsigned version = 1;
     mutable std::vector<Regions> regions;
     mutable std::vector<AStarNode*> queue; // the labelling's flood
+    std::vector<int> joinedIds, mergedIds; // a join's lists
     // By building id: the flood that last took it (ids from this one on are taken as they come).
     static constexpr std::size_t kMaxStampedId = 1u << 16;
     mutable std::vector<unsigned> stamps;

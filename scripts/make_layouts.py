@@ -755,15 +755,15 @@ def shop_layouts():
     ])
 
     def row(extra):
-        # One entry, 200 x 280: picture, title, count, time, price; the row's button under the
-        # picture, the information button in the corner.
+        # One entry, 200 x 280: picture, title, count, time, price; the row's button in its
+        # middle (where a tap on the row lands), the information button in the corner.
         return panel("root", 0, 0, 200, 280, [
             panel("building_type", 0, 0, 200, 280, [
                 image("slot", "shop_gui/slot.png", 100, 140),
                 panel("icon_BG", 40, 90, 120, 120),
                 label("title", "", 100, 255, 18),
                 label("number", "", 100, 230, 16),
-                pressable("button", 100, 70),
+                pressable("button", 100, 140),
                 pressable("info_button", 175, 255, children=[label("info_label", "i", 0, 0, 16)]),
                 panel("panel_time", 20, 35, 160, 24, [label("time", "", 80, 12, 16)]),
                 label("label_require", "", 100, 47, 14, visible=False),
@@ -790,7 +790,7 @@ def shop_layouts():
             panel("icon_BG", 40, 90, 120, 120),
             label("title", "", 100, 255, 18),
             label("buy_value", "", 100, 230, 18),
-            pressable("button", 100, 70),
+            pressable("button", 100, 140),
             label("cost", "", 100, 15, 18),
             image("icon_gold", "img/icon_gray.png", 170, 230, visible=False),
             image("icon_elixir", "img/icon_gray.png", 170, 230, visible=False),

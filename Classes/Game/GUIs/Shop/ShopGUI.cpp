@@ -1,6 +1,8 @@
 #include "Game/GUIs/Shop/ShopGUI.h"
 
+#include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIReader.h"
+#include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -28,7 +30,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
-#include "widgets/UIScrollView.h"
 #include "widgets/UIWidget.h"
 
 #include <algorithm>
@@ -157,12 +158,9 @@ bool ShopGUI::init() {
     }
     listPage.reset(readLayout(kPageLayout));
     if (listPage) {
-        scrollView = dynamic_cast<CustomExt::UIScrollView*>(find(listPage.get(), "ScrollView"));
-        if (scrollView) {
-            inner = CustomExt::UIWidget::create();
-            inner->setName("ScrollInner");
-            scrollView->addChildWidget(inner);
-        }
+        if (auto* host = dynamic_cast<ORVOGUIObject*>(find(listPage.get(), "ScrollView")))
+            scrollView = dynamic_cast<ORVOGUIScollView*>(host->hostedNode);
+        if (!scrollView) engine::log("ShopGUI: the list page has no scroll view");
     }
     if (engine::Sprite* slot = engine::Sprite::create("shop_gui/slot.png")) entryWidth = slot->getContentSize().width;
     return true;
@@ -200,19 +198,29 @@ void ShopGUI::openPage(const char* titleKey, int pageShown, int list) {
     scrolledTo = 0;
     setLabel(frame, "title", localizedText(titleKey));
     setShown(frame, "back", true);
-    if (scrollView) scrollView->setBounceEnabled(true);
-    if (inner) {
-        inner->removeAllChildren();
-        inner->setPosition(engine::Vec2(0, 0));
-    }
+    clearRows();
+}
+
+void ShopGUI::clearRows() {
     shownRows.clear();
+    if (!scrollView) return;
+    scrollView->setBounceEnabled(true);
+    // The pooled rows stay ours: only the view lets them go.
+    for (const auto& row : buildingRows)
+        if (row->getParent()) row->removeFromParentAndCleanup(false);
+    for (const auto& row : buyResRows)
+        if (row->getParent()) row->removeFromParentAndCleanup(false);
+    scrollView->removeAllChildren();
+    scrollView->setInnerContainerSize(engine::Size(0, scrollView->getSize().height));
+    scrollView->setContentOffset(engine::Vec2(0, 0));
 }
 
 void ShopGUI::placeRow(CustomExt::UIWidget* row, int n) {
-    if (!row || !inner) return;
+    if (!row || !scrollView) return;
     const engine::Size size = row->getSize();
     row->setPosition(engine::Vec2(size.width * n, 1.5f * BORDER_SIZE));
-    inner->addChildWidget(row);
+    if (row->getParent()) row->removeFromParentAndCleanup(false);
+    scrollView->addChildWidget(row);
     shownRows.push_back(row);
     if (scrollView) {
         const engine::Size now = scrollView->getInnerContainerSize();
@@ -339,8 +347,7 @@ void ShopGUI::updateShopBuyRes() {
         if (!row) break;
         buyResRows.emplace_back(row);
     }
-    if (inner) inner->removeAllChildren();
-    shownRows.clear();
+    clearRows();
     for (int i = 0; i < shownCount && i < static_cast<int>(buyResRows.size()); ++i) {
         CustomExt::UIWidget* row = buyResRows[i].get();
         wireRow(row, kBuyResTagBase + i, nullptr, nullptr);
@@ -352,7 +359,7 @@ void ShopGUI::updateShopBuyRes() {
 
 void ShopGUI::scrollTo(int index) {
     scrolledTo = index;
-    if (inner) inner->setPosition(engine::Vec2(-entryWidth * index, inner->getPosition().y));
+    if (scrollView) scrollView->setContentOffset(engine::Vec2(-entryWidth * index, scrollView->getContentOffset().y));
 }
 
 void ShopGUI::shopResEnableOnly(int index) {

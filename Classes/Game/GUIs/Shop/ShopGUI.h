@@ -11,9 +11,7 @@
 #include <vector>
 
 class MapObject;
-namespace CustomExt {
-class UIScrollView;
-} // namespace CustomExt
+class ORVOGUIScollView;
 
 class ShopGUI : public engine::Layer {
 public:
@@ -103,7 +101,7 @@ public:
     const std::vector<CustomExt::UIWidget*>& getShownRows() const { return shownRows; }
     CustomExt::UIWidget* getFrame() const { return frame; }
     CustomExt::UIWidget* getCatalogue() const { return catalogue; }
-    CustomExt::UIScrollView* getScrollView() const { return scrollView; }
+    ORVOGUIScollView* getScrollView() const { return scrollView; }
     // The list shown (a tab of shop_catalogue) and how many entries it has now.
     int getShownList() const { return shownList; }
     // The row pools: row i serves entry i of the list shown.
@@ -115,6 +113,7 @@ protected:
     // are left out.
     void showBuildingTab(int list, int pageShown, const char* titleKey);
     void openPage(const char* titleKey, int pageShown, int list);
+    void clearRows();
     void placeRow(CustomExt::UIWidget* row, int n);
     void finishPage();
     // Fills a row; the buy-resources row says whether it may be bought.
@@ -136,8 +135,7 @@ protected:
     CustomExt::UIWidget* frame = nullptr;
     CustomExt::UIWidget* catalogue = nullptr;
     engine::RefPtr<CustomExt::UIWidget> listPage;
-    CustomExt::UIScrollView* scrollView = nullptr;
-    CustomExt::UIWidget* inner = nullptr; // the rows' container inside the scroll view
+    ORVOGUIScollView* scrollView = nullptr; // hosted by the list page's "ScrollView"
     float entryWidth = kDefaultEntryWidth;
     std::vector<engine::RefPtr<CustomExt::UIWidget>> buildingRows;
     std::vector<engine::RefPtr<CustomExt::UIWidget>> buyResRows;

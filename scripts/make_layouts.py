@@ -759,7 +759,6 @@ def shop_layouts():
         # middle (where a tap on the row lands), the information button in the corner.
         return panel("root", 0, 0, 200, 280, [
             panel("building_type", 0, 0, 200, 280, [
-                image("slot", "shop_gui/slot.png", 100, 140),
                 panel("icon_BG", 40, 90, 120, 120),
                 label("title", "", 100, 255, 18),
                 label("number", "", 100, 230, 16),
@@ -786,7 +785,6 @@ def shop_layouts():
     shield = row([label("L_TIME_TYPE", "", 100, 60, 14)])
     buy_res = panel("root", 0, 0, 200, 280, [
         panel("building_type", 0, 0, 200, 280, [
-            image("slot", "shop_gui/slot.png", 100, 140),
             panel("icon_BG", 40, 90, 120, 120),
             label("title", "", 100, 255, 18),
             label("buy_value", "", 100, 230, 18),

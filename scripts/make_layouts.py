@@ -826,6 +826,131 @@ def army_layouts():
 FAMILIES += (army_layouts,)
 
 
+# ---- the shop and the building information screen -------------------------------------------
+
+
+def shop_layouts():
+    w, h = DESIGN
+
+    def pressable(name, x=0, y=0, tag=0, children=(), **options):
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    # The frame over the whole screen: its title, close and back (back only inside a tab).
+    frame = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2),
+        label("title", "", w / 2, h - 40, 28),
+        pressable("close", w - 60, h - 40, children=[label("close_label", "X", 0, 0, 18)]),
+        pressable("back", 60, h - 40, visible=False, children=[label("back_label", "<", 0, 0, 18)]),
+    ])
+    # The catalogue: the six tabs in two rows, the decoration discount mark on its tab.
+    tabs = [("button_buy_res", "TITLE_SHOP_BUY_RES"), ("button_res_building", "TITLE_SHOP_RES"),
+            ("button_army", "TITLE_SHOP_ARMY"), ("button_defense", "TITLE_SHOP_DEF"),
+            ("button_trang_tri", "TITLE_SHOP_DEC"), ("button_sheild", "TITLE_SHOP_SHEILD")]
+    buttons = []
+    for i, (name, caption) in enumerate(tabs):
+        x = w / 2 + (i % 3 - 1) * 300
+        y = h / 2 + (70 if i < 3 else -90)
+        children = [label(name + "_label", caption, 0, -40, 18)]
+        if name == "button_trang_tri":
+            children.append(image("km_1", "img/icon_gray.png", 30, 12, visible=False))
+        buttons.append(pressable(name, x, y, children=children))
+    catalogue = panel("root", 0, 0, w, h, buttons)
+    # The list page: the rows side by side, the purse bar under them.
+    page = panel("root", 0, 0, w, h, [
+        scroll("ScrollView", 40, 90, w - 80, 420, w - 80, 420, 2),
+        panel("res_infoBar", 0, 0, w, 80),
+    ])
+
+    def row(extra):
+        # One entry, 200 x 280: picture, title, count, time, price; the row's button in its
+        # middle (where a tap on the row lands), the information button in the corner.
+        return panel("root", 0, 0, 200, 280, [
+            panel("building_type", 0, 0, 200, 280, [
+                panel("icon_BG", 40, 90, 120, 120),
+                label("title", "", 100, 255, 18),
+                label("number", "", 100, 230, 16),
+                pressable("button", 100, 140),
+                pressable("info_button", 175, 255, children=[label("info_label", "i", 0, 0, 16)]),
+                panel("panel_time", 20, 35, 160, 24, [label("time", "", 80, 12, 16)]),
+                label("label_require", "", 100, 47, 14, visible=False),
+                label("cost", "", 100, 15, 18),
+                image("icon_gold", "img/icon_gray.png", 170, 15, visible=False),
+                image("icon_elixir", "img/icon_gray.png", 170, 15, visible=False),
+                image("icon_dElixir", "img/icon_gray.png", 170, 15, visible=False),
+                image("icon_g", "img/icon_gray.png", 170, 15, visible=False),
+            ] + extra),
+        ])
+    building = row([])
+    deco = row([
+        panel("panel_discount", 20, 180, 160, 40, [
+            label("cost_old", "", 80, 30, 14),
+            label("labelDiscount", "", 80, 10, 14),
+        ], visible=False),
+        image("km_2", "img/icon_gray.png", 30, 250, visible=False),
+        pressable("btn_buy", 100, 40, visible=False, children=[label("btn_buy_label", "", 0, 0, 14)]),
+    ])
+    shield = row([label("L_TIME_TYPE", "", 100, 60, 14)])
+    buy_res = panel("root", 0, 0, 200, 280, [
+        panel("building_type", 0, 0, 200, 280, [
+            panel("icon_BG", 40, 90, 120, 120),
+            label("title", "", 100, 255, 18),
+            label("buy_value", "", 100, 230, 18),
+            pressable("button", 100, 140),
+            label("cost", "", 100, 15, 18),
+            image("icon_gold", "img/icon_gray.png", 170, 230, visible=False),
+            image("icon_elixir", "img/icon_gray.png", 170, 230, visible=False),
+            image("icon_dElixir", "img/icon_gray.png", 170, 230, visible=False),
+            panel("panel_uranium", 0, 30, 200, 40, [
+                label("L_REQUIRE_BUY_URANIUM", "", 100, 20, 14, visible=False),
+                label("number", "", 100, 20, 14),
+                image("icon_uranium_0", "img/icon_gray.png", 180, 20),
+            ], visible=False),
+        ]),
+    ])
+    return {"shop_gui.json": document(frame), "shop_catalogy.json": document(catalogue),
+            "shop_res_building.json": document(page), "buildingButton.json": document(building),
+            "buy_decoButton.json": document(deco), "buySheildButton.json": document(shield),
+            "buy_res_button.json": document(buy_res)}
+
+
+def building_info_layouts():
+    w, h = DESIGN
+    cx = w / 2
+
+    def pressable(name, x=0, y=0, children=(), **options):
+        b = button(name, "img/btn_common.png", x, y, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+    # The information and upgrade screen: the picture on the left, the bars on the right, the
+    # description or the cost under them, the row of small items along the bottom, the accept
+    # button with the upgrade's price.
+    screen = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
+            label("title", "", 0, 260, 26),
+            pressable("close", 480, 260, children=[label("close_label", "X", 0, 0, 18)]),
+            pressable("back", -480, 260, visible=False),
+            panel("avatar_panel", -460, -40, 300, 260),
+            panel("info_bar_panel", -100, 20, 500, 200),
+            panel("clan_skill_panel", -100, -30, 500, 50, visible=False),
+            panel("info_BG", -100, -120, 560, 90),
+            label("time_upgrade_0", "", -320, -150, 16),
+            label("time_upgrade", "", -320, -175, 18),
+            label("title_info", "", 0, -140, 18, visible=False),
+            scroll("scroll_view", -300, -260, 600, 100, 600, 100, 2),
+            label("level_required", "", 340, -130, 16),
+            pressable("upgrade", 340, -200, children=[label("upgrade_button_label", "", 0, 0, 18)]),
+        ]),
+    ])
+    return {"building_info.json": document(screen)}
+
+
+FAMILIES += (shop_layouts, building_info_layouts)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -14,6 +14,7 @@
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
@@ -361,6 +362,14 @@ std::string trainStatus() {
     return line;
 }
 
+// The shop while it shows a tab: the tab by the name `tap` finds, and the rows it lists.
+std::string shopStatus() {
+    const CityScreens* city = CityScreens::getCurInstance();
+    const ShopGUI* shop = city ? city->getShopGUI() : nullptr;
+    if (!shop || !shop->isRunning() || shop->getTabName().empty()) return "";
+    return " | shop tab " + shop->getTabName() + " rows " + std::to_string(shop->getShownRows().size());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -408,7 +417,7 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus() + hudStatus() + trainStatus();
+           settingsStatus() + hudStatus() + trainStatus() + shopStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a
@@ -477,8 +486,9 @@ JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeAccept(JNIEnv*, j
     // Else the upgrade button of the information screen in upgrade mode: the upgrade decision.
     BuildingInfoGUI* info = BuildingInfoGUI::getCurInstance();
     if (!info || !info->isShowing() || !info->isUpgradeMode() || !info->getBuilding()) return JNI_FALSE;
-    engine::RefPtr<MapObject> building(info->getBuilding());
-    building->upgrade();
+    // The screen's accept button: inert after its first press.
+    if (info->isAcceptInert()) return JNI_FALSE;
+    info->upgrade();
     return JNI_TRUE;
 }
 

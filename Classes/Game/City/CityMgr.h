@@ -484,4 +484,11 @@ protected:
     bool beingAttackedShown = false;
     long long beingAttackedTime = 0;
     PaymentRecords payments;
+
+public:
+    // ---- G held for a purchase the server answers later (the shop's shield) ----
+    // useG's first half: taken, or false (with the offer to buy G) when the player has too little.
+    bool holdG(int amount) { return reserveG(amount); }
+    // The answer came: kept with what spending brings, or given back.
+    void settleHeldG(int amount, bool kept) { kept ? commitG(amount) : refundG(amount); }
 };

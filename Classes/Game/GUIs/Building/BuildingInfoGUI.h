@@ -27,7 +27,7 @@ public:
     virtual void addInfoImage(const std::string& icon, int value, const std::string& extra);
     void addInfoRow(const InfoRow& row) { rows.push_back(row); }
     // The clan's skills under the rows (the clan castle's information).
-    virtual void addInfoClanSkill() { clanSkillsShown = true; }
+    virtual void addInfoClanSkill();
     bool areClanSkillsShown() const { return clanSkillsShown; }
     // A decoration's jewel sockets in the row, by socket number: the lock (grey while never
     // opened), an empty slot, or the jewel's picture; other values add nothing.
@@ -52,6 +52,46 @@ public:
     virtual void addInfoUpgradeDec();
     const StarUpgrade& getStarUpgrade() const { return starUpgrade; }
 
+    // ---- what the screen shows --------------------------------------------------------------
+    // One small item of the row (the troops inside, the unlocked buildings or troop): its
+    // picture, the "x" count (0: none) and its stars.
+    struct RowItem {
+        std::string picture;
+        int count = 0;
+        int stars = 0;
+    };
+    const std::string& getTitle() const { return title; }
+    const std::string& getDescription() const { return description; }
+    const std::string& getTitleInfo() const { return titleInfo; }
+    const std::string& getTimeText() const { return timeText; }
+    const std::string& getLevelRequired() const { return levelRequired; }
+    const std::vector<RowItem>& getRowItems() const { return rowItems; }
+    // The text lines of the shield variant, in the order pushed (the first is the lowest).
+    const std::vector<std::string>& getTextLines() const { return textLines; }
+    // The clan skills shown: each skill's id and the level it is shown at.
+    const std::vector<std::pair<int, int>>& getClanSkills() const { return clanSkills; }
+    // The upgrade's cost on the accept button (a wall shows the one of its button).
+    struct Cost {
+        int gold = 0;
+        int elixir = 0;
+        int darkElixir = 0;
+        int g = 0;
+    };
+    const Cost& getCost() const { return cost; }
+    // The accept button: shown in upgrade mode, enabled when the town hall is high enough, inert
+    // once pressed until the screen is filled again.
+    bool isAcceptEnabled() const { return acceptEnabled; }
+    bool isAcceptInert() const { return acceptInert; }
+    // The accept button's press: the object decides (MapObject::upgrade); a second press before the
+    // screen is filled again does nothing.
+    virtual void upgrade();
+    // The shop's variants: a shield (any index but 1 and 2 is the one-day shield) and a theme.
+    virtual void setSheild(int index);
+    virtual void setInfoTheme(const std::string& themeKey);
+    // The town hall's next level: one item per kind it allows more of. The barracks' next troop.
+    virtual void setUnlockBuilding(int nextLevel);
+    virtual void setUnlockWarrior(const std::string& troop);
+
     MapObject* getBuilding() const { return building; }
     int getMode() const { return mode; }
     bool isUpgradeMode() const { return upgradeMode; }
@@ -62,7 +102,26 @@ protected:
     friend class ManagerInstance<BuildingInfoGUI>;
     BuildingInfoGUI() = default;
 
-    MapObject* building = nullptr; // not owned; forgotten when the screen closes
+    void instanceMade();
+    // Clears the object shown when it goes: an opener may drop it right after the screen opens.
+    static void forgetDeadObject(engine::Ref* dying);
+    void clearShown();
+    void fillInformation();
+    void fillUpgrade();
+
+    MapObject* building = nullptr; // not owned; forgotten when the screen closes or it goes
+    const engine::Ref* buildingRef = nullptr;
+    std::string title;
+    std::string description;
+    std::string titleInfo;
+    std::string timeText;
+    std::string levelRequired;
+    std::vector<RowItem> rowItems;
+    std::vector<std::string> textLines;
+    std::vector<std::pair<int, int>> clanSkills;
+    Cost cost;
+    bool acceptEnabled = false;
+    bool acceptInert = false;
     int mode = 0;
     bool upgradeMode = false;
     bool withElixir = false;

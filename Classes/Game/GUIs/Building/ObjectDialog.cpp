@@ -539,6 +539,8 @@ void ObjectDialog::addAcceptButton() {
     engine::Node* display = mapObject->getDisplayNode();
     if (!display) return;
     takeKept(acceptButton, selector(&MapObject::accept), false);
+    // The host's `tap` puts a new object down, or drops it, by these names.
+    acceptButton->setName("bar_accept");
     const engine::Size size = acceptButton->getContentSize();
     acceptButton->setPosition(engine::Vec2(0.75f * size.width, 0.5f * size.height));
     display->addChild(acceptButton, 0, kTagAccept);
@@ -549,6 +551,7 @@ void ObjectDialog::addCancelButton() {
     engine::Node* display = mapObject->getDisplayNode();
     if (!display) return;
     takeKept(cancelButton, selector(&MapObject::cancel), false);
+    cancelButton->setName("bar_cancel");
     const engine::Size size = cancelButton->getContentSize();
     cancelButton->setPosition(engine::Vec2(-0.75f * size.width, 0.5f * size.height));
     display->addChild(cancelButton, 0, kTagCancel);

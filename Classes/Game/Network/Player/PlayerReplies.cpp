@@ -17,6 +17,7 @@
 #include "Game/Network/Player/PlayerCommands.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Shop/ShieldPurchase.h"
 #include "Game/Views/SettingsView.h"
 #include "engine/base/Log.h"
 
@@ -39,6 +40,13 @@ int playerInfo(ServerCommunication&, CPacket* p) {
 int buyRes(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     s.onBuyResAnswer(x.ok());
+    return x.code();
+}
+
+// The shield's new times wait for this answer: the purchase sets them or gives the G back.
+int buyShield(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    ShieldPurchase::getInstance()->onAnswer(x.ok());
     return x.code();
 }
 
@@ -163,7 +171,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {UP_LEVEL, upLevel},
         {GET_CUR_TIME, curTime},
         {GET_RANK, ranking},
-        {BUY_SHIELD, nothingButCode},
+        {BUY_SHIELD, buyShield},
         {COIN_AND_DARK_ELIXIR, coinAndDarkElixir},
         {PROMO_G, promoG},
         {BEING_ATTACKED, beingAttacked},

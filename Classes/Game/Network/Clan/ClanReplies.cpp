@@ -56,13 +56,6 @@ int createClan(ServerCommunication& s, CPacket* p) {
     return 0;
 }
 
-// 3014: the edit holds only once the server took it.
-int editClan(ServerCommunication&, CPacket* p) {
-    Reply<CmdReceiveErrorCode> x(p);
-    if (x.whole) ClanMgr::getInstance()->onEditReply(x.code());
-    return x.code();
-}
-
 // 3022: a refused upgrade puts the server's clan back.
 int startUpgrade(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
@@ -387,7 +380,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MEMBER_REMOVED, memberRemoved},
         {MEMBER_CHANGED, memberChanged},
         {UPDATE_UPGRADE, upgradeTimeUp},
-        {EDIT_CLAN, editClan},
         {START_UPGRADE, startUpgrade},
         {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
         {CHOOSE_GOD, chooseGod},                    // the city controller's unlocked god

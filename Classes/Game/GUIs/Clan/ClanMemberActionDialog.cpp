@@ -19,6 +19,8 @@
 
 namespace {
 
+const engine::Size kPlainButton(150, 34);
+
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
 void closeWindow() {
@@ -55,6 +57,8 @@ void ClanMemberActionDialog::build() {
     for (size_t i = 0; i < actions.size(); ++i) {
         fr::Button* button = GuiFactory::createButtonWithFrameName("", "clan_gui/button3.png");
         if (!button) continue;
+        // A pack without the button's picture still gets a box a person can see and tap.
+        if (button->getContentSize().height <= 0) button->setContentSize(kPlainButton);
         const engine::Size size = button->getContentSize();
         buttonHeight = size.height;
         width = std::max(width, size.width);
@@ -77,6 +81,8 @@ void ClanMemberActionDialog::build() {
     backgroundPicture = "tarn_gui/NewProject/clan_gui/" + std::to_string(clan_rules::menuPicture(counted)) + ".png";
     if (engine::Sprite* back = engine::Sprite::create(backgroundPicture))
         setBackgroundSpriteForState(back, engine::CONTROL_STATE_NORMAL);
+    if (getContentSize().height <= 0)
+        setContentSize(engine::Size(width + 20, static_cast<float>(actions.size()) * buttonHeight + 40));
     const engine::Size size = getContentSize();
     if (LabelBM* name = LabelBM::create(Utility::solveName(player.name, 12), FONT_TYPE_9, 140,
                                         engine::TextHAlignment::CENTER)) {

@@ -170,7 +170,6 @@ void MyClanMember::tableCellTouched(engine::TableView*, engine::TableViewCell* t
     if (mode == kModeRequests || !cell || cell->isTopRow() || cell->isOwnRow()) return;
     ClanGUI* window = ClanGUI::getCurInstance();
     if (!window) return;
-    const engine::Size size = cell->getContentSize();
     window->showClanMemberAction(cell->getUserId(),
-                                 cell->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+                                 cell->convertToWorldSpace(engine::Vec2(cellSize.width / 2, cellSize.height / 2)));
 }

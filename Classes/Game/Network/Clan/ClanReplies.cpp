@@ -79,9 +79,10 @@ int clanList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// 3017: read (a bad body is caught) and dropped.
+// 3017: the clans found by name go to the search page up.
 int clanSearch(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClan> x(p);
+    if (x.ok()) ClanWindowView::get().setListClan(x.r.clans);
     return 0;
 }
 
@@ -374,7 +375,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GET_REQUEST_TROOP, requestList},
         {REQUEST_TROOP_MSG, newRequest},
         {DONATED_TROOP_MSG, donation},
-        {SEARCH_CLAN, clanSearch}, // read and dropped
+        {SEARCH_CLAN, clanSearch},
         {MEMBER_JOINED, memberChanged},
         {MEMBER_LEFT, memberLeft},
         {MEMBER_REMOVED, memberRemoved},

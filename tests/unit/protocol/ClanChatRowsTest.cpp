@@ -197,8 +197,10 @@ TEST_F(ClanChatRows, AClanListGoesToTheJoinOrSearchPageUp) {
         c.open(window);
         ASSERT_TRUE(deliver(clan_cmd::GET_CLAN, 0, clan_chat_bytes::clanList()));
         EXPECT_EQ(c.shown(window), 2u);
-        // A search answer (3017) is read and dropped.
+        // A search answer (3017) replaces the list with the clans found: none here.
         ASSERT_TRUE(deliver(clan_cmd::SEARCH_CLAN, 0, Body().intv(0)));
+        EXPECT_EQ(c.shown(window), 0u);
+        ASSERT_TRUE(deliver(clan_cmd::SEARCH_CLAN, 0, clan_chat_bytes::clanList()));
         EXPECT_EQ(c.shown(window), 2u);
     }
 }

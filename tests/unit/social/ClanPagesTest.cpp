@@ -12,8 +12,10 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/ClanLevelGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
+#include "Game/GUIs/Clan/UpgradeClanDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -42,8 +44,8 @@ protected:
         ClanLevels::getInstance()->readText(
             R"({"config": {"maxLevelClan": 9}, "clan": [
                 {"requireUranium": 0, "upgradeTime": 0, "maxCapacity": 1000, "holyLevel": 1},
-                {"requireUranium": 100, "upgradeTime": 60, "maxCapacity": 2000, "holyLevel": 1},
-                {"requireUranium": 200, "upgradeTime": 120, "maxCapacity": 3000, "holyLevel": 2},
+                {"requireUranium": 100, "upgradeTime": 60, "maxCapacity": 2000, "holyLevel": 1, "maxIslandOwner": 1},
+                {"requireUranium": 200, "upgradeTime": 120, "maxCapacity": 3000, "holyLevel": 2, "maxIslandOwner": 2},
                 {"requireUranium": 300, "upgradeTime": 180, "maxCapacity": 4000, "holyLevel": 3}]})");
         testing_support::recordPackets(sent);
     }
@@ -184,8 +186,7 @@ TEST_F(ClanPages, TheMemberMenuFollowsThePermissionTable) {
         menu->setPosition(engine::Vec2(300, 300));
         menu->startDialog(c.viewer, member(20, c.member));
         EXPECT_EQ(menu->getActions(), c.actions);
-        EXPECT_EQ(menu->getBackgroundPicture(),
-                  "tarn_gui/NewProject/clan_gui/" + std::to_string(c.picture) + ".png");
+        EXPECT_EQ(menu->getBackgroundPicture(), "tarn_gui/NewProject/clan_gui/" + std::to_string(c.picture) + ".png");
     }
     EXPECT_EQ(anchorHeight(5), 187);
     // Outside a clan page: the clan view for a player in a clan, and the visit.
@@ -336,6 +337,46 @@ TEST_F(ClanPages, AnUpgradeEndingOnTheOpenPageIsToldOnce) {
     EXPECT_EQ(commands(), (std::vector<int>{clan_cmd::UPDATE_UPGRADE}));
     EXPECT_EQ(page->getClan().level, 3);
     EXPECT_FALSE(layout_widgets::isShown(page->getRoot(), "upgrading"));
+}
+
+TEST_F(ClanPages, TheLevelsOpenOnTheClansPageAndTheUpgradeIsTheLeaders) {
+    struct Case {
+        int level;
+        int page;
+        bool next, previous;
+    };
+    const Case cases[] = {{1, 1, true, false}, {4, 2, true, true}, {7, 3, false, true}, {8, 3, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        data->myInfo.clan.level = c.level;
+        ClanLevelGUI* levels = ClanLevelGUI::getInstance();
+        ASSERT_NE(levels, nullptr);
+        levels->initData();
+        EXPECT_EQ(levels->getPage(), c.page);
+        EXPECT_EQ(layout_widgets::hostedButton(levels->getRoot(), "btn_next")->isEnabled(), c.next);
+        EXPECT_EQ(layout_widgets::hostedButton(levels->getRoot(), "btn_previous")->isEnabled(), c.previous);
+    }
+    // A second tap during the slide is not counted.
+    data->myInfo.clan.level = 1;
+    ClanLevelGUI* levels = ClanLevelGUI::getInstance();
+    levels->initData();
+    fr::Button* next = layout_widgets::hostedButton(levels->getRoot(), "btn_next");
+    levels->onButtonClick(next, 32);
+    levels->onButtonClick(next, 32);
+    EXPECT_EQ(levels->getPage(), 2);
+    EXPECT_TRUE(levels->isSliding());
+
+    for (int title : {1, 2, 3}) {
+        SCOPED_TRACE(title);
+        data->myInfo.clanTitle = title;
+        UpgradeClanDialog* upgrade = UpgradeClanDialog::getInstance();
+        ASSERT_NE(upgrade, nullptr);
+        upgrade->initData(3);
+        EXPECT_EQ(layout_widgets::hostedButton(upgrade->getRoot(), "btn_accept")->isEnabled(), title == 1);
+        EXPECT_EQ(layout_widgets::isShown(upgrade->getRoot(), "lb_only_leader"), title != 1);
+        // Level 3 tells the islands owned: "1 > 2" from the table's second and third rows.
+        EXPECT_EQ(layout_widgets::labelText(upgrade->getRoot(), "lb_feature"), "1 > 2");
+    }
 }
 
 } // namespace

@@ -97,8 +97,6 @@ void ClanGUI::resetGui() {
 
 void ClanGUI::addTab(TabButton* tab) {
     if (!tab || !tabBar) return;
-    // The host's `tap` finds an unnamed tab by its place.
-    if (tab->getName().empty()) tab->setName("clan_tab_" + std::to_string(tabCount));
     appendTab(tab, 7, tab->getNormalBackgroundHeight());
 }
 

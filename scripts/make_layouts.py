@@ -951,6 +951,190 @@ def building_info_layouts():
 FAMILIES += (shop_layouts, building_info_layouts)
 
 
+# ---- the clan pages: the clan, create and edit, search, members and their rows, levels ------
+
+
+def clan_layouts():
+    def pressable(name, x=0, y=0, tag=0, children=(), **options):
+        # A real picture, so the host can see and tap every button.
+        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    def marker(name, x, y, **options):
+        return image(name, "img/icon_gray.png", x, y, **options)
+
+    # A page stands centred on the window's picture: its root starts half its size down-left.
+    pw, ph = 700, 380
+
+    def page(children):
+        return panel("root", -pw / 2, -ph / 2, pw, ph, children)
+
+    bar = loading_bar("upgrade_bar", "img/bar_red.png", 0, 0, percent=0)
+    bar["options"]["textureData"] = {"resourceType": 0, "path": "img/bar_red.png"}
+    # The clan: emblem, name and figures on the left, the god in the middle, the buttons along
+    # the bottom and the upgrade on the right.
+    god_clan = page([
+        panel("clan_avatar_bg", 20, 250, 110, 110),
+        label("clan_name", "", 150, 340, 24, anchor=(0, 0.5)),
+        label("L_ID_CLAN", "", 150, 310, 14, anchor=(0, 0.5)),
+        label("clan_trophy", "0", 150, 285, 16, anchor=(0, 0.5)),
+        label("num_mem", "0/50", 150, 260, 16, anchor=(0, 0.5)),
+        label("type_clan", "", 150, 235, 16, anchor=(0, 0.5)),
+        label("req_trophy", "0", 150, 210, 16, anchor=(0, 0.5)),
+        label("lb_cur_uranium", "0/0", 150, 185, 16, anchor=(0, 0.5)),
+        label("lb_clan_lv", "", 150, 160, 16, anchor=(0, 0.5)),
+        panel("clan_info_panel", 20, 90, 300, 50, [label("clan_info", "", 150, 25, 14)]),
+        panel("panel_god_img", 380, 150, 140, 200, [
+            marker("need_unlock_god", 70, 100),
+            label("L_GOD", "", 70, 20, 14),
+        ]),
+        marker("lock_god", 450, 130),
+        pressable("unlock_god", 450, 120, children=[label("L_UNLOCK_GOD", "", 0, 0, 14)]),
+        pressable("info_god", 510, 330),
+        pressable("leave_clan", 80, 40, children=[label("join_leave_label", "", 0, 0, 16)]),
+        pressable("list_mem_btn", 200, 40),
+        pressable("skill_clan", 300, 40),
+        pressable("challenge_clan", 400, 40),
+        pressable("edit_button", 330, 340),
+        pressable("info_button", 640, 340),
+        pressable("upgrade_clan", 620, 260),
+        panel("upgrading", 560, 180, 130, 60, [
+            bar,
+            label("lb_time_remain", "", 65, 10, 14),
+        ]),
+        label("lb_upgrade_stt", "", 620, 160, 14),
+        pressable("quick_finish", 620, 120),
+    ])
+    # Create and edit: name and description boxes, the emblem, type and trophy steppers.
+    create = page([
+        label("clan_name", "", 20, 350, 16, anchor=(0, 0.5)),
+        label("clan_name_limit", "", 20, 330, 12, anchor=(0, 0.5)),
+        panel("bg_clan_name", 20, 280, 300, 40),
+        label("avatar", "", 400, 350, 16, anchor=(0, 0.5)),
+        panel("avatar_panel", 400, 240, 100, 100),
+        pressable("select_avatar", 560, 290),
+        label("detail", "", 20, 250, 16, anchor=(0, 0.5)),
+        label("detail_limit", "", 20, 230, 12, anchor=(0, 0.5)),
+        panel("bg_clan_detail", 20, 140, 300, 80, [label("label_detail", "", 150, 40, 12)]),
+        label("req1", "", 400, 200, 16, anchor=(0, 0.5)),
+        pressable("previous1", 420, 170),
+        label("label_req1", "", 520, 170, 16),
+        pressable("next1", 620, 170),
+        label("req2", "", 400, 130, 16, anchor=(0, 0.5)),
+        pressable("previous2", 420, 100),
+        label("label_req2", "0", 520, 100, 16),
+        pressable("next2", 620, 100),
+        pressable("accept", 350, 40, children=[label("cost", "40000", 0, 0, 16)]),
+    ])
+    # Search: the text box, by name or by id, and the table below.
+    search = page([
+        label("clan_name", "", 20, 350, 16, anchor=(0, 0.5)),
+        panel("bg_clan_name", 20, 300, 300, 40),
+        pressable("search", 380, 320, children=[label("search_label", "", 0, 0, 14)]),
+        pressable("btn_name_clan", 480, 340, children=[marker("check_name", 0, 0)]),
+        pressable("btn_id_clan", 480, 300, children=[marker("check_id", 0, 0)]),
+        label("L_Advance_Search", "", 600, 340, 14),
+        pressable("btn_open_advance", 640, 300),
+        scroll("scrollview", 0, 0, pw, 280, pw, 280, 1),
+    ])
+    advance = panel("root", 0, 0, pw, 280, [
+        pressable("btn_close", pw - 40, 240, children=[label("L_CLOSE", "", 0, 0, 14)]),
+    ])
+    # One clan of a list.
+    slot = panel("root", 0, 0, 693, 58, [
+        panel("rank_button", 0, 0, 693, 58, [
+            label("name", "", 120, 40, 18, anchor=(0, 0.5)),
+            label("type", "", 120, 16, 14, anchor=(0, 0.5)),
+            label("clan_lv", "", 330, 29, 14),
+            label("num_mem", "", 460, 29, 14),
+            label("trophy", "0", 620, 29, 16),
+        ]),
+    ])
+    request = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            panel("bgInput", -150, -20, 300, 40),
+            pressable("button", 0, -90),
+            pressable("close", 170, 110),
+        ]),
+    ])
+    # The members: the three tabs and the table.
+    members = page([
+        pressable("trophy_rank", 100, 350),
+        pressable("uranium_rank", 250, 350),
+        pressable("request_btn", 400, 350),
+        scroll("scrollview", 0, 0, pw, 320, pw, 320, 1),
+    ])
+    member_row = panel("root", 0, 0, 693, 58, [
+        panel("rank_button", 0, 0, 693, 58, [
+            label("number", "", 20, 29, 16),
+            label("level", "", 60, 29, 14),
+            label("name", "", 100, 40, 18, anchor=(0, 0.5)),
+            label("clan_title", "", 100, 16, 14, anchor=(0, 0.5)),
+            label("donated", "", 300, 29, 12),
+            label("received", "", 380, 29, 12),
+            label("uranium", "", 460, 29, 12),
+            label("lb_uranium_in_week", "", 550, 29, 12),
+            label("trophy", "0", 650, 29, 16),
+        ]),
+    ])
+    request_row = panel("root", 0, 0, 693, 58, [
+        panel("rank_button", 0, 0, 693, 58, [
+            label("number", "", 20, 29, 16),
+            label("level", "", 60, 29, 14),
+            label("name", "", 100, 40, 18, anchor=(0, 0.5)),
+            label("message", "", 100, 16, 12, anchor=(0, 0.5)),
+            label("trophy", "0", 450, 29, 16),
+            pressable("accept_btn", 560, 29),
+            pressable("refuse_btn", 640, 29),
+        ]),
+    ])
+    # The next level's confirmation and the nine levels.
+    upgrade = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("L_CLAN_TITLE", "", 0, 130, 22),
+            label("lb_feature_title", "", 0, 80, 16),
+            label("lb_feature", "", 0, 55, 16),
+            label("lb_benefit", "", 0, 70, 16),
+            label("lb_cost", "0", -80, 10, 16),
+            label("lb_time_upgrade", "", 80, 10, 16),
+            label("lb_only_leader", "", 0, -40, 14),
+            pressable("btn_accept", 0, -90),
+            pressable("btn_exit", 200, 130),
+        ]),
+    ])
+    levels = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            panel("scr_clan_level", -300, -140, 600, 280),
+            pressable("btn_previous", -340, 0, tag=102),
+            pressable("btn_next", 340, 0, tag=101),
+            pressable("btn_exit", 320, 170),
+        ]),
+    ])
+    level_item = panel("root", 0, 0, 200, 280, [
+        image("bgImage", "img/icon_gray.png", 100, 140),
+        label("L_CLAN_LEVEL", "", 100, 260, 18),
+        image("img_benefit", "img/icon_gray.png", 100, 200),
+        label("lb_clan_benefit", "", 100, 150, 14),
+        label("lb_island_number", "", 100, 120, 14),
+        image("img_uranium", "img/icon_gray.png", 40, 70),
+        label("lb_upgrade_cost", "0", 110, 70, 14),
+        image("img_time_upgrade", "img/icon_gray.png", 40, 40),
+        label("lb_upgrade_time", "", 110, 40, 14),
+        label("L_NO_REQUIRE", "", 100, 55, 14),
+    ])
+    return {"god_clan.json": document(god_clan), "create_clan.json": document(create),
+            "search_clan.json": document(search), "SearchClanAdvance.json": document(advance),
+            "clan_slot.json": document(slot), "send_request.json": document(request),
+            "clan_tab_god.json": document(members), "clan_mem_uranium.json": document(member_row),
+            "clan_request_slot.json": document(request_row), "UpgradeClan.json": document(upgrade),
+            "ClanLevelGUI.json": document(levels), "ClanLeveItem.json": document(level_item)}
+
+
+FAMILIES += (clan_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -48,6 +48,12 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/ClanMemberActionDialog.h"
+#include "Game/GUIs/Clan/CreateClanGUI.h"
+#include "Game/GUIs/Clan/JoinClanGUI.h"
+#include "Game/GUIs/Clan/MyClanGUI.h"
+#include "Game/GUIs/Clan/MyClanMember.h"
+#include "Game/GUIs/Clan/SearchClanGUI.h"
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/GUIs/City/WarningGui.h"
@@ -370,6 +376,31 @@ std::string shopStatus() {
     return " | shop tab " + shop->getTabName() + " rows " + std::to_string(shop->getShownRows().size());
 }
 
+// ---- the clan window: the page up with its clan, the clan lists' rows and the member menu ----
+std::string clanStatus() {
+    const ClanGUI* window = ClanGUI::getCurInstance();
+    if (!window || !window->isRunning() || !shown(window) || window->mode == CityGUITopLeft::kRankingMode) return "";
+    engine::Node* pages = window->getPagePicture();
+    engine::Node* page = nullptr;
+    for (int tag : {ClanGUI::kMainPageTag, ClanGUI::kDetailPageTag})
+        if (pages && !page) page = pages->getChildByTag(tag);
+    std::string line;
+    const auto clanOf = [](const ClanInfoStruct& c, const char* name) {
+        return " | clan \"" + c.name + "\" level " + std::to_string(c.level) + " members " +
+               std::to_string(c.memberCount) + " page " + name;
+    };
+    if (const auto* own = dynamic_cast<const MyClanGUI*>(page)) line += clanOf(own->getClan(), "clan");
+    if (const auto* members = dynamic_cast<const MyClanMember*>(page)) line += clanOf(members->getClan(), "members");
+    if (const auto* list = dynamic_cast<const ClanListPage*>(page))
+        line += std::string(" | clan ") + (dynamic_cast<const SearchClanGUI*>(page) ? "search" : "join") +
+                " | clan list rows " + std::to_string(list->getListClan().size());
+    if (dynamic_cast<const CreateClanGUI*>(page)) line += " | clan create";
+    if (const ClanMemberActionDialog* menu = ClanMemberActionDialog::getCurInstance();
+        menu && menu->getParent() == window && menu->isVisible())
+        line += " | member menu " + std::to_string(menu->getActions().size());
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -417,7 +448,7 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus() + hudStatus() + trainStatus() + shopStatus();
+           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

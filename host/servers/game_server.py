@@ -170,6 +170,13 @@ Recipes for the object requests, as control lines (the sample scenario accepts t
     lose the next deployment sent on its own (answered, but left out of the battle's replay):
         {"op": "next", "command": 9002, "actions": [{"action": "forget"}, {"command": 9002, "error": 0}],
          "tag": "l"}
+The clan requests (the sample scenario answers 3003 with the new clan id 33, 3035 with the
+skill asked for, 3027 and 3030 with one member each, the others with error 0), as control lines:
+    refuse the next clan skill with code 4 (the uranium is given back):
+        {"op": "next", "command": 3035, "actions": [{"command": 3035, "error": 4}], "tag": "k"}
+    a member left (3019) or was removed (3020), pushed to every connection:
+        {"to": "all", "actions": [{"command": 3019, "error": 0, "body": [["int", 5151]]}], "tag": "l"}
+        {"to": "all", "actions": [{"command": 3020, "error": 0, "body": [["int", 5151]]}], "tag": "r"}
 """
 
 import json

@@ -38,4 +38,6 @@ public:
     virtual void finishLeaveOfOpenPage() {}
     // The donation dialog, when it is open for that player, closes.
     virtual void closeDonationTo(int) {}
+    // The skill window, when it is up, plays the upgrade on that row.
+    virtual void runSkillEffect(int) {}
 };

@@ -7,6 +7,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/ScreenUtils.h"
+#include "Game/Clan/ClanRules.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/CreateClanGUI.h"
@@ -32,6 +33,13 @@
 #include <vector>
 
 namespace {
+
+// Where the member menu stands when asked for at `point`: lifted over its anchor height when
+// it would stand lower.
+engine::Vec2 placed(const engine::Vec2& point, const ClanMemberActionDialog* menu) {
+    const float h = static_cast<float>(clan_rules::anchorHeight(menu->getCountedButtons()));
+    return point.y < h ? engine::Vec2(point.x, h + 2 * BORDER_SIZE) : point;
+}
 
 struct Sent {
     int command;
@@ -307,11 +315,12 @@ TEST_F(ClanGUITest, TheButtonBadgeShowsANumberAsTheGameWritesAmounts) {
 }
 
 TEST_F(ClanGUITest, EachClanPageAsksForItsClanAndReplacesThePagesUp) {
+    constexpr int kClanList = -2;
     window->clanShown.id = 9;
     struct Case {
         const char* name;
         std::function<void()> open;
-        int request; // the clan id asked for, or -1 for none
+        int request; // the clan id asked for, -1 for none, kClanList for the clan list
         int tag;
         int zOrder;
         std::function<bool(engine::Node*)> isPage;
@@ -339,7 +348,7 @@ TEST_F(ClanGUITest, EachClanPageAsksForItsClanAndReplacesThePagesUp) {
     sender->setTag(64);
     const std::vector<Case> cases = {
         {"search", [this] { window->showSearchClanGUI(); }, -1, 420, 0, search},
-        {"join", [this] { window->showJoinClanGUI(); }, -1, 420, 0, join},
+        {"join", [this] { window->showJoinClanGUI(); }, kClanList, 420, 0, join},
         {"create", [this] { window->showCreateClanGUI(); }, -1, 420, 0, create},
         {"edit", [this] { window->showEditClanGUI(); }, -1, 420, 0, edit},
         {"own clan", [this] { window->showMyClanGUI(); }, 5, 420, 1, own},
@@ -355,7 +364,11 @@ TEST_F(ClanGUITest, EachClanPageAsksForItsClanAndReplacesThePagesUp) {
         window->showClanDetail(1);
         sent.clear();
         c.open();
-        if (c.request < 0) {
+        if (c.request == kClanList) {
+            // The join page asks for the clans it proposes.
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].command, clan_cmd::GET_CLAN);
+        } else if (c.request < 0) {
             EXPECT_TRUE(sent.empty());
         } else {
             ASSERT_EQ(sent.size(), 1u);
@@ -478,7 +491,7 @@ TEST_F(ClanGUITest, TheMemberMenuOpensOnlyForAMemberOfTheWindowsList) {
         EXPECT_TRUE(menu->hasRole());
         EXPECT_EQ(menu->getViewerRole(), c.role);
         EXPECT_EQ(menu->getZOrder(), ClanGUI::kActionMenuZOrder);
-        EXPECT_EQ(menu->getPosition(), engine::Vec2(120, 80));
+        EXPECT_EQ(menu->getPosition(), placed(engine::Vec2(120, 80), menu));
     }
 }
 
@@ -498,7 +511,7 @@ TEST_F(ClanGUITest, TheSenderFormsPlaceTheMenuAtTheSendersCentre) {
     ClanMemberActionDialog* menu = menuOnWindow();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getViewerRole(), 2); // the own role, whatever clan is shown
-    EXPECT_EQ(menu->getPosition(), centre);
+    EXPECT_EQ(menu->getPosition(), placed(centre, menu));
 
     // A ranked player: no role.
     window->resetGui();
@@ -517,7 +530,7 @@ TEST_F(ClanGUITest, TheSenderFormsPlaceTheMenuAtTheSendersCentre) {
     EXPECT_EQ(menu->getPlayer().name, "Top");
     EXPECT_FALSE(menu->hasRole());
     window->showUserAction(nullptr, engine::Vec2(3, 4));
-    EXPECT_EQ(menu->getPosition(), centre);
+    EXPECT_EQ(menu->getPosition(), placed(centre, menu));
 }
 
 TEST_F(ClanGUITest, TheInfoButtonExplainsTheUraniumHarvest) {

@@ -78,6 +78,8 @@ protected:
             list.push_back(u);
         }
         data->setClanMemBer(list, {}, {});
+        // Stored members ask who of them is online; that request is not what these cases watch.
+        sent.clear();
     }
 
     std::vector<std::pair<int, int>> reports;
@@ -195,8 +197,10 @@ TEST_F(ClanChatRows, AClanListGoesToTheJoinOrSearchPageUp) {
         c.open(window);
         ASSERT_TRUE(deliver(clan_cmd::GET_CLAN, 0, clan_chat_bytes::clanList()));
         EXPECT_EQ(c.shown(window), 2u);
-        // A search answer (3017) is read and dropped.
+        // A search answer (3017) replaces the list with the clans found: none here.
         ASSERT_TRUE(deliver(clan_cmd::SEARCH_CLAN, 0, Body().intv(0)));
+        EXPECT_EQ(c.shown(window), 0u);
+        ASSERT_TRUE(deliver(clan_cmd::SEARCH_CLAN, 0, clan_chat_bytes::clanList()));
         EXPECT_EQ(c.shown(window), 2u);
     }
 }
@@ -402,9 +406,10 @@ TEST_F(ClanChatRows, TheOwnClansDetailBecomesThePlayersClan) {
     };
     const int kClan = clan_detail_bytes::kClanId;
     const std::vector<Case> cases = {
-        {"a member at home", 0, kClan, 12, false, kClan, 2, true, {mail_cmd::GET_CLAN_CHAT}},
-        {"the leader, chat loaded", 9, kClan, 11, true, kClan, 1, true, {}},
-        {"no longer a member", 0, kClan, 40, true, 0, 5, true, {}},
+        // Each stored member list asks who of it is online.
+        {"a member at home", 0, kClan, 12, false, kClan, 2, true, {mail_cmd::GET_CLAN_CHAT, clan_cmd::ONLINE_MEMBERS}},
+        {"the leader, chat loaded", 9, kClan, 11, true, kClan, 1, true, {clan_cmd::ONLINE_MEMBERS}},
+        {"no longer a member", 0, kClan, 40, true, 0, 5, true, {clan_cmd::ONLINE_MEMBERS}},
         {"another clan", 0, 8, 11, false, 8, 5, false, {}},
         {"while visiting", 2, kClan, 11, false, kClan, 5, false, {}},
     };

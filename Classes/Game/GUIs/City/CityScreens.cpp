@@ -104,6 +104,8 @@ TabButton* clanTab(ClanGUI* window, const char* key, engine::SEL_CallFunc opener
     TabButton* tab = TabButton::create();
     if (!tab) return nullptr;
     tab->setText(localizedText(key));
+    // The host's `tap` finds a clan tab by its key.
+    tab->setName(std::string("tab_") + key);
     tab->setCallBack(engine::CallFunc::create(window, opener));
     return tab;
 }

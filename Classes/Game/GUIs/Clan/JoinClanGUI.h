@@ -1,18 +1,12 @@
 #pragma once
-// The join-a-clan page of the tabbed window: the clans offered to the player.
-#include "Game/Data/ClanInfoStruct.h"
-#include "engine/nodes/Node.h"
+// The join-a-clan page of the tabbed window: the clans the server proposes (3004), none until
+// its answer comes.
+#include "Game/GUIs/Clan/ClanTableViewCell.h"
 
-#include <vector>
-
-class JoinClanGUI : public engine::Node {
+class JoinClanGUI : public ClanListPage {
 public:
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/join_clan.json";
     static JoinClanGUI* create();
-    // Takes a copy of the list and shows it.
-    virtual void setListClan(const std::vector<ClanInfoStruct>& list) { clans = list; }
-    const std::vector<ClanInfoStruct>& getListClan() const { return clans; }
+    bool init() override;
     std::string typeName() const override { return "JoinClanGUI"; }
-
-protected:
-    std::vector<ClanInfoStruct> clans;
 };

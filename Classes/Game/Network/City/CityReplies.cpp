@@ -1,6 +1,7 @@
 #include "Game/Network/City/CityReplies.h"
 
 #include "Game/City/CityMgr.h"
+#include "Game/Clan/ClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/MapObject/DecorationObject.h"
 #include "Game/MapObject/ObstacleObject.h"
@@ -168,9 +169,10 @@ int roseType(ServerCommunication&, CPacket* p) {
 
 // The answer to the clan castle's rebuilding: the clan war opens. A refused rebuild took the gold
 // and started the job here: the city is asked for again (a refused clan edit, which shares the
-// answer, changed nothing here).
+// answer, changed nothing here; the edit holds only once the server took it).
 int clanWarOpened(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && x.r.getCommandId() == clan_cmd::EDIT_CLAN) ClanMgr::getInstance()->onEditReply(x.code());
     if (x.ok())
         city()->onClanWarOpened();
     else if (x.whole && x.r.getCommandId() == city_cmd::REBUILD_CLAN_CASTLE)

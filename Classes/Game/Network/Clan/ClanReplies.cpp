@@ -4,6 +4,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/Clan/ClanMgr.h"
 #include "Game/Clan/ClanOnlineMgr.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
@@ -40,12 +41,25 @@ void takeClanId(Reply<CmdReceiveErrorCode>& x) {
 }
 
 // The clan was created: another create may be asked; the player is its member and asks for it.
+// A refusal gives back what the creation cost.
 int createClan(ServerCommunication& s, CPacket* p) {
     s.setClanRequestPending(false);
     Reply<CmdReceiveCreateClan> x(p);
-    if (!x.ok()) return x.code();
+    if (!x.ok()) {
+        // A short answer counts as a refusal: nothing is kept that the server may not have.
+        ClanMgr::getInstance()->onCreateReply(x.whole ? x.code() : -1, 0);
+        return x.code();
+    }
+    ClanMgr::getInstance()->onCreateReply(0, x.r.clanId);
     GameDataMgr::getInstance()->setClanId(x.r.clanId);
     s.sendGetClanDetail(x.r.clanId);
+    return 0;
+}
+
+// 3022: a refused upgrade puts the server's clan back.
+int startUpgrade(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) ClanMgr::getInstance()->onStartUpgradeReply(x.code());
     return 0;
 }
 
@@ -65,9 +79,10 @@ int clanList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// 3017: read (a bad body is caught) and dropped.
+// 3017: the clans found by name go to the search page up.
 int clanSearch(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClan> x(p);
+    if (x.ok()) ClanWindowView::get().setListClan(x.r.clans);
     return 0;
 }
 
@@ -203,6 +218,7 @@ int clanIdChanged(ServerCommunication&, CPacket* p) {
 // hall the tournament mark of a ranked clan (the rankings are asked for when none are known).
 int joinClan(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) ClanMgr::getInstance()->onJoinReply(x.code());
     if (!x.ok()) return x.code();
     GameDataMgr* data = GameDataMgr::getInstance();
     if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1"))) {
@@ -235,26 +251,31 @@ int upgradeTimeUp(ServerCommunication& s, CPacket* p) {
 }
 
 // 3035: a clan skill went up a level, and with it its buff.
+// A refusal gives the uranium back.
 int upgradeClanSkill(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (!x.ok()) return x.code();
+    if (!x.ok()) {
+        ClanMgr::getInstance()->onSkillReply(x.whole ? x.code() : -1, 0);
+        return x.code();
+    }
     const int skill = x.r.getByte();
     if (x.r.hasOverrun()) {
         reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        ClanMgr::getInstance()->onSkillReply(-1, 0);
         return 0;
     }
-    GameDataMgr* data = GameDataMgr::getInstance();
-    data->upgradeClanSKill(skill);
-    data->updateBuffFromClanSkill(skill);
+    ClanMgr::getInstance()->onSkillReply(0, skill);
     reply_reading::floatNotice("UPGRADE_SUCCESS");
+    ClanWindowView::get().runSkillEffect(skill - 1);
     engine::log("==============RECEIVE_BUY_THEME==============");
     return 0;
 }
 
-// Error 29: the clan's upgrade had already ended.
+// The level rises only now; error 29: the clan's upgrade had already ended.
 int quickFinishUpgrade(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.code() == 29) reply_reading::floatNotice("L_CLAN_UPGRADE_FINISED");
+    if (x.whole) ClanMgr::getInstance()->onQuickFinishReply(x.code());
     return 0;
 }
 
@@ -354,12 +375,13 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GET_REQUEST_TROOP, requestList},
         {REQUEST_TROOP_MSG, newRequest},
         {DONATED_TROOP_MSG, donation},
-        {SEARCH_CLAN, clanSearch}, // read and dropped
+        {SEARCH_CLAN, clanSearch},
         {MEMBER_JOINED, memberChanged},
         {MEMBER_LEFT, memberLeft},
         {MEMBER_REMOVED, memberRemoved},
         {MEMBER_CHANGED, memberChanged},
         {UPDATE_UPGRADE, upgradeTimeUp},
+        {START_UPGRADE, startUpgrade},
         {QUICK_FINISH_UPGRADE, quickFinishUpgrade}, // the premium cost of the clan upgrade
         {CHOOSE_GOD, chooseGod},                    // the city controller's unlocked god
         {ONLINE_MEMBERS, onlineMembers},

@@ -61,19 +61,15 @@ int AStar::heuristicIndex(bool firstHeuristic, int kind) const {
     return static_cast<int>(tick % n);
 }
 
-// Inline, as the search calls these per node (the core is position independent).
-inline void AStar::touch(AStarNode* node) { touched.push_back(node); }
-
 void AStar::resetTouched() {
-    // Every node in the open list was touched, so one walk takes them out of it as well. Cost
-    // and parent are left: a search sets both on a node before anything reads them (the start's
-    // parent is cleared when it starts).
-    for (AStarNode* node : touched) {
-        node->opened = false;
-        node->closed = false;
-        node->heapIndex = -1;
-    }
-    touched.clear();
+    // Only the closed flags are cleared in the nodes: a node opened by an earlier search carries
+    // an earlier number, so the opened nodes need no walk, and the open list is emptied without
+    // one (a node's heap index counts only while the list holds it). Cost and parent are left:
+    // a search sets both on a node before anything reads them (the start's parent is cleared
+    // when it starts).
+    for (AStarNode* node : closedNodes) node->closed = false;
+    closedNodes.clear();
+    searchNumber = map->nextSearchNumber();
     heap.releaseAll();
 }
 
@@ -108,7 +104,7 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
     start->distanceFromStart = 0;
     start->parent = nullptr;
     start->heuristicDistanceFromGoal = estimate(start);
-    touch(start);
+    start->openedBy = searchNumber;
     heap.push(start);
 
     for (;;) {
@@ -135,9 +131,8 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
             return path;
         }
 
-        // Only opened nodes get search fields set, so they alone are listed for the reset (a
-        // popped node was opened before).
         node->closed = true;
+        closedNodes.push_back(node);
         const double reached = node->distanceFromStart;
         const unsigned inside = map->neighborMask(node);
         for (int k = 0; k < AreaMap::kNeighbors; ++k) {
@@ -148,16 +143,15 @@ std::unique_ptr<Path> AStar::findShortestPath(int startX, int startY, int goalX,
             const bool ofGoalBuilding = goalBuilding >= 0 && next->buildingId == goalBuilding;
             if (next->isObstacle(mode) && !ofGoalBuilding) continue;
             const double cost = reached + AreaMap::kStepCost[k];
-            if (next->opened && !(cost < next->distanceFromStart)) continue;
-            const bool wasOpened = next->opened;
+            const bool wasOpened = next->openedBy == searchNumber;
+            if (wasOpened && !(cost < next->distanceFromStart)) continue;
             next->distanceFromStart = cost;
-            next->opened = true;
             next->parent = node;
             next->heuristicDistanceFromGoal = estimate(next);
             if (wasOpened) {
                 heap.update(next);
             } else {
-                touch(next);
+                next->openedBy = searchNumber;
                 heap.push(next);
             }
         }

@@ -49,9 +49,7 @@ public:
     static constexpr int kTempGoalRings = 6;
 
 private:
-    // Adds the node to the list reset by the next search: the start, and every node when it is
-    // first opened (so each node once).
-    void touch(AStarNode* node);
+    // Clears the last search's closed flags and numbers the search that starts.
     void resetTouched();
     // The current estimate from the node to the stored goal; 0 without one.
     double estimate(const AStarNode* node) const;
@@ -61,8 +59,9 @@ private:
     int mode = 0;
     IAStartHeuristic* current = nullptr;
     std::vector<std::unique_ptr<IAStartHeuristic>> heuristics;
-    std::vector<AStarNode*> touched;
-    std::vector<AStarNode*> trail; // a found way from its last step back
+    std::vector<AStarNode*> closedNodes; // the nodes the last search closed
+    unsigned searchNumber = 0;           // this search's, from the map: marks the nodes it opened
+    std::vector<AStarNode*> trail;       // a found way from its last step back
     int lastExpansions = 0;
     bool skipUnreachable = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// One cell of a search graph. The searcher clears the flags and heap index of the nodes the last
-// search touched before each search, and sets cost and parent on a node before reading them. No
+// One cell of a search graph. The searcher clears the closed flags the last search set before
+// each search, and sets cost and parent on a node before reading them; it marks the nodes it
+// opens with its number (`opened` is left to other callers). No
 // node keeps its neighbours: the area map works them out from the cell (AreaMap::neighbor).
 // One cache line each: a search reads and writes several fields of every node it opens.
 class alignas(64) AStarNode {
@@ -25,6 +26,7 @@ public:
     bool isGoal = false;  // set by the constructor, not read by the search
     bool opened = false;
     bool closed = false;
-    double sortKey = 0; // the temporary-goal search's key
-    int heapIndex = -1; // position in the open list, -1 when not in it
+    double sortKey = 0;    // the temporary-goal search's key
+    int heapIndex = -1;    // position in the open list while it holds the node
+    unsigned openedBy = 0; // the number of the last search that opened it (0: none)
 };

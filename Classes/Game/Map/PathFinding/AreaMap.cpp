@@ -20,6 +20,7 @@ void AStarNode::refresh(int nx, int ny) {
     closed = false;
     sortKey = 0;
     heapIndex = -1;
+    openedBy = 0;
 }
 
 AreaMap::AreaMap(int w, int h) : height(h > 0 ? h : 0), width(w > 0 ? w : 0) {
@@ -82,6 +83,15 @@ std::vector<AStarNode*> AreaMap::getNodeRange(const AStarNode* node, int r, int 
             if (found && !found->isObstacle(mode)) list.push_back(found);
         }
     return list;
+}
+
+unsigned AreaMap::nextSearchNumber() {
+    if (++searches == 0) {
+        // Once in 2^32 searches the numbers start again, from a clean grid.
+        for (AStarNode* node : nodes) node->openedBy = 0;
+        searches = 1;
+    }
+    return searches;
 }
 
 void AreaMap::clearMap() {

@@ -55,6 +55,10 @@ public:
         goalY = y;
     }
 
+    // A number for a search of this map that no node's openedBy holds yet (every searcher of the
+    // map draws from the same count).
+    unsigned nextSearchNumber();
+
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     const std::vector<AStarNode*>& getNodes() const { return nodes; }
@@ -116,6 +120,7 @@ private:
     // Adds the ids of `more` (any order, repeats allowed; emptied) to a sorted list.
     static void addIds(std::vector<int>& list, std::vector<int>& more, std::vector<int>& scratch);
 
+    unsigned searches = 0;
     unsigned version = 1;
     mutable std::vector<Regions> regions;
     mutable std::vector<AStarNode*> queue; // the labelling's flood

@@ -20,8 +20,8 @@ public:
     void remove(AStarNode* node);
     int getLength() const { return static_cast<int>(items.size()); }
     void clear();
-    // Empties the list without a walk; for a caller that sets every listed node's heapIndex to
-    // -1 itself (the searcher's reset does).
+    // Empties the list without a walk: the listed nodes keep their last heapIndex, which no
+    // operation trusts without finding the node there (the searcher's reset).
     void releaseAll() { items.clear(); }
     // The nodes of the array, root first (tests read the order).
     std::vector<AStarNode*> getItems() const;

@@ -118,6 +118,41 @@ bool FramesEffect::hasFrame(int index, const std::string& name) {
     return false;
 }
 
+bool FramesEffect::knownFrame(int index, engine::SpriteFrame*& frame) {
+    frame = nullptr;
+    if (!shared || index < 0) return false;
+    const auto slot = static_cast<size_t>(index);
+    if (shared->foundAsOf == engine::SpriteFrameCache::revision() && slot < shared->found.size() &&
+        shared->found[slot]) {
+        frame = shared->found[slot];
+        return true;
+    }
+    return shared->missingAsOf == engine::SpriteFrameCache::generation() && slot < shared->missing.size() &&
+           shared->missing[slot];
+}
+
+void FramesEffect::noteFrame(int index, engine::SpriteFrame* frame) {
+    if (!shared || index < 0) return;
+    const auto slot = static_cast<size_t>(index);
+    if (frame) {
+        const unsigned long long revision = engine::SpriteFrameCache::revision();
+        if (shared->foundAsOf != revision) {
+            shared->found.clear();
+            shared->foundAsOf = revision;
+        }
+        if (shared->found.size() <= slot) shared->found.resize(slot + 1, nullptr);
+        shared->found[slot] = frame;
+        return;
+    }
+    const unsigned long long generation = engine::SpriteFrameCache::generation();
+    if (shared->missingAsOf != generation) {
+        shared->missing.clear();
+        shared->missingAsOf = generation;
+    }
+    if (shared->missing.size() <= slot) shared->missing.resize(slot + 1, 0);
+    shared->missing[slot] = 1;
+}
+
 bool FramesEffect::showFrameNamed(const std::string& name, bool quiet, int index) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (quiet && !hasFrame(index, name)) return false;
@@ -147,7 +182,13 @@ bool FramesEffect::showFrameNamed(const std::string& name, bool quiet, int index
         engine::log("FramesEffect: no frame %s", name.c_str());
         return false;
     }
-    sprite = CScaleSprite::createWithSpriteFrameName(name);
+    engine::SpriteFrame* known = nullptr;
+    if (knownFrame(index, known)) {
+        sprite = CScaleSprite::createWithSpriteFrameName(name, known);
+    } else {
+        sprite = CScaleSprite::createWithSpriteFrameName(name);
+        noteFrame(index, sprite ? sprite->displayFrame() : nullptr);
+    }
     spriteMissing = sprite == nullptr;
     if (!sprite) return false;
     sprite->retain();

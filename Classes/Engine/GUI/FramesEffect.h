@@ -79,6 +79,10 @@ private:
     // The name of frame `index`, the current one, as getImageName builds it.
     const std::string& frameName(int index);
     bool hasFrame(int index, const std::string& name);
+    // What the directory knows of frame `index`: true with the frame found (null: known missing).
+    bool knownFrame(int index, engine::SpriteFrame*& frame);
+    // Notes the frame found for `index`, or (null) its miss.
+    void noteFrame(int index, engine::SpriteFrame* frame);
     void onAddedToParent() override;
     GameEffect* registry = nullptr;       // set by the registry while it holds the effect
     unsigned long long registryOrder = 0; // its place in the registry's order

@@ -485,7 +485,7 @@ TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
         const char* name;
         std::set<int> missing; // when the first effect plays
         std::function<void()> between;
-        const char* shown; // by the second effect at frame 2's turn; "" for no sprite
+        const char* shown; // by the second effect at frame 2's turn
     } cases[] = {
         {"nothing changed", {}, [] {}, "kin/02.png"},
         {"frame 2 replaced", {},
@@ -496,6 +496,14 @@ TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
          },
          "kin/02.png"},
         {"frame 2 removed", {}, [&] { frames()->removeSpriteFrameByName("kin/02.png"); }, "kin/01.png"},
+        {"frame 0 replaced", {},
+         [&] {
+             frames()->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(16, 16, 8, 8), false,
+                                                                  engine::Vec2(), engine::Size(8, 8)),
+                                      "kin/00.png");
+         },
+         "kin/02.png"},
+        {"frame 0 added", {0}, [&] { addFrames("kin", 1); }, "kin/02.png"},
         {"frame 2 added", {2}, [&] { addFrames("kin", 3, {0, 1}); }, "kin/02.png"},
         {"every frame made anew", {},
          [&] {
@@ -520,11 +528,12 @@ TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
         registry()->clearAll();
         c.between();
         FramesEffect* later = play("kin", 4, -1);
+        // Frame 0, shown at once, is the one the cache holds now too.
+        ASSERT_NE(later->getSprite(), nullptr);
+        EXPECT_EQ(later->getSprite()->displayFrame(), frames()->spriteFrameByName("kin/00.png"));
         for (int i = 0; i < 12; ++i) registry()->loop(); // frame 2's turn
         EXPECT_EQ(shown(later), c.shown);
-        if (*c.shown) {
-            EXPECT_EQ(later->getSprite()->displayFrame(), frames()->spriteFrameByName(c.shown));
-        }
+        EXPECT_EQ(later->getSprite()->displayFrame(), frames()->spriteFrameByName(c.shown));
         registry()->clearAll();
     }
 }

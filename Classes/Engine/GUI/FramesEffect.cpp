@@ -104,8 +104,7 @@ bool FramesEffect::hasFrame(int index, const std::string& name) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (!shared || index < 0) return frames->hasSpriteFrame(name);
     const auto slot = static_cast<size_t>(index);
-    if (shared->foundAsOf == engine::SpriteFrameCache::revision() && slot < shared->found.size() &&
-        shared->found[slot])
+    if (shared->foundAsOf == engine::SpriteFrameCache::revision() && slot < shared->found.size() && shared->found[slot])
         return true;
     if (shared->missingAsOf != engine::SpriteFrameCache::generation()) {
         shared->missing.clear();

@@ -488,7 +488,8 @@ TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
         const char* shown; // by the second effect at frame 2's turn
     } cases[] = {
         {"nothing changed", {}, [] {}, "kin/02.png"},
-        {"frame 2 replaced", {},
+        {"frame 2 replaced",
+         {},
          [&] {
              frames()->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(16, 16, 8, 8), false,
                                                                   engine::Vec2(), engine::Size(8, 8)),
@@ -496,7 +497,8 @@ TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
          },
          "kin/02.png"},
         {"frame 2 removed", {}, [&] { frames()->removeSpriteFrameByName("kin/02.png"); }, "kin/01.png"},
-        {"frame 0 replaced", {},
+        {"frame 0 replaced",
+         {},
          [&] {
              frames()->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(16, 16, 8, 8), false,
                                                                   engine::Vec2(), engine::Size(8, 8)),
@@ -504,15 +506,22 @@ TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
          },
          "kin/02.png"},
         {"frame 0 added", {0}, [&] { addFrames("kin", 1); }, "kin/02.png"},
-        {"frame 2 added", {2}, [&] { addFrames("kin", 3, {0, 1}); }, "kin/02.png"},
-        {"every frame made anew", {},
+        {"frame 2 added",
+         {2},
+         [&] {
+             addFrames("kin", 3, {0, 1});
+         },
+         "kin/02.png"},
+        {"every frame made anew",
+         {},
          [&] {
              frames()->removeSpriteFrames();
              addFrames("kin", 4);
          },
          "kin/02.png"},
         {"every frame added", {0, 1, 2, 3}, [&] { addFrames("kin", 4); }, "kin/02.png"},
-        {"the frame cache made again", {},
+        {"the frame cache made again",
+         {},
          [&] {
              engine::SpriteFrameCache::destroyInstance();
              addFrames("kin", 4);

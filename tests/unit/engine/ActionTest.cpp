@@ -142,7 +142,8 @@ std::vector<int> everyFourth(int n) {
 
 TEST_F(ActionTest, StoppingActionsStopsThoseOnly) {
     const Removal cases[] = {
-        {"one of a node's two actions", 3,
+        {"one of a node's two actions",
+         3,
          [](auto& n, auto& beats) {
              beat(n[1], beats, 11, 2);
              n[1]->stopActionByTag(1);
@@ -151,27 +152,31 @@ TEST_F(ActionTest, StoppingActionsStopsThoseOnly) {
         {"the one action given", 3, [](auto& n, auto&) { n[1]->stopAction(n[1]->getActionByTag(1)); }, {0, 2}},
         {"all of a node's actions", 3, [](auto& n, auto&) { n[1]->stopAllActions(); }, {0, 2}},
         {"removed with clean-up", 3, [](auto& n, auto&) { n[1]->removeFromParentAndCleanup(true); }, {0, 2}},
-        {"off the stage, waiting", 3,
+        {"off the stage, waiting",
+         3,
          [](auto& n, auto&) {
              n[1]->retain();
              n[1]->autorelease();
              n[1]->removeFromParentAndCleanup(false);
          },
          {0, 2}},
-        {"the node freed", 3,
+        {"the node freed",
+         3,
          [](auto& n, auto&) {
              n[1]->removeFromParentAndCleanup(false); // its parent's reference was the last
              n[1] = nullptr;
          },
          {0, 2}},
-        {"an emptied paused node starts afresh", 3,
+        {"an emptied paused node starts afresh",
+         3,
          [](auto& n, auto& beats) {
              n[1]->pauseSchedulerAndActions();
              n[1]->stopActionByTag(1);
              beat(n[1], beats, 11, 2);
          },
          {0, 2, 11}},
-        {"a node stopped by another's step", 3,
+        {"a node stopped by another's step",
+         3,
          [](auto& n, auto&) {
              engine::Node* victim = n[2];
              n[0]->runAction(engine::CallFunc::create([victim] { victim->stopAllActions(); }));

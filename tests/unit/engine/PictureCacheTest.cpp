@@ -256,7 +256,8 @@ TEST(ImagePremultiply, EveryColourAtEveryOpacity) {
     for (int a = 0; a < 256; ++a)
         for (int c = 0; c < 256; ++c) {
             const auto colour = static_cast<unsigned char>(c);
-            rgba.insert(rgba.end(), {colour, static_cast<unsigned char>(255 - c), colour, static_cast<unsigned char>(a)});
+            rgba.insert(rgba.end(),
+                        {colour, static_cast<unsigned char>(255 - c), colour, static_cast<unsigned char>(a)});
         }
     engine::Image::premultiplyAlpha(rgba.data(), rgba.size() / 4);
     for (int a = 0; a < 256; ++a)

@@ -127,8 +127,9 @@ TEST(CStringUtils, EqualsAnswersAsTheStringComparison) {
         std::string text;
         const char* literal;
     } cases[] = {
-        {"DEF_8", "DEF_8"}, {"DEF_8", "DEF_80"}, {"DEF_80", "DEF_8"}, {"DEF_9", "DEF_8"}, {"", ""},
-        {"", "DEF_8"},      {"DEF_8", ""},       {std::string("DEF\0_8", 6), "DEF"},  {"def_8", "DEF_8"},
+        {"DEF_8", "DEF_8"}, {"DEF_8", "DEF_80"}, {"DEF_80", "DEF_8"}, {"DEF_9", "DEF_8"},
+        {"", ""},           {"", "DEF_8"},       {"DEF_8", ""},       {std::string("DEF\0_8", 6), "DEF"},
+        {"def_8", "DEF_8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " / " + c.literal);

@@ -32,9 +32,7 @@ TEST_F(KeptTextureTest, AnswersAsTheLookUpWouldAfterEveryChange) {
         {"other search paths", false, [&](auto& root) { files()->setSearchPaths({root + "b/"}); }, 3},
         {"a search path put first", false, [&](auto& root) { files()->addSearchPath(root + "b/", true); }, 3},
         {"a file written in front", false,
-         [&](auto&) {
-             files()->writeStringToFile(testing_support::pngBytes(5, 5), writablePath() + "front/p.png");
-         },
+         [&](auto&) { files()->writeStringToFile(testing_support::pngBytes(5, 5), writablePath() + "front/p.png"); },
          5},
         {"its texture removed", false,
          [&](auto& root) {

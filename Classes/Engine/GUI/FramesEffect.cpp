@@ -7,6 +7,27 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 
+#include <unordered_map>
+
+// What the effects of one directory found, shared by all of them: a battle plays the same few
+// sparks and hits thousands of times, each effect showing each frame once. Frame names are built
+// once; a frame found stays the one of its name while the frame cache's revision stays, a name
+// found missing stays missing while its generation stays.
+struct EffectDirectoryFrames {
+    std::vector<std::string> names;
+    std::vector<engine::SpriteFrame*> found;
+    unsigned long long foundAsOf = 0;
+    std::vector<char> missing;
+    unsigned long long missingAsOf = 0;
+};
+
+namespace {
+EffectDirectoryFrames* sharedFramesOf(const std::string& directory) {
+    static auto* table = new std::unordered_map<std::string, EffectDirectoryFrames>();
+    return &(*table)[directory];
+}
+} // namespace
+
 FramesEffect::~FramesEffect() {
     // Released behind the registry's back: it must not keep a dangling entry.
     if (registry) registry->forget(this);
@@ -26,6 +47,7 @@ void FramesEffect::create(const std::string& dir, int frames, int cyclesWanted) 
     frameDelay = 1.0;
     missingFrames.clear();
     foundFrames.clear();
+    shared = sharedFramesOf(directory);
     if (frameCount < 1) {
         engine::log("FramesEffect: %s has %d frames", directory.c_str(), frameCount);
         return;
@@ -67,22 +89,105 @@ std::string FramesEffect::getImageName() const {
 
 void FramesEffect::changeFrame(const std::string& name) { showFrameNamed(name, false); }
 
-bool FramesEffect::showFrameNamed(const std::string& name, bool quiet) {
+const std::string& FramesEffect::frameName(int index) {
+    if (!shared || index < 0 || index != currentFrame) {
+        unsharedName = getImageName();
+        return unsharedName;
+    }
+    const auto slot = static_cast<size_t>(index);
+    if (shared->names.size() <= slot) shared->names.resize(slot + 1);
+    if (shared->names[slot].empty()) shared->names[slot] = getImageName();
+    return shared->names[slot];
+}
+
+bool FramesEffect::hasFrame(int index, const std::string& name) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    if (quiet && !frames->hasSpriteFrame(name)) return false;
+    if (!shared || index < 0) return frames->hasSpriteFrame(name);
+    const auto slot = static_cast<size_t>(index);
+    if (shared->foundAsOf == engine::SpriteFrameCache::revision() && slot < shared->found.size() && shared->found[slot])
+        return true;
+    if (shared->missingAsOf != engine::SpriteFrameCache::generation()) {
+        shared->missing.clear();
+        shared->missingAsOf = engine::SpriteFrameCache::generation();
+    }
+    if (slot < shared->missing.size() && shared->missing[slot]) return false;
+    if (frames->hasSpriteFrame(name)) return true;
+    if (shared->missing.size() <= slot) shared->missing.resize(slot + 1, 0);
+    shared->missing[slot] = 1;
+    return false;
+}
+
+bool FramesEffect::knownFrame(int index, engine::SpriteFrame*& frame) {
+    frame = nullptr;
+    if (!shared || index < 0) return false;
+    const auto slot = static_cast<size_t>(index);
+    if (shared->foundAsOf == engine::SpriteFrameCache::revision() && slot < shared->found.size() &&
+        shared->found[slot]) {
+        frame = shared->found[slot];
+        return true;
+    }
+    return shared->missingAsOf == engine::SpriteFrameCache::generation() && slot < shared->missing.size() &&
+           shared->missing[slot];
+}
+
+void FramesEffect::noteFrame(int index, engine::SpriteFrame* frame) {
+    if (!shared || index < 0) return;
+    const auto slot = static_cast<size_t>(index);
+    if (frame) {
+        const unsigned long long revision = engine::SpriteFrameCache::revision();
+        if (shared->foundAsOf != revision) {
+            shared->found.clear();
+            shared->foundAsOf = revision;
+        }
+        if (shared->found.size() <= slot) shared->found.resize(slot + 1, nullptr);
+        shared->found[slot] = frame;
+        return;
+    }
+    const unsigned long long generation = engine::SpriteFrameCache::generation();
+    if (shared->missingAsOf != generation) {
+        shared->missing.clear();
+        shared->missingAsOf = generation;
+    }
+    if (shared->missing.size() <= slot) shared->missing.resize(slot + 1, 0);
+    shared->missing[slot] = 1;
+}
+
+bool FramesEffect::showFrameNamed(const std::string& name, bool quiet, int index) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    if (quiet && !hasFrame(index, name)) return false;
     if (sprite) {
         // A frame missing from the cache keeps the last good one on show (the cache logs it).
-        engine::SpriteFrame* frame = frames->spriteFrameByName(name);
+        engine::SpriteFrame* frame = nullptr;
+        const auto slot = static_cast<size_t>(index);
+        const unsigned long long revision = engine::SpriteFrameCache::revision();
+        if (shared && index >= 0) {
+            if (shared->foundAsOf != revision) {
+                shared->found.clear();
+                shared->foundAsOf = revision;
+            }
+            if (slot < shared->found.size()) frame = shared->found[slot];
+        }
+        if (!frame) frame = frames->spriteFrameByName(name);
         if (!frame) return false;
+        if (shared && index >= 0) {
+            if (shared->found.size() <= slot) shared->found.resize(slot + 1, nullptr);
+            shared->found[slot] = frame;
+        }
         sprite->setDisplayFrame(frame);
         return true;
     }
     // The first missing frame is complained about aloud; later ones only in the log.
-    if (spriteMissing && !frames->hasSpriteFrame(name)) {
+    if (spriteMissing && !hasFrame(index, name)) {
         engine::log("FramesEffect: no frame %s", name.c_str());
         return false;
     }
-    sprite = CScaleSprite::createWithSpriteFrameName(name);
+    engine::SpriteFrame* known = nullptr;
+    if (knownFrame(index, known)) {
+        sprite = CScaleSprite::createWithSpriteFrameName(name, known);
+    } else {
+        sprite = CScaleSprite::createWithSpriteFrameName(name);
+        noteFrame(index, sprite ? sprite->displayFrame() : nullptr);
+    }
     spriteMissing = sprite == nullptr;
     if (!sprite) return false;
     sprite->retain();
@@ -94,11 +199,14 @@ void FramesEffect::showFrame(int index) {
     // Frames may have come since: those found missing are looked for again, quietly.
     const unsigned long long asOf = engine::SpriteFrameCache::generation();
     if (asOf != missingAsOf) {
-        for (auto& entry : missingFrames) entry.second = false;
+        for (char& entry : missingFrames)
+            if (entry == kKnownMissing) entry = kMissedBefore;
         missingAsOf = asOf;
     }
-    auto it = missingFrames.find(index);
-    if (it != missingFrames.end() && it->second) return;
+    const auto slot = static_cast<size_t>(index);
+    const char missed = index >= 0 && slot < missingFrames.size() ? missingFrames[slot] : kNotMissed;
+    if (missed == kKnownMissing) return;
+    const bool quiet = missed != kNotMissed;
     // An effect steps through the same few frames: each is looked up by name once while the frame
     // cache keeps its frames.
     if (sprite && index >= 0) {
@@ -107,20 +215,21 @@ void FramesEffect::showFrame(int index) {
             foundFrames.clear();
             foundAsOf = revision;
         }
-        const auto slot = static_cast<size_t>(index);
         if (slot < foundFrames.size() && foundFrames[slot]) {
             sprite->setDisplayFrame(foundFrames[slot]);
             return;
         }
-        if (showFrameNamed(getImageName(), it != missingFrames.end())) {
+        if (showFrameNamed(frameName(index), quiet, index)) {
             if (foundFrames.size() <= slot) foundFrames.resize(slot + 1, nullptr);
             foundFrames[slot] = sprite->displayFrame();
             return;
         }
-    } else if (showFrameNamed(getImageName(), it != missingFrames.end())) {
+    } else if (showFrameNamed(frameName(index), quiet, index)) {
         return;
     }
-    missingFrames[index] = true;
+    if (index < 0) return;
+    if (missingFrames.size() <= slot) missingFrames.resize(slot + 1, kNotMissed);
+    missingFrames[slot] = kKnownMissing;
 }
 
 void FramesEffect::setPosition(const engine::Vec2& point) {

@@ -5,7 +5,6 @@
 // (GameEffect) while the effect is registered there.
 #include "engine/nodes/Node.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@ class Sprite;
 class SpriteFrame;
 } // namespace engine
 class GameEffect;
+struct EffectDirectoryFrames;
 
 class FramesEffect : public engine::Node {
 public:
@@ -74,18 +74,30 @@ private:
     // Frame `index` by its name, unless it was found missing since the frame cache last changed.
     void showFrame(int index);
     // changeFrame; false when no frame of that name could be had. `quiet`: its miss was logged.
-    bool showFrameNamed(const std::string& name, bool quiet);
+    // `index`: the frame number the name is of (-1: none), whose look-ups the directory shares.
+    bool showFrameNamed(const std::string& name, bool quiet, int index = -1);
+    // The name of frame `index`, the current one, as getImageName builds it.
+    const std::string& frameName(int index);
+    bool hasFrame(int index, const std::string& name);
+    // What the directory knows of frame `index`: true with the frame found (null: known missing).
+    bool knownFrame(int index, engine::SpriteFrame*& frame);
+    // Notes the frame found for `index`, or (null) its miss.
+    void noteFrame(int index, engine::SpriteFrame* frame);
     void onAddedToParent() override;
     GameEffect* registry = nullptr;       // set by the registry while it holds the effect
     unsigned long long registryOrder = 0; // its place in the registry's order
     bool setAside = false;                // off the stage, so the registry's walk passes it by
     bool spriteMissing = false;           // a frame was asked for and could not be had
-    // Frames (by index) whose miss was logged: true while known missing as of missingAsOf, the
-    // frame cache's generation then; a miss is looked up, and logged, once per frame.
-    std::map<int, bool> missingFrames;
+    // Frames (by index) whose miss was logged: kKnownMissing while known missing as of
+    // missingAsOf, the frame cache's generation then, kMissedBefore once that changed; a miss is
+    // looked up, and logged, once per frame.
+    enum : char { kNotMissed, kMissedBefore, kKnownMissing };
+    std::vector<char> missingFrames;
     unsigned long long missingAsOf = 0;
     // Frames (by index) found while the sprite was on show, as of foundAsOf, the frame cache's
     // revision then.
     std::vector<engine::SpriteFrame*> foundFrames;
     unsigned long long foundAsOf = 0;
+    EffectDirectoryFrames* shared = nullptr; // the directory's, from create()
+    std::string unsharedName;
 };

@@ -21,6 +21,15 @@ public:
     // Whether the text begins with the prefix (an empty prefix begins every text).
     static bool startsWith(const std::string& text, const char* prefix);
 
+    // text == literal, compared in place: the battle asks it of every object's code on every tick,
+    // and most codes differ within their first few characters.
+    static bool equals(const std::string& text, const char* literal) {
+        const size_t size = text.size();
+        for (size_t i = 0; i < size; ++i)
+            if (literal[i] == '\0' || text[i] != literal[i]) return false;
+        return literal[size] == '\0';
+    }
+
     // The leading run of decimal digits (0 when the text does not start with one).
     static int stringToNum(const std::string& text);
 

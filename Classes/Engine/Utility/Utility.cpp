@@ -561,6 +561,18 @@ engine::Texture2D* Utility::createTexture(const std::string& file, bool flag) {
     return texture != nullptr ? texture : cache->addImage(path);
 }
 
+engine::Texture2D* Utility::createTexture(const std::string& file, bool flag, KeptTexture& kept) {
+    if (kept.texture && kept.filesAsOf == engine::FileUtils::lookupRevision() &&
+        kept.texturesAsOf == engine::TextureCache::revision())
+        return kept.texture;
+    engine::Texture2D* texture = createTexture(file, flag);
+    const bool lasting = texture && !engine::FileUtils::isAbsolutePath(file);
+    kept.texture = lasting ? texture : nullptr;
+    kept.filesAsOf = engine::FileUtils::lookupRevision();
+    kept.texturesAsOf = engine::TextureCache::revision();
+    return texture;
+}
+
 // ---- scrambling
 
 void Utility::xOrData(unsigned char* bytes, int length) {

@@ -140,6 +140,16 @@ public:
     // The cached texture of the picture, loaded into the cache on first use; nullptr when the
     // file cannot be found. The flag is not used.
     static engine::Texture2D* createTexture(const std::string& file, bool flag);
+    // What createTexture found for one name, kept by a caller asking for it again and again (a
+    // figure's picture on every frame step).
+    struct KeptTexture {
+        engine::Texture2D* texture = nullptr;
+        unsigned long long filesAsOf = 0;
+        unsigned long long texturesAsOf = 0;
+    };
+    // createTexture, answered from `kept` while the file look-ups and the texture cache stay as
+    // they were when it was found (a relative name only: an absolute one is asked of the files).
+    static engine::Texture2D* createTexture(const std::string& file, bool flag, KeptTexture& kept);
 
     // ---- scrambling
     // XORs the bytes in place with the data scrambler key; applying it twice restores them.

@@ -248,7 +248,7 @@ void Avatar::showPicture(Picture& picture) {
         // else has taken it or runs actions on it.
         auto* same = dynamic_cast<CScaleSprite*>(sprite);
         if (same && sprite->getParent() == this && sprite->numberOfRunningActions() == 0) {
-            if (engine::Texture2D* texture = Utility::createTexture(picture.path, false)) {
+            if (engine::Texture2D* texture = Utility::createTexture(picture.path, false, picture.texture)) {
                 same->showTexture(texture, picture.path);
                 reorderChild(sprite, 0);
                 sprite->setFlipX(isMirroredDirection(direction));

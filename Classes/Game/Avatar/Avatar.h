@@ -7,6 +7,7 @@
 //   a->create(0, "ARM_1", true, true);      // sheets, description, idle facing set 0
 //   a->setAction(Avatar::RUN, 7, -1, 0);
 //   a->loop();                              // once per logic tick
+#include "Engine/Utility/Utility.h"
 #include "Game/Avatar/StandInBox.h"
 #include "engine/nodes/Node.h"
 
@@ -126,6 +127,7 @@ protected:
         std::string path;
         engine::SpriteFrame* frame = nullptr;
         unsigned long long revision = 0;
+        Utility::KeptTexture texture; // a single picture's, once found
     };
     // The current frame's picture, its name built once per action and picture number (a figure
     // steps through the same few names all battle long).

@@ -1,5 +1,6 @@
 #include "Game/BattleObjects/BuildingDefenses.h"
 
+#include "Engine/Utility/CStringUtils.h"
 #include "Engine/GUI/FramesEffect.h"
 #include "Engine/GUI/framework/effects/GameEffect.h"
 #include "Engine/Utility/Utility.h"
@@ -33,7 +34,7 @@ constexpr int kRaisedBulletKind = 6;
 
 bool isOneOf(const std::string& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
-        if (code == c) return true;
+        if (CStringUtils::equals(code, c)) return true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "Game/BattleObjects/BuildingObject.h"
 
+#include "Engine/Utility/CStringUtils.h"
 #include "Engine/Sound/CSound.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Avatar/Avatar.h"
@@ -403,7 +404,7 @@ void BuildingObject::placeRubble(engine::Sprite* rubble) {
 }
 
 void BuildingObject::viewInScreen() {
-    if (kind == KIND_TRAP || typeCode == "DEF_8" || !groundSprite || !maps()) return;
+    if (kind == KIND_TRAP || CStringUtils::equals(typeCode, "DEF_8") || !groundSprite || !maps()) return;
     const engine::Vec2 at = groundSprite->getPosition();
     const engine::Rect box(at.x - groundSize.width / 2, at.y - groundSize.height / 2, groundSize.width,
                            groundSize.height);

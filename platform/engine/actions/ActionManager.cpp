@@ -28,6 +28,7 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::bury(Element* e) {
+    if (!e->dead) ++deadCount_;
     e->dead = true;
     auto it = live_.find(e->target);
     if (it != live_.end() && it->second == e) live_.erase(it);
@@ -89,6 +90,7 @@ void ActionManager::removeAction(Action* action) {
         for (auto*& a : e->actions) {
             if (a == action) {
                 a = nullptr;
+                touch(e);
                 if (action == current_)
                     currentSalvaged_ = true;
                 else
@@ -147,11 +149,30 @@ void ActionManager::forgetTarget(void* target) {
     if (!updating_ && walking_ == 0) sweep();
 }
 
+void ActionManager::touch(Element* e) {
+    if (e->touched) return;
+    e->touched = true;
+    touched_.push_back(e);
+}
+
 void ActionManager::sweep() {
-    for (auto* e : elements_) {
+    for (auto* e : touched_) {
+        e->touched = false;
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
         if (e->actions.empty() && !e->dead) bury(e);
     }
+    touched_.clear();
+    // Dead elements wait in the list (every walk skips them) until they are half of it.
+    if (deadCount_ * 2 > elements_.size()) sweepAll();
+}
+
+void ActionManager::sweepAll() {
+    for (auto* e : elements_) {
+        e->touched = false;
+        e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+        if (e->actions.empty() && !e->dead) bury(e);
+    }
+    touched_.clear();
     elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
                                    [](Element* e) {
                                        if (!e->dead) return false;
@@ -159,6 +180,7 @@ void ActionManager::sweep() {
                                        return true;
                                    }),
                     elements_.end());
+    deadCount_ = 0;
 }
 
 void ActionManager::update(float dt) {
@@ -191,7 +213,7 @@ void ActionManager::update(float dt) {
         }
     }
     updating_ = false;
-    sweep();
+    sweepAll();
 }
 
 } // namespace engine

@@ -35,16 +35,24 @@ private:
         std::vector<Action*> actions;
         bool paused = false;
         bool dead = false;
+        bool touched = false; // in touched_
     };
     Element* find(const Node* target) const;
     // Marks it dead and takes it out of live_.
     void bury(Element* e);
+    // Notes an element whose action list holds an emptied slot, for the next sweep.
+    void touch(Element* e);
+    // Outside a walk: settles the touched elements only, and drops the dead ones from elements_
+    // once they are half of it, so a removal costs its own target's actions, not every target's.
     void sweep();
+    void sweepAll();
 
     std::vector<Element*> elements_;
     // Each target's element that is not dead (there is at most one): a look-up per call instead of a
     // walk over every element, as every node's death asks.
     std::unordered_map<const Node*, Element*> live_;
+    std::vector<Element*> touched_;
+    size_t deadCount_ = 0; // dead elements still in elements_
     Action* current_ = nullptr;
     bool currentSalvaged_ = false;
     bool updating_ = false;

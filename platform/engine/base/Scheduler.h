@@ -1,5 +1,6 @@
 #pragma once
 // Timed callbacks driven by the frame time, and the one thread-safe hand-over to the main thread.
+#include "engine/base/PointerSet.h"
 #include "engine/base/Ref.h"
 
 #include <climits>
@@ -97,7 +98,7 @@ private:
     std::vector<Timer*> pendingTimers_;
     std::vector<UpdateEntry*> updates_;
     std::vector<UpdateEntry*> pendingUpdates_;
-    std::unordered_set<void*> pausedTargets_;
+    PointerSet pausedTargets_;
     bool updating_ = false;
     float timeScale_ = 1.f;
 

@@ -16,6 +16,7 @@
 namespace engine {
 namespace {
 FileUtils* s_instance = nullptr;
+unsigned long long s_lookupRevision = 0;
 
 bool regularFileExists(const std::string& p) {
     struct stat st;
@@ -43,6 +44,7 @@ bool makeDirs(const std::string& path) {
 
 FileUtils* FileUtils::getInstance() {
     if (!s_instance) {
+        ++s_lookupRevision;
         s_instance = new FileUtils();
         InstanceRegistry::add("FileUtils", &FileUtils::destroyInstance);
     }
@@ -52,7 +54,10 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
+    ++s_lookupRevision;
 }
+
+unsigned long long FileUtils::lookupRevision() { return s_lookupRevision; }
 
 FileUtils::FileUtils() {
     const char* tmp = std::getenv("TMPDIR");
@@ -177,6 +182,7 @@ std::string FileUtils::fullPathForArt(const std::string& filename) {
 }
 
 void FileUtils::forgetLookups() {
+    ++s_lookupRevision;
     cache_.clear();
     missingArt_.clear();
 }

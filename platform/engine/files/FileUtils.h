@@ -48,6 +48,10 @@ public:
     // file is written or removed here. A file put there behind this class's back is found only after
     // such a change; absolute paths (downloads) are always asked of the file system.
     std::string fullPathForArt(const std::string& filename);
+    // Changes whenever the full paths found may have changed (root, search paths, a file written
+    // or removed here, this object made or destroyed): a relative name's full path found before
+    // is still its answer while this stays.
+    static unsigned long long lookupRevision();
     // Whole file, binary; "" when missing (check isFileExist to tell an empty file apart).
     std::string getDataFromFile(const std::string& filename, size_t maxBytes = std::numeric_limits<size_t>::max());
     std::string getStringFromFile(const std::string& filename) { return getDataFromFile(filename); }

@@ -77,6 +77,19 @@ void Node::placeChild(Node* child) {
     children_.insert(at, child);
 }
 
+std::vector<Node*>::iterator Node::findChild(const Node* child) {
+    // The list is ordered by z-order, and by arrival within one: only the child's z-order's run is
+    // searched, from its newest end (what goes soonest is mostly what came last: shots, sparks).
+    struct ByZ {
+        bool operator()(const Node* c, int z) const { return c->zOrder_ < z; }
+        bool operator()(int z, const Node* c) const { return z < c->zOrder_; }
+    };
+    const auto run = std::equal_range(children_.begin(), children_.end(), child->zOrder_, ByZ());
+    for (auto it = run.second; it != run.first;)
+        if (*--it == child) return it;
+    return children_.end();
+}
+
 void Node::detachChild(Node* child, bool cleanup) {
     if (running_) {
         child->onExitTransitionDidStart();
@@ -84,14 +97,14 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = findChild(child);
     if (it != children_.end()) children_.erase(it);
     child->release();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
-    if (std::find(children_.begin(), children_.end(), child) == children_.end()) return;
+    if (findChild(child) == children_.end()) return;
     detachChild(child, cleanup);
 }
 
@@ -128,9 +141,9 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->parent_ != this) return;
+    children_.erase(findChild(child));
     child->zOrder_ = zOrder;
     child->arrival_ = ++s_arrival;
-    children_.erase(std::find(children_.begin(), children_.end(), child));
     placeChild(child);
 }
 

@@ -187,6 +187,8 @@ protected:
     void insertChild(Node* child, int z);
     void placeChild(Node* child);
     void detachChild(Node* child, bool cleanup);
+    // Where the child is in the list; end() when it is not a child.
+    std::vector<Node*>::iterator findChild(const Node* child);
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;

@@ -37,7 +37,10 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* f) {
     return make([&](Sprite* s) { return s->initWithSpriteFrame(f); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    SpriteFrame* frame = frameLoader() ? frameLoader()(name) : nullptr;
+    return createWithSpriteFrameName(name, frameLoader() ? frameLoader()(name) : nullptr);
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name, SpriteFrame* frame) {
     if (!frame) {
         engine::log("Invalid spriteFrameName: %s", name.c_str());
         return nullptr;

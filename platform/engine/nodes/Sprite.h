@@ -17,6 +17,9 @@ public:
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    // The same, with the frame the frame loader answers for the name already in hand (null: it
+    // has none); a caller that keeps what it found asks no look-up again.
+    static Sprite* createWithSpriteFrameName(const std::string& frameName, SpriteFrame* found);
     ~Sprite() override;
 
     bool init() override;

@@ -59,6 +59,10 @@ void Image::premultiplyAlpha(unsigned char* rgba, size_t pixelCount) {
     for (size_t i = 0; i < pixelCount; ++i, rgba += 4) {
         const unsigned a = rgba[3];
         if (a == 255) continue;
+        if (a == 0) { // most of a figure's picture: (c * 0 + 127) / 255 is 0
+            rgba[0] = rgba[1] = rgba[2] = 0;
+            continue;
+        }
         for (int c = 0; c < 3; ++c) rgba[c] = static_cast<unsigned char>((rgba[c] * a + 127) / 255);
     }
 }

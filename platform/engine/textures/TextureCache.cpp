@@ -14,11 +14,13 @@
 namespace engine {
 namespace {
 TextureCache* s_cache = nullptr;
+unsigned long long s_revision = 0;
 const char* kDrainKey = "TextureCache.async";
 } // namespace
 
 TextureCache* TextureCache::getInstance() {
     if (!s_cache) {
+        ++s_revision;
         s_cache = new TextureCache();
         Sprite::setTextureLoader([](const std::string& f) { return s_cache ? s_cache->addImage(f) : nullptr; });
         InstanceRegistry::add("TextureCache", &TextureCache::destroyInstance);
@@ -32,7 +34,10 @@ void TextureCache::destroyInstance() {
     TextureCache* c = s_cache;
     s_cache = nullptr;
     delete c;
+    ++s_revision;
 }
+
+unsigned long long TextureCache::revision() { return s_revision; }
 
 TextureCache::TextureCache() = default;
 
@@ -192,6 +197,7 @@ std::string TextureCache::keyForTexture(const Texture2D* texture) const {
 
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
+    ++s_revision;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second == texture) {
             Texture2D* t = it->second;
@@ -207,18 +213,21 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     auto it = textures_.find(key);
     if (it == textures_.end()) it = textures_.find(FileUtils::getInstance()->fullPathForFilename(key));
     if (it == textures_.end()) return;
+    ++s_revision;
     Texture2D* t = it->second;
     textures_.erase(it);
     t->release();
 }
 
 void TextureCache::removeAllTextures() {
+    ++s_revision;
     std::map<std::string, Texture2D*> all;
     all.swap(textures_);
     for (auto& kv : all) kv.second->release();
 }
 
 void TextureCache::removeUnusedTextures() {
+    ++s_revision;
     std::vector<Texture2D*> unused;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->retainCount() == 1) {

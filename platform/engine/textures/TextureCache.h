@@ -50,6 +50,11 @@ public:
     // Drops every texture whose only reference is the cache's.
     void removeUnusedTextures();
 
+    // Changes whenever textures may have been removed, or the cache made or destroyed: a texture
+    // found under a key before is still the one of that key while this stays (a key once taken
+    // keeps its texture until it is removed).
+    static unsigned long long revision();
+
     const std::map<std::string, Texture2D*>& getTextures() const { return textures_; }
     size_t count() const { return textures_.size(); }
     std::string getCachedTextureInfo() const;

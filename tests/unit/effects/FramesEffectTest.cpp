@@ -7,6 +7,7 @@
 #include "Game/City/CityMgr.h"
 
 #include "support/CityData.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -473,6 +474,77 @@ TEST_F(FramesEffectTest, TheBattleLoopStepsEffectsWhileABattleRuns) {
     effect = play("fx", 3, -1);
     for (int i = 0; i < 4; ++i) battle->loop();
     EXPECT_EQ(effect->getCurrentFrame(), 1);
+}
+
+// Effects of one directory share what they looked up, yet each shows what the frame cache holds
+// when its frame's turn comes: a frame replaced, removed or added since an earlier effect looked
+// is seen as it is now.
+TEST_F(FramesEffectTest, ALaterEffectShowsTheFramesTheCacheHoldsNow) {
+    auto frames = [] { return engine::SpriteFrameCache::getInstance(); };
+    const struct {
+        const char* name;
+        std::set<int> missing; // when the first effect plays
+        std::function<void()> between;
+        const char* shown; // by the second effect at frame 2's turn
+    } cases[] = {
+        {"nothing changed", {}, [] {}, "kin/02.png"},
+        {"frame 2 replaced",
+         {},
+         [&] {
+             frames()->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(16, 16, 8, 8), false,
+                                                                  engine::Vec2(), engine::Size(8, 8)),
+                                      "kin/02.png");
+         },
+         "kin/02.png"},
+        {"frame 2 removed", {}, [&] { frames()->removeSpriteFrameByName("kin/02.png"); }, "kin/01.png"},
+        {"frame 0 replaced",
+         {},
+         [&] {
+             frames()->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(16, 16, 8, 8), false,
+                                                                  engine::Vec2(), engine::Size(8, 8)),
+                                      "kin/00.png");
+         },
+         "kin/02.png"},
+        {"frame 0 added", {0}, [&] { addFrames("kin", 1); }, "kin/02.png"},
+        {"frame 2 added",
+         {2},
+         [&] {
+             addFrames("kin", 3, {0, 1});
+         },
+         "kin/02.png"},
+        {"every frame made anew",
+         {},
+         [&] {
+             frames()->removeSpriteFrames();
+             addFrames("kin", 4);
+         },
+         "kin/02.png"},
+        {"every frame added", {0, 1, 2, 3}, [&] { addFrames("kin", 4); }, "kin/02.png"},
+        {"the frame cache made again",
+         {},
+         [&] {
+             engine::SpriteFrameCache::destroyInstance();
+             addFrames("kin", 4);
+         },
+         "kin/02.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frames()->removeSpriteFrames();
+        addFrames("kin", 4, c.missing);
+        play("kin", 4, -1);
+        for (int i = 0; i < 16; ++i) registry()->loop(); // every frame's turn
+        registry()->clearAll();
+        c.between();
+        FramesEffect* later = play("kin", 4, -1);
+        // Frame 0, shown at once, is the one the cache holds now too.
+        ASSERT_NE(later->getSprite(), nullptr);
+        EXPECT_EQ(later->getSprite()->displayFrame(), frames()->spriteFrameByName("kin/00.png"));
+        for (int i = 0; i < 12; ++i) registry()->loop(); // frame 2's turn
+        EXPECT_EQ(shown(later), c.shown);
+        EXPECT_EQ(later->getSprite()->displayFrame(), frames()->spriteFrameByName(c.shown));
+        registry()->clearAll();
+    }
 }
 
 } // namespace

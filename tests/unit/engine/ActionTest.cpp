@@ -4,6 +4,9 @@
 #include "engine/nodes/Scene.h"
 #include "support/AppFixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class ActionTest : public testing_support::AppFixture {
@@ -106,6 +109,104 @@ TEST_F(ActionTest, RemovingEveryActionSurvivesNodesFreedOnTheWay) {
     engine::Director::getInstance()->getActionManager()->removeAllActions();
     EXPECT_EQ(holder->numberOfRunningActions(), 0u);
     step(1.f / 60);
+}
+
+} // namespace
+
+namespace {
+
+// Stopping a node's actions, or losing the node, stops those actions only: every other node's
+// keep their turns in the order they were started, and a node whose last action stopped starts
+// afresh (its pause gone with it) when it runs the next one.
+struct Removal {
+    const char* name;
+    int nodes;
+    // May free a node: it sets its slot to null then.
+    std::function<void(std::vector<engine::Node*>&, std::vector<int>&)> act;
+    std::vector<int> beats; // who beat in the next frame, in order
+};
+
+engine::Action* beat(engine::Node* node, std::vector<int>& beats, int label, int tag) {
+    auto* a = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(0.1f), engine::CallFunc::create([&beats, label] { beats.push_back(label); })}));
+    a->setTag(tag);
+    return node->runAction(a);
+}
+
+std::vector<int> everyFourth(int n) {
+    std::vector<int> out;
+    for (int i = 0; i < n; i += 4) out.push_back(i);
+    out.push_back(101);
+    return out;
+}
+
+TEST_F(ActionTest, StoppingActionsStopsThoseOnly) {
+    const Removal cases[] = {
+        {"one of a node's two actions",
+         3,
+         [](auto& n, auto& beats) {
+             beat(n[1], beats, 11, 2);
+             n[1]->stopActionByTag(1);
+         },
+         {0, 11, 2}},
+        {"the one action given", 3, [](auto& n, auto&) { n[1]->stopAction(n[1]->getActionByTag(1)); }, {0, 2}},
+        {"all of a node's actions", 3, [](auto& n, auto&) { n[1]->stopAllActions(); }, {0, 2}},
+        {"removed with clean-up", 3, [](auto& n, auto&) { n[1]->removeFromParentAndCleanup(true); }, {0, 2}},
+        {"off the stage, waiting",
+         3,
+         [](auto& n, auto&) {
+             n[1]->retain();
+             n[1]->autorelease();
+             n[1]->removeFromParentAndCleanup(false);
+         },
+         {0, 2}},
+        {"the node freed",
+         3,
+         [](auto& n, auto&) {
+             n[1]->removeFromParentAndCleanup(false); // its parent's reference was the last
+             n[1] = nullptr;
+         },
+         {0, 2}},
+        {"an emptied paused node starts afresh",
+         3,
+         [](auto& n, auto& beats) {
+             n[1]->pauseSchedulerAndActions();
+             n[1]->stopActionByTag(1);
+             beat(n[1], beats, 11, 2);
+         },
+         {0, 2, 11}},
+        {"a node stopped by another's step",
+         3,
+         [](auto& n, auto&) {
+             engine::Node* victim = n[2];
+             n[0]->runAction(engine::CallFunc::create([victim] { victim->stopAllActions(); }));
+         },
+         {0, 1}},
+        {"most of many, then one more", 40,
+         [](auto& n, auto& beats) {
+             for (size_t i = 0; i < n.size(); ++i)
+                 if (i % 4 != 0) n[i]->stopAllActions();
+             beat(n[1], beats, 101, 1);
+         },
+         everyFourth(40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> beats;
+        std::vector<engine::Node*> nodes;
+        auto* holder = engine::Node::create();
+        scene->addChild(holder);
+        for (int i = 0; i < c.nodes; ++i) {
+            auto* node = engine::Node::create();
+            holder->addChild(node);
+            beat(node, beats, i, 1);
+            nodes.push_back(node);
+        }
+        c.act(nodes, beats);
+        step(0.1f);
+        EXPECT_EQ(beats, c.beats);
+        holder->removeFromParentAndCleanup(true);
+    }
 }
 
 } // namespace

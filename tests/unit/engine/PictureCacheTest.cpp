@@ -247,3 +247,27 @@ TEST_F(PictureCacheTest, AnimateShowsEachFrameInTurn) {
 }
 
 } // namespace
+
+namespace {
+
+// Every colour at every opacity comes out as (colour x opacity + 127) / 255, the opacity kept.
+TEST(ImagePremultiply, EveryColourAtEveryOpacity) {
+    std::vector<unsigned char> rgba;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) {
+            const auto colour = static_cast<unsigned char>(c);
+            rgba.insert(rgba.end(),
+                        {colour, static_cast<unsigned char>(255 - c), colour, static_cast<unsigned char>(a)});
+        }
+    engine::Image::premultiplyAlpha(rgba.data(), rgba.size() / 4);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c) {
+            const unsigned char* p = &rgba[static_cast<size_t>(a * 256 + c) * 4];
+            ASSERT_EQ(p[0], (c * a + 127) / 255) << "colour " << c << " opacity " << a;
+            ASSERT_EQ(p[1], ((255 - c) * a + 127) / 255) << "colour " << 255 - c << " opacity " << a;
+            ASSERT_EQ(p[2], p[0]);
+            ASSERT_EQ(p[3], a);
+        }
+}
+
+} // namespace

@@ -121,4 +121,22 @@ TEST(Base64, KnownVectors) {
     EXPECT_EQ(base64_encode(nullptr, 3), "");
 }
 
+// equals answers as text == literal does.
+TEST(CStringUtils, EqualsAnswersAsTheStringComparison) {
+    const struct {
+        std::string text;
+        const char* literal;
+    } cases[] = {
+        {"DEF_8", "DEF_8"}, {"DEF_8", "DEF_80"}, {"DEF_80", "DEF_8"}, {"DEF_9", "DEF_8"},
+        {"", ""},           {"", "DEF_8"},       {"DEF_8", ""},       {std::string("DEF\0_8", 6), "DEF"},
+        {"def_8", "DEF_8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " / " + c.literal);
+        EXPECT_EQ(CStringUtils::equals(c.text, c.literal), c.text == c.literal);
+    }
+    EXPECT_TRUE(CStringUtils::equals("DEF_8", "DEF_8"));
+    EXPECT_FALSE(CStringUtils::equals("DEF_8", "DEF_9"));
+}
+
 } // namespace

@@ -31,6 +31,12 @@ engine::Sprite* CScaleSprite::createWithSpriteFrameName(const std::string& frame
     return s;
 }
 
+engine::Sprite* CScaleSprite::createWithSpriteFrameName(const std::string& frameName, engine::SpriteFrame* found) {
+    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frameName, found);
+    if (!s) complain(frameName);
+    return s;
+}
+
 void CScaleSprite::replaceTexture(const std::string& fileName) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(ScreenUtils::fileFull(fileName));
     if (!texture) return;

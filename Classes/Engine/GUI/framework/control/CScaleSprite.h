@@ -10,6 +10,8 @@ public:
     static CScaleSprite* create(const std::string& fileName);
     // A plain sprite of a cached frame; the same complaint when the frame is missing.
     static engine::Sprite* createWithSpriteFrameName(const std::string& frameName);
+    // The same with the frame already found for the name (null: there is none).
+    static engine::Sprite* createWithSpriteFrameName(const std::string& frameName, engine::SpriteFrame* found);
 
     float getWidth() const { return contentSize_.width; }
     float getHeight() const { return contentSize_.height; }

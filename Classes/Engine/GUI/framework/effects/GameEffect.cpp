@@ -45,7 +45,7 @@ void GameEffect::loop() {
 void GameEffect::setAside(size_t step) {
     stepping[step].effect->setAside = true;
     stepping[step].effect = nullptr;
-    gaps = true;
+    stepGaps = true;
 }
 
 void GameEffect::putBack(FramesEffect* effect) {
@@ -66,7 +66,7 @@ void GameEffect::unstep(FramesEffect* effect) {
     if (at == stepping.end() || at->effect != effect) return;
     if (!cursors.empty()) {
         at->effect = nullptr;
-        gaps = true;
+        stepGaps = true;
     } else {
         stepping.erase(at);
     }
@@ -86,19 +86,21 @@ void GameEffect::erase(size_t index) {
     effect->setAside = false;
     if (!cursors.empty()) {
         entries[index].effect = nullptr;
-        gaps = true;
+        entryGaps = true;
     } else {
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
 void GameEffect::compact() {
-    if (!gaps) return;
-    gaps = false;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.effect; }),
-                  entries.end());
-    stepping.erase(std::remove_if(stepping.begin(), stepping.end(), [](const Step& s) { return !s.effect; }),
-                   stepping.end());
+    if (entryGaps)
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.effect; }),
+                      entries.end());
+    if (stepGaps)
+        stepping.erase(std::remove_if(stepping.begin(), stepping.end(), [](const Step& s) { return !s.effect; }),
+                       stepping.end());
+    entryGaps = false;
+    stepGaps = false;
 }
 
 void GameEffect::removeEffectByIds(int id) {
@@ -107,6 +109,13 @@ void GameEffect::removeEffectByIds(int id) {
 }
 
 void GameEffect::forget(FramesEffect* effect) {
+    // Entries are in id order as they were numbered; one added again under an older id is not.
+    auto at = std::lower_bound(entries.begin(), entries.end(), effect->effectId,
+                               [](const Entry& e, int wanted) { return e.id < wanted; });
+    if (at != entries.end() && at->effect == effect) {
+        erase(static_cast<size_t>(at - entries.begin()));
+        return;
+    }
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].effect == effect) {
             erase(i);

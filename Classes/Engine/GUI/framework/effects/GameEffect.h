@@ -60,5 +60,8 @@ private:
     std::vector<Entry> entries;
     std::vector<Step> stepping;  // the registered effects not set aside, in registration order
     std::vector<size_t> cursors; // the place of each loop under way, outermost first
-    bool gaps = false;           // entries taken out during a walk are still in the lists
+    // Taken out during a walk, still in the list: each list is compacted only when it has gaps (most
+    // ticks set a finished effect aside and take nothing out of the thousands of entries).
+    bool entryGaps = false;
+    bool stepGaps = false;
 };

@@ -925,11 +925,15 @@ def building_info_layouts():
         for key in ("normalData", "pressedData", "disabledData"):
             b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
         return b
+    # A backdrop of its own, so the screen reads over the city without the frame picture.
+    backdrop = panel("backdrop", -560, -300, 1120, 600)
+    backdrop["options"].update(colorType=1, bgColorR=28, bgColorG=36, bgColorB=52, bgColorOpacity=235)
     # The information and upgrade screen: the picture on the left, the bars on the right, the
     # description or the cost under them, the row of small items along the bottom, the accept
     # button with the upgrade's price.
     screen = panel("root", 0, 0, w, h, [
         image("bgImage", "pop_up/bg_popup.png", cx, h / 2, children=[
+            backdrop,
             label("title", "", 0, 260, 26),
             pressable("close", 480, 260, children=[label("close_label", "X", 0, 0, 18)]),
             pressable("back", -480, 260, visible=False),

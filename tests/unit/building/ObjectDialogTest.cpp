@@ -11,6 +11,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
+#include "Game/Views/BuildingInfoView.h"
 #include "Game/MapObject/StatusBuilding.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
@@ -668,6 +669,8 @@ TEST_F(ObjectDialogTest, TheElixirUpgradeOfAWallIsToldByItsTag) {
         const Vec2 at = c.button->convertToWorldSpace(Vec2(kSide / 2, kSide / 2));
         fingers.up(fingers.down(at.x, at.y), at.x, at.y);
         EXPECT_EQ(wall->payWithElixir, c.elixir);
+        // The upgrade screen it opened takes every touch: it is closed before the next button.
+        BuildingInfoView::get().closeInfoDialogIfMade();
     }
 }
 

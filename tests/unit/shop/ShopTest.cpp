@@ -11,6 +11,12 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Building/BuildingInfoPopup.h"
+#include "Game/GUIs/Building/UnlockItem.h"
+#include "Engine/GUI/ORVOGUIScollView.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
@@ -380,6 +386,94 @@ TEST_F(Shop, AnArmyCampShowsItsTroopsButNotWhileScouting) {
         EXPECT_EQ(screen->getRowItems().size(), state == 12 ? 0u : 2u) << "troops with a count only";
     }
     GameDataMgr::gameState = 0;
+    screen->closeDialog();
+    data()->troopList.clear();
+}
+
+// ---- the drawn information screen ----
+
+// What the screen shows is what the model holds: the title, the bars' titles bottom to top (one
+// per row, each naming its icon's text and value), the upgrade's time, requirement and accept
+// button, the shield's lines, and the description.
+TEST_F(Shop, TheDrawnScreenCarriesTheModelsTexts) {
+    using namespace layout_widgets;
+    TownHallObject* hall = testing_support::addObject<TownHallObject>(1, "TOW_1", 2, 3);
+    engine::RefPtr<MapObject> cannon = building_factory::createBuilding("DEF_1", 1);
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    struct Case {
+        const char* name;
+        bool upgrade;
+        int required;
+    };
+    for (const Case& c : {Case{"information", false, 0}, Case{"upgrade within reach", true, 3},
+                          Case{"upgrade above the town hall", true, 4}}) {
+        SCOPED_TRACE(c.name);
+        cannon->townHallLevelRequired = c.required;
+        screen->setBuilding(cannon.get(), c.upgrade ? 1 : 0);
+        screen->setUpgradeDialog(c.upgrade, false);
+        screen->startDialog();
+        if (c.upgrade)
+            cannon->addInfoUpgrade();
+        else
+            cannon->addInfo();
+        BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance();
+        ASSERT_NE(popup, nullptr);
+        CustomExt::UIWidget* root = popup->getRoot();
+        ASSERT_NE(root, nullptr);
+        EXPECT_FALSE(screen->getTitle().empty());
+        EXPECT_EQ(labelText(root, "title"), screen->getTitle());
+        const std::vector<BuildingInfoView::InfoRow>& rows = screen->getRows();
+        ASSERT_EQ(popup->getStackTexts().size(), rows.size());
+        ASSERT_EQ(rows.size(), 2u);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string& drawn = popup->getStackTexts()[i];
+            EXPECT_EQ(drawn.rfind(localizedText(rows[i].icon) + ": " + std::to_string(rows[i].value), 0), 0u) << drawn;
+        }
+        EXPECT_EQ(popup->getBarHolder()->getChildren().size(), rows.size());
+        EXPECT_EQ(isShown(root, "time_upgrade"), c.upgrade);
+        EXPECT_EQ(isShown(root, "upgrade"), c.upgrade);
+        fr::Button* accept = hostedButton(root, "upgrade");
+        ASSERT_NE(accept, nullptr);
+        EXPECT_EQ(accept->isEnabled(), c.upgrade && screen->isAcceptEnabled());
+        if (c.upgrade) {
+            EXPECT_EQ(labelText(root, "time_upgrade"), screen->getTimeText());
+            EXPECT_EQ(labelText(root, "level_required"), screen->getLevelRequired());
+            EXPECT_EQ(isShown(root, "level_required"), !screen->getLevelRequired().empty());
+            EXPECT_NE(popup->getCostRow(), nullptr) << "the price on the accept button";
+            EXPECT_TRUE(popup->getInfoTexts().empty()) << "no description while upgrading";
+        } else {
+            ASSERT_EQ(popup->getInfoTexts().size(), 1u);
+            EXPECT_EQ(popup->getInfoTexts()[0], screen->getDescription());
+            EXPECT_NE(popup->getPicture(), nullptr);
+        }
+        screen->closeDialog();
+        EXPECT_FALSE(popup->isVisible());
+    }
+    (void)hall;
+}
+
+TEST_F(Shop, TheDrawnShieldShowsItsLinesAndTheArmyCampItsTroops) {
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    screen->setSheild(2);
+    screen->startDialog();
+    BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getStackTexts(), screen->getTextLines());
+    EXPECT_EQ(layout_widgets::labelText(popup->getRoot(), "title"), screen->getTitle());
+    EXPECT_FALSE(layout_widgets::isShown(popup->getRoot(), "upgrade"));
+
+    data()->troopList = {{"ARM_1", 5, 2}, {"ARM_2", 0, 1}, {"ARM_3", 2, 1}};
+    engine::RefPtr<MapObject> camp = building_factory::createBuilding("AMC_1", 1);
+    screen->setBuilding(camp.get(), 0);
+    screen->setUpgradeDialog(false, false);
+    ASSERT_EQ(screen->getRowItems().size(), 2u);
+    ASSERT_NE(popup->getRow(), nullptr);
+    std::vector<int> counts;
+    for (engine::Node* child : popup->getRow()->getContainer()->getChildren())
+        if (auto* item = dynamic_cast<UnlockItem*>(child))
+            counts.push_back(item->getCountLabel() ? std::stoi(item->getCountLabel()->getString().substr(1)) : 0);
+    EXPECT_EQ(counts, (std::vector<int>{5, 2}));
+    EXPECT_EQ(layout_widgets::labelText(popup->getRoot(), "title_info"), screen->getTitleInfo());
     screen->closeDialog();
     data()->troopList.clear();
 }

@@ -7,6 +7,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Building/BuildingInfoPopup.h"
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/MapObject/DecorationObject.h"
 #include "Game/MapObject/ListWall.h"
@@ -54,6 +55,8 @@ void BuildingInfoGUI::clearShown() {
     titleInfo.clear();
     timeText.clear();
     levelRequired.clear();
+    picture.clear();
+    background.clear();
     rowItems.clear();
     textLines.clear();
     clanSkills.clear();
@@ -67,17 +70,56 @@ void BuildingInfoGUI::setBuilding(MapObject* object, int m) {
     buildingRef = object;
     mode = m;
     clearShown();
+    if (object) choosePicture(*object, m);
+    changed();
+}
+
+void BuildingInfoGUI::choosePicture(const MapObject& object, int levelOffset) {
+    const std::string& code = object.type;
+    const std::string kind = Utility::getObjectType(code);
+    const int shown = object.level + levelOffset;
+    background = "BG_" + std::to_string(GameDataMgr::currentTheme) + "/" +
+                 std::to_string(kind == "TRA" ? 2 : object.height) + ".png";
+    if (code == "WAL_1")
+        picture = "WAL_1_" + std::to_string(shown) + "/idle/image0000.png";
+    else if (kind == "ROS")
+        picture = code + "/idle/image0000.png";
+    else if (kind == "DEC")
+        picture = "buildings/" + code + "/idle/image0000.png";
+    else
+        picture = "buildings/" + code + "_" + std::to_string(JsonMgr::getInstance()->getContentName(code, shown)) +
+                  "/idle/image0000.png";
+}
+
+void BuildingInfoGUI::changed() {
+    if (!showing) return;
+    if (BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance()) popup->draw(*this);
+}
+
+void BuildingInfoGUI::startDialog() {
+    showing = true;
+    BuildingInfoPopup* popup = BuildingInfoPopup::getInstance();
+    if (!popup) return;
+    popup->draw(*this);
+    popup->startDialog();
+}
+
+void BuildingInfoGUI::addInfoRow(const InfoRow& row) {
+    rows.push_back(row);
+    changed();
 }
 
 void BuildingInfoGUI::setUpgradeDialog(bool upgrade, bool elixir) {
     upgradeMode = upgrade;
     withElixir = elixir;
     acceptInert = false;
-    if (!building) return;
-    if (upgrade)
-        fillUpgrade();
-    else
-        fillInformation();
+    if (building) {
+        if (upgrade)
+            fillUpgrade();
+        else
+            fillInformation();
+    }
+    changed();
 }
 
 void BuildingInfoGUI::fillInformation() {
@@ -147,6 +189,7 @@ void BuildingInfoGUI::upgrade() {
     if (acceptInert) return;
     acceptInert = true;
     if (!upgradeMode || !building) return;
+    changed();
     engine::RefPtr<MapObject> keep(building);
     keep->upgrade();
 }
@@ -160,6 +203,8 @@ void BuildingInfoGUI::setSheild(int index) {
     const std::string day = " " + localizedText("DAY");
     textLines = {std::to_string(5 * days) + day, localizedText("SHEILD_NEXT_TIME_BUY"), std::to_string(days) + day,
                  localizedText("SHEILD_TIME")};
+    picture = "shop_gui/icon/SHEILD_" + std::to_string(index + 1) + ".png";
+    changed();
 }
 
 void BuildingInfoGUI::setInfoTheme(const std::string& themeKey) {
@@ -167,22 +212,38 @@ void BuildingInfoGUI::setInfoTheme(const std::string& themeKey) {
     upgradeMode = false;
     const std::string name = localizedText(themeKey);
     title = name;
+    picture = "shop_gui/icon/" + themeKey + ".png";
     description = replaced(localizedText("Information_" + themeKey), "@Name", name);
     InfoRow forever("Duration_Icon", 100, "");
     forever.title = localizedText("FOREVER");
     rows.push_back(forever);
     const int theme = Utility::getObjectTypeNumber(themeKey);
-    if (theme <= 0) return;
-    const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
-    InfoRow buff("DEATH", 100, "");
-    buff.title = localizedText(record.typeBuff) + ": " + std::to_string(std::abs(record.buff)) + "%";
-    rows.push_back(buff);
+    if (theme > 0) {
+        const DataThemeStruct record = JsonMgr::getInstance()->getDataTheme(theme);
+        InfoRow buff("DEATH", 100, "");
+        buff.title = localizedText(record.typeBuff) + ": " + std::to_string(std::abs(record.buff)) + "%";
+        rows.push_back(buff);
+    }
+    changed();
 }
 
 void BuildingInfoGUI::closeDialog() {
     showing = false;
     building = nullptr;
     buildingRef = nullptr;
+    if (BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance()) popup->remove();
+}
+
+void BuildingInfoGUI::close() {
+    const bool wasShowing = showing;
+    showing = false;
+    building = nullptr;
+    buildingRef = nullptr;
+    BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance();
+    if (popup && wasShowing && popup->getContentNode())
+        popup->closeDialog();
+    else if (popup)
+        popup->remove();
 }
 
 void BuildingInfoGUI::addInfoImage(const std::string& icon, int value, const std::string& extra) {
@@ -191,6 +252,7 @@ void BuildingInfoGUI::addInfoImage(const std::string& icon, int value, const std
     row.value = value;
     row.extra = extra;
     rows.push_back(row);
+    changed();
 }
 
 void BuildingInfoGUI::addInfoClanSkill() {
@@ -206,11 +268,15 @@ void BuildingInfoGUI::addInfoClanSkill() {
         level = std::min(level, clanLevel);
         if (level > 0) clanSkills.emplace_back(id, level);
     }
+    changed();
 }
 
 void BuildingInfoGUI::addInfoDEC(const DecorationObject* decoration) {
     sockets.clear();
-    if (!decoration) return;
+    if (!decoration) {
+        changed();
+        return;
+    }
     for (int i = 0; i < DecorationObject::kJewelSlots; ++i) {
         const int v = decoration->jewelSlots[i];
         if (v == DecorationObject::kSlotLocked || v == DecorationObject::kSlotOpen)
@@ -222,12 +288,16 @@ void BuildingInfoGUI::addInfoDEC(const DecorationObject* decoration) {
                 {i, "kho_do/ITEM_" + std::to_string(v) + "_" + std::to_string(decoration->jewelLevels[i]) + ".png",
                  false});
     }
+    changed();
 }
 
 void BuildingInfoGUI::addInfoUpgradeDec() {
     starUpgrade = StarUpgrade();
     const auto* decoration = dynamic_cast<const DecorationObject*>(building);
-    if (!decoration) return;
+    if (!decoration) {
+        changed();
+        return;
+    }
     const DataDecorationSlotStruct next = JsonMgr::getInstance()->configUpgradeDEC(decoration->level + 1);
     starUpgrade.amulets = GameDataMgr::getInstance()->getNumOfItem(DecorationObject::kAmuletItem);
     starUpgrade.required = next.requireAmulet;
@@ -240,4 +310,5 @@ void BuildingInfoGUI::addInfoUpgradeDec() {
     cost = Cost();
     levelRequired = starUpgrade.tip;
     acceptEnabled = starUpgrade.acceptEnabled;
+    changed();
 }

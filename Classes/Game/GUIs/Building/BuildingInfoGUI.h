@@ -21,11 +21,15 @@ public:
     virtual void setBuilding(MapObject* object, int mode);
     // Upgrade mode, and whether the wall's upgrade is paid in elixir.
     virtual void setUpgradeDialog(bool upgradeMode, bool withElixir);
-    virtual void startDialog() { showing = true; }
+    // Opens the drawn screen on the running scene and draws what is held.
+    virtual void startDialog();
+    // Takes the drawn screen off at once (the object's upgrade closes it before any message).
     virtual void closeDialog();
+    // The close button: the drawn screen leaves with its closing animation.
+    virtual void close();
     bool isShowing() const { return showing; }
     virtual void addInfoImage(const std::string& icon, int value, const std::string& extra);
-    void addInfoRow(const InfoRow& row) { rows.push_back(row); }
+    virtual void addInfoRow(const InfoRow& row);
     // The clan's skills under the rows (the clan castle's information).
     virtual void addInfoClanSkill();
     bool areClanSkillsShown() const { return clanSkillsShown; }
@@ -92,6 +96,10 @@ public:
     virtual void setUnlockBuilding(int nextLevel);
     virtual void setUnlockWarrior(const std::string& troop);
 
+    // The picture shown (a file, else a sprite frame of that name) and its background frame.
+    const std::string& getPicture() const { return picture; }
+    const std::string& getBackground() const { return background; }
+
     MapObject* getBuilding() const { return building; }
     int getMode() const { return mode; }
     bool isUpgradeMode() const { return upgradeMode; }
@@ -108,9 +116,14 @@ protected:
     void clearShown();
     void fillInformation();
     void fillUpgrade();
+    void choosePicture(const MapObject& object, int levelOffset);
+    // The drawn screen follows what is held while it is shown.
+    void changed();
 
     MapObject* building = nullptr; // not owned; forgotten when the screen closes or it goes
     const engine::Ref* buildingRef = nullptr;
+    std::string picture;
+    std::string background;
     std::string title;
     std::string description;
     std::string titleInfo;

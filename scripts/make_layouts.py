@@ -1139,6 +1139,63 @@ def clan_layouts():
 FAMILIES += (clan_layouts,)
 
 
+# ---- the clan skills: the window and its rows, the upgrade dialog, the skill tooltip --------
+
+
+def clan_skill_layouts():
+    def pressable(name, x=0, y=0, children=(), **options):
+        # A real picture, so the host can see and tap every button.
+        b = button(name, "img/btn_common.png", x, y, children=children, **options)
+        for key in ("normalData", "pressedData", "disabledData"):
+            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+        return b
+
+    # The window: the uranium and its shop button over the table of the six skills.
+    window = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("L_CLAN_SKILL", "", 0, 250, 24),
+            label("labelUranium", "0", 200, 250, 18, anchor=(1, 0.5)),
+            pressable("btn_add_uranium", 250, 250),
+            pressable("close", 330, 250),
+            scroll("scrollview", -310, -260, 620, 480, 620, 480, 1),
+        ]),
+    ])
+    # One skill: icon, name and level on the left, its buff in the middle, the upgrade and its
+    # price on the right.
+    item = panel("root", 0, 0, 620, 90, [
+        panel("slot_0", 0, 0, 620, 90, [
+            panel("avatarPanel", 10, 10, 70, 70),
+            label("labelName", "", 100, 65, 18, anchor=(0, 0.5)),
+            label("labelStatus", "", 100, 35, 14, anchor=(0, 0.5)),
+            label("labelIndex", "", 330, 50, 16),
+            label("L_OVER_LIMIT_CLAN_LEVEL", "", 330, 15, 12),
+            label("L_NOTIFY_MAX_LV", "", 530, 45, 16),
+            pressable("buttonUpgrade", 530, 45, children=[label("cost", "0", 0, 0, 16)]),
+        ]),
+    ])
+    # The next level of one skill, and what it needs.
+    upgrade = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("labelName", "", 0, 130, 22),
+            label("labelTitle", "", 0, 100, 16),
+            panel("avatarPanel", -35, 20, 70, 70),
+            label("labelIndex", "", 0, 0, 18),
+            label("labelRequire", "", 0, -40, 14),
+            pressable("buttonOK", 0, -90, children=[label("cost", "0", 0, 0, 16)]),
+            pressable("close", 200, 130),
+        ]),
+    ])
+    # The tooltip: a panel the text grows, with a title the skills do not use.
+    tip = panel("panel", 0, 0, 220, 80, [label("title", "", 110, 70, 14)])
+    tip["options"].update(colorType=1, bgColorR=30, bgColorG=30, bgColorB=40, bgColorOpacity=220)
+    info = panel("root", 0, 0, 220, 80, [tip])
+    return {"clan_skill.json": document(window), "clan_skill_item.json": document(item),
+            "clan_skill_upgrade.json": document(upgrade), "itemInfo.json": document(info)}
+
+
+FAMILIES += (clan_skill_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

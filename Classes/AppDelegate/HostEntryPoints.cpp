@@ -49,6 +49,7 @@
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
+#include "Game/GUIs/Clan/ClanSkillGui.h"
 #include "Game/GUIs/Clan/CreateClanGUI.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
@@ -398,6 +399,9 @@ std::string clanStatus() {
     if (const ClanMemberActionDialog* menu = ClanMemberActionDialog::getCurInstance();
         menu && menu->getParent() == window && menu->isVisible())
         line += " | member menu " + std::to_string(menu->getActions().size());
+    // The skill window over the clan page: the rows its table holds.
+    if (ClanSkillGui* skills = ClanSkillGui::getCurInstance(); skills && skills->isRunning() && skills->isVisible())
+        line += " | clan skills " + std::to_string(skills->numberOfCellsInTableView(skills->getTable()));
     return line;
 }
 

@@ -18,6 +18,10 @@ void refreshCastle() {
     if (auto* castle = dynamic_cast<ClanCastleObject*>(data()->getBuilding("CLC_1"))) castle->updateClan();
 }
 
+// The player's uranium may stand above the altars' room for it (bought, or their room fell):
+// paying and giving back move it by the price alone, never down to that room.
+void payUranium(long long amount) { data()->setMoney("uranium", data()->getMoney("uranium") - amount); }
+
 void refused(const char* what, int code) { engine::log("ClanMgr: %s refused with %d, nothing changed", what, code); }
 
 } // namespace
@@ -93,7 +97,7 @@ bool ClanMgr::onJoinReply(int code) {
 }
 
 void ClanMgr::upgradeSkill(int skill, int price) {
-    data()->addMoney("uranium", -price);
+    payUranium(price);
     skillPrices.push_back(price);
     ServerCommunication::getInstance()->sendUpgradeClanSkill(skill);
 }
@@ -103,7 +107,7 @@ void ClanMgr::onSkillReply(int code, int skill) {
     if (!skillPrices.empty()) skillPrices.pop_front();
     if (code != 0) {
         refused("the skill", code);
-        data()->addMoney("uranium", price);
+        payUranium(-price);
         return;
     }
     data()->upgradeClanSKill(skill);

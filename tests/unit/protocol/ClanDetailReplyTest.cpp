@@ -51,6 +51,8 @@ TEST_F(ClanDetailReply, AWholeBodyFillsTheClanItsMembersAndTheirStandings) {
         {"uranium", c.uranium, 900},
         {"level", c.level, 4},
         {"upgrade end", c.upgradeEndTime, 1700000000},
+        // The sample's level table: level 4 grants god level 2.
+        {"god level", c.godLevel, 2},
         {"last value", c.otherValue, 42},
     };
     for (const Field& f : numbers) EXPECT_EQ(f.got, f.want) << f.name;

@@ -1,6 +1,7 @@
 #include "Game/GUIs/Clan/ClanScreens.h"
 
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/ClanSkillGui.h"
 #include "Game/GUIs/Clan/DonateTroopGui.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
@@ -70,4 +71,9 @@ void ClanScreens::finishLeaveOfOpenPage() {
 void ClanScreens::closeDonationTo(int userId) {
     if (DonateTroopGui* donate = DonateTroopGui::getCurInstance())
         if (donate->isOpen() && donate->getUserId() == userId) donate->closeDialog();
+}
+
+void ClanScreens::runSkillEffect(int row) {
+    if (ClanSkillGui* skills = ClanSkillGui::getCurInstance(); skills && skills->isRunning() && skills->isVisible())
+        skills->runEffectUpgrade(row);
 }

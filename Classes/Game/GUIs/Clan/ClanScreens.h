@@ -16,4 +16,5 @@ public:
                                  const std::vector<LastWeekUraniumClanRank>& lastWeekRanking) override;
     void finishLeaveOfOpenPage() override;
     void closeDonationTo(int userId) override;
+    void runSkillEffect(int row) override;
 };

@@ -11,6 +11,7 @@
 #include "Game/Data/GameState.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Clan/ClanSkillGui.h"
 #include "Game/GUIs/Clan/ClanLevelGUI.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Clan/SendRequestJoinGUI.h"
@@ -385,5 +386,5 @@ void MyClanGUI::showClanSkill(engine::Ref*, unsigned) {
         CityMgr::getInstance()->showMessageBoxCustom(text("L_CLAN_SKILL"), message);
         return;
     }
-    engine::log("MyClanGUI: the clan skills are not built yet");
+    if (ClanSkillGui* skills = ClanSkillGui::getInstance()) skills->showDialog();
 }

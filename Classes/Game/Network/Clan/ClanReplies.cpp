@@ -391,7 +391,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {ANSWER_JOIN_REQUEST, nothingButCode},
         {CLAN_ID_CHANGED, clanIdChanged}, // the clan detail request follows once the clan screens exist
         {CHANGE_HOLY, changeHoly},
-        {UPGRADE_CLAN_SKILL, upgradeClanSkill}, // the clan-skill window's effect once it exists
+        {UPGRADE_CLAN_SKILL, upgradeClanSkill}, // the skill window's effect on the row
         {CLAN_URANIUM, clanUranium},            // the city controller's uranium purchase
         {GET_CLAN_DETAIL, clanDetail},
     };

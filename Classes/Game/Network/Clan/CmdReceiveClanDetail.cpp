@@ -1,5 +1,6 @@
 #include "Game/Network/Clan/CmdReceiveClanDetail.h"
 
+#include "Game/Clan/ClanLevels.h"
 #include "Game/Network/ReplyReading.h"
 #include "engine/base/Log.h"
 
@@ -43,6 +44,8 @@ bool CmdReceiveClanDetail::readBody() {
     info.level = getInt();
     info.upgradeEndTime = getDouble();
     info.godName = getString();
+    // The server does not send the god's level: the clan's level gives it.
+    info.godLevel = ClanLevels::getInstance()->ofLevel(info.level).holyLevel;
 
     for (const UserInfoStruct& u : members) uraniumRanks.push_back({u.userId, 0, 0});
     const int k = getInt();

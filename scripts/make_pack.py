@@ -185,6 +185,20 @@ def frame_names(figure, sets=DIRECTION_SETS, other_sets=DIRECTION_SETS):
     return names
 
 
+# The GUI sheets the loader reads at start (ResMgr/ResourceLoader.cpp); a frame of another sheet is
+# there only for the layouts that list that sheet.
+STARTUP_GUI_SHEETS = ("all_gui.plist", "battle_gui.plist", "icons.plist", "main_gui.plist", "sort_building.plist",
+                      "clan_war.plist", "rock_maze2.plist", "pm_sea.plist", "add_g_gui2.plist")
+# The windows' backdrop: one size for every window, as wide as the GUI sheet allows.
+POPUP_BACKDROP = "pop_up/bg_popup.png"
+POPUP_BACKDROP_SIZE = (1016, 572)
+# Frames the army window asks for by name, with their sizes; and the pictures its slots read as
+# files (the troop's picture, the lock's plate).
+ARMY_FRAMES = {"train_troop_gui/star_troop.png": (16, 16), "ic_training.png": (28, 28),
+               "ic_building.png": (28, 28), "train_troop_gui/small_icon/slot.png": (64, 72)}
+ARMY_LOCK_PLATE = ("train_troop_gui/bg_cost_3.png", (88, 26))
+
+
 def layout_pictures():
     """Every picture path the screen layouts name, with the widget size when it gives one."""
     found = {}
@@ -205,6 +219,51 @@ def layout_pictures():
         if name.endswith(".json"):
             with open(os.path.join(GUI, name), encoding="utf-8") as f:
                 walk(json.load(f))
+    return found
+
+
+def unreachable_layout_frames():
+    """Frames the layouts name (as sheet frames) that neither a start-up sheet nor the layout's own
+    sheets carry, with the widget size when it gives one."""
+    from xml.etree import ElementTree
+
+    def frames_of(plist):
+        path = os.path.join(GUI, plist)
+        if not os.path.exists(path):
+            return set()
+        children = list(ElementTree.parse(path).getroot().find("dict"))
+        for i, child in enumerate(children):
+            if child.tag == "key" and child.text == "frames":
+                return {k.text for k in children[i + 1] if k.tag == "key"}
+        return set()
+
+    at_start = set()
+    for plist in STARTUP_GUI_SHEETS:
+        if plist != "icons.plist":  # the sheet written here
+            at_start |= frames_of(plist)
+    found = {}
+
+    def walk(node, own):
+        if isinstance(node, dict):
+            options = node.get("options", {}) if "classname" in node else {}
+            size = (int(options.get("width", 0) or 0), int(options.get("height", 0) or 0))
+            for value in node.values():
+                if isinstance(value, dict) and value.get("resourceType") == 1 and isinstance(value.get("path"), str) \
+                        and value["path"] and value["path"] not in own:
+                    found.setdefault(value["path"], size)
+                walk(value, own)
+        elif isinstance(node, list):
+            for v in node:
+                walk(v, own)
+
+    for name in sorted(os.listdir(GUI)):
+        if name.endswith(".json"):
+            with open(os.path.join(GUI, name), encoding="utf-8") as f:
+                document = json.load(f)
+            own = set(at_start)
+            for plist in document.get("textures", []) or []:
+                own |= frames_of(plist)
+            walk(document, own)
     return found
 
 
@@ -493,6 +552,31 @@ def gui_picture(path, size):
     return flat(w, h, colour, None, shape="disc" if min(w, h) <= 48 and w == h else "box")
 
 
+def popup_backdrop(w, h):
+    """A plain window: a dark, nearly opaque panel (light text reads on it) in a gold frame."""
+    from PIL import Image, ImageDraw
+    image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(image)
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=18, fill=(34, 42, 58, 238), outline=(196, 164, 92, 255), width=5)
+    d.rounded_rectangle([10, 10, w - 11, h - 11], radius=12, outline=(90, 104, 130, 255), width=2)
+    # A darker band under the title.
+    d.rectangle([12, 12, w - 13, 64], fill=(26, 32, 46, 238))
+    return image
+
+
+def frame_picture(path, size):
+    """A frame for a picture the layouts name: the backdrop, the pack's own file of that name when
+    there is one, else a plain picture."""
+    if path == POPUP_BACKDROP:
+        return popup_backdrop(*POPUP_BACKDROP_SIZE)
+    for folder in (GUI, RES):
+        if os.path.exists(os.path.join(folder, path)):
+            from PIL import Image
+            with Image.open(os.path.join(folder, path)) as image:
+                return image.convert("RGBA")
+    return gui_picture(path, size)
+
+
 def existing_frames():
     """Frames the committed (not generated) sheets already carry."""
     from xml.etree import ElementTree
@@ -522,6 +606,13 @@ def gui_sheet():
                 os.path.exists(os.path.join(GUI, path)) or os.path.exists(os.path.join(RES, path)))):
             continue
         sheet.add(path, gui_picture(path, wanted[path]))
+    # Frames a layout names from a sheet it does not load, and the army window's own.
+    added = sheet.names()
+    reachable = dict(ARMY_FRAMES)
+    reachable.update(unreachable_layout_frames())
+    for path in sorted(reachable):
+        if path.endswith(".png") and path not in added:
+            sheet.add(path, frame_picture(path, reachable[path]))
     return sheet
 
 
@@ -579,6 +670,23 @@ def file_pictures():
     # The army bar's and end screen's picture of every troop, hero and spell.
     for code in sorted(units()):
         files["%s_Battle.png" % code] = disc(code, "idle", 0, size=80)
+    # The army window's slot pictures and the lock's plate.
+    for code in sorted(units()):
+        files["train_troop_gui/icon/%s.png" % code] = flat(64, 64, unit_colour(code), code.replace("_", ""), "disc")
+    plate, (w, h) = ARMY_LOCK_PLATE
+    files[plate] = flat(w, h, (60, 60, 70))
+    # The troop popup's pictures: every level's picture of a troop on one background; the gods'.
+    files["upgrade_troop/icon/troop_bg.png"] = flat(180, 180, (58, 72, 96))
+    contents = load("ContentName")
+    for code in sorted(units()):
+        god = code.startswith("ARM_") and 13 <= int(code.split("_")[1]) <= 15
+        if god:
+            picture = "tarn_gui/NewProject/unpack_god/big_god_%d.png" % (int(code.split("_")[1]) - 13)
+            files[picture] = flat(180, 180, unit_colour(code), code.replace("_", ""), "disc")
+            continue
+        for n in sorted({int(v.get("Image", 0)) for v in contents.get(code, {}).values() if isinstance(v, dict)}):
+            files["upgrade_troop/icon/%s_%d.png" % (code, n)] = flat(120, 150, unit_colour(code),
+                                                                     "%s %d" % (code.replace("_", ""), n))
     for code in spells():
         files["spell/spell_item/%s.png" % code] = flat(80, 80, unit_colour(code), code.replace("_", ""), "disc")
     return files

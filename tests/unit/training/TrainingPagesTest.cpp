@@ -23,6 +23,7 @@
 #include "Game/GUIs/Train/SpellInfo.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/GUIs/Train/TrainTroopGUI.h"
+#include "Game/GUIs/Train/TrainingTexts.h"
 #include "Game/GUIs/Train/TrainningTroopObj.h"
 #include "Game/GUIs/Train/TroopInfoGUI.h"
 #include "Game/MapObject/ArmyCampObject.h"
@@ -36,6 +37,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/Sprite.h"
+#include "widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -426,6 +428,130 @@ TEST_F(TrainingPages, TheTroopPopupsInformationView) {
               std::to_string(JsonMgr::getInstance()->getTroopInfo("ARM_8", 1).housingSpace));
     TroopInfoGUI::startDialog("ARM_1", 1, true);
     EXPECT_FALSE(TroopInfoGUI::getCurInstance()->getDescription()->isVisible()) << "none in the upgrade view";
+}
+
+// The clan's speed skill and a training bonus worth a second or more show after the bare figure,
+// in green, in a label of their own; a bonus under a second shows nothing.
+TEST_F(TrainingPages, TheTroopPopupsBonusPartsAreGreenAndFollowTheFigure) {
+    const struct {
+        const char* name;
+        int skillLevel;     // of the speed skill, in a clan of that level; 0: no clan
+        float trainBonus;   // the whole percent off ARM_1's 20 s
+        const char* faster; // "" for no part
+        int savedSeconds;   // 0 for no part
+    } cases[] = {
+        {"nothing", 0, 0, "", 0},     {"skill level 1", 1, 0, " + 2.5", 0}, {"skill level 2", 2, 0, " + 5.0", 0},
+        {"0.8 s saved", 0, 4, "", 0}, {"1 s saved", 0, 5, "", 1},           {"both", 1, 50, " + 2.5", 10}};
+    const TroopInfoStruct archer = JsonMgr::getInstance()->getTroopInfo("ARM_1", 1);
+    ASSERT_EQ(archer.trainingTime, 20);
+    // The buff makes up the rest of the bonus beside the sample's running event.
+    const float event = static_cast<float>(JsonMgr::getInstance()->getBonusForTroopFromEvent("ARM_1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->shownInfo.clan.id = c.skillLevel > 0 ? 9 : 0;
+        data()->shownInfo.clan.level = c.skillLevel;
+        data()->shownInfo.clanSkills = {{1, c.skillLevel}};
+        data()->updateBuff("TRAIN_TROOP_TIME", c.trainBonus - event - data()->getBuff("TRAIN_TROOP_TIME"));
+        ASSERT_EQ(JsonMgr::getInstance()->getBonusForTroop("ARM_1"), static_cast<int>(c.trainBonus));
+        TroopInfoGUI::startDialog("ARM_1", 1, false);
+        CustomExt::UIWidget* root = TroopInfoGUI::getCurInstance()->getRoot();
+        EXPECT_EQ(layout_widgets::labelText(root, "move_speed"), std::to_string(static_cast<int>(archer.moveSpeed)));
+        EXPECT_EQ(layout_widgets::labelText(root, "train_time"), Utility::timeToShortString(20));
+        const std::string saved = c.savedSeconds ? " - " + Utility::timeToShortString(c.savedSeconds) : "";
+        for (const auto& [figure, part] : {std::pair<std::string, std::string>{"move_speed", c.faster},
+                                           std::pair<std::string, std::string>{"train_time", saved}}) {
+            SCOPED_TRACE(figure);
+            CustomExt::UIWidget* label = layout_widgets::find(root, figure);
+            ASSERT_NE(label, nullptr);
+            const std::string name = figure + TroopInfoGUI::kColouredPart;
+            EXPECT_EQ(layout_widgets::isShown(label, name), !part.empty());
+            if (part.empty()) continue;
+            EXPECT_EQ(layout_widgets::labelText(label, name), part);
+            CustomExt::UIWidget* green = layout_widgets::find(label, name);
+            EXPECT_EQ(green->getColor(), engine::Color3B(35, 165, 20));
+            EXPECT_FLOAT_EQ(green->getPosition().x, label->getContentSize().width) << "right after the figure";
+        }
+    }
+    data()->updateBuff("TRAIN_TROOP_TIME", -data()->getBuff("TRAIN_TROOP_TIME"));
+}
+
+// A troop stands on its background with the level's picture (the next level's in the upgrade
+// view); a god has its own large picture.
+TEST_F(TrainingPages, TheTroopPopupsPictureFollowsTheLevel) {
+    const struct {
+        const char* type;
+        int level;
+        bool upgradeView;
+        const char* picture;
+        const char* standing; // "" for none
+        engine::Vec2 anchor;
+    } cases[] = {
+        {"ARM_1", 1, false, "upgrade_troop/icon/troop_bg.png", "upgrade_troop/icon/ARM_1_1.png", {0.56f, 0.5f}},
+        {"ARM_1", 1, true, "upgrade_troop/icon/troop_bg.png", "upgrade_troop/icon/ARM_1_2.png", {0.56f, 0.5f}},
+        {"DAR_1", 2, false, "upgrade_troop/icon/troop_bg.png", "upgrade_troop/icon/DAR_1_2.png", {0.5f, 0}},
+        {"ARM_14", 1, false, "tarn_gui/NewProject/unpack_god/big_god_1.png", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.upgradeView ? " upgrade" : " information"));
+        ASSERT_EQ(JsonMgr::getInstance()->getImageName(c.type, c.upgradeView ? c.level + 1 : c.level),
+                  c.upgradeView ? c.level + 1 : c.level);
+        TroopInfoGUI::startDialog(c.type, c.level, c.upgradeView);
+        engine::Node* holder = TroopInfoGUI::getCurInstance()->getAvatarHolder();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->getChildren().size(), 1u);
+        engine::Node* picture = holder->getChildren().front();
+        EXPECT_EQ(picture->getName(), c.picture);
+        EXPECT_FLOAT_EQ(picture->getPosition().x, holder->getContentSize().width / 2);
+        const std::string standing = c.standing;
+        ASSERT_EQ(picture->getChildren().size(), standing.empty() ? 0u : 1u);
+        if (standing.empty()) continue;
+        engine::Node* troop = picture->getChildren().front();
+        EXPECT_EQ(troop->getName(), standing);
+        EXPECT_EQ(troop->getAnchorPoint(), c.anchor);
+        EXPECT_FLOAT_EQ(troop->getPosition().x, picture->getContentSize().width / 2);
+    }
+}
+
+// The heroes' popup upgrades their altar, not a research; without the altar nothing starts; a town
+// hall below the altar's need shows the message and disables the button.
+TEST_F(TrainingPages, TheHeroesPopupUpgradesTheirAltar) {
+    struct WatchedAltar : MapObject {
+        int upgrades = 0;
+        void upgrade() override { ++upgrades; }
+    };
+    auto* lab = testing_support::addObject<LaboratoryObject>(6, "LAB_1", 2, 1);
+    lab->canShowInfo = false;
+    lab->loadConfigData();
+    auto* hall = testing_support::addObject<MapObject>(1, "TOW_1", 2, 5);
+    auto* altar = testing_support::addObject<WatchedAltar>(61, "KQB_2", 2, 1);
+    altar->townHallLevelRequired = 5;
+    ResearchDialogGUI::startDialog(lab);
+
+    TroopInfoGUI::startDialog("ARM_12", 1, true);
+    TroopInfoGUI* popup = TroopInfoGUI::getCurInstance();
+    EXPECT_FALSE(layout_widgets::isShown(popup->getRoot(), "level_required"));
+    EXPECT_TRUE(layout_widgets::hostedButton(popup->getRoot(), "upgrade")->isEnabled());
+    popup->upgrade();
+    EXPECT_EQ(altar->upgrades, 1);
+    EXPECT_FALSE(popup->isShowing());
+    EXPECT_EQ(lab->researchType, "") << "no research of a hero";
+
+    hall->level = 4;
+    TroopInfoGUI::startDialog("ARM_12", 1, true);
+    EXPECT_TRUE(layout_widgets::isShown(popup->getRoot(), "level_required"));
+    EXPECT_EQ(layout_widgets::labelText(popup->getRoot(), "level_required"),
+              training_texts::fillFirst(localizedText("NOTIFY_TOWN_HALL_LEVEL"), "%d", "5"));
+    EXPECT_FALSE(layout_widgets::hostedButton(popup->getRoot(), "upgrade")->isEnabled());
+
+    TroopInfoGUI::startDialog("ARM_11", 1, true);
+    popup->upgrade();
+    EXPECT_EQ(altar->upgrades, 1) << "the king has no altar here";
+    EXPECT_EQ(lab->researchType, "");
+
+    TroopInfoGUI::startDialog("ARM_1", 1, true);
+    popup->upgrade();
+    EXPECT_EQ(altar->upgrades, 1);
+    EXPECT_EQ(lab->researchType, "ARM_1") << "an ordinary troop is researched";
 }
 
 // ---- the spell page ----

@@ -37,6 +37,8 @@ public:
     const std::vector<std::string>& getBarKeys() const { return barKeys; }
     // The description label (null before the first filling).
     engine::Node* getDescription() const { return description; }
+    // The picture holder (null without "avatar_panel").
+    engine::Node* getAvatarHolder() const { return avatar; }
     static constexpr float kBarGap = 10.f;
 
 protected:

@@ -10,6 +10,9 @@
 #include "Game/MapObject/InfoBar.h"
 #include "Game/MapObject/LaboratoryObject.h"
 #include "Game/MapObject/MapObject.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "widgets/UILabel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,49 @@ std::string heroBuilding(const std::string& type) {
 }
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kBonusColour(118, 245, 70);
+// The clan skill's speed and the training bonus's saved time.
+const engine::Color3B kFigurePartColour(35, 165, 20);
+constexpr const char* kIconFolder = "upgrade_troop/icon/";
+constexpr const char* kGodPicture = "tarn_gui/NewProject/unpack_god/big_god_";
+// A blank picture stands for one the pack lacks, so the popup still opens.
+const engine::Size kMissingPicture(120, 120);
+const engine::Vec2 kArcherAnchor(0.56f, 0.5f);
+
+engine::Sprite* pictureNamed(const std::string& file) {
+    engine::Sprite* picture = engine::Sprite::create(file);
+    if (!picture) {
+        engine::log("TroopInfoGUI: no picture %s", file.c_str());
+        picture = engine::Sprite::create();
+        if (!picture) return nullptr;
+        picture->setContentSize(kMissingPicture);
+    }
+    picture->setName(file);
+    return picture;
+}
+
+// Shows `part` in the figure's font and the figure colour right after the figure's label: a child
+// of it, so it hides with the figure. An empty part hides it.
+void showColouredPart(CustomExt::UIWidget* root, const std::string& name, const std::string& part) {
+    auto* figure = dynamic_cast<CustomExt::UILabel*>(find(root, name));
+    if (!figure) return;
+    const std::string partName = name + TroopInfoGUI::kColouredPart;
+    auto* label = dynamic_cast<CustomExt::UILabel*>(find(figure, partName));
+    if (!label && part.empty()) return;
+    if (!label) {
+        label = CustomExt::UILabel::create();
+        if (!label) return;
+        label->setName(partName);
+        label->setAnchorPoint(engine::Vec2(0, 0.5f));
+        label->setColor(kFigurePartColour);
+        figure->addChildWidget(label);
+    }
+    label->setFontName(figure->getFontName());
+    label->setFontSize(figure->getFontSize());
+    label->setText(part);
+    const engine::Size size = figure->getContentSize();
+    label->setPosition(engine::Vec2(size.width, size.height * 0.5f));
+    label->setVisible(!part.empty());
+}
 
 // " +%.1f" of `value` x `percent` / 100; "" without a bonus.
 std::string bonusText(float value, float percent) {
@@ -78,21 +124,29 @@ void TroopInfoGUI::fillFacts() {
         at.moveSpeed = moves.moveSpeed;
         at.favoriteTarget = moves.favoriteTarget;
     }
+    if (engine::Node* holder = avatarHolder()) {
+        if (engine::Node* picture = createAvatar(type, level, upgradeView)) {
+            picture->setPosition(
+                engine::Vec2(holder->getContentSize().width * 0.5f, picture->getContentSize().height * 0.5f));
+            holder->addChild(picture);
+        }
+    }
     setLabel(root, "f_target", localizedText("Favorite_" + at.favoriteTarget));
     setLabel(root, "ATK_type",
              localizedText(std::string("AttackRadius_") + (at.attackRadius != 0 && !god ? "1" : "0")));
     setLabel(root, "target", localizedText("AttackArea_" + std::to_string(at.attackArea)));
-    std::string speed = std::to_string(static_cast<int>(at.moveSpeed));
+    setLabel(root, "move_speed", std::to_string(static_cast<int>(at.moveSpeed)));
+    std::string faster;
     if (const float skill = data->getBuffFromClanSkill("SPEED_TROOP"); skill > 0) {
         char extra[32];
         std::snprintf(extra, sizeof extra, " + %.1f", skill);
-        speed += extra;
+        faster = extra;
     }
-    setLabel(root, "move_speed", speed);
+    showColouredPart(root, "move_speed", faster);
     const long long saved = static_cast<long long>(config->getBonusForTroop(type)) * at.trainingTime / 100;
-    std::string time = Utility::timeToShortString(at.trainingTime);
-    if (saved >= 1) time += " - " + Utility::timeToShortString(static_cast<long>(saved));
-    setLabel(root, "train_time", time);
+    setLabel(root, "train_time", Utility::timeToShortString(at.trainingTime));
+    showColouredPart(root, "train_time",
+                     saved >= 1 ? " - " + Utility::timeToShortString(static_cast<long>(saved)) : "");
     setLabel(root, "space", std::to_string(at.housingSpace));
     for (const char* name : {"L_TRAINING_TIME", "train_time", "L_HOUSING_SPACE", "space"}) setShown(root, name, !hero);
 
@@ -155,4 +209,34 @@ void TroopInfoGUI::fillFacts() {
     }
     setShown(root, "level_required", blocked);
     if (fr::Button* b = hostedButton(root, "upgrade")) b->setEnabled(!blocked);
+}
+
+engine::Node* TroopInfoGUI::createAvatar(const std::string& type, int level, bool upgradeView) {
+    if (isGod(type)) return pictureNamed(kGodPicture + std::to_string(numberOf(type) - 13) + ".png");
+    const int index = JsonMgr::getInstance()->getImageName(type, upgradeView ? level + 1 : level);
+    engine::Sprite* background = pictureNamed(std::string(kIconFolder) + "troop_bg.png");
+    engine::Sprite* troop = pictureNamed(kIconFolder + type + "_" + std::to_string(index) + ".png");
+    if (!background || !troop) return background;
+    // Centred, standing on the background's bottom edge.
+    const engine::Vec2 anchor = type == "ARM_1" ? kArcherAnchor : engine::Vec2(0.5f, 0);
+    troop->setAnchorPoint(anchor);
+    troop->setPosition(
+        engine::Vec2(background->getContentSize().width * 0.5f, troop->getContentSize().height * anchor.y));
+    background->addChild(troop);
+    return background;
+}
+
+void TroopInfoGUI::upgrade() {
+    if (!upgradeView || !isHero(type)) {
+        ResearchInfoPopup::upgrade();
+        return;
+    }
+    MapObject* altar = GameDataMgr::getInstance()->getBuilding(heroBuilding(type));
+    if (!altar) {
+        engine::log("TroopInfoGUI: no %s to upgrade %s in", heroBuilding(type).c_str(), type.c_str());
+        close();
+        return;
+    }
+    altar->upgrade();
+    remove();
 }

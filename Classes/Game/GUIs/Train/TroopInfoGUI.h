@@ -18,6 +18,14 @@ public:
     // Fills the popup and opens it.
     static void startDialog(const std::string& type, int level, bool upgradeView);
     std::string typeName() const override { return "TroopInfoGUI"; }
+    // The king and the queen upgrade their altar; every other type is researched.
+    void upgrade() override;
+    // The type's picture at that level (the next one in the upgrade view) on its background; a
+    // god's own large picture. Each picture is named by its file.
+    static engine::Node* createAvatar(const std::string& type, int level, bool upgradeView);
+    // A figure's coloured part is a label of its own, named by the figure and this, placed right
+    // after it.
+    static constexpr const char* kColouredPart = "_bonus";
 
 protected:
     void nextPrice(int& elixir, int& darkElixir, int& seconds) const override;

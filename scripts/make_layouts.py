@@ -55,6 +55,21 @@ def loading_bar(name, path, x=0, y=0, percent=100, **options):
                   direction=0, **options)
 
 
+def pressable(name, x=0, y=0, tag=0, children=(), **options):
+    # The pack's own button picture, read as a file beside the layouts: a button is made only over a
+    # picture that is there, so the host can see and tap every one.
+    b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
+    for key in ("normalData", "pressedData", "disabledData"):
+        b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
+    return b
+
+
+def bar(name, x, y):
+    b = loading_bar(name, "img/bar_red.png", x, y, percent=0)
+    b["options"]["textureData"] = {"resourceType": 0, "path": "img/bar_red.png"}
+    return b
+
+
 def document(root, textures=()):
     return {"version": "1.0.0.0", "designWidth": DESIGN[0], "designHeight": DESIGN[1], "textures": list(textures),
             "widgetTree": root, "animation": {"classname": None, "name": "AnimationManager", "actionlist": []}}
@@ -224,13 +239,6 @@ def result_layouts():
 def find_match_layouts():
     w, h = DESIGN
 
-    def pressable(name, x=0, y=0, tag=0, children=()):
-        # The pack's own button picture, read as a file beside the layouts: a button is made only
-        # over a picture that is there.
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
     # The multiplayer half on the left.
     search = panel("root", 0, 0, w, h, [
         panel("Panel", 0, 0, w, h, [
@@ -374,11 +382,6 @@ def replay_layouts():
 def report_layouts():
     w, h = DESIGN
 
-    def pressable(name, x=0, y=0, tag=0, children=(), **options):
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
     # The report window's page: the table goes where "scrollview" stands.
     page = panel("root", 0, 0, 860, 480, [
         scroll("scrollview", 20, 20, 820, 420, 820, 420, 1),
@@ -432,11 +435,6 @@ def research_layouts():
     w, h = DESIGN
     cx = w / 2
 
-    def pressable(name, x=0, y=0, children=(), **options):
-        b = button(name, "img/btn_common.png", x, y, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
     # The research screen: the grid of troops and spells (two rows of eleven slots) under the title,
     # the research in progress or the waiting note below it, the finish-now button beside them.
     screen = panel("root", 0, 0, w, h, [
@@ -484,11 +482,6 @@ def research_layouts():
             "spell_info.json": document(info())}
 
 def settings_layouts():
-    def pressable(name, x=0, y=0, children=(), **options):
-        b = button(name, "img/btn_common.png", x, y, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
 
     def bitmap(name, text="", x=0, y=0, anchor=(0.5, 0.5)):
         return widget("LabelBMFont", name, x, y, 0, 0, anchor=anchor, text=text,
@@ -557,12 +550,6 @@ def settings_popup_layouts():
     w, h = DESIGN
     cx = w / 2
 
-    def pressable(name, x=0, y=0, tag=0, children=(), **options):
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
-
     def bm_label(name, text="", x=0, y=0, font="font/font_title.fnt"):
         return widget("LabelBMFont", name, x, y, 0, 0, text=text,
                       fileNameData={"resourceType": 0, "path": font})
@@ -596,12 +583,6 @@ def settings_popup_layouts():
 
 def city_hud_side_layouts():
     w, h = DESIGN
-
-    def pressable(name, x, y, tag=0, children=()):
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
 
     # The left panel at the bottom left: attack at the bottom, the clan war and the army manager
     # above it.
@@ -659,17 +640,6 @@ FAMILIES = (battle_hud_layouts, army_bar_layouts, result_layouts, find_match_lay
 
 
 def city_top_layouts():
-    def pressable(name, x=0, y=0, tag=0, children=(), **options):
-        # A real picture, so the host can see and tap every button.
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
-
-    def bar(name, x, y):
-        b = loading_bar(name, "img/bar_red.png", x, y, percent=0)
-        b["options"]["textureData"] = {"resourceType": 0, "path": "img/bar_red.png"}
-        return b
 
     # The top left: the player's level, name, experience and trophies; below, the inbox, the
     # ranking, the daily quest (whose place the event slider and the tournament button share),
@@ -733,18 +703,6 @@ FAMILIES += (city_top_layouts,)
 def army_layouts():
     w, h = DESIGN
     cx = w / 2
-
-    def pressable(name, x=0, y=0, tag=0, children=(), **options):
-        # A real picture, so the host can see and tap every button.
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
-
-    def bar(name, x, y):
-        b = loading_bar(name, "img/bar_red.png", x, y, percent=0)
-        b["options"]["textureData"] = {"resourceType": 0, "path": "img/bar_red.png"}
-        return b
 
     # The window: the title, the exit and the arrows above; the column of building buttons (the
     # army, four barracks, two dark barracks, the spell factory) on the left, each with its
@@ -832,12 +790,6 @@ FAMILIES += (army_layouts,)
 def shop_layouts():
     w, h = DESIGN
 
-    def pressable(name, x=0, y=0, tag=0, children=(), **options):
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
-
     # The frame over the whole screen: its title, close and back (back only inside a tab).
     frame = panel("root", 0, 0, w, h, [
         image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2),
@@ -920,11 +872,6 @@ def building_info_layouts():
     w, h = DESIGN
     cx = w / 2
 
-    def pressable(name, x=0, y=0, children=(), **options):
-        b = button(name, "img/btn_common.png", x, y, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
     # A backdrop of its own, so the screen reads over the city without the frame picture.
     backdrop = panel("backdrop", -560, -300, 1120, 600)
     backdrop["options"].update(colorType=1, bgColorR=28, bgColorG=36, bgColorB=52, bgColorOpacity=235)
@@ -959,12 +906,6 @@ FAMILIES += (shop_layouts, building_info_layouts)
 
 
 def clan_layouts():
-    def pressable(name, x=0, y=0, tag=0, children=(), **options):
-        # A real picture, so the host can see and tap every button.
-        b = button(name, "img/btn_common.png", x, y, tag=tag, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
 
     def marker(name, x, y, **options):
         return image(name, "img/icon_gray.png", x, y, **options)
@@ -1143,12 +1084,6 @@ FAMILIES += (clan_layouts,)
 
 
 def clan_skill_layouts():
-    def pressable(name, x=0, y=0, children=(), **options):
-        # A real picture, so the host can see and tap every button.
-        b = button(name, "img/btn_common.png", x, y, children=children, **options)
-        for key in ("normalData", "pressedData", "disabledData"):
-            b["options"][key] = {"resourceType": 0, "path": "img/btn_common.png"}
-        return b
 
     # The window: the uranium and its shop button over the table of the six skills.
     window = panel("root", 0, 0, DESIGN[0], DESIGN[1], [

@@ -14,12 +14,5 @@ start_host --script "$src/host/scripts/clan.txt"
 await "$tmp/host.log" "reached \"clan list rows 2\"" "the search did not list its clans" -F
 await "$tmp/game.log" "^RECV [0-9]* 3037 " "the clan detail was not asked for"
 await "$tmp/game.log" "^RECV [0-9]* 3017 " "the search by name was not sent"
-grep -q '^\[host\] not reached' "$tmp/host.log" && fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"
-say "quit"
-exec 3>&-
-wait "$host_pid"
-rc=$?
-grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
-  fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
-[ $rc -eq 0 ] || fail "host exited with $rc"
+finish_script
 echo "check-clan: ok"

@@ -13,12 +13,5 @@ check=check-hud
 start_host --script "$src/host/scripts/hud.txt"
 await "$tmp/host.log" "reached \"ranking tabs 3\"" "the ranking window did not show its three tabs" -F
 await "$tmp/game.log" "^RECV [0-9]* 13001 " "the farm ranking was not asked for"
-grep -q '^\[host\] not reached' "$tmp/host.log" && fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"
-say "quit"
-exec 3>&-
-wait "$host_pid"
-rc=$?
-grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
-  fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
-[ $rc -eq 0 ] || fail "host exited with $rc"
+finish_script
 echo "check-hud: ok"

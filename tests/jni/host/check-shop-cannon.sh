@@ -16,12 +16,5 @@ await "$tmp/host.log" 'reached "info "DEF_1#13""' "the cannon's information scre
 grep -q 'type=DEF_1 state=255' "$tmp/host.log" || fail "the cannon from the shop was not new and unplaced"
 grep -q '^\[host\] reached "buildings 34"' "$tmp/host.log" || fail "the cannon was not put down"
 await "$tmp/game.log" "^RECV [0-9]* 2001 " "the cannon's placement was not sent"
-grep -q '^\[host\] not reached' "$tmp/host.log" && fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"
-say "quit"
-exec 3>&-
-wait "$host_pid"
-rc=$?
-grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
-  fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
-[ $rc -eq 0 ] || fail "host exited with $rc"
+finish_script
 echo "check-shop-cannon: ok"

@@ -17,12 +17,5 @@ grep -q 'type=WAL_1 state=255' "$tmp/host.log" || fail "the wall from the shop w
 grep -q '^\[host\] reached "buildings 34"' "$tmp/host.log" || fail "the wall was not put down"
 await "$tmp/game.log" "^RECV [0-9]* 2001 " "the wall's placement was not sent"
 await "$tmp/game.log" "^RECV [0-9]* 1018 " "the shield purchase was not sent"
-grep -q '^\[host\] not reached' "$tmp/host.log" && fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"
-say "quit"
-exec 3>&-
-wait "$host_pid"
-rc=$?
-grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
-  fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
-[ $rc -eq 0 ] || fail "host exited with $rc"
+finish_script
 echo "check-shop: ok"

@@ -26,14 +26,7 @@ await_nth 2 "$tmp/game.log" "^RECV [0-9]* 11008 00055350455f3101" "two lightning
 await "$tmp/game.log" "^RECV [0-9]* 11009 00055350455f3101" "the lightning was not cancelled (11009)"
 await "$tmp/game.log" "^RECV [0-9]* 11011 " "the spell queue was not finished now (11011)"
 await "$tmp/host.log" "screenshot $tmp/train-spells.png" "the spell page's screenshot was not written" -F
-say "quit"
-exec 3>&-
-wait "$host_pid"
-rc=$?
-grep -q '^\[host\] not reached' "$tmp/host.log" && fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"
-grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
-  fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
-[ $rc -eq 0 ] || fail "host exited with $rc"
+finish_script
 # The training page: its strip's item (where the host tapped it) drawn over the city.
 "$python" "$here/pngcheck.py" picture "$tmp/train-troops.png" 1136 640 485 530 || fail "the training page is not drawn"
 [ "$(grep -c '^RECV [0-9]* 11008 ' "$tmp/game.log")" -eq 2 ] || fail "a lightning was brewed more than twice"

@@ -2,7 +2,7 @@
 # its console. Expects: check (the check's name), src, build, writable, python.
 # Gives: tmp, pids, fail, await, await_nth, port_of, start_game (game_pid), the servers
 # (chat_port, game_port, info_port, info), start_host <run.sh flags...> (host_pid), say, reach,
-# close_attacked_popup.
+# close_attacked_popup, quit_host, finish_script.
 step_timeout=90
 servers=$src/host/servers
 tmp=$(mktemp -d)
@@ -86,4 +86,13 @@ quit_host() {
   wait "$host_pid"
   local rc=$?
   [ $rc -eq 0 ] || fail "host exited with $rc"
+}
+# Ends a scripted session: every step of the script reached, quit, no tap refused, exit 0.
+finish_script() {
+  grep -q '^\[host\] not reached' "$tmp/host.log" &&
+    fail "a step of the script was not reached: $(grep 'not reached' "$tmp/host.log")"
+  quit_host
+  grep -q '^\[host\] no visible node named' "$tmp/host.log" &&
+    fail "the host refused taps: $(grep 'no visible node' "$tmp/host.log")"
+  return 0
 }

@@ -317,19 +317,7 @@ void TrainTroopGUI::placeInQueue(const std::string& type, int position) {
                                                       engine::CONTROL_EVENT_TOUCH_UP_OUTSIDE);
         queue->getRenderer()->addChild(item);
     }
-    const float w = item->getContentSize().width;
-    const engine::Size node = queue->getSize();
-    float x = 0;
-    if (position == 0) {
-        CustomExt::UIWidget* bg = find(root.get(), "training_bar_bg");
-        x = node.width * 0.5f + (bg ? bg->getPosition().x : 0.f);
-    } else {
-        CustomExt::UIWidget* strip = find(root.get(), "panel_queue");
-        const float p = static_cast<float>(position);
-        x = (strip ? strip->getSize().width : node.width) - (p - 0.5f) * w - 2 * (p - 1) * border();
-    }
-    // The item's own anchor is its bottom left.
-    item->setPosition(engine::Vec2(x - w * 0.5f, node.height * 0.5f - item->getContentSize().height * 0.5f));
+    item->placeInStrip(root.get(), queue, position, border());
     item->setNum(barrack->getTotalOfType(type));
 }
 

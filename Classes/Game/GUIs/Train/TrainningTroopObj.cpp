@@ -4,6 +4,8 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
+#include "widgets/UIWidget.h"
 
 namespace {
 constexpr float kCountWidth = 2.f;
@@ -70,4 +72,21 @@ void TrainningTroopObj::setNum(int n) {
 void TrainningTroopObj::addTargetWithActionForControlEvents(engine::Ref* target, engine::SEL_ControlHandler action,
                                                             unsigned events) {
     if (button) button->addTargetWithActionForControlEvents(target, action, events);
+}
+
+void TrainningTroopObj::placeInStrip(CustomExt::UIWidget* root, CustomExt::UIWidget* queue, int position,
+                                     float border) {
+    const float w = getContentSize().width;
+    const engine::Size node = queue->getSize();
+    float x = 0;
+    if (position == 0) {
+        CustomExt::UIWidget* bg = layout_widgets::find(root, "training_bar_bg");
+        x = node.width * 0.5f + (bg ? bg->getPosition().x : 0.f);
+    } else {
+        CustomExt::UIWidget* strip = layout_widgets::find(root, "panel_queue");
+        const float p = static_cast<float>(position);
+        x = (strip ? strip->getSize().width : node.width) - (p - 0.5f) * w - 2 * (p - 1) * border;
+    }
+    // The item's own anchor is its bottom left.
+    setPosition(engine::Vec2(x - w * 0.5f, node.height * 0.5f - getContentSize().height * 0.5f));
 }

@@ -13,6 +13,9 @@ class LabelBM;
 namespace fr {
 class Button;
 }
+namespace CustomExt {
+class UIWidget;
+}
 
 class TrainningTroopObj : public engine::Sprite {
 public:
@@ -27,6 +30,9 @@ public:
 
     // The count label reads "x" and n.
     void setNum(int n);
+    // Places the item in the page's queue strip: the first where the training bar stands, the later
+    // ones from the strip's right end leftwards, `border` apart.
+    void placeInStrip(CustomExt::UIWidget* root, CustomExt::UIWidget* queue, int position, float border);
     void addTargetWithActionForControlEvents(engine::Ref* target, engine::SEL_ControlHandler action, unsigned events);
 
     fr::Button* getButton() const { return button; }

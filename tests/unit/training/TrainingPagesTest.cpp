@@ -29,6 +29,7 @@
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/MapObject/ArmyManagerObject.h"
 #include "Game/MapObject/BarrackObject.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/MapObject/LaboratoryObject.h"
 #include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/MapObject/StorageObject.h"
@@ -512,6 +513,17 @@ TEST_F(TrainingPages, TheTroopPopupsPictureFollowsTheLevel) {
     }
 }
 
+// The texts of a resource row's labels, depth first (empty for none).
+std::vector<std::string> rowTexts(const engine::Node* row) {
+    std::vector<std::string> out;
+    if (!row) return out;
+    for (const engine::Node* child : row->getChildren()) {
+        if (auto* label = dynamic_cast<const LabelBM*>(child)) out.push_back(label->getString());
+        for (const std::string& t : rowTexts(child)) out.push_back(t);
+    }
+    return out;
+}
+
 // The heroes' popup upgrades their altar, not a research; without the altar nothing starts; a town
 // hall below the altar's need shows the message and disables the button.
 TEST_F(TrainingPages, TheHeroesPopupUpgradesTheirAltar) {
@@ -552,6 +564,39 @@ TEST_F(TrainingPages, TheHeroesPopupUpgradesTheirAltar) {
     popup->upgrade();
     EXPECT_EQ(altar->upgrades, 1);
     EXPECT_EQ(lab->researchType, "ARM_1") << "an ordinary troop is researched";
+}
+
+// The upgrade view's price row: a hero's (and a god's) is its building's next upgrade, any other
+// troop's the next level's research, the building there or not.
+TEST_F(TrainingPages, TheUpgradeViewsPriceRowShowsWhatTheUpgradeCosts) {
+    testing_support::useConfig({{"TroopBase.json", R"({"ARM_1": {"housingSpace": 1}, "ARM_12": {"housingSpace": 25}})"},
+                                {"Troop.json", R"({"ARM_1": {"1": {}, "2": {"researchElixir": 5000}},
+             "ARM_12": {"1": {}, "2": {}}})"},
+                                {"BuildCap.json", R"({"ARM_1": 3, "KQB_2": 3})"}});
+    const struct {
+        const char* type;
+        bool altar;
+        int gold, elixir, darkElixir, g;
+    } cases[] = {
+        {"ARM_1", false, 0, 5000, 0, 0},
+        {"ARM_1", true, 0, 5000, 0, 0},
+        {"ARM_12", true, 1234, 0, 5678, 9},
+    };
+    MapObject* altar = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.altar ? " with the altar" : " without it"));
+        if (c.altar && !altar) {
+            altar = testing_support::addObject<MapObject>(61, "KQB_2", 2, 1);
+            altar->costGold = 1234;
+            altar->costDarkElixir = 5678;
+            altar->costG = 9;
+        }
+        TroopInfoGUI::startDialog(c.type, 1, true);
+        const TroopInfoGUI* popup = TroopInfoGUI::getCurInstance();
+        ASSERT_NE(popup->getPriceRow(), nullptr);
+        EXPECT_EQ(popup->getPriceRow()->getTag(), 360);
+        EXPECT_EQ(rowTexts(popup->getPriceRow()), rowTexts(createListLabelRes(c.gold, c.elixir, c.darkElixir, c.g)));
+    }
 }
 
 // ---- the spell page ----

@@ -10,6 +10,7 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "engine/base/Director.h"
 #include "widgets/UIWidget.h"
+#include "Game/MapObject/InfoBar.h"
 #include "Game/MapObject/LaboratoryObject.h"
 #include "engine/base/Log.h"
 
@@ -113,7 +114,27 @@ void ResearchInfoPopup::fill(const std::string& shownType, int shownLevel, bool 
     nextPrice(elixir, darkElixir, seconds);
     setLabel(root, "time_upgrade", Utility::timeToShortString(seconds));
     setLabel(root, "cost", Utility::standardNumber(darkElixir > 0 ? darkElixir : elixir));
-    setLabel(root, "upgrade_button_label", localizedText("RESEARCH"));
+    CustomExt::UIWidget* label = find(root, "upgrade_button_label");
+    if (!label) return;
+    setLabel(root, "upgrade_button_label", "");
+    if (engine::Node* old = label->getChildByTag(kPriceRowTag)) old->removeFromParentAndCleanup(true);
+    const Price p = upgradePrice();
+    if (engine::Node* row = createListLabelRes(p.gold, p.elixir, p.darkElixir, p.g, FONT_TYPE_2)) {
+        row->setTag(kPriceRowTag);
+        label->addChild(row);
+    }
+}
+
+ResearchInfoPopup::Price ResearchInfoPopup::upgradePrice() const {
+    Price p;
+    int seconds = 0;
+    nextPrice(p.elixir, p.darkElixir, seconds);
+    return p;
+}
+
+engine::Node* ResearchInfoPopup::getPriceRow() const {
+    CustomExt::UIWidget* label = root ? find(root, "upgrade_button_label") : nullptr;
+    return label ? label->getChildByTag(kPriceRowTag) : nullptr;
 }
 
 void ResearchInfoPopup::onButtonClick(engine::Ref* sender, unsigned) {

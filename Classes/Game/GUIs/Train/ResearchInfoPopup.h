@@ -40,11 +40,19 @@ public:
     // The picture holder (null without "avatar_panel").
     engine::Node* getAvatarHolder() const { return avatar; }
     static constexpr float kBarGap = 10.f;
+    // The upgrade view's resource row, on the button's label (null outside the upgrade view).
+    static constexpr int kPriceRowTag = 360;
+    engine::Node* getPriceRow() const;
 
 protected:
     bool initWithLayout(const char* file);
     // The next level's research elixir, dark elixir and seconds.
     virtual void nextPrice(int& elixir, int& darkElixir, int& seconds) const = 0;
+    struct Price {
+        int gold = 0, elixir = 0, darkElixir = 0, g = 0;
+    };
+    // What the upgrade view's resource row shows: the research's elixir and dark elixir.
+    virtual Price upgradePrice() const;
     virtual void startResearch(LaboratoryObject& lab) = 0;
     // The type's own figures and bars for the level shown.
     virtual void fillFacts() {}

@@ -226,6 +226,13 @@ engine::Node* TroopInfoGUI::createAvatar(const std::string& type, int level, boo
     return background;
 }
 
+ResearchInfoPopup::Price TroopInfoGUI::upgradePrice() const {
+    const std::string building = heroBuilding(type);
+    const MapObject* house = building.empty() ? nullptr : GameDataMgr::getInstance()->getBuilding(building);
+    if (!house) return ResearchInfoPopup::upgradePrice();
+    return {house->costGold, house->costElixir, house->costDarkElixir, house->costG};
+}
+
 void TroopInfoGUI::upgrade() {
     if (!upgradeView || !isHero(type)) {
         ResearchInfoPopup::upgrade();

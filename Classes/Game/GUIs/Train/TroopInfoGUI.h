@@ -29,6 +29,8 @@ public:
 
 protected:
     void nextPrice(int& elixir, int& darkElixir, int& seconds) const override;
+    // A hero's or a god's row shows its building's next upgrade.
+    Price upgradePrice() const override;
     void startResearch(LaboratoryObject& lab) override;
     void fillFacts() override;
 };

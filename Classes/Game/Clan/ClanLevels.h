@@ -23,7 +23,8 @@ public:
     // Element i of "clan"; an index outside it reads as a row of zeros.
     const ClanLevelRow& row(int index) const;
     // Level `level`'s own figures (element level - 1) and the way up from it (element level).
-    const ClanLevelRow& ofLevel(int level) const { return row(level - 1); }
+    // A level from a server may be any number: below 1 it has no row (and no overflow).
+    const ClanLevelRow& ofLevel(int level) const { return level < 1 ? row(-1) : row(level - 1); }
     const ClanLevelRow& upFrom(int level) const { return row(level); }
     int rowCount() const { return static_cast<int>(rows.size()); }
     // The table as a text would give it (tests and a server copy).

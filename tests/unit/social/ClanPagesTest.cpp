@@ -24,6 +24,7 @@
 
 #include <rapidjson/document.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,23 @@ protected:
     GameDataMgr* data = nullptr;
     std::vector<testing_support::SentPacket> sent;
 };
+
+// A level from a server may be any number: outside the table it reads as a row of zeros.
+TEST_F(ClanPages, ALevelOutsideTheTableReadsAsZeros) {
+    const ClanLevels* levels = ClanLevels::getInstance();
+    const struct {
+        int level;
+        int own, up; // maxCapacity of its own row and of the way up; 0 for none
+    } cases[] = {
+        {std::numeric_limits<int>::min(), 0, 0}, {-1, 0, 0}, {0, 0, 1000}, {1, 1000, 2000}, {4, 4000, 0}, {5, 0, 0},
+        {std::numeric_limits<int>::max(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(levels->ofLevel(c.level).maxCapacity, c.own);
+        EXPECT_EQ(levels->upFrom(c.level).maxCapacity, c.up);
+    }
+}
 
 TEST_F(ClanPages, AnotherClansPageOffersJoiningByRoomTypeAndTrophies) {
     struct Case {

@@ -540,11 +540,18 @@ void Utility::resetFeatureSwitches() { featureSwitches().reset(); }
 // ---- debug traces
 
 void Utility::writeToFile(const std::string& name, const std::string& text, bool enabled) {
-    if (!enabled) return;
+    writeMadeToFile(
+        name, [&text]() -> const std::string& { return text; }, enabled);
+}
+
+std::string Utility::traceFolder() {
     PlatformUtil::createResFolder();
-    const std::string folder = PlatformUtil::getExternalStorageDirectory();
-    if (folder.empty()) return; // never fall back to the working directory
-    FILE* file = std::fopen((folder + name).c_str(), "a");
+    return PlatformUtil::getExternalStorageDirectory();
+}
+
+void Utility::appendToFile(const std::string& path, const std::string& text) {
+    // Called with the folder known only: never falls back to the working directory.
+    FILE* file = std::fopen(path.c_str(), "a");
     if (file == nullptr) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);

@@ -135,6 +135,17 @@ public:
     // Appends the text to the file `name` in the external-storage folder when enabled; nothing
     // is written when the folder is unknown or the file cannot be opened.
     static void writeToFile(const std::string& name, const std::string& text, bool enabled);
+    // The same, with the text made by `makeText()` only once the folder is known: a trace line
+    // costs no formatting where nothing takes it.
+    template <typename MakeText>
+    static void writeMadeToFile(const std::string& name, MakeText&& makeText, bool enabled) {
+        if (!enabled) return;
+        const std::string folder = traceFolder();
+        if (!folder.empty()) appendToFile(folder + name, makeText());
+    }
+    // The external-storage folder, made first; empty when unknown.
+    static std::string traceFolder();
+    static void appendToFile(const std::string& path, const std::string& text);
 
     // ---- textures
     // The cached texture of the picture, loaded into the cache on first use; nullptr when the

@@ -36,6 +36,11 @@ bool loggedState() {
            std::end(kLoggedStates);
 }
 
+// The line is made only when a storage folder takes it.
+template <typename MakeLine> void appendLog(const char* file, MakeLine&& makeLine) {
+    Utility::writeMadeToFile(file, makeLine, true);
+}
+
 int clampToInt(long long value) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
@@ -95,10 +100,13 @@ void BattleData::addObj(BattleObject* object) {
     const int y = clampToInt(object->moving.y * MapMgr::scale);
     const char* code = object->typeCode.c_str();
     if (object->kind == BattleObject::KIND_BULLET)
-        appendLog(kLogFile, engine::formatText(kAddBulletLine, code, object->objectId, x, y, currentTick()));
+        appendLog(kLogFile,
+                  [&] { return engine::formatText(kAddBulletLine, code, object->objectId, x, y, currentTick()); });
     else if (loggedState())
-        appendLog(kLogFile, engine::formatText(kAddObjLine, code, object->objectId, object->stats.hitPoints, x, y,
-                                               currentTick()));
+        appendLog(kLogFile, [&] {
+            return engine::formatText(kAddObjLine, code, object->objectId, object->stats.hitPoints, x, y,
+                                      currentTick());
+        });
 
     // The binary search needs the list sorted by id: an id given out of order goes to its place.
     auto at = objects.end();
@@ -257,10 +265,11 @@ BattleData::Sums BattleData::sums(const std::vector<int>& kindsWithoutHitPoints)
 
 void BattleData::showCheckSum() {
     if (!loggedState() || objects.empty()) return;
-    const Sums total = sums({BattleObject::KIND_OBSTACLE, BattleObject::KIND_TRAP});
-    appendLog(kCheckSumFile,
-              engine::formatText(kCheckSumLine, currentTick(), total.count, clampToInt(total.hitPoints),
-                                 clampToInt(total.sumX * MapMgr::scale), clampToInt(total.sumY * MapMgr::scale), ""));
+    appendLog(kCheckSumFile, [this] {
+        const Sums total = sums({BattleObject::KIND_OBSTACLE, BattleObject::KIND_TRAP});
+        return engine::formatText(kCheckSumLine, currentTick(), total.count, clampToInt(total.hitPoints),
+                                  clampToInt(total.sumX * MapMgr::scale), clampToInt(total.sumY * MapMgr::scale), "");
+    });
 }
 
 void BattleData::clearAllObj() {
@@ -342,5 +351,3 @@ bool BattleData::hasTombstoneAt(float x, float y) const {
         if (stone.x == x && stone.y == y) return true;
     return false;
 }
-
-void BattleData::appendLog(const char* file, const std::string& line) const { Utility::writeToFile(file, line, true); }

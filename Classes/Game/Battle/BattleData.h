@@ -105,8 +105,6 @@ public:
     const std::vector<BuildingObject*>& getPendingRenders() const { return pendingRenders; }
 
 protected:
-    void appendLog(const char* file, const std::string& line) const;
-
     int nextId = 0;
     std::vector<BattleObject*> objects;          // one reference each
     std::vector<BuildingObject*> pendingRenders; // not owned

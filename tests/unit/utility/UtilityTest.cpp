@@ -254,6 +254,27 @@ TEST(UtilityTrace, NothingIsWrittenWithoutTheStorageFolder) {
     if (f != nullptr) std::fclose(f);
 }
 
+// A made trace line is formatted only when it would be written.
+TEST(UtilityTrace, AMadeLineIsNotMadeWhereNothingTakesIt) {
+    const char* name = "brakmoor-utility-trace.txt";
+    std::remove(name);
+    for (bool enabled : {false, true}) { // off, and on with no Java side: the folder is unknown
+        SCOPED_TRACE(enabled);
+        int made = 0;
+        Utility::writeMadeToFile(
+            name,
+            [&made] {
+                ++made;
+                return std::string("made\n");
+            },
+            enabled);
+        EXPECT_EQ(made, 0);
+    }
+    FILE* f = std::fopen(name, "r");
+    EXPECT_EQ(f, nullptr);
+    if (f != nullptr) std::fclose(f);
+}
+
 } // namespace
 
 #include "Engine/Utility/GameFacts.h"

@@ -35,29 +35,14 @@ GameDataMgr* data() { return GameDataMgr::getInstance(); }
 // ---- one row ----------------------------------------------------------------------------------
 
 UpgradeTHGiftRow* UpgradeTHGiftRow::create(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    auto* cell = new UpgradeTHGiftRow();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot(target, handler);
+    UpgradeTHGiftRow* cell = engine::create<UpgradeTHGiftRow>();
+    if (cell) cell->createSlot(target, handler);
     return cell;
 }
 
 void UpgradeTHGiftRow::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
-    if (!tree) {
-        engine::log("UpgradeTHGiftRow: %s cannot be read", kLayoutFile);
-        return;
-    }
-    slot = tree->getChildByName("slot_0");
-    if (!slot) slot = tree;
-    if (slot != tree) slot->removeFromParentAndCleanup(false);
-    slot->setPosition(engine::Vec2(0, 0));
-    CustomExt::UILayer* layer = CustomExt::UILayer::create();
-    layer->addWidget(slot);
-    addChild(layer);
+    slot = rowSlot(this, kLayoutFile, "slot_0", "UpgradeTHGiftRow");
+    if (!slot) return;
     if (fr::Button* button = clan_page::wire(slot, "button", target, handler)) button->setDefaultTouchPriority(-1);
     setLabel(slot, "button_label", localizedText("GET_NOW"));
     // The items stand on the middle line of "panelItem", from its left edge.

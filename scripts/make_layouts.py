@@ -1131,6 +1131,49 @@ def clan_skill_layouts():
 FAMILIES += (clan_skill_layouts,)
 
 
+# ---- the town-hall event: the gift popup, the overview and its rows -------------------------
+
+
+def town_hall_gift_layouts():
+
+    # The gift popup: the title, the level reached, the row of items and the accept button.
+    gift = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("title", "", 0, 200, 26),
+            label("label_upgrade_TH", "", 0, 150, 18),
+            label("recieve_gift", "", 0, 100, 18),
+            panel("panel_gift", -300, -60, 600, 130),
+            pressable("button", 0, -150, children=[label("accept_label", "", 0, 0, 18)]),
+        ]),
+    ])
+    # The overview: the title, the event's dates and the list of levels.
+    overview = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("title", "", 0, 260, 24),
+            label("eventTime", "", 0, 225, 16),
+            pressable("close", 330, 260),
+            scroll("scrollview_1", -320, -270, 640, 470, 640, 470, 1),
+        ]),
+    ])
+    # One level: the town hall's picture, the level, five item places, the button or the mark.
+    row = panel("root", 0, 0, 640, 110, [
+        panel("slot_0", 0, 0, 640, 110, [
+            panel("bgGift", 10, 5, 100, 100),
+            label("labelDay", "", 120, 90, 18, anchor=(0, 0.5)),
+            panel("panelItem", 120, 10, 380, 60),
+            pressable("button", 570, 55, children=[label("button_label", "", 0, 0, 16)]),
+            image("received_img", "img/icon_gray.png", 570, 55),
+        ]),
+    ])
+    # The received mark is the pack's own picture beside the layouts.
+    row["children"][0]["children"][-1]["options"]["fileNameData"] = {"resourceType": 0, "path": "img/icon_gray.png"}
+    return {"qua_up_TH.json": document(gift), "UpgradeTownhall.json": document(overview),
+            "GiftItem.json": document(row)}
+
+
+FAMILIES += (town_hall_gift_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -58,6 +58,7 @@
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/GUIs/City/WarningGui.h"
+#include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
@@ -405,6 +406,18 @@ std::string clanStatus() {
     return line;
 }
 
+// ---- the town-hall event: the gift popup up with its level and items, the received level ----
+std::string townHallGiftStatus() {
+    const UpgradeTHGiftDialog* gift = UpgradeTHGiftDialog::getCurInstance();
+    if (!gift || !gift->isRunning() || !gift->isShowing()) return "";
+    std::string line = " | gift popup";
+    if (gift->isTownHallGift()) line += " level " + std::to_string(gift->getLevel());
+    line += " items " + std::to_string(gift->getItems().size());
+    if (const GameDataMgr* data = GameDataMgr::getCurInstance())
+        line += " received " + std::to_string(data->townHallEventValue);
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -452,7 +465,7 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus();
+           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -177,6 +177,12 @@ skill asked for, 3027 and 3030 with one member each, the others with error 0), a
     a member left (3019) or was removed (3020), pushed to every connection:
         {"to": "all", "actions": [{"command": 3019, "error": 0, "body": [["int", 5151]]}], "tag": "l"}
         {"to": "all", "actions": [{"command": 3020, "error": 0, "body": [["int", 5151]]}], "tag": "r"}
+The town-hall event (the sample scenario answers 7008 with the event of its data
+"town_hall_event", not started when it has none, and 7006 with error 0), as control lines:
+    refuse the next town-hall gift with code 7 (the received level and the G stay as they were):
+        {"op": "next", "command": 7006, "actions": [{"action": "town_hall_gift", "error": 7}], "tag": "g"}
+Lines: "TOWN HALL EVENT id received n start s end e" and "TOWN HALL GIFT id received n" (or
+"refused code").
 """
 
 import json
@@ -224,6 +230,9 @@ REVENGE_NOT_FOUND = 33
 # records past it are dropped (each sequence below the count would be looked for).
 MOST_DEPLOYMENTS = 2000
 CLAN_DROP = "Clan"
+# The town-hall event: its window and a gift taken.
+TOWN_HALL_EVENT = 7008
+RECEIVE_TH_GIFT = 7006
 SKILL_PREFIX = "S_"
 # The least bytes a listed record takes: an empty code, cell, tick and its sequence.
 LEAST_RECORD_BYTES = 2 + 4 + 4 + 4
@@ -514,8 +523,40 @@ class Connection:
                 self.forget_deployments(request)
             elif kind == "ranking":
                 self.write(self.ranking_answer(action, request))
+            # The town-hall event: its window (7008) and its gifts taken (7006).
+            elif kind == "town_hall_event":
+                self.write(self.town_hall_event_answer(action))
+            elif kind == "town_hall_gift":
+                self.write(self.town_hall_gift_answer(action))
             else:
                 emit("ERROR unknown action %s" % kind)
+
+    def town_hall_event_answer(self, spec):
+        """7008: the received gift level (byte), the event's start and end (doubles, server
+        seconds). The scenario's data "town_hall_event" ({"received", "start", "end"}, the times
+        relative to the server's clock) opens it; without one the event has not started (0, 0)."""
+        error = spec.get("error", 0)
+        if error:
+            return wire.encode_frame(wire.reply_payload(TOWN_HALL_EVENT, error, b""))
+        event = self.server.scenario.get("data", {}).get("town_hall_event")
+        start = end = 0.0
+        if isinstance(event, dict):
+            now = self.server.clock()
+            start, end = now + float(event.get("start", 0)), now + float(event.get("end", 0))
+        received = self.server.town_hall_received(event)
+        emit("TOWN HALL EVENT %d received %d start %d end %d" % (self.number, received, start, end))
+        body = wire.Body().byte(received).double(start).double(end).bytes()
+        return wire.encode_frame(wire.reply_payload(TOWN_HALL_EVENT, 0, body))
+
+    def town_hall_gift_answer(self, spec):
+        """7006, no body: error 0 (the next level's gift is booked as received) or the action's code."""
+        error = spec.get("error", 0)
+        if error == 0:
+            received = self.server.take_town_hall_gift(self.server.scenario.get("data", {}).get("town_hall_event"))
+            emit("TOWN HALL GIFT %d received %d" % (self.number, received))
+        else:
+            emit("TOWN HALL GIFT %d refused %d" % (self.number, error))
+        return wire.encode_frame(wire.reply_payload(RECEIVE_TH_GIFT, error, b""))
 
     def job_answer(self, spec, request):
         command = spec.get("command", request[1] if request else 0)
@@ -820,6 +861,7 @@ class Server:
         self.battles = []  # the recorded battles, in the order they ended
         # Recorded battles are numbered above the scenario's own log entries.
         self.first_log_id = max(scenario_log_ids(scenario), default=0) + 1
+        self.received_gift = None  # the town-hall gift level, once an event answer has read it
 
     def collect(self, object_id):
         """Books a collection: (the player's new total, the answer's time), (None, None) when the
@@ -942,6 +984,19 @@ class Server:
                 room = max(0, storage_room(city, storage_code) - stock)
                 self.stock[key] = stock + max(0, min(amount, room))
             self.stock["trophies"] = max(0, self.stock_of("trophies") + trophies)
+
+    def town_hall_received(self, event):
+        """The received town-hall gift level: the scenario's, raised by each gift taken on this run."""
+        with self.lock:
+            if self.received_gift is None:
+                self.received_gift = int(event.get("received", 0)) if isinstance(event, dict) else 0
+            return self.received_gift
+
+    def take_town_hall_gift(self, event):
+        received = self.town_hall_received(event)
+        with self.lock:
+            self.received_gift = max(received + 1, 2)
+            return self.received_gift
 
     def booked_player(self, record):
         """The player record with what this server booked since it started."""

@@ -9,6 +9,8 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/Events/TownHallGiftMgr.h"
+#include "Game/Items/GiftLists.h"
 #include "Game/Network/Event/CmdReceiveEventNotices.h"
 #include "Game/Network/Event/CmdReceiveRoseEventInfo.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -37,38 +39,14 @@ bool holdsNow(long long start, long long end) {
 
 ServerCommunication* server() { return ServerCommunication::getInstance(); }
 
-DataInventoryItem itemOf(int type, int level, int count) {
-    DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(type, level);
-    item.type = type;
-    item.level = level;
-    item.count = count;
-    return item;
-}
+using gift_lists::itemOf;
 
-// "gift": item type -> level -> count; every count above 0 is an item. Keys that are not whole
-// numbers and counts that are not numbers are skipped.
+// "gift": item type -> level -> count; every count above 0 is an item.
 std::vector<DataInventoryItem> giftList(const rapidjson::Value& document) {
-    std::vector<DataInventoryItem> items;
-    if (!document.IsObject()) return items;
+    if (!document.IsObject()) return {};
     const auto gift = document.FindMember("gift");
-    if (gift == document.MemberEnd() || !gift->value.IsObject()) return items;
-    auto number = [](const rapidjson::Value& key, int& out) {
-        const std::string text(key.GetString(), key.GetStringLength());
-        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-        out = std::stoi(text);
-        return true;
-    };
-    for (const auto& byType : gift->value.GetObject()) {
-        int type = 0;
-        if (!number(byType.name, type) || !byType.value.IsObject()) continue;
-        for (const auto& byLevel : byType.value.GetObject()) {
-            int level = 0;
-            if (!number(byLevel.name, level) || !byLevel.value.IsNumber()) continue;
-            const double count = byLevel.value.GetDouble();
-            if (count >= 1 && count <= 1e9) items.push_back(itemOf(type, level, static_cast<int>(count)));
-        }
-    }
-    return items;
+    if (gift == document.MemberEnd()) return {};
+    return gift_lists::itemsOf(gift->value);
 }
 
 bool isRecent(long long time, long long age) { return Utility::getCurTime() - time <= age; }
@@ -122,6 +100,9 @@ void CityMgr::onGetEventTownHall(int value, long long start, long long end) {
     data->townHallEventValue = value;
     data->townHallEventStart = start;
     data->townHallEventEnd = end;
+    // An event not started has no dates to tell.
+    if (start > 0) addMessageUpgradeTHEvent(TownHallGiftMgr::eventTimeText(start, end));
+    EventsView::get().updateTownHallEventTime();
     // Levels outside the gift range are refused by the dialog itself.
     EventsView::get().startTownHallGift(data->myInfo.townHallLevel);
 }
@@ -145,7 +126,7 @@ void CityMgr::onReceiveCrazyGift() {
 }
 
 void CityMgr::receiveGratefulGift() {
-    EventsView::get().startGiftDialog(giftList(JsonMgr::getInstance()->getGratefulGift()), false);
+    EventsView::get().startGratefulGift(giftList(JsonMgr::getInstance()->getGratefulGift()));
 }
 
 void CityMgr::onGetGiftCodeRespone(int code) {

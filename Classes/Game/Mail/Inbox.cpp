@@ -39,6 +39,7 @@ constexpr int kMessageReadSeconds = 60;
 constexpr int kHttpOk = 200;
 constexpr int kEventNoticeType = 6;
 constexpr int kShareFBType = 3;
+constexpr int kUpgradeTHEventType = 4;
 constexpr const char* kInboxNotice = "buttonInbox";
 
 // A member's text; a missing or non-text member reads as empty.
@@ -243,7 +244,11 @@ void Inbox::removeMessageShareFB() {
 }
 
 void Inbox::addMessageUpgradeTHEvent(const std::string& text) {
-    messages.push_back(localMessage(4, "EVENT_TOWNHALL_LEVEL", text, "private"));
+    // Each event answer brings the dates again: one message holds the latest.
+    messages.erase(std::remove_if(messages.begin(), messages.end(),
+                                  [](const DataMessage& m) { return m.type == kUpgradeTHEventType; }),
+                   messages.end());
+    messages.push_back(localMessage(kUpgradeTHEventType, "EVENT_TOWNHALL_LEVEL", text, "private"));
     if (getNewMessageNumber() > 0) showNewMessage();
 }
 

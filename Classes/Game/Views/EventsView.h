@@ -16,7 +16,11 @@ public:
     // town hall's upgrade gift of a level; the share of a gift went through.
     virtual void startGiftDialog(const std::vector<DataInventoryItem>&, bool) {}
     virtual void startTownHallGift(int) {}
+    // The thank-you gift, under its own title.
+    virtual void startGratefulGift(const std::vector<DataInventoryItem>&) {}
     virtual void townHallGiftShared() {}
+    // The town-hall event's overview shows the event's dates again.
+    virtual void updateTownHallEventTime() {}
     // The goat list shows the goats again while it is up; a hidden one is let go.
     virtual void refreshGoatList() {}
     // The daily quest's window, when it is open, shows today's quest again.

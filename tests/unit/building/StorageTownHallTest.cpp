@@ -368,6 +368,8 @@ TEST_F(StorageTownHall, TheNewLevelOpensTheSecondTutorialOrTheGiftDialog) {
         bool tutorial;
         int giftLevel; // 0: no dialog
     } cases[] = {{2, false, 2}, {6, false, 6}, {7, true, 0}, {8, false, 0}};
+    data()->townHallEventStart = kNow; // the event runs, nothing received yet
+    data()->townHallEventValue = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         UpgradeTHGiftDialog::destroyInstance();

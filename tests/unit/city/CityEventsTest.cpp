@@ -505,7 +505,8 @@ TEST_F(CityEvents, TheCrazyGiftListsEveryCountAboveZero) {
     EXPECT_EQ(items, (std::vector<std::vector<int>>{{20, 1, 3}, {10, 1, 2}, {10, 3, 1}}));
     EXPECT_EQ(data->crazyDealEndTime, 0);
 
-    // A document without a gift offers an empty list.
+    // A document without a gift offers an empty list (in the same window once the first is down).
+    dialog->remove();
     store("CrazyGift.json", "[]");
     city->onReceiveCrazyGift();
     EXPECT_TRUE(dialog->getItems().empty());

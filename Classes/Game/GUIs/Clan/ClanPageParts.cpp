@@ -33,10 +33,10 @@ fr::Button* wire(CustomExt::UIWidget* root, const std::string& name, engine::Ref
 }
 
 engine::TableView* tableAt(CustomExt::UIWidget* root, engine::Node* parent, engine::TableViewDataSource* source,
-                           engine::TableViewDelegate* delegate, const engine::Size& fallback) {
+                           engine::TableViewDelegate* delegate, const engine::Size& fallback, const char* slotName) {
     engine::Vec2 place(0, 0);
     engine::Size size = fallback;
-    if (CustomExt::UIWidget* slot = layout_widgets::find(root, "scrollview")) {
+    if (CustomExt::UIWidget* slot = layout_widgets::find(root, slotName)) {
         place = slot->getPosition();
         size = slot->getSize();
         slot->setVisible(false);

@@ -15,9 +15,10 @@ CustomExt::UIWidget* load(engine::Node* parent, const char* file, const char* wh
 fr::Button* wire(CustomExt::UIWidget* root, const std::string& name, engine::Ref* target,
                  engine::SEL_ControlHandler handler, int tag = 0);
 // A vertical table filled from the top, fed by `source`, at the place and size of the layout's
-// "scrollview" (hidden), added to `parent`; `fallback` is its size without one.
+// `slot` widget (hidden), added to `parent`; `fallback` is its size without one.
 engine::TableView* tableAt(CustomExt::UIWidget* root, engine::Node* parent, engine::TableViewDataSource* source,
-                           engine::TableViewDelegate* delegate, const engine::Size& fallback);
+                           engine::TableViewDelegate* delegate, const engine::Size& fallback,
+                           const char* slot = "scrollview");
 // "TYPE_OPEN", "TYPE_CONFIRM", "TYPE_CLOSE" for types 1 to 3, else "".
 const char* typeKey(int type);
 // A row size from a sprite frame's size (height + the border), or the fallback.

@@ -80,18 +80,8 @@ ClanSkillItem* ClanSkillItem::create(engine::Ref* target, engine::SEL_ControlHan
 }
 
 void ClanSkillItem::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
-    if (!tree) {
-        engine::log("ClanSkillItem: %s cannot be read", kLayoutFile);
-        return;
-    }
-    row = tree->getChildByName("slot_0");
-    if (!row) row = tree;
-    if (row != tree) row->removeFromParentAndCleanup(false);
-    row->setPosition(engine::Vec2(0, 0));
-    CustomExt::UILayer* layer = CustomExt::UILayer::create();
-    layer->addWidget(row);
-    addChild(layer);
+    row = rowSlot(this, kLayoutFile, "slot_0", "ClanSkillItem");
+    if (!row) return;
     if (CustomExt::UIWidget* index = find(row, "labelIndex")) {
         CustomExt::UILabel* less = CustomExt::UILabel::create();
         less->setName(kLessLabel);

@@ -1,16 +1,28 @@
 #include "Game/GUIs/Event/EventScreens.h"
 
+#include "Game/Events/TownHallGiftMgr.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
+#include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 
 void EventScreens::startGiftDialog(const std::vector<DataInventoryItem>& items, bool townHallGift) {
-    UpgradeTHGiftDialog::getInstance()->startWithItem(items, townHallGift);
+    if (UpgradeTHGiftDialog* window = UpgradeTHGiftDialog::freeWindow()) window->startWithItem(items, townHallGift);
 }
 
-void EventScreens::startTownHallGift(int level) { UpgradeTHGiftDialog::getInstance()->startWithLevel(level); }
+void EventScreens::startTownHallGift(int level) {
+    if (UpgradeTHGiftDialog* window = UpgradeTHGiftDialog::freeWindow()) window->startWithLevel(level);
+}
 
-void EventScreens::townHallGiftShared() { UpgradeTHGiftDialog::getInstance()->shareSuccess(); }
+void EventScreens::startGratefulGift(const std::vector<DataInventoryItem>& items) {
+    if (UpgradeTHGiftDialog* window = UpgradeTHGiftDialog::freeWindow()) window->receiveGratefulGift(items);
+}
+
+void EventScreens::townHallGiftShared() { TownHallGiftMgr::getInstance()->shareSuccess(); }
+
+void EventScreens::updateTownHallEventTime() {
+    if (UpgradeTHGUI* overview = UpgradeTHGUI::getCurInstance()) overview->updateTimeEvent();
+}
 
 void EventScreens::refreshGoatList() {
     ListGoatGUI* list = ListGoatGUI::getCurInstance();

@@ -1,14 +1,16 @@
 #pragma once
-// The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog), the goat list
-// (ListGoatGUI) and the daily quest's window (DailyQuestGUI). Keeps nothing: each call finds the
-// dialog.
+// The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog), the town-hall
+// event's overview (UpgradeTHGUI), the goat list (ListGoatGUI) and the daily quest's window
+// (DailyQuestGUI). Keeps nothing: each call finds the dialog.
 #include "Game/Views/EventsView.h"
 
 class EventScreens : public EventsView {
 public:
     void startGiftDialog(const std::vector<DataInventoryItem>& items, bool townHallGift) override;
     void startTownHallGift(int level) override;
+    void startGratefulGift(const std::vector<DataInventoryItem>& items) override;
     void townHallGiftShared() override;
+    void updateTownHallEventTime() override;
     void refreshGoatList() override;
     void updateDailyQuest() override;
 };

@@ -13,6 +13,7 @@
 #include "Game/Events/OlympusMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Events/RockMazeMgr.h"
+#include "Game/Events/TownHallGiftMgr.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/CmdReceiveEventStates.h"
 #include "Game/Network/Event/CmdReceiveOlympusInfo.h"
@@ -75,6 +76,14 @@ int townHallEvent(ServerCommunication&, CPacket* p) {
     }
     city()->onGetEventTownHall(value, start, end);
     return 0;
+}
+
+// A town-hall gift answered: its owner applies or drops the change; a refusal's message is shown.
+int receiveTownHallGift(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    TownHallGiftMgr::getInstance()->onReceiveAnswer(x.code());
+    return x.code();
 }
 
 int giftCode(ServerCommunication&, CPacket* p) {
@@ -244,7 +253,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {EVENT_CONFIG, readConfig}, // the city controller's event configuration
         {DAILY_BONUS, dailyBonus},
         {RECEIVE_DAILY_BONUS, nothingButCode},
-        {RECEIVE_TH_GIFT, nothingButCode},
+        {RECEIVE_TH_GIFT, receiveTownHallGift},
         {TOWN_HALL_EVENT, townHallEvent}, // the town-hall event of the player state
         {SHARE_GIFT_LIST, shareGiftList},
         {GIFT_CODE, giftCode},           // the city controller's gift code

@@ -1,0 +1,76 @@
+#pragma once
+// The town-hall event's overview: one row per town-hall level from the received one on, with its
+// gift and whether it was received, under the event's dates.
+#include "Game/Events/TownHallGiftMgr.h"
+#include "Game/GUIs/Common/BasePopupDialog.h"
+#include "Game/GUIs/Common/DialogInstance.h"
+#include "engine/nodes/TableView.h"
+
+#include <vector>
+
+namespace CustomExt {
+class UIWidget;
+}
+
+// One level's row ("slot_0" of "GiftItem.json"): the town hall's picture, the level, up to five
+// items and the button or the received mark.
+class UpgradeTHGiftRow : public engine::TableViewCell {
+public:
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/GiftItem.json";
+    static constexpr int kPictureTag = 100;
+    static constexpr int kFirstItemTag = 200;
+    static constexpr int kItemCount = 5;
+    static UpgradeTHGiftRow* create(engine::Ref* target, engine::SEL_ControlHandler handler);
+    // Row `row` shows the gift of town-hall level `level`.
+    virtual void setSlotWithData(int row, int level, const gift_lists::List& items);
+    CustomExt::UIWidget* getSlot() const { return slot; }
+    std::string typeName() const override { return "UpgradeTHGiftRow"; }
+
+protected:
+    void createSlot(engine::Ref* target, engine::SEL_ControlHandler handler);
+    CustomExt::UIWidget* slot = nullptr;
+};
+
+class UpgradeTHGUI :
+    public BasePopupDialog,
+    public DialogInstance<UpgradeTHGUI>,
+    public engine::TableViewDataSource,
+    public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/UpgradeTownhall.json";
+    // The town-hall level of the first row, as the overview or the gift popup last set it.
+    static int startTHLevel;
+
+    static UpgradeTHGUI* create() { return createDialog<UpgradeTHGUI>(); }
+    ~UpgradeTHGUI() override;
+    bool init() override;
+    std::string typeName() const override { return "UpgradeTHGUI"; }
+
+    // The rows from the received level on, the dates, then the window opens.
+    void startDialog() override;
+    virtual void updateDialog();
+    virtual void updateTimeEvent();
+    void close(engine::Ref* sender, unsigned event);
+    // A row's button: the gifts come with the upgrade, so it does nothing.
+    void getReward(engine::Ref* sender, unsigned event);
+
+    int numberOfCellsInTableView(engine::TableView*) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
+    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    CustomExt::UIWidget* getRoot() const { return root; }
+    engine::TableView* getTable() const { return table; }
+    // The level row `row` shows: the rows stay those of the last refresh, whatever the gift
+    // popup has set the shared first level to since.
+    int levelOfRow(int row) const { return row + firstLevel; }
+
+protected:
+    CustomExt::UIWidget* root = nullptr;
+    engine::Size cellSize;
+    engine::TableView* table = nullptr;
+    std::vector<gift_lists::List> giftLists;
+    int firstLevel = TownHallGiftMgr::kFirstGiftLevel;
+};

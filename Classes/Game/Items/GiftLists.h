@@ -1,0 +1,23 @@
+#pragma once
+// Gift lists as the configuration writes them: an object of item type ids holding objects of item
+// levels holding counts ({"10": {"2": 4}}). Keys that are not whole numbers, values that are not
+// objects or numbers and counts below 1 are skipped, so a bad file gives a shorter list.
+#include "Game/Items/DataInventoryItem.h"
+#include <rapidjson/document.h>
+
+#include <vector>
+
+namespace gift_lists {
+
+using List = std::vector<DataInventoryItem>;
+
+// An item of the configuration's record for that type and level, with the count.
+DataInventoryItem itemOf(int type, int level, int count);
+// One list, in file order.
+List itemsOf(const rapidjson::Value& byType);
+// Every member of an object is a list, in file order; anything else has none.
+std::vector<List> listsOf(const rapidjson::Value& document);
+// The count of every premium-currency item (type 0) of a list, added up.
+long long premiumCount(const List& items);
+
+} // namespace gift_lists

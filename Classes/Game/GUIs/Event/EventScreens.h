@@ -1,6 +1,7 @@
 #pragma once
 // The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog), the goat list
-// (ListGoatGUI) and the daily quest's window (DailyQuestGUI). Keeps nothing: each call finds the
+// (ListGoatGUI), the daily quest's window (DailyQuestGUI), the victory-star window (CollectStarGUI)
+// and the slider's mark. Keeps nothing: each call finds the
 // dialog.
 #include "Game/Views/EventsView.h"
 
@@ -11,4 +12,6 @@ public:
     void townHallGiftShared() override;
     void refreshGoatList() override;
     void updateDailyQuest() override;
+    void victoryStarsChanged(int collectedTier) override;
+    void showVictoryStarMark() override;
 };

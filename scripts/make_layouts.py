@@ -1146,7 +1146,7 @@ def achievement_layouts():
     # the rewards and their button.
     stars = [image("star_%d" % k, "Achievement/star.png", 100 + 22 * k, 80) for k in range(1, 6)]
     item = panel("root", 0, 0, 620, 100, [
-        panel("slot_0", 0, 0, 620, 100, [
+        panel("slot_0", 0, 0, 620, 100, anchor=(0.5, 0.5), children=[
             panel("icon_bg", 10, 10, 80, 80),
             *stars,
             label("quest_title_label", "", 100, 58, 18, anchor=(0, 0.5)),
@@ -1178,7 +1178,7 @@ def achievement_layouts():
         gifts.append(panel("panel_gift_%d" % k, 150 + 70 * (k - 1), 20, 60, 60))
         gifts.append(label("num_gift_%d" % k, "0", 180 + 70 * (k - 1), 12, 14))
     slot = panel("root", 0, 0, 620, 100, [
-        panel("slot_0", 0, 0, 620, 100, [
+        panel("slot_0", 0, 0, 620, 100, anchor=(0.5, 0.5), children=[
             label("labelRequireStar", "0", 60, 50, 22),
             *gifts,
             bar("progressBar", 420, 80),

@@ -472,8 +472,7 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() +
-           achievementStatus();
+           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + achievementStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

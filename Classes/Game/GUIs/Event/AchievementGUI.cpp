@@ -10,6 +10,7 @@
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
@@ -52,31 +53,12 @@ void setPercent(CustomExt::UIWidget* scope, const char* name, int percent) {
 // ---- one row ----------------------------------------------------------------------------------
 
 AchievementItem* AchievementItem::create(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    auto* cell = new AchievementItem();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot(target, handler);
-    return cell;
+    return table_rows::createCell<AchievementItem>(target, handler);
 }
 
 void AchievementItem::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
-    if (!tree) {
-        engine::log("AchievementItem: %s cannot be read", kLayoutFile);
-        return;
-    }
-    row = tree->getChildByName("slot_0");
-    if (!row) row = tree;
-    if (row != tree) row->removeFromParentAndCleanup(false);
-    row->setPosition(engine::Vec2(0, 0));
-    CustomExt::UILayer* layer = CustomExt::UILayer::create();
-    layer->addWidget(row);
-    const engine::Size size = row->getSize();
-    layer->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    addChild(layer);
+    row = table_rows::adoptRow(this, kLayoutFile, true, "AchievementItem");
+    if (!row) return;
     setLabel(row, "reward_label", localizedText("REWARD_LABEL"));
     if (target) clan_page::wire(row, "reward_button", target, handler);
 }
@@ -150,13 +132,7 @@ bool AchievementGUI::init() {
     if (!root) return false;
     clan_page::wire(root, "close", this, control_selector(AchievementGUI::close));
     setLabel(root, "title", localizedText("ACHIEVEMENT"));
-    cellSize = engine::Size(600, 100);
-    if (engine::Sprite* slot = engine::Sprite::createWithSpriteFrameName(kSlotPicture))
-        cellSize = slot->getContentSize();
-    else if (CustomExt::UIWidget* item =
-                 ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(AchievementItem::kLayoutFile))
-        if (CustomExt::UIWidget* slot = item->getChildByName("slot_0")) cellSize = slot->getSize();
-    cellSize.height += BORDER_SIZE;
+    cellSize = table_rows::cellSize(kSlotPicture, AchievementItem::kLayoutFile, engine::Size(600, 100));
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? bg->getRenderer() : root->getRenderer(), this, this, engine::Size(600, 400));
     if (!table) return false;

@@ -31,8 +31,10 @@ public:
     // progress x 100 / target, at most 100.
     static int percentOf(int progress, int target);
 
-protected:
+    // Builds the row (table_rows::createCell calls it).
     void createSlot(engine::Ref* target, engine::SEL_ControlHandler handler);
+
+protected:
     CustomExt::UIWidget* row = nullptr;
 };
 

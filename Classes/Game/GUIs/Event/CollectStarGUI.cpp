@@ -9,6 +9,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/VictoryStars.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "engine/actions/Actions.h"
@@ -47,32 +48,12 @@ std::string giftPanel(int k) { return "panel_gift_" + std::to_string(k); }
 // ---- one tier ---------------------------------------------------------------------------------
 
 CollectStarSlot* CollectStarSlot::create(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    auto* cell = new CollectStarSlot();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot(target, handler);
-    return cell;
+    return table_rows::createCell<CollectStarSlot>(target, handler);
 }
 
 void CollectStarSlot::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
-    if (!tree) {
-        engine::log("CollectStarSlot: %s cannot be read", kLayoutFile);
-        return;
-    }
-    row = tree->getChildByName("slot_0");
-    if (!row) row = tree;
-    if (row != tree) row->removeFromParentAndCleanup(false);
-    row->setPosition(engine::Vec2(0, 0));
-    CustomExt::UILayer* layer = CustomExt::UILayer::create();
-    layer->addWidget(row);
-    const engine::Size size = row->getSize();
-    layer->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    addChild(layer);
-    if (target) clan_page::wire(row, "reward_button", target, handler);
+    row = table_rows::adoptRow(this, kLayoutFile, true, "CollectStarSlot");
+    if (row && target) clan_page::wire(row, "reward_button", target, handler);
 }
 
 void CollectStarSlot::setSlotWithData(int tier, const VicStarMgr& mgr) {
@@ -162,13 +143,7 @@ bool CollectStarGUI::init() {
     root = loadLayout(kLayoutFile);
     if (!root) return false;
     clan_page::wire(root, "close", this, control_selector(CollectStarGUI::close));
-    cellSize = engine::Size(600, 100);
-    if (engine::Sprite* slot = engine::Sprite::createWithSpriteFrameName(kSlotPicture))
-        cellSize = slot->getContentSize();
-    else if (CustomExt::UIWidget* item =
-                 ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(CollectStarSlot::kLayoutFile))
-        if (CustomExt::UIWidget* slot = item->getChildByName("slot_0")) cellSize = slot->getSize();
-    cellSize.height += BORDER_SIZE;
+    cellSize = table_rows::cellSize(kSlotPicture, CollectStarSlot::kLayoutFile, engine::Size(600, 100));
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? bg->getRenderer() : root->getRenderer(), this, this, engine::Size(600, 400));
     return table != nullptr;

@@ -224,23 +224,24 @@ TEST_F(VictoryStars, APaidTierIsCollectedOnTheServersYesAndGivenBackOnARefusal) 
 }
 
 TEST_F(VictoryStars, TheServersTierListIsMarkedAndKeptInStep) {
-    // Tier 0 listed but not collected; tier 7 is no tier of the three and is ignored.
-    info(12, {{0, 1}, {7, 2}});
+    // Tier 0 listed but not collected; tier 200 is no tier of the three and is ignored.
+    info(12, {{0, 1}, {200, 2}});
     VicStarMgr* stars = VicStarMgr::getInstance();
     stars->loadConfig();
     EXPECT_FALSE(stars->isCollected(0));
     EXPECT_TRUE(stars->canCollect(0));
-    EXPECT_FALSE(stars->canCollect(7));
+    EXPECT_FALSE(stars->canCollect(200));
+    EXPECT_TRUE(log->contains("the server's tier 200 is not one of the 3 tiers"));
     EXPECT_EQ(stars->countReady(), 1) << "two reached, one marked collected";
 
     ASSERT_TRUE(stars->collect(0));
     answer(event_cmd::GET_REWARD_VIC_STAR, 0);
-    EXPECT_EQ(data->vicStarListA, (std::vector<int>{0, 7})) << "the listed tier takes its status";
+    EXPECT_EQ(data->vicStarListA, (std::vector<int>{0, 200})) << "the listed tier takes its status";
     EXPECT_EQ(data->vicStarListB, (std::vector<int>{2, 2}));
     EXPECT_EQ(data->vicStarCount, 12);
     ASSERT_TRUE(stars->collect(1));
     answer(event_cmd::GET_REWARD_VIC_STAR, 0);
-    EXPECT_EQ(data->vicStarListA, (std::vector<int>{0, 7, 1})) << "an unlisted tier is appended";
+    EXPECT_EQ(data->vicStarListA, (std::vector<int>{0, 200, 1})) << "an unlisted tier is appended";
     EXPECT_EQ(data->vicStarListB, (std::vector<int>{2, 2, 2}));
 }
 

@@ -13,6 +13,7 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Event/AchievementGUI.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -202,8 +203,8 @@ TEST_F(AchievementWindow, AProgressAboveItsTargetShowsAFullBarAndTheRealNumbers)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getPercent(), 100);
     EXPECT_EQ(labelText(item->getRow(), "progress_label"), "1,500/1,000");
-    EXPECT_EQ(AchievementItem::percentOf(250, 1000), 25);
-    EXPECT_EQ(AchievementItem::percentOf(2000000000, 3), 100) << "no overflow past the int range";
+    EXPECT_EQ(table_rows::percentOf(250, 1000), 25);
+    EXPECT_EQ(table_rows::percentOf(2000000000, 3), 100) << "no overflow past the int range";
 }
 
 TEST_F(AchievementWindow, ARewardIsPaidOnTheServersYesAndLeftOnARefusal) {

@@ -2,10 +2,14 @@
 
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/Utility/ScreenUtils.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
+#include "widgets/UILoadingBar.h"
 #include "widgets/UIWidget.h"
+
+#include <algorithm>
 
 namespace table_rows {
 
@@ -37,6 +41,16 @@ engine::Size cellSize(const char* picture, const char* file, const engine::Size&
         if (CustomExt::UIWidget* slot = tree->getChildByName("slot_0")) size = slot->getSize();
     size.height += BORDER_SIZE;
     return size;
+}
+
+void setBar(CustomExt::UIWidget* scope, const char* name, int percent) {
+    if (auto* bar = dynamic_cast<CustomExt::UILoadingBar*>(layout_widgets::find(scope, name))) bar->setPercent(percent);
+}
+
+int percentOf(int progress, int target) {
+    if (target <= 0) return 100;
+    const long long percent = static_cast<long long>(progress) * 100 / target;
+    return static_cast<int>(std::clamp<long long>(percent, 0, 100));
 }
 
 } // namespace table_rows

@@ -20,6 +20,12 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred
 // The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
 engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);
 
+// The loading bar of that name at or under `scope` at the percent, when there is one.
+void setBar(CustomExt::UIWidget* scope, const char* name, int percent);
+
+// progress x 100 / target in whole percent, 0 to 100 (100 for a target of 0 or less).
+int percentOf(int progress, int target);
+
 // A cell of class T (with a `row` it fills in createSlot(target, handler)), or null.
 template <class T> T* createCell(engine::Ref* target, engine::SEL_ControlHandler handler) {
     auto* cell = new T();

@@ -14,7 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
-#include "widgets/UILoadingBar.h"
 #include "widgets/UIWidget.h"
 
 using namespace layout_widgets;
@@ -44,10 +43,6 @@ void scaleWidget(CustomExt::UIWidget* scope, const char* name, float scale) {
     if (CustomExt::UIWidget* w = find(scope, name)) w->setScale(scale);
 }
 
-void setPercent(CustomExt::UIWidget* scope, const char* name, int percent) {
-    if (auto* bar = dynamic_cast<CustomExt::UILoadingBar*>(find(scope, name))) bar->setPercent(percent);
-}
-
 } // namespace
 
 // ---- one row ----------------------------------------------------------------------------------
@@ -67,12 +62,6 @@ std::string AchievementItem::parameterText(const DataAchievement& record) {
     if (record.number != 1) return Utility::standardNumber(record.number);
     if (record.actionParam == kBarrack) return localizedText("ARM_" + std::to_string(record.requiredLevel));
     return std::to_string(record.requiredLevel);
-}
-
-int AchievementItem::percentOf(int progress, int target) {
-    if (target <= 0) return 100;
-    const long long percent = static_cast<long long>(progress) * 100 / target;
-    return static_cast<int>(std::clamp<long long>(percent, 0, 100));
 }
 
 void AchievementItem::setSlotWithData(int index, const DataAchievement& record) {
@@ -105,7 +94,7 @@ void AchievementItem::setSlotWithData(int index, const DataAchievement& record) 
     setShown(row, "reward_panel", record.finished != kAllDone);
     setShown(row, "reward_button", record.finished == kRewardReady);
     setShown(row, "progressBar_bg", record.finished == 0);
-    setPercent(row, "progressBar", percentOf(record.progress, record.number));
+    table_rows::setBar(row, "progressBar", table_rows::percentOf(record.progress, record.number));
     setLabel(row, "progress_label",
              Utility::standardNumber(record.progress) + "/" + Utility::standardNumber(record.number));
 }

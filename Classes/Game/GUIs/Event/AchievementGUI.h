@@ -28,8 +28,6 @@ public:
 
     // What "@param1" stands for in the detail.
     static std::string parameterText(const DataAchievement& record);
-    // progress x 100 / target, at most 100.
-    static int percentOf(int progress, int target);
 
     // Builds the row (table_rows::createCell calls it).
     void createSlot(engine::Ref* target, engine::SEL_ControlHandler handler);

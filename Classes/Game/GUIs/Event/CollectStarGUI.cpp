@@ -17,7 +17,6 @@
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIImageView.h"
 #include "widgets/UILayer.h"
-#include "widgets/UILoadingBar.h"
 #include "widgets/UIWidget.h"
 
 #include <algorithm>
@@ -36,10 +35,6 @@ constexpr float kFlySeconds = 0.6f;
 const engine::Vec2 kFlyBy(0, 120);
 
 VicStarMgr* stars() { return VicStarMgr::getInstance(); }
-
-void setPercent(CustomExt::UIWidget* scope, const char* name, int percent) {
-    if (auto* bar = dynamic_cast<CustomExt::UILoadingBar*>(find(scope, name))) bar->setPercent(percent);
-}
 
 std::string giftPanel(int k) { return "panel_gift_" + std::to_string(k); }
 
@@ -92,7 +87,7 @@ void CollectStarSlot::setSlotWithData(int tier, const VicStarMgr& mgr) {
             mark->loadTexture(mgr.isCollected(tier) ? kCollectedPicture : kLockedPicture, CustomExt::UI_TEX_TYPE_PLIST);
 
     const int reached = std::min(mgr.stars(), t.require);
-    setPercent(row, "progressBar", t.require > 0 ? std::clamp(reached * 100 / t.require, 0, 100) : 100);
+    table_rows::setBar(row, "progressBar", table_rows::percentOf(reached, t.require));
     setLabel(row, "progress_label", Utility::standardNumber(reached) + "/" + Utility::standardNumber(t.require));
     setLabel(row, "labelRequireStar", Utility::standardNumber(t.require));
     if (button) button->removeChildByTag(kCaptionTag, true);

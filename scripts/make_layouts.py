@@ -1172,6 +1172,69 @@ def town_hall_gift_layouts():
 
 
 FAMILIES += (town_hall_gift_layouts,)
+def achievement_layouts():
+
+    # The achievements: the title, the star total and the close button over the table of rows.
+    window = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("title", "", 0, 250, 24),
+            label("total_progress_label", "0/80", 200, 250, 18, anchor=(1, 0.5)),
+            pressable("close", 330, 250),
+            scroll("scrollview", -310, -260, 620, 480, 620, 480, 1),
+        ]),
+    ])
+    # One achievement: icon, five stars, title and detail, the progress bar or the finished mark,
+    # the rewards and their button.
+    stars = [image("star_%d" % k, "Achievement/star.png", 100 + 22 * k, 80) for k in range(1, 6)]
+    item = panel("root", 0, 0, 620, 100, [
+        panel("slot_0", 0, 0, 620, 100, anchor=(0.5, 0.5), children=[
+            panel("icon_bg", 10, 10, 80, 80),
+            *stars,
+            label("quest_title_label", "", 100, 58, 18, anchor=(0, 0.5)),
+            label("quest_info_label", "", 100, 34, 14, anchor=(0, 0.5)),
+            panel("progressBar_bg", 100, 4, 260, 20, [
+                bar("progressBar", 130, 10),
+                label("progress_label", "0/0", 130, 10, 14),
+            ]),
+            label("finished", "", 230, 14, 14),
+            panel("reward_panel", 380, 10, 230, 80, [
+                label("reward_label", "", 60, 66, 14),
+                label("reward_exp_label", "0", 30, 40, 16),
+                label("reward_g_label", "0", 90, 40, 16),
+                pressable("reward_button", 175, 40),
+            ]),
+        ]),
+    ])
+    # The victory stars: the countdown over the table of tiers.
+    star_window = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            label("labelTime", "", 0, 250, 20),
+            pressable("close", 330, 250),
+            scroll("scrollview", -310, -260, 620, 480, 620, 480, 1),
+        ]),
+    ])
+    # One tier: the stars it needs, its gifts, the bar and the button with its price or caption.
+    gifts = []
+    for k in range(1, 4):
+        gifts.append(panel("panel_gift_%d" % k, 150 + 70 * (k - 1), 20, 60, 60))
+        gifts.append(label("num_gift_%d" % k, "0", 180 + 70 * (k - 1), 12, 14))
+    slot = panel("root", 0, 0, 620, 100, [
+        panel("slot_0", 0, 0, 620, 100, anchor=(0.5, 0.5), children=[
+            label("labelRequireStar", "0", 60, 50, 22),
+            *gifts,
+            bar("progressBar", 420, 80),
+            label("progress_label", "0/0", 420, 80, 14),
+            image("finished", "not_finish_yet.png", 530, 40),
+            pressable("reward_button", 530, 40, children=[
+                panel("panel_reward", -40, -15, 80, 30, [label("cost", "0", 40, 15, 16)]),
+            ]),
+        ]),
+    ])
+    return {"AchievementGUI.json": document(window), "AchievementItem.json": document(item),
+            "gui_sao_chien_thang.json": document(star_window), "slot_sao_chien_thang.json": document(slot)}
+
+
+FAMILIES += (achievement_layouts,)
 
 
 def main():

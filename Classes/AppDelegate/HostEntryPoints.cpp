@@ -59,6 +59,9 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/GUIs/City/WarningGui.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
+#include "Game/GUIs/Event/AchievementGUI.h"
+#include "Game/GUIs/Event/CollectStarGUI.h"
+#include "Game/Events/VictoryStars.h"
 #include "engine/base/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/base/GLView.h"
@@ -418,6 +421,23 @@ std::string townHallGiftStatus() {
     return line;
 }
 
+// ---- the achievement and victory-star windows while they stand: the stars and the rewards
+// waiting, the tiers collectable (1), collected (2) or not (0)
+std::string achievementStatus() {
+    std::string line;
+    if (AchievementGUI* window = AchievementGUI::getCurInstance(); window && window->isRunning() && window->isVisible())
+        line += " | achievements " + std::to_string(window->getStarTotal()) + "/" +
+                std::to_string(AchievementGUI::kRows * AchievementGUI::kTiers) + " ready " +
+                std::to_string(window->getReadyCount());
+    if (CollectStarGUI* stars = CollectStarGUI::getCurInstance(); stars && stars->isRunning() && stars->isVisible()) {
+        const VicStarMgr* mgr = VicStarMgr::getInstance();
+        line += " | stars " + std::to_string(mgr->stars()) + " tiers";
+        for (int t = 0; t < mgr->tierCount(); ++t)
+            line += mgr->isCollected(t) ? " 2" : mgr->canCollect(t) ? " 1" : " 0";
+    }
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -465,7 +485,8 @@ std::string statusLine() {
     }
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
-           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus();
+           settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
+           achievementStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -799,6 +799,8 @@ class Connection:
         actions = self.server.take_next(request[1])
         if actions is None:
             actions = scenario.get("replies", {}).get(str(request[1]))
+        if actions is None:
+            actions = standing_answer(scenario, request[1])
         if actions is not None:
             self.run(actions, request)
             self.push_once(request)
@@ -818,6 +820,21 @@ class Connection:
             return
         self.pushed.add(request[1])
         self.run(pushes, request)
+
+
+# Answers when the scenario names none: the victory stars (7020) and the achievements (8002) from
+# the scenario's records, the tier and reward answers (7021, 7022, 8001) with the error code the
+# scenario's "errors" gives the command, else 0.
+RECORD_ANSWERS = {7020: "vic_star", 8002: "achievements"}
+CODE_ANSWERS = (7021, 7022, 8001)
+
+
+def standing_answer(scenario, command):
+    if command in RECORD_ANSWERS:
+        return [{"message": RECORD_ANSWERS[command]}]
+    if command in CODE_ANSWERS:
+        return [{"command": command, "error": int(scenario.get("errors", {}).get(str(command), 0))}]
+    return None
 
 
 def scenario_log_ids(scenario):

@@ -577,6 +577,7 @@ def achievements(a):
     b = wire.Body()
     _rows(b.byte, _g(a, "entries", []), lambda i, level, value, progress: b.byte(i).byte(level).byte(value)
           .int(progress))
+    return b.bytes()
 
 
 def clan_list(c):

@@ -1,6 +1,7 @@
 #include "Game/Items/GiftLists.h"
 
 #include "Game/Data/JsonMgr.h"
+#include "engine/base/Log.h"
 
 #include <string>
 
@@ -40,7 +41,12 @@ List itemsOf(const rapidjson::Value& byType) {
             int level = 0;
             if (!number(byLevel.name, level) || !byLevel.value.IsNumber()) continue;
             const double count = byLevel.value.GetDouble();
-            if (count >= 1 && count <= kMostOfOneItem) items.push_back(itemOf(type, level, static_cast<int>(count)));
+            if (count < 1 || count > kMostOfOneItem) continue;
+            if (items.size() >= kMaxItemsPerList) {
+                engine::log("gift list: a list past %zu items is cut", kMaxItemsPerList);
+                return items;
+            }
+            items.push_back(itemOf(type, level, static_cast<int>(count)));
         }
     }
     return items;

@@ -11,11 +11,15 @@ namespace gift_lists {
 
 using List = std::vector<DataInventoryItem>;
 
+// A list longer than this is cut there (logged).
+constexpr size_t kMaxItemsPerList = 64;
+
 // An item of the configuration's record for that type and level, with the count.
 DataInventoryItem itemOf(int type, int level, int count);
-// One list, in file order.
+// One list, in file order, at most kMaxItemsPerList items.
 List itemsOf(const rapidjson::Value& byType);
-// Every member of an object is a list, in file order; anything else has none.
+// Every member of an object is a list, in file order (one that is not an object an empty
+// list, so the lists keep their places); anything else has none.
 std::vector<List> listsOf(const rapidjson::Value& document);
 // The count of every premium-currency item (type 0) of a list, added up.
 long long premiumCount(const List& items);

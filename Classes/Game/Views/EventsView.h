@@ -25,4 +25,9 @@ public:
     virtual void refreshGoatList() {}
     // The daily quest's window, when it is open, shows today's quest again.
     virtual void updateDailyQuest() {}
+    // The victory-star window, while open, shows the tiers again; a tier 0 or above was just
+    // collected and its gifts fly to the inventory.
+    virtual void victoryStarsChanged(int) {}
+    // The event slider's mark on the victory-star button.
+    virtual void showVictoryStarMark() {}
 };

@@ -1,7 +1,8 @@
 # Sourced by the host checks that own their loopback servers and drive the run command through
 # its console. Expects: check (the check's name), src, build, writable, python.
 # Gives: tmp, pids, fail, await, await_nth, port_of, start_game (game_pid), the servers
-# (chat_port, game_port, info_port, info), start_host <run.sh flags...> (host_pid), say, reach,
+# (chat_port, game_port, info_port, info; the information server plays $info_scenario, launch.json
+# without it), start_host <run.sh flags...> (host_pid), say, reach,
 # close_attacked_popup, quit_host, finish_script.
 step_timeout=90
 servers=$src/host/servers
@@ -49,7 +50,7 @@ pids+=($!)
 start_game game
 chat_port=$(port_of chat)
 game_port=$(port_of game)
-"$python" -u "$servers/info_server.py" --scenario "$servers/scenarios/launch.json" --game-port "$game_port" \
+"$python" -u "$servers/info_server.py" --scenario "$servers/scenarios/${info_scenario:-launch.json}" --game-port "$game_port" \
   --chat-port "$chat_port" --idle-timeout 0 --no-stdin >"$tmp/info.log" 2>&1 &
 pids+=($!)
 info_port=$(port_of info)

@@ -422,7 +422,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {event_cmd::BOMBER_INFO, true},
         {quest_cmd::DAILY_QUEST_REWARD, true},
         {quest_cmd::GOBLIN_STORE, true},
-        {achievement_cmd::REWARD_ACHIEVEMENT, true},
         {tournament_cmd::RECEIVE_GIFT_TOP, true},
         {world_map_cmd::ISLAND_MAP_INFO, false},
         {world_map_cmd::HARVEST_URANIUM, false},

@@ -93,7 +93,7 @@ void CityGUIRight::onButtonClick(engine::Ref* sender, unsigned) {
         deselect();
         CityMgr::getInstance()->showShop(true);
         break;
-    case kAchievementTag: AchievementGUI::getInstance()->startDialog(); break;
+    case kAchievementTag: AchievementGUI::getInstance()->showDialog(); break;
     case kSettingTag:
         if (SettingGUI* dialog = SettingGUI::getInstance()) {
             dialog->startDialog();

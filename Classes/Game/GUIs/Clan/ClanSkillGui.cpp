@@ -13,6 +13,7 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
@@ -69,18 +70,11 @@ void showIcon(CustomExt::UIWidget* root, int skill) {
 // ---- one row ----------------------------------------------------------------------------------
 
 ClanSkillItem* ClanSkillItem::create(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    auto* cell = new ClanSkillItem();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot(target, handler);
-    return cell;
+    return table_rows::createCell<ClanSkillItem>(target, handler);
 }
 
 void ClanSkillItem::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    row = rowSlot(this, kLayoutFile, "slot_0", "ClanSkillItem");
+    row = table_rows::adoptRow(this, kLayoutFile, false, "ClanSkillItem");
     if (!row) return;
     if (CustomExt::UIWidget* index = find(row, "labelIndex")) {
         CustomExt::UILabel* less = CustomExt::UILabel::create();

@@ -25,8 +25,10 @@ public:
     CustomExt::UIWidget* getRow() const { return row; }
     std::string typeName() const override { return "ClanSkillItem"; }
 
-protected:
+    // Builds the row (table_rows::createCell calls it).
     void createSlot(engine::Ref* target, engine::SEL_ControlHandler handler);
+
+protected:
     CustomExt::UIWidget* row = nullptr; // "slot_0"
 };
 

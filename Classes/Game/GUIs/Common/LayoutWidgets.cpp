@@ -1,13 +1,11 @@
 #include "Game/GUIs/Common/LayoutWidgets.h"
 
 #include "Engine/GUI/ORVOGUIObject.h"
-#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "engine/base/Log.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelBMFont.h"
-#include "widgets/UILayer.h"
 #include "widgets/UIWidget.h"
 
 namespace layout_widgets {
@@ -64,22 +62,6 @@ fr::Button* buttonOrPlainBox(CustomExt::UIWidget* scope, const std::string& name
     host->setHostedNode(box);
     host->getRenderer()->addChild(box);
     return box;
-}
-
-CustomExt::UIWidget* rowSlot(engine::Node* cell, const char* file, const char* slotName, const char* who) {
-    CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file);
-    if (!tree) {
-        engine::log("%s: %s cannot be read", who, file);
-        return nullptr;
-    }
-    CustomExt::UIWidget* slot = tree->getChildByName(slotName);
-    if (!slot) slot = tree;
-    if (slot != tree) slot->removeFromParentAndCleanup(false);
-    slot->setPosition(engine::Vec2(0, 0));
-    CustomExt::UILayer* layer = CustomExt::UILayer::create();
-    layer->addWidget(slot);
-    cell->addChild(layer);
-    return slot;
 }
 
 } // namespace layout_widgets

@@ -30,8 +30,5 @@ fr::Button* hostedButton(CustomExt::UIWidget* scope, const std::string& name);
 // The hosted button, or a plain box put in its place when the layout had no picture for it;
 // null, with a log line naming `who`, when there is no such widget.
 fr::Button* buttonOrPlainBox(CustomExt::UIWidget* scope, const std::string& name, const char* who);
-// A table row's widget: the child `slot` of the layout `file` (the whole tree without one) at
-// (0, 0) in a UI layer added to `cell`; null, with a log line naming `who`, when unreadable.
-CustomExt::UIWidget* rowSlot(engine::Node* cell, const char* file, const char* slot, const char* who);
 
 } // namespace layout_widgets

@@ -1,7 +1,11 @@
 #include "Game/GUIs/Event/EventScreens.h"
 
 #include "Game/Events/TownHallGiftMgr.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/Event/CollectStarGUI.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
+#include "Game/GUIs/Event/EventSlider.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -36,4 +40,19 @@ void EventScreens::refreshGoatList() {
 void EventScreens::updateDailyQuest() {
     if (DailyQuestGUI* screen = DailyQuestGUI::getCurInstance())
         if (screen->isOpen()) screen->updateData();
+}
+
+void EventScreens::victoryStarsChanged(int collectedTier) {
+    CollectStarGUI* window = CollectStarGUI::getCurInstance();
+    if (!window || !window->isRunning()) return;
+    if (collectedTier >= 0)
+        window->onGetReward(collectedTier);
+    else
+        window->reload();
+}
+
+void EventScreens::showVictoryStarMark() {
+    CityScreens* city = CityScreens::getCurInstance();
+    CityGUITopLeft* panel = city ? city->getCityGUITopLeft() : nullptr;
+    if (EventSlider* slider = panel ? panel->getEventSlider() : nullptr) slider->showNotify(EventSlider::kVicStar);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The event dialogs behind EventsView: the gifts dialog (UpgradeTHGiftDialog), the town-hall
-// event's overview (UpgradeTHGUI), the goat list (ListGoatGUI) and the daily quest's window
-// (DailyQuestGUI). Keeps nothing: each call finds the dialog.
+// event's overview (UpgradeTHGUI), the goat list (ListGoatGUI), the daily quest's window
+// (DailyQuestGUI), the victory-star window (CollectStarGUI) and the slider's mark. Keeps
+// nothing: each call finds the dialog.
 #include "Game/Views/EventsView.h"
 
 class EventScreens : public EventsView {
@@ -13,4 +14,6 @@ public:
     void updateTownHallEventTime() override;
     void refreshGoatList() override;
     void updateDailyQuest() override;
+    void victoryStarsChanged(int collectedTier) override;
+    void showVictoryStarMark() override;
 };

@@ -1,11 +1,23 @@
 #include "Game/GUIs/Event/EventSlider.h"
 
+#include "Engine/GUI/framework/control/Button.h"
+#include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
+#include "Game/GUIs/Event/CollectStarGUI.h"
 
 void EventSlider::initGUI() {
     if (!eventButtons.empty()) return;
     for (const char* name : {kGoat, kRose, kVicStar, kRockMaze, kOlympus, kResIsland}) {
-        engine::Node* button = engine::Node::create();
+        engine::Node* button = nullptr;
+        // The victory-star button opens its window.
+        if (name == std::string(kVicStar)) {
+            if (fr::Button* opener = BattleScreenParts::plainButton()) {
+                opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openVicStar),
+                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+                button = opener;
+            }
+        }
+        if (!button) button = engine::Node::create();
         button->setName(name);
         button->setContentSize(engine::Size(kButtonSize, kButtonSize));
         button->setVisible(false);
@@ -45,4 +57,8 @@ std::vector<std::string> EventSlider::shownEvents() const {
     for (const engine::Node* button : eventButtons)
         if (button->isVisible()) names.push_back(button->getName());
     return names;
+}
+
+void EventSlider::openVicStar(engine::Ref*, unsigned) {
+    if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
 }

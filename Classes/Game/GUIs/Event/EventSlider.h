@@ -39,6 +39,8 @@ public:
     virtual void showNotify(const std::string& name);
     // The names of the buttons shown, in order.
     std::vector<std::string> shownEvents() const;
+    // The victory-star button: the event's window.
+    void openVicStar(engine::Ref* sender, unsigned event);
 
 protected:
     void showEvent(const char* name, bool show);

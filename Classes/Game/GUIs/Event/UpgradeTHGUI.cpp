@@ -7,6 +7,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "engine/base/Log.h"
 #include "engine/base/InstanceRegistry.h"
@@ -41,7 +42,7 @@ UpgradeTHGiftRow* UpgradeTHGiftRow::create(engine::Ref* target, engine::SEL_Cont
 }
 
 void UpgradeTHGiftRow::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    slot = rowSlot(this, kLayoutFile, "slot_0", "UpgradeTHGiftRow");
+    slot = table_rows::adoptRow(this, kLayoutFile, false, "UpgradeTHGiftRow");
     if (!slot) return;
     if (fr::Button* button = clan_page::wire(slot, "button", target, handler)) button->setDefaultTouchPriority(-1);
     setLabel(slot, "button_label", localizedText("GET_NOW"));

@@ -1,6 +1,7 @@
 #include "Game/Network/Achievement/AchievementReplies.h"
 
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Events/AchievementRewards.h"
 #include "Game/Network/Achievement/AchievementCommands.h"
 #include "Game/Network/Achievement/CmdReceiveAchievement.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
@@ -18,16 +19,22 @@ int achievementInfo(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// 8001 carries the error byte alone: the reward waiting is paid on 0, left on a refusal (whose
+// message the code brings up); a reply cut short is no yes.
+int achievementReward(ServerCommunication&, CPacket* p) {
+    reply_reading::Reply<CmdReceiveErrorCode> x(p);
+    AchievementRewards::getInstance()->onRewardReply(x.whole ? x.code() : -1);
+    return x.code();
+}
+
 } // namespace
 
 namespace achievement_replies {
 
 void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using namespace achievement_cmd;
-    using reply_reading::nothingButCode;
-    // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {REWARD_ACHIEVEMENT, nothingButCode}, // the achievement window
+        {REWARD_ACHIEVEMENT, achievementReward},
         {ACHIEVEMENT_INFO, achievementInfo},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

@@ -1,5 +1,6 @@
 #pragma once
-// The dispatch rows of the achievements. Until the achievement list exists, their rows report what their codes say (or log them where the row reports 0).
+// The dispatch rows of the achievements: the list (8002) into the player's data, the answer to a
+// reward (8001) to the reward waiting for it.
 #include "Game/Network/ReplyDispatchTable.h"
 
 #include <vector>

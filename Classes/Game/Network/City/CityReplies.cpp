@@ -266,8 +266,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_JEWEL_SLOT, openJewelSlot},
         {INSERT_JEWELS, itemsAgain},
         {UPGRADE_JEWEL, itemsAgain},
-        {event_cmd::QUICK_REWARD_VIC_STAR, itemsAgain}, // one case with INSERT_JEWELS
-        {event_cmd::GET_REWARD_VIC_STAR, itemsAgain},
         {UPGRADE_INSERTED_JEWEL, nothingButCode},
         {EDIT_MAP, nothingButCode},
         {GET_MAP_DATA, reply_reading::onlyLogged}, // the layout list

@@ -14,6 +14,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/Events/TownHallGiftMgr.h"
+#include "Game/Events/VictoryStars.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/CmdReceiveEventStates.h"
 #include "Game/Network/Event/CmdReceiveOlympusInfo.h"
@@ -164,16 +165,22 @@ int shareGiftList(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// The victory stars replace the player state's; their collection window is not built yet.
+// The victory stars replace the player state's.
 int vicStarInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveVicStarInfo> x(p);
     logFailure(x);
     if (!x.ok()) return 0;
-    GameDataMgr* data = GameDataMgr::getInstance();
-    data->vicStarCount = x.r.count;
-    data->vicStarListA = std::move(x.r.listA);
-    data->vicStarListB = std::move(x.r.listB);
+    VicStarMgr::getInstance()->onInfo(x.r.count, std::move(x.r.listA), std::move(x.r.listB));
     return 0;
+}
+
+// A victory-star tier collected (7021 paid, 7022 free): the one waiting is applied on 0, its G
+// given back otherwise (the code brings up the message); the items are asked for again on a yes.
+int vicStarReward(ServerCommunication& session, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    VicStarMgr::getInstance()->onCollectReply(p->getCommandId(), x.whole ? x.code() : -1);
+    if (x.ok()) session.sendGetItemInfo();
+    return x.code();
 }
 
 // The reader stores the card event.
@@ -264,6 +271,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MEDAL_USERS, medalUsers},       // the notification banner
         {STATUE_LIST, statueList},       // the city controller's statues
         {VIC_STAR_INFO, vicStarInfo},
+        {QUICK_REWARD_VIC_STAR, vicStarReward},
+        {GET_REWARD_VIC_STAR, vicStarReward},
         {CARD_ITEM_RECEIVED, cardItemReceived}, // the received-item dialog
         {RECEIVE_GIFT_CARD_DAILY, onlyLogged},
         {CARD_EVENT_INFO, cardEventInfo},

@@ -1,0 +1,41 @@
+#pragma once
+// The table rows built from a layout's "slot_0": the row moved into a UI layer of the cell, the
+// cell made with its buttons wired, and the cell size from the row's frame picture.
+#include "engine/nodes/Control.h"
+#include "engine/nodes/TableView.h"
+
+#include <string>
+
+namespace CustomExt {
+class UIWidget;
+}
+
+namespace table_rows {
+
+// The "slot_0" of the layout (the whole tree without one) at (0, 0) of a UI layer added to
+// `cell`; the layer at the row's half size when `centred`. Null, logged for `who`, when the
+// layout cannot be read.
+CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred, const char* who);
+
+// The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);
+
+// The loading bar of that name at or under `scope` at the percent, when there is one.
+void setBar(CustomExt::UIWidget* scope, const char* name, int percent);
+
+// progress x 100 / target in whole percent, 0 to 100 (100 for a target of 0 or less).
+int percentOf(int progress, int target);
+
+// A cell of class T (with a `row` it fills in createSlot(target, handler)), or null.
+template <class T> T* createCell(engine::Ref* target, engine::SEL_ControlHandler handler) {
+    auto* cell = new T();
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    cell->createSlot(target, handler);
+    return cell;
+}
+
+} // namespace table_rows

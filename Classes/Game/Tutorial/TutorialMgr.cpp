@@ -95,9 +95,11 @@ struct AttackStarter : engine::Ref {
     }
 };
 
-int battleCellOf(int x, int y) {
-    constexpr int per = BattleMap::kCellsPerCityCell;
-    return per * x + per * y * BattleMap::kSide;
+// A building record's cell: the city cell of its place (the battle spreads it over its own cells).
+int buildingCellOf(int x, int y) {
+    MapMgr* maps = MapMgr::getCurInstance();
+    const CityMap* city = maps ? maps->getCityMap() : nullptr;
+    return city ? city->isoToCell(x, y) : x + y * BaseMap::kCitySide;
 }
 
 } // namespace
@@ -107,6 +109,8 @@ TutorialMgr::TutorialMgr() {
         if (CityMap* city = maps->getCityMap())
             for (int i = 0; i < kHandPoints; ++i) handPoints[i] = city->isoToPoint(kHandCells[i][0], kHandCells[i][1]);
 }
+
+void TutorialMgr::instanceEnding() { view().dropOverlay(); }
 
 TutorialMgr::~TutorialMgr() {
     detach(arrow.get());
@@ -447,7 +451,7 @@ void TutorialMgr::createBattle1() {
         cannon.buildingId = own->id;
         cannon.type = own->type;
         cannon.level = own->level;
-        cannon.cell = battleCellOf(own->posX, own->posY);
+        cannon.cell = buildingCellOf(own->posX, own->posY);
         battle->setDefenses(cannon);
         if (engine::Node* shown = own->getDisplayNodeIfMade()) shown->setVisible(false);
     }
@@ -480,7 +484,7 @@ void TutorialMgr::beginAttack() {
     BattleBuilding townHall;
     townHall.type = "TOW_1";
     townHall.level = kAttackTownHallLevel;
-    townHall.cell = battleCellOf(20, 20);
+    townHall.cell = buildingCellOf(20, 20);
     townHall.gold = kAttackLoot;
     townHall.elixir = kAttackLoot;
     battle.buildings.push_back(townHall);

@@ -123,6 +123,8 @@ public:
 protected:
     friend class ManagerInstance<TutorialMgr>;
     TutorialMgr();
+    // At exit: the overlay goes with the manager.
+    void instanceEnding();
     void setStep(int step);
     void reportStep(int n);
     void reportPass();

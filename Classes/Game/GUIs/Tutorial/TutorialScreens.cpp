@@ -24,15 +24,21 @@ namespace {
 
 constexpr int kGameScreen = 2;
 
-// The one overlay, held from a tutorial's start to its end; a process reset lets it go.
-engine::RefPtr<TutorialGUI>& overlay() {
-    static engine::RefPtr<TutorialGUI> held;
+// The one overlay, held (one reference) from a tutorial's start to its end; the tutorial
+// manager's end and a process reset let it go. Never a static object: it must not outlive the
+// engine at exit.
+TutorialGUI*& overlay() {
+    static TutorialGUI* held = nullptr;
     return held;
 }
-const engine::ResetStep resetOverlay("TutorialScreens::overlay", [] {
-    if (TutorialGUI* o = overlay().get(); o && o->getParent()) o->removeFromParent();
-    overlay().reset();
-});
+void letGo() {
+    TutorialGUI* o = overlay();
+    if (!o) return;
+    overlay() = nullptr;
+    if (o->getParent()) o->removeFromParent();
+    o->release();
+}
+const engine::ResetStep resetOverlay("TutorialScreens::overlay", [] { letGo(); });
 
 CityScreens* city() { return CityScreens::getCurInstance(); }
 CityGuiLeft* left() { return city() ? city()->getCityGuiLeft() : nullptr; }
@@ -62,24 +68,22 @@ engine::Node* shopRow(const std::vector<CustomExt::UIWidget*>& rows, int row) {
 
 } // namespace
 
-TutorialGUI* TutorialScreens::getOverlay() const { return overlay().get(); }
+TutorialGUI* TutorialScreens::getOverlay() const { return overlay(); }
 
 bool TutorialScreens::hasOverlay() const { return getOverlay() != nullptr; }
 
 void TutorialScreens::attachOverlay() {
-    if (!overlay()) overlay().reset(TutorialGUI::create());
+    if (!overlay()) {
+        overlay() = TutorialGUI::create();
+        if (overlay()) overlay()->retain();
+    }
     TutorialGUI* o = getOverlay();
     if (!o) return;
     if (o->getParent()) o->removeFromParent();
     if (engine::Node* screen = gameScreen()) screen->addChild(o, TutorialGUI::kZOrder);
 }
 
-void TutorialScreens::dropOverlay() {
-    TutorialGUI* o = getOverlay();
-    if (!o) return;
-    if (o->getParent()) o->removeFromParent();
-    overlay().reset();
-}
+void TutorialScreens::dropOverlay() { letGo(); }
 
 bool TutorialScreens::showGuid(const std::string& key) { return getOverlay() && getOverlay()->showGuid(key); }
 bool TutorialScreens::showGoblin(const std::string& key) { return getOverlay() && getOverlay()->showGoblin(key); }

@@ -157,11 +157,7 @@ void TutorialMgr::startTutorial() {
     if (!data()->getTownHall()) return;
     TutorialView& screens = view();
     if (!screens.hasOverlay()) {
-        if (!arrow) {
-            arrow.reset(picture("goblin/tutorial_target.png"));
-            arrow->setAnchorPoint(engine::Vec2(0.5f, 0));
-            arrow->setTag(kArrowTag);
-        }
+        makeTutorialArrow();
         if (!hand) hand.reset(picture("goblin/hand.png"));
         if (!circle) circle.reset(picture("clan_war/circle.png"));
     }
@@ -184,7 +180,7 @@ void TutorialMgr::startTutorial() {
 void TutorialMgr::startTutorial2() {
     if (CityMgr* city = CityMgr::getCurInstance()) city->hideAllPopup(nullptr);
     TutorialView& screens = view();
-    if (!screens.hasOverlay() && !arrow) createArrow();
+    if (!screens.hasOverlay()) makeTutorialArrow();
     screens.hideChatPanel();
     step2 = 1;
     screens.attachOverlay();
@@ -585,6 +581,13 @@ void TutorialMgr::changeMap() {
 }
 
 // ---- pointing ----------------------------------------------------------------------------------
+
+void TutorialMgr::makeTutorialArrow() {
+    if (arrow) return;
+    arrow.reset(picture("goblin/tutorial_target.png"));
+    arrow->setAnchorPoint(engine::Vec2(0.5f, 0));
+    arrow->setTag(kArrowTag);
+}
 
 void TutorialMgr::createArrow() {
     if (arrow) return;

@@ -134,6 +134,8 @@ protected:
     void endTutorial();
     void endTutorial2();
     void pointAt(engine::Node* node) { createArrowOnObj(node, ""); }
+    // The tutorial's own arrow, made at its start when none exists.
+    void makeTutorialArrow();
     void removeCaption();
     void startDropTroopAnm();
     void startHoldDropTroopAnm();

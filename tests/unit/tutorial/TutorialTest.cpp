@@ -4,6 +4,8 @@
 #include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/MessageBoxProbe.h"
+#include "support/ReplyFixtures.h"
+#include "support/WireBytes.h"
 
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Battle/BattleMgr.h"
@@ -420,9 +422,14 @@ TEST_F(Tutorial, TheChosenNameWaitsForTheAnswer) {
         ASSERT_TRUE(tutorial->sendName("Newcomer"));
         EXPECT_FALSE(tutorial->sendName("Second")) << "one at a time";
         EXPECT_EQ(data()->myInfo.name, "Old");
-        tutorial->onChangeNameAnswer(c.error);
+        std::vector<std::pair<int, int>> handled;
+        ServerCommunication::errorReportObserver = [&](int command, int code) { handled.push_back({command, code}); };
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(player_cmd::CHANGE_NAME, c.error, wire_bytes::Body())));
+        ServerCommunication::errorReportObserver = nullptr;
         EXPECT_EQ(data()->myInfo.name, c.nameAfter);
         EXPECT_FALSE(tutorial->hasPendingName());
+        // The refusal's message is the common error handler's.
+        EXPECT_EQ(handled, (std::vector<std::pair<int, int>>{{player_cmd::CHANGE_NAME, c.error}}));
     }
 }
 

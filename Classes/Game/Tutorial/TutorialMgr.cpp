@@ -692,11 +692,12 @@ void TutorialMgr::focusOnShop() {
     pointAt(curButton.get());
 }
 
-void TutorialMgr::focusOnShopItem(int row) {
+void TutorialMgr::focusOnShopRow(int target, int row) {
     TutorialView& screens = view();
-    setCurButton(screens.target(Target::ShopRow, row));
+    setCurButton(screens.target(static_cast<Target>(target), row));
     screens.shopScrollTo(row);
     pointAt(curButton.get());
+    // The arrow leans onto the row from above its middle.
     if (engine::Node* button = curButton.get(); button && arrow) {
         const engine::Size size = button->getContentSize();
         arrow->setPosition(engine::Vec2(size.width / 2 + 4 * border(), size.height / 2 + 10 * border()));
@@ -705,18 +706,11 @@ void TutorialMgr::focusOnShopItem(int row) {
     screens.hideShopBack();
 }
 
+void TutorialMgr::focusOnShopItem(int row) { focusOnShopRow(static_cast<int>(Target::ShopRow), row); }
+
 void TutorialMgr::focusOnShopRes(int row) {
-    TutorialView& screens = view();
-    screens.shopResEnableOnly(row);
-    setCurButton(screens.target(Target::ShopResRow, row));
-    screens.shopScrollTo(row);
-    pointAt(curButton.get());
-    if (engine::Node* button = curButton.get(); button && arrow) {
-        const engine::Size size = button->getContentSize();
-        arrow->setPosition(engine::Vec2(size.width / 2 + 4 * border(), size.height / 2 + 10 * border()));
-        arrow->setRotation(45);
-    }
-    screens.hideShopBack();
+    view().shopResEnableOnly(row);
+    focusOnShopRow(static_cast<int>(Target::ShopResRow), row);
 }
 
 void TutorialMgr::focusOnAccept() { pointAt(view().target(Target::BarAccept)); }

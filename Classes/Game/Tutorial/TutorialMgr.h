@@ -134,6 +134,8 @@ protected:
     void endTutorial();
     void endTutorial2();
     void pointAt(engine::Node* node) { createArrowOnObj(node, ""); }
+    // A row of the shop's open tab (`target`: a TutorialView::Target of the shop's rows).
+    void focusOnShopRow(int target, int row);
     // The tutorial's own arrow, made at its start when none exists.
     void makeTutorialArrow();
     void removeCaption();

@@ -6,6 +6,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/PlayerNameRule.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
 #include "Game/Tutorial/TutorialMgr.h"
@@ -311,13 +312,8 @@ void TutorialGUI::changeName(engine::Ref*, unsigned) {
         CustomDialog::startDialog(nullptr, "NOTIFY_TITLE_INPUT_NAME_USER", textKey, false);
         if (CustomDialog* box = CustomDialog::getCurInstance()) box->setCloseLabel(localizedText("CLOSE"));
     };
-    // Counted in bytes: a letter of several bytes counts each.
-    if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes) {
-        refuse("NOTIFY_INPUT_NAME_LENGTH");
-        return;
-    }
-    if (!Utility::checkNameValid(name)) {
-        refuse("NOTIFY_INPUT_NAME_INVALID");
+    if (const char* problem = player_name::problemOf(name)) {
+        refuse(problem);
         return;
     }
     TutorialMgr* tutorial = TutorialMgr::getInstance();

@@ -27,8 +27,6 @@ public:
     // panel.
     static constexpr float kPanelOpenSeconds = 1.91f;
     static constexpr float kTextOpenSeconds = 0.51f;
-    static constexpr size_t kMinNameBytes = 3;
-    static constexpr size_t kMaxNameBytes = 20;
     static constexpr int kMaxNameChars = 20;
     static constexpr const char* kNameBoxName = "tutorial_name";
     static constexpr const char* kAcceptName = "tutorial_accept";

@@ -108,57 +108,57 @@ bool TutorialGUI::init() {
 
 bool TutorialGUI::inLayer(const engine::Node* panel) const { return panel && panel->getParent() == this; }
 
-LabelBM* TutorialGUI::showGuid(const std::string& key) {
-    if (key == currentKey) return nullptr;
-    currentKey = key;
-    float delay = 0;
-    if (!(inLayer(guidePanel) && ready)) {
-        hideAll();
-        putOn(guidePanel, this);
-        guidePanel->stopAllActions();
-        guidePanel->setAnchorPoint(engine::Vec2(0, 0));
-        guidePanel->setScale(0);
-        guidePanel->setPosition(engine::Vec2(0, 0));
-        const engine::Size g = guide->getContentSize();
-        guide->stopAllActions();
-        guide->setPosition(engine::Vec2(-(6 * border() + g.width / 2), g.height / 2));
-        guidePanel->runAction(
-            engine::Sequence::create({engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.08f, 1.3f),
-                                      engine::ScaleTo::create(0.24f, 1.f)}));
-        guide->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(1.f),
-             engine::MoveTo::create(0.24f, engine::Vec2(13 * border() + g.width / 2, g.height / 2)),
-             engine::MoveTo::create(0.08f, engine::Vec2(6 * border() + g.width / 2, g.height / 2))}));
-        delay = 1.4f;
+TutorialGUI::Side TutorialGUI::side(bool left) const {
+    Side d;
+    d.panel = left ? guidePanel : goblinPanel;
+    d.speaker = left ? guide : goblin;
+    d.bubble = left ? guideBubble : goblinBubble;
+    const engine::Size p = d.panel->getContentSize();
+    const engine::Size g = d.speaker->getContentSize();
+    const float y = g.height / 2;
+    // The guide comes in from the left edge, the goblin from the right; each overshoots a little.
+    if (left) {
+        d.start = engine::Vec2(-(6 * border() + g.width / 2), y);
+        d.overshoot = engine::Vec2(13 * border() + g.width / 2, y);
+        d.rest = engine::Vec2(6 * border() + g.width / 2, y);
+        d.panelHidden = engine::Vec2(-p.width, 0);
+    } else {
+        d.start = engine::Vec2(p.width + g.width / 2, y);
+        d.overshoot = engine::Vec2(p.width - g.width / 2 - 7 * border(), y);
+        d.rest = engine::Vec2(p.width - g.width / 2, y);
+        d.panelHidden = engine::Vec2(visibleWidth() + p.width, 0);
     }
-    return openBubble(true, key, delay);
+    d.mirror = left ? 1.f : -1.f;
+    return d;
 }
 
-LabelBM* TutorialGUI::showGoblin(const std::string& key) {
+LabelBM* TutorialGUI::showGuid(const std::string& key) { return showSpeaker(true, key); }
+
+LabelBM* TutorialGUI::showGoblin(const std::string& key) { return showSpeaker(false, key); }
+
+LabelBM* TutorialGUI::showSpeaker(bool left, const std::string& key) {
     if (key == currentKey) return nullptr;
     currentKey = key;
+    const Side d = side(left);
     float delay = 0;
-    if (!(inLayer(goblinPanel) && ready)) {
+    if (!(inLayer(d.panel) && ready)) {
         hideAll();
-        putOn(goblinPanel, this);
-        goblinPanel->stopAllActions();
-        goblinPanel->setAnchorPoint(engine::Vec2(1, 0));
-        goblinPanel->setScale(0);
-        goblinPanel->setPosition(engine::Vec2(visibleWidth(), 0));
-        const engine::Size p = goblinPanel->getContentSize();
-        const engine::Size g = goblin->getContentSize();
-        goblin->stopAllActions();
-        goblin->setPosition(engine::Vec2(p.width + g.width / 2, g.height / 2));
-        goblinPanel->runAction(
+        putOn(d.panel, this);
+        d.panel->stopAllActions();
+        d.panel->setAnchorPoint(engine::Vec2(left ? 0.f : 1.f, 0));
+        d.panel->setScale(0);
+        d.panel->setPosition(engine::Vec2(left ? 0.f : visibleWidth(), 0));
+        d.speaker->stopAllActions();
+        d.speaker->setPosition(d.start);
+        d.panel->runAction(
             engine::Sequence::create({engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.08f, 1.3f),
                                       engine::ScaleTo::create(0.24f, 1.f)}));
-        goblin->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(1.f),
-             engine::MoveTo::create(0.24f, engine::Vec2(p.width - g.width / 2 - 7 * border(), g.height / 2)),
-             engine::MoveTo::create(0.08f, engine::Vec2(p.width - g.width / 2, g.height / 2))}));
+        d.speaker->runAction(
+            engine::Sequence::create({engine::DelayTime::create(1.f), engine::MoveTo::create(0.24f, d.overshoot),
+                                      engine::MoveTo::create(0.08f, d.rest)}));
         delay = 1.4f;
     }
-    return openBubble(false, key, delay);
+    return openBubble(left, key, delay);
 }
 
 LabelBM* TutorialGUI::openBubble(bool left, const std::string& key, float delay) {
@@ -230,43 +230,23 @@ LabelBM* TutorialGUI::showInputName(const std::string& key) {
 
 void TutorialGUI::hideAll() {
     hiding = nullptr;
-    if (inLayer(goblinPanel)) {
+    for (const bool left : {false, true}) {
+        const Side d = side(left);
+        if (!inLayer(d.panel)) continue;
         ready = false;
-        const engine::Size p = goblinPanel->getContentSize();
-        const engine::Size g = goblin->getContentSize();
-        goblinBubble->stopAllActions();
-        hideAction = engine::Sequence::create(
-            {engine::RotateTo::create(0.1f, -5.f),
-             engine::Spawn::create({engine::RotateTo::create(0.25f, 45.f), engine::ScaleTo::create(0.25f, 0)})});
-        goblinBubble->runAction(hideAction);
-        goblin->stopAllActions();
-        goblin->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.16f),
-             engine::MoveTo::create(0.32f, engine::Vec2(p.width - g.width / 2 - 7 * border(), g.height / 2))}));
-        goblinPanel->stopAllActions();
-        goblinPanel->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.48f), engine::MoveTo::create(0.32f, engine::Vec2(visibleWidth() + p.width, 0)),
-             engine::CallFunc::create([this] { finishHideAll(); })}));
-        hiding = goblinPanel;
-    }
-    if (inLayer(guidePanel)) {
-        ready = false;
-        const engine::Size p = guidePanel->getContentSize();
-        const engine::Size g = guide->getContentSize();
-        guideBubble->stopAllActions();
-        hideAction = engine::Sequence::create(
-            {engine::RotateTo::create(0.1f, 5.f),
-             engine::Spawn::create({engine::RotateTo::create(0.25f, -45.f), engine::ScaleTo::create(0.25f, 0)})});
-        guideBubble->runAction(hideAction);
-        guide->stopAllActions();
-        guide->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.16f),
-             engine::MoveTo::create(0.32f, engine::Vec2(13 * border() + g.width / 2, g.height / 2))}));
-        guidePanel->stopAllActions();
-        guidePanel->runAction(engine::Sequence::create({engine::DelayTime::create(0.48f),
-                                                        engine::MoveTo::create(0.32f, engine::Vec2(-p.width, 0)),
-                                                        engine::CallFunc::create([this] { finishHideAll(); })}));
-        hiding = guidePanel;
+        d.bubble->stopAllActions();
+        hideAction = engine::Sequence::create({engine::RotateTo::create(0.1f, 5.f * d.mirror),
+                                               engine::Spawn::create({engine::RotateTo::create(0.25f, -45.f * d.mirror),
+                                                                      engine::ScaleTo::create(0.25f, 0)})});
+        d.bubble->runAction(hideAction);
+        d.speaker->stopAllActions();
+        d.speaker->runAction(
+            engine::Sequence::create({engine::DelayTime::create(0.16f), engine::MoveTo::create(0.32f, d.overshoot)}));
+        d.panel->stopAllActions();
+        d.panel->runAction(
+            engine::Sequence::create({engine::DelayTime::create(0.48f), engine::MoveTo::create(0.32f, d.panelHidden),
+                                      engine::CallFunc::create([this] { finishHideAll(); })}));
+        hiding = d.panel;
     }
 }
 

@@ -62,6 +62,17 @@ public:
     std::string typeName() const override { return "TutorialGUI"; }
 
 protected:
+    // One speaker's pieces and where its panel and speaker move, the guide's (left) or the
+    // goblin's (right); `mirror` turns the guide's angles into the goblin's.
+    struct Side {
+        engine::Sprite* panel = nullptr;
+        engine::Sprite* speaker = nullptr;
+        engine::Sprite* bubble = nullptr;
+        engine::Vec2 start, overshoot, rest, panelHidden;
+        float mirror = 1.f;
+    };
+    Side side(bool left) const;
+    LabelBM* showSpeaker(bool left, const std::string& key);
     // The bubble's opening after `delay`, with its text; `guide` picks the side.
     LabelBM* openBubble(bool guide, const std::string& key, float delay);
     bool inLayer(const engine::Node* panel) const;

@@ -918,6 +918,11 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     addListTroopDrop(code, 1, level);
     if (sendBattleMessages) queueAddTroop(deploymentRecord(code, cell, tick));
     phase = PHASE_DEPLOYED;
+    // The tutorial's deploy hints have done their work.
+    if (TutorialMgr* tutorial = TutorialMgr::getCurInstance(); tutorial && tutorial->isDoing()) {
+        tutorial->dropTroopAnm(false);
+        tutorial->holdDropTroopAnm(false);
+    }
 }
 
 void BattleMgr::showNotice(const std::string& key, const std::string& code) {

@@ -7,6 +7,7 @@
 #include "support/ReplyFixtures.h"
 #include "support/WireBytes.h"
 
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Network/packet/CPacket.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/Data/GameDataMgr.h"
@@ -305,6 +306,36 @@ TEST_F(Tutorial, TheRaidEndsWithTheLastGoblin) {
     EXPECT_EQ(GameDataMgr::gameState, GameState::kOwnCity);
     EXPECT_EQ(step(), TutorialMgr::kRaidStep + 1);
     EXPECT_EQ(eventsFor(TutorialMgr::kRaidStep), 1);
+}
+
+// The clouds opening on a battle at the attack steps show the deploy hint; home again, it goes.
+TEST_F(Tutorial, TheDeployHintsFollowTheMap) {
+    const struct {
+        int step, state;
+        const char* hint; // nullptr: none
+    } cases[] = {
+        {TutorialMgr::kAttackStep, GameState::kSinglePlayer, "TOUCH_TO_DROP_TROOP"},
+        {55, GameState::kSinglePlayer, "HOLD_TO_DROP_TROOP"},
+        {20, GameState::kSinglePlayer, nullptr},
+        {TutorialMgr::kAttackStep, GameState::kOwnCity, nullptr},
+    };
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.step) + " in state " + std::to_string(c.state));
+        tutorial->dropTroopAnm(false);
+        data()->myInfo.tutorialStep = c.step;
+        GameDataMgr::gameState = c.state;
+        tutorial->changeMap();
+        engine::RefPtr<LabelBM> hint(tutorial->getDropHint());
+        ASSERT_EQ(hint.get() != nullptr, c.hint != nullptr);
+        if (!c.hint) continue;
+        EXPECT_EQ(hint->getString(), localizedText(c.hint));
+        EXPECT_EQ(hint->getParent(), static_cast<engine::Node*>(screen));
+        GameDataMgr::gameState = GameState::kOwnCity;
+        tutorial->changeMap();
+        EXPECT_EQ(tutorial->getDropHint(), nullptr);
+        EXPECT_EQ(hint->getParent(), nullptr) << "the hint is off the screen at home";
+    }
 }
 
 // ---- the overlay ------------------------------------------------------------------------------

@@ -92,6 +92,12 @@ FILE_PICTURES = {
     "upgrading.png": (28, 28, "box"), "explosion_flame_1/00.png": (48, 48, "disc"),
     "explosionsmokering/00.png": (64, 48, "ring"), "burningsmoke_1.png": (24, 24, "disc"),
     "burningsmoke_2.png": (28, 28, "disc"), "burningsmoke_3.png": (32, 32, "disc"),
+    # The tutorial's overlay (speakers, their panels and bubbles, the name field) and its pointers.
+    "guid/tutorial_char2.png": (200, 260, "box"), "goblin/tutorial_goblin.png": (200, 260, "box"),
+    "guid/tutorial_bg1.png": (420, 300, "box"), "goblin/tutorial_bg2.png": (420, 300, "box"),
+    "guid/tutorial_dialog1.png": (360, 170, "box"), "goblin/tutorial_dialog2.png": (360, 170, "box"),
+    "guid/1.png": (240, 42, "box"), "goblin/tutorial_target.png": (40, 56, "box"), "arrow.png": (40, 56, "box"),
+    "goblin/hand.png": (48, 48, "disc"), "clan_war/circle.png": (96, 96, "ring"),
 }
 FILE_COLOURS = {"box": (70, 110, 170), "disc": (200, 170, 40), "ring": (240, 240, 240)}
 CLAN_BADGE_FOLDERS = ["tarn_gui/NewProject/clan/%s_avatar" % s for s in ("small", "medium", "big")]

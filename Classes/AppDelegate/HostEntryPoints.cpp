@@ -68,6 +68,9 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/base/Log.h"
+#include "Game/GUIs/Tutorial/TutorialGUI.h"
+#include "Game/GUIs/Tutorial/TutorialScreens.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "engine/nodes/Control.h"
 #include "engine/nodes/EditBox.h"
 #include "engine/nodes/Node.h"
@@ -438,6 +441,20 @@ std::string achievementStatus() {
     return line;
 }
 
+// ---- the tutorial ----
+
+// While a tutorial runs: its step, and the key of the text its overlay shows (a step that hands
+// over to the city shows none).
+std::string tutorialStatus() {
+    const TutorialMgr* tutorial = TutorialMgr::getCurInstance();
+    if (!tutorial || !tutorial->isDoing()) return "";
+    std::string line = " | tutorial step " + std::to_string(tutorial->getStep());
+    auto* screens = dynamic_cast<TutorialScreens*>(&TutorialView::get());
+    if (const TutorialGUI* overlay = screens ? screens->getOverlay() : nullptr; overlay && overlay->isShowing())
+        line += " \"" + overlay->getCurrentKey() + "\"";
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -486,7 +503,7 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus();
+           achievementStatus() + tutorialStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -111,6 +111,12 @@ An action is a frame unless it names another action:
                                             open battle's record (a lost deployment: its replay has
                                             fewer drops); the request is still noted as received.
                                             With no battle open it does nothing.
+    {"action": "tutorial"}                  the answer to 1009 (a passed tutorial step, no body): error
+                                            0; prints "TUTORIAL id n", n the connection's count of
+                                            1009 so far.
+    {"action": "change_name", "error": e}   the answer to 1011 (string name): error e (default 0);
+                                            prints "NAME id error name" (a body without its name:
+                                            error 1 and "NAME id 1 ?").
     A battle is recorded when its first end report (9003) arrives on a connection whose last 9001
     (or 9013) was answered by "find_match" (or "revenge"); a second end report of the same battle
     records nothing. A battle keeps at most MOST_DEPLOYMENTS records (an ERROR line for each
@@ -407,6 +413,11 @@ def city_object_ids(scenario):
     return ids
 
 
+# The tutorial's passed steps (no body) and the name chosen in it (string name).
+UPDATE_TUT = 1009
+CHANGE_NAME = 1011
+
+
 class Connection:
     def __init__(self, server, sock, number):
         self.server = server
@@ -423,6 +434,8 @@ class Connection:
         self.battle = None
         # The session key of this connection's log-in: whose battles it records and may see.
         self.user = None
+        # The tutorial steps this connection has reported (1009).
+        self.tutorial_reports = 0
         self.reader = wire.FrameReader(max_frame=64 * 1024 * 1024)
 
     # --- writing -------------------------------------------------------------------------
@@ -528,6 +541,10 @@ class Connection:
                 self.write(self.town_hall_event_answer(action))
             elif kind == "town_hall_gift":
                 self.write(self.town_hall_gift_answer(action))
+            elif kind == "tutorial":
+                self.write(self.tutorial_answer())
+            elif kind == "change_name":
+                self.write(self.change_name_answer(action, request))
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -628,6 +645,22 @@ class Connection:
         emit("BATTLE END %d stars %d percent %d gold %d elixir %d dark %d trophies %d" %
              (self.number, stars, percent, gold, elixir, dark, trophies))
         return wire.encode_frame(wire.reply_payload(BATTLE_UPDATE, 0, wire.Body().bool(True).bytes()))
+
+    def tutorial_answer(self):
+        self.tutorial_reports += 1
+        emit("TUTORIAL %d %d" % (self.number, self.tutorial_reports))
+        return wire.encode_frame(wire.reply_payload(UPDATE_TUT, 0, b""))
+
+    def change_name_answer(self, spec, request):
+        error = spec.get("error", 0)
+        try:
+            name = wire.Reader(request[2]).string() if request is not None else None
+        except ValueError:
+            name = None
+        if name is None:
+            error, name = 1, "?"
+        emit("NAME %d %d %s" % (self.number, error, name))
+        return wire.encode_frame(wire.reply_payload(CHANGE_NAME, error, b""))
 
     def ranking_answer(self, spec, request):
         body = request[2] if request is not None else b""

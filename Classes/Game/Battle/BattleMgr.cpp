@@ -22,6 +22,7 @@
 #include "Game/Network/Training/CmdSendAddTroop.h"
 #include "Game/Views/ReplayPanelsView.h"
 #include "Game/Replay/ReplayMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Game/Views/BattleHudView.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
@@ -600,6 +601,25 @@ void BattleMgr::loop() {
     if (resultDelay > 0 && --resultDelay == 0) showResultBattle(0);
     // 12. Divisible-by, whatever the sign of the tick; nothing goes after the end report.
     if (!ended && tick % kAckTicks == 0) sendCmdAck();
+    // The raid ends once the tick that killed its last goblin is over (the city state change
+    // clears the battle's objects).
+    if (raidEnding) {
+        raidEnding = false;
+        running = false;
+        CityMgr* city = CityMgr::getInstance();
+        city->setState(kOwnCity);
+        city->setShowInTutorial(false);
+        if (TutorialMgr* tutorial = TutorialMgr::getCurInstance()) tutorial->finishTutGoblin();
+    }
+}
+
+void BattleMgr::startScriptedBattle() {
+    if (!battleData) init();
+    running = true;
+    ended = false;
+    raidEnding = false;
+    sendBattleMessages = false;
+    phase = PHASE_FIGHT;
 }
 
 void BattleMgr::stepDrop(bool& pending, int& counter, std::vector<TroopStruct>& list, int cell, bool badge, int side) {
@@ -702,6 +722,11 @@ void BattleMgr::endBattle(int reason) {
 
 void BattleMgr::troopDie() {
     // The tutorial's own count of units comes with the tutorial's battle.
+    if (TutorialMgr* tutorial = TutorialMgr::getCurInstance();
+        tutorial && tutorial->isDoing() && tutorial->getGoblinsLeft() > 0) {
+        if (tutorial->goblinDied()) raidEnding = true;
+        return;
+    }
     if (ended) return;
     if (battleData)
         for (const BattleObject* o : battleData->getObjects())
@@ -893,6 +918,11 @@ void BattleMgr::onClickMap(const engine::Vec2& point) {
     addListTroopDrop(code, 1, level);
     if (sendBattleMessages) queueAddTroop(deploymentRecord(code, cell, tick));
     phase = PHASE_DEPLOYED;
+    // The tutorial's deploy hints have done their work.
+    if (TutorialMgr* tutorial = TutorialMgr::getCurInstance(); tutorial && tutorial->isDoing()) {
+        tutorial->dropTroopAnm(false);
+        tutorial->holdDropTroopAnm(false);
+    }
 }
 
 void BattleMgr::showNotice(const std::string& key, const std::string& code) {

@@ -86,6 +86,9 @@ public:
     // Ends the battle once: 1 time up, 2 all destroyed, 3 every attacking unit dead, 4 surrender.
     virtual void endBattle(int reason);
     virtual void troopDie();
+    // The tutorial's goblin raid on the own city: what was added runs at once, with no report.
+    virtual void startScriptedBattle();
+    bool isRaidEnding() const { return raidEnding; }
     virtual void addPercentLife(int hp);
     virtual void upStar();
     virtual void addMoney(const std::string& key, int amount);
@@ -337,6 +340,7 @@ protected:
     BattleCountdown countdown;
     bool running = false;
     bool ended = false;
+    bool raidEnding = false; // the raid's last goblin died: the city comes back after the tick
     int endReason = 0;
     int tick = 0;
     int phase = PHASE_SCOUTING;

@@ -844,8 +844,10 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
         const bool secondTutorial = townHall && townHall->level >= 7 && !data->hasDarkElixirStorage();
         if (data->myInfo.tutorialStep <= kLastTutorialStep || secondTutorial) {
             TutorialMgr* tutorial = TutorialMgr::getInstance();
-            tutorial->setDoing(true);
-            tutorial->run();
+            if (data->myInfo.tutorialStep <= kLastTutorialStep)
+                tutorial->startTutorial();
+            else
+                tutorial->startTutorial2();
             setShowInTutorial(false);
         }
     }

@@ -13,6 +13,7 @@
 #include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
 #include "Game/GUIs/Train/TrainingScreens.h"
+#include "Game/GUIs/Tutorial/TutorialScreens.h"
 #include "Game/GUIs/WorldMap/WorldMapScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
@@ -48,6 +49,8 @@ void installGameViews() {
     WorldMapView::install(&worldMap);
     static BattleHud battleHud;
     BattleHudView::install(&battleHud);
+    static TutorialScreens tutorial;
+    TutorialView::install(&tutorial);
 }
 
 void removeGameViews() {
@@ -67,4 +70,5 @@ void removeGameViews() {
     CityHudView::install(nullptr);
     WorldMapView::install(nullptr);
     BattleHudView::install(nullptr);
+    TutorialView::install(nullptr);
 }

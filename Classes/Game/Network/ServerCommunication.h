@@ -129,7 +129,9 @@ public:
     // otherwise keeps the callback (owned) until the reply, the time-out or a lost connection.
     bool sendBuyRes(BuyResCallBack* callback, int gold, int elixir, int darkElixir);
     void sendUpdateTut();
-    void sendChangeName(const std::string& name);
+    // `store`: the name is the player's at once (a refusal takes it back); else its owner keeps it
+    // until the answer.
+    void sendChangeName(const std::string& name, bool store = true);
     // Only while connected.
     void sendGetCurTime();
     void sendGetRank(int kind);

@@ -107,9 +107,9 @@ void ServerCommunication::sendUpdateTut() {
     waitToSend(packet);
 }
 
-void ServerCommunication::sendChangeName(const std::string& name) {
+void ServerCommunication::sendChangeName(const std::string& name, bool store) {
     sendGeneric(this, player_cmd::CHANGE_NAME, [&](CPacket& p) { p.putString(name); });
-    GameDataMgr::getInstance()->setPlayerName(name);
+    if (store) GameDataMgr::getInstance()->setPlayerName(name);
 }
 
 void ServerCommunication::sendGetCurTime() {

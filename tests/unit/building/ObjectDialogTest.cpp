@@ -464,7 +464,7 @@ TEST_F(ObjectDialogTest, RowPerObjectKindStateAndGameState) {
         {"during the tutorial: no share, no cancel",
          [](ObjectDialogTest&) {
              struct Running : TutorialMgr {
-                 Running() { doing = true; }
+                 Running() { setDoing(true); }
              };
              TutorialMgr::makeInstanceAs<Running>();
              auto* hall = make<TownHallObject>("TOW_1", 3, 2);
@@ -869,7 +869,7 @@ TEST_F(ObjectDialogTest, TheBarIsOnThePopupListOnlyWhileOffScreen) {
 }
 
 struct CountingTutorial : TutorialMgr {
-    CountingTutorial() { doing = true; }
+    CountingTutorial() { setDoing(true); }
     void run() override { ++runs; }
     int runs = 0;
 };

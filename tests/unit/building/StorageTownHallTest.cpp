@@ -393,12 +393,18 @@ TEST_F(StorageTownHall, TheNewLevelOpensTheSecondTutorialOrTheGiftDialog) {
 // storage comes empty and a tap on a producer collects again.
 TEST_F(StorageTownHall, TheSecondTutorialEndsWhenTheDarkElixirStorageIsBuilt) {
     TutorialMgr* tutorial = TutorialMgr::getInstance();
+    data()->myInfo.tutorialStep = TutorialMgr::kLastStep; // past the first tutorial
     TownHallObject* hall = finishTownHallAt(7);
     ASSERT_TRUE(tutorial->isDoing());
+    // The guide's three dialogs, then the storage to build.
+    for (int i = 0; i < 3; ++i) tutorial->nextStep();
+    EXPECT_EQ(tutorial->getStep2(), TutorialMgr::kTutorial2BuildStep);
     StorageObject* dark = testing_support::addObject<StorageObject>(30, "STO_3", MapObject::kStateBuilding);
     dark->loadConfigData();
     dark->finishUpgrade(false);
     EXPECT_FALSE(tutorial->isDoing());
+    EXPECT_EQ(tutorial->getStep2(), TutorialMgr::kTutorial2BuildStep + 1) << "the dialog after the storage";
+    tutorial->nextStep();
     EXPECT_EQ(tutorial->getStep2(), TutorialMgr::kTutorial2LastStep);
 
     data()->setMoney({{"gold", 0}, {"elixir", 0}, {"darkElixir", 0}});

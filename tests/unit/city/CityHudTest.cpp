@@ -11,6 +11,7 @@
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 #include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/CityGUITopCenter.h"
@@ -31,6 +32,7 @@
 #include "support/CityData.h"
 #include "support/MessageBoxProbe.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,45 @@ TEST_F(CityHudTest, TheClanWarButtonOpensTheWarForAClanMemberAndTakesItsBadgeBut
         }
         EXPECT_EQ(GameDataMgr::gameState, c.state);
         EXPECT_EQ(left->hasNotify(CityGuiLeft::kClanWarButtonName), c.badge);
+        testing_support::tapMessageBoxAccept();
+        step(1.f);
+    }
+}
+
+// The tutorial's arrow (its last step, on the achievement button) and its circle (the clan war's
+// opening) come off the button that is tapped, and stay where they stand elsewhere.
+TEST_F(CityHudTest, ATappedButtonTakesTheTutorialsArrowOrCircleOff) {
+    TutorialMgr* tutorial = TutorialMgr::getInstance();
+    CityGUIRight* right = CityScreens::getInstance()->getCityGUIRight();
+    ASSERT_NE(right->getAchievementButton(), nullptr);
+    engine::RefPtr<engine::Node> elsewhere(engine::Node::create());
+    openWar(false);
+    const struct {
+        const char* name;
+        bool circle;
+        engine::Node* button;
+        std::function<void()> tap;
+    } cases[] = {
+        {"achievements", false, right->getAchievementButton(),
+         [&] { right->onButtonClick(right->getAchievementButton(), 32); }},
+        {"clan war", true, left->getClanWarButton(), [&] { left->onButtonClick(left->getClanWarButton(), 32); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto put = [&](engine::Node* on) {
+            if (c.circle)
+                tutorial->createCircleOnObj(on, 1.f);
+            else
+                tutorial->createArrowOnObj(on, "");
+        };
+        auto pointer = [&] { return c.circle ? tutorial->getCircle() : tutorial->getArrow(); };
+        put(elsewhere.get());
+        c.tap();
+        EXPECT_EQ(pointer()->getParent(), elsewhere.get()) << "on another node it stays";
+        put(c.button);
+        ASSERT_EQ(pointer()->getParent(), c.button);
+        c.tap();
+        EXPECT_EQ(pointer()->getParent(), nullptr);
         testing_support::tapMessageBoxAccept();
         step(1.f);
     }

@@ -19,6 +19,7 @@
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -93,7 +94,11 @@ void CityGUIRight::onButtonClick(engine::Ref* sender, unsigned) {
         deselect();
         CityMgr::getInstance()->showShop(true);
         break;
-    case kAchievementTag: AchievementGUI::getInstance()->showDialog(); break;
+    case kAchievementTag:
+        AchievementGUI::getInstance()->showDialog();
+        // The tutorial's last step points here.
+        if (TutorialMgr* tutorial = TutorialMgr::getCurInstance()) tutorial->removeArrowFrom(achievementButton);
+        break;
     case kSettingTag:
         if (SettingGUI* dialog = SettingGUI::getInstance()) {
             dialog->startDialog();

@@ -106,6 +106,7 @@ void CityGuiLeft::acceptCallBack() {
 }
 
 void CityGuiLeft::visitClanWar() {
+    if (TutorialMgr* tutorial = TutorialMgr::getCurInstance()) tutorial->removeCircleFrom(clanWarButton);
     if (!Utility::isOpenFeature(kWarFeature)) {
         // The war is not open here: the badge waits for it.
         CityMgr::getInstance()->showMessageBox("L_CLAN_WAR_PORTAL", "COMING_SOON");

@@ -7,6 +7,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/PlayerNameRule.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Common/CustomDialog.h"
@@ -154,12 +155,8 @@ void RenameGui::showNameMessage(const std::string& textKey) {
 void RenameGui::accept(engine::Ref*, unsigned) {
     engine::RefPtr<RenameGui> keep(this);
     const std::string name = nameBox ? nameBox->getText() : std::string();
-    if (name.size() < kMinNameBytes || name.size() > kMaxNameBytes) {
-        showNameMessage("NOTIFY_INPUT_NAME_LENGTH");
-        return;
-    }
-    if (!Utility::checkNameValid(name)) {
-        showNameMessage("NOTIFY_INPUT_NAME_INVALID");
+    if (const char* problem = player_name::problemOf(name)) {
+        showNameMessage(problem);
         return;
     }
     UserInfoStruct& me = data()->myInfo;

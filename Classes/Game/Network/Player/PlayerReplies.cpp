@@ -18,6 +18,7 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Shop/ShieldPurchase.h"
+#include "Game/Tutorial/TutorialMgr.h"
 #include "Game/Views/SettingsView.h"
 #include "engine/base/Log.h"
 
@@ -149,10 +150,15 @@ int holyWater(ServerCommunication& s, CPacket* p) {
     return x.code();
 }
 
-// The new name was written when the rename went; a refusal puts the old one back.
+// The new name was written when the rename went; a refusal puts the old one back. The name chosen
+// in the tutorial is held by the tutorial until this answer.
 int changeName(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.whole) SettingsView::get().onChangeNameAnswer(x.code());
+    if (!x.whole) return x.code();
+    if (TutorialMgr* tutorial = TutorialMgr::getCurInstance(); tutorial && tutorial->hasPendingName())
+        tutorial->onChangeNameAnswer(x.code());
+    else
+        SettingsView::get().onChangeNameAnswer(x.code());
     return x.code();
 }
 

@@ -29,6 +29,14 @@ double realMono() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
 }
+// The calendar's reach: a wall time from a server may be any number, and one beyond time_t's
+// range (or not a number) must not reach the cast. Held to years 1 to 9999; not a number is 0.
+constexpr double kEarliestWall = -62135596800.0; // 0001-01-01 00:00:00 UTC
+constexpr double kLatestWall = 253402300799.0;   // 9999-12-31 23:59:59 UTC
+time_t calendarSeconds(double wall) {
+    if (!(wall == wall)) return 0;
+    return static_cast<time_t>(wall < kEarliestWall ? kEarliestWall : wall > kLatestWall ? kLatestWall : wall);
+}
 } // namespace
 
 double SystemClock::wallSeconds() {
@@ -49,14 +57,14 @@ long SystemClock::utcOffsetSeconds(double at) {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.fixedOffset) return s.offset;
     }
-    time_t t = static_cast<time_t>(at);
+    time_t t = calendarSeconds(at);
     std::tm tmv{};
     localtime_r(&t, &tmv);
     return tmv.tm_gmtoff;
 }
 
 std::tm SystemClock::localTime(double wall) {
-    time_t t = static_cast<time_t>(wall) + utcOffsetSeconds(wall);
+    time_t t = calendarSeconds(wall) + utcOffsetSeconds(wall);
     std::tm tmv{};
     gmtime_r(&t, &tmv);
     return tmv;

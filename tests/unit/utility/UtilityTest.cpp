@@ -1,8 +1,10 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Engine/Utility/Utility.h"
+#include "engine/base/SystemClock.h"
 
 #include <gtest/gtest.h>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -243,6 +245,29 @@ TEST(UtilityDurations, EveryFormatOverChosenDurations) {
 } // namespace
 
 namespace {
+
+// A time stamp from a server may be any number: one past the calendar's years is held at its
+// ends (and shown as a date) instead of overflowing the conversion.
+TEST(UtilityDurations, AStampBeyondTheCalendarIsHeldAtItsEnds) {
+    engine::SystemClock::setUtcOffsetSeconds(0);
+    const struct {
+        long stamp;
+        const char* date;
+        int year; // since 1900
+    } cases[] = {
+        {0, "01-01", 70},
+        {LONG_MAX, "31-12", 9999 - 1900},
+        {LONG_MIN, "01-01", 1 - 1900},
+        {253402300799L, "31-12", 9999 - 1900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        EXPECT_EQ(Utility::convertTimeStampToString(c.stamp), c.date);
+        EXPECT_EQ(engine::SystemClock::localTime(static_cast<double>(c.stamp)).tm_year, c.year);
+    }
+    EXPECT_EQ(engine::SystemClock::localTime(std::nan("")).tm_year, 70) << "not a number reads as 0";
+    engine::SystemClock::reset();
+}
 
 TEST(UtilityTrace, NothingIsWrittenWithoutTheStorageFolder) {
     const char* name = "brakmoor-utility-trace.txt";

@@ -12,6 +12,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Building/BuildingInfoPopup.h"
+#include "Game/GUIs/Tutorial/TutorialScreens.h"
 #include "Game/GUIs/Building/UnlockItem.h"
 #include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
@@ -450,6 +451,34 @@ TEST_F(Shop, TheDrawnScreenCarriesTheModelsTexts) {
         EXPECT_FALSE(popup->isVisible());
     }
     (void)hall;
+}
+
+// While the tutorial guides an upgrade it points at the upgrade screen's accept button, which
+// shows only in upgrade mode.
+TEST_F(Shop, TheTutorialFindsTheUpgradeScreensAcceptButton) {
+    testing_support::addObject<TownHallObject>(1, "TOW_1", 2, 3);
+    engine::RefPtr<MapObject> cannon = building_factory::createBuilding("DEF_1", 1);
+    BuildingInfoGUI* screen = BuildingInfoGUI::getInstance();
+    TutorialScreens screens;
+    for (bool upgrade : {true, false}) {
+        SCOPED_TRACE(upgrade ? "upgrade" : "information");
+        screen->setBuilding(cannon.get(), upgrade ? 1 : 0);
+        screen->setUpgradeDialog(upgrade, false);
+        screen->startDialog();
+        step(1.f / 60);
+        BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance();
+        ASSERT_NE(popup, nullptr);
+        engine::Node* accept = screens.target(TutorialView::Target::InfoUpgradeAccept, 0);
+        if (upgrade) {
+            ASSERT_NE(accept, nullptr);
+            EXPECT_EQ(accept, popup->getUpgradeButton());
+        } else {
+            EXPECT_EQ(accept, nullptr) << "no accept button outside the upgrade mode";
+        }
+        screen->closeDialog();
+        step(1.f);
+    }
+    EXPECT_EQ(screens.target(TutorialView::Target::InfoUpgradeAccept, 0), nullptr) << "closed";
 }
 
 TEST_F(Shop, TheDrawnShieldShowsItsLinesAndTheArmyCampItsTroops) {

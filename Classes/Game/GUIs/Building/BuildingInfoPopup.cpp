@@ -303,6 +303,8 @@ void BuildingInfoPopup::drawInfoTexts(const BuildingInfoGUI& screen) {
     }
 }
 
+fr::Button* BuildingInfoPopup::getUpgradeButton() const { return root ? hostedButton(root, "upgrade") : nullptr; }
+
 void BuildingInfoPopup::drawAccept(const BuildingInfoGUI& screen) {
     const bool upgrade = screen.isUpgradeMode();
     setShown(root, "upgrade", upgrade);

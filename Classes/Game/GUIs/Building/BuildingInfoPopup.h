@@ -11,6 +11,9 @@
 #include <vector>
 
 class BuildingInfoGUI;
+namespace fr {
+class Button;
+}
 class ORVOGUIScollView;
 
 class BuildingInfoPopup : public BasePopupDialog, public DialogInstance<BuildingInfoPopup> {
@@ -37,6 +40,8 @@ public:
     engine::Node* getSkillHolder() const { return skillHolder; }
     ORVOGUIScollView* getRow() const { return row; }
     engine::Node* getPicture() const { return picture; }
+    // The accept button of the upgrade mode (the tutorial points at it), or null.
+    fr::Button* getUpgradeButton() const;
     // The cost row on the accept button (null when there is none).
     engine::Node* getCostRow() const { return costRow; }
     std::string typeName() const override { return "BuildingInfoPopup"; }

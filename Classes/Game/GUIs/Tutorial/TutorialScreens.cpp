@@ -5,6 +5,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
+#include "Game/GUIs/Building/BuildingInfoPopup.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/City/CityGUIRight.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
@@ -127,7 +128,10 @@ engine::Node* TutorialScreens::target(Target which, int row) {
     case Target::BarQuickFinish: return barButton("quick_finish.png");
     case Target::BarUpgrade: return barButton("upgrade_icon.png");
     case Target::BarTrain: return barButton("train_icon.png");
-    case Target::InfoUpgradeAccept: return nullptr; // the information screen draws no buttons here
+    case Target::InfoUpgradeAccept: {
+        BuildingInfoPopup* popup = BuildingInfoPopup::getCurInstance();
+        return popup ? shownOrNull(popup->getUpgradeButton()) : nullptr;
+    }
     case Target::TrainFirstTroop: return troops() ? shownOrNull(troops()->getTroopButton(0)) : nullptr;
     case Target::TrainQuickFinish: return troops() ? shownOrNull(troops()->getQuickFinishButton()) : nullptr;
     case Target::MatchFirstPoint: {

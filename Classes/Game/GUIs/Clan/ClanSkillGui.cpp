@@ -151,10 +151,10 @@ bool ClanSkillGui::init() {
     if (!root) return false;
     clan_page::wire(root, "close", this, control_selector(ClanSkillGui::close));
     clan_page::wire(root, "btn_add_uranium", this, control_selector(ClanSkillGui::buyUranium));
-    rowSize = engine::Size(600, 90);
+    cellSize = engine::Size(600, 90);
     if (CustomExt::UIWidget* item = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(ClanSkillItem::kLayoutFile))
-        if (CustomExt::UIWidget* slot = item->getChildByName("slot_0")) rowSize = slot->getSize();
-    rowSize.height += BORDER_SIZE;
+        if (CustomExt::UIWidget* slot = item->getChildByName("slot_0")) cellSize = slot->getSize();
+    cellSize.height += BORDER_SIZE;
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? bg->getRenderer() : root->getRenderer(), this, this, engine::Size(600, 360));
     return table != nullptr;

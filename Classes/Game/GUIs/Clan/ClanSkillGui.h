@@ -5,6 +5,7 @@
 #include "Game/Data/DataSKillClan.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/TableView.h"
 
 namespace CustomExt {
@@ -32,11 +33,7 @@ protected:
     CustomExt::UIWidget* row = nullptr; // "slot_0"
 };
 
-class ClanSkillGui :
-    public BasePopupDialog,
-    public DialogInstance<ClanSkillGui>,
-    public engine::TableViewDataSource,
-    public engine::TableViewDelegate {
+class ClanSkillGui : public BasePopupDialog, public DialogInstance<ClanSkillGui>, public table_rows::RowsTable {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clan_skill.json";
     static ClanSkillGui* create();
@@ -54,10 +51,6 @@ public:
 
     int numberOfCellsInTableView(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return rowSize; }
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     CustomExt::UIWidget* getRoot() const { return root; }
     engine::TableView* getTable() const { return table; }
@@ -67,7 +60,6 @@ public:
 protected:
     CustomExt::UIWidget* root = nullptr;
     engine::TableView* table = nullptr;
-    engine::Size rowSize;
 };
 
 class UpgradeClanSkill : public BasePopupDialog, public DialogInstance<UpgradeClanSkill> {

@@ -2,6 +2,7 @@
 // One clan of a list: emblem, name, type, level, members and trophies; touching it opens the
 // clan's page.
 #include "Game/Data/ClanInfoStruct.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/TableView.h"
 
 namespace CustomExt {
@@ -25,7 +26,7 @@ protected:
 };
 
 // The list pages' shared part: an owned list of clans, sorted by trophies, in a table.
-class ClanListPage : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class ClanListPage : public engine::Layer, public table_rows::RowsTable {
 public:
     ~ClanListPage() override;
     virtual void setListClan(const std::vector<ClanInfoStruct>& list);
@@ -34,13 +35,9 @@ public:
 
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(clans.size()); }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
     void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
 protected:
     std::vector<ClanInfoStruct> clans;
     engine::TableView* table = nullptr;
-    engine::Size cellSize;
 };

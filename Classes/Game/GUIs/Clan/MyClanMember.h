@@ -7,6 +7,7 @@
 #include "Game/Data/UserInfoStruct.h"
 #include "Game/Network/Clan/ClanMemberReaders.h"
 #include "engine/nodes/Layer.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/TableView.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace CustomExt {
 class UIWidget;
 }
 
-class MyClanMember : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class MyClanMember : public engine::Layer, public table_rows::RowsTable {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clan_tab_god.json";
     static constexpr int kModeTrophy = 0;
@@ -40,10 +41,7 @@ public:
 
     int numberOfCellsInTableView(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
     void tableCellTouched(engine::TableView*, engine::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // Last week's donors still in the clan, in their ranking's order, with their places.
     struct TopRow {
@@ -65,7 +63,6 @@ public:
 protected:
     CustomExt::UIWidget* root = nullptr;
     engine::TableView* table = nullptr;
-    engine::Size cellSize;
     ClanInfoStruct clan;
     std::vector<UserInfoStruct> members;
     std::vector<UraniumClanRank> uraniumRanks;

@@ -12,6 +12,19 @@ class UIWidget;
 
 namespace table_rows {
 
+// A table of rows of one size that is its own data source and delegate: a touch on a row and a
+// scroll do nothing by themselves (the rows' buttons act).
+class RowsTable : public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+protected:
+    engine::Size cellSize;
+};
+
 // The "slot_0" of the layout (the whole tree without one) at (0, 0) of a UI layer added to
 // `cell`; the layer at the row's half size when `centred`. Null, logged for `who`, when the
 // layout cannot be read.

@@ -8,6 +8,7 @@
 #include "Game/Data/GameDataListener.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/TableView.h"
 
 namespace CustomExt {
@@ -39,8 +40,7 @@ protected:
 class AchievementGUI :
     public BasePopupDialog,
     public DialogInstance<AchievementGUI>,
-    public engine::TableViewDataSource,
-    public engine::TableViewDelegate,
+    public table_rows::RowsTable,
     public GameDataListener {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/AchievementGUI.json";
@@ -63,10 +63,6 @@ public:
 
     int numberOfCellsInTableView(engine::TableView*) override { return kRows; }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     CustomExt::UIWidget* getRoot() const { return root; }
     engine::TableView* getTable() const { return table; }
@@ -79,7 +75,6 @@ public:
 protected:
     CustomExt::UIWidget* root = nullptr;
     engine::TableView* table = nullptr;
-    engine::Size cellSize;
     int rowsBuilt = 0;
     int starTotal = 0;
     int readyCount = 0;

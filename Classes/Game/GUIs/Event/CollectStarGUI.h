@@ -5,6 +5,7 @@
 // the window shows them and asks before a price worth asking about.
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/TableView.h"
 
 namespace CustomExt {
@@ -33,11 +34,7 @@ protected:
     int gifts = 0;
 };
 
-class CollectStarGUI :
-    public BasePopupDialog,
-    public DialogInstance<CollectStarGUI>,
-    public engine::TableViewDataSource,
-    public engine::TableViewDelegate {
+class CollectStarGUI : public BasePopupDialog, public DialogInstance<CollectStarGUI>, public table_rows::RowsTable {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/gui_sao_chien_thang.json";
     static CollectStarGUI* create();
@@ -63,10 +60,6 @@ public:
 
     int numberOfCellsInTableView(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     CustomExt::UIWidget* getRoot() const { return root; }
     engine::TableView* getTable() const { return table; }
@@ -76,7 +69,6 @@ public:
 protected:
     CustomExt::UIWidget* root = nullptr;
     engine::TableView* table = nullptr;
-    engine::Size cellSize;
     int rowsBuilt = 0;
     int currentTier = 0;
 };

@@ -4,6 +4,7 @@
 #include "Game/Events/TownHallGiftMgr.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/TableView.h"
 
 #include <vector>
@@ -31,11 +32,7 @@ protected:
     CustomExt::UIWidget* slot = nullptr;
 };
 
-class UpgradeTHGUI :
-    public BasePopupDialog,
-    public DialogInstance<UpgradeTHGUI>,
-    public engine::TableViewDataSource,
-    public engine::TableViewDelegate {
+class UpgradeTHGUI : public BasePopupDialog, public DialogInstance<UpgradeTHGUI>, public table_rows::RowsTable {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/UpgradeTownhall.json";
     // The town-hall level of the first row, as the overview or the gift popup last set it.
@@ -56,10 +53,6 @@ public:
 
     int numberOfCellsInTableView(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return cellSize; }
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     CustomExt::UIWidget* getRoot() const { return root; }
     engine::TableView* getTable() const { return table; }
@@ -69,7 +62,6 @@ public:
 
 protected:
     CustomExt::UIWidget* root = nullptr;
-    engine::Size cellSize;
     engine::TableView* table = nullptr;
     std::vector<gift_lists::List> giftLists;
     int firstLevel = TownHallGiftMgr::kFirstGiftLevel;

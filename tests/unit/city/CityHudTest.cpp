@@ -11,6 +11,7 @@
 #include "Game/GUIs/Battle/GuiFindMatch.h"
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 #include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/Items/ItemButton.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/Items/DataInventoryItem.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
@@ -498,6 +499,38 @@ TEST_F(CityHudTest, AReceivedItemFliesOverTheGameScreenToTheStoreButtonButGGoesT
         for (int i = 0; i < 11; ++i) step(0.05f);
         EXPECT_EQ(screen->getChildByName(picture), nullptr) << "gone once it landed";
     }
+}
+
+// An item tile sent to the inventory flies its picture over the game screen from the tile's
+// centre in the home city, and shows nothing elsewhere; the tile itself stays.
+TEST_F(CityHudTest, AnItemTileFliesToTheInventoryOnlyInTheHomeCity) {
+    DataInventoryItem item;
+    item.type = 21;
+    item.level = 1;
+    const std::string picture = "kho_do/" + item.getType(false) + ".png";
+    for (int state : {GameState::kOwnCity, GameState::kAttack}) {
+        SCOPED_TRACE(state);
+        GameDataMgr::gameState = state;
+        ItemButton* tile = ItemButton::createButtonItem();
+        tile->setButtonWith(item, false, 1.f);
+        tile->setPosition(engine::Vec2(300, 200));
+        screen->addChild(tile);
+        tile->flyToInventory();
+        engine::Node* flying = screen->getChildByName(picture);
+        if (state == GameState::kOwnCity) {
+            ASSERT_NE(flying, nullptr);
+            EXPECT_EQ(flying->getZOrder(), CityGUIRight::kItemEffectDepth);
+            const engine::Size size = tile->getContentSize();
+            EXPECT_EQ(flying->getPosition(), screen->convertToNodeSpace(tile->convertToWorldSpace(
+                                                 engine::Vec2(size.width / 2, size.height / 2))));
+        } else {
+            EXPECT_EQ(flying, nullptr);
+        }
+        EXPECT_EQ(tile->getParent(), screen);
+        for (int i = 0; i < 40; ++i) step(0.05f);
+        tile->removeFromParent();
+    }
+    GameDataMgr::gameState = GameState::kOwnCity;
 }
 
 TEST_F(CityHudTest, EachTriggerOfTheControllerSetsTheSidePanelsAsItsTableSays) {

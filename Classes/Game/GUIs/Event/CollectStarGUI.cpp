@@ -30,9 +30,6 @@ constexpr const char* kCollectedPicture = "Achievement/finished.png";
 constexpr const char* kLockedPicture = "not_finish_yet.png";
 constexpr float kGiftScale = 0.55f;
 constexpr int kCaptionTag = 141;
-// How a gift leaves its row for the inventory.
-constexpr float kFlySeconds = 0.6f;
-const engine::Vec2 kFlyBy(0, 120);
 
 VicStarMgr* stars() { return VicStarMgr::getInstance(); }
 
@@ -108,12 +105,8 @@ void CollectStarSlot::setSlotWithData(int tier, const VicStarMgr& mgr) {
 void CollectStarSlot::flyGifts() {
     for (int k = 1; k <= gifts; ++k) {
         CustomExt::UIWidget* holder = row ? find(row, giftPanel(k)) : nullptr;
-        engine::Node* gift = holder ? holder->getRenderer()->getChildByTag(kGiftTag) : nullptr;
-        if (!gift) continue;
-        gift->setTag(0);
-        gift->runAction(engine::Sequence::create(
-            {engine::Spawn::create({engine::MoveBy::create(kFlySeconds, kFlyBy), engine::FadeOut::create(kFlySeconds)}),
-             engine::RemoveSelf::create()}));
+        if (auto* gift = holder ? dynamic_cast<ItemButton*>(holder->getRenderer()->getChildByTag(kGiftTag)) : nullptr)
+            gift->flyToInventory();
     }
 }
 

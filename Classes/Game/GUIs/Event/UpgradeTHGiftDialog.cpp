@@ -134,6 +134,10 @@ void UpgradeTHGiftDialog::updateDialog() {
 void UpgradeTHGiftDialog::accept(engine::Ref*, unsigned) {
     if (!isShowing() || accepted) return;
     accepted = true;
+    if (giftRow)
+        for (engine::Node* child : giftRow->getChildren())
+            if (auto* tile = dynamic_cast<ItemButton*>(child); tile && tile->getTag() >= kFirstItemTag)
+                tile->flyToInventory();
     closeDialog();
     if (townHallGift)
         TownHallGiftMgr::getInstance()->receive(level, items);

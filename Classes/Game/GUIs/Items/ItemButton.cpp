@@ -1,6 +1,9 @@
 #include "Game/GUIs/Items/ItemButton.h"
 
 #include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -36,4 +39,10 @@ void ItemButton::setButtonWith(const DataInventoryItem& shown, bool showCount, f
         addChild(label, 2);
     }
     setScale(scale);
+}
+
+void ItemButton::flyToInventory() {
+    if (GameDataMgr::gameState != GameState::kOwnCity) return;
+    const engine::Size size = getContentSize();
+    CityHudView::get().flyItemToRightPanel(&item, convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }

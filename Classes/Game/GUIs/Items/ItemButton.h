@@ -23,6 +23,10 @@ public:
     virtual void setButtonWith(const DataInventoryItem& item, bool showCount, float scale);
     virtual void setZoomOnTouchDown(bool zoom) { zoomOnTouch = zoom; }
 
+    // The item's picture flies from the tile's centre to the inventory (the right panel's store,
+    // G to the top right's G); a picture only: the tile stays, and nothing is credited. Only the
+    // home city shows the flight.
+    virtual void flyToInventory();
     const DataInventoryItem& getItem() const { return item; }
     LabelBM* getLabel() const { return label; }
     engine::Sprite* getBackground() const { return background; }

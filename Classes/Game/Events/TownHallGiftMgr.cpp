@@ -21,12 +21,16 @@ void addPremium(long long count) {
 
 } // namespace
 
-std::vector<gift_lists::List> TownHallGiftMgr::loadGiftLists() {
-    const auto document = JsonMgr::loadJsonFile(kConfigFile);
-    return gift_lists::listsOf(*document);
+const std::vector<gift_lists::List>& TownHallGiftMgr::giftLists() {
+    if (!listsRead) {
+        listsRead = true;
+        lists = gift_lists::listsOf(*JsonMgr::loadJsonFile(kConfigFile));
+    }
+    return lists;
 }
 
-const gift_lists::List* TownHallGiftMgr::listOfLevel(const std::vector<gift_lists::List>& lists, int level) {
+const gift_lists::List* TownHallGiftMgr::listOfLevel(int level) {
+    const std::vector<gift_lists::List>& lists = giftLists();
     if (level < kFirstGiftLevel || level > kLastGiftLevel) return nullptr;
     const size_t at = static_cast<size_t>(level - kFirstGiftLevel);
     if (at >= lists.size()) {

@@ -19,10 +19,10 @@ public:
 
     virtual ~TownHallGiftMgr() = default;
 
-    // The gift lists of the configuration, level 2 first.
-    static std::vector<gift_lists::List> loadGiftLists();
+    // The gift lists of the configuration, level 2 first; read once, on first use.
+    const std::vector<gift_lists::List>& giftLists();
     // The list of a level; null outside 2 to 7 or past the configuration's end.
-    static const gift_lists::List* listOfLevel(const std::vector<gift_lists::List>& lists, int level);
+    const gift_lists::List* listOfLevel(int level);
     // The overview's first level: the received one, 2 at the least.
     static int overviewStart(int receivedLevel);
     // The event's dates as the overview and the inbox show them.
@@ -56,4 +56,6 @@ protected:
         long long premium = 0;
     };
     std::deque<Waiting> waiting;
+    std::vector<gift_lists::List> lists;
+    bool listsRead = false;
 };

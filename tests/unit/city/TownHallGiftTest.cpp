@@ -77,6 +77,7 @@ protected:
         engine::UserDefault::getInstance()->setStringForKey("TownHallGift.json", text);
         UpgradeTHGiftDialog::destroyInstance();
         UpgradeTHGUI::destroyInstance();
+        TownHallGiftMgr::destroyInstance();
     }
     static UpgradeTHGiftDialog* popup() { return UpgradeTHGiftDialog::getInstance(); }
     static void answer(int error) {

@@ -109,7 +109,6 @@ UpgradeTHGUI::~UpgradeTHGUI() {
 
 bool UpgradeTHGUI::init() {
     if (!BasePopupDialog::init()) return false;
-    giftLists = TownHallGiftMgr::loadGiftLists();
     updateDialog();
     root = loadLayout(kLayoutFile);
     if (!root) return false;
@@ -145,7 +144,7 @@ void UpgradeTHGUI::getReward(engine::Ref*, unsigned) {}
 
 int UpgradeTHGUI::numberOfCellsInTableView(engine::TableView*) {
     const int dropped = firstLevel - TownHallGiftMgr::kFirstGiftLevel;
-    return std::max(0, static_cast<int>(giftLists.size()) - dropped);
+    return std::max(0, static_cast<int>(TownHallGiftMgr::getInstance()->giftLists().size()) - dropped);
 }
 
 engine::TableViewCell* UpgradeTHGUI::tableCellAtIndex(engine::TableView* t, int idx) {
@@ -153,9 +152,10 @@ engine::TableViewCell* UpgradeTHGUI::tableCellAtIndex(engine::TableView* t, int 
     if (!cell) cell = UpgradeTHGiftRow::create(this, control_selector(UpgradeTHGUI::getReward));
     if (!cell) return nullptr;
     const int level = levelOfRow(idx);
+    const std::vector<gift_lists::List>& lists = TownHallGiftMgr::getInstance()->giftLists();
     const size_t at = static_cast<size_t>(level - TownHallGiftMgr::kFirstGiftLevel);
     static const gift_lists::List kNone;
-    cell->setSlotWithData(idx, level, at < giftLists.size() ? giftLists[at] : kNone);
+    cell->setSlotWithData(idx, level, at < lists.size() ? lists[at] : kNone);
     cell->setName("th_gift_row_" + std::to_string(idx));
     return cell;
 }

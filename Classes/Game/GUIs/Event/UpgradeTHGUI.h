@@ -63,6 +63,5 @@ public:
 protected:
     CustomExt::UIWidget* root = nullptr;
     engine::TableView* table = nullptr;
-    std::vector<gift_lists::List> giftLists;
     int firstLevel = TownHallGiftMgr::kFirstGiftLevel;
 };

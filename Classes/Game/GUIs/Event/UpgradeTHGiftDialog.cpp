@@ -41,7 +41,6 @@ UpgradeTHGiftDialog* UpgradeTHGiftDialog::freeWindow() {
 
 bool UpgradeTHGiftDialog::init() {
     if (!BasePopupDialog::init()) return false;
-    giftLists = TownHallGiftMgr::loadGiftLists();
     root = loadLayout(kLayoutFile);
     if (!root) return false;
     setShown(root, "button", true);
@@ -69,7 +68,7 @@ bool UpgradeTHGiftDialog::init() {
 
 void UpgradeTHGiftDialog::startWithLevel(int townHallLevel) {
     level = townHallLevel;
-    const gift_lists::List* list = TownHallGiftMgr::listOfLevel(giftLists, townHallLevel);
+    const gift_lists::List* list = TownHallGiftMgr::getInstance()->listOfLevel(townHallLevel);
     if (!list) return;
     // The same level's gift already up needs no second window.
     const UpgradeTHGiftDialog* held = getCurInstance();

@@ -51,7 +51,6 @@ public:
     CustomExt::UIWidget* getRoot() const { return root; }
 
 protected:
-    std::vector<gift_lists::List> giftLists;
     CustomExt::UIWidget* root = nullptr;
     engine::Vec2 buttonPosition;
     std::vector<DataInventoryItem> items;

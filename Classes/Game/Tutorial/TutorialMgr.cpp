@@ -58,12 +58,6 @@ template <size_t N> bool oneOf(const int (&steps)[N], int step) {
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 TutorialView& view() { return TutorialView::get(); }
 
-MapObject* firstOfType(const std::string& type) {
-    for (MapObject* o : data()->getBuildingList())
-        if (o && o->type == type) return o;
-    return nullptr;
-}
-
 float border() { return static_cast<float>(BORDER_SIZE); }
 
 // A picture from its file; a blank sprite where the picture is missing, so the pointing still
@@ -249,7 +243,7 @@ void TutorialMgr::endTutorial() {
 }
 
 void TutorialMgr::buildRule(const std::string& type, int row, int exit) {
-    MapObject* building = firstOfType(type);
+    MapObject* building = data()->getBuilding(type);
     if (!building) {
         followBuild(type, row);
     } else if (building->state == MapObject::kStateBuilding) {
@@ -294,7 +288,7 @@ void TutorialMgr::checkStatus() {
     if (step >= 30 && step <= 38) buildRule("STO_1", 2, 39);
     step = getStep();
     if (step >= 39 && step <= 47) {
-        if (MapObject* barrack = firstOfType("BAR_1")) {
+        if (MapObject* barrack = data()->getBuilding("BAR_1")) {
             barrack->isEnabled = true;
             if (barrack->state == MapObject::kStateBuilding)
                 followFinishBuild("BAR_1");
@@ -306,7 +300,7 @@ void TutorialMgr::checkStatus() {
     }
     step = getStep();
     if (step >= 49 && step <= 52) {
-        MapObject* barrack = firstOfType("BAR_1");
+        MapObject* barrack = data()->getBuilding("BAR_1");
         const bool troopsShown = screens.target(Target::TrainFirstTroop) != nullptr;
         if (d->getCurrentHousingSpace() >= kTrainedSpaces) {
             if (barrack) barrack->isEnabled = false;
@@ -422,7 +416,7 @@ void TutorialMgr::endTutorial2() {
 
 void TutorialMgr::checkStatus2() {
     view().hideAll();
-    MapObject* storage = firstOfType("STO_3");
+    MapObject* storage = data()->getBuilding("STO_3");
     if (!storage) {
         followBuild("STO_3", 5);
     } else if (storage->state == MapObject::kStateBuilding) {
@@ -442,7 +436,7 @@ void TutorialMgr::createBattle1() {
     city->destroyCityAvatar();
     city->setState(GameState::kAttack);
     BattleMgr* battle = BattleMgr::getInstance();
-    if (MapObject* own = firstOfType("DEF_1")) {
+    if (MapObject* own = data()->getBuilding("DEF_1")) {
         BattleBuilding cannon;
         cannon.buildingId = own->id;
         cannon.type = own->type;
@@ -737,7 +731,7 @@ void TutorialMgr::followBuild(const std::string& type, int row) {
 }
 
 void TutorialMgr::followFinishBuild(const std::string& type) {
-    MapObject* building = firstOfType(type);
+    MapObject* building = data()->getBuilding(type);
     if (building && building == selected()) {
         setCurButton(view().target(Target::BarQuickFinish));
         pointAt(curButton.get());
@@ -747,7 +741,7 @@ void TutorialMgr::followFinishBuild(const std::string& type) {
 }
 
 void TutorialMgr::followUpgradeBuild(const std::string& type) {
-    MapObject* building = firstOfType(type);
+    MapObject* building = data()->getBuilding(type);
     if (!building) return;
     TutorialView& screens = view();
     if (building != selected()) {
@@ -762,7 +756,7 @@ void TutorialMgr::followUpgradeBuild(const std::string& type) {
 }
 
 void TutorialMgr::followTrainTroop() {
-    MapObject* barrack = firstOfType("BAR_1");
+    MapObject* barrack = data()->getBuilding("BAR_1");
     if (!barrack) return;
     TutorialView& screens = view();
     if (barrack == selected()) {

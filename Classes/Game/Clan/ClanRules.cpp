@@ -25,15 +25,6 @@ constexpr int kPermissions[4][kActionCount] = {
 };
 constexpr int kAnchorHeights[kActionCount] = {88, 88, 88, 105, 135, 187};
 
-// The UTF-16 units of one UTF-8 lead byte's letter.
-size_t unitsOf(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
-size_t bytesOf(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 } // namespace
 
 const char* actionKey(int action) { return action >= 0 && action < kActionCount ? kActionKeys[action] : ""; }
@@ -102,19 +93,7 @@ int anchorHeight(int buttons) { return kAnchorHeights[std::clamp(buttons, 0, kAc
 int menuPicture(int buttons) { return buttons < 3 ? 2 : buttons; }
 
 std::string shortMemberName(const std::string& name) {
-    size_t units = 0;
-    for (size_t i = 0; i < name.size(); i += bytesOf(static_cast<unsigned char>(name[i])))
-        units += unitsOf(static_cast<unsigned char>(name[i]));
-    if (units <= kMemberNameUnits) return name;
-    // Cut at a letter's edge: a pair of units is never split.
-    size_t kept = 0, end = 0;
-    while (end < name.size()) {
-        const auto lead = static_cast<unsigned char>(name[end]);
-        if (kept + unitsOf(lead) > kMemberNameUnits - 1) break;
-        kept += unitsOf(lead);
-        end += bytesOf(lead);
-    }
-    return name.substr(0, std::min(end, name.size())) + "...";
+    return Utility::solveName(name, static_cast<int>(kMemberNameUnits));
 }
 
 void sortByTrophy(std::vector<ClanInfoStruct>& clans) {

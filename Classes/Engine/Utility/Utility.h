@@ -20,6 +20,7 @@ struct CostStruct {
 };
 
 class CityFootprint;
+struct DataChat;
 
 // Where randomBetween's values come from when not from lrand48: a test forces the draws it needs
 // to see (a walker's next spot) through one of these. randomBetween feeds what is only shown (city
@@ -100,6 +101,10 @@ public:
     static std::string filterSpecialCharater(const std::string& text);
     // Names longer than `max` UTF-16 units become their first max - 1 units and "...".
     static std::string solveName(const std::string& name, int max);
+    // A troop request's donations by the player: all of them, and the count of the first entry
+    // of a type (whatever its level). Defined with the chat's request lines.
+    static int getTotalDonated(const DataChat& line);
+    static int donatedType(const DataChat& line, const std::string& type);
     // Every piece between separators, including the one after the last separator.
     static std::vector<std::string> split(const std::string& text, char separator);
     // Percent-encoding: digits, ASCII letters and ~ - _ . are kept; other bytes become %XX.

@@ -26,14 +26,18 @@ struct DataChat {
     static constexpr int kTroopRequest = 1;
     static constexpr int kSharedReplay = 2;
 
-    int userId = 0;
+    int userId = 0;       // 0: a system line
+    std::string userName; // world lines; a clan line's row looks the name up among the members
+    int clanId = 0;       // world lines
     std::string text;
     int kind = kMessage;
     long long time = 0; // server seconds
-    // A troop request: the space filled so far of its capacity, and the player's own donations.
-    int filled = 0;
+    // A troop request: the housing space donated so far of its capacity.
+    int donated = 0;
     int capacity = 0;
-    std::vector<TroopStruct> troops;
-    ReplayShareInfo share;
+    int level = 0;  // the sender's player level, 0 when unknown
     float height = 0; // display height, measured when the line is added
+    // A troop request: the troops the player has given to it (type, count, level).
+    std::vector<TroopStruct> donatedByMe;
+    ReplayShareInfo share;
 };

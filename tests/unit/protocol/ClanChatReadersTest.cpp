@@ -225,7 +225,7 @@ TEST_F(ClanChatReaders, SmallBodiesLandInTheirFields) {
         CmdReceiveRequestTroopMsg r(b.data(), static_cast<int>(b.size()));
         ASSERT_TRUE(r.readData());
         EXPECT_EQ(r.userId, 12);
-        EXPECT_EQ(r.filled, 5);
+        EXPECT_EQ(r.donated, 5);
         EXPECT_EQ(r.capacity, 200);
         EXPECT_EQ(r.text, "need archers");
     }
@@ -348,12 +348,12 @@ TEST_F(ClanChatReaders, ARequestListMakesTroopRequestLines) {
     EXPECT_EQ(first.userId, 12);
     EXPECT_EQ(first.text, "archers please");
     EXPECT_EQ(first.time, 150);
-    EXPECT_EQ(first.filled, 10);
+    EXPECT_EQ(first.donated, 10);
     EXPECT_EQ(first.capacity, 25);
     // The count is a short: 300 stays 300.
-    EXPECT_EQ(first.troops, (std::vector<TroopStruct>{{"ARM_2", 300, 4}, {"ARM_1", 1, 2}}));
+    EXPECT_EQ(first.donatedByMe, (std::vector<TroopStruct>{{"ARM_2", 300, 4}, {"ARM_1", 1, 2}}));
     EXPECT_EQ(r.requests[1].userId, 11);
-    EXPECT_TRUE(r.requests[1].troops.empty());
+    EXPECT_TRUE(r.requests[1].donatedByMe.empty());
 }
 
 // ---- the merge of the open requests into the history ------------------------------------

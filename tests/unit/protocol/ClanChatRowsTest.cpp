@@ -269,7 +269,7 @@ TEST_F(ClanChatRows, NewLinesJoinTheChatAtHomeAndOnTheWarMapOnly) {
     ASSERT_TRUE(deliver(clan_cmd::REQUEST_TROOP_MSG, 0, Body().intv(12).byte(7).byte(20).str("again")));
     ASSERT_EQ(chat->getClanLines().size(), 1u);
     EXPECT_EQ(chat->getClanLines()[0].text, "again");
-    EXPECT_EQ(chat->getClanLines()[0].filled, 7);
+    EXPECT_EQ(chat->getClanLines()[0].donated, 7);
     EXPECT_EQ(chat->getClanLines()[0].capacity, 20);
 }
 
@@ -281,7 +281,7 @@ TEST_F(ClanChatRows, ADonationLeavesTheDonorsArmyAndIsNotedOnTheRequest) {
     ASSERT_TRUE(deliver(clan_cmd::DONATED_TROOP_MSG, 0, clan_chat_bytes::donatedTroops()));
     EXPECT_EQ(data->troopList, (std::vector<TroopStruct>{{"ARM_1", 8, 3}, {"ARM_4", 0, 1}}));
     ASSERT_EQ(chat->getClanLines().size(), 1u);
-    EXPECT_EQ(chat->getClanLines()[0].troops.size(), 2u);
+    EXPECT_EQ(chat->getClanLines()[0].donatedByMe.size(), 2u);
 
     // Someone else's donation leaves the player's army alone.
     data->myInfo.userId = 99;

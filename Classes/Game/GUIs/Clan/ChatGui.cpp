@@ -62,38 +62,6 @@ void ChatGui::onGetNewShare(const CmdReceivedClanChatMsg& reply) {
     addClanLine(std::move(line));
 }
 
-void ChatGui::onGetNewRequest(const CmdReceiveRequestTroopMsg& reply) {
-    // A member has one open request: the new one replaces the old.
-    clanLines.erase(std::remove_if(clanLines.begin(), clanLines.end(),
-                                   [&](const DataChat& l) {
-                                       return l.kind == DataChat::kTroopRequest && l.userId == reply.userId;
-                                   }),
-                    clanLines.end());
-    DataChat line;
-    line.kind = DataChat::kTroopRequest;
-    line.userId = reply.userId;
-    line.text = reply.text;
-    line.filled = reply.filled;
-    line.capacity = reply.capacity;
-    line.time = Utility::getCurTime();
-    addClanLine(std::move(line));
-}
-
-void ChatGui::onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg& reply) {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    const int me = data->myInfo.userId;
-    if (reply.receiverId == me)
-        if (auto* castle = dynamic_cast<ClanCastleObject*>(data->getBuilding("CLC_1")))
-            for (const TroopStruct& t : reply.troops) castle->addDonatedTroop(t, reply.donorId);
-    if (reply.donorId != me) return;
-    for (const TroopStruct& given : reply.troops) {
-        for (TroopStruct& own : data->troopList)
-            if (own.type == given.type) own.count = std::max(0, own.count - given.count);
-        for (DataChat& l : clanLines)
-            if (l.kind == DataChat::kTroopRequest && l.userId == reply.receiverId) l.troops.push_back(given);
-    }
-}
-
 void ChatGui::removeAllDataChat() {
     clanLines.clear();
     history.clear();

@@ -46,7 +46,13 @@ public:
     virtual void onGetRequestTroop(const std::vector<DataChat>& requests);
     virtual void onGetNewChat(const CmdReceivedClanChatMsg& reply);
     virtual void onGetNewShare(const CmdReceivedClanChatMsg& reply);
+    // A member's new request replaces his open one (3015).
     virtual void onGetNewRequest(const CmdReceiveRequestTroopMsg& reply);
+    // The member's open request goes (its donations with it); nothing when he has none.
+    virtual void removePreviousRequest(int userId);
+    // Housing space of the troop is added to the member's open request; the player's own gift
+    // (mine) is noted on it too. A request that is full goes.
+    virtual void updateRequest(int userId, const TroopStruct& troop, bool mine);
     // The receiver's castle gains the troops, the donor's army loses them; the player's own
     // donations are noted on the receiver's request line.
     virtual void onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg& reply);
@@ -68,8 +74,18 @@ public:
     int getClanAvatar() const { return clanAvatar; }
     bool isJoinClanShown() const { return joinClanShown; }
 
+    static constexpr int kWorldMode = 1;
+    static constexpr int kClanMode = 2;
+    static constexpr int kChallengeMode = 3;
+
 protected:
     void addClanLine(DataChat line);
+    DataChat* findRequest(int userId);
+    // The table after a line was added to or removed from the list shown.
+    virtual void doUpdateChat() {}
+    virtual void doRemoveChat() {}
+    // The table reloads where it was scrolled to.
+    virtual void reloadKeepingOffset() {}
 
     engine::Node* background = nullptr;
     std::vector<DataChat> clanLines;

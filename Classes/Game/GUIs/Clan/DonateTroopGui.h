@@ -1,5 +1,6 @@
 #pragma once
 // The troop donation dialog, open for one clan member's request.
+#include "Game/Data/DataChat.h"
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "engine/nodes/Node.h"
 
@@ -13,6 +14,9 @@ public:
     // The member whose request the dialog answers.
     void setUserId(int id) { userId = id; }
     int getUserId() const { return userId; }
+    // Filled for a request line, then opened.
+    virtual void updateGui(const DataChat& line) { userId = line.userId; }
+    virtual void startDialog() {}
     // Open while it stands on the stage.
     bool isOpen() const { return getParent() != nullptr; }
     virtual void closeDialog() { removeFromParentAndCleanup(true); }

@@ -11,7 +11,7 @@ constexpr int kClanMin = 4 + kStringMin + 1 + 1 + 1 + 4;
 constexpr int kClanLevelBytes = 4 + 1;
 // troop type, level, count
 constexpr int kDonatedTroopMin = kStringMin + 1 + 1;
-// user id, text, time, filled, capacity, troop count
+// user id, text, time, donated, capacity, troop count
 constexpr int kRequestMin = 4 + kStringMin + 8 + 1 + 1 + 1;
 constexpr int kRequestTroopMin = kStringMin + 1 + 2;
 } // namespace
@@ -73,13 +73,13 @@ bool CmdReceivedUserID::readBody() {
 }
 
 void CmdReceiveRequestTroopMsg::clear() {
-    userId = filled = capacity = 0;
+    userId = donated = capacity = 0;
     text.clear();
 }
 
 bool CmdReceiveRequestTroopMsg::readBody() {
     userId = getInt();
-    filled = getByte();
+    donated = getByte();
     capacity = getByte();
     text = getString();
     return true;
@@ -120,7 +120,7 @@ bool CmdReceivedGetRequestTroop::readBody() {
         line.userId = getInt();
         line.text = getString();
         line.time = getDouble();
-        line.filled = getByte();
+        line.donated = getByte();
         line.capacity = getByte();
         const int m = getByte();
         if (hasOverrun() || !countFits(*this, m, kRequestTroopMin)) return false;
@@ -130,7 +130,7 @@ bool CmdReceivedGetRequestTroop::readBody() {
             t.level = getByte();
             t.count = getShort();
             if (hasOverrun()) return false;
-            line.troops.push_back(std::move(t));
+            line.donatedByMe.push_back(std::move(t));
         }
         requests.push_back(std::move(line));
     }

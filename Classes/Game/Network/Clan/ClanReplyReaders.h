@@ -69,7 +69,7 @@ public:
     CmdReceiveRequestTroopMsg(const char* bytes, int count)
         : ClanReplyReader(bytes, count, "CmdReceiveRequestTroopMsg", true) {}
     int userId = 0;
-    int filled = 0;
+    int donated = 0;
     int capacity = 0;
     std::string text;
 

@@ -35,7 +35,7 @@ struct DataChat {
     // A troop request: the housing space donated so far of its capacity.
     int donated = 0;
     int capacity = 0;
-    int level = 0;  // the sender's player level, 0 when unknown
+    int level = 0;    // the sender's player level, 0 when unknown
     float height = 0; // display height, measured when the line is added
     // A troop request: the troops the player has given to it (type, count, level).
     std::vector<TroopStruct> donatedByMe;

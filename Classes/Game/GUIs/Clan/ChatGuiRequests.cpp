@@ -59,9 +59,8 @@ void ChatGui::updateRequest(int userId, const TroopStruct& troop, bool mine) {
     if (!line) return;
     line->donated += troop.count * JsonMgr::getInstance()->getHousingSpace(troop.type);
     if (mine) {
-        auto same = std::find_if(line->donatedByMe.begin(), line->donatedByMe.end(), [&](const TroopStruct& t) {
-            return t.type == troop.type && t.level == troop.level;
-        });
+        auto same = std::find_if(line->donatedByMe.begin(), line->donatedByMe.end(),
+                                 [&](const TroopStruct& t) { return t.type == troop.type && t.level == troop.level; });
         if (same != line->donatedByMe.end())
             same->count += troop.count;
         else

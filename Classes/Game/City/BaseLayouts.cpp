@@ -1,5 +1,6 @@
 #include "Game/City/BaseLayouts.h"
 
+#include "Engine/Utility/Utility.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/DataBaseHouse.h"
 #include "Game/Data/GameState.h"
@@ -88,6 +89,16 @@ bool isOwnCityUse() { return GameDataMgr::gameState != GameState::kClanWarMap &&
 bool BaseLayouts::isClanWarMap = false;
 ENGINE_RESETS_TO_START(BaseLayouts::isClanWarMap);
 
+bool BaseLayouts::isIgnoredKind(const std::string& code, int state) {
+    const std::string prefix = Utility::getObjectType(code);
+    if (prefix == "OBS" || prefix == "ROS") return true;
+    return prefix == "CLC" && state == MapObject::kStateRuined;
+}
+
+bool BaseLayouts::isLeftOut(const MapObject* object) {
+    return !object || object->state == MapObject::kStateNotPlaced || isIgnoredKind(object->type, object->state);
+}
+
 std::string BaseLayouts::userKey(const std::string& key) {
     const GameDataMgr* data = GameDataMgr::getCurInstance();
     return key + std::to_string(data ? data->uId : 0);
@@ -107,7 +118,7 @@ BaseLayout BaseLayouts::getCurrentData() {
     BaseLayout layout;
     const LayoutEditorView& editor = LayoutEditorView::get();
     for (const MapObject* o : GameDataMgr::getInstance()->getBuildingList()) {
-        if (editor.isIgnore(o) || editor.isInQueue(o)) continue;
+        if (isLeftOut(o) || editor.isInQueue(o)) continue;
         layout.ids.push_back(o->id);
         layout.points.push_back({o->posX, o->posY});
     }
@@ -184,9 +195,8 @@ bool BaseLayouts::checkValidMap(const BaseLayout& layout, int camp) const {
     std::map<int, GridPos> placeOf;
     for (size_t i = 0; i < layout.ids.size(); ++i) placeOf[layout.ids[i]] = layout.points[i];
     std::array<int, kGridSize * kGridSize> cells{};
-    const LayoutEditorView& editor = LayoutEditorView::get();
     for (const MapObject* o : GameDataMgr::getInstance()->getBuildingList()) {
-        const bool ignored = editor.isIgnore(o);
+        const bool ignored = isLeftOut(o);
         GridPos at{o->posX, o->posY};
         if (!ignored) {
             const auto found = placeOf.find(o->id);
@@ -210,11 +220,11 @@ bool BaseLayouts::checkValidMap(const BaseLayout& layout, int camp) const {
 void BaseLayouts::applyStored(int slot, bool* cancelled) {
     LayoutEditorView& editor = LayoutEditorView::get();
     const BaseLayout layout = getCacheData(slot);
-    editor.startSortMode(slot, layout.ids, layout.points);
     *cancelled = isClanSlot(slot) && isOwnCityUse();
+    if (layout.size() > 0) editor.startSortMode(slot, layout.ids, layout.points);
     if (*cancelled)
         editor.doCancel();
-    else
+    else if (layout.size() > 0)
         editor.finishSort();
 }
 
@@ -225,7 +235,12 @@ bool BaseLayouts::useMap(int slot, bool send) {
     }
     LayoutEditorView& editor = LayoutEditorView::get();
     const BaseLayout layout = getCacheData(slot);
-    editor.startSortMode(slot, layout.ids, layout.points);
+    // A slot without a layout would send every building to the tray: the city stays as it is.
+    const bool empty = layout.size() == 0;
+    if (empty)
+        engine::log("layout %d is empty: the city keeps its arrangement", slot);
+    else
+        editor.startSortMode(slot, layout.ids, layout.points);
     const bool cancelled = isClanSlot(slot) && isOwnCityUse();
     if (send) {
         pending.push_back({slot, cancelled});
@@ -233,7 +248,7 @@ bool BaseLayouts::useMap(int slot, bool send) {
     }
     if (cancelled)
         editor.doCancel();
-    else
+    else if (!empty)
         editor.finishSort();
     return true;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct DataBaseHouse;
+class MapObject;
 
 struct BaseLayout {
     std::vector<int> ids;
@@ -56,6 +57,11 @@ public:
     static int campOf(int slot) { return slot / kSlotsPerCamp; }
     static bool isClanSlot(int slot) { return campOf(slot) == kClanCamp; }
     static bool isSlot(int slot) { return slot >= 0 && slot < kSlots; }
+
+    // Kinds no layout holds: obstacles, roses and a clan castle in ruins (state 0).
+    static bool isIgnoredKind(const std::string& code, int state);
+    // Left out of every layout: an object not placed, or of a kind above.
+    static bool isLeftOut(const MapObject* object);
 
     // A stored key: the key and then the player's decimal user id.
     static std::string userKey(const std::string& key);

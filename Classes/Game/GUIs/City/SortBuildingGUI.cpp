@@ -194,11 +194,7 @@ void SortBuildingGUI::endSortMode() {
     if (CityMgr* city = CityMgr::getCurInstance(); city && wasEditing) city->updateWalkersForEditor(false);
 }
 
-bool SortBuildingGUI::isIgnore(const std::string& code, int state) {
-    const std::string prefix = Utility::getObjectType(code);
-    if (prefix == "OBS" || prefix == "ROS") return true;
-    return prefix == "CLC" && state == MapObject::kStateRuined;
-}
+bool SortBuildingGUI::isIgnore(const std::string& code, int state) { return BaseLayouts::isIgnoredKind(code, state); }
 
 bool SortBuildingGUI::isIgnore(const MapObject* object) const {
     if (!object || object->state == MapObject::kStateNotPlaced) return true;

@@ -26,19 +26,13 @@ std::string writeList(const std::vector<int>& values) {
 
 bool readList(const std::string& text, std::vector<int>* out) {
     out->clear();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) {
-            int value = 0;
-            const char* first = text.data() + start;
-            const char* last = text.data() + end;
-            const auto [at, error] = std::from_chars(first, last, value);
-            if (error != std::errc() || at != last) return false;
-            out->push_back(value);
-        }
-        start = end + 1;
+    for (const std::string& piece : Utility::split(text, ',')) {
+        if (piece.empty()) continue;
+        int value = 0;
+        const char* last = piece.data() + piece.size();
+        const auto [at, error] = std::from_chars(piece.data(), last, value);
+        if (error != std::errc() || at != last) return false;
+        out->push_back(value);
     }
     return true;
 }
@@ -280,13 +274,7 @@ int BaseLayouts::onGetDataMap(const std::vector<std::string>& texts, int camp) {
     int stored = 0;
     for (size_t position = 0; position < texts.size() && position < kSlotsPerCamp; ++position) {
         const std::string& text = texts[position];
-        std::vector<std::string> parts;
-        size_t start = 0;
-        for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
-            parts.push_back(text.substr(start, bar - start));
-            start = bar + 1;
-        }
-        parts.push_back(text.substr(start));
+        const std::vector<std::string> parts = Utility::split(text, '|');
         if (parts.size() < 3) continue;
         // Lists that do not read are not stored over a good copy.
         const BaseLayout layout = layout_codec::decode(parts[0], parts[1], parts[2]);

@@ -3,10 +3,12 @@
 // editor's tray placing, refusing and saving a layout.
 #include "support/DialogStage.h"
 
+#include "Engine/GUI/framework/control/Button.h"
 #include "Game/City/BaseLayouts.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -16,6 +18,7 @@
 #include "engine/files/UserDefault.h"
 #include "support/CityData.h"
 #include "support/CityMapStage.h"
+#include "support/MessageBoxProbe.h"
 #include "support/NoticeTexts.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
@@ -304,6 +307,29 @@ TEST_F(LayoutTray, TheLayoutInUseIsNotSavedWithABuildingLeftInTheTray) {
     EXPECT_EQ(layouts()->getCacheData(2), layoutOf({1}, {{4, 4}}));
     EXPECT_EQ(testing_support::countOf(sent, city_cmd::SAVE_MAP), 1);
     EXPECT_FALSE(GameDataMgr::isEditMode);
+}
+
+TEST_F(LayoutTray, RemoveAllAsksFirstAndThenPutsEveryBuildingIntoTheTray) {
+    placed(1, "AMC_1", 4, 4, 3);
+    placed(2, "BAR_1", 10, 4, 3);
+    placed(3, "OBS_1", 20, 4, 2);
+    SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+    editor->startSortMode(1, {1, 2, 3}, {{4, 4}, {10, 4}, {20, 4}});
+    editor->showTray();
+    ASSERT_NE(editor->getTrayRoot(), nullptr);
+    fr::Button* removeAll = layout_widgets::hostedButton(editor->getTrayRoot(), "remove_all");
+    ASSERT_NE(removeAll, nullptr);
+    removeAll->sendActionsForControlEvents(32);
+    const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
+    EXPECT_TRUE(box.showing);
+    EXPECT_EQ(box.text, localizedText("REMOVE_ALL_BUILDING"));
+    EXPECT_EQ(editor->getGroupCount(), 0) << "nothing moves before the answer";
+    ASSERT_TRUE(testing_support::tapMessageBoxAccept());
+    runFor(1);
+    EXPECT_EQ(editor->getGroupCount(), 2);
+    EXPECT_EQ(editor->countOf("AMC_1", 1) + editor->countOf("BAR_1", 1), 2);
+    EXPECT_EQ(at(20, 4)->id, 3) << "an obstacle stays where it is";
+    editor->finishSort();
 }
 
 TEST_F(LayoutTray, ADefencesModeAndDirectionAreKeptPerLayout) {

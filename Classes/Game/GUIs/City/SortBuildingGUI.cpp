@@ -17,7 +17,9 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/DefenseObject.h"
 #include "Game/MapObject/MapObject.h"
+#include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
@@ -157,13 +159,33 @@ private:
         auto* b = dynamic_cast<fr::Button*>(sender);
         SortBuildingGUI* editor = SortBuildingGUI::getInstance();
         switch (b ? b->getTag() : 0) {
-        case kSaveTag: editor->doSaveMap(); break;
-        case kRemoveAllTag: editor->removeAll(); break;
-        case kCancelTag: editor->doCancel(); break;
+        case kSaveTag: behindClouds(callfunc_selector(SortBuildingTray::save)); break;
+        case kRemoveAllTag: askRemoveAll(); break;
+        case kCancelTag: behindClouds(callfunc_selector(SortBuildingTray::cancel)); break;
         case kEraseTag: editor->eraseMode(); break;
         default: break;
         }
     }
+    // The change runs once the clouds have met, and they open again after it.
+    void behindClouds(engine::SEL_CallFunc step) {
+        engine::RefPtr<SortBuildingTray> keep(this);
+        if (!CityHudView::get().closeCurtain(step, this)) (this->*step)();
+    }
+    void save() {
+        CityHudView::get().openCurtain();
+        SortBuildingGUI::getInstance()->doSaveMap();
+    }
+    void cancel() {
+        CityHudView::get().openCurtain();
+        SortBuildingGUI::getInstance()->doCancel();
+    }
+    void askRemoveAll() {
+        DialogsView& dialogs = DialogsView::get();
+        dialogs.startDialog(nullptr, engine::CallFunc::create(this, callfunc_selector(SortBuildingTray::removeAll)),
+                            "NOTIFY_TITLE", "REMOVE_ALL_BUILDING", true);
+        dialogs.setAcceptLabel(localizedText("L_CONFIRM"));
+    }
+    void removeAll() { SortBuildingGUI::getInstance()->removeAll(); }
     CustomExt::UIWidget* root = nullptr;
     std::vector<fr::Button*> slots;
     std::vector<int> slotIds;
@@ -312,6 +334,8 @@ void SortBuildingGUI::showTray() {
     tray->setEraseLabel(eraseText());
     updateScrollView();
 }
+
+CustomExt::UIWidget* SortBuildingGUI::getTrayRoot() const { return tray ? tray->getRoot() : nullptr; }
 
 void SortBuildingGUI::selectBuilding(int id) {
     MapObject* building = data()->getBuilding(id);

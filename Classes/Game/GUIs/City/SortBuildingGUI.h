@@ -16,6 +16,9 @@
 
 class MapObject;
 class SortBuildingTray;
+namespace CustomExt {
+class UIWidget;
+}
 
 class SortBuildingGUI : public ManagerInstance<SortBuildingGUI> {
 public:
@@ -51,6 +54,8 @@ public:
     virtual void startSortMode(int slot, const std::vector<int>& ids, const std::vector<GridPos>& points);
     // Shows the tray on the game screen (an edit; applying a layout shows nothing).
     virtual void showTray();
+    // The tray's layout root while the tray exists.
+    CustomExt::UIWidget* getTrayRoot() const;
     int getSlot() const { return slot; }
     // In the tray: its grid x is -20.
     static bool isInQueue(const MapObject* object);

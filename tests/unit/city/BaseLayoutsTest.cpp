@@ -16,6 +16,7 @@
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Views/LayoutEditorView.h"
 #include "engine/files/UserDefault.h"
+#include "widgets/UIWidget.h"
 #include "support/CityData.h"
 #include "support/CityMapStage.h"
 #include "support/MessageBoxProbe.h"
@@ -277,7 +278,14 @@ TEST_F(LayoutTray, ABuildingLeavesTheTrayOnlyWhenTheFingerGoesUpOutOfIt) {
     MapObject* waiting = placed(2, "BAR_1", 10, 4, 3);
     SortBuildingGUI* editor = SortBuildingGUI::getInstance();
     editor->startSortMode(1, {1}, {{4, 4}});
+    editor->showTray();
     ASSERT_TRUE(SortBuildingGUI::isInQueue(waiting));
+    const auto slotShown = [&] {
+        CustomExt::UIWidget* strip = layout_widgets::find(editor->getTrayRoot(), "scrollview");
+        const engine::Node* slot = strip ? strip->getRenderer()->getChildByName("tray_slot_0", true) : nullptr;
+        return slot && slot->isVisible();
+    };
+    EXPECT_TRUE(slotShown());
     editor->trayTouchBegan();
     editor->pressSlot(2);
     EXPECT_FALSE(editor->trayTouchMoved(50, 110)) << "sideways inside the tray scrolls it";
@@ -286,6 +294,12 @@ TEST_F(LayoutTray, ABuildingLeavesTheTrayOnlyWhenTheFingerGoesUpOutOfIt) {
     EXPECT_FALSE(SortBuildingGUI::isInQueue(waiting));
     EXPECT_EQ(map->getSelectedBuilding(), waiting);
     EXPECT_EQ(editor->getGroupCount(), 0);
+    EXPECT_FALSE(slotShown());
+    // The selected-object bar puts it back, and the tray shows it again.
+    waiting->putToQueueEdit(nullptr, 32);
+    EXPECT_TRUE(SortBuildingGUI::isInQueue(waiting));
+    EXPECT_TRUE(slotShown());
+    EXPECT_EQ(editor->countOf("BAR_1", 1), 1);
     editor->finishSort();
 }
 

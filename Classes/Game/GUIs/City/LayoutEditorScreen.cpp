@@ -10,7 +10,12 @@ bool LayoutEditorScreen::isIgnore(const MapObject* object) const {
     return SortBuildingGUI::getInstance()->isIgnore(object);
 }
 
-void LayoutEditorScreen::putToQueue(MapObject* object) { SortBuildingGUI::getInstance()->putToQueue(object); }
+// The map and the selected-object bar put one building back at a time: the tray shows it at once.
+void LayoutEditorScreen::putToQueue(MapObject* object) {
+    SortBuildingGUI* editor = SortBuildingGUI::getInstance();
+    editor->putToQueue(object);
+    if (editor->getSlot() >= 0) editor->updateScrollView();
+}
 
 void LayoutEditorScreen::findNewBuilding(const std::string& code, int level, MapObject* lastWall) {
     SortBuildingGUI::getInstance()->findNewBuilding(code, level, lastWall);

@@ -98,7 +98,7 @@ public:
             if (i >= slots.size()) {
                 fr::Button* b = fr::Button::createWithPicture("", "sort_building/slot.png");
                 // The pack's own button picture where the slot's is missing, so the slot can be seen.
-                if (!b) b = fr::Button::createWithPicture("", "img/btn_common.png");
+                if (!b) b = fr::Button::createWithPicture("", "tarn_gui/NewProject/img/btn_common.png");
                 if (!b) return;
                 b->setName("tray_slot_" + std::to_string(i));
                 b->setTag(kFirstSlotTag + static_cast<int>(i));

@@ -13,6 +13,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
@@ -274,12 +275,30 @@ void ListMapBuildingGUI::selectMap(int slot, bool confirm) {
 
 void ListMapBuildingGUI::copyMap() {
     copyMode = true;
+    // An arrow bobbing over every slot: the next one touched is the copy's target.
+    for (int slot = 0; slot < BaseLayouts::kSlots; ++slot) {
+        fr::Button* b = slotButton(slot);
+        if (!b) continue;
+        b->removeChildByTag(kArrowTag);
+        engine::Sprite* arrow = engine::Sprite::create("arrow.png");
+        if (!arrow) continue;
+        arrow->setAnchorPoint(engine::Vec2(0.5f, 0));
+        arrow->setScale(0.7f);
+        const engine::Size size = b->getContentSize();
+        arrow->setPosition(engine::Vec2(size.width / 2, size.height + 3 * BORDER_SIZE));
+        arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::MoveBy::create(0.2f, engine::Vec2(0, -10)), engine::ScaleTo::create(0.2f, 1, 0.8f),
+             engine::ScaleTo::create(0.2f, 1, 1), engine::MoveBy::create(0.2f, engine::Vec2(0, 10))})));
+        b->addChild(arrow, 3, kArrowTag);
+    }
     for (const char* name : {"edit", "copy", "use"}) setShown(root, name, false);
     setShown(root, "cancel", true);
 }
 
 void ListMapBuildingGUI::cancelCopy() {
     copyMode = false;
+    for (int slot = 0; slot < BaseLayouts::kSlots; ++slot)
+        if (fr::Button* b = slotButton(slot)) b->removeChildByTag(kArrowTag);
     for (const char* name : {"edit", "copy", "use"}) setShown(root, name, true);
     setShown(root, "cancel", false);
 }

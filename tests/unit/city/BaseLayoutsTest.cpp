@@ -7,6 +7,8 @@
 #include "Game/City/BaseLayouts.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/GUIs/City/ListMapBuildingGUI.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/Map/CityMap.h"
@@ -358,6 +360,48 @@ TEST_F(LayoutTray, ADefencesModeAndDirectionAreKeptPerLayout) {
     EXPECT_EQ(SortBuildingGUI::getXDirect(2, 9, "DEF_11", 1), 1) << "another layout's own";
     SortBuildingGUI::changeMode(1, 9, "DEF_11_B", 6);
     EXPECT_EQ(SortBuildingGUI::getXMode(1, 9, "DEF_11", 6), "DEF_11_B");
+}
+
+// ---- the list ----
+
+TEST_F(LayoutTray, TheListCopiesAOneBuildingLayoutButNeverOntoASlotInUse) {
+    placed(1, "AMC_1", 4, 4, 3);
+    ListMapBuildingGUI::startWithCityMode(true);
+    ListMapBuildingGUI* list = ListMapBuildingGUI::getCurInstance();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getSelectedSlot(), 0);
+    fr::Button* copy = layout_widgets::hostedButton(list->getRoot(), "copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled()) << "one building is enough to copy";
+    EXPECT_TRUE(list->isUseEnabled());
+    copy->sendActionsForControlEvents(32);
+    ASSERT_TRUE(list->isCopyMode());
+    list->selectMap(0, true);
+    EXPECT_EQ(testing_support::noticeTexts(), std::vector<std::string>{localizedText("CANT_COPY_TO_CUR_MAP")});
+    EXPECT_TRUE(list->isCopyMode());
+    EXPECT_FALSE(layouts()->hasStored(1));
+    list->selectMap(1, true);
+    EXPECT_FALSE(list->isCopyMode());
+    EXPECT_EQ(layouts()->getCacheData(1), layoutOf({1}, {{4, 4}}));
+    EXPECT_EQ(testing_support::countOf(sent, city_cmd::SAVE_MAP), 1);
+}
+
+TEST_F(LayoutTray, TheWarCampTabStaysShutWithoutAClanOrOnTheBattleDay) {
+    ListMapBuildingGUI::startWithCityMode(false);
+    ListMapBuildingGUI* list = ListMapBuildingGUI::getCurInstance();
+    ASSERT_NE(list, nullptr);
+    GameDataMgr::getInstance()->myInfo.clan.id = 0;
+    list->showClanCamp();
+    EXPECT_EQ(ListMapBuildingGUI::campMode, 0);
+    GameDataMgr::getInstance()->myInfo.clan.id = 12;
+    ClanWarMgr::getInstance()->setBattleDay(true);
+    ClanWarMgr::getInstance()->setOpponentClanId(40);
+    list->showClanCamp();
+    EXPECT_EQ(ListMapBuildingGUI::campMode, 0);
+    ClanWarMgr::getInstance()->setOpponentClanId(-1);
+    list->showClanCamp();
+    EXPECT_EQ(ListMapBuildingGUI::campMode, 1);
+    EXPECT_EQ(list->getSelectedSlot(), 3);
 }
 
 } // namespace

@@ -1237,6 +1237,44 @@ def achievement_layouts():
 FAMILIES += (achievement_layouts,)
 
 
+def base_layout_layouts():
+
+    # The layout list: the two camp tabs, three slots in each camp's panel with the in-use mark,
+    # and the actions below them.
+    def slots(first):
+        return [pressable("map_%d" % n, -260 + 260 * (n - first), 0, children=[label("L_MAP_OBJ", "", 0, -70, 16)])
+                for n in range(first, first + 3)]
+    listing = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=[
+            pressable("close", 360, 240, children=[label("close_label", "X", 0, 0, 18)]),
+            pressable("main_camp_btn", -120, 240, children=[label("main_camp_label", "Home", 0, 0, 16)]),
+            pressable("clan_camp_btn", 120, 240, children=[label("clan_camp_label", "War", 0, 0, 16)]),
+            panel("main_camp_panel", 0, 40, 0, 0, slots(0)),
+            panel("clan_camp_panel", 0, 40, 0, 0, slots(3)),
+            label("L_USING", "L_USING", -260, 150, 16),
+            pressable("edit", -240, -200, children=[label("edit_label", "Edit", 0, 0, 16)]),
+            pressable("copy", -80, -200, children=[label("copy_label", "Copy", 0, 0, 16)]),
+            pressable("use", 80, -200, children=[label("use_label", "Use", 0, 0, 16)]),
+            pressable("cancel", 240, -200, children=[label("cancel_label", "Cancel", 0, 0, 16)]),
+        ]),
+    ])
+    # The editor's tray along the bottom: the strip of slots and the four buttons above it.
+    tray = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        panel("panel", 0, 0, DESIGN[0], 150, [
+            image("bgImage", "sort_building/bg_tray.png", DESIGN[0] / 2, 55),
+            scroll("scrollview", 0, 0, DESIGN[0], 110, DESIGN[0], 110, 2),
+            pressable("edit_later", DESIGN[0] - 90, 130, children=[label("save_label", "Save", 0, 0, 16)]),
+            pressable("cancel", DESIGN[0] - 250, 130, children=[label("cancel_label", "Cancel", 0, 0, 16)]),
+            pressable("remove_all", 90, 130, children=[label("remove_all_label", "Remove all", 0, 0, 16)]),
+            pressable("erase_mode", 250, 130, children=[label("L_ERASE", "L_ERASE", 0, 0, 16)]),
+        ]),
+    ])
+    return {"list_map_gui.json": document(listing), "queue_building.json": document(tray)}
+
+
+FAMILIES += (base_layout_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

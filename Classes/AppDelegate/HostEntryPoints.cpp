@@ -58,6 +58,7 @@
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Game/GUIs/City/WarningGui.h"
+#include "Game/GUIs/City/ListMapBuildingGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/GUIs/Event/AchievementGUI.h"
 #include "Game/GUIs/Event/CollectStarGUI.h"
@@ -455,6 +456,21 @@ std::string tutorialStatus() {
     return line;
 }
 
+// ---- the base layouts: while the list shows, its camp, the slots in use of both camps, and for
+// each slot of the shown camp whether a layout is stored (1) or not (0) ----
+std::string layoutListStatus() {
+    ListMapBuildingGUI* list = ListMapBuildingGUI::getCurInstance();
+    if (!list || !list->isRunning() || !shown(list)) return "";
+    const BaseLayouts* layouts = BaseLayouts::getInstance();
+    const int camp = ListMapBuildingGUI::campMode;
+    std::string line =
+        " | layouts camp " + std::to_string(camp) + " in use " +
+        std::to_string(camp == BaseLayouts::kClanCamp ? layouts->curClanSlot() : layouts->curMainSlot()) + " saved";
+    for (int p = 0; p < BaseLayouts::kSlotsPerCamp; ++p)
+        line += layouts->hasStored(p + BaseLayouts::kSlotsPerCamp * camp) ? " 1" : " 0";
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -503,7 +519,7 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus() + tutorialStatus();
+           achievementStatus() + tutorialStatus() + layoutListStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

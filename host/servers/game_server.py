@@ -545,8 +545,30 @@ class Connection:
                 self.write(self.tutorial_answer())
             elif kind == "change_name":
                 self.write(self.change_name_answer(action, request))
+            # The base layouts of the camp asked for (2026).
+            elif kind == "layouts":
+                self.write(self.layouts_answer(request))
             else:
                 emit("ERROR unknown action %s" % kind)
+
+    def layouts_answer(self, request):
+        """2026: the three layouts of the camp the request's byte names ("ids|xs|ys" each, empty
+        for none), then the camp. The scenario's data "layouts" ({"0": [...], "1": [...]}) gives
+        them; without one the main camp's first slot is the scenario's city as it stands."""
+        reader = wire.Reader(request[2]) if request is not None else None
+        camp = reader.byte() if reader is not None and len(request[2]) >= 1 else 0
+        texts = ["", "", ""]
+        stored = self.server.scenario.get("data", {}).get("layouts")
+        if isinstance(stored, dict):
+            for i, text in enumerate((stored.get(str(camp)) or [])[:3]):
+                texts[i] = str(text)
+        elif camp == 0:
+            texts[0] = city_layout_text(self.server.scenario)
+        body = wire.Body()
+        for text in texts:
+            body.string(text)
+        body.byte(camp)
+        return wire.encode_frame(wire.reply_payload(GET_LAYOUTS, 0, body.bytes()))
 
     def town_hall_event_answer(self, spec):
         """7008: the received gift level (byte), the event's start and end (doubles, server
@@ -860,6 +882,11 @@ class Connection:
 # scenario's "errors" gives the command, else 0.
 RECORD_ANSWERS = {7020: "vic_star", 8002: "achievements"}
 CODE_ANSWERS = (7021, 7022, 8001)
+# The base layouts: a layout used (2024) or saved (2025) is taken (the scenario's "errors" may
+# refuse it); the layouts of a camp (2026) are the server's own answer.
+GET_LAYOUTS = 2026
+CODE_ANSWERS += (2024, 2025)
+ACTION_ANSWERS = {GET_LAYOUTS: "layouts"}
 
 
 def standing_answer(scenario, command):
@@ -867,7 +894,26 @@ def standing_answer(scenario, command):
         return [{"message": RECORD_ANSWERS[command]}]
     if command in CODE_ANSWERS:
         return [{"command": command, "error": int(scenario.get("errors", {}).get(str(command), 0))}]
+    if command in ACTION_ANSWERS:
+        return [{"action": ACTION_ANSWERS[command]}]
     return None
+
+
+def city_layout_text(scenario):
+    """The scenario's city as a stored layout: the ids, xs and ys of its placed records (obstacles
+    and roses aside), each followed by a comma, joined by "|"."""
+    city = scenario.get("data", {}).get("city") or {}
+    ids, xs, ys = [], [], []
+    for value in city.values():
+        for record in value if isinstance(value, list) else [value]:
+            if not isinstance(record, dict) or not all(isinstance(record.get(k), int) for k in ("id", "x", "y")):
+                continue
+            if str(record.get("type", "")).split("_")[0] in ("OBS", "ROS"):
+                continue
+            ids.append(record["id"])
+            xs.append(record["x"])
+            ys.append(record["y"])
+    return "|".join("".join("%d," % v for v in values) for values in (ids, xs, ys))
 
 
 def scenario_log_ids(scenario):

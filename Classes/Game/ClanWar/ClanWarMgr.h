@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class CmdReceiveClanWarCityInfo;
 class CmdReceiveClanWarInfo;
@@ -95,4 +96,9 @@ protected:
     bool historyHeld = false;
     DataWarClans ownClan;
     DataWarClans enemyClan;
+
+public:
+    // ---- the base layouts: the ids of the war base a clan-camp layout must place (none while
+    // no war base is held).
+    virtual std::vector<int> layoutWarBaseIds() const { return {}; }
 };

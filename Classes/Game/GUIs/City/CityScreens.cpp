@@ -719,7 +719,13 @@ void CityScreens::showDailyGift(const std::string& titleKey, const std::string& 
 }
 
 void CityScreens::endSortMode() {
-    if (SortBuildingGUI* editor = SortBuildingGUI::getCurInstance()) editor->endSortMode();
+    SortBuildingGUI* editor = SortBuildingGUI::getCurInstance();
+    if (!editor) return;
+    // A layout's edit also takes its tray off the screen.
+    if (editor->getSlot() >= 0)
+        editor->finishSort();
+    else
+        editor->endSortMode();
 }
 
 void CityScreens::saveLayout() { ListMapBuildingGUI::saveCurrentData(); }

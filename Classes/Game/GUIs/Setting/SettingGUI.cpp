@@ -229,6 +229,8 @@ void SettingGUI::startDialog() {
     for (size_t i = 0; i < kTabs.size(); ++i) {
         TabButton* tab = TabButton::create();
         tab->setText(localizedText(kTabs[i].text));
+        // Named for the person at the host's console ("tab_EDIT_MAP").
+        tab->setName(std::string("tab_") + kTabs[i].text);
         tab->setCallBack(engine::CallFunc::create(this, static_cast<engine::SEL_CallFunc>(kTabs[i].show)));
         window->addTab(tab);
     }

@@ -1,5 +1,6 @@
 #include "Game/Network/City/CityReplies.h"
 
+#include "Game/City/BaseLayouts.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Clan/ClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
@@ -234,6 +235,29 @@ int repairTraps(ServerCommunication& s, CPacket* p) {
     return 0;
 }
 
+// 2024: the answer to the oldest home-city layout use.
+int layoutUsed(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) BaseLayouts::getInstance()->onResortMap(x.code());
+    return x.code();
+}
+
+// 2026: the server's three layouts of one camp ("ids|xs|ys" each), then the camp. A refusal
+// is only logged: the stored layouts stay.
+int layoutsOfCamp(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return reply_reading::onlyLogged(s, p);
+    std::vector<std::string> texts;
+    for (int i = 0; i < BaseLayouts::kSlotsPerCamp; ++i) texts.push_back(x.r.getString());
+    const int camp = x.r.getByte();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    BaseLayouts::getInstance()->onGetDataMap(texts, camp);
+    return 0;
+}
+
 } // namespace
 
 namespace city_replies {
@@ -267,14 +291,15 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {INSERT_JEWELS, itemsAgain},
         {UPGRADE_JEWEL, itemsAgain},
         {UPGRADE_INSERTED_JEWEL, nothingButCode},
-        {EDIT_MAP, nothingButCode},
-        {GET_MAP_DATA, reply_reading::onlyLogged}, // the layout list
+        {EDIT_MAP, layoutUsed},
+        {GET_MAP_DATA, layoutsOfCamp},
         {REPAIR_TRAP, repairTraps},
         {CHANGE_THEME, theme},
         {BUY_THEME, theme},
         {CHANGE_MODE, objectRequest},
         {CHANGE_DIRECTION, objectRequest},
         {clan_cmd::DONATE_TROOP, objectRequest},
+        {SAVE_MAP, nothingButCode},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

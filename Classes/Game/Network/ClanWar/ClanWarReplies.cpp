@@ -1,6 +1,7 @@
 #include "Game/Network/ClanWar/ClanWarReplies.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/City/BaseLayouts.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
@@ -86,6 +87,8 @@ int warDonation(ServerCommunication&, CPacket* p) {
 int clanMapSaved(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.ok()) ClanWarMgr::getInstance()->requestDataSorting();
+    // The war base's layout use that this answers.
+    if (x.whole) BaseLayouts::getInstance()->onResortMap(x.code());
     return x.code();
 }
 

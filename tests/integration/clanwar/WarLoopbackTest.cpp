@@ -45,7 +45,7 @@ TEST_F(WarLoopback, TheWarAndTheTournamentAreKeptAsTheServerSendsThem) {
 
     s->sendGetMatchTournament(31);
     ASSERT_TRUE(pumpUntil([] { return ClanWarMgr::getInstance()->getOpponentClanId() == 77; }));
-    EXPECT_EQ(ClanWarMgr::getInstance()->getOwnClan().name, "Owls");
+    EXPECT_EQ(ClanWarMgr::getInstance()->getOwnClan().clanName, "Owls");
     EXPECT_EQ(ClanWarMgr::getInstance()->getWeekDay(), 3);
 
     s->sendCustomMessage(clan_war_cmd::TOURNAMENT_INFO);
@@ -67,8 +67,8 @@ TEST_F(WarLoopback, AChangedLayoutGoesOnTheServersLeave) {
     ASSERT_TRUE(pumpUntil([s] { return !s->hasStoredClanMapRequests(); }));
     for (int command : {clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP, clan_war_cmd::DIRECTION_MAP})
         EXPECT_TRUE(server.waitForLines(recv(command), 1)) << command;
-    ASSERT_TRUE(pumpUntil([] { return ClanWarMgr::getInstance()->serverLayoutKnown; }));
-    EXPECT_EQ(ClanWarMgr::getInstance()->serverLayout.size(), 1u);
+    ASSERT_TRUE(pumpUntil([] { return ClanWarMgr::getInstance()->warBaseCount > 0; }));
+    EXPECT_EQ(ClanWarMgr::getInstance()->warBase.size(), 1u);
     EXPECT_TRUE(server.waitForLines(recv(clan_war_cmd::WAR_CITY_INFO), 1));
     SortBuildingGUI::getInstance()->endSortMode();
 }

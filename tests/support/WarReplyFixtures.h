@@ -121,8 +121,16 @@ inline std::vector<char> dropGoat7033() {
 
 // One side of a past war: id, name, emblem, stars, attacks, wins, destruction, 1/2/3-star counts.
 inline Body& historySide(Body& b, int id, const char* name, int seed) {
-    return b.intv(id).str(name).byte(seed).shortv(seed + 1).byte(seed + 2).byte(seed + 3).shortv(seed + 400)
-        .byte(seed + 5).byte(seed + 6).byte(seed + 7);
+    return b.intv(id)
+        .str(name)
+        .byte(seed)
+        .shortv(seed + 1)
+        .byte(seed + 2)
+        .byte(seed + 3)
+        .shortv(seed + 400)
+        .byte(seed + 5)
+        .byte(seed + 6)
+        .byte(seed + 7);
 }
 
 // Past wars newest first, one per kind, with the time's high word set; then the reward key 7.
@@ -166,7 +174,8 @@ inline std::vector<char> attacked15010(int attacker, int defender, const char* n
 // The troops that may be donated: archers 5 at level 2, giants 0 at level 1, archers again.
 inline std::vector<char> warArmy15019() {
     return wire_bytes::reply(
-        15019, 0, Body().intv(3).str("ARM_2").shortv(5).byte(2).str("ARM_3").shortv(0).byte(1).str("ARM_2").shortv(1).byte(4));
+        15019, 0,
+        Body().intv(3).str("ARM_2").shortv(5).byte(2).str("ARM_3").shortv(0).byte(1).str("ARM_2").shortv(1).byte(4));
 }
 
 } // namespace war_fixtures

@@ -667,8 +667,8 @@ TEST_F(WarRows, OnTheWarMapTheTroopsAndOnceTheHistoryAreAskedFor) {
         for (const SentPacket& s : sent) out.push_back(s.command);
         return out;
     };
-    EXPECT_EQ(commands(), (std::vector<int>{clan_war_cmd::TROOP_INFO, clan_war_cmd::CLAN_HISTORY,
-                                            clan_war_cmd::WAR_CITY_INFO}));
+    EXPECT_EQ(commands(),
+              (std::vector<int>{clan_war_cmd::TROOP_INFO, clan_war_cmd::CLAN_HISTORY, clan_war_cmd::WAR_CITY_INFO}));
     ASSERT_TRUE(deliver(history15039({})));
     sent.clear();
     ASSERT_TRUE(deliver(warInfo15002()));

@@ -72,9 +72,9 @@ bool readHistory(MessageBuffer& in, std::vector<DataClanWarHistory>& wars, int& 
         w.time = static_cast<int>(static_cast<unsigned long long>(in.getLong()) & 0xffffffffULL);
         readHistorySide(in, {&w.clanId, &w.clanName, &w.emblem, &w.stars, &w.attacks, &w.wins, &w.destruction,
                              &w.oneStarCount, &w.twoStarCount, &w.threeStarCount});
-        readHistorySide(in, {&w.enemyClanId, &w.enemyClanName, &w.enemyEmblem, &w.enemyStars, &w.enemyAttacks,
-                             &w.enemyWins, &w.enemyDestruction, &w.enemyOneStarCount, &w.enemyTwoStarCount,
-                             &w.enemyThreeStarCount});
+        readHistorySide(in,
+                        {&w.enemyClanId, &w.enemyClanName, &w.enemyEmblem, &w.enemyStars, &w.enemyAttacks, &w.enemyWins,
+                         &w.enemyDestruction, &w.enemyOneStarCount, &w.enemyTwoStarCount, &w.enemyThreeStarCount});
         w.kind = in.getByte();
         if (in.hasOverrun()) return false;
     }
@@ -93,10 +93,10 @@ bool readRanking(MessageBuffer& in, std::vector<DataClanWarHistory>& rows, const
     for (DataClanWarHistory& r : read) {
         readRankSide(in, {&r.clanId, &r.clanName, &r.emblem, &r.stars, &r.destruction, &r.memberCount}, now,
                      switchTime);
-        readRankSide(in,
-                     {&r.enemyClanId, &r.enemyClanName, &r.enemyEmblem, &r.enemyStars, &r.enemyDestruction,
-                      &r.enemyMemberCount},
-                     now, switchTime);
+        readRankSide(
+            in,
+            {&r.enemyClanId, &r.enemyClanName, &r.enemyEmblem, &r.enemyStars, &r.enemyDestruction, &r.enemyMemberCount},
+            now, switchTime);
         if (in.hasOverrun()) return false;
     }
     rows = std::move(read);

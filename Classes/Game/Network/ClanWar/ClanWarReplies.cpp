@@ -136,13 +136,13 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {REGISTER_WAR, onlyLogged}, // the clan-war manager
         {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
         {WAR_CITY_INFO, warCity},
-        {DONATE_TROOP, warDonation},             // the clan-war manager and its donation window
-        {REMOVE_TROOP, onlyLogged},              // the clan-war manager
-        {EDIT_MAP, clanMapSaved},                // and the layout list
+        {DONATE_TROOP, warDonation}, // the clan-war manager and its donation window
+        {REMOVE_TROOP, onlyLogged},  // the clan-war manager
+        {EDIT_MAP, clanMapSaved},    // and the layout list
         {USER_ATTACKING, bodyToClanWar<&ClanWarMgr::onReceiveUserAttacking>},
         {USER_ATTACKED, bodyToClanWar<&ClanWarMgr::onReceiveUserAttacked>},
         {CLAN_RANK, bodyToClanWar<&ClanWarMgr::onReceiveClanRank>},
-        {REQUEST_TROOP, onlyLogged},             // the clan-war manager
+        {REQUEST_TROOP, onlyLogged}, // the clan-war manager
         {TROOP_INFO, bodyToClanWar<&ClanWarMgr::onReceiveTroopInfo, true>},
         {TOURNAMENT_INFO, tournamentInfo},       // and the tournament manager's display
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager

@@ -49,6 +49,8 @@ public:
     bool isRegisterTournamentDay() const;
     bool canPlayBattle() const;
     bool checkValidDeclare() const;
+    // Attacks a member has in a war ("maxAttack").
+    int getMaxAttack() const { return configInt("maxAttack"); }
     // The decorations' buffs now and on the server's war base differ at three decimals.
     virtual bool checkStatusDEC() const;
     // The last second of the current phase: in the tournament by its calendar, otherwise the

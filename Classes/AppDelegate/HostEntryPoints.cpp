@@ -464,8 +464,8 @@ std::string warStatus() {
     ClanWarMgr* war = ClanWarMgr::getCurInstance();
     const GameDataMgr* data = GameDataMgr::getCurInstance();
     if (!war || !data) return "";
-    const char* phase = war->isBattleDay()    ? "battle"
-                        : war->isPrepareDay() ? "prepare"
+    const char* phase = war->isBattleDay()     ? "battle"
+                        : war->isPrepareDay()  ? "prepare"
                         : war->isRegisterDay() ? "register"
                                                : "off";
     int used = 0;

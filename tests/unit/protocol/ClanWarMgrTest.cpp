@@ -15,6 +15,9 @@
 #include "Game/Network/ClanWar/CmdReceiveClanWarCityInfo.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "engine/base/SystemClock.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
+#include "support/CityData.h"
+#include "support/CityMapStage.h"
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
@@ -481,6 +484,45 @@ TEST_F(ClanWarMgrTest, AnAttackOnAMemberEntersTheWarAttackAndAsksForTheBattle) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, clan_war_cmd::ATTACK_ENEMY);
     EXPECT_EQ(sent[0].body, Body().intv(7001).intv(1).bytes());
+}
+
+TEST_F(ClanWarMgrTest, TheHomeSnapshotIsTakenAndTheCityRebuiltFromIt) {
+    testing_support::useSampleCityMap();
+    auto add = [](MapObject* o, int id, const char* type, int x, int y, int state) {
+        o->id = id;
+        o->type = type;
+        o->level = 2;
+        o->posX = x;
+        o->posY = y;
+        o->state = state;
+        return o;
+    };
+    auto* statue = new DecorationObject();
+    add(statue, 3, "DEC_3", 12, 13, MapObject::kStateNormal)->startTime = 4321;
+    testing_support::setCity({add(new MapObject(), 1, "TOW_1", 20, 21, MapObject::kStateNormal), statue,
+                              add(new MapObject(), 2, "BAR_1", 5, 6, MapObject::kStateBuilding),
+                              add(new MapObject(), 4, "OBS_1", 1, 1, MapObject::kStateNormal)});
+    SortBuildingGUI::getInstance()->startSortMode(3);
+    war->saveDataBuilding();
+    SortBuildingGUI::getInstance()->endSortMode();
+    // Neither the building under construction nor the obstacle.
+    ASSERT_EQ(war->savedCity.size(), 2u);
+    EXPECT_EQ(war->savedCity[0].id, 1);
+    EXPECT_EQ(war->savedCity[1].type, "DEC_3");
+    EXPECT_EQ(war->decoStartTimes[3], 4321);
+
+    testing_support::setCity({});
+    war->restoreDataCity();
+    const std::vector<MapObject*>& city = GameDataMgr::getInstance()->getBuildingList();
+    ASSERT_EQ(city.size(), 2u);
+    EXPECT_EQ(city[0]->id, 1);
+    EXPECT_EQ(city[0]->typeName(), "TownHallObject");
+    EXPECT_EQ(city[0]->posX, 20);
+    EXPECT_EQ(city[0]->posY, 21);
+    EXPECT_EQ(city[0]->state, MapObject::kStateNormal);
+    ASSERT_NE(dynamic_cast<DecorationObject*>(city[1]), nullptr);
+    EXPECT_EQ(city[1]->startTime, 4321);
+    EXPECT_EQ(city[1]->level, 2);
 }
 
 } // namespace

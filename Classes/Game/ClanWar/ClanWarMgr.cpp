@@ -15,6 +15,7 @@
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/City/CmdReceiveBuildingInfo.h"
+#include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/ClanWar/ClanWarRecordReaders.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarCityInfo.h"
@@ -510,6 +511,48 @@ void ClanWarMgr::onReceiveClanRank(MessageBuffer& body) {
     if (!rankList) rankList = std::make_unique<std::vector<DataClanWarHistory>>();
     *rankList = std::move(rows);
     ClanWarView::get().updateRanking();
+}
+
+// ---- the war castles
+
+void ClanWarMgr::onReceiveRequestTroop(MessageBuffer& body) {
+    clan_war_records::WarRequestText request;
+    if (!clan_war_records::readRequestText(body, request)) return;
+    if (DataWarClansTownhall* m = memberOf(myClan, request.userId)) m->requestText = request.text;
+}
+
+void ClanWarMgr::onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg* reply) {
+    const bool mine = reply->donorId == ownUserId();
+    for (const TroopStruct& troop : reply->troops) {
+        if (mine) removeTroop(troop.type);
+        updateRequest(reply->receiverId, troop, mine);
+    }
+    ClanWarView& view = ClanWarView::get();
+    if (mine) view.stopDonationWait();
+    if (view.isClanWarMapShown()) view.updateClan();
+}
+
+void ClanWarMgr::onReceiveRemoveTroop(MessageBuffer& body) {
+    clan_war_records::WarTroopTaken taken;
+    if (!clan_war_records::readTroopTaken(body, taken)) return;
+    updateRequest(taken.userId, {taken.troop.type, -taken.troop.count, taken.troop.level}, true);
+    ClanWarView& view = ClanWarView::get();
+    if (view.isClanWarMapShown()) view.updateClan();
+}
+
+void ClanWarMgr::updateRequest(int userId, const TroopStruct& troop, bool) {
+    DataWarClansTownhall* m = memberOf(myClan, userId);
+    if (!m) return;
+    const auto same = std::find_if(m->troops.begin(), m->troops.end(), [&](const TroopStruct& t) {
+        return t.type == troop.type && t.level == troop.level;
+    });
+    if (same != m->troops.end()) {
+        same->count += troop.count;
+        if (same->count <= 0) m->troops.erase(same);
+    } else if (troop.count > 0) {
+        m->troops.push_back(troop);
+    }
+    ClanWarView::get().updateDonation(*m);
 }
 
 // ---- screens and moves

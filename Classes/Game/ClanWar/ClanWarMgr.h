@@ -17,6 +17,7 @@
 class CmdReceiveBuildingInfo;
 class CmdReceiveClanWarCityInfo;
 class CmdReceiveClanWarInfo;
+class CmdReceiveDonatedTroopMsg;
 class MapObject;
 class MessageBuffer;
 
@@ -70,6 +71,14 @@ public:
     void onReceiveUserAttacked(MessageBuffer& body);
     void onReceiveClanHistory(MessageBuffer& body);
     void onReceiveClanRank(MessageBuffer& body);
+    // The war castles on the war map: a request text (15018), a donation (15004), a troop taken
+    // back (15005, its count the troops taken).
+    void onReceiveRequestTroop(MessageBuffer& body);
+    void onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg* reply);
+    void onReceiveRemoveTroop(MessageBuffer& body);
+    // The own member's donated troop of that type and level gains the count (an entry at 0 or
+    // below goes; a new one comes only with a count above 0); the donation dialog sees him again.
+    void updateRequest(int userId, const TroopStruct& troop, bool fromMe);
 
     // ---- the war base and the home-city snapshot
     // Asks for the own war base (15003 with the own user id).

@@ -38,6 +38,8 @@ public:
     virtual void updateRanking() {}
     // The donation dialog refreshed with that member when up (else its singleton goes).
     virtual void updateDonation(const DataWarClansTownhall&) {}
+    // The donation dialog stops waiting for the server.
+    virtual void stopDonationWait() {}
     // The city's clan-war button shows its "!" badge.
     virtual void showWarBadge() {}
     // The war base's layout slot takes the server's buildings and directions.

@@ -525,4 +525,43 @@ TEST_F(ClanWarMgrTest, TheHomeSnapshotIsTakenAndTheCityRebuiltFromIt) {
     EXPECT_EQ(city[1]->level, 2);
 }
 
+TEST_F(ClanWarMgrTest, TheWarCastlesFollowDonationsTakenBackTroopsAndRequests) {
+    sides();
+    war->myClan.members[1].troops = {{"ARM_1", 2, 3}};
+    war->warArmy = std::make_unique<std::vector<TroopStruct>>(std::vector<TroopStruct>{{"ARM_2", 4, 1}});
+    const auto donation = [](int donor, int receiver) {
+        return wire_bytes::reply(
+            clan_war_cmd::DONATE_TROOP, 0,
+            Body().intv(donor).intv(receiver).byte(2).str("ARM_2").byte(1).byte(3).str("ARM_1").byte(3).byte(1));
+    };
+    const auto takenBack = [](int user, const char* type, int level, int count) {
+        return wire_bytes::reply(clan_war_cmd::REMOVE_TROOP, 0, Body().intv(user).str(type).byte(level).shortv(count));
+    };
+    // Away from the war map nothing counts.
+    ASSERT_TRUE(deliver(donation(kOwnId, 5151)));
+    EXPECT_EQ(war->myClan.members[1].troops, (std::vector<TroopStruct>{{"ARM_1", 2, 3}}));
+
+    GameDataMgr::gameState = GameState::kClanWarMap;
+    ASSERT_TRUE(deliver(donation(kOwnId, 5151)));
+    // A new entry for the new type and level, the count added to the same ones; one of each type
+    // leaves the player's war army.
+    EXPECT_EQ(war->myClan.members[1].troops, (std::vector<TroopStruct>{{"ARM_1", 3, 3}, {"ARM_2", 3, 1}}));
+    EXPECT_EQ(war->getTroopNumber("ARM_2"), 3);
+    ASSERT_TRUE(deliver(donation(7001, 5151)));
+    EXPECT_EQ(war->getTroopNumber("ARM_2"), 3);
+    EXPECT_EQ(war->myClan.members[1].troops[1].count, 6);
+
+    ASSERT_TRUE(deliver(takenBack(5151, "ARM_2", 1, 6)));
+    EXPECT_EQ(war->myClan.members[1].troops, (std::vector<TroopStruct>{{"ARM_1", 4, 3}}));
+    // Another level, or a member not on the own side, changes nothing.
+    ASSERT_TRUE(deliver(takenBack(5151, "ARM_1", 2, 1)));
+    ASSERT_TRUE(deliver(takenBack(7001, "ARM_1", 3, 1)));
+    EXPECT_EQ(war->myClan.members[1].troops, (std::vector<TroopStruct>{{"ARM_1", 4, 3}}));
+
+    ASSERT_TRUE(deliver(wire_bytes::reply(clan_war_cmd::REQUEST_TROOP, 0, Body().intv(5151).str("giants"))));
+    EXPECT_EQ(war->myClan.members[1].requestText, "giants");
+    ASSERT_TRUE(deliver(wire_bytes::reply(clan_war_cmd::REQUEST_TROOP, 4, Body())));
+    EXPECT_EQ(war->myClan.members[1].requestText, "giants");
+}
+
 } // namespace

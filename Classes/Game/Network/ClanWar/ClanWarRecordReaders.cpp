@@ -138,4 +138,22 @@ bool readAttacked(MessageBuffer& in, WarAttacked& result) {
     return true;
 }
 
+bool readRequestText(MessageBuffer& in, WarRequestText& request) {
+    WarRequestText read;
+    read.userId = in.getInt();
+    read.text = in.getString();
+    if (in.hasOverrun()) return false;
+    request = read;
+    return true;
+}
+
+bool readTroopTaken(MessageBuffer& in, WarTroopTaken& taken) {
+    WarTroopTaken read;
+    read.userId = in.getInt();
+    read.troop = reply_reading::readSmallTroop(in);
+    if (in.hasOverrun()) return false;
+    taken = read;
+    return true;
+}
+
 } // namespace clan_war_records

@@ -39,4 +39,18 @@ struct WarAttacked {
 };
 bool readAttacked(MessageBuffer& in, WarAttacked& result);
 
+// 15018: a member's troop request text.
+struct WarRequestText {
+    int userId = 0;
+    std::string text;
+};
+bool readRequestText(MessageBuffer& in, WarRequestText& request);
+
+// 15005: troops taken back from a member's war castle: the type, an 8-bit level, a 16-bit count.
+struct WarTroopTaken {
+    int userId = 0;
+    TroopStruct troop;
+};
+bool readTroopTaken(MessageBuffer& in, WarTroopTaken& taken);
+
 } // namespace clan_war_records

@@ -14,6 +14,7 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
+#include "Game/Views/ClanWarView.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -73,12 +74,17 @@ template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommu
     return 0;
 }
 
-// 15004: a war-castle donation, read so a bad body is caught; it counts on the war map only (the
-// manager's donation is not built yet).
+// 15004: a war-castle donation, read so a bad body is caught; it counts on the war map only, where
+// a refused one only ends the donor's wait.
 int warDonation(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveDonatedTroopMsg> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
-    if (GameDataMgr::gameState == GameState::kClanWarMap) engine::log("=========COMBAT_DONATE_TROOP respond=========");
+    if (GameDataMgr::gameState != GameState::kClanWarMap) return 0;
+    engine::log("=========COMBAT_DONATE_TROOP respond=========");
+    if (x.code() != 0)
+        ClanWarView::get().stopDonationWait();
+    else if (x.whole)
+        ClanWarMgr::getInstance()->onGetDonateTroopMsg(&x.r);
     return 0;
 }
 
@@ -89,8 +95,8 @@ int clanMapSaved(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-// 15009, 15010, 15015, 15039: a whole reply with error byte 0 hands its body to the manager; 15019
-// only on the war map.
+// 15009, 15010, 15015, 15039: a whole reply with error byte 0 hands its body to the manager; 15005,
+// 15018 and 15019 only on the war map.
 template <void (ClanWarMgr::*Take)(MessageBuffer&), bool warMapOnly = false>
 int bodyToClanWar(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
@@ -137,12 +143,12 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
         {WAR_CITY_INFO, warCity},
         {DONATE_TROOP, warDonation}, // the clan-war manager and its donation window
-        {REMOVE_TROOP, onlyLogged},  // the clan-war manager
-        {EDIT_MAP, clanMapSaved},    // and the layout list
+        {REMOVE_TROOP, bodyToClanWar<&ClanWarMgr::onReceiveRemoveTroop, true>},
+        {EDIT_MAP, clanMapSaved}, // and the layout list
         {USER_ATTACKING, bodyToClanWar<&ClanWarMgr::onReceiveUserAttacking>},
         {USER_ATTACKED, bodyToClanWar<&ClanWarMgr::onReceiveUserAttacked>},
         {CLAN_RANK, bodyToClanWar<&ClanWarMgr::onReceiveClanRank>},
-        {REQUEST_TROOP, onlyLogged}, // the clan-war manager
+        {REQUEST_TROOP, bodyToClanWar<&ClanWarMgr::onReceiveRequestTroop, true>},
         {TROOP_INFO, bodyToClanWar<&ClanWarMgr::onReceiveTroopInfo, true>},
         {TOURNAMENT_INFO, tournamentInfo},       // and the tournament manager's display
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager

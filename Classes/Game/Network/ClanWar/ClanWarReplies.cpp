@@ -112,7 +112,9 @@ int bodyToClanWar(ServerCommunication&, CPacket* p) {
 // 15003: the clouds open even for a refused city, so the manager takes every reply read whole.
 int warCity(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClanWarCityInfo> x(p);
-    if (x.whole) ClanWarMgr::getInstance()->onGetClanWarCityInfo(&x.r);
+    if (!x.whole) return 0;
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    ClanWarMgr::getInstance()->onGetClanWarCityInfo(&x.r);
     return 0;
 }
 

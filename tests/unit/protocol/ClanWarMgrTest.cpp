@@ -22,6 +22,7 @@
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 #include "support/WarReplyFixtures.h"
+#include "support/WarStage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +37,15 @@ using testing_support::SentPacket;
 using wire_bytes::Body;
 using namespace war_fixtures;
 
-class ClanWarMgrTest : public dialog_testing::DialogStage {
+class ClanWarMgrTest : public war_testing::WarStage {
 protected:
     void SetUp() override {
-        DialogStage::SetUp();
-        GameDataMgr* data = GameDataMgr::getInstance();
-        data->myInfo.userId = kOwnId;
-        data->myInfo.name = "Ada";
-        data->myInfo.clan.id = kOwnClan;
-        testing_support::recordPackets(sent);
+        WarStage::SetUp();
         war = ClanWarMgr::getInstance();
     }
     void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
         setCalendar(0, 0, {}, {});
-        DialogStage::TearDown();
+        WarStage::TearDown();
     }
     static void setCalendar(int start, int end, const std::vector<int>& ready, const std::vector<int>& attack) {
         using E = EventConfig;
@@ -65,7 +60,6 @@ protected:
             *attacks[i] = i < attack.size() ? attack[i] : 0;
         }
     }
-    static bool deliver(const Payload& p) { return reply_fixtures::deliver(p); }
     std::vector<int> commands() const {
         std::vector<int> out;
         for (const SentPacket& s : sent) out.push_back(s.command);
@@ -90,7 +84,6 @@ protected:
         war->enemyClan.members[0].bestDefence = {7002, "Fay", 60, 2};
         war->enemyClan.members[0].underAttack = true;
     }
-    std::vector<SentPacket> sent;
     ClanWarMgr* war = nullptr;
 };
 

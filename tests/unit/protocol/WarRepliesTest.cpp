@@ -36,6 +36,7 @@
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 #include "support/WarReplyFixtures.h"
+#include "support/WarStage.h"
 
 #include <gtest/gtest.h>
 
@@ -541,32 +542,7 @@ TEST(WarAttacks, OnlyABetterResultReplacesTheBestAndGivesStars) {
 
 // ---- the reply rows ----
 
-class WarRows : public dialog_testing::DialogStage {
-protected:
-    void SetUp() override {
-        DialogStage::SetUp();
-        GameDataMgr* data = GameDataMgr::getInstance();
-        data->myInfo.userId = kOwnId;
-        data->myInfo.name = "Ada";
-        data->myInfo.clan.id = kOwnClan;
-        testing_support::recordPackets(sent);
-        ServerCommunication::errorReportObserver = [this](int command, int code) {
-            reports.emplace_back(command, code);
-        };
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        ServerCommunication::errorReportObserver = nullptr;
-        DialogStage::TearDown();
-    }
-    void fresh() {
-        TearDown();
-        SetUp();
-    }
-    static bool deliver(const Payload& p) { return reply_fixtures::deliver(p); }
-    std::vector<SentPacket> sent;
-    std::vector<std::pair<int, int>> reports;
-};
+using WarRows = war_testing::WarStage;
 
 TEST_F(WarRows, TheFarmRankingsKeepThePlacesAndAskForADueGift) {
     struct Case {

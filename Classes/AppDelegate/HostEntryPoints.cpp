@@ -12,7 +12,9 @@
 #include "Game/GUIs/Battle/BattleHud.h"
 #include "Game/GUIs/Battle/BattleTopCenterGui.h"
 #include "Game/GUIs/Battle/GuiFindMatch.h"
+#include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
@@ -471,6 +473,25 @@ std::string layoutListStatus() {
     return line;
 }
 
+// ---- the clan war: on the war map, the war's week day, its phase, the enemy clan (-1: none) and
+// the player's attacks used of those a member has
+std::string warStatus() {
+    if (GameDataMgr::gameState != GameState::kClanWarMap) return "";
+    ClanWarMgr* war = ClanWarMgr::getCurInstance();
+    const GameDataMgr* data = GameDataMgr::getCurInstance();
+    if (!war || !data) return "";
+    const char* phase = war->isBattleDay()     ? "battle"
+                        : war->isPrepareDay()  ? "prepare"
+                        : war->isRegisterDay() ? "register"
+                                               : "off";
+    int used = 0;
+    for (const DataWarClansTownhall& m : war->myClan.members)
+        if (m.userId == data->myInfo.userId) used = m.attacksUsed;
+    return " | war day " + std::to_string(war->weekDay) + " " + phase + " enemy " +
+           std::to_string(war->enemyClan.clanId) + " attacks " + std::to_string(used) + "/" +
+           std::to_string(war->getMaxAttack());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -519,7 +540,7 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus() + tutorialStatus() + layoutListStatus();
+           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -889,6 +889,20 @@ CODE_ANSWERS += (2024, 2025)
 ACTION_ANSWERS = {GET_LAYOUTS: "layouts"}
 
 
+# The clan war's answers when the scenario names none: the history (15039), the ranking (15015) and
+# the war army (15019) from the scenario's records "war_history", "war_rank" and "war_army"; an
+# attack (15007) and a replay (15011) with the error code the scenario's "errors" gives them, else 0.
+# The attack notices go out on control lines (every connection):
+#     somebody attacks member 7001:
+#         {"to": "all", "actions": [{"command": 15009, "message": "war_attacking",
+#                                    "data": {"defender": 7001, "name": "Bob"}}], "tag": "a"}
+#     the attack ended, 2 stars at 80 percent:
+#         {"to": "all", "actions": [{"command": 15010, "message": "war_attacked", "data": {"attacker": 4242,
+#                                    "defender": 7001, "name": "Ada", "stars": 2, "percent": 80}}], "tag": "b"}
+RECORD_ANSWERS.update({15039: "war_history", 15015: "war_rank", 15019: "war_army"})
+CODE_ANSWERS += (15007, 15011)
+
+
 def standing_answer(scenario, command):
     if command in RECORD_ANSWERS:
         return [{"message": RECORD_ANSWERS[command]}]

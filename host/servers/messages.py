@@ -691,6 +691,68 @@ ENCODERS = {
 }
 
 
+# ---- the clan war's records: the history (15039), the ranking (15015), the war army (15019) and
+# the attack notices (15009 somebody attacks, 15010 an attack ended)
+
+
+def _war_history_side(b, s):
+    b.int(_g(s, "clan_id")).string(_g(s, "name", "")).byte(_g(s, "avatar")).short(_g(s, "stars"))
+    b.byte(_g(s, "attacks")).byte(_g(s, "wins")).short(_g(s, "destruction"))
+    b.byte(_g(s, "one_star")).byte(_g(s, "two_stars")).byte(_g(s, "three_stars"))
+
+
+def war_history(h):
+    """15039: byte n; n x (long time, the clan's side, the opponent's, byte kind); byte reward key."""
+    b = wire.Body()
+    _each(b.byte, _g(h, "wars", []), lambda w: (b.long(_g(w, "time")), _war_history_side(b, _g(w, "clan", {})),
+                                               _war_history_side(b, _g(w, "enemy", {})), b.byte(_g(w, "kind"))))
+    b.byte(_g(h, "reward_key"))
+    return b.bytes()
+
+
+def _war_rank_side(b, s, wide):
+    b.int(_g(s, "clan_id")).string(_g(s, "name", "")).byte(_g(s, "avatar")).short(_g(s, "stars"))
+    (b.short if wide else b.byte)(_g(s, "destruction"))
+    b.byte(_g(s, "members"))
+
+
+def war_rank(r):
+    """15015: byte n; n x (the clan's side, the opponent's): id, name, avatar, stars, destruction
+    (two bytes when "wide", as from the client's switch time on, else one), members."""
+    b = wire.Body()
+    wide = bool(_g(r, "wide", True))
+    _each(b.byte, _g(r, "rows", []), lambda row: (_war_rank_side(b, _g(row, "clan", {}), wide),
+                                                  _war_rank_side(b, _g(row, "enemy", {}), wide)))
+    return b.bytes()
+
+
+def war_army(a):
+    """15019: int n; n x (string type, short count, byte level)."""
+    b = wire.Body()
+    _each(b.int, _g(a, "troops", []), lambda t: b.string(_g(t, "type", "")).short(_g(t, "count")).byte(_g(t, "level")))
+    return b.bytes()
+
+
+def war_attacking(a):
+    """15009: int defender, string attacker's name."""
+    return wire.Body().int(_g(a, "defender")).string(_g(a, "name", "")).bytes()
+
+
+def war_attacked(a):
+    """15010: int attacker, int defender, string attacker's name, byte stars, byte percent."""
+    b = wire.Body().int(_g(a, "attacker")).int(_g(a, "defender")).string(_g(a, "name", ""))
+    return b.byte(_g(a, "stars")).byte(_g(a, "percent")).bytes()
+
+
+ENCODERS.update({
+    "war_history": war_history,
+    "war_rank": war_rank,
+    "war_army": war_army,
+    "war_attacking": war_attacking,
+    "war_attacked": war_attacked,
+})
+
+
 def encode(name, record, scenario=None):
     """The body of message `name` for the record; for "city" the shown player's clan comes from
     the record or, failing that, from the scenario's player record."""

@@ -119,4 +119,63 @@ inline std::vector<char> dropGoat7033() {
     return wire_bytes::reply(7033, 0, Body().intv(5151).byte(2).byte(31).byte(1).intv(3).byte(30).byte(1).intv(0));
 }
 
+// One side of a past war: id, name, emblem, stars, attacks, wins, destruction, 1/2/3-star counts.
+inline Body& historySide(Body& b, int id, const char* name, int seed) {
+    return b.intv(id)
+        .str(name)
+        .byte(seed)
+        .shortv(seed + 1)
+        .byte(seed + 2)
+        .byte(seed + 3)
+        .shortv(seed + 400)
+        .byte(seed + 5)
+        .byte(seed + 6)
+        .byte(seed + 7);
+}
+
+// Past wars newest first, one per kind, with the time's high word set; then the reward key 7.
+inline std::vector<char> history15039(const std::vector<int>& kinds) {
+    Body b;
+    b.byte(static_cast<int>(kinds.size()));
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        b.intv(1).intv(1000 + static_cast<int>(i)); // 64 bits, high word first
+        historySide(b, kOwnClan, "Owls", 10);
+        historySide(b, 77, "Ravens", 20);
+        b.byte(kinds[i]);
+    }
+    b.byte(7);
+    return wire_bytes::reply(15039, 0, b);
+}
+
+// Ranking rows; each destruction value is `wide` (16 bits) or not (8 bits), value by value.
+inline std::vector<char> rank15015(const std::vector<bool>& wide) {
+    Body b;
+    b.byte(static_cast<int>(wide.size() / 2));
+    for (size_t i = 0; i + 1 < wide.size(); i += 2)
+        for (size_t side = 0; side < 2; ++side) {
+            b.intv(side ? 77 : kOwnClan).str(side ? "Ravens" : "Owls").byte(3).shortv(30 + static_cast<int>(side));
+            if (wide[i + side])
+                b.shortv(300 + static_cast<int>(side));
+            else
+                b.byte(60 + static_cast<int>(side));
+            b.byte(15);
+        }
+    return wire_bytes::reply(15015, 0, b);
+}
+
+inline std::vector<char> attacking15009(int defender, const char* attacker) {
+    return wire_bytes::reply(15009, 0, Body().intv(defender).str(attacker));
+}
+
+inline std::vector<char> attacked15010(int attacker, int defender, const char* name, int stars, int percentage) {
+    return wire_bytes::reply(15010, 0, Body().intv(attacker).intv(defender).str(name).byte(stars).byte(percentage));
+}
+
+// The troops that may be donated: archers 5 at level 2, giants 0 at level 1, archers again.
+inline std::vector<char> warArmy15019() {
+    return wire_bytes::reply(
+        15019, 0,
+        Body().intv(3).str("ARM_2").shortv(5).byte(2).str("ARM_3").shortv(0).byte(1).str("ARM_2").shortv(1).byte(4));
+}
+
 } // namespace war_fixtures

@@ -509,7 +509,7 @@ void CityMgr::visitWorldMap() {
 }
 
 void CityMgr::visitClanWar() {
-    if (GameDataMgr::gameState == GameState::kOwnCity) CityHudView::get().saveLayout();
+    // From the own city the war's snapshot saves the current layout first.
     setState(GameState::kClanWarMap);
     mapTouch(true);
     ServerCommunication::getInstance()->sendGetMatchTournament(GameDataMgr::getInstance()->myInfo.clan.id);

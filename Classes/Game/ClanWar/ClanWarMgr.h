@@ -1,35 +1,163 @@
 #pragma once
-// The clan war: its map of the two clans' cities and the battles fought on it.
+// The clan war: its week and the tournament's calendar, the two sides of the shown war, the war
+// base the server holds, the snapshot of the home city around the war map, and the moves between
+// the city and the war map (game states 11 to 14).
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/ClanWar/DataWarClans.h"
+#include "Game/Data/DataBaseHouse.h"
 #include "engine/base/Log.h"
 
+#include "rapidjson/document.h"
+
 #include <array>
-#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+class CmdReceiveBuildingInfo;
 class CmdReceiveClanWarCityInfo;
 class CmdReceiveClanWarInfo;
+class CmdReceiveDonatedTroopMsg;
+class MapObject;
+class MessageBuffer;
 
 class ClanWarMgr : public ManagerInstance<ClanWarMgr> {
 public:
     virtual ~ClanWarMgr() = default;
 
-    // One logic run while the clan-war map is shown.
-    virtual void loop() {}
-    // Takes the clan-war map off the screen.
-    virtual void hideClanWarMap() { mapShown = false; }
-    void setMapShown(bool shown) { mapShown = shown; }
-    bool isMapShown() const { return mapShown; }
-    // Keeps the own city's buildings before the clan-war map replaces them.
-    virtual void saveDataBuilding() { ++savedCities; }
-    int getSavedCities() const { return savedCities; }
+    static constexpr const char* kConfigFile = "json/WarClan.json";
+    static constexpr int kDecorationKinds = 12;
+    // A decoration holds at most this many jewels, whatever a reply lists.
+    static constexpr int kMaxJewels = 9;
+    // The first clan-camp layout slot, the war base's until the player picks another.
+    static constexpr int kFirstClanCampSlot = 3;
+
+    // Loads "json/WarClan.json" and its seven "config" days and hours.
+    void getConfig();
+
+    // ---- the day and the phase, on the synchronised clock; the *At forms take the instant
+    bool isRegisterDay() const { return isRegisterDayAt(now()); }
+    virtual bool isPrepareDay() const { return isPrepareDayAt(now()); }
+    virtual bool isBattleDay() const { return isBattleDayAt(now()); }
+    bool isRegisterDayAt(long long t) const;
+    bool isPrepareDayAt(long long t) const;
+    bool isBattleDayAt(long long t) const;
+    bool isNormalWarTime() const;
+    bool isChallengeTime() const;
+    bool isChallengeRegisterTime() const;
+    bool isChallengeAttackTime() const { return weekDay == challengeAttackDate; }
+    bool isMyChallengeRegisterTime() const;
+    bool isRegisterTournamentDay() const;
+    bool canPlayBattle() const;
+    bool checkValidDeclare() const;
+    // Attacks a member has in a war ("maxAttack").
+    int getMaxAttack() const { return configInt("maxAttack"); }
+    // The decorations' buffs now and on the server's war base differ at three decimals.
+    virtual bool checkStatusDEC() const;
+    // The last second of the current phase: in the tournament by its calendar, otherwise the
+    // current local day's 23:59:59.
+    long long getResetTime() const { return getResetTimeAt(now()); }
+    long long getResetTimeAt(long long t) const;
+
+    // ---- replies
+    void onGetClanWarInfo(const CmdReceiveClanWarInfo* reply);
+    void onGetClanWarCityInfo(const CmdReceiveClanWarCityInfo* reply);
+    // The city of a scouted member as map objects; the caller deletes it.
+    CmdReceiveBuildingInfo* convertData(const CmdReceiveClanWarCityInfo* reply);
+    // 15019, 15009, 15010, 15039, 15015: their bodies follow the header in `body`. A body that
+    // cannot be read whole changes nothing.
+    void onReceiveTroopInfo(MessageBuffer& body);
+    void onReceiveUserAttacking(MessageBuffer& body);
+    void onReceiveUserAttacked(MessageBuffer& body);
+    void onReceiveClanHistory(MessageBuffer& body);
+    void onReceiveClanRank(MessageBuffer& body);
+    // The war castles on the war map: a request text (15018), a donation (15004), a troop taken
+    // back (15005, its count the troops taken).
+    void onReceiveRequestTroop(MessageBuffer& body);
+    void onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg* reply);
+    void onReceiveRemoveTroop(MessageBuffer& body);
+    // The own member's donated troop of that type and level gains the count (an entry at 0 or
+    // below goes; a new one comes only with a count above 0); the donation dialog sees him again.
+    void updateRequest(int userId, const TroopStruct& troop, bool fromMe);
+
+    // ---- the war base and the home-city snapshot
+    // Asks for the own war base (15003 with the own user id).
+    void requestDataSorting();
+    // The war base is locked (prepare day against an enemy, registered on the register day, or
+    // playing the running tournament); then the snapshot goes. The war base is asked for again.
+    void recheckDataBuilding();
+    bool isWarBaseLocked() const;
+    // Keeps the own city's buildings before the war map replaces them.
+    virtual void saveDataBuilding();
+    void saveDecoInfo();
+    // Builds the home city again from the snapshot.
+    void restoreDataCity();
+    int findServerLV(int id) const;
+    bool isNewBuilding(const MapObject* object) const;
+    // The layout differs from the server's war base: a building of another level, or another
+    // number of buildings.
+    virtual bool checkSendUpdate() const;
+
+    // ---- members
+    int findNumberOfPlayer(int userId) const;
+    std::string getSortedName(int userId, const std::string& name);
+    // Strongest first, by exchanges: members of equal power are never exchanged with each other.
+    static void sortByPower(DataWarClans* clan);
+    int getTroopLevel(const std::string& type) const;
+    int getTroopNumber(const std::string& type) const;
+    void removeTroop(const std::string& type);
+    void clearData() { warArmy.reset(); }
+
+    // ---- screens and moves
+    void showClanWarMap();
+    void showClanWarGui();
+    virtual void hideClanWarMap();
+    void showScoutGUI();
+    void showBattleGUI(int userId);
+    void checkStatusClanWar();
+    void visitClanWarMap(int clanId);
+    void visitCurrentWarMap() { visitClanWarMap(myClan.clanId); }
+    void reloadClanMap();
+    // The war attack's state first, then the battle is asked for (15007).
+    void attackEnemy(int userId);
     // Plays a war battle again: the replay state first, then the battle is asked for (15011).
-    virtual void replayBattle(int warId);
-    int getLastReplayAsked() const { return lastReplayAsked; }
-    // Whether the war is still in its battle day (attacks count only then).
-    virtual bool isBattleDay() const { return battleDay; }
-    void setBattleDay(bool value) { battleDay = value; }
+    virtual void replayBattle(int replayId);
+    // One logic run while the clan-war map is shown: the map's frame effects.
+    virtual void loop();
+
+    // ---- the fields the war's screens and the layout screens read
+    int weekDay = -1;
+    int registerDate = -1;
+    int readyDate = -1;
+    int pairingHour = 0;
+    int attackDate = -1;
+    bool noticeShown = false;
+    int challengeRegisterDate = -1;
+    int challengeRegisterHour = 0;
+    int challengeAttackDate = -1;
+    std::unique_ptr<rapidjson::Document> config;
+    DataWarClans myClan;
+    DataWarClans enemyClan;
+    bool isRegistered = false;
+    std::array<int, kDecorationKinds> decoStartTimes{};
+    std::unique_ptr<std::vector<TroopStruct>> warArmy;
+    std::vector<DataBaseHouse> warBase;
+    std::vector<DataBaseHouse> savedCity;
+    std::unique_ptr<std::vector<DataClanWarHistory>> historyList;
+    std::unique_ptr<std::vector<DataClanWarHistory>> rankList;
+    int scoutIndex = -1;
+    int attacksLeft = -1;
+    bool isShowingMyClan = true;
+    bool waitingWarBase = false;
+    int warBaseCount = 0;
+    int rewardKey = 0;
+    int lastWarKind = 0;
+    float decoBuffTotal = 0;
+    float warBaseBuffTotal = 0;
+    // The challenge manager's two values; -1 and 0 while no challenge is known.
+    int challengeFirst = -1;
+    int challengeSecond = 0;
+
     // What the war's current battle gives: shown as the loot of a won clan-war attack.
     struct BattleReward {
         int gold = 0;
@@ -38,67 +166,40 @@ public:
     };
     BattleReward currentBattle;
 
-    static constexpr const char* kConfigFile = "json/WarClan.json";
-    // The war information: the week day and registration flag, the player's side (the clan with
-    // the player's clan id) and the enemy, members strongest first; then, on the war map, the
-    // troop information and, while none is held, the history are asked for.
-    void onGetClanWarInfo(const CmdReceiveClanWarInfo* reply);
-    // A member's war city; the player's own one is what the server holds of the layout.
-    void onGetClanWarCityInfo(const CmdReceiveClanWarCityInfo* reply);
-    // The war history arrived.
-    void onReceiveClanHistory() { historyHeld = true; }
-    // Asks for the own city as the war sees it (15003 with the own user id).
-    void requestDataSorting();
-
-    // The layout differs from the one the server holds: another number of counted buildings,
-    // or a building of another level.
-    virtual bool checkSendUpdate() const;
-    // A tracked statue bonus differs from its value when the layout was last sent (at three
-    // decimals).
-    virtual bool checkStatusDEC() const;
-    virtual bool isPrepareDay() const { return prepareDay; }
-    void setPrepareDay(bool value) { prepareDay = value; }
-
+    // ---- kept for the callers of the earlier interface
     int getWeekDay() const { return weekDay; }
     void setWeekDay(int day) { weekDay = day; }
-    int getRegisterFlag() const { return registerFlag; }
-    void setRegisterFlag(int flag) { registerFlag = flag; }
-    // The configured registration week day, -1 when the configuration has none.
+    int getRegisterFlag() const { return isRegistered ? 1 : 0; }
+    void setRegisterFlag(int flag) { isRegistered = flag == 1; }
     int getRegisterDate() const { return registerDate; }
     void setRegisterDate(int day) { registerDate = day; }
-    // -1 while the war has no enemy.
-    int getOpponentClanId() const { return opponentClanId; }
-    void setOpponentClanId(int id) { opponentClanId = id; }
-    const DataWarClans& getOwnClan() const { return ownClan; }
+    int getOpponentClanId() const { return enemyClan.clanId; }
+    void setOpponentClanId(int id) { enemyClan.clanId = id; }
+    const DataWarClans& getOwnClan() const { return myClan; }
     const DataWarClans& getEnemyClan() const { return enemyClan; }
-    // The layout of the own city that the server holds: object id to level.
-    std::map<int, int> serverLayout;
-    bool serverLayoutKnown = false;
-    // The statue bonuses (troop damage, troop hit points, defence damage, defence hit points):
-    // the ones in use and the ones the server last saw.
-    std::array<double, 4> decValues{};
-    std::array<double, 4> savedDecValues{};
+    bool isMapShown() const { return mapShown; }
+    void setMapShown(bool shown) { mapShown = shown; }
+    int getSavedCities() const { return savedCities; }
+    int getLastReplayAsked() const { return lastReplayAsked; }
 
 protected:
     friend class ManagerInstance<ClanWarMgr>;
     ClanWarMgr() = default;
-    void instanceMade() { loadConfig(); }
-    void loadConfig();
+    void instanceMade() { getConfig(); }
+    static long long now();
+    int configInt(const char* name) const;
+    // The member of that id on its side, or null.
+    DataWarClansTownhall* memberOf(DataWarClans& clan, int userId);
     bool mapShown = false;
     int savedCities = 0;
-    bool battleDay = false;
     int lastReplayAsked = -1;
-    bool prepareDay = false;
-    int weekDay = -1;
-    int registerFlag = 0;
-    int registerDate = -1;
-    int opponentClanId = -1;
-    bool historyHeld = false;
-    DataWarClans ownClan;
-    DataWarClans enemyClan;
 
 public:
-    // ---- the base layouts: the ids of the war base a clan-camp layout must place (none while
-    // no war base is held).
-    virtual std::vector<int> layoutWarBaseIds() const { return {}; }
+    // ---- the base layouts: the ids of the snapshot's buildings, which a clan-camp layout must
+    // all place (none while no snapshot is held).
+    virtual std::vector<int> layoutWarBaseIds() const {
+        std::vector<int> ids;
+        for (const DataBaseHouse& house : savedCity) ids.push_back(house.id);
+        return ids;
+    }
 };

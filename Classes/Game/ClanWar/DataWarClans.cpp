@@ -1,18 +1,19 @@
 #include "Game/ClanWar/DataWarClans.h"
 
-int applyWarAttack(DataWarClans& attackerClan, DataWarClansTownhall& attacker, DataWarClansTownhall& base, int stars,
-                   int percentage) {
-    attacker.attacks.push_back({base.userId, base.name, percentage, stars});
-    const bool better = stars > base.bestStars || (stars == base.bestStars && percentage > base.bestPercentage);
+int applyWarAttack(DataWarClans& attackerSide, DataWarClansTownhall& attacker, DataWarClansTownhall& defender,
+                   const std::string& attackerName, int stars, int percentage) {
+    defender.underAttack = false;
+    DataMatch& best = defender.bestDefence;
+    const bool better = stars > best.second || (stars == best.second && percentage > best.first);
     int gain = 0;
     if (better) {
-        gain = stars - base.bestStars;
-        base.bestAttackerId = attacker.userId;
-        base.bestAttackerName = attacker.name;
-        base.bestPercentage = percentage;
-        base.bestStars = stars;
+        gain = stars - best.second;
+        attackerSide.starTotal += gain;
+        attacker.starsWon += gain;
+        best = {attacker.userId, attackerName, percentage, stars};
+        defender.attackerName = attackerName;
     }
-    attackerClan.attacksMade += 1;
-    attackerClan.starsWon += gain;
+    attacker.attacks.push_back({defender.userId, defender.name, percentage, stars});
+    attackerSide.attackCount += 1;
     return gain;
 }

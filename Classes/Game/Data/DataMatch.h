@@ -1,5 +1,6 @@
 #pragma once
-// A clan-war pairing as the clan features fill and read it.
+// An attack record: a user id, a name and two integers (the war keeps the destruction percentage
+// in the first and the stars in the second).
 #include <string>
 
 struct DataMatch {
@@ -7,4 +8,8 @@ struct DataMatch {
     std::string name;
     int first = 0;
     int second = 0;
+
+    bool operator==(const DataMatch& o) const {
+        return id == o.id && name == o.name && first == o.first && second == o.second;
+    }
 };

@@ -5,6 +5,7 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/LayoutEditorScreen.h"
 #include "Game/GUIs/Clan/ClanScreens.h"
+#include "Game/GUIs/ClanWar/ClanWarScreens.h"
 #include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/Event/EventScreens.h"
 #include "Game/GUIs/Items/ItemScreens.h"
@@ -51,6 +52,8 @@ void installGameViews() {
     BattleHudView::install(&battleHud);
     static TutorialScreens tutorial;
     TutorialView::install(&tutorial);
+    static ClanWarScreens clanWar;
+    ClanWarView::install(&clanWar);
 }
 
 void removeGameViews() {
@@ -71,4 +74,5 @@ void removeGameViews() {
     WorldMapView::install(nullptr);
     BattleHudView::install(nullptr);
     TutorialView::install(nullptr);
+    ClanWarView::install(nullptr);
 }

@@ -60,8 +60,10 @@ MapObject* makeOfPrefix(const std::string& prefix) {
 
 } // namespace
 
+MapObject* newOfCode(const std::string& code) { return makeOfPrefix(Utility::getObjectType(code)); }
+
 engine::RefPtr<MapObject> createBuilding(const std::string& code, int level) {
-    MapObject* made = makeOfPrefix(Utility::getObjectType(code));
+    MapObject* made = newOfCode(code);
     // The holder takes the one reference `new` gave.
     engine::RefPtr<MapObject> object(made);
     made->release();

@@ -19,4 +19,8 @@ constexpr const char* kPrefixes[] = {"TOW", "RES", "STO", "BDH", "AMC", "BAR", "
 // the counter moves only when the object is built). The holder is its only owner.
 engine::RefPtr<MapObject> createBuilding(const std::string& code, int level);
 
+// A bare object of the class the code's prefix names (any other prefix: a plain MapObject), with
+// nothing loaded; the caller owns the one reference.
+MapObject* newOfCode(const std::string& code);
+
 } // namespace building_factory

@@ -12,6 +12,9 @@
 #include "support/StartupServers.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <string>
 
@@ -24,6 +27,26 @@ namespace {
 std::string recv(int command) { return "RECV 1 " + std::to_string(command); }
 
 class WarLoopback : public testing_support::SessionLoopback {};
+
+// The base scenario with the records of the one extending it (the server reads its scenario from
+// a file of its own, so "extends" finds nothing beside it).
+std::string extended(const char* base, const char* extension) {
+    rapidjson::Document into;
+    into.Parse(scenarioFile(base).c_str());
+    rapidjson::Document more;
+    more.Parse(scenarioFile(extension).c_str());
+    if (!into.IsObject() || !more.IsObject() || !more.HasMember("data")) return "";
+    for (auto& m : more["data"].GetObject()) {
+        rapidjson::Value key(m.name, into.GetAllocator());
+        rapidjson::Value value(m.value, into.GetAllocator());
+        into["data"].RemoveMember(key);
+        into["data"].AddMember(key, value, into.GetAllocator());
+    }
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    into.Accept(writer);
+    return text.GetString();
+}
 
 TEST_F(WarLoopback, RankingsKeepThePlacesAndADueGiftIsAskedFor) {
     LoopbackServer server("game_server.py", scenarioFile("sample.json"));
@@ -45,7 +68,7 @@ TEST_F(WarLoopback, TheWarAndTheTournamentAreKeptAsTheServerSendsThem) {
 
     s->sendGetMatchTournament(31);
     ASSERT_TRUE(pumpUntil([] { return ClanWarMgr::getInstance()->getOpponentClanId() == 77; }));
-    EXPECT_EQ(ClanWarMgr::getInstance()->getOwnClan().name, "Owls");
+    EXPECT_EQ(ClanWarMgr::getInstance()->getOwnClan().clanName, "Owls");
     EXPECT_EQ(ClanWarMgr::getInstance()->getWeekDay(), 3);
 
     s->sendCustomMessage(clan_war_cmd::TOURNAMENT_INFO);
@@ -67,10 +90,36 @@ TEST_F(WarLoopback, AChangedLayoutGoesOnTheServersLeave) {
     ASSERT_TRUE(pumpUntil([s] { return !s->hasStoredClanMapRequests(); }));
     for (int command : {clan_war_cmd::EDIT_MAP, clan_war_cmd::MODE_DEF_MAP, clan_war_cmd::DIRECTION_MAP})
         EXPECT_TRUE(server.waitForLines(recv(command), 1)) << command;
-    ASSERT_TRUE(pumpUntil([] { return ClanWarMgr::getInstance()->serverLayoutKnown; }));
-    EXPECT_EQ(ClanWarMgr::getInstance()->serverLayout.size(), 1u);
+    ASSERT_TRUE(pumpUntil([] { return ClanWarMgr::getInstance()->warBaseCount > 0; }));
+    EXPECT_EQ(ClanWarMgr::getInstance()->warBase.size(), 1u);
     EXPECT_TRUE(server.waitForLines(recv(clan_war_cmd::WAR_CITY_INFO), 1));
     SortBuildingGUI::getInstance()->endSortMode();
+}
+
+// On the war map the war's answers fill the manager: the army, the history and, on request, the
+// ranking; an attack result pushed by the server counts for the attacker's clan.
+TEST_F(WarLoopback, OnTheWarMapTheServersAnswersAndPushesReachTheWar) {
+    LoopbackServer server("game_server.py", extended("sample.json", "clanwar.json"));
+    ServerCommunication* s = loggedIn(server);
+    ASSERT_NE(s, nullptr);
+    ClanWarMgr* war = ClanWarMgr::getInstance();
+    GameDataMgr::gameState = 11;
+    s->sendGetMatchTournament(31);
+    ASSERT_TRUE(pumpUntil([war] { return war->warArmy && war->historyList; }));
+    EXPECT_EQ(war->getTroopNumber("ARM_1"), 6);
+    ASSERT_EQ(war->historyList->size(), 1u);
+    EXPECT_EQ(war->historyList->front().enemyClanName, "Larks");
+    EXPECT_EQ(war->rewardKey, 1);
+    s->sendCustomMessage(clan_war_cmd::CLAN_RANK);
+    ASSERT_TRUE(pumpUntil([war] { return war->rankList != nullptr; }));
+    EXPECT_EQ(war->rankList->front().destruction, 410);
+
+    const int stars = war->myClan.starTotal;
+    server.control(R"({"to": "all", "actions": [{"command": 15010, "message": "war_attacked", "data": )"
+                   R"({"attacker": 4242, "defender": 7001, "name": "Ada", "stars": 3, "percent": 80}}]})");
+    ASSERT_TRUE(pumpUntil([war, stars] { return war->myClan.starTotal == stars + 3; }));
+    EXPECT_EQ(war->enemyClan.members[0].bestDefence.second, 3);
+    GameDataMgr::gameState = 0;
 }
 
 } // namespace

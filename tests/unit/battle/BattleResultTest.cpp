@@ -432,7 +432,8 @@ TEST_F(BattleResultTest, AClanWarResultAfterItsBattleDayShowsTheExpiredMessage) 
     };
     for (const Case& c : std::vector<Case>{{false, 1, true, 111}, {true, 1, false, 111}, {false, 0, true, 500}}) {
         SCOPED_TRACE(std::to_string(c.battleDay) + " " + std::to_string(c.stars));
-        war->setBattleDay(c.battleDay);
+        // The battle day is the configured attack day.
+        war->weekDay = c.battleDay ? war->attackDate : war->attackDate + 1;
         enter(13);
         battle->gold = 500;
         BattleGuiEnd* screen = result(c.stars);

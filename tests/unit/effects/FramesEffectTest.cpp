@@ -448,8 +448,9 @@ struct StateCase {
 };
 
 TEST_F(FramesEffectTest, TheCityLoopStepsEffectsInTheCityStatesOnly) {
-    const StateCase cases[] = {{0, true},  {2, true},  {7, true},   {12, true},
-                               {1, false}, {9, false}, {11, false}, {-1, false}};
+    // On the war map (11) the war's loop steps them.
+    const StateCase cases[] = {{0, true},  {2, true},  {7, true},  {12, true},
+                               {1, false}, {9, false}, {11, true}, {-1, false}};
     addFrames("fx", 3);
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.gameState);

@@ -1,6 +1,7 @@
 // The readers of the payments, the farm rankings, the clan war and tournament, and what their
 // reply rows do with them; the goat drop's answer.
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/ClanWar/DataWarClans.h"
@@ -35,6 +36,7 @@
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 #include "support/WarReplyFixtures.h"
+#include "support/WarStage.h"
 
 #include <gtest/gtest.h>
 
@@ -135,34 +137,34 @@ bool decodeWarInfo(const Payload& p, bool check) {
     EXPECT_TRUE(w.hasFirst);
     EXPECT_TRUE(w.hasSecond);
     EXPECT_EQ(w.first.clanId, kOwnClan);
-    EXPECT_EQ(w.first.avatar, 4);
-    EXPECT_EQ(w.first.name, "Owls");
-    EXPECT_EQ(w.first.attacksMade, 2);
-    EXPECT_EQ(w.first.starsWon, 5);
+    EXPECT_EQ(w.first.emblem, 4);
+    EXPECT_EQ(w.first.clanName, "Owls");
+    EXPECT_EQ(w.first.attackCount, 2);
+    EXPECT_EQ(w.first.starTotal, 5);
     EXPECT_EQ(w.first.members.size(), 2u);
     if (w.first.members.size() == 2) {
         const DataWarClansTownhall& m = w.first.members[0];
         EXPECT_EQ(m.userId, kOwnId);
         EXPECT_EQ(m.name, "Ada");
-        EXPECT_EQ(m.value1, 1);
+        EXPECT_EQ(m.infoByte, 1);
         EXPECT_EQ(m.townHallLevel, 8);
         EXPECT_EQ(m.power, 1000);
-        EXPECT_EQ(m.playerLevel, 90);
+        EXPECT_EQ(m.level, 90);
         EXPECT_EQ(m.attacksUsed, 1);
         EXPECT_EQ(m.castleCapacity, 20);
         EXPECT_TRUE(m.underAttack);
-        EXPECT_EQ(m.value6, 6);
+        EXPECT_EQ(m.valueA, 6);
         EXPECT_EQ(m.starsWon, 2);
-        EXPECT_EQ(m.value8, 8);
-        EXPECT_EQ(m.value9, 9);
+        EXPECT_EQ(m.valueB, 8);
+        EXPECT_EQ(m.valueC, 9);
         EXPECT_EQ(m.requestText, "need archers");
-        EXPECT_EQ(m.castleTroops, (std::vector<TroopStruct>{{"ARM_1", 4, 3}}));
-        EXPECT_EQ(m.attacks, (std::vector<WarAttackRecord>{{7001, "Eve", 75, 2}}));
-        EXPECT_EQ(m.bestAttackerId, 7002);
-        EXPECT_EQ(m.bestAttackerName, "Fay");
-        EXPECT_EQ(m.bestPercentage, 60);
-        EXPECT_EQ(m.bestStars, 2);
-        EXPECT_EQ(w.first.members[1].bestAttackerId, 0);
+        EXPECT_EQ(m.troops, (std::vector<TroopStruct>{{"ARM_1", 4, 3}}));
+        EXPECT_EQ(m.attacks, (std::vector<DataMatch>{{7001, "Eve", 75, 2}}));
+        EXPECT_EQ(m.bestDefence.id, 7002);
+        EXPECT_EQ(m.bestDefence.name, "Fay");
+        EXPECT_EQ(m.bestDefence.first, 60);
+        EXPECT_EQ(m.bestDefence.second, 2);
+        EXPECT_EQ(w.first.members[1].bestDefence.id, 0);
     }
     EXPECT_EQ(w.second.clanId, 77);
     EXPECT_EQ(w.second.members.size(), 1u);
@@ -170,13 +172,13 @@ bool decodeWarInfo(const Payload& p, bool check) {
         const DataWarClansTownhall& m = w.second.members[0];
         EXPECT_EQ(m.userId, 7001);
         EXPECT_TRUE(m.underAttack);
-        EXPECT_EQ(m.value6, 6);
-        EXPECT_EQ(m.attacks, (std::vector<WarAttackRecord>{{kOwnId, "Ada", 50, 1}}));
-        EXPECT_EQ(m.bestStars, 1);
+        EXPECT_EQ(m.valueA, 6);
+        EXPECT_EQ(m.attacks, (std::vector<DataMatch>{{kOwnId, "Ada", 50, 1}}));
+        EXPECT_EQ(m.bestDefence.second, 1);
         // The short form carries no castle.
         EXPECT_EQ(m.castleCapacity, 0);
         EXPECT_TRUE(m.requestText.empty());
-        EXPECT_TRUE(m.castleTroops.empty());
+        EXPECT_TRUE(m.troops.empty());
     }
     EXPECT_EQ(w.getRemaining(), 0);
     return true;
@@ -186,8 +188,9 @@ bool decodeWarInfoSecondOnly(const Payload& p, bool check) {
     Read<CmdReceiveClanWarInfo> r(p);
     if (!check || !r.ok) return r.ok;
     EXPECT_FALSE(r.reply.hasFirst);
-    EXPECT_EQ(r.reply.first.clanId, 0);
-    EXPECT_TRUE(r.reply.first.name.empty());
+    // An absent side is no clan.
+    EXPECT_EQ(r.reply.first.clanId, -1);
+    EXPECT_TRUE(r.reply.first.clanName.empty());
     EXPECT_EQ(r.reply.registered, 0);
     EXPECT_TRUE(r.reply.hasSecond);
     EXPECT_EQ(r.reply.second.clanId, kOwnClan);
@@ -515,55 +518,31 @@ TEST(WarAttacks, OnlyABetterResultReplacesTheBestAndGivesStars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DataWarClans clan;
-        clan.attacksMade = 4;
-        clan.starsWon = 10;
+        clan.attackCount = 4;
+        clan.starTotal = 10;
         DataWarClansTownhall attacker;
         attacker.userId = 9;
         attacker.name = "Ike";
         DataWarClansTownhall base;
         base.userId = 7001;
         base.name = "Eve";
-        base.bestAttackerId = 7002;
-        base.bestStars = 2;
-        base.bestPercentage = 60;
-        EXPECT_EQ(applyWarAttack(clan, attacker, base, c.stars, c.percentage), c.gain);
-        EXPECT_EQ(base.bestStars, c.bestStars);
-        EXPECT_EQ(base.bestPercentage, c.bestPercentage);
-        EXPECT_EQ(base.bestAttackerId, c.bestAttacker);
-        EXPECT_EQ(clan.attacksMade, 5);
-        EXPECT_EQ(clan.starsWon, 10 + c.gain);
-        EXPECT_EQ(attacker.attacks, (std::vector<WarAttackRecord>{{7001, "Eve", c.percentage, c.stars}}));
+        base.bestDefence = {7002, "Fay", 60, 2};
+        base.underAttack = true;
+        EXPECT_EQ(applyWarAttack(clan, attacker, base, "Ike", c.stars, c.percentage), c.gain);
+        EXPECT_EQ(base.bestDefence.second, c.bestStars);
+        EXPECT_EQ(base.bestDefence.first, c.bestPercentage);
+        EXPECT_EQ(base.bestDefence.id, c.bestAttacker);
+        EXPECT_FALSE(base.underAttack);
+        EXPECT_EQ(attacker.starsWon, c.gain);
+        EXPECT_EQ(clan.attackCount, 5);
+        EXPECT_EQ(clan.starTotal, 10 + c.gain);
+        EXPECT_EQ(attacker.attacks, (std::vector<DataMatch>{{7001, "Eve", c.percentage, c.stars}}));
     }
 }
 
 // ---- the reply rows ----
 
-class WarRows : public dialog_testing::DialogStage {
-protected:
-    void SetUp() override {
-        DialogStage::SetUp();
-        GameDataMgr* data = GameDataMgr::getInstance();
-        data->myInfo.userId = kOwnId;
-        data->myInfo.name = "Ada";
-        data->myInfo.clan.id = kOwnClan;
-        testing_support::recordPackets(sent);
-        ServerCommunication::errorReportObserver = [this](int command, int code) {
-            reports.emplace_back(command, code);
-        };
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        ServerCommunication::errorReportObserver = nullptr;
-        DialogStage::TearDown();
-    }
-    void fresh() {
-        TearDown();
-        SetUp();
-    }
-    static bool deliver(const Payload& p) { return reply_fixtures::deliver(p); }
-    std::vector<SentPacket> sent;
-    std::vector<std::pair<int, int>> reports;
-};
+using WarRows = war_testing::WarStage;
 
 TEST_F(WarRows, TheFarmRankingsKeepThePlacesAndAskForADueGift) {
     struct Case {
@@ -641,8 +620,9 @@ TEST_F(WarRows, TheWarInformationGivesThePlayersSideAndTheEnemy) {
         for (const DataWarClansTownhall& m : war->getOwnClan().members) members.push_back(m.userId);
         EXPECT_EQ(members, c.ownMembers);
         EXPECT_TRUE(log.contains("onGetClanWarInfo weekDay = "));
-        // Not on the war map: nothing more is asked.
-        EXPECT_TRUE(sent.empty());
+        // Not on the war map: only the own war base is asked for again.
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, clan_war_cmd::WAR_CITY_INFO);
     }
     EXPECT_EQ(ClanWarMgr::getInstance()->getWeekDay(), 5);
 
@@ -658,28 +638,42 @@ TEST_F(WarRows, TheWarInformationGivesThePlayersSideAndTheEnemy) {
 TEST_F(WarRows, OnTheWarMapTheTroopsAndOnceTheHistoryAreAskedFor) {
     GameDataMgr::gameState = 11;
     ASSERT_TRUE(deliver(warInfo15002()));
-    std::vector<int> commands;
-    for (const SentPacket& s : sent) commands.push_back(s.command);
-    EXPECT_EQ(commands, (std::vector<int>{clan_war_cmd::TROOP_INFO, clan_war_cmd::CLAN_HISTORY}));
-    ASSERT_TRUE(deliver(wire_bytes::reply(clan_war_cmd::CLAN_HISTORY, 0, Body())));
+    const auto commands = [this] {
+        std::vector<int> out;
+        for (const SentPacket& s : sent) out.push_back(s.command);
+        return out;
+    };
+    EXPECT_EQ(commands(),
+              (std::vector<int>{clan_war_cmd::TROOP_INFO, clan_war_cmd::CLAN_HISTORY, clan_war_cmd::WAR_CITY_INFO}));
+    ASSERT_TRUE(deliver(history15039({})));
     sent.clear();
     ASSERT_TRUE(deliver(warInfo15002()));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].command, clan_war_cmd::TROOP_INFO);
+    EXPECT_EQ(commands(), (std::vector<int>{clan_war_cmd::TROOP_INFO, clan_war_cmd::WAR_CITY_INFO}));
 }
 
 TEST_F(WarRows, TheOwnWarCityIsTheLayoutTheServerHolds) {
+    ClanWarMgr* war = ClanWarMgr::getInstance();
+    // Another member's city outside scouting, or the own one nobody asked for, changes nothing.
     ASSERT_TRUE(deliver(warCity15003(5151)));
-    EXPECT_EQ(GameDataMgr::getInstance()->shownInfo.userId, 5151);
-    EXPECT_EQ(GameDataMgr::getInstance()->shownInfo.clan.name, "Owls");
-    EXPECT_FALSE(ClanWarMgr::getInstance()->serverLayoutKnown);
-
     ASSERT_TRUE(deliver(warCity15003()));
-    const ClanWarMgr* war = ClanWarMgr::getInstance();
-    EXPECT_TRUE(war->serverLayoutKnown);
-    EXPECT_EQ(war->serverLayout, (std::map<int, int>{{1, 5}, {2, 3}}));
-    // Troop damage, troop hit points, defence damage, defence hit points.
-    EXPECT_EQ(war->savedDecValues, (std::array<double, 4>{0, 0.125, 1.5, 2.25}));
+    EXPECT_TRUE(war->warBase.empty());
+    EXPECT_EQ(war->warBaseCount, 0);
+
+    war->requestDataSorting();
+    ASSERT_TRUE(deliver(warCity15003()));
+    EXPECT_FALSE(war->waitingWarBase);
+    EXPECT_EQ(war->warBaseCount, 2);
+    EXPECT_EQ(war->findServerLV(1), 5);
+    EXPECT_EQ(war->findServerLV(2), 3);
+    EXPECT_EQ(war->findServerLV(3), 0);
+    // The snapshot was empty: it takes the war base, and the statues' times the bonuses (troop
+    // damage 0, troop hit points 0.125, defence damage 1.5, defence hit points 2.25).
+    EXPECT_EQ(war->savedCity.size(), 2u);
+    const int now = static_cast<int>(Utility::getCurTime());
+    EXPECT_EQ(war->decoStartTimes[1], 0);
+    EXPECT_EQ(war->decoStartTimes[2], now);
+    EXPECT_EQ(war->decoStartTimes[3], now);
+    EXPECT_EQ(war->decoStartTimes[4], now);
 }
 
 TEST_F(WarRows, AnAcceptedLayoutAsksForTheOwnWarCity) {

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -343,8 +344,15 @@ protected:
         testing_support::setCity(std::move(city));
         SortBuildingGUI::getInstance()->startSortMode(3);
         ClanWarMgr* war = ClanWarMgr::getInstance();
-        war->serverLayout = {{1, 5}, {2, 3}, {4, 2}, {5, 1}};
+        serverHolds({{1, 5}, {2, 3}, {4, 2}, {5, 1}});
         war->setRegisterDate(2);
+    }
+    // The war base the server holds: building id to level.
+    static void serverHolds(const std::map<int, int>& levels) {
+        ClanWarMgr* war = ClanWarMgr::getInstance();
+        war->warBase.clear();
+        for (const auto& [id, level] : levels) war->warBase.push_back({"X_1", level, 0, 0, id});
+        war->warBaseCount = static_cast<int>(levels.size());
     }
     void TearDown() override {
         EventConfig::clanTournamentStart = 0;
@@ -429,14 +437,16 @@ TEST_F(WarLayout, TheLayoutGoesAtOnceOnlyWhenTheServerWillTakeIt) {
         SCOPED_TRACE(c.name);
         sent.clear();
         ClanWarMgr* war = ClanWarMgr::getInstance();
-        war->serverLayout = {{1, 5}, {2, 3}, {4, 2}, {5, 1}};
-        war->decValues = {0.5, 0, 0, 0};
-        war->savedDecValues = {0.5, 0, 0, 0};
-        if (c.change == Count) war->serverLayout.erase(5);
-        if (c.change == Level) war->serverLayout[2] = 4;
-        if (c.change == Statue) war->decValues[0] = 0.501;
-        if (c.change == TinyStatue) war->decValues[0] = 0.5002;
-        war->setPrepareDay(c.prepareDay);
+        std::map<int, int> held = {{1, 5}, {2, 3}, {4, 2}, {5, 1}};
+        war->decoBuffTotal = 0.5f;
+        war->warBaseBuffTotal = 0.5f;
+        if (c.change == Count) held.erase(5);
+        if (c.change == Level) held[2] = 4;
+        if (c.change == Statue) war->decoBuffTotal = 0.501f;
+        if (c.change == TinyStatue) war->decoBuffTotal = 0.5002f;
+        serverHolds(held);
+        // The prepare day is the configured one.
+        war->readyDate = c.prepareDay ? c.weekDay : -2;
         war->setOpponentClanId(c.opponent);
         war->setWeekDay(c.weekDay);
         war->setRegisterFlag(c.registerFlag);
@@ -471,7 +481,7 @@ TEST_F(WarLayout, TheLayoutGoesAtOnceOnlyWhenTheServerWillTakeIt) {
 
 TEST_F(WarLayout, WithoutARegistrationDayNoWeekDayMatches) {
     ClanWarMgr* war = ClanWarMgr::getInstance();
-    war->serverLayout.clear();
+    serverHolds({});
     war->setRegisterDate(-1);
     war->setWeekDay(-1);
     war->setRegisterFlag(1);
@@ -480,8 +490,7 @@ TEST_F(WarLayout, WithoutARegistrationDayNoWeekDayMatches) {
 }
 
 TEST_F(WarLayout, ANewLayoutReplacesTheKeptOneAndALateLeaveSendsNothing) {
-    ClanWarMgr* war = ClanWarMgr::getInstance();
-    war->serverLayout.clear();
+    serverHolds({});
     session->sendEditMapClan();
     // The player moves the town hall and saves again before the server answers.
     GameDataMgr::getInstance()->getBuildingList()[0]->posX = 25;

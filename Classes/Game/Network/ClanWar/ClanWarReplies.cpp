@@ -15,6 +15,7 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/ServerErrorMessages.h"
+#include "Game/Views/ClanWarView.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -62,7 +63,7 @@ int challenge(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// 15002, 15003: the clan-war manager takes every reply read whole; a refused one is logged.
+// 15002: the clan-war manager takes every reply read whole; a refused one is logged.
 template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommunication&, CPacket* p) {
     Reply<R> x(p);
     if (!x.whole) return 0;
@@ -74,12 +75,17 @@ template <class R, void (ClanWarMgr::*Take)(const R*)> int toClanWar(ServerCommu
     return 0;
 }
 
-// 15004: a war-castle donation, read so a bad body is caught; it counts on the war map only (the
-// manager's donation is not built yet).
+// 15004: a war-castle donation, read so a bad body is caught; it counts on the war map only, where
+// a refused one only ends the donor's wait.
 int warDonation(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveDonatedTroopMsg> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
-    if (GameDataMgr::gameState == GameState::kClanWarMap) engine::log("=========COMBAT_DONATE_TROOP respond=========");
+    if (GameDataMgr::gameState != GameState::kClanWarMap) return 0;
+    engine::log("=========COMBAT_DONATE_TROOP respond=========");
+    if (x.code() != 0)
+        ClanWarView::get().stopDonationWait();
+    else if (x.whole)
+        ClanWarMgr::getInstance()->onGetDonateTroopMsg(&x.r);
     return 0;
 }
 
@@ -92,12 +98,26 @@ int clanMapSaved(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-int clanHistory(ServerCommunication&, CPacket* p) {
+// 15009, 15010, 15015, 15039: a whole reply with error byte 0 hands its body to the manager; 15005,
+// 15018 and 15019 only on the war map.
+template <void (ClanWarMgr::*Take)(MessageBuffer&), bool warMapOnly = false>
+int bodyToClanWar(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.ok())
-        ClanWarMgr::getInstance()->onReceiveClanHistory();
-    else if (x.code() != 0)
-        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    if (!x.ok()) {
+        if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+        return 0;
+    }
+    if (warMapOnly && GameDataMgr::gameState != GameState::kClanWarMap) return 0;
+    (ClanWarMgr::getInstance()->*Take)(x.r);
+    return 0;
+}
+
+// 15003: the clouds open even for a refused city, so the manager takes every reply read whole.
+int warCity(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveClanWarCityInfo> x(p);
+    if (!x.whole) return 0;
+    if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    ClanWarMgr::getInstance()->onGetClanWarCityInfo(&x.r);
     return 0;
 }
 
@@ -126,15 +146,15 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MAP_READY, clanMapReady},
         {REGISTER_WAR, onlyLogged}, // the clan-war manager
         {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
-        {WAR_CITY_INFO, toClanWar<CmdReceiveClanWarCityInfo, &ClanWarMgr::onGetClanWarCityInfo>},
-        {DONATE_TROOP, warDonation},             // the clan-war manager and its donation window
-        {REMOVE_TROOP, onlyLogged},              // the clan-war manager
-        {EDIT_MAP, clanMapSaved},                // and the layout list
-        {USER_ATTACKING, onlyLogged},            // the clan-war manager
-        {USER_ATTACKED, onlyLogged},             // the clan-war manager
-        {CLAN_RANK, onlyLogged},                 // the clan-war manager
-        {REQUEST_TROOP, onlyLogged},             // the clan-war manager
-        {TROOP_INFO, onlyLogged},                // the clan-war manager
+        {WAR_CITY_INFO, warCity},
+        {DONATE_TROOP, warDonation}, // the clan-war manager and its donation window
+        {REMOVE_TROOP, bodyToClanWar<&ClanWarMgr::onReceiveRemoveTroop, true>},
+        {EDIT_MAP, clanMapSaved}, // and the layout list
+        {USER_ATTACKING, bodyToClanWar<&ClanWarMgr::onReceiveUserAttacking>},
+        {USER_ATTACKED, bodyToClanWar<&ClanWarMgr::onReceiveUserAttacked>},
+        {CLAN_RANK, bodyToClanWar<&ClanWarMgr::onReceiveClanRank>},
+        {REQUEST_TROOP, bodyToClanWar<&ClanWarMgr::onReceiveRequestTroop, true>},
+        {TROOP_INFO, bodyToClanWar<&ClanWarMgr::onReceiveTroopInfo, true>},
         {TOURNAMENT_INFO, tournamentInfo},       // and the tournament manager's display
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager
         {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
@@ -151,7 +171,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CANCEL_CHALLENGE, nothingButCode},
         {CANCEL_BROADCAST, nothingButCode},   // the challenge manager
         {CANCEL_BROADCAST_2, nothingButCode}, // the challenge manager
-        {CLAN_HISTORY, clanHistory},
+        {CLAN_HISTORY, bodyToClanWar<&ClanWarMgr::onReceiveClanHistory>},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

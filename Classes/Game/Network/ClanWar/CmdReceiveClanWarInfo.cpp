@@ -16,19 +16,19 @@ constexpr int kShortMemberMin = kBaseHeadMin + 1 + 1 + 4 + kBestMin;
 
 void readClan(CPacket& p, DataWarClans& c) {
     c.clanId = p.getInt();
-    c.avatar = p.getByte();
-    c.name = p.getString();
-    c.attacksMade = p.getByte();
-    c.starsWon = p.getShort();
+    c.emblem = p.getByte();
+    c.clanName = p.getString();
+    c.attackCount = p.getByte();
+    c.starTotal = p.getShort();
 }
 
 void readBaseHead(CPacket& p, DataWarClansTownhall& m) {
     m.userId = p.getInt();
     m.name = p.getString();
-    m.value1 = p.getByte();
+    m.infoByte = p.getByte();
     m.townHallLevel = p.getByte();
     m.power = p.getInt();
-    m.playerLevel = p.getShort();
+    m.level = p.getShort();
     m.attacksUsed = p.getByte();
 }
 
@@ -36,35 +36,35 @@ bool readAttacks(CPacket& p, DataWarClansTownhall& m) {
     const int k = p.getInt();
     if (p.hasOverrun() || !countFits(p, k, kAttackMin)) return false;
     for (int i = 0; i < k && !p.hasOverrun(); ++i) {
-        WarAttackRecord a;
-        a.userId = p.getInt();
+        DataMatch a;
+        a.id = p.getInt();
         a.name = p.getString();
-        a.percentage = p.getByte();
-        a.stars = p.getByte();
+        a.first = p.getByte();
+        a.second = p.getByte();
         m.attacks.push_back(a);
     }
     return !p.hasOverrun();
 }
 
 void readBest(CPacket& p, DataWarClansTownhall& m) {
-    m.bestAttackerId = p.getInt();
-    m.bestAttackerName = p.getString();
-    m.bestPercentage = p.getByte();
-    m.bestStars = p.getByte();
+    m.bestDefence.id = p.getInt();
+    m.bestDefence.name = p.getString();
+    m.bestDefence.first = p.getByte();
+    m.bestDefence.second = p.getByte();
 }
 
 bool readFullMember(CPacket& p, DataWarClansTownhall& m) {
     readBaseHead(p, m);
     m.castleCapacity = p.getByte();
     m.underAttack = p.getBool();
-    m.value6 = p.getByte();
+    m.valueA = p.getByte();
     m.starsWon = p.getByte();
-    m.value8 = p.getByte();
-    m.value9 = p.getByte();
+    m.valueB = p.getByte();
+    m.valueC = p.getByte();
     m.requestText = p.getString();
     const int k = p.getShort();
     if (p.hasOverrun() || !countFits(p, k, reply_reading::kSmallTroopMin)) return false;
-    for (int i = 0; i < k && !p.hasOverrun(); ++i) m.castleTroops.push_back(reply_reading::readSmallTroop(p));
+    for (int i = 0; i < k && !p.hasOverrun(); ++i) m.troops.push_back(reply_reading::readSmallTroop(p));
     if (!readAttacks(p, m)) return false;
     readBest(p, m);
     return !p.hasOverrun();
@@ -73,7 +73,7 @@ bool readFullMember(CPacket& p, DataWarClansTownhall& m) {
 bool readShortMember(CPacket& p, DataWarClansTownhall& m) {
     readBaseHead(p, m);
     m.underAttack = p.getBool();
-    m.value6 = p.getByte();
+    m.valueA = p.getByte();
     if (!readAttacks(p, m)) return false;
     readBest(p, m);
     return !p.hasOverrun();

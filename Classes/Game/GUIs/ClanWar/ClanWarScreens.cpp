@@ -1,0 +1,26 @@
+#include "Game/GUIs/ClanWar/ClanWarScreens.h"
+
+#include "Engine/GUI/framework/GuiMgr.h"
+#include "Engine/GUI/framework/Screen.h"
+#include "Game/GUIs/City/CityGuiLeft.h"
+#include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/ClanWar/ClanWarLeft.h"
+
+void ClanWarScreens::showClanWarMap(const DataWarClans&, bool) {
+    hideClanWarMap();
+    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen);
+    if (!screen) return;
+    left = engine::RefPtr<ClanWarLeft>(ClanWarLeft::create());
+    if (left) screen->addChild(left.get(), kPanelsZOrder);
+}
+
+void ClanWarScreens::hideClanWarMap() {
+    if (!left) return;
+    left->removeFromParentAndCleanup(true);
+    left = engine::RefPtr<ClanWarLeft>();
+}
+
+void ClanWarScreens::showWarBadge() {
+    if (CityScreens* city = CityScreens::getCurInstance())
+        if (CityGuiLeft* panel = city->getCityGuiLeft()) panel->showNotify(CityGuiLeft::kClanWarButtonName);
+}

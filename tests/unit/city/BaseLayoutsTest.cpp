@@ -394,7 +394,8 @@ TEST_F(LayoutTray, TheWarCampTabStaysShutWithoutAClanOrOnTheBattleDay) {
     list->showClanCamp();
     EXPECT_EQ(ListMapBuildingGUI::campMode, 0);
     GameDataMgr::getInstance()->myInfo.clan.id = 12;
-    ClanWarMgr::getInstance()->setBattleDay(true);
+    ClanWarMgr* war = ClanWarMgr::getInstance();
+    war->setWeekDay(war->attackDate); // the battle day
     ClanWarMgr::getInstance()->setOpponentClanId(40);
     list->showClanCamp();
     EXPECT_EQ(ListMapBuildingGUI::campMode, 0);

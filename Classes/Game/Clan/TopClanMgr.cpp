@@ -374,7 +374,7 @@ int TopClanMgr::getShowGroup(int clanId) const {
 }
 
 bool TopClanMgr::canBetChampion(int r, long long now) const {
-    if (r >= NUM_ROUND || r != round) return false;
+    if (r < 0 || r >= NUM_ROUND || r != round) return false;
     for (const TournatmentBetData& bet : betList)
         if (bet.kind == TournatmentBetData::kChampion && bet.round == r) return false;
     return checkTimeForBet(now);

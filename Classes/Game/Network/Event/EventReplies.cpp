@@ -256,6 +256,7 @@ int topClanGiftAck(ServerCommunication&, CPacket* p) {
         TopClanMgr::getInstance()->onGetRegisterReceiveGift(x.code());
         return 0;
     }
+    engine::log("reply %d failed with %d", p->getCommandId(), x.code());
     return x.code();
 }
 

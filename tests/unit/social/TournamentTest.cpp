@@ -6,6 +6,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
@@ -135,6 +136,21 @@ TEST_F(Tournament, EachBoundarySecondFallsInItsPhase) {
         manager->loadRound(c.now);
         EXPECT_EQ(manager->round, c.round);
     }
+}
+
+// The packaged calendar is in order: registration, then each round's preparation and battles.
+TEST_F(Tournament, ThePackagedCalendarRunsInOrder) {
+    EventConfig::readClanTournamentTimes(*JsonMgr::loadJsonFile("json/ClanTournamentTime.json"));
+    const TournamentCalendar c = manager->calendar();
+    std::vector<long long> times = {c.start};
+    for (int r = 0; r < TournamentCalendar::kRounds; ++r) {
+        times.push_back(c.ready[r]);
+        times.push_back(c.attack[r]);
+    }
+    times.push_back(c.end);
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_LT(times[i - 1], times[i]) << i;
+    EXPECT_TRUE(manager->isRegisterTime(c.start));
+    EXPECT_TRUE(manager->isBattleTime(c.end - 1));
 }
 
 // The bracket is asked for again at the last second of the three minutes after the start, each

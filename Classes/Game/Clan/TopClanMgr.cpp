@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <rapidjson/document.h>
 
 namespace {
 

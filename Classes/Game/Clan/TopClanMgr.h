@@ -10,7 +10,7 @@
 #include "engine/base/Types.h"
 
 #include <cstdint>
-#include <rapidjson/document.h>
+#include <rapidjson/fwd.h>
 #include <string>
 #include <vector>
 

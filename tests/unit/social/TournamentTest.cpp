@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <rapidjson/document.h>
 #include <string>
 #include <vector>
@@ -371,12 +373,17 @@ TEST_F(Tournament, TheBetListMarksTheRoundsReachedAndCollectingMarksTheBet) {
     EXPECT_EQ(sent[0].body, Body().intv(8).bytes());
 }
 
-TEST_F(Tournament, TheBetListReplyReachesTheManagerOnlyWhole) {
+// Two bets: a battle bet won, a champion bet open.
+std::vector<char> bets15025() {
     Body bets;
     bets.intv(2);
     bets.intv(7).byte(1).intv(0).intv(101).intv(1).byte(3).byte(1);
     bets.intv(8).byte(2).intv(1).intv(102).intv(0).byte(1).byte(0);
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::TOURNAMENT_BETS, 0, bets)));
+    return wire_bytes::reply(clan_war_cmd::TOURNAMENT_BETS, 0, bets);
+}
+
+TEST_F(Tournament, TheBetListReplyReachesTheManagerOnlyWhole) {
+    ASSERT_TRUE(reply_fixtures::deliver(bets15025()));
     EXPECT_EQ(manager->betList, (std::vector<TournatmentBetData>{{7, 1, 0, 101, 1, 3, 1}, {8, 2, 1, 102, 0, 1, 0}}));
 
     // A count that lies, or a body cut short, is refused and the list stays.
@@ -388,6 +395,13 @@ TEST_F(Tournament, TheBetListReplyReachesTheManagerOnlyWhole) {
         ASSERT_TRUE(reply_fixtures::deliver(bytes));
         EXPECT_EQ(manager->betList.size(), 2u);
     }
+}
+
+// The bet list's fuzz seed is the reply above.
+TEST_F(Tournament, TheBetListFuzzSeedIsTheFixture) {
+    std::ifstream in(std::string(BRAKMOOR_SOURCE_DIR) + "/tests/fuzz/corpus/reply_tournament_bets/bets_15025",
+                     std::ios::binary);
+    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bets15025());
 }
 
 // ---- the roster -----------------------------------------------------------------------------

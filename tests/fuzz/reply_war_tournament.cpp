@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzReply<CmdReceiveClanTournamentInfo>(
         data, size, [](CmdReceiveClanTournamentInfo&) {},
         [](CmdReceiveClanTournamentInfo& r) {
-            if (r.hasClans && TopClanMgr::getInstance()->tournamentClans.size() != r.entries.size()) std::abort();
+            if (r.hasClans && TopClanMgr::getInstance()->clanList.size() != r.entries.size()) std::abort();
         });
     fuzzReply<CmdReceiveClanTournamentMember>(
         data, size, [](CmdReceiveClanTournamentMember&) {}, [](CmdReceiveClanTournamentMember&) {});

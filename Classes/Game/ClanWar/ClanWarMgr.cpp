@@ -3,8 +3,8 @@
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Clan/TournamentCalendar.h"
 #include "Game/Clan/TopClanMgr.h"
-#include "Game/ClanWar/WarCalendar.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
@@ -84,9 +84,9 @@ float decorationBuff(const std::string& type, const WarCityDecoration* jewels) {
 
 long long roundedThousandths(float v) { return static_cast<long long>(v * 1000.0f + 0.5f); }
 
-war_calendar::Calendar calendar() { return war_calendar::fromEventConfig(); }
+TournamentCalendar calendar() { return TournamentCalendar::fromEventConfig(); }
 
-bool inTournament(long long t) { return war_calendar::inTournament(calendar(), t); }
+bool inTournament(long long t) { return calendar().isRunning(t); }
 
 bool playing(int clanId) { return TopClanMgr::getInstance()->isPlayingClan(clanId); }
 
@@ -129,12 +129,12 @@ int ClanWarMgr::configInt(const char* name) const {
 bool ClanWarMgr::isRegisterDayAt(long long t) const { return weekDay == registerDate && !inTournament(t); }
 
 bool ClanWarMgr::isPrepareDayAt(long long t) const {
-    if (inTournament(t)) return war_calendar::isPrepareTime(calendar(), t);
+    if (inTournament(t)) return calendar().isPrepareTime(t);
     return weekDay == readyDate || (weekDay == challengeRegisterDate && challengeFirst > 0);
 }
 
 bool ClanWarMgr::isBattleDayAt(long long t) const {
-    if (inTournament(t)) return war_calendar::isBattleTime(calendar(), t);
+    if (inTournament(t)) return calendar().isBattleTime(t);
     return weekDay == attackDate || (weekDay == challengeAttackDate && challengeFirst > 0);
 }
 
@@ -159,7 +159,7 @@ bool ClanWarMgr::isMyChallengeRegisterTime() const {
 
 bool ClanWarMgr::isRegisterTournamentDay() const {
     const long long t = now();
-    return inTournament(t) && war_calendar::isRegisterTime(calendar(), t) && playing(myClan.clanId);
+    return inTournament(t) && calendar().isRegisterTime(t) && playing(myClan.clanId);
 }
 
 bool ClanWarMgr::canPlayBattle() const {
@@ -178,7 +178,7 @@ bool ClanWarMgr::checkStatusDEC() const {
 }
 
 long long ClanWarMgr::getResetTimeAt(long long t) const {
-    if (inTournament(t)) return war_calendar::resetTime(calendar(), t);
+    if (inTournament(t)) return calendar().resetTime(t);
     const std::tm local = engine::SystemClock::localTime(static_cast<double>(t));
     const long long secondOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
     return t - secondOfDay + 23 * 3600 + 59 * 60 + 59;

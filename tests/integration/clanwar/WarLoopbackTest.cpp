@@ -72,8 +72,9 @@ TEST_F(WarLoopback, TheWarAndTheTournamentAreKeptAsTheServerSendsThem) {
     EXPECT_EQ(ClanWarMgr::getInstance()->getWeekDay(), 3);
 
     s->sendCustomMessage(clan_war_cmd::TOURNAMENT_INFO);
-    ASSERT_TRUE(pumpUntil([] { return TopClanMgr::getInstance()->isPlayingClan(31); }));
-    EXPECT_EQ(TopClanMgr::getInstance()->tournamentValue, 42);
+    // Short of a first round of 64, the last entry is the one still playing.
+    ASSERT_TRUE(pumpUntil([] { return TopClanMgr::getInstance()->isPlayingClan(77); }));
+    EXPECT_EQ(TopClanMgr::getInstance()->status, 42u);
 }
 
 // A layout the server does not hold yet waits for its leave; then the three go, and once taken

@@ -11,6 +11,7 @@
 #include "Game/Avatar/Avatar.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "support/TournamentBrackets.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
@@ -53,7 +54,7 @@ protected:
         GameDataMgr::getInstance(); // made before the state is set: making it sets -1
         GameDataMgr::gameState = 0;
         UpgradeTHGiftDialog::destroyInstance();
-        TopClanMgr::getInstance()->rankedClans.clear();
+        TopClanMgr::getInstance()->clanList.clear();
         TutorialMgr::getInstance()->setDoing(false);
         CityMgr::getInstance()->initCityGui();
         savedEvents = events();
@@ -66,7 +67,7 @@ protected:
         scheduler->unschedule(schedule_selector(CityMgr::openTresureHuntFeature), CityMgr::getInstance());
         scheduler->unschedule(schedule_selector(CityMgr::showLvInvestment), CityMgr::getInstance());
         UpgradeTHGiftDialog::destroyInstance();
-        TopClanMgr::getInstance()->rankedClans.clear();
+        TopClanMgr::getInstance()->clanList.clear();
         TutorialMgr::getInstance()->setDoing(false);
         DialogStage::TearDown();
     }
@@ -302,8 +303,8 @@ TEST_F(StorageTownHall, TheClanBadgeStandsOverTheHallOnTheMapAndFollowsIt) {
     engine::Texture2D* texture = engine::Texture2D::create("warclan.png", 32, 32);
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
         engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "warclan_1/00.png");
-    TopClanMgr::getInstance()->rankedClans = {11};
-    data()->myInfo.clan.id = 11;
+    TopClanMgr::getInstance()->clanList = testing_support::bracketOf(11);
+    data()->myInfo.clan.id = 11; // the champion
     TownHallObject* hall = townHall(5);
     FramesEffect* badge = hall->getTopClanEffect();
     ASSERT_NE(badge, nullptr);
@@ -336,11 +337,13 @@ TEST_F(StorageTownHall, AHallUnderConstructionHasNoFlames) {
 }
 
 TEST_F(StorageTownHall, OnlyTheTopThreeClansGetTheBadge) {
-    TopClanMgr::getInstance()->rankedClans = {11, 12, 13, 14};
+    // Clan 11 the champion, 43 the losing finalist, 27 a losing semi-finalist, 19 out in the
+    // quarter-finals.
+    TopClanMgr::getInstance()->clanList = testing_support::bracketOf(11);
     const struct {
         int clan;
         const char* badge; // null: none
-    } cases[] = {{11, "warclan_1"}, {13, "warclan_3"}, {14, nullptr}, {99, nullptr}, {0, nullptr}};
+    } cases[] = {{11, "warclan_1"}, {43, "warclan_2"}, {27, "warclan_3"}, {19, nullptr}, {299, nullptr}, {0, nullptr}};
     TownHallObject* hall = townHall(5);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clan);

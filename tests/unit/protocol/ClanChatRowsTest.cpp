@@ -8,6 +8,7 @@
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Clan/JoinClanGUI.h"
 #include "Game/GUIs/Clan/MyClanGUI.h"
 #include "Game/GUIs/Clan/MyClanMember.h"
@@ -27,6 +28,7 @@
 #include "support/LogCapture.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
+#include "engine/files/UserDefault.h"
 
 #include <gtest/gtest.h>
 
@@ -290,16 +292,18 @@ TEST_F(ClanChatRows, ADonationLeavesTheDonorsArmyAndIsNotedOnTheRequest) {
 }
 
 TEST_F(ClanChatRows, AJoinShowsTheClanAndAsksForTheRankingsWhenNoneAreKnown) {
-    TopClanMgr::getInstance()->rankedClans.clear();
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    defaults->setStringForKey("TOP_CLAN_DATA", "0");
     ASSERT_TRUE(deliver(clan_cmd::JOIN_CLAN, 0, Body()));
     EXPECT_EQ(chat->getMode(), 2);
     EXPECT_EQ(commandsSent(), (std::vector<int>{clan_war_cmd::TOURNAMENT_INFO}));
 
-    // Rankings known: nothing more is asked.
-    TopClanMgr::getInstance()->rankedClans = {8, clan_detail_bytes::kClanId};
+    // A bracket stored for this tournament: nothing more is asked.
+    defaults->setStringForKey("TOP_CLAN_DATA", std::to_string(EventConfig::clanTournamentStart + 1));
     sent.clear();
     ASSERT_TRUE(deliver(clan_cmd::JOIN_CLAN, 0, Body()));
     EXPECT_TRUE(sent.empty());
+    defaults->setStringForKey("TOP_CLAN_DATA", "0");
 }
 
 TEST_F(ClanChatRows, LeavingEmptiesTheOwnClanPageAndASkillGoesUpALevel) {

@@ -1,6 +1,7 @@
 // The clan-war manager: its phases on the tournament's calendar, the order of the members, the
 // war base and the snapshot of the home city, and the war's replies that change its records.
 #include "Engine/Utility/Utility.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/ClanWar/DataWarClans.h"
 #include "Game/Data/GameDataMgr.h"
@@ -89,7 +90,9 @@ protected:
 
 // ---- the phases ----
 
-TEST_F(ClanWarMgrTest, TheTournamentCalendarGivesHalfOpenPhases) {
+// The war and the tournament read one calendar: at each bound and a second either side both see
+// the same preparation and battles.
+TEST_F(ClanWarMgrTest, TheWarAndTheTournamentAgreeOnHalfOpenPhases) {
     setCalendar(1000, 14000, {2000, 4000, 6000, 8000, 10000, 12000}, {3000, 5000, 7000, 9000, 11000, 13000});
     engine::SystemClock::setUtcOffsetSeconds(0);
     // A week day that is none of the war's, so that outside the tournament nothing holds.
@@ -121,6 +124,8 @@ TEST_F(ClanWarMgrTest, TheTournamentCalendarGivesHalfOpenPhases) {
         EXPECT_EQ(war->isPrepareDayAt(r.t), r.prepare);
         EXPECT_EQ(war->isBattleDayAt(r.t), r.battle);
         EXPECT_EQ(war->getResetTimeAt(r.t), r.reset);
+        EXPECT_EQ(TopClanMgr::getInstance()->isPrepareTime(r.t), r.prepare);
+        EXPECT_EQ(TopClanMgr::getInstance()->isBattleTime(r.t), r.battle);
     }
 }
 

@@ -223,21 +223,24 @@ bool decodeWarCity(const Payload& p, bool check) {
 bool decodeTournament(const Payload& p, bool check) {
     Read<CmdReceiveClanTournamentInfo> r(p);
     if (!check || !r.ok) return r.ok;
-    const std::vector<TournamentClan>& e = r.reply.entries;
+    const std::vector<TopWorldClan>& e = r.reply.entries;
     EXPECT_EQ(e.size(), 3u);
     if (e.size() == 3) {
         EXPECT_EQ(e[0].clanId, 77);
         EXPECT_EQ(e[0].name, "Ravens");
         EXPECT_EQ(e[0].avatar, 2);
-        EXPECT_EQ(std::vector<int>(e[0].values, e[0].values + 5), (std::vector<int>{1, 2, 3, 4, 5}));
+        // Battles, stars, destruction, bets, champion bets.
+        EXPECT_EQ((std::vector<int>{e[0].battleNumber, e[0].starNumber, e[0].percentDestroy, e[0].betNumber,
+                                    e[0].betChampionNumber}),
+                  (std::vector<int>{1, 2, 3, 4, 5}));
         EXPECT_EQ(e[1].name, "Owls");
-        EXPECT_EQ(e[1].values[4], 10);
+        EXPECT_EQ(e[1].betChampionNumber, 10);
         // A clan the table does not name keeps no name.
         EXPECT_EQ(e[2].clanId, 99);
         EXPECT_TRUE(e[2].name.empty());
-        EXPECT_EQ(e[2].values[0], 11);
+        EXPECT_EQ(e[2].battleNumber, 11);
     }
-    EXPECT_EQ(r.reply.tournamentValue, 42);
+    EXPECT_EQ(r.reply.status, 42u);
     EXPECT_EQ(r.reply.getRemaining(), 0);
     return true;
 }
@@ -403,28 +406,29 @@ TEST_F(WarReaders, OnlyTheFirstTenPlacesWinLastWeeksGift) {
 // leaves them as they were.
 TEST_F(WarReaders, TheTournamentIsStoredOnlyWholeAndWithClans) {
     TopClanMgr* manager = TopClanMgr::getInstance();
-    TournamentClan before;
+    TopWorldClan before;
     before.clanId = 5;
-    manager->tournamentClans = {before};
-    manager->tournamentValue = 7;
+    manager->clanList = {before};
+    manager->status = 7;
 
     Read<CmdReceiveClanTournamentInfo> empty(tournamentEmpty15021());
     EXPECT_TRUE(empty.ok);
     EXPECT_EQ(empty.reply.getRemaining(), 0);
-    ASSERT_EQ(manager->tournamentClans.size(), 1u);
-    EXPECT_EQ(manager->tournamentValue, 7);
+    ASSERT_EQ(manager->clanList.size(), 1u);
+    EXPECT_EQ(manager->status, 7u);
 
     Payload cut = tournament15021();
     cut.pop_back();
     Read<CmdReceiveClanTournamentInfo> bad(cut);
     EXPECT_FALSE(bad.ok);
-    ASSERT_EQ(manager->tournamentClans.size(), 1u);
+    ASSERT_EQ(manager->clanList.size(), 1u);
 
     Read<CmdReceiveClanTournamentInfo> whole(tournament15021());
     EXPECT_TRUE(whole.ok);
-    EXPECT_EQ(manager->tournamentClans.size(), 3u);
-    EXPECT_EQ(manager->tournamentValue, 42);
-    EXPECT_TRUE(manager->isPlayingClan(kOwnClan));
+    EXPECT_EQ(manager->clanList.size(), 3u);
+    EXPECT_EQ(manager->status, 42u);
+    // Short of a first round of 64, only the last entry still plays.
+    EXPECT_FALSE(manager->isPlayingClan(kOwnClan));
     EXPECT_TRUE(manager->isPlayingClan(99));
     EXPECT_FALSE(manager->isPlayingClan(88)); // in the table, in no group
     EXPECT_FALSE(manager->isPlayingClan(5));
@@ -688,7 +692,7 @@ TEST_F(WarRows, AnAcceptedLayoutAsksForTheOwnWarCity) {
 
 TEST_F(WarRows, TheTournamentRowStoresThroughItsReader) {
     ASSERT_TRUE(deliver(tournament15021()));
-    EXPECT_EQ(TopClanMgr::getInstance()->tournamentClans.size(), 3u);
+    EXPECT_EQ(TopClanMgr::getInstance()->clanList.size(), 3u);
 }
 
 TEST_F(WarRows, ACheckedStorePurchaseIsReadForItsTwoTexts) {

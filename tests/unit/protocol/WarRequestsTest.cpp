@@ -61,8 +61,9 @@ struct Encoding {
 };
 
 TEST_F(WarRequests, EveryRequestEncodesItsBody) {
-    std::vector<TopWorldClanMember> members = {{4242, "Ada", true}, {5151, "Bob", false}, {6161, "Cy", true}};
-    std::vector<TopWorldClanMember> noneSelected = {{4242, "Ada", false}};
+    std::vector<TopWorldClanMember> members = {
+        {4242, "Ada", 0, 0, 0, true}, {5151, "Bob", 0, 0, 0, false}, {6161, "Cy", 0, 0, 0, true}};
+    std::vector<TopWorldClanMember> noneSelected = {{4242, "Ada", 0, 0, 0, false}};
     const std::vector<Encoding> table = {
         {"12001", [](ServerCommunication* s) { s->sendGetTransitionId(); }, payment_cmd::TRANSITION_ID, 10000, Body()},
         {"12004 carries two empty texts", [](ServerCommunication* s) { s->sendIAPReceipt("rcpt"); },
@@ -450,10 +451,10 @@ TEST_F(WarLayout, TheLayoutGoesAtOnceOnlyWhenTheServerWillTakeIt) {
         war->setOpponentClanId(c.opponent);
         war->setWeekDay(c.weekDay);
         war->setRegisterFlag(c.registerFlag);
-        TournamentClan own;
+        TopWorldClan own;
         own.clanId = 31;
-        TopClanMgr::getInstance()->tournamentClans.clear();
-        if (c.playing) TopClanMgr::getInstance()->tournamentClans.push_back(own);
+        TopClanMgr::getInstance()->clanList.clear();
+        if (c.playing) TopClanMgr::getInstance()->clanList.push_back(own);
         const int now = static_cast<int>(Utility::getCurTime());
         EventConfig::clanTournamentStart = c.tournamentRunning ? now - 10 : now + 100;
         EventConfig::clanTournamentEnd = now + 1000;

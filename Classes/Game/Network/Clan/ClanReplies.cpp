@@ -215,7 +215,7 @@ int clanIdChanged(ServerCommunication&, CPacket* p) {
 }
 
 // 3005: the join was accepted: the castle shows the clan, the chat its clan lines, and the town
-// hall the tournament mark of a ranked clan (the rankings are asked for when none are known).
+// hall the tournament mark of a ranked clan (the bracket is asked for when none is stored).
 int joinClan(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (x.whole) ClanMgr::getInstance()->onJoinReply(x.code());
@@ -227,9 +227,10 @@ int joinClan(ServerCommunication&, CPacket* p) {
     }
     CityHudView::get().setChatMode(2);
     TopClanMgr* tournament = TopClanMgr::getInstance();
-    if (tournament->rankedClans.empty()) {
+    const long long now = Utility::getCurTime();
+    if (!tournament->checkSaveCache(now)) {
         tournament->getClanTournamentInfo();
-    } else if (tournament->getRankOfClan(data->myInfo.clan.id) != -1) {
+    } else if (tournament->getRankOfClan(data->myInfo.clan.id, now) != -1) {
         if (TownHallObject* townHall = data->getTownHall()) townHall->addEffectTopClan();
     }
     return 0;

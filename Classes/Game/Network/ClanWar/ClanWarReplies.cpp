@@ -1,13 +1,16 @@
 #include "Game/Network/ClanWar/ClanWarReplies.h"
 
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
 #include "Game/City/BaseLayouts.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentMember.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarCityInfo.h"
 #include "Game/Network/ClanWar/CmdReceiveClanWarInfo.h"
+#include "Game/Network/ClanWar/CmdReceiveTournamentBet.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Data/GameDataMgr.h"
@@ -121,15 +124,27 @@ int warCity(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
-// The reader stores the tournament into its manager.
+// The reader stores the tournament into its manager, which then takes it.
 int tournamentInfo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClanTournamentInfo> x(p);
+    if (x.ok()) TopClanMgr::getInstance()->onGetEventTopClan(Utility::getCurTime());
     return x.code();
 }
 
+// A refused or unreadable roster still reaches the manager, with no one selected.
 int tournamentMembers(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClanTournamentMember> x(p);
     if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
+    TopClanMgr::getInstance()->onGetTournamentMemberList(x.ok() ? x.r.userIds : std::vector<int>{}, x.r.flag, x.ok());
+    return 0;
+}
+
+int tournamentBets(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveTournamentBet> x(p);
+    if (x.ok())
+        TopClanMgr::getInstance()->onGetTournamentBet(x.r.bets);
+    else if (x.code() != 0)
+        engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
     return 0;
 }
 
@@ -159,7 +174,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager
         {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
         {TOURNAMENT_BET, tournamentBet},
-        {TOURNAMENT_BETS, onlyLogged},      // the clan tournament manager
+        {TOURNAMENT_BETS, tournamentBets},  // the clan tournament manager
         {CHALLENGE, challenge},             // the challenge manager
         {CHALLENGE_LIST, nothingButCode},   // the challenge manager
         {CHALLENGE_DETAIL, nothingButCode}, // the challenge member choice

@@ -21,9 +21,9 @@ bool CmdReceiveClanTournamentInfo::readData() {
         if (hasOverrun() || !countFits(*this, n, kClanMin)) return false;
         if (n == 0) return true;
         hasClans = true;
-        std::map<int, TournamentClan> table;
+        std::map<int, TopWorldClan> table;
         for (int i = 0; i < n; ++i) {
-            TournamentClan c;
+            TopWorldClan c;
             c.clanId = getInt();
             c.avatar = getByte();
             c.name = getString();
@@ -34,10 +34,15 @@ bool CmdReceiveClanTournamentInfo::readData() {
         for (int g = 0; g < groups; ++g) {
             const int k = getInt();
             if (hasOverrun() || !countFits(*this, k, kEntryMin)) return false;
+            if (k > TopClanMgr::kBracketSize - static_cast<int>(entries.size())) return false;
             for (int i = 0; i < k; ++i) {
-                TournamentClan e;
+                TopWorldClan e;
                 e.clanId = getInt();
-                for (int& v : e.values) v = getInt();
+                e.battleNumber = getInt();
+                e.starNumber = getInt();
+                e.percentDestroy = getInt();
+                e.betNumber = getInt();
+                e.betChampionNumber = getInt();
                 auto it = table.find(e.clanId);
                 if (it != table.end()) {
                     e.avatar = it->second.avatar;
@@ -46,13 +51,13 @@ bool CmdReceiveClanTournamentInfo::readData() {
                 entries.push_back(e);
             }
         }
-        tournamentValue = getInt();
+        status = static_cast<std::uint32_t>(getInt());
         return true;
     });
     if (read && hasClans) {
         TopClanMgr* manager = TopClanMgr::getInstance();
-        manager->tournamentClans = entries;
-        manager->tournamentValue = tournamentValue;
+        manager->clanList = entries;
+        manager->status = status;
     }
     return read;
 }

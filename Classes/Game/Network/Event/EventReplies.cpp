@@ -1,5 +1,6 @@
 #include "Game/Network/Event/EventReplies.h"
 
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/Network/Event/CmdReceiveDailyBonus.h"
 #include "Game/Network/Event/CmdReceiveHarvestGoat.h"
@@ -246,6 +247,19 @@ template <bool OneByte> int oneValue(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// 7067: the prize form went through (0), or had already (20, shown as nothing).
+int topClanGiftAck(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    constexpr int kAlreadySent = 20;
+    if (x.code() == 0 || x.code() == kAlreadySent) {
+        TopClanMgr::getInstance()->onGetRegisterReceiveGift(x.code());
+        return 0;
+    }
+    engine::log("reply %d failed with %d", p->getCommandId(), x.code());
+    return x.code();
+}
+
 } // namespace
 
 namespace event_replies {
@@ -312,7 +326,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager
         {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager
         {RES_ISLAND_RANKING, onlyLogged},         // the resource-island manager
-        {REGISTER_TOP_CLAN_GIFT, nothingButCode}, // the clan tournament manager
+        {REGISTER_TOP_CLAN_GIFT, topClanGiftAck}, // the clan tournament manager
         {BOMBER_SPIN, nothingButCode},            // the bomber manager
         {BOMBER_INFO, nothingButCode},            // the bomber manager
     };

@@ -1,6 +1,8 @@
 #include "Game/Network/Mail/MailReplies.h"
 
+#include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/Network/Mail/CmdReceiveMailV3.h"
 #include "Game/Network/Mail/MailCommands.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
@@ -51,6 +53,9 @@ template <class R> int mailList(ServerCommunication&, CPacket* p) {
     city->getMails() = std::move(x.r.mails);
     city->sortNewMail();
     if (!city->getMails().empty()) city->showNewMessage();
+    // The tournament waits for its reward mail to congratulate the clan.
+    if (TopClanMgr* tournament = TopClanMgr::getCurInstance())
+        tournament->onMailList(city->checkTopClanMessage(), Utility::getCurTime());
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/BaseLayouts.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Clan/TournamentCalendar.h"
 #include "Game/Clan/TopClanMgr.h"
@@ -26,7 +27,6 @@
 #include "Game/Views/ClanWarView.h"
 #include "Game/Views/LayoutEditorView.h"
 #include "engine/base/SystemClock.h"
-#include "engine/files/UserDefault.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,13 +46,6 @@ constexpr StatueBonus kStatueBonuses[] = {
     {3, City::DefenceDamage},
     {4, City::DefenceHitPoints},
 };
-
-// What the layouts never hold, by code and state: obstacles, roses, a clan castle not rebuilt.
-bool layoutIgnoresType(const std::string& type, int state) {
-    const std::string prefix = Utility::getObjectType(type);
-    if (prefix == "OBS" || prefix == "ROS") return true;
-    return prefix == "CLC" && state == MapObject::kStateRuined;
-}
 
 bool isDecoration(const std::string& type) { return Utility::getObjectType(type) == "DEC"; }
 
@@ -200,7 +193,8 @@ void ClanWarMgr::onGetClanWarInfo(const CmdReceiveClanWarInfo* reply) {
         // Only the own side counts the player's attacks.
         if (const DataWarClansTownhall* me = memberOf(myClan, ownUserId()))
             attacksLeft = configInt("maxAttack") - me->attacksUsed;
-    if (inTournament(now()) && !playing(myClan.clanId)) enemyClan.clanId = -1;
+    if (inTournament(now()) && TopClanMgr::getInstance()->canJoinTournament(now()) && !playing(myClan.clanId))
+        enemyClan.clanId = -1;
     if (GameDataMgr::gameState == GameState::kClanWarMap) {
         showClanWarMap();
         ServerCommunication* session = ServerCommunication::getInstance();
@@ -226,7 +220,7 @@ void ClanWarMgr::onGetClanWarCityInfo(const CmdReceiveClanWarCityInfo* reply) {
         for (const WarCityBuilding& b : reply->buildings) {
             const DataBaseHouse house{b.type, b.level, b.x, b.y, b.id};
             all.push_back(house);
-            if (layoutIgnoresType(b.type, MapObject::kStateNormal)) {
+            if (BaseLayouts::isIgnoredKind(b.type, MapObject::kStateNormal)) {
                 engine::log("fail");
                 continue;
             }
@@ -234,9 +228,8 @@ void ClanWarMgr::onGetClanWarCityInfo(const CmdReceiveClanWarCityInfo* reply) {
             if (takeSnapshot) savedCity.push_back(house);
             if (isDecoration(b.type)) warBaseBuffTotal += decorationBuff(b.type, jewelsOf(*reply, b.id));
         }
-        const int slot = engine::UserDefault::getInstance()->getIntegerForKey(
-            data->getKeyForUser("keyCurMapClanWar").c_str(), kFirstClanCampSlot);
-        ClanWarView::get().saveWarBaseLayout(slot, all, reply->defenceModes);
+        // The clan camp's layout in use, as the layout list keeps it.
+        ClanWarView::get().saveWarBaseLayout(BaseLayouts::getInstance()->curClanSlot(), all, reply->defenceModes);
         if (takeSnapshot) {
             decoStartTimes.fill(0);
             const int t = static_cast<int>(now());
@@ -347,7 +340,7 @@ void ClanWarMgr::saveDecoInfo() {
 void ClanWarMgr::restoreDataCity() {
     GameDataMgr* data = GameDataMgr::getInstance();
     for (const DataBaseHouse& house : savedCity) {
-        if (layoutIgnoresType(house.type, MapObject::kStateNormal)) continue;
+        if (BaseLayouts::isIgnoredKind(house.type, MapObject::kStateNormal)) continue;
         engine::RefPtr<MapObject> made = building_factory::createBuilding(house.type, house.level);
         MapObject* o = made.get();
         o->state = MapObject::kStateNormal;

@@ -29,8 +29,6 @@ public:
     static constexpr int kDecorationKinds = 12;
     // A decoration holds at most this many jewels, whatever a reply lists.
     static constexpr int kMaxJewels = 9;
-    // The first clan-camp layout slot, the war base's until the player picks another.
-    static constexpr int kFirstClanCampSlot = 3;
 
     // Loads "json/WarClan.json" and its seven "config" days and hours.
     void getConfig();

@@ -1,12 +1,14 @@
 // The clan-war manager: its phases on the tournament's calendar, the order of the members, the
 // war base and the snapshot of the home city, and the war's replies that change its records.
 #include "Engine/Utility/Utility.h"
+#include "Game/City/BaseLayouts.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/ClanWar/DataWarClans.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/MapObject/DecorationObject.h"
 #include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/MapObject.h"
@@ -383,6 +385,10 @@ TEST_F(ClanWarMgrTest, AnOwnWarBaseWhileTheSnapshotIsHeldReplacesOnlyTheWarBase)
     EXPECT_EQ(war->savedCity[0].level, 9);
     EXPECT_EQ(war->decoStartTimes[3], 77);
     EXPECT_EQ(war->decoStartTimes[2], 0);
+    // The clan camp's layout in use takes the war base as the server holds it, with its direction.
+    EXPECT_EQ(BaseLayouts::getInstance()->getDataMap(BaseLayouts::getInstance()->curClanSlot()),
+              (BaseLayout{{1, 2}, {{20, 21}, {10, 11}}}));
+    EXPECT_EQ(SortBuildingGUI::getXDirect(BaseLayouts::getInstance()->curClanSlot(), 2, "DEF_6", 7), 1);
 }
 
 TEST_F(ClanWarMgrTest, ALockedWarBaseDropsTheSnapshot) {

@@ -2,8 +2,10 @@
 
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
+#include "Game/City/BaseLayouts.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarLeft.h"
 
 void ClanWarScreens::showClanWarMap(const DataWarClans&, bool) {
@@ -23,4 +25,10 @@ void ClanWarScreens::hideClanWarMap() {
 void ClanWarScreens::showWarBadge() {
     if (CityScreens* city = CityScreens::getCurInstance())
         if (CityGuiLeft* panel = city->getCityGuiLeft()) panel->showNotify(CityGuiLeft::kClanWarButtonName);
+}
+
+void ClanWarScreens::saveWarBaseLayout(int slot, const std::vector<DataBaseHouse>& buildings,
+                                       const std::vector<DefenceMode>& directions) {
+    BaseLayouts::getInstance()->saveData(slot, buildings);
+    for (const DefenceMode& d : directions) SortBuildingGUI::changeDirect(slot, d.buildingId, d.mode);
 }

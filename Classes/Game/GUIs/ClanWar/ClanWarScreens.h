@@ -12,6 +12,8 @@ public:
     void hideClanWarMap() override;
     bool hasPanels() const override { return left.get() != nullptr; }
     void showWarBadge() override;
+    void saveWarBaseLayout(int slot, const std::vector<DataBaseHouse>& buildings,
+                           const std::vector<DefenceMode>& directions) override;
     ClanWarLeft* getLeft() const { return left.get(); }
 
     // The game screen's layer of the war's panels.

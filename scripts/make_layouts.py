@@ -1267,10 +1267,10 @@ def donate_layouts():
                                      ("L_MAGIC", "magic"), ("L_HERO", "hero"))):
         y = 440 - 105 * k
         rows += [
-            label(key, "", 20, y + 30, 18, anchor=(0, 0.5)),
-            image("img_%s_state" % name, "img/icon_gray.png", 300, y + 30),
-            label("lb_%s_state" % name, "", 340, y + 30, 14, anchor=(0, 0.5)),
-            scroll("scroll_%s" % name, 20, y - 60, 860, 80, 860, 80, 2),
+            label(key, "", 20, y + 40, 18, anchor=(0, 0.5)),
+            image("img_%s_state" % name, "img/icon_gray.png", 300, y + 40),
+            label("lb_%s_state" % name, "", 340, y + 40, 14, anchor=(0, 0.5)),
+            scroll("scroll_%s" % name, 20, y - 72, 860, 100, 860, 100, 2),
         ]
     page = panel("root", 0, 0, 900, 500, rows + [
         pressable("btn_edit", 120, 20, children=[label("L_EDIT_ARMY_MANAGER", "", 0, 0, 14)]),

@@ -60,8 +60,11 @@ void ArmyManagerGUI::instanceMade() {
         engine::log("ArmyManagerGUI: layout %s cannot be read", kLayoutFile);
         return;
     }
+    // The training window centres the page: the layout stands at the page's centre.
+    const engine::Size size = root->getSize();
+    setContentSize(size);
+    root->setPosition(engine::Vec2(size.width * root->getAnchorPoint().x, size.height * root->getAnchorPoint().y));
     addChild(root);
-    setContentSize(root->getSize());
     const struct {
         const char* name;
         int tag;
@@ -194,6 +197,9 @@ void ArmyManagerGUI::fillRow(Row row, std::vector<BattleTroopItem*>& items, cons
         BattleTroopItem* item = BattleTroopItem::create();
         if (!item) continue;
         item->setTroopInArmyManager(troop, static_cast<int>(items.size()));
+        // Named by row and type, so a person (or the host's script) can find each one.
+        if (fr::Button* minus = item->getMinusButton())
+            minus->setName(std::string(kScrollNames[row]) + "_minus_" + troop.type);
         placeItem(row, item, static_cast<int>(items.size()));
         items.push_back(item);
     }

@@ -42,7 +42,8 @@ constexpr long long kNow = 1700000000;
 constexpr int kMe = 11;
 constexpr int kAsker = 12;
 constexpr const char* kTroopBase = R"({"ARM_1": {"housingSpace": 1}, "ARM_5": {"housingSpace": 5}})";
-constexpr const char* kCastle = R"({"CLC_1": {"1": {"hitpoints": 1000, "troopCapacity": 10, "width": 3, "height": 3}}})";
+constexpr const char* kCastle =
+    R"({"CLC_1": {"1": {"hitpoints": 1000, "troopCapacity": 10, "width": 3, "height": 3}}})";
 
 class TroopDonation : public dialog_testing::DialogStage {
 protected:
@@ -255,9 +256,7 @@ TEST_F(TroopDonation, AShareClosedSendsNothingAndAnAcceptedOneSendsTheTextAsType
     struct Case {
         std::string typed, sent;
     };
-    const Case cases[] = {{"look at this", "look at this"},
-                          {"", ""},
-                          {std::string(40, 'a'), std::string(30, 'a')}};
+    const Case cases[] = {{"look at this", "look at this"}, {"", ""}, {std::string(40, 'a'), std::string(30, 'a')}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         sent.clear();

@@ -16,21 +16,8 @@ bool ClanTextDialog::init() {
     if (fr::Button* send = wireButton(root, "button", 1, control_selector(ClanTextDialog::accept)))
         send->setVisible(true);
     wireButton(root, "close", 2, control_selector(ClanTextDialog::close));
-    engine::Size size(300, 40);
-    CustomExt::UIWidget* input = layout_widgets::find(root, "bgInput");
-    if (input) size = input->getSize();
-    inputBox = engine::EditBox::create(size);
+    inputBox = addTextBox(root, kTextLength, "text_input");
     if (!inputBox) return false;
-    inputBox->setName("text_input");
-    inputBox->setReturnType(engine::EditBox::ReturnType::Done);
-    inputBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsWord);
-    inputBox->setFont("Arial", 16);
-    inputBox->setFontColor(engine::Color3B(0, 0, 0));
-    inputBox->setMaxLength(kTextLength);
-    inputBox->setTouchPriority(-1);
-    inputBox->setAnchorPoint(engine::Vec2(0, 0));
-    inputBox->setPosition(engine::Vec2(0, 0));
-    (input ? input : root)->getRenderer()->addChild(inputBox);
     return true;
 }
 
@@ -41,3 +28,22 @@ void ClanTextDialog::setText(const std::string& text) {
 }
 
 std::string ClanTextDialog::getText() const { return inputBox ? inputBox->getText() : std::string(); }
+
+engine::EditBox* ClanTextDialog::addTextBox(CustomExt::UIWidget* root, int maxLength, const std::string& name) {
+    engine::Size size(300, 40);
+    CustomExt::UIWidget* input = layout_widgets::find(root, "bgInput");
+    if (input) size = input->getSize();
+    engine::EditBox* box = engine::EditBox::create(size);
+    if (!box) return nullptr;
+    box->setName(name);
+    box->setReturnType(engine::EditBox::ReturnType::Done);
+    box->setInputFlag(engine::EditBox::InputFlag::InitialCapsWord);
+    box->setFont("Arial", 16);
+    box->setFontColor(engine::Color3B(0, 0, 0));
+    box->setMaxLength(maxLength);
+    box->setTouchPriority(-1);
+    box->setAnchorPoint(engine::Vec2(0, 0));
+    box->setPosition(engine::Vec2(0, 0));
+    (input ? input : root)->getRenderer()->addChild(box);
+    return box;
+}

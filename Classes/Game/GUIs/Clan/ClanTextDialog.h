@@ -24,6 +24,10 @@ public:
     std::string getText() const;
     engine::EditBox* getInputBox() const { return inputBox; }
 
+    // The clan dialogs' text box: black Arial 16 over the layout's "bgInput" (else the root), at
+    // most maxLength characters.
+    static engine::EditBox* addTextBox(CustomExt::UIWidget* root, int maxLength, const std::string& name);
+
 protected:
     // The layout's root: its title and the like are filled by the dialog.
     CustomExt::UIWidget* root = nullptr;

@@ -39,7 +39,8 @@ void DonateTroopGui::onExit() {
 
 void DonateTroopGui::startDialog() {
     if (GameDataMgr::getInstance()->troopList.empty()) {
-        if (TextNotify* notice = TextNotify::getInstance()) notice->popUpNotify(localizedText("NeedArmyToAttack"), kWhite);
+        if (TextNotify* notice = TextNotify::getInstance())
+            notice->popUpNotify(localizedText("NeedArmyToAttack"), kWhite);
         return;
     }
     BasePopupDialog::startDialog();
@@ -84,8 +85,9 @@ void DonateTroopGui::updateGui(const DataChat& line) {
         const int column = at % kSlotsPerRow;
         const int row = at / kSlotsPerRow;
         const engine::Size size = slot->getContentSize();
-        slot->setPosition(engine::Vec2(kFirstColumnX * static_cast<float>(MapMgr::scale) + column * size.width,
-                                       bgHeight - frameHeight - 3 * BORDER_SIZE - row * (7 * BORDER_SIZE + size.height)));
+        slot->setPosition(
+            engine::Vec2(kFirstColumnX * static_cast<float>(MapMgr::scale) + column * size.width,
+                         bgHeight - frameHeight - 3 * BORDER_SIZE - row * (7 * BORDER_SIZE + size.height)));
         const int housing = JsonMgr::getInstance()->getHousingSpace(troop.type);
         if (!fits(housing, line.donated, line.capacity, total)) slot->setEnabled(false);
         if (holder) holder->addChild(slot);

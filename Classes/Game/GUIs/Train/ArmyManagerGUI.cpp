@@ -160,8 +160,8 @@ void ArmyManagerGUI::setLabel() {
 
 void ArmyManagerGUI::placeItem(Row row, BattleTroopItem* item, int position) {
     const engine::Size size = item->getContentSize();
-    item->setPosition(engine::Vec2(size.width * 0.5f + (size.width + border()) * static_cast<float>(position),
-                                   size.height * 0.5f));
+    item->setPosition(
+        engine::Vec2(size.width * 0.5f + (size.width + border()) * static_cast<float>(position), size.height * 0.5f));
     item->setTouchEnabled(false);
     ORVOGUIScollView* view = scrolls[row];
     if (!view) {
@@ -282,8 +282,7 @@ void ArmyManagerGUI::onButtonClick(engine::Ref* sender, unsigned) {
         // The castle asks, or tells that it is full.
         if (ClanCastleObject* c = castle()) c->requestTroop(nullptr, 0);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -84,8 +84,7 @@ protected:
     // The row's counter and mark.
     void showRow(Row row, const char* key, const char* mark, const char* stateLabel, const RowState& state);
     // An item per troop with a count above 0, then empty slots up to `slotsUpTo`.
-    void fillRow(Row row, std::vector<BattleTroopItem*>& items, const std::vector<TroopStruct>& troops,
-                 int slotsUpTo);
+    void fillRow(Row row, std::vector<BattleTroopItem*>& items, const std::vector<TroopStruct>& troops, int slotsUpTo);
     void placeItem(Row row, BattleTroopItem* item, int position);
     void addEmptySlots(Row row, int from, int slotsUpTo);
     void leaveEditMode();

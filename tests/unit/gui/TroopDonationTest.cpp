@@ -314,6 +314,29 @@ TEST_F(ArmyOverview, ConfirmingTwoMarkedOfFiveSendsOneEntryAndLeavesThree) {
     EXPECT_EQ(page->rowState(ArmyManagerGUI::kArmyRow).count, 3);
 }
 
+TEST_F(ArmyOverview, ConfirmingAMarkedSpellSendsItAndTakesItOffTheList) {
+    DataSpell lightning;
+    lightning.type = "SPE_1";
+    lightning.level = 1;
+    lightning.count = 2;
+    DataSpell empty = lightning;
+    empty.type = "SPE_2";
+    empty.count = 0;
+    data->spellList = {empty, lightning};
+    page->setMagicScrollView();
+    ASSERT_EQ(page->getSpellItems().size(), 1u) << "a spell with none brewed has no item";
+    tapButton(page->getEditButton());
+    page->getSpellItems()[0]->onMinusButtonClick(nullptr, 0);
+    tapButton(page->getConfirmButton());
+    const testing_support::SentPacket* removed = testing_support::lastOf(sent, training_cmd::REMOVE_SPELL);
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->body, Body().byte(1).str("SPE_1").byte(1).bytes());
+    EXPECT_EQ(sentCount(training_cmd::REMOVE_TROOP), 0) << "no troop was marked";
+    ASSERT_EQ(data->spellList.size(), 1u) << "the empty spell is dropped";
+    EXPECT_EQ(data->spellList[0].type, "SPE_1");
+    EXPECT_EQ(data->spellList[0].count, 1);
+}
+
 TEST_F(ArmyOverview, CancellingTheEditSendsNothingAndDropsTheMarks) {
     tapButton(page->getEditButton());
     markTwo();

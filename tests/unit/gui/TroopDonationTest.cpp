@@ -16,6 +16,7 @@
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Train/ArmyManagerGUI.h"
 #include "Game/MapObject/ClanCastleObject.h"
+#include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/ArmyCampObject.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/Mail/MailCommands.h"
@@ -385,6 +386,27 @@ TEST_F(ArmyOverview, TheCountersShowTheRowsAndTheCastleRowOnlyWithACastle) {
     castle->troops = {{"ARM_1", 10, 1}};
     tapButton(page->getAskButton());
     EXPECT_EQ(testing_support::noticeTexts().back(), localizedText("CLAN_CASTLE_FULL"));
+}
+
+TEST_F(ArmyOverview, AHeroStillHealingIsLeftOut) {
+    auto* king = testing_support::addObject<KQBarrack>(70, "KQB_1");
+    ASSERT_EQ(data->getKingOject("KQB_1"), king);
+    king->maxHitPoints = 100;
+    king->regenPerSecond = 0;
+    king->markTime = kNow;
+    const struct {
+        float hitPoints;
+        size_t listed;
+    } cases[] = {{50, 0}, {99.5f, 0}, {100, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hitPoints);
+        king->hitPointsAtMark = c.hitPoints;
+        page->setHeroScrollView();
+        EXPECT_EQ(page->getHeroItems().size(), c.listed);
+    }
+    page->setLabel();
+    EXPECT_EQ(page->rowState(ArmyManagerGUI::kHeroRow).count, 1) << "the altar counts, healed or not";
+    EXPECT_FALSE(page->rowState(ArmyManagerGUI::kHeroRow).complete);
 }
 
 TEST_F(ArmyOverview, TheWaitAfterARequestCountsDownInMinutesAndSeconds) {

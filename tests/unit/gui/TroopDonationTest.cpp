@@ -93,6 +93,17 @@ protected:
         return castle;
     }
     int sentCount(int command) const { return testing_support::countOf(sent, command); }
+    // The donation dialog open on the asker's request of that 3015, with a castle to send through.
+    DonateTroopGui* openOnRequest(const Body& requestBody) {
+        addCastle();
+        EXPECT_TRUE(deliver(clan_cmd::REQUEST_TROOP_MSG, requestBody));
+        DonateTroopGui* dialog = DonateTroopGui::getInstance();
+        if (chat->getClanLines().empty()) return dialog;
+        dialog->updateGui(chat->getClanLines()[0]);
+        dialog->startDialog();
+        runFor(0.5);
+        return dialog;
+    }
 
     std::vector<testing_support::SentPacket> sent;
     GameDataMgr* data = nullptr;
@@ -191,12 +202,7 @@ TEST_F(TroopDonation, EverySlotOfTheLastFillGoesEvenBeyondFifteenTypes) {
 
 TEST_F(TroopDonation, TheSixthDonationIsRefused) {
     data->troopList = {{"ARM_1", 10, 1}};
-    addCastle();
-    ASSERT_TRUE(deliver(clan_cmd::REQUEST_TROOP_MSG, request(kAsker, 0, 30, "lots")));
-    DonateTroopGui* dialog = DonateTroopGui::getInstance();
-    dialog->updateGui(chat->getClanLines()[0]);
-    dialog->startDialog();
-    runFor(0.5);
+    DonateTroopGui* dialog = openOnRequest(request(kAsker, 0, 30, "lots"));
     ASSERT_TRUE(dialog->isOpen());
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
@@ -218,12 +224,7 @@ TEST_F(TroopDonation, TheSixthDonationIsRefused) {
 
 TEST_F(TroopDonation, ADonationThatFillsTheRequestClosesTheDialogAndTheLine) {
     data->troopList = {{"ARM_5", 3, 1}};
-    addCastle();
-    ASSERT_TRUE(deliver(clan_cmd::REQUEST_TROOP_MSG, request(kAsker, 5, 10, "one more")));
-    DonateTroopGui* dialog = DonateTroopGui::getInstance();
-    dialog->updateGui(chat->getClanLines()[0]);
-    dialog->startDialog();
-    runFor(0.5);
+    DonateTroopGui* dialog = openOnRequest(request(kAsker, 5, 10, "one more"));
     dialog->donateTroop("ARM_5");
     ASSERT_TRUE(deliver(clan_cmd::DONATED_TROOP_MSG, donation(kMe, kAsker, "ARM_5", 1)));
     runFor(0.5);

@@ -1273,6 +1273,54 @@ def base_layout_layouts():
 
 
 FAMILIES += (base_layout_layouts,)
+# ---- troop requests, donations, replay sharing and the army overview ------------------------
+
+
+def donate_layouts():
+    w, h = DESIGN
+    # The request and share dialog: its title, the text box's place, send and close.
+    ask = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("L_REQUEST_NAME_TITLE", "", 0, 110, 22),
+            panel("bgInput", -150, -20, 300, 40),
+            pressable("button", 0, -90),
+            pressable("close", 170, 110),
+        ]),
+    ])
+    # The donation dialog: its title, the count of own donations and close; the slots go on
+    # "bgImage" from its top left.
+    donate = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("lblDonate", "", 0, 130, 22),
+            label("lblNumber", "0/5", 200, 130, 18),
+            pressable("button_close", 330, 130),
+        ]),
+    ])
+    # The army overview page: four rows (camps, castle, spells, heroes), each with its counter,
+    # state mark and slot strip; the edit, confirm and ask buttons below.
+    rows = []
+    for k, (key, name) in enumerate((("L_USER_ARMY", "user_army"), ("L_GUILD_ARMY", "guild_army"),
+                                     ("L_MAGIC", "magic"), ("L_HERO", "hero"))):
+        y = 440 - 105 * k
+        rows += [
+            label(key, "", 20, y + 40, 18, anchor=(0, 0.5)),
+            image("img_%s_state" % name, "img/icon_gray.png", 300, y + 40),
+            label("lb_%s_state" % name, "", 340, y + 40, 14, anchor=(0, 0.5)),
+            scroll("scroll_%s" % name, 20, y - 72, 860, 100, 860, 100, 2),
+        ]
+    page = panel("root", 0, 0, 900, 500, rows + [
+        pressable("btn_edit", 120, 20, children=[label("L_EDIT_ARMY_MANAGER", "", 0, 0, 14)]),
+        pressable("btn_confirm", 300, 20),
+        pressable("btn_ask_troop", 760, 20, children=[
+            label("L_ASK_TROOP", "", 0, 0, 14),
+            label("lb_time_remain_asktroop", "", 0, 0, 14),
+        ]),
+    ], anchor=(0.5, 0.5))
+    return {"clan_request_name.json": document(ask), "DonateGui.json": document(donate),
+            "ArmyManagerGUI.json": document(page)}
+
+
+FAMILIES += (donate_layouts,)
 
 
 def main():

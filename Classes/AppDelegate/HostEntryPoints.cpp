@@ -31,6 +31,8 @@
 #include "Game/GUIs/Train/SpellInfo.h"
 #include "Game/GUIs/Train/TroopInfoGUI.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
+#include "Game/GUIs/Train/ArmyManagerGUI.h"
+#include "Game/MapObject/ArmyManagerObject.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/SpellFactoryObject.h"
 #include "Game/MapObject/LaboratoryObject.h"
@@ -492,6 +494,23 @@ std::string warStatus() {
            std::to_string(war->getMaxAttack());
 }
 
+// ---- the army overview ----
+
+// While the training window shows the army page: the camps' housing against their capacity and,
+// with a clan castle, its troops' housing against its capacity.
+std::string armyStatus() {
+    const TrainDialogGUI* window = TrainDialogGUI::getCurInstance();
+    if (!window || !window->isShowing() || !window->isRunning()) return "";
+    if (!dynamic_cast<const ArmyManagerObject*>(window->getBuilding())) return "";
+    const ArmyManagerGUI* page = ArmyManagerGUI::getCurInstance();
+    if (!page) return "";
+    const auto& army = page->rowState(ArmyManagerGUI::kArmyRow);
+    std::string line = " | army " + std::to_string(army.count) + "/" + std::to_string(army.capacity);
+    const auto& castle = page->rowState(ArmyManagerGUI::kCastleRow);
+    if (castle.shown) line += " castle " + std::to_string(castle.count) + "/" + std::to_string(castle.capacity);
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -540,7 +559,7 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus();
+           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

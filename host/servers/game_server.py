@@ -548,6 +548,10 @@ class Connection:
             # The base layouts of the camp asked for (2026).
             elif kind == "layouts":
                 self.write(self.layouts_answer(request))
+            # Troop requests and donations (3002, 3001), the replay share (4009) and the army's
+            # removals (11015, 11016).
+            elif kind in CLAN_TROOP_ANSWERS:
+                CLAN_TROOP_ANSWERS[kind](self, action, request)
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -1199,6 +1203,104 @@ class Server:
             threading.Thread(target=conn.serve, daemon=True).start()
         for conn in self.targets("all"):
             conn.close()
+
+
+# ---- troop requests, donations, replay shares and army removals ------------------------------
+# {"action": "request_troop", "capacity": c}  3002 (string text): 3015 to every connection (int the
+#                                            player's user id, byte 0 donated, byte c capacity,
+#                                            default 10, string text); prints "REQUEST id text".
+# {"action": "donate_troop"}                3001 (int receiver, byte n, n x (string type, byte
+#                                            count)): 3016 to every connection (int the player's
+#                                            user id as donor, int receiver, byte n, n x (string
+#                                            type, byte level 1, byte count)); prints "DONATE id
+#                                            receiver type x count ...".
+# {"action": "share_replay"}                4009 (int replay id, string message, byte attack): 4002
+#                                            to every connection (int user id, string message, int
+#                                            replay id, string opponent, string opponent clan, byte
+#                                            avatar, byte percent, byte stars, int trophies, bool
+#                                            attack) from the battle recorded under that id; prints
+#                                            "SHARE id replay message". The 9019 that views it is
+#                                            answered by the "replay" action.
+# {"action": "remove_army"}                 11015 or 11016 (byte n, n x (string type, short or byte
+#                                            count)): error 0; prints "REMOVE id command type x count".
+MOST_DONATED_KINDS = 32
+
+
+def player_user_id(scenario):
+    player = scenario.get("data", {}).get("player", {})
+    return int(player.get("user_id", 0)) if isinstance(player, dict) else 0
+
+
+def push_all(conn, command, body):
+    frame = wire.encode_frame(wire.reply_payload(command, 0, body))
+    for other in conn.server.targets("all"):
+        other.write(frame)
+
+
+def request_troop_answer(conn, spec, request):
+    try:
+        text = wire.Reader(request[2]).string()
+    except (ValueError, TypeError):
+        emit("ERROR %d a troop request without its text" % conn.number)
+        return
+    emit("REQUEST %d %s" % (conn.number, text))
+    capacity = int(spec.get("capacity", 10)) & 0xFF
+    body = wire.Body().int(player_user_id(conn.server.scenario)).byte(0).byte(capacity).string(text).bytes()
+    push_all(conn, 3015, body)
+
+
+def donate_troop_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        receiver = r.int()
+        n = r.byte()
+        if n > MOST_DONATED_KINDS:
+            raise ValueError("too many kinds")
+        troops = [(r.string(), r.byte()) for _ in range(n)]
+    except (ValueError, TypeError):
+        emit("ERROR %d a donation without its troops" % conn.number)
+        return
+    emit("DONATE %d %d %s" % (conn.number, receiver, " ".join("%s x %d" % t for t in troops)))
+    body = wire.Body().int(player_user_id(conn.server.scenario)).int(receiver).byte(len(troops))
+    for kind, count in troops:
+        body.string(kind).byte(1).byte(count)
+    push_all(conn, 3016, body.bytes())
+
+
+def share_replay_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        replay_id, message, attack = r.int(), r.string(), r.byte()
+    except (ValueError, TypeError):
+        emit("ERROR %d a share without its replay" % conn.number)
+        return
+    emit("SHARE %d %d %s" % (conn.number, replay_id, message))
+    battle = conn.server.battle_of(replay_id, conn.user)
+    base = battle["base"] if battle else {}
+    end = battle["end"] if battle else {}
+    body = (wire.Body().int(player_user_id(conn.server.scenario)).string(message).int(replay_id)
+            .string(base.get("opponent_name", "")).string(base.get("defender_clan", ""))
+            .byte(int(base.get("defender_avatar", 0)) & 0xFF).byte(int(end.get("percent", 0)) & 0xFF)
+            .byte(int(end.get("stars", 0)) & 0xFF).int(int(end.get("trophies", 0))).byte(1 if attack else 0))
+    push_all(conn, 4002, body.bytes())
+
+
+def remove_army_answer(conn, spec, request):
+    command = request[1]
+    try:
+        r = wire.Reader(request[2])
+        n = r.byte()
+        removed = [(r.string(), r.short() if command == 11015 else r.byte()) for _ in range(n)]
+    except (ValueError, TypeError):
+        emit("ERROR %d a removal without its entries" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(command, 1, b"")))
+        return
+    emit("REMOVE %d %d %s" % (conn.number, command, " ".join("%s x %d" % t for t in removed)))
+    conn.write(wire.encode_frame(wire.reply_payload(command, 0, b"")))
+
+
+CLAN_TROOP_ANSWERS = {"request_troop": request_troop_answer, "donate_troop": donate_troop_answer,
+                      "share_replay": share_replay_answer, "remove_army": remove_army_answer}
 
 
 def main():

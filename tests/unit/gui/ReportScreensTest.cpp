@@ -412,9 +412,9 @@ TEST_F(ReportScreens, ShareTwiceWithinTheCooldownShowsTheTimeLeft) {
     data->lastShareTime = 0;
     cell->onShare(nullptr, 0);
     ShareMessageGui* share = ShareMessageGui::getInstance();
-    EXPECT_EQ(share->getAskedLog(), 11);
-    EXPECT_TRUE(share->isAskedAttackLog());
-    share->acceptCallBack();
+    EXPECT_EQ(share->getReplayId(), 11);
+    EXPECT_TRUE(share->isAttack());
+    share->accept(nullptr, 0);
     EXPECT_EQ(data->lastShareTime, static_cast<long long>(kNow));
 
     const long cooldown = LogTableViewCell::shareCooldown();
@@ -422,14 +422,14 @@ TEST_F(ReportScreens, ShareTwiceWithinTheCooldownShowsTheTimeLeft) {
     Utility::curTime = kNow + 100;
     share->startShare(-1, false); // a marker: a second opening would overwrite it
     cell->onShare(nullptr, 0);
-    EXPECT_EQ(share->getAskedLog(), -1) << "the cool-down still runs";
+    EXPECT_EQ(share->getReplayId(), -1) << "the cool-down still runs";
     std::string expected = localizedText("L_SHARE_TIME_LIMIT");
     CStringUtils::replace(expected, "@time", Utility::timeToShortString(cooldown - 100));
     EXPECT_EQ(notices().back(), expected);
 
     Utility::curTime = kNow + cooldown;
     cell->onShare(nullptr, 0);
-    EXPECT_EQ(share->getAskedLog(), 11) << "open again once the cool-down is over";
+    EXPECT_EQ(share->getReplayId(), 11) << "open again once the cool-down is over";
 }
 
 // ---- the window's tabs -----------------------------------------------------------------------

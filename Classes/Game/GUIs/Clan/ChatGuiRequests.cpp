@@ -86,6 +86,7 @@ void ChatGui::onGetDonateTroopMsg(const CmdReceiveDonatedTroopMsg& reply) {
                 if (own.type == troop.type) own.count = std::max(0, own.count - troop.count);
             data->notifyTroopsChanged();
             updateRequest(reply.receiverId, troop, true);
+            if (DonateTroopGui* dialog = DonateTroopGui::getCurInstance()) dialog->donationArrived();
             if (CityMgr* city = CityMgr::getCurInstance()) city->cityTroopGoAway(troop.type);
             const int housing = troop.count * JsonMgr::getInstance()->getHousingSpace(troop.type);
             data->addExp(housing);

@@ -70,7 +70,7 @@ void ClanScreens::finishLeaveOfOpenPage() {
 
 void ClanScreens::closeDonationTo(int userId) {
     if (DonateTroopGui* donate = DonateTroopGui::getCurInstance())
-        if (donate->isOpen() && donate->getUserId() == userId) donate->closeDialog();
+        if (donate->isOpen() && donate->getUserId() == userId) donate->remove();
 }
 
 void ClanScreens::runSkillEffect(int row) {

@@ -1,30 +1,23 @@
 #pragma once
-// Shares a logged battle with the player's clan: asks first, then sends. The game server has no
-// share request yet (it would go through the clan chat), so an accepted share is only kept here.
-#include "Engine/GUI/CloseCallBack.h"
-#include "Engine/Utility/ManagerInstance.h"
+// Shares a logged battle with the player's clan: a short message, then 4009 with the replay.
+#include "Game/GUIs/Clan/ClanTextDialog.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 
-class ShareMessageGui : public ManagerInstance<ShareMessageGui>, public CloseCallBack {
+class ShareMessageGui : public ClanTextDialog, public DialogInstance<ShareMessageGui> {
 public:
-    virtual ~ShareMessageGui() = default;
+    static ShareMessageGui* create() { return createDialog<ShareMessageGui>(); }
+    bool init() override;
+    std::string typeName() const override { return "ShareMessageGui"; }
 
-    // Opens the question for the battle of that log entry (attackLog: from the attack log).
-    virtual void startShare(int logIndex, bool attackLog);
-    // The player accepted: the share is taken as sent (the last share time starts the cool-down).
-    void acceptCallBack() override;
+    // Opens for the replay of that log entry (attack: the player was the attacker).
+    virtual void startShare(int replayId, bool attack);
+    // Sends the share with the text as typed; the last share time starts the cool-down.
+    void accept(engine::Ref* sender, unsigned event) override;
 
-    // What was last asked for, and what was last accepted (-1: nothing yet).
-    int getAskedLog() const { return askedLog; }
-    bool isAskedAttackLog() const { return askedAttackLog; }
-    int getSharedLog() const { return sharedLog; }
-    bool isSharedAttackLog() const { return sharedAttackLog; }
+    int getReplayId() const { return replayId; }
+    bool isAttack() const { return attackFlag; }
 
 protected:
-    friend class ManagerInstance<ShareMessageGui>;
-    ShareMessageGui() = default;
-
-    int askedLog = -1;
-    bool askedAttackLog = false;
-    int sharedLog = -1;
-    bool sharedAttackLog = false;
+    int replayId = -1;
+    bool attackFlag = false;
 };

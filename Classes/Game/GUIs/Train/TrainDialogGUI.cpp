@@ -8,6 +8,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
+#include "Game/GUIs/Train/ArmyManagerGUI.h"
 #include "Game/GUIs/Train/TrainTroopGUI.h"
 #include "Game/MapObject/ArmyManagerObject.h"
 #include "Game/MapObject/BarrackObject.h"
@@ -27,6 +28,8 @@ namespace {
 // The tutorial's steps up to this one wait on the window.
 constexpr int kLastTutorialStepOnTheWindow = 69;
 constexpr const char* kStateKey = "TrainDialogGUI::updateSTTbar";
+constexpr const char* kArmyKey = "TrainDialogGUI::armyUpdate";
+constexpr float kArmyInterval = 1.0f;
 
 struct ButtonNames {
     int tag;
@@ -173,6 +176,12 @@ void TrainDialogGUI::onEnter() {
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { updateSTTbar(dt); }, this,
                                                               kStateInterval, engine::Scheduler::kRepeatForever,
                                                               kStateInterval, false, kStateKey);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this](float dt) {
+            if (page == Page::Army)
+                if (ArmyManagerGUI* army = ArmyManagerGUI::getCurInstance()) army->updateState(dt);
+        },
+        this, kArmyInterval, engine::Scheduler::kRepeatForever, kArmyInterval, false, kArmyKey);
 }
 
 void TrainDialogGUI::onExit() {
@@ -182,6 +191,9 @@ void TrainDialogGUI::onExit() {
     BasePopupDialog::onExit();
     if (tutorialOnTheWindow()) TutorialMgr::getInstance()->run();
     engine::Director::getInstance()->getScheduler()->unschedule(kStateKey, this);
+    engine::Director::getInstance()->getScheduler()->unschedule(kArmyKey, this);
+    // The army page is back to viewing at the next opening.
+    if (ArmyManagerGUI* army = ArmyManagerGUI::getCurInstance()) army->onExitDialog();
     // The troop page starts afresh at the next opening: no press survives a closing.
     TrainTroopGUI::destroyInstance();
 }

@@ -89,12 +89,13 @@ void LabelBM::changFrame(float) {
 }
 
 void LabelBM::changeTextByEmoticon() {
-    const std::string str = getString();
+    // Codes match whatever the letter case.
+    const std::string str = Emoticon::lowered(getString());
     emoticons.clear();
     dHeight = 0.f;
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (int k = 0; k < Emoticon::NUM_EMOTICON; ++k) {
-        const std::string& code = Emoticon::EMOTICON[k];
+        const std::string code = Emoticon::lowered(Emoticon::EMOTICON[k]);
         size_t pos = str.find(code);
         while (pos != std::string::npos) {
             int d = static_cast<int>(engine::utf8ToUtf16(str.substr(0, pos)).size());

@@ -1,0 +1,19 @@
+#pragma once
+// The clan chat's system lines (sender 0): a payload "kind@name@name@name" becomes the localised
+// text of its kind with the names put in; a payload of no known kind is a ready text.
+#include "engine/base/Types.h"
+
+#include <string>
+#include <vector>
+
+// The localised text of a system payload; a ready text comes back unchanged.
+std::string getClanSystemMessage(const std::string& payload);
+// The colour (an index of Utility::getColor) the line is drawn in.
+int getColorIndexMessage(const std::string& payload);
+engine::Color3B getColorMessage(const std::string& payload);
+
+namespace chat_lines {
+// Puts each placeholder's value in, in one pass over the template: a value that holds a
+// placeholder's name is not rewritten. Placeholders are tried longest first.
+std::string fillPlaceholders(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values);
+} // namespace chat_lines

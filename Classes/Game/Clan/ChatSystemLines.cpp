@@ -33,7 +33,9 @@ const std::vector<Kind>& kinds() {
         {"7", "ClanMsg12", {{"@Name", 1, From::Token}}},
         {"8", "ClanMsg13", {{"@Name", 1, From::Token}}},
         {"9", "OTHER_NOTIFY_HELP", {{"@Name", 1, From::Token}}},
-        {"10", "HELP_OCCUPY_RESULT", {{"@Name1", 1, From::Token}, {"@Name2", 2, From::Token}, {"@Name3", 3, From::Token}}},
+        {"10",
+         "HELP_OCCUPY_RESULT",
+         {{"@Name1", 1, From::Token}, {"@Name2", 2, From::Token}, {"@Name3", 3, From::Token}}},
         {"11", "UNLOCK_HOLY_TEXT", {{"@Name", 1, From::Localised}}},
     };
     return table;
@@ -45,8 +47,7 @@ struct KindColour {
     const char* kind;
     int colour;
 };
-constexpr std::array<KindColour, 7> kColours = {
-    {{"2", 2}, {"5", 2}, {"1", 5}, {"3", 5}, {"4", 5}, {"6", 5}, {"7", 6}}};
+constexpr std::array<KindColour, 7> kColours = {{{"2", 2}, {"5", 2}, {"1", 5}, {"3", 5}, {"4", 5}, {"6", 5}, {"7", 6}}};
 
 std::vector<std::string> tokensOf(const std::string& payload) {
     std::vector<std::string> out;
@@ -60,13 +61,13 @@ std::vector<std::string> tokensOf(const std::string& payload) {
     return out;
 }
 
-std::string valueOf(const Slot& slot, const std::vector<std::string>& tokens) {
+std::string valueOf(const Slot& slot, const std::vector<std::string>& tokens, const chat_lines::TextLookUp& text) {
     // A payload short of names leaves the place empty.
     if (slot.token >= static_cast<int>(tokens.size())) return "";
     const std::string& token = tokens[slot.token];
     switch (slot.from) {
-    case From::Title: return localizedText("CLAN_TITLE_" + token);
-    case From::Localised: return localizedText(token);
+    case From::Title: return text("CLAN_TITLE_" + token);
+    case From::Localised: return text(token);
     case From::Token: break;
     }
     return token;
@@ -100,12 +101,16 @@ std::string fillPlaceholders(const std::string& text, const std::vector<std::pai
 } // namespace chat_lines
 
 std::string getClanSystemMessage(const std::string& payload) {
+    return chat_lines::systemMessage(payload, [](const std::string& key) { return localizedText(key); });
+}
+
+std::string chat_lines::systemMessage(const std::string& payload, const TextLookUp& text) {
     const std::vector<std::string> tokens = tokensOf(payload);
     const auto kind = std::find_if(kinds().begin(), kinds().end(), [&](const Kind& k) { return tokens[0] == k.kind; });
     if (kind == kinds().end()) return payload;
     std::vector<std::pair<std::string, std::string>> values;
-    for (const Slot& slot : kind->slots) values.emplace_back(slot.placeholder, valueOf(slot, tokens));
-    return chat_lines::fillPlaceholders(localizedText(kind->key), values);
+    for (const Slot& slot : kind->slots) values.emplace_back(slot.placeholder, valueOf(slot, tokens, text));
+    return chat_lines::fillPlaceholders(text(kind->key), values);
 }
 
 int getColorIndexMessage(const std::string& payload) {

@@ -3,6 +3,7 @@
 // text of its kind with the names put in; a payload of no known kind is a ready text.
 #include "engine/base/Types.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ engine::Color3B getColorMessage(const std::string& payload);
 namespace chat_lines {
 // Puts each placeholder's value in, in one pass over the template: a value that holds a
 // placeholder's name is not rewritten. Placeholders are tried longest first.
+// A localised text by its key.
+using TextLookUp = std::function<std::string(const std::string&)>;
+// getClanSystemMessage with the texts taken from `text`.
+std::string systemMessage(const std::string& payload, const TextLookUp& text);
 std::string fillPlaceholders(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values);
 } // namespace chat_lines

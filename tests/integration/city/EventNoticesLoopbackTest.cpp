@@ -44,8 +44,9 @@ TEST_F(EventNoticesLoopback, TheScenariosNoticesReachTheTickerAndTheChat) {
     LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     LoopbackServer server("game_server.py", sampleScenario());
     ASSERT_TRUE(atHome(server));
-    ASSERT_TRUE(pumpUntil(
-        [&] { return tickerTexts().size() >= 2 && !CityScreens::getInstance()->getChatGui()->getClanLines().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return tickerTexts().size() >= 2 && !CityScreens::getInstance()->getChatGui()->getClanLines().empty();
+    }));
     // The medal winner of a minute ago and the statue winner; the old medal is not shown.
     EXPECT_EQ(tickerTexts(), (std::vector<std::string>{"Bea has just won " + localizedText("ITEM_12_1") + "!",
                                                        "Cy has just won " + localizedText("ITEM_34_1") + "!"}));

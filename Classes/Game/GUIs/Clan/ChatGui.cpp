@@ -81,15 +81,16 @@ void ChatGui::initGUI() {
         int tag;
     };
     static const Wired kButtons[] = {
-        {"button_show", kShow},          {"button_hide", kHide},       {"button_message", kSend},
-        {"button_emoticon", kEmoticon},  {"button_info", kInfo},       {"button_clan", kClanTab},
-        {"button_global", kWorldTab},    {"button_challenge", kChallengeTab}, {"buttonJoin", kJoin},
-        {"btn_suggest", kSuggest},
+        {"button_show", kShow},       {"button_hide", kHide},
+        {"button_message", kSend},    {"button_emoticon", kEmoticon},
+        {"button_info", kInfo},       {"button_clan", kClanTab},
+        {"button_global", kWorldTab}, {"button_challenge", kChallengeTab},
+        {"buttonJoin", kJoin},        {"btn_suggest", kSuggest},
     };
     if (root) {
         for (const Wired& b : kButtons)
-            if (fr::Button* button =
-                    clan_page::wire(root, b.widget, this, control_selector(ChatGui::onButtonClick), b.tag))
+            if (fr::Button* button = clan_page::wire(root, b.widget, this, control_selector(ChatGui::onButtonClick),
+                                                     b.tag))
                 button->setTouchPriority(-1);
         setShown(root, "button_hide", false);
         setShown(root, "button_message", false);
@@ -98,8 +99,13 @@ void ChatGui::initGUI() {
         setLabel(root, "button_title_join", localizedText("JOIN"));
         setLabel(root, "labelJoinClan", localizedText("NEED_JOIN_CLAN"));
         setLabel(root, "lb_suggest", localizedText("L_SUGGEST"));
-        if (CustomExt::UIWidget* input = find(root, "input_text")) {
-            inputBox = engine::EditBox::create(input->getSize());
+    }
+    {
+        // Without its place in the layout the box still takes the keyboard.
+        CustomExt::UIWidget* input = root ? find(root, "input_text") : nullptr;
+        const engine::Size size = input ? input->getSize() : engine::Size(200, 30);
+        {
+            inputBox = engine::EditBox::create(size);
             inputBox->setReturnType(engine::EditBox::ReturnType::Send);
             inputBox->setFont("Arial", 14);
             inputBox->setFontColor(engine::Color3B(0, 0, 0));
@@ -107,8 +113,11 @@ void ChatGui::initGUI() {
             inputBox->setTouchPriority(-10000);
             inputBox->setName("chat_input");
             inputBox->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            inputBox->setPosition(engine::Vec2(input->getSize().width / 2, input->getSize().height / 2));
-            input->getRenderer()->addChild(inputBox);
+            inputBox->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+            if (input)
+                input->getRenderer()->addChild(inputBox);
+            else
+                background->addChild(inputBox);
         }
     }
     chatTable = clan_page::tableAt(root, background, this, this, engine::Size(kRowWidth, 300), "Panel_Join");
@@ -173,9 +182,7 @@ void ChatGui::onButtonClick(engine::Ref* sender, unsigned) {
         showPanelWidget("button_show", false);
         showPanelWidget("button_hide", true);
         break;
-    case kInfo:
-        CityMgr::getInstance()->showMyClanGui();
-        [[fallthrough]];
+    case kInfo: CityMgr::getInstance()->showMyClanGui(); [[fallthrough]];
     case kHide: {
         const float away = -(widthOf(root, "nen") + widthOf(root, "nen_2"));
         runAction(engine::Sequence::create({engine::MoveTo::create(kSlideTime, engine::Vec2(away, getPositionY())),
@@ -331,6 +338,11 @@ void ChatGui::keepClanHistory(std::vector<DataChat> lines) {
 }
 
 void ChatGui::onGetRequestTroop(const std::vector<DataChat>& requests) {
+    // A member has one open request: the list's requests take the place of those shown.
+    for (const DataChat& r : requests)
+        for (size_t i = clanLines.size(); i-- > 0;)
+            if (clanLines[i].kind == DataChat::kTroopRequest && clanLines[i].userId == r.userId)
+                clanLines.erase(clanLines.begin() + static_cast<long>(i));
     const std::vector<DataChat> merged = mergeClanChat(history, requests);
     for (const DataChat& line : merged) addClanLine(line);
     updateLevel();

@@ -84,7 +84,8 @@ void ChatItem::setMessage(int level, const std::string& name, const std::string&
     if (sender >= 1 && level >= 1) {
         engine::Sprite* badge = picture("exp_icon.png");
         badge->setScale(0.6f);
-        if (LabelBM* number = label(Utility::standardNumber(level), FONT_TYPE_2, -1.f, engine::TextHAlignment::CENTER)) {
+        if (LabelBM* number = label(Utility::standardNumber(level), FONT_TYPE_2, -1.f,
+                                    engine::TextHAlignment::CENTER)) {
             number->setPosition(engine::Vec2(badge->getContentSize().width / 2, badge->getContentSize().height / 2));
             badge->addChild(number);
         }
@@ -122,8 +123,9 @@ void ChatItem::setMessage(int level, const std::string& name, const std::string&
         addChild(messageLabel, 1);
     }
     const long long now = Utility::getCurTime();
-    if (LabelBM* when = label(Utility::timeToShortString(static_cast<long>(now - time)) + " " + localizedText("TEXT_BEFORE"),
-                              FONT_TYPE_5, width - 10, engine::TextHAlignment::RIGHT)) {
+    if (LabelBM* when =
+            label(Utility::timeToShortString(static_cast<long>(now - time)) + " " + localizedText("TEXT_BEFORE"),
+                  FONT_TYPE_5, width - 10, engine::TextHAlignment::RIGHT)) {
         when->setColor(colour);
         when->setScale(0.8f);
         when->setAnchorPoint(engine::Vec2(1, 0.5f));
@@ -197,7 +199,8 @@ void ChatItem::setRequest(const DataChat& line, int rowIndex) {
     if (donateButton) donateButton->setVisible(!mine && donated < capacity && ownDonations <= kMaxOwnDonations);
     if (!mine && ownDonations > kMaxOwnDonations) {
         int experience = 0;
-        for (const TroopStruct& t : line.donatedByMe) experience += JsonMgr::getInstance()->getHousingSpace(t.type) * t.count;
+        for (const TroopStruct& t : line.donatedByMe)
+            experience += JsonMgr::getInstance()->getHousingSpace(t.type) * t.count;
         char notice[256];
         std::snprintf(notice, sizeof notice, localizedText("NOTIFY_DONATED_EXP").c_str(), experience);
         if ((donatedNotice = label(notice, FONT_TYPE_5, 350, engine::TextHAlignment::CENTER))) {

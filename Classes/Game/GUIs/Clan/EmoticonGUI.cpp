@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 constexpr const char* kLayoutFile = "tarn_gui/NewProject/EmoticonGUI.json";
@@ -102,8 +103,7 @@ bool EmoticonGUI::init() {
     if (!engine::Layer::init()) return false;
     root = clan_page::load(this, kLayoutFile, "EmoticonGUI");
     panel = root ? layout_widgets::find(root, "panel_emoticon") : nullptr;
-    if (CustomExt::UIWidget* bg = root ? layout_widgets::find(root, "bgImage") : nullptr)
-        setContentSize(bg->getSize());
+    if (CustomExt::UIWidget* bg = root ? layout_widgets::find(root, "bgImage") : nullptr) setContentSize(bg->getSize());
     if (!panel) {
         holder = engine::Node::create();
         addChild(holder);
@@ -119,18 +119,25 @@ int EmoticonGUI::rowCount() { return (Emoticon::NUM_EMOTICON - 1) / kColumns + 1
 void EmoticonGUI::addEmoticon(engine::Node* grid) {
     const float b = static_cast<float>(BORDER_SIZE);
     const int rows = rowCount();
-    float width = 0.f, itemHeight = 0.f;
+    std::vector<EmoticonItem*> items;
+    float itemHeight = 0.f;
     for (int i = 0; i < Emoticon::NUM_EMOTICON; ++i) {
         EmoticonItem* item = EmoticonItem::createEmoticonItem(i, 1.f);
+        items.push_back(item);
+        // One height for every row, so that the rows stay level whatever the codes' labels.
+        if (item) itemHeight = std::max(itemHeight, item->getContentSize().height);
+    }
+    float width = 0.f;
+    for (int i = 0; i < Emoticon::NUM_EMOTICON; ++i) {
+        EmoticonItem* item = items[static_cast<size_t>(i)];
         if (!item) continue;
-        const engine::Size size = item->getContentSize();
-        itemHeight = size.height;
-        const float x = (b + size.width) * (i % kColumns + 0.5f);
-        const float y = b + (b + size.height) * (rows - i / kColumns - 1 + 0.5f);
+        const float itemWidth = item->getContentSize().width;
+        const float x = (b + itemWidth) * (i % kColumns + 0.5f);
+        const float y = b + (b + itemHeight) * (rows - i / kColumns - 1 + 0.5f);
         item->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         item->setPosition(engine::Vec2(x, y));
         grid->addChild(item);
-        width = std::max(width, x + size.width / 2);
+        width = std::max(width, x + itemWidth / 2);
     }
     const float height = b + (b + itemHeight) * rows;
     grid->setContentSize(engine::Size(width, height));

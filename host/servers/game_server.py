@@ -545,6 +545,9 @@ class Connection:
                 self.write(self.tutorial_answer())
             elif kind == "change_name":
                 self.write(self.change_name_answer(action, request))
+            # The clan chat: a line said (4001) goes to the clan's connections as 4002.
+            elif kind == "clan_chat_line":
+                self.clan_chat_line(request)
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -736,6 +739,20 @@ class Connection:
         return wire.encode_frame(wire.reply_payload(COLLECT, 0, body))
 
     # --- reading -------------------------------------------------------------------------
+    def clan_chat_line(self, request):
+        """4001 -> 4002 to every connection: int sender (the scenario player's id), the text, no
+        shared replay (int 0)."""
+        try:
+            text = wire.Reader(request[2]).string()
+        except ValueError:
+            emit("ERROR %d short clan chat line" % self.number)
+            return
+        player = self.server.scenario.get("data", {}).get("player", {})
+        body = wire.Body().int(int(player.get("user_id", 0))).string(text).int(0).bytes()
+        frame = wire.encode_frame(wire.reply_payload(4002, 0, body))
+        for conn in self.server.targets("all"):
+            conn.write(frame)
+
     def serve(self):
         scenario = self.server.scenario
         greeting = scenario.get("greeting", {"command": 0, "error": 0, "body": [["byte", 0]]})
@@ -860,6 +877,8 @@ class Connection:
 # scenario's "errors" gives the command, else 0.
 RECORD_ANSWERS = {7020: "vic_star", 8002: "achievements"}
 CODE_ANSWERS = (7021, 7022, 8001)
+# A clan line said: the clan hears it (4002).
+CLAN_CHAT_SEND = 4001
 
 
 def standing_answer(scenario, command):
@@ -867,6 +886,8 @@ def standing_answer(scenario, command):
         return [{"message": RECORD_ANSWERS[command]}]
     if command in CODE_ANSWERS:
         return [{"command": command, "error": int(scenario.get("errors", {}).get(str(command), 0))}]
+    if command == CLAN_CHAT_SEND:
+        return [{"action": "clan_chat_line"}]
     return None
 
 

@@ -112,6 +112,7 @@ void ChatGui::initGUI() {
             inputBox->setMaxLength(kMaxInputLength);
             inputBox->setTouchPriority(-10000);
             inputBox->setName("chat_input");
+            inputBox->setReturnCallback([this] { onReturnKey(); });
             inputBox->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             inputBox->setPosition(engine::Vec2(size.width / 2, size.height / 2));
             if (input)

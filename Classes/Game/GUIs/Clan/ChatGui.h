@@ -78,6 +78,8 @@ public:
     virtual void showClanName();
     virtual void hideClanName();
     virtual void showJoinClan();
+    // Slid in and shown (the slide over).
+    bool isOpen() const { return isVisible() && getPositionX() >= 0.f && numberOfRunningActions() == 0; }
     void callBackShow();
     void callBackHide();
     CustomExt::UIWidget* getRoot() const { return root; }

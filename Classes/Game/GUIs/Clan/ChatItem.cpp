@@ -65,15 +65,7 @@ bool isMe(int userId) { return userId == data()->myInfo.userId; }
 
 } // namespace
 
-ChatItem* ChatItem::create() {
-    auto* item = new ChatItem();
-    if (!item->initWithColor(engine::Color4B(0, 0, 0, 0))) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+ChatItem* ChatItem::create() { return engine::create<ChatItem>(); }
 
 void ChatItem::setMessage(int level, const std::string& name, const std::string& text, const engine::Color3B& colour,
                           long long time, int sender) {
@@ -346,15 +338,7 @@ void ChatItem::viewReplay() {
 
 // ---- a member of the online list ------------------------------------------------------------
 
-MemberItem* MemberItem::create() {
-    auto* item = new MemberItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+MemberItem* MemberItem::create() { return engine::create<MemberItem>(); }
 
 bool MemberItem::init() {
     if (!engine::Node::init()) return false;

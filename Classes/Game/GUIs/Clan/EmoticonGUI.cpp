@@ -25,15 +25,7 @@ constexpr int kPickerOrder = 100000;
 
 // ---- one emoticon ------------------------------------------------------------------------------
 
-EmoticonItem* EmoticonItem::create() {
-    auto* item = new EmoticonItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+EmoticonItem* EmoticonItem::create() { return engine::create<EmoticonItem>(); }
 
 EmoticonItem* EmoticonItem::createEmoticonItem(int at, float scale) {
     if (at < 0 || at >= Emoticon::NUM_EMOTICON) return nullptr;

@@ -8,6 +8,7 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ChatItem.h"
+#include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/EmoticonGUI.h"
 #include "Game/Network/Chat/ChatCommands.h"
 #include "Game/Network/Chat/CndReceiveGlobalChat.h"
@@ -218,6 +219,29 @@ TEST_F(ChatPanel, TheSameTabAgainDoesNotReloadAndRemovalsReloadOnlyTheClanTab) {
     // Lines of the shown tab come in; of the other they do not touch the table.
     worldLine(5, "hi");
     EXPECT_EQ(chat->numberOfCellsInTableView(chat->getChatTable()), 1);
+}
+
+TEST_F(ChatPanel, AWorldRowOpensTheMenuOfItsSenderAndAClanRowNothing) {
+    worldLine(77, "hi");
+    engine::TableViewCell* cell = engine::TableViewCell::create();
+    cell->setIdx(0);
+    chat->addMessage(12, "clan line");
+    chat->tableCellTouched(chat->getChatTable(), cell); // the clan tab
+    ClanMemberActionDialog* menu = ClanMemberActionDialog::getCurInstance();
+    EXPECT_TRUE(!menu || menu->getParent() != chat);
+    chat->setMode(ChatGui::kWorldMode);
+    chat->tableCellTouched(chat->getChatTable(), cell);
+    menu = ClanMemberActionDialog::getCurInstance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getParent(), chat);
+    EXPECT_EQ(menu->getPlayer().userId, 77);
+    EXPECT_EQ(menu->getPlayer().name, "w77");
+    EXPECT_EQ(menu->getViewerRole(), 4);
+    // A row past the list opens nothing new.
+    menu->removeFromParentAndCleanup(false);
+    cell->setIdx(5);
+    chat->tableCellTouched(chat->getChatTable(), cell);
+    EXPECT_EQ(menu->getParent(), nullptr);
 }
 
 TEST_F(ChatPanel, RowsShowTheLeaderInYellowAndNoLevelOnSystemLines) {

@@ -9,6 +9,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ChatItem.h"
+#include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Clan/EmoticonGUI.h"
 #include "Game/MapObject/ClanCastleObject.h"
@@ -185,8 +186,7 @@ void ChatGui::onButtonClick(engine::Ref* sender, unsigned) {
         break;
     case kInfo: CityMgr::getInstance()->showMyClanGui(); [[fallthrough]];
     case kHide: {
-        const float away = -(widthOf(root, "nen") + widthOf(root, "nen_2"));
-        runAction(engine::Sequence::create({engine::MoveTo::create(kSlideTime, engine::Vec2(away, getPositionY())),
+        runAction(engine::Sequence::create({engine::MoveTo::create(kSlideTime, engine::Vec2(hiddenX(), getPositionY())),
                                             engine::CallFunc::create(this, callfunc_selector(ChatGui::callBackHide))}));
         showPanelWidget("button_show", true);
         showPanelWidget("button_hide", false);
@@ -203,6 +203,22 @@ void ChatGui::onButtonClick(engine::Ref* sender, unsigned) {
         break;
     default: break;
     }
+}
+
+float ChatGui::hiddenX() const {
+    // The columns' width ("nen" and "nen_2"), which the layout gives the panel's picture.
+    const float columns = widthOf(root, "nen") + widthOf(root, "nen_2");
+    return -(background && background->getContentSize().width > 0 ? background->getContentSize().width : columns);
+}
+
+void ChatGui::setVisible(bool visible) {
+    engine::Layer::setVisible(visible);
+    if (visible || !background) return;
+    stopAllActions();
+    setPosition(engine::Vec2(hiddenX(), getPositionY()));
+    showPanelWidget("button_show", true);
+    showPanelWidget("button_hide", false);
+    newMessageMark = false;
 }
 
 // ---- tabs and header ---------------------------------------------------------------------------
@@ -499,6 +515,23 @@ const DataChat* ChatGui::shownLine(int index) const {
 int ChatGui::numberOfCellsInTableView(engine::TableView* table) {
     if (table == memberTable) return ClanOnlineMgr::kRows;
     return shownLineCount();
+}
+
+void ChatGui::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
+    if (table != chatTable || mode != kWorldMode || !cell) return;
+    const DataChat* line = shownLine(cell->getIdx());
+    ClanMemberActionDialog* menu = line ? ClanMemberActionDialog::getInstance() : nullptr;
+    if (!menu) return;
+    UserInfoStruct user;
+    user.userId = line->userId;
+    user.name = line->userName;
+    user.clan.id = line->clanId;
+    menu->removeFromParentAndCleanup(false);
+    const engine::Vec2 world = cell->convertToWorldSpace(engine::Vec2(ChatItem::getWidthChat(), line->height / 2));
+    menu->setPosition(convertToNodeSpace(world));
+    // Title 4: a player seen outside any clan page.
+    menu->startDialog(4, user);
+    addChild(menu, 100);
 }
 
 engine::Size ChatGui::tableCellSizeForIndex(engine::TableView* table, int idx) {

@@ -87,7 +87,10 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView* table, int idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
     int numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    // World tab only: the member menu of the line's sender, as seen from outside his clan.
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    // Hidden at once: slid away, the show button back, the hide button and the mark gone.
+    void setVisible(bool visible) override;
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
     // The lines the current tab shows (none before the first tab, and in the challenges tab).
@@ -143,6 +146,8 @@ protected:
     // The table reloads where it was scrolled to.
     virtual void reloadKeepingOffset();
     void reloadTable();
+    // Where the panel stands while slid away.
+    float hiddenX() const;
     void showPanelWidget(const std::string& name, bool shown);
     void moveHighlight(const std::string& button);
 

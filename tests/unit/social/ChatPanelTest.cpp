@@ -17,7 +17,10 @@
 #include "Game/Network/Mail/MailCommands.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
+#include "engine/base/Director.h"
 #include "engine/nodes/EditBox.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "support/ClanChatBytes.h"
 #include "support/DialogStage.h"
@@ -242,6 +245,21 @@ TEST_F(ChatPanel, AWorldRowOpensTheMenuOfItsSenderAndAClanRowNothing) {
     cell->setIdx(5);
     chat->tableCellTouched(chat->getChatTable(), cell);
     EXPECT_EQ(menu->getParent(), nullptr);
+}
+
+TEST_F(ChatPanel, UpdateTouchPutsThePanelsControlsBackOnTheDispatcher) {
+    screen->addChild(chat);
+    step(1.f / 60);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    fr::Button* show = dynamic_cast<fr::Button*>(chat->getChildByName("button_show"));
+    if (!show) show = layout_widgets::hostedButton(chat->getRoot(), "button_show");
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->isTouchEnabled());
+    touches->removeDelegate(show); // as when another screen took the touches over
+    ASSERT_FALSE(touches->isRegistered(show));
+    chat->updateTouch();
+    EXPECT_TRUE(touches->isRegistered(show));
+    chat->removeFromParentAndCleanup(false);
 }
 
 TEST_F(ChatPanel, RowsShowTheLeaderInYellowAndNoLevelOnSystemLines) {

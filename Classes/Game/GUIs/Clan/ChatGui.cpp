@@ -20,8 +20,10 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/DialogsView.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
 #include "engine/nodes/EditBox.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/touch/TouchDispatcher.h"
 #include "widgets/UIWidget.h"
 
 #include <algorithm>
@@ -202,6 +204,23 @@ void ChatGui::onButtonClick(engine::Ref* sender, unsigned) {
         if (auto* castle = dynamic_cast<ClanCastleObject*>(data()->getBuilding("CLC_1"))) castle->showClan(nullptr, 0);
         break;
     default: break;
+    }
+}
+
+void ChatGui::updateTouch() {
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    std::vector<engine::Node*> todo = {this};
+    while (!todo.empty()) {
+        engine::Node* node = todo.back();
+        todo.pop_back();
+        if (auto* layer = dynamic_cast<engine::Layer*>(node); layer && layer->isTouchEnabled()) {
+            touches->removeDelegate(layer);
+            touches->addTargetedDelegate(layer, layer->getTouchPriority(), true);
+        }
+        // Children in order: pushed last first.
+        const auto& children = node->getChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (*it) todo.push_back(*it);
     }
 }
 

@@ -78,6 +78,10 @@ public:
     virtual void showClanName();
     virtual void hideClanName();
     virtual void showJoinClan();
+    // Every touch-enabled control of the panel (buttons, tables, widget layers) is taken off the
+    // touch dispatcher and put back as a swallowing targeted handler at its own priority, depth
+    // first, so that the panel's controls come before what was registered after them.
+    void updateTouch();
     // Slid in and shown (the slide over).
     bool isOpen() const { return isVisible() && getPositionX() >= 0.f && numberOfRunningActions() == 0; }
     void callBackShow();

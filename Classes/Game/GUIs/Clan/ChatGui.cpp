@@ -7,6 +7,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Clan/ChatSystemLines.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Data/GameState.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ChatItem.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
@@ -201,7 +202,13 @@ void ChatGui::onButtonClick(engine::Ref* sender, unsigned) {
     case kChallengeTab: setMode(kChallengeMode); break;
     case kEmoticon: EmoticonGUI::getInstance()->show(node); break;
     case kJoin:
-        if (auto* castle = dynamic_cast<ClanCastleObject*>(data()->getBuilding("CLC_1"))) castle->showClan(nullptr, 0);
+        if (auto* castle = dynamic_cast<ClanCastleObject*>(data()->getBuilding("CLC_1"))) {
+            // A ruined castle is rebuilt first; a standing one opens the clan window.
+            if (GameDataMgr::gameState == GameState::kOwnCity && castle->state == MapObject::kStateRuined)
+                castle->upgrade();
+            else
+                castle->showClan(nullptr, 0);
+        }
         break;
     default: break;
     }

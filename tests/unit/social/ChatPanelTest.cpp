@@ -201,6 +201,15 @@ TEST_F(ChatPanel, SystemLinesTakeTheirKindsTextAndNamesInOnePass) {
     for (auto [payload, colour] : colours) EXPECT_EQ(getColorIndexMessage(payload), colour) << payload;
 }
 
+TEST_F(ChatPanel, ADiceGiftIsASystemLineOfTheClanChatAndAShortOneNothing) {
+    ASSERT_TRUE(deliver(mail_cmd::DICE_FROM_DONATE, Body().intv(12).str("Bea")));
+    ASSERT_EQ(chat->getClanLines().size(), 1u);
+    EXPECT_EQ(chat->getClanLines()[0].userId, 0);
+    EXPECT_FALSE(chat->getClanLines()[0].text.empty());
+    ASSERT_TRUE(deliver(mail_cmd::DICE_FROM_DONATE, Body().intv(12)));
+    EXPECT_EQ(chat->getClanLines().size(), 1u);
+}
+
 TEST_F(ChatPanel, TheWorldListKeepsTheNewestLines) {
     for (size_t i = 0; i < ChatGui::kMaxWorldLines + 3; ++i) worldLine(static_cast<int>(i) + 1, "w");
     ASSERT_EQ(chat->getWorldLines().size(), ChatGui::kMaxWorldLines);

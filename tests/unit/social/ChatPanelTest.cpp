@@ -140,6 +140,9 @@ TEST_F(ChatPanel, WorldSendsWaitFiveSecondsAndAnEmptySendSpendsNothing) {
 }
 
 TEST_F(ChatPanel, ClanSendsGoToTheGameServerOnlyWithAClan) {
+    // The box takes 50 characters at most.
+    chat->getInputBox()->setText(std::string(60, 'a'));
+    EXPECT_EQ(chat->getInputBox()->getText().size(), static_cast<size_t>(ChatGui::kMaxInputLength));
     chat->getInputBox()->setText("hello clan");
     chat->sendInput();
     EXPECT_EQ(gameSent, (std::vector<int>{mail_cmd::SEND_CLAN_CHAT}));

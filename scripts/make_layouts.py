@@ -1236,6 +1236,51 @@ def achievement_layouts():
 
 FAMILIES += (achievement_layouts,)
 
+def chat_layouts():
+
+    # The chat panel at the left edge: the lines' column ("nen") and the members' column ("nen_2"),
+    # the tabs on top, the input box and its buttons under the lines, the show button outside the
+    # right edge so that it stays in sight while the panel is away.
+    lines_w, members_w, h = 342, 160, DESIGN[1]
+    window = panel("Panel", 0, 0, lines_w + members_w, h, [
+        panel("nen", 0, 0, lines_w, h),
+        panel("nen_2", lines_w, 0, members_w, h, [
+            label("L_MEMBER", "", members_w / 2, h - 20, 14),
+            label("lbOnlineSTT", "0/0", members_w / 2, h - 40, 14),
+            panel("list_mem", 5, 60, members_w - 10, h - 110),
+        ]),
+        pressable("button_global", 60, h - 25, children=[label("lblTextGlobal", "", 0, 0, 14)]),
+        pressable("button_clan", 170, h - 25, children=[label("lblTextClan", "", 0, 0, 14)]),
+        pressable("button_challenge", 280, h - 25),
+        panel("panel_chat", 0, 60, lines_w, h - 110, [
+            panel("scroll_view", 0, 0, lines_w, h - 110),
+            panel("scroll_view_global", 0, 0, lines_w, h - 110),
+        ]),
+        panel("panel_challenge", 0, 60, lines_w, h - 110, [
+            label("lb_challenge_tip_1", "", 20, h - 140, 14, anchor=(0, 0.5)),
+            label("lb_challenge_tip_2", "", lines_w / 2, 20, 14),
+        ], visible=False),
+        panel("Panel_Join", 0, 60, lines_w, h - 110, [
+            label("labelJoinClan", "", lines_w / 2, (h - 110) / 2 + 40, 16),
+            pressable("buttonJoin", lines_w / 2, (h - 110) / 2 - 20, children=[label("button_title_join", "", 0, 0, 16)]),
+        ]),
+        panel("input_text", 10, 10, 220, 40),
+        pressable("button_emoticon", 255, 30),
+        pressable("button_message", 310, 30),
+        pressable("button_info", lines_w + members_w / 2, 30),
+        pressable("btn_suggest", lines_w + members_w / 2, 80, children=[label("lb_suggest", "", 0, 0, 12)]),
+        pressable("button_show", lines_w + members_w + 30, h / 2),
+        pressable("button_hide", lines_w + members_w + 30, h / 2),
+    ])
+    # The emoticon picker: its background and the panel the grid goes into.
+    backing = panel("bgImage", 0, 0, 300, 300, [panel("panel_emoticon", 150, 150, 0, 0)])
+    backing["options"].update(colorType=1, bgColorR=30, bgColorG=30, bgColorB=40, bgColorOpacity=220)
+    picker = panel("root", 0, 0, 300, 300, [backing])
+    return {"ChatGui.json": document(window), "EmoticonGUI.json": document(picker)}
+
+
+FAMILIES += (chat_layouts,)
+
 
 def base_layout_layouts():
 

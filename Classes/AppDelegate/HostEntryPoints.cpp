@@ -51,6 +51,7 @@
 #include "Game/GUIs/City/CityGUITopCenter.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/Clan/ChatGui.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/ClanSkillGui.h"
@@ -511,6 +512,19 @@ std::string armyStatus() {
     return line;
 }
 
+// ---- the chat panel while it stands slid in: the tab, its lines, and the clan's online count ----
+std::string chatStatus() {
+    const CityScreens* city = CityScreens::getCurInstance();
+    ChatGui* chat = city ? city->getChatGui() : nullptr;
+    if (!chat || !chat->isRunning() || !chat->isOpen()) return "";
+    if (chat->getMode() == ChatGui::kWorldMode)
+        return " | chat world lines " + std::to_string(chat->getWorldLines().size());
+    if (chat->getMode() != ChatGui::kClanMode) return "";
+    std::string line = " | chat clan lines " + std::to_string(chat->getClanLines().size());
+    if (chat->isOnlineCountShown()) line += " online " + chat->getOnlineText();
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -559,7 +573,7 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus();
+           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a
@@ -714,6 +728,13 @@ JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeInsertText(JNIEnv
     engine::EditBox* box = engine::EditBox::focused();
     if (!box) return JNI_FALSE;
     box->insertText(JniHelper::jstring2string(env, text));
+    return JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeReturnKey(JNIEnv*, jclass) {
+    engine::EditBox* box = engine::EditBox::focused();
+    if (!box) return JNI_FALSE;
+    box->pressReturn();
     return JNI_TRUE;
 }
 

@@ -552,6 +552,9 @@ class Connection:
             # removals (11015, 11016).
             elif kind in CLAN_TROOP_ANSWERS:
                 CLAN_TROOP_ANSWERS[kind](self, action, request)
+            # The clan chat: a line said (4001) goes to the clan's connections as 4002.
+            elif kind == "clan_chat_line":
+                self.clan_chat_line(request)
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -762,6 +765,20 @@ class Connection:
         return wire.encode_frame(wire.reply_payload(COLLECT, 0, body))
 
     # --- reading -------------------------------------------------------------------------
+    def clan_chat_line(self, request):
+        """4001 -> 4002 to every connection: int sender (the scenario player's id), the text, no
+        shared replay (int 0)."""
+        try:
+            text = wire.Reader(request[2]).string()
+        except ValueError:
+            emit("ERROR %d short clan chat line" % self.number)
+            return
+        player = self.server.scenario.get("data", {}).get("player", {})
+        body = wire.Body().int(int(player.get("user_id", 0))).string(text).int(0).bytes()
+        frame = wire.encode_frame(wire.reply_payload(4002, 0, body))
+        for conn in self.server.targets("all"):
+            conn.write(frame)
+
     def serve(self):
         scenario = self.server.scenario
         greeting = scenario.get("greeting", {"command": 0, "error": 0, "body": [["byte", 0]]})
@@ -905,6 +922,8 @@ ACTION_ANSWERS = {GET_LAYOUTS: "layouts"}
 #                                    "defender": 7001, "name": "Ada", "stars": 2, "percent": 80}}], "tag": "b"}
 RECORD_ANSWERS.update({15039: "war_history", 15015: "war_rank", 15019: "war_army"})
 CODE_ANSWERS += (15007, 15011)
+# A clan line said: the clan hears it (4002).
+CLAN_CHAT_SEND = 4001
 
 
 def standing_answer(scenario, command):
@@ -914,6 +933,8 @@ def standing_answer(scenario, command):
         return [{"command": command, "error": int(scenario.get("errors", {}).get(str(command), 0))}]
     if command in ACTION_ANSWERS:
         return [{"action": ACTION_ANSWERS[command]}]
+    if command == CLAN_CHAT_SEND:
+        return [{"action": "clan_chat_line"}]
     return None
 
 

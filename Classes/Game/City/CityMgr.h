@@ -419,6 +419,9 @@ public:
     // The gift code's answer: 0 or below marks the kept code used; others show their message.
     virtual void onGetGiftCodeRespone(int code);
     virtual void onGetReceiveHolyWater(CmdReceiveHolyWater* reply);
+    // A member gave the player dice of the rock maze (4008, the holy water's body): a system line
+    // of the clan chat.
+    virtual void onGetReceiveDiceFromDonate(CmdReceiveHolyWater* reply);
     virtual void onGetReceiveMedalList(CmdReceiveMedalList* reply);
     virtual void onGetReceiveStatueList(CmdReceiveStatueList* reply);
     // ---- end of event configuration and server notices -----------------------------------

@@ -159,6 +159,13 @@ void CityMgr::onGetReceiveHolyWater(CmdReceiveHolyWater* reply) {
     if (reply->userId == GameDataMgr::getInstance()->myInfo.userId) server()->sendGetItemInfo();
 }
 
+void CityMgr::onGetReceiveDiceFromDonate(CmdReceiveHolyWater* reply) {
+    if (!reply) return;
+    std::string line = localizedText("TEXT_RECEIVE_DICE");
+    CStringUtils::replace(line, "@Name", reply->name);
+    CityHudView::get().addChatMessage(0, line);
+}
+
 void CityMgr::onGetReceiveMedalList(CmdReceiveMedalList* reply) {
     CityHudView& hud = CityHudView::get();
     const int queued = hud.serverNoticeQueueLength();

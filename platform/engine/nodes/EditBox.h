@@ -6,6 +6,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/touch/TouchDispatcher.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -47,6 +48,11 @@ public:
     // What the keyboard types: added at the end, without control characters, cut to the maximum
     // length.
     void insertText(const std::string& text);
+    // The keyboard's return key: the owner's callback, when it set one.
+    void setReturnCallback(std::function<void()> callback) { onReturn_ = std::move(callback); }
+    void pressReturn() {
+        if (onReturn_) onReturn_();
+    }
 
     // A tap that begins and ends on the box gives it the focus; the touch goes on to whatever
     // else takes it (the box swallows nothing).
@@ -76,6 +82,7 @@ private:
     int touchPriority_ = 0;
     InputFlag inputFlag_ = InputFlag::Text;
     ReturnType returnType_ = ReturnType::Default;
+    std::function<void()> onReturn_;
     // What paint shows, made when first painted (not a child: the scene dump stays as it was).
     OwnedLabel shown_;
 };

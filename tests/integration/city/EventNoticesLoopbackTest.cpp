@@ -44,12 +44,13 @@ TEST_F(EventNoticesLoopback, TheScenariosNoticesReachTheTickerAndTheChat) {
     LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
     LoopbackServer server("game_server.py", sampleScenario());
     ASSERT_TRUE(atHome(server));
-    ASSERT_TRUE(pumpUntil(
-        [&] { return tickerTexts().size() >= 2 && !CityScreens::getInstance()->getChatGui()->getLines().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return tickerTexts().size() >= 2 && !CityScreens::getInstance()->getChatGui()->getClanLines().empty();
+    }));
     // The medal winner of a minute ago and the statue winner; the old medal is not shown.
     EXPECT_EQ(tickerTexts(), (std::vector<std::string>{"Bea has just won " + localizedText("ITEM_12_1") + "!",
                                                        "Cy has just won " + localizedText("ITEM_34_1") + "!"}));
-    EXPECT_EQ(CityScreens::getInstance()->getChatGui()->getLines().back().text, "Bea sent you holy water!");
+    EXPECT_EQ(CityScreens::getInstance()->getChatGui()->getClanLines().back().text, "Bea sent you holy water!");
     // The announcement read the configuration again: a second spending-gift request, no third.
     ASSERT_TRUE(server.waitForLines("RECV 1 " + std::to_string(player_cmd::SPENDING_GIFT_INFO), 2));
     server.sync();

@@ -44,16 +44,22 @@ TEST_F(ClanChatLoopback, TheClanDetailBringsTheHistoryAndTheRequestsMergedInTime
 
     data->clanChatLoaded = false;
     s->sendGetClanDetail(31);
-    ASSERT_TRUE(pumpUntil([this] { return !chat->getClanLines().empty(); }));
+    // The scenario's holy-water notice is a system line of the clan chat too: the members' lines
+    // are the merged ones.
+    ASSERT_TRUE(pumpUntil([this] { return chat->getClanLines().size() >= 3 && !chat->hasClanHistory(); }));
     std::vector<std::string> texts;
     std::vector<int> kinds;
+    std::vector<DataChat> said;
     for (const DataChat& l : chat->getClanLines()) {
+        if (l.userId == 0) continue;
+        said.push_back(l);
         texts.push_back(l.text);
         kinds.push_back(l.kind);
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"hello", "archers please", "look"}));
     EXPECT_EQ(kinds, (std::vector<int>{DataChat::kMessage, DataChat::kTroopRequest, DataChat::kSharedReplay}));
-    EXPECT_EQ(chat->getClanLines()[2].share.replayId, 31);
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[2].share.replayId, 31);
     ASSERT_NE(data->getClanMembers(), nullptr);
     EXPECT_EQ(data->getClanMembers()->size(), 2u);
     EXPECT_EQ(data->myInfo.clanTitle, 1);

@@ -538,12 +538,12 @@ TEST_F(CityEvents, HolyWaterIsAChatLineAndTheOwnItemsAreAskedAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear();
-        const size_t before = CityScreens::getInstance()->getChatGui()->getLines().size();
+        const size_t before = CityScreens::getInstance()->getChatGui()->getClanLines().size();
         Body b;
         b.intv(c.userId).str(c.name);
         deliver(mail_cmd::HOLY_WATER_RECEIVED, 0, b);
-        ASSERT_EQ(CityScreens::getInstance()->getChatGui()->getLines().size(), before + 1);
-        const ChatGui::Line& line = CityScreens::getInstance()->getChatGui()->getLines().back();
+        ASSERT_EQ(CityScreens::getInstance()->getChatGui()->getClanLines().size(), before + 1);
+        const DataChat& line = CityScreens::getInstance()->getChatGui()->getClanLines().back();
         EXPECT_EQ(line.kind, 0);
         EXPECT_EQ(line.text, std::string(c.name) + " sent you holy water!");
         EXPECT_EQ(testing_support::countOf(sent, player_cmd::GET_ITEM_INFO), c.itemRequests);

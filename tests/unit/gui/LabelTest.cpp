@@ -3,6 +3,7 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -173,6 +174,38 @@ TEST_F(EmoticonLabelTest, FramesChangeUntilTheTextChanges) {
     EXPECT_TRUE(label->getEmoticons().empty());
     step(0.11f); // the scheduled change finds nothing to change
     EXPECT_EQ(label->getString(), "plain");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EmoticonLabelTest, LabelsWithEmoticonsShareOneTickerThatStopsWithTheLast) {
+    auto* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    LabelBM* first = LabelBM::create("x:(", FONT_TYPE_2);
+    LabelBM* second = LabelBM::create(":(y", FONT_TYPE_2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    scene->addChild(first);
+    scene->addChild(second);
+    first->changeEmoticon();
+    second->changeEmoticon();
+    EXPECT_TRUE(scheduler->isScheduled(LabelBM::kEmoticonTickerKey, LabelBM::emoticonTicker()));
+    // Neither label runs a ticker of its own.
+    EXPECT_FALSE(first->isScheduled(schedule_selector(LabelBM::changFrame)));
+    step(0.01f);
+    step(0.11f);
+    for (LabelBM* label : {first, second}) {
+        auto* picture = dynamic_cast<engine::Sprite*>(label->getChildByTag(label == first ? 1 : 0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->displayFrame()->getName(), "4/idle/image0002.png");
+    }
+    first->setText("plain");
+    EXPECT_TRUE(scheduler->isScheduled(LabelBM::kEmoticonTickerKey, LabelBM::emoticonTicker()));
+    second->removeFromParentAndCleanup(true); // the last one with emoticons goes
+    EXPECT_FALSE(scheduler->isScheduled(LabelBM::kEmoticonTickerKey, LabelBM::emoticonTicker()));
 }
 
 } // namespace

@@ -384,7 +384,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {clan_cmd::MEMBER_OFFLINE, false},
         {clan_cmd::JOIN_REQUESTS, false},
         {clan_cmd::ANSWER_JOIN_REQUEST, true},
-        {mail_cmd::DICE_FROM_DONATE, false},
         {event_cmd::RECEIVE_DAILY_BONUS, true},
         {event_cmd::BUY_SEED_VIP, true},
         {event_cmd::OPEN_CHEST, true},

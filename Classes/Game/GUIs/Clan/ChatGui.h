@@ -1,40 +1,106 @@
 #pragma once
 // The city's chat panel (world and clan lines). It slides in from the left edge: at rest it
 // stands left of the screen by the width of its background.
+#include "Game/Clan/ClanOnlineMgr.h"
 #include "Game/Data/DataChat.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/TableView.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
+class CndReceiveGlobalChat;
+namespace CustomExt {
+class UIWidget;
+} // namespace CustomExt
+namespace engine {
+class EditBox;
+} // namespace engine
 class CmdReceiveDonatedTroopMsg;
 class CmdReceiveRequestTroopMsg;
 class CmdReceivedClanChatMsg;
 
-class ChatGui : public engine::Layer {
+class ChatGui :
+    public engine::Layer,
+    public engine::TableViewDataSource,
+    public engine::TableViewDelegate,
+    public ClanOnlineListener {
 public:
     static ChatGui* create() { return engine::create<ChatGui>(); }
+    ~ChatGui() override;
     std::string typeName() const override { return "ChatGui"; }
 
-    // Builds the panel; a panel built already keeps what it has.
-    virtual void initGUI() {
-        if (background) return;
-        background = engine::Node::create();
-        addChild(background);
-    }
+    // Builds the panel from "ChatGui.json"; a panel built already keeps what it has.
+    virtual void initGUI();
     // The panel's picture (a child; null before initGUI).
     engine::Node* getBackground() const { return background; }
 
     // A member left the clan: the clan lines of that member go.
     virtual void removeMemberChat(int userId);
     const std::vector<int>& getRemovedMembers() const { return removedMembers; }
-    // A line of that kind (0: a system line) at the end of the world list.
-    virtual void addMessage(int kind, const std::string& text) { lines.push_back({kind, text}); }
-    struct Line {
-        int kind;
-        std::string text;
-    };
-    const std::vector<Line>& getLines() const { return lines; }
+    // A clan line of that sender (0: a system line: a ready text or "kind@names"), now.
+    virtual void addMessage(int userId, const std::string& text);
+    virtual void addHelpIslandRequest(const std::string& name) { addMessage(0, "9@" + name); }
+    virtual void addHelpOccupyResult(const std::string& a, const std::string& b, const std::string& c) {
+        addMessage(0, "10@" + a + "@" + b + "@" + c);
+    }
+    // ---- the world chat --------------------------------------------------------------------
+    // The world list keeps the newest lines only.
+    static constexpr size_t kMaxWorldLines = 200;
+    // Seconds that must pass after a world send before the next one goes.
+    static constexpr long kWorldSendInterval = 5;
+    // Characters the input box takes.
+    static constexpr int kMaxInputLength = 50;
+    virtual void addGlobalMessage(const CndReceiveGlobalChat& line);
+    const std::deque<DataChat>& getWorldLines() const { return worldLines; }
+    // Sending, from the send button and from the keyboard's return key; an empty text is
+    // ignored on both. The input box is emptied.
+    virtual void sendInput();
+    virtual void onReturnKey() { sendInput(); }
+    // The text of the current tab to its server; false when refused (limit, no clan, empty).
+    bool sendText(const std::string& text);
+    long getLastWorldSend() const { return lastWorldSend; }
+    void setLastWorldSend(long second) { lastWorldSend = second; }
+    engine::EditBox* getInputBox() const { return inputBox; }
+    void onButtonClick(engine::Ref* sender, unsigned event);
+    // The levels of the clan lines from the member list.
+    virtual void updateLevel();
+    // ---- tables and header -----------------------------------------------------------------
+    engine::TableView* getChatTable() const { return chatTable; }
+    engine::TableView* getMemberTable() const { return memberTable; }
+    int getReloadCount() const { return reloads; }
+    // "online/all" of the clan's members.
+    std::string getOnlineText() const;
+    bool isOnlineCountShown() const;
+    virtual void updateOnlineNum();
+    void onClanOnlineChanged() override { updateOnlineNum(); }
+    virtual void showClanName();
+    virtual void hideClanName();
+    virtual void showJoinClan();
+    // Every touch-enabled control of the panel (buttons, tables, widget layers) is taken off the
+    // touch dispatcher and put back as a swallowing targeted handler at its own priority, depth
+    // first, so that the panel's controls come before what was registered after them.
+    void updateTouch();
+    // Slid in and shown (the slide over).
+    bool isOpen() const { return isVisible() && getPositionX() >= 0.f && numberOfRunningActions() == 0; }
+    void callBackShow();
+    void callBackHide();
+    CustomExt::UIWidget* getRoot() const { return root; }
+
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
+    int numberOfCellsInTableView(engine::TableView* table) override;
+    // World tab only: the member menu of the line's sender, as seen from outside his clan.
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    // Hidden at once: slid away, the show button back, the hide button and the mark gone.
+    void setVisible(bool visible) override;
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    // The lines the current tab shows (none before the first tab, and in the challenges tab).
+    const std::vector<DataChat>* shownClanLines() const;
+    int shownLineCount() const;
+    const DataChat* shownLine(int index) const;
 
     // ---- the clan chat ---------------------------------------------------------------------
     // The history (4003) waits here until the open troop requests (3013) arrive.
@@ -59,12 +125,9 @@ public:
     virtual void removeAllDataChat();
     // Lines of users who are no longer members go.
     virtual void removeUnmemberChat();
-    virtual void setMode(int chatMode) { mode = chatMode; }
-    virtual void setClan(const std::string& name, int avatar) {
-        clanName = name;
-        clanAvatar = avatar;
-    }
-    virtual void hideJoinClan() { joinClanShown = false; }
+    virtual void setMode(int chatMode);
+    virtual void setClan(const std::string& name, int avatar);
+    virtual void hideJoinClan();
     virtual float getSizeOfMessage(const DataChat& line) const;
     void showNewMessageMark(bool show) { newMessageMark = show; }
     bool isNewMessageMarkShown() const { return newMessageMark; }
@@ -82,10 +145,15 @@ protected:
     void addClanLine(DataChat line);
     DataChat* findRequest(int userId);
     // The table after a line was added to or removed from the list shown.
-    virtual void doUpdateChat() {}
-    virtual void doRemoveChat() {}
+    virtual void doUpdateChat();
+    virtual void doRemoveChat();
     // The table reloads where it was scrolled to.
-    virtual void reloadKeepingOffset() {}
+    virtual void reloadKeepingOffset();
+    void reloadTable();
+    // Where the panel stands while slid away.
+    float hiddenX() const;
+    void showPanelWidget(const std::string& name, bool shown);
+    void moveHighlight(const std::string& button);
 
     engine::Node* background = nullptr;
     std::vector<DataChat> clanLines;
@@ -97,5 +165,13 @@ protected:
     int clanAvatar = 0;
     bool joinClanShown = true;
     std::vector<int> removedMembers;
-    std::vector<Line> lines;
+    std::deque<DataChat> worldLines;
+    long lastWorldSend = 0;
+    int reloads = 0;
+    CustomExt::UIWidget* root = nullptr;
+    engine::EditBox* inputBox = nullptr;
+    engine::TableView* chatTable = nullptr;
+    engine::TableView* memberTable = nullptr;
+    engine::Node* highlight = nullptr;
+    engine::Node* emblem = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 std::function<void(const CndReceiveGlobalChat&)> ServerChatCommunication::globalMessageReceiver;
+std::function<void(const CPacket&)> ServerChatCommunication::sendObserver;
 
 ServerChatCommunication::~ServerChatCommunication() {
     forgetClient(true);
@@ -101,6 +102,7 @@ void ServerChatCommunication::sendChat(const char* text) {
 
 void ServerChatCommunication::waitToSend(CPacket* packet) {
     if (!packet) return;
+    if (sendObserver) sendObserver(*packet);
     if (client) client->send(packet);
     delete packet;
 }

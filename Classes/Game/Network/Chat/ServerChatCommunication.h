@@ -56,6 +56,8 @@ public:
 
     // Where world-chat lines go (the city controller's chat panel, not built yet).
     static std::function<void(const CndReceiveGlobalChat&)> globalMessageReceiver;
+    // Sees every packet handed to the connection (tests watch the sends with it).
+    static std::function<void(const CPacket&)> sendObserver;
 
 private:
     friend class ManagerInstance<ServerChatCommunication>;

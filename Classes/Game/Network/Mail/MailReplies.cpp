@@ -97,6 +97,13 @@ int givenWater(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// The same body as the holy water's: the donor's id and name.
+int givenDice(ServerCommunication&, CPacket* p) {
+    reply_reading::Reply<CmdReceiveHolyWater> x(p);
+    if (x.ok()) CityMgr::getInstance()->onGetReceiveDiceFromDonate(&x.r);
+    return 0;
+}
+
 } // namespace
 
 namespace mail_replies {
@@ -110,7 +117,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CLAN_CHAT_LINE, clanChatLine},
         {GET_CLAN_CHAT, clanChatHistory},
         {HOLY_WATER_RECEIVED, givenWater}, // the city controller's holy water
-        {DICE_FROM_DONATE, onlyLogged},    // the rock-maze manager
+        {DICE_FROM_DONATE, givenDice},     // a clan member's dice gift, told in the clan chat
         {GET_MAIL, mailBanner},
         {DELETE_MAIL, mailRequest},
         {NEW_MAIL, mailList<CmdReceiveNewMail>},

@@ -5,7 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/Utf16.h"
+
+#include <algorithm>
 
 namespace {
 bool s_condenseWhitespace = false;
@@ -75,13 +79,51 @@ void LabelBM::setText(const std::string& text) { setString(text); }
 void LabelBM::setString(const std::string& text) {
     // The letters are made anew: emoticons of the old ones must not outlive them.
     emoticons.clear();
+    stopEmoticons();
     CustomLabelBM::setString(text);
+}
+
+namespace {
+// Every label with emoticons steps on one ticker, not one each.
+constexpr float kEmoticonStep = 0.1f;
+std::vector<LabelBM*>& animatedLabels() {
+    static std::vector<LabelBM*> labels;
+    return labels;
+}
+void stepAnimatedLabels(float dt) {
+    // A label may go while another is stepped: step a copy, asking the list each time.
+    const std::vector<LabelBM*> now = animatedLabels();
+    for (LabelBM* label : now)
+        if (std::find(animatedLabels().begin(), animatedLabels().end(), label) != animatedLabels().end())
+            label->changFrame(dt);
+}
+} // namespace
+
+void* LabelBM::emoticonTicker() {
+    static int ticker = 0;
+    return &ticker;
+}
+
+LabelBM::~LabelBM() { stopEmoticons(); }
+
+void LabelBM::stopEmoticons() {
+    std::vector<LabelBM*>& labels = animatedLabels();
+    const auto it = std::find(labels.begin(), labels.end(), this);
+    if (it == labels.end()) return;
+    labels.erase(it);
+    // The last one takes the ticker off.
+    if (labels.empty())
+        engine::Director::getInstance()->getScheduler()->unschedule(kEmoticonTickerKey, emoticonTicker());
 }
 
 void LabelBM::changeEmoticon() {
     changeTextByEmoticon();
-    unschedule(schedule_selector(LabelBM::changFrame));
-    schedule(schedule_selector(LabelBM::changFrame), 0.1f);
+    std::vector<LabelBM*>& labels = animatedLabels();
+    if (std::find(labels.begin(), labels.end(), this) == labels.end()) labels.push_back(this);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler->isScheduled(kEmoticonTickerKey, emoticonTicker()))
+        scheduler->schedule(stepAnimatedLabels, emoticonTicker(), kEmoticonStep, engine::Scheduler::kRepeatForever, 0.f,
+                            false, kEmoticonTickerKey);
 }
 
 void LabelBM::changFrame(float) {
@@ -89,12 +131,13 @@ void LabelBM::changFrame(float) {
 }
 
 void LabelBM::changeTextByEmoticon() {
-    const std::string str = getString();
+    // Codes match whatever the letter case.
+    const std::string str = Emoticon::lowered(getString());
     emoticons.clear();
     dHeight = 0.f;
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (int k = 0; k < Emoticon::NUM_EMOTICON; ++k) {
-        const std::string& code = Emoticon::EMOTICON[k];
+        const std::string code = Emoticon::lowered(Emoticon::EMOTICON[k]);
         size_t pos = str.find(code);
         while (pos != std::string::npos) {
             int d = static_cast<int>(engine::utf8ToUtf16(str.substr(0, pos)).size());

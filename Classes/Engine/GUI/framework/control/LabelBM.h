@@ -28,8 +28,12 @@ public:
     // The letters of the first occurrence of `part`.
     void setColorSegment(const engine::Color3B& color, const std::string& part);
     float getLetterPosXLeft(engine::Sprite* letter) const;
-    // Emoticon codes in the text show their animated pictures, changing every 0.1 s.
+    ~LabelBM() override;
+    // Emoticon codes in the text show their animated pictures, changing every 0.1 s on the one
+    // ticker all such labels share (the scheduler's key below, on emoticonTicker()).
     void changeEmoticon();
+    static constexpr const char* kEmoticonTickerKey = "emoticon_ticker";
+    static void* emoticonTicker();
     void changFrame(float dt);
     void changeTextByEmoticon();
     // Makes room for the picture now shown by letter n.
@@ -46,6 +50,8 @@ public:
     std::string typeName() const override { return "LabelBM"; }
 
 protected:
+    // Off the shared ticker.
+    void stopEmoticons();
     std::vector<Emoticon> emoticons;
     float dHeight = 0.f;
 };

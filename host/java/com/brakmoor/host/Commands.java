@@ -55,6 +55,9 @@ final class Commands {
                 "", "release at the second: moves a selected building, pans the map");
         add("type", Commands::type,
                 "type <text>", "type the text into the edit box that has the focus (tap the box first)");
+        add("enter", plain("enter", h -> {
+            if (!Native.nativeReturnKey()) Host.say("enter: no edit box has focus (tap one first)");
+        }), "enter", "press the keyboard's return key on the edit box that has the focus");
         add("where", Commands::where,
                 "where <node name>", "print the window point of the centre of the visible node of that name");
         add("back", plain("back", h -> Native.nativeBack()), "back", "press the back key");

@@ -36,6 +36,8 @@ final class Native {
 
     /** The phone's keyboard: the text goes to the edit box that has the focus; false when none has. */
     static native boolean nativeInsertText(String text);
+    /** The keyboard's return key on the edit box that has the focus; false without one. */
+    static native boolean nativeReturnKey();
 
     static native String nativeDumpScene();
 

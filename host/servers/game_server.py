@@ -121,8 +121,9 @@ An action is a frame unless it names another action:
     (or 9013) was answered by "find_match" (or "revenge"); a second end report of the same battle
     records nothing. A battle keeps at most MOST_DEPLOYMENTS records (an ERROR line for each
     one past it); an end report counting more deployments than that, or fewer than none, gets an
-    ERROR line instead of the scan for missing ones. The replies to 9019 (a shared replay) and
-    16017 (a friend's attack) have no layout of their own in the protocol: not answered.
+    ERROR line instead of the scan for missing ones. A shared replay's 9019 is answered by the
+    "replay" action, as 9011 is; the reply to 16017 (a friend's attack) has no layout of its own in
+    the protocol: not answered.
     The stock this server booked (collections, searches, battles) is what its "player_info"
     messages say of the player's gold, elixir, dark elixir and trophies.
     {"action": "collect", "error": e}       the answer to 2004 (a producer's collection): int

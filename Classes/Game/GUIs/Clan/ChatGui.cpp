@@ -6,6 +6,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Clan/ChatSystemLines.h"
+#include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/GUIs/City/CityScreens.h"
@@ -98,6 +99,8 @@ void ChatGui::initGUI() {
                 button->setTouchPriority(-1);
         setShown(root, "button_hide", false);
         setShown(root, "button_message", false);
+        // The challenge tab is offered only while challenges may be registered.
+        setShown(root, "button_challenge", ClanWarMgr::getInstance()->isChallengeRegisterTime());
         setLabel(root, "lblTextGlobal", localizedText("WORLD"));
         setLabel(root, "lblTextClan", localizedText("CLAN"));
         setLabel(root, "button_title_join", localizedText("JOIN"));

@@ -93,10 +93,7 @@ bool BaseLayouts::isLeftOut(const MapObject* object) {
     return !object || object->state == MapObject::kStateNotPlaced || isIgnoredKind(object->type, object->state);
 }
 
-std::string BaseLayouts::userKey(const std::string& key) {
-    const GameDataMgr* data = GameDataMgr::getCurInstance();
-    return key + std::to_string(data ? data->uId : 0);
-}
+std::string BaseLayouts::userKey(const std::string& key) { return GameDataMgr::getKeyThenUser(key); }
 
 int BaseLayouts::curMainSlot(bool writeMissing) const {
     const int slot = storedSlot(kCurMainKey, 0, writeMissing);

@@ -87,6 +87,8 @@ public:
 
     // Per-user user-default key: the decimal user id followed by the key.
     std::string getKeyForUser(const std::string& key) const;
+    // The clan, chat and layout keys have the other order: the key, then the decimal user id.
+    static std::string getKeyThenUser(const std::string& key) { return key + std::to_string(uId); }
     // The key that marks a gift code used: user id + "giftcode." + the code. Only a code of 1 to
     // 32 letters and digits makes one; any other code gets an empty key (logged once).
     static constexpr size_t kMaxGiftCodeLength = 32;

@@ -8,6 +8,7 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionLoopback.h"
+#include "support/CityChatPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ protected:
         SessionLoopback::SetUp();
         GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
-        chat = ChatGui::create();
-        chat->initGUI();
-        CityMgr::getInstance(); // the code under test reaches the panels through it
-        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
+        chat = testing_support::cityChatPanel();
     }
     ChatGui* chat = nullptr;
 };

@@ -29,6 +29,7 @@
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 #include "support/WireBytes.h"
+#include "support/CityChatPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,10 @@ protected:
         data = GameDataMgr::getInstance();
         GameDataMgr::gameState = 0;
         data->myInfo.userId = kMe;
+        GameDataMgr::uId = kMe; // the per-user keys are the logged-in user's
         data->myInfo.clan.id = 5;
         testing_support::useConfig({{"TroopBase.json", kTroopBase}, {"ClanCastle.json", kCastle}});
-        chat = ChatGui::create();
-        chat->initGUI();
-        CityMgr::getInstance();
-        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
+        chat = testing_support::cityChatPanel();
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;
@@ -151,9 +150,11 @@ TEST_F(TroopDonation, TheRequestDialogSendsTheTextAndKeepsItPerUser) {
 
     // Another player on this device has his own text.
     data->myInfo.userId = 77;
+    GameDataMgr::uId = 77;
     dialog->startDialog();
     EXPECT_EQ(dialog->getText(), localizedText("L_DEFAULT_REQUEST_TROOP"));
     data->myInfo.userId = kMe;
+    GameDataMgr::uId = kMe; // the per-user keys are the logged-in user's
     dialog->startDialog();
     EXPECT_EQ(dialog->getText(), "archers please");
 }

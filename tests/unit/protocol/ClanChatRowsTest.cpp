@@ -28,6 +28,7 @@
 #include "support/LogCapture.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
+#include "support/CityChatPanel.h"
 #include "engine/files/UserDefault.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,7 @@ protected:
         data->myInfo.userId = 11;
         data->myInfo.clan.id = clan_detail_bytes::kClanId;
         data->myInfo.clanTitle = 2;
-        chat = ChatGui::create();
-        chat->initGUI();
-        CityMgr::getInstance(); // the code under test reaches the panels through it
-        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
+        chat = testing_support::cityChatPanel();
     }
     void TearDown() override {
         ServerCommunication::errorReportObserver = nullptr;

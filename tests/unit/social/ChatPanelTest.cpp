@@ -26,6 +26,7 @@
 #include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
+#include "support/CityChatPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,7 @@ protected:
         data->myInfo.userId = 11;
         data->myInfo.clan.id = 31;
         Utility::curTime = 1000;
-        chat = ChatGui::create();
-        chat->initGUI();
-        CityMgr::getInstance();
-        CityScreens::getInstance()->setCityGuiParts(nullptr, nullptr, nullptr, nullptr, chat);
+        chat = testing_support::cityChatPanel();
     }
     void TearDown() override {
         ServerCommunication::sendObserver = nullptr;

@@ -58,10 +58,6 @@ enum ButtonTag {
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 bool hasClan() { return data()->myInfo.clan.id > 0; }
-int clanLevelOf(int userId) {
-    const UserInfoStruct* member = data()->getClanMember(userId);
-    return member ? member->level : 0;
-}
 
 float widthOf(CustomExt::UIWidget* root, const char* name) {
     CustomExt::UIWidget* w = find(root, name);
@@ -383,12 +379,15 @@ void ChatGui::keepClanHistory(std::vector<DataChat> lines) {
     historyKept = true;
 }
 
+int ChatGui::clanLevelOf(int userId) {
+    const UserInfoStruct* member = data()->getClanMember(userId);
+    return member ? member->level : 0;
+}
+
 void ChatGui::onGetRequestTroop(const std::vector<DataChat>& requests) {
     // A member has one open request: the list's requests take the place of those shown.
     for (const DataChat& r : requests)
-        for (size_t i = clanLines.size(); i-- > 0;)
-            if (clanLines[i].kind == DataChat::kTroopRequest && clanLines[i].userId == r.userId)
-                clanLines.erase(clanLines.begin() + static_cast<long>(i));
+        while (const DataChat* open = findRequest(r.userId)) eraseClanLine(open);
     const std::vector<DataChat> merged = mergeClanChat(history, requests);
     for (const DataChat& line : merged) addClanLine(line);
     updateLevel();

@@ -143,7 +143,11 @@ public:
 
 protected:
     void addClanLine(DataChat line);
+    // The member's open request line, null when he has none; erasing takes a line of clanLines out.
     DataChat* findRequest(int userId);
+    void eraseClanLine(const DataChat* line) { clanLines.erase(clanLines.begin() + (line - clanLines.data())); }
+    // The sender's player level from the clan member list, 0 for one who is not a member.
+    static int clanLevelOf(int userId);
     // The table after a line was added to or removed from the list shown.
     virtual void doUpdateChat();
     virtual void doRemoveChat();

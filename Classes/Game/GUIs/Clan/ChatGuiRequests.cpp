@@ -39,18 +39,15 @@ void ChatGui::onGetNewRequest(const CmdReceiveRequestTroopMsg& reply) {
     line.donated = reply.donated;
     line.capacity = reply.capacity;
     line.time = Utility::getCurTime();
-    if (const UserInfoStruct* member = GameDataMgr::getInstance()->getClanMember(reply.userId))
-        line.level = member->level;
+    line.level = clanLevelOf(reply.userId);
     addClanLine(std::move(line));
     if (mode == kClanMode) doUpdateChat();
 }
 
 void ChatGui::removePreviousRequest(int userId) {
-    const auto it = std::find_if(clanLines.begin(), clanLines.end(), [userId](const DataChat& l) {
-        return l.kind == DataChat::kTroopRequest && l.userId == userId;
-    });
-    if (it == clanLines.end()) return;
-    clanLines.erase(it);
+    const DataChat* line = findRequest(userId);
+    if (!line) return;
+    eraseClanLine(line);
     if (mode == kClanMode) doRemoveChat();
 }
 

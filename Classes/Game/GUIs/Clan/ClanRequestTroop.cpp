@@ -8,9 +8,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "engine/files/UserDefault.h"
 
-std::string ClanRequestTroop::savedTextKey() {
-    return "ASK_TROOP_MSG" + std::to_string(GameDataMgr::getInstance()->myInfo.userId);
-}
+std::string ClanRequestTroop::savedTextKey() { return GameDataMgr::getKeyThenUser("ASK_TROOP_MSG"); }
 
 std::string ClanRequestTroop::savedText() {
     return engine::UserDefault::getInstance()->getStringForKey(savedTextKey().c_str(), "");

@@ -268,7 +268,7 @@ void TopClanMgr::onGetRegisterReceiveGift(int code) {
         dialogs.setAcceptLabel(localizedText("L_CONFIRM"));
     }
     if (hasRegisterReceiveGift()) return;
-    const std::string key = GameDataMgr::getInstance()->getKeyForUser(kGiftKey);
+    const std::string key = GameDataMgr::getKeyThenUser(kGiftKey);
     defaults()->setStringForKey(key.c_str(), std::to_string(calendar().start));
     defaults()->flush();
 }
@@ -475,12 +475,10 @@ void TopClanMgr::delCacheTournamentData(long long now) {
     defaults()->flush();
 }
 
-std::string TopClanMgr::keyCongratulation() const {
-    return kCongratulationKey + std::to_string(GameDataMgr::getInstance()->myInfo.userId);
-}
+std::string TopClanMgr::keyCongratulation() const { return GameDataMgr::getKeyThenUser(kCongratulationKey); }
 
 bool TopClanMgr::hasRegisterReceiveGift() const {
-    const long long stored = storedNumber(GameDataMgr::getInstance()->getKeyForUser(kGiftKey));
+    const long long stored = storedNumber(GameDataMgr::getKeyThenUser(kGiftKey));
     return stored != 0 && stored >= calendar().start;
 }
 

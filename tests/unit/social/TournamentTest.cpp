@@ -618,7 +618,7 @@ TEST_F(Tournament, TheCongratulationWaitsForTheRewardMailAndShowsOnce) {
 }
 
 TEST_F(Tournament, ThePrizeFormCountsAsSentOnSuccessOrItsAlreadySentCode) {
-    const std::string key = GameDataMgr::getInstance()->getKeyForUser("REGISTER_RECEIVE_GIFT");
+    const std::string key = GameDataMgr::getKeyThenUser("REGISTER_RECEIVE_GIFT");
     const struct {
         int code;
         bool sent;

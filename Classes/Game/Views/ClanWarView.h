@@ -27,6 +27,10 @@ public:
     // The panels of a war battle against that member.
     virtual void showBattleGUI(int) {}
     virtual bool hasPanels() const { return false; }
+    // The panels over the map go while a member's own panel is open, and come back after.
+    virtual void showWarPanels(bool) {}
+    // The map turned to a side; the manager's `isShowingMyClan` follows.
+    virtual void showMapSide(bool /*enemy*/, bool /*animated*/) {}
     // The bottom board's text (a key), made visible.
     virtual void showBoardText(const std::string&) {}
     // The side shown redrawn; the information dialog's under-attack mark.

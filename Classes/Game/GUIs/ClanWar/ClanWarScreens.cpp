@@ -6,6 +6,7 @@
 #include "Game/GUIs/City/CityGuiLeft.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
+#include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/GUIs/ClanWar/ClanWarLeft.h"
 
 void ClanWarScreens::showClanWarMap(const DataWarClans&, bool) {
@@ -21,6 +22,12 @@ void ClanWarScreens::hideClanWarMap() {
     left->removeFromParentAndCleanup(true);
     left = engine::RefPtr<ClanWarLeft>();
 }
+
+void ClanWarScreens::showWarPanels(bool shown) {
+    if (left) left->setVisible(shown);
+}
+
+void ClanWarScreens::showMapSide(bool enemy, bool) { ClanWarMgr::getInstance()->isShowingMyClan = !enemy; }
 
 void ClanWarScreens::showWarBadge() {
     if (CityScreens* city = CityScreens::getCurInstance())

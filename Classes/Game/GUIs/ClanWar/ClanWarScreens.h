@@ -11,6 +11,8 @@ public:
     bool isClanWarMapShown() const override { return left.get() != nullptr; }
     void hideClanWarMap() override;
     bool hasPanels() const override { return left.get() != nullptr; }
+    void showWarPanels(bool shown) override;
+    void showMapSide(bool enemy, bool animated) override;
     void showWarBadge() override;
     void saveWarBaseLayout(int slot, const std::vector<DataBaseHouse>& buildings,
                            const std::vector<DefenceMode>& directions) override;

@@ -67,16 +67,11 @@ inline void BinaryHeap::moveUp(std::size_t i, const Entry moving) {
 inline void BinaryHeap::sink(std::size_t i, const Entry moving) {
     const std::size_t size = items.size();
     for (;;) {
-        const std::size_t first = 2 * i + 1;
-        const std::size_t second = 2 * i + 2;
-        std::size_t chosen = i;
-        double least = moving.total;
-        if (first < size && items[first].total < least) {
-            chosen = first;
-            least = items[first].total;
-        }
-        if (second < size && items[second].total < least) chosen = second;
-        if (chosen == i) break;
+        std::size_t chosen = 2 * i + 1;
+        if (chosen >= size) break;
+        // The second child only when strictly below the first: the first child first on a tie.
+        if (chosen + 1 < size && items[chosen + 1].total < items[chosen].total) ++chosen;
+        if (!(items[chosen].total < moving.total)) break;
         put(i, items[chosen]);
         i = chosen;
     }

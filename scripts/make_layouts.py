@@ -1368,6 +1368,53 @@ def donate_layouts():
 FAMILIES += (donate_layouts,)
 
 
+def gshop_layouts():
+    w, h = DESIGN
+    # The G shop: the channel buttons down its left edge with their icons and the selection
+    # frame, the balance, and the panel the grids go into.
+    channels = []
+    for k, (button, icon, text) in enumerate((("btn_iap", "ic_store", "STORE"), ("btn_telco", "ic_telco", "BUY_CARD"),
+                                              ("btn_sms", "ic_sms", ""))):
+        y = 150 - 90 * k
+        channels += [pressable(button, -370, y, children=[label(text, "", 0, -30, 14)] if text else []),
+                     image(icon, "img/icon_gray.png", -370, y)]
+    shop = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=channels + [
+            label("LABEL_BUY_G", "", 0, 230, 24),
+            pressable("btn_exit", 400, 230),
+            pressable("btn_eventCardGift", -370, -150),
+            image("bg_border_selected_button", "img/icon_gray.png", -370, 150),
+            label("lb_g", "0", 250, 230, 20),
+            panel("panel_item_list", -280, -180, 640, 380),
+        ]),
+    ])
+    # One offer of a grid: the tappable frame, the G, the price, the channel's icon and the
+    # bonus badge.
+    item = panel("root", 0, 0, 170, 150, [
+        pressable("bgImage", 85, 75),
+        label("num_g_old", "", 85, 112, 20),
+        label("cost", "", 85, 28, 16),
+        image("ic_type", "img/icon_gray.png", 85, 70),
+        image("bg_g_bonus", "img/icon_gray.png", 140, 132),
+        label("num_g_bonus", "", 160, 132, 14),
+    ])
+    # The store's grid: a scroll view the items are placed in from the top.
+    store = panel("root", 0, 0, 600, 340, [scroll("scr_buy_g", 0, 0, 600, 340, 600, 340, 1)])
+    # The store-only window.
+    only = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("lb_title", "", 0, 230, 24),
+            pressable("btn_exit", 400, 230),
+            panel("panel_item_list", -260, -190, 520, 390),
+        ]),
+    ])
+    return {"AddGGui.json": document(shop), "SmsItemNew.json": document(item), "BuyGByUSDGUI.json": document(store),
+            "OnlyIapGUI.json": document(only)}
+
+
+FAMILIES += (gshop_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -63,9 +63,10 @@ float floatAt(const rapidjson::Value& v, std::initializer_list<const char*> path
 
 int decimal(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
 
+// A number (or a text) as text; anything else, or nothing, is empty.
 std::string numberText(const rapidjson::Value& v) {
     if (v.IsString()) return v.GetString();
-    return std::to_string(jsonInt(v));
+    return v.IsNumber() ? std::to_string(jsonInt(v)) : std::string();
 }
 
 // One more entry of a table of `capacity`; false (with a log line) once it is full.

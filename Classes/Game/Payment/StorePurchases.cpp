@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <rapidjson/document.h>
 #include <iterator>
 
 void StorePurchases::Remembered::add(const std::string& s) {
@@ -16,6 +17,17 @@ void StorePurchases::Remembered::add(const std::string& s) {
         order.pop_front();
     }
 }
+
+namespace {
+// The store's product id in a purchase's data (a JSON object), or "".
+std::string productOf(const std::string& purchaseData) {
+    rapidjson::Document doc;
+    doc.Parse(purchaseData.c_str(), purchaseData.size());
+    if (doc.HasParseError() || !doc.IsObject()) return "";
+    auto m = doc.FindMember("productId");
+    return m != doc.MemberEnd() && m->value.IsString() ? m->value.GetString() : "";
+}
+} // namespace
 
 bool StorePurchases::maySend(const std::string& purchaseData) const {
     if (std::find(inFlight.begin(), inFlight.end(), purchaseData) != inFlight.end()) {
@@ -45,6 +57,7 @@ bool StorePurchases::onAnswer(int code, const std::string& first) {
         return false;
     }
     consumed.add(first);
+    lastConsumed = productOf(data);
     return true;
 }
 

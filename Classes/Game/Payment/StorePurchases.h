@@ -25,6 +25,8 @@ public:
     // server names by `first` is to be consumed now.
     bool onAnswer(int code, const std::string& first);
     size_t getInFlight() const { return inFlight.size(); }
+    // The product of the purchase consumed last ("" before one, or when its data names none).
+    const std::string& getLastConsumed() const { return lastConsumed; }
 
     static bool accepted(int code) { return code == 0 || code == kAlreadyChecked; }
     static constexpr int kAlreadyChecked = 48;
@@ -39,6 +41,7 @@ private:
     std::deque<std::string> inFlight;
     Remembered checked;
     Remembered consumed;
+    std::string lastConsumed;
 };
 
 // Starts the payment of a store product of `g` G: through the messenger service's wallet for

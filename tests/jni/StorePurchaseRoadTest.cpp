@@ -137,9 +137,11 @@ TEST_F(StorePurchaseRoad, OneTapChecksOnceCreditsOnceAndConsumesOnce) {
 TEST_F(StorePurchaseRoad, OnlyAnAcceptedCheckConsumes) {
     struct Case {
         int error;
+        bool texts; // the answer carries the two texts
         bool consumed;
     };
-    const Case cases[] = {{0, true}, {48, true}, {1, false}, {2, false}};
+    // An accepted answer cut short names nothing to consume.
+    const Case cases[] = {{0, true, true}, {48, true, true}, {1, false, false}, {2, false, false}, {0, false, false}};
     LoopbackServer server("game_server.py", shopScenario());
     ASSERT_NE(loggedIn(server), nullptr);
     int order = 10;
@@ -148,7 +150,7 @@ TEST_F(StorePurchaseRoad, OnlyAnAcceptedCheckConsumes) {
         SCOPED_TRACE(c.error);
         const std::string bought = purchaseData(++order);
         const std::string first = "FIRST-" + std::to_string(order);
-        const std::string body = c.consumed ? R"([["string", ")" + first + R"("], ["string", "SECOND"]])" : "[]";
+        const std::string body = c.texts ? R"([["string", ")" + first + R"("], ["string", "SECOND"]])" : "[]";
         server.control(R"({"op": "next", "command": 12005, "actions": [{"command": 12005, "error": )" +
                        std::to_string(c.error) + R"(, "body": )" + body + R"(}], "tag": "t)" + std::to_string(order) +
                        "\"}");

@@ -104,8 +104,7 @@ protected:
         const bool bought = pumpUntil([before] { return JavaSide::count(kPurchase) > before; });
         JavaSide::joinDeliveries();
         // The store's report reaches the game on its main thread.
-        const bool reported =
-            pumpUntil([] { return CityMgr::getInstance()->getStorePurchases().getInFlight() > 0; });
+        const bool reported = pumpUntil([] { return CityMgr::getInstance()->getStorePurchases().getInFlight() > 0; });
         return asked && bought && reported;
     }
 };

@@ -180,8 +180,7 @@ void PaymentConfig::loadVietnam(const rapidjson::Value& pm) {
     fillPlain(at(pm, {"pmViet", "card"}), G_BUY_CARD, G_VALUE_CARD, kCardCapacity, CARD_LENGHT, "the card list");
 }
 
-void PaymentConfig::loadSeaTables(const rapidjson::Value& region, const rapidjson::Value& tables) {
-    (void)region;
+void PaymentConfig::loadSeaTables(const rapidjson::Value& tables) {
     if (smsEnabled) fillUsed(at(tables, {"sms"}), listSMS, valueSMS, kSmsCapacity, SMS_LENGHT, "the SMS list");
     if (cardEnabled)
         fillUsed(at(tables, {"card"}), G_BUY_CARD, G_VALUE_CARD, kCardCapacity, CARD_LENGHT, "the card list");
@@ -195,7 +194,7 @@ void PaymentConfig::loadThailand(const rapidjson::Value& pm, const Documents& do
     productIdMol = intAt(pm, {"productId", "product_id_mol", "th"});
     sms.clear();
     std::unique_ptr<rapidjson::Document> doc = documents("json/pmThai3.json");
-    loadSeaTables(pm, at(*doc, {"pmThai"}));
+    loadSeaTables(at(*doc, {"pmThai"}));
     const int ids[] = {1, 4, 5};
     const char* names[] = {"AIS", "TrueMoney", "DTAC"};
     sms.operators.assign(std::begin(ids), std::end(ids));
@@ -219,7 +218,7 @@ void PaymentConfig::loadThailand(const rapidjson::Value& pm, const Documents& do
 namespace {
 // Indonesia and Malaysia: one number per operator, and a format per amount.
 void loadMolTables(RegionalSms& sms, const rapidjson::Value& doc, const char* operatorsName, const char* formatsName,
-                   std::initializer_list<std::pair<const char*, int>> operators) {
+                   const std::vector<std::pair<const char*, int>>& operators) {
     const rapidjson::Value& numbers = at(doc, {operatorsName});
     for (auto [name, id] : operators) {
         sms.operators.push_back(id);
@@ -234,26 +233,37 @@ void loadMolTables(RegionalSms& sms, const rapidjson::Value& doc, const char* op
 }
 } // namespace
 
-void PaymentConfig::loadIndonesia(const rapidjson::Value& pm, const Documents& documents) {
-    smsEnabled = enabled(pm, "Indonesia", "SMS");
-    cardEnabled = enabled(pm, "Indonesia", "Card");
+void PaymentConfig::loadMolRegion(const rapidjson::Value& pm, const Documents& documents, const MolRegion& region) {
+    smsEnabled = enabled(pm, region.name, "SMS");
+    cardEnabled = enabled(pm, region.name, "Card");
     productIdMolInternal = intAt(pm, {"productId", "product_id_mol_internal", "all"});
-    productIdMol = intAt(pm, {"productId", "product_id_mol", "id"});
+    productIdMol = intAt(pm, {"productId", "product_id_mol", region.productKey});
     sms.clear();
-    std::unique_ptr<rapidjson::Document> doc = documents("json/pmIndo3.json");
-    loadSeaTables(pm, at(*doc, {"pmIndo"}));
-    loadMolTables(sms, *doc, "SmsOperatorIndoMol", "SmsFormatIndoMol", {{"TELKOMSEL", 1}, {"INDOSAT", 10}, {"XL", 11}});
+    std::unique_ptr<rapidjson::Document> doc = documents(region.file);
+    loadSeaTables(at(*doc, {region.tables}));
+    loadMolTables(sms, *doc, region.operators, region.formats, region.operatorIds);
+}
+
+void PaymentConfig::loadIndonesia(const rapidjson::Value& pm, const Documents& documents) {
+    loadMolRegion(pm, documents,
+                  {"Indonesia",
+                   "id",
+                   "json/pmIndo3.json",
+                   "pmIndo",
+                   "SmsOperatorIndoMol",
+                   "SmsFormatIndoMol",
+                   {{"TELKOMSEL", 1}, {"INDOSAT", 10}, {"XL", 11}}});
 }
 
 void PaymentConfig::loadMalaysia(const rapidjson::Value& pm, const Documents& documents) {
-    smsEnabled = enabled(pm, "Malaysia", "SMS");
-    cardEnabled = enabled(pm, "Malaysia", "Card");
-    productIdMolInternal = intAt(pm, {"productId", "product_id_mol_internal", "all"});
-    productIdMol = intAt(pm, {"productId", "product_id_mol", "my"});
-    sms.clear();
-    std::unique_ptr<rapidjson::Document> doc = documents("json/pmMalay3.json");
-    loadSeaTables(pm, at(*doc, {"pmMalay"}));
-    loadMolTables(sms, *doc, "SmsOperatorMalayMol", "SmsFormatMalayMol", {{"DIGI", 10}, {"MAXIS", 12}});
+    loadMolRegion(pm, documents,
+                  {"Malaysia",
+                   "my",
+                   "json/pmMalay3.json",
+                   "pmMalay",
+                   "SmsOperatorMalayMol",
+                   "SmsFormatMalayMol",
+                   {{"DIGI", 10}, {"MAXIS", 12}}});
 }
 
 void PaymentConfig::loadConfigMyanmar(const rapidjson::Value& pm, const Documents& documents) {
@@ -262,7 +272,7 @@ void PaymentConfig::loadConfigMyanmar(const rapidjson::Value& pm, const Document
     productIdMol = intAt(pm, {"productId", "product_id_mol", "mm"});
     sms.clear();
     std::unique_ptr<rapidjson::Document> doc = documents("json/pmMyanmar3.json");
-    loadSeaTables(pm, at(*doc, {"pmMyanmar"}));
+    loadSeaTables(at(*doc, {"pmMyanmar"}));
 }
 
 // ---- look-ups ----

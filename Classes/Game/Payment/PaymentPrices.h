@@ -7,6 +7,7 @@
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kStoreProductCapacity = 6;
@@ -43,12 +44,12 @@ struct CardPromotion {
 
 // The regional SMS tables of Thailand, Indonesia and Malaysia.
 struct RegionalSms {
-    std::vector<int> operators;                // operator ids
+    std::vector<int> operators;                    // operator ids
     std::vector<std::vector<std::string>> numbers; // short numbers, one list per operator
-    std::vector<int> amounts;                  // money amounts of the numbers (and the formats)
-    std::vector<std::string> formats;          // per amount (Indonesia, Malaysia)
-    std::vector<int> secondAmounts;            // Thailand's second provider: amounts
-    std::vector<std::string> secondOperators;  // and the operator text of each
+    std::vector<int> amounts;                      // money amounts of the numbers (and the formats)
+    std::vector<std::string> formats;              // per amount (Indonesia, Malaysia)
+    std::vector<int> secondAmounts;                // Thailand's second provider: amounts
+    std::vector<std::string> secondOperators;      // and the operator text of each
     void clear() { *this = RegionalSms(); }
 };
 
@@ -102,5 +103,17 @@ public:
     static int withRate(int g, int rate) { return g * (rate + 100) / 100; }
 
 private:
-    void loadSeaTables(const rapidjson::Value& region, const rapidjson::Value& tables);
+    // Indonesia and Malaysia: the switches, product number and file of the region, one number
+    // per operator and a format per amount.
+    struct MolRegion {
+        const char* name;
+        const char* productKey;
+        const char* file;
+        const char* tables;
+        const char* operators;
+        const char* formats;
+        std::vector<std::pair<const char*, int>> operatorIds;
+    };
+    void loadMolRegion(const rapidjson::Value& pm, const Documents& documents, const MolRegion& region);
+    void loadSeaTables(const rapidjson::Value& tables);
 };

@@ -139,11 +139,24 @@ TEST_F(GShop, EachCountryLoadsItsOwnTablesAndSuffix) {
     const std::vector<Case> cases = {
         {452, " VND", 100.f, {20, 45}, false, {{{5000, 1, 1}, ""}}, {{5000, ""}}},
         {999, " VND", 100.f, {20, 45}, false, {}, {}},
-        {520, " THB", 0.5f, {25, 90}, true,
-         {{{30, 4, 1}, "222"}, {{90, 5, 1}, "339"}, {{90, 9, 1}, "119"}, {{50, 1, 1}, ""}, {{30, 1, 2}, "4219030"},
+        {520,
+         " THB",
+         0.5f,
+         {25, 90},
+         true,
+         {{{30, 4, 1}, "222"},
+          {{90, 5, 1}, "339"},
+          {{90, 9, 1}, "119"},
+          {{50, 1, 1}, ""},
+          {{30, 1, 2}, "4219030"},
           {{90, 1, 2}, ""}},
          {{30, ""}}},
-        {510, " IDR", 60.5f, {25}, true, {{{5000, 10, 1}, "99898"}, {{5000, 7, 1}, "99899"}},
+        {510,
+         " IDR",
+         60.5f,
+         {25},
+         true,
+         {{{5000, 10, 1}, "99898"}, {{5000, 7, 1}, "99899"}},
          {{5000, "5"}, {10000, ""}}},
         {502, " MYR", 0.25f, {25, 50, 100}, true, {{{3, 12, 1}, "32829"}}, {{3, "3"}}},
     };
@@ -152,8 +165,10 @@ TEST_F(GShop, EachCountryLoadsItsOwnTablesAndSuffix) {
         resetPriceTables();
         PaymentConfig config;
         config.country = c.country;
-        config.load(documents(
-            {{"json/pm3.json", pm}, {"json/pmThai3.json", thai}, {"json/pmIndo3.json", indo}, {"json/pmMalay3.json", malay}}));
+        config.load(documents({{"json/pm3.json", pm},
+                               {"json/pmThai3.json", thai},
+                               {"json/pmIndo3.json", indo},
+                               {"json/pmMalay3.json", malay}}));
         EXPECT_EQ(config.currencySuffix, c.suffix);
         EXPECT_FLOAT_EQ(config.exchangeRate, c.rate);
         EXPECT_EQ(firstOf(listSMS, SMS_LENGHT), c.smsG);
@@ -179,8 +194,8 @@ TEST_F(GShop, AConfigurationWithoutItsMembersReadsAsNothing) {
     // More SMS values than the table holds: six kept, the rest logged.
     PaymentConfig config;
     config.country = 452;
-    config.load(documents({{"json/pm3.json",
-                            R"({"pmViet": {"sms": {"1": 1, "2": 2, "3": 3, "4": 4, "5": 5, "6": 6, "7": 7}}})"}}));
+    config.load(documents(
+        {{"json/pm3.json", R"({"pmViet": {"sms": {"1": 1, "2": 2, "3": 3, "4": 4, "5": 5, "6": 6, "7": 7}}})"}}));
     EXPECT_EQ(firstOf(listSMS, SMS_LENGHT), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(log->contains("the SMS list has more than 6 entries"));
 }
@@ -197,7 +212,8 @@ TEST_F(GShop, TheCardPromotionThatAppliesNow) {
     EventConfig::chargeConfig = JsonMgr::readJsonText(R"({
         "1": {"1": {"startTime": 1699990000, "endTime": 1700010000, "number": 500, "pmDescription": "FIRST_PROMO"}},
         "2": {"1": {"startTime": 1699000000, "endTime": 1700100000, "number": 1000, "pmDescription": "AGAIN_PROMO"}}})");
-    EventConfig::chargeGift = JsonMgr::readJsonText(R"({"1": {"1": {"101": {"1": 50}}}, "2": {"1": {"101": {"1": 20}}}})");
+    EventConfig::chargeGift =
+        JsonMgr::readJsonText(R"({"1": {"1": {"101": {"1": 50}}}, "2": {"1": {"101": {"1": 20}}}})");
     struct Case {
         const char* name;
         bool allCards;
@@ -267,7 +283,8 @@ TEST_F(GShop, EachOpeningSelectsItsTabAndList) {
         size_t items;
         const char* firstG;
     };
-    const Case cases[] = {{1, AddGGUI::kSmsTab, 3, "25"}, {0, AddGGUI::kCardTab, 7, "200"}, {7, AddGGUI::kStoreTab, 6, "400"}};
+    const Case cases[] = {
+        {1, AddGGUI::kSmsTab, 3, "25"}, {0, AddGGUI::kCardTab, 7, "200"}, {7, AddGGUI::kStoreTab, 6, "400"}};
     AddGGUI* shop = AddGGUI::getInstance();
     ASSERT_NE(shop, nullptr);
     resetPriceTables(); // the packaged configuration holds the built-in values too

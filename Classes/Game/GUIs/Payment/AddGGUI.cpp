@@ -186,8 +186,8 @@ void AddGGUI::showNotify(const std::string& name) {
     if (!mark) return;
     mark->setPosition(engine::Vec2(button->getSize().width / 2, 0));
     holder->addChild(mark, 1, kNoticeTag);
-    mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(kBlinkHalfPeriod), engine::ToggleVisibility::create()})));
+    mark->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::DelayTime::create(kBlinkHalfPeriod), engine::ToggleVisibility::create()})));
 }
 
 void AddGGUI::showBalance() {
@@ -230,7 +230,8 @@ void AddGGUI::onButtonClick(engine::Ref* sender, unsigned) {
         return;
     }
     if (CustomExt::UIWidget* button = find(root, "btn_eventCardGift"))
-        if (engine::Node* mark = button->getRenderer()->getChildByTag(kNoticeTag)) mark->removeFromParentAndCleanup(true);
+        if (engine::Node* mark = button->getRenderer()->getChildByTag(kNoticeTag))
+            mark->removeFromParentAndCleanup(true);
     BGTabSmall* window = BGTabSmall::getInstance();
     if (!window) return;
     window->resetGui();
@@ -264,13 +265,18 @@ void AddGGUI::showListSMS2() {
                                                                kSmsTab + i, "sms_" + std::to_string(i)))
             items.push_back(item);
     }
-    payment_grid::replaceContent(find(root, "panel_item_list"),
-                                 payment_grid::grid(items, kSmsRows,
-                                                    payment_grid::maxGridWidth(kMaxGridWidth, kMaxGridWidthSmall)));
-    if (!GameDataMgr::getInstance()->isSMSCharged() && !openedByOffer && isShowOldCharge())
-        if (FirstBuyGDialog* offer = FirstBuyGDialog::getInstance()) offer->showDialog(kFirstBuySms, kFirstBuyMode, false);
-    openedByOffer = false;
+    showGrid(items, kSmsRows, !GameDataMgr::getInstance()->isSMSCharged() && isShowOldCharge(), kFirstBuySms);
     smsListShown = true;
+}
+
+void AddGGUI::showGrid(const std::vector<CustomExt::UIWidget*>& items, int rows, bool offer, int channel) {
+    payment_grid::replaceContent(
+        find(root, "panel_item_list"),
+        payment_grid::grid(items, rows, payment_grid::maxGridWidth(kMaxGridWidth, kMaxGridWidthSmall)));
+    // The first top-up offer, unless the list was opened from it.
+    if (offer && !openedByOffer)
+        if (FirstBuyGDialog* dialog = FirstBuyGDialog::getInstance()) dialog->showDialog(channel, kFirstBuyMode, false);
+    openedByOffer = false;
 }
 
 void AddGGUI::showListCard2() {
@@ -285,18 +291,12 @@ void AddGGUI::showListCard2() {
         text.icon = "add_g_gui/ic_telco.png";
         if (config.promotion.percent > 0)
             text.bonus = "+" + Utility::standardNumber(G_BUY_CARD[i] * config.promotion.percent / 100);
-        if (CustomExt::UIWidget* item = payment_grid::makeItem(
-                text, this, control_selector(AddGGUI::showListPriceCard), kCardItemTag + i, "card_" + std::to_string(i)))
+        if (CustomExt::UIWidget* item = payment_grid::makeItem(text, this, control_selector(AddGGUI::showListPriceCard),
+                                                               kCardItemTag + i, "card_" + std::to_string(i)))
             items.push_back(item);
     }
     const int rows = (CARD_LENGHT - 1) / payment_grid::kColumns + 1;
-    payment_grid::replaceContent(
-        find(root, "panel_item_list"),
-        payment_grid::grid(items, rows, payment_grid::maxGridWidth(kMaxGridWidth, kMaxGridWidthSmall)));
-    if (!GameDataMgr::getInstance()->isCardCharged() && !openedByOffer)
-        if (FirstBuyGDialog* offer = FirstBuyGDialog::getInstance())
-            offer->showDialog(kFirstBuyCard, kFirstBuyMode, false);
-    openedByOffer = false;
+    showGrid(items, rows, !GameDataMgr::getInstance()->isCardCharged(), kFirstBuyCard);
     cardListShown = true;
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Payment/PaymentPrices.h"
 
 #include <string>
+#include <vector>
 
 namespace CustomExt {
 class UIWidget;
@@ -81,6 +82,9 @@ protected:
     // The player's G on the balance label.
     void showBalance();
     void showNotify(const std::string& button);
+    // The items in "panel_item_list", `rows` rows high; then the first top-up offer for the
+    // channel when `offer` holds.
+    void showGrid(const std::vector<CustomExt::UIWidget*>& items, int rows, bool offer, int channel);
 
     PaymentConfig config;
     CustomExt::UIWidget* root = nullptr;

@@ -45,7 +45,8 @@ void OnlyIapGUI::startDialog() {
         const engine::Size size = item->getContentSize();
         const int column = static_cast<int>(i) % payment_grid::kColumns;
         const int row = static_cast<int>(i) / payment_grid::kColumns;
-        item->setPosition(engine::Vec2(column * (size.width + 5 * border), (rows - row - 1) * (size.height + 2 * border)));
+        item->setPosition(
+            engine::Vec2(column * (size.width + 5 * border), (rows - row - 1) * (size.height + 2 * border)));
         width = std::max(width, item->getPositionX() + size.width);
         content->setContentSize(engine::Size(width, rows * (size.height + 2 * border)));
         content->addChild(item);

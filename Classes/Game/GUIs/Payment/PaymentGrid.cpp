@@ -22,8 +22,8 @@ constexpr float kSmallScreen = 0.6f;
 
 bool small() { return MapMgr::scale <= kSmallScreen; }
 
-void drawLabel(CustomExt::UIWidget* item, const char* control, const char* name, const std::string& text,
-               FontType font, const engine::Color3B& color, float anchorX) {
+void drawLabel(CustomExt::UIWidget* item, const char* control, const char* name, const std::string& text, FontType font,
+               const engine::Color3B& color, float anchorX) {
     CustomExt::UIWidget* place = find(item, control);
     if (!place) return;
     setLabel(item, control, "");
@@ -60,8 +60,8 @@ CustomExt::UIWidget* makeItem(const ItemText& text, engine::Ref* target, engine:
     drawLabel(item, "cost", kPriceLabel, text.price, small() ? FONT_TYPE_0 : FONT_TYPE_2, kTextColor, 0.5f);
     const bool bonus = !text.bonus.empty();
     setShown(item, "bg_g_bonus", bonus);
-    if (bonus) drawLabel(item, "num_g_bonus", kBonusLabel, text.bonus, small() ? FONT_TYPE_2 : FONT_TYPE_3,
-                         kGreenColor, 1.f);
+    if (bonus)
+        drawLabel(item, "num_g_bonus", kBonusLabel, text.bonus, small() ? FONT_TYPE_2 : FONT_TYPE_3, kGreenColor, 1.f);
     if (CustomExt::UIWidget* icon = find(item, "ic_type")) {
         if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(text.icon)) {
             picture->setName(text.icon);
@@ -94,8 +94,8 @@ engine::Node* grid(const std::vector<CustomExt::UIWidget*>& items, int rows, flo
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         items[i]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        items[i]->setPosition(engine::Vec2(border + (border + item.width) * (column + 0.5f),
-                                           rowHeight * (rows - row - 0.5f)));
+        items[i]->setPosition(
+            engine::Vec2(border + (border + item.width) * (column + 0.5f), rowHeight * (rows - row - 0.5f)));
         content->addChild(items[i]);
     }
     content->setContentSize(engine::Size(width, rowHeight * rows));

@@ -1408,8 +1408,39 @@ def gshop_layouts():
             panel("panel_item_list", -260, -190, 520, 390),
         ]),
     ])
+    # The older card page of the small tabbed window: the promotion's text and picture, and eight
+    # card buttons with their price, bonus, G and promotion mark.
+    cards = []
+    for i in range(8):
+        x, y = -300 + 200 * (i % 4), 60 - 150 * (i // 4)
+        cards.append(pressable("btn_%d" % i, x, y, children=[
+            label("vnd_label_%d" % i, "", 0, -40, 14),
+            label("bonus_%d" % i, "", 30, 20, 14),
+            label("g_label_%d" % i, "", -10, 0, 16),
+            image("icon_g_%d" % i, "img/icon_gray.png", -60, 0),
+            image("bg_km_%d" % i, "img/icon_gray.png", 60, 40),
+            label("label_km_%d" % i, "", 60, 40, 12),
+        ]))
+    card_page = panel("root", 0, 0, 900, 460, [
+        panel("gift_card", 20, 360, 80, 80),
+        label("labelText", "", 450, 400, 16),
+        panel("panel_gift_card", 700, 360, 180, 80),
+        panel("cards", 450, 200, 0, 0, cards),
+    ], anchor=(0.5, 0.5))
+    # The older SMS page: its time left and the row of SMS items.
+    sms_page = panel("root", 0, 0, 900, 460, [
+        label("timeRemain", "", 450, 420, 16),
+        panel("panel_sms", 50, 80, 800, 300),
+    ], anchor=(0.5, 0.5))
+    sms_item = panel("root", 0, 0, 150, 180, [
+        pressable("bgImage", 75, 90),
+        label("num_g", "", 75, 140, 20),
+        label("num_g_old", "", 75, 115, 14),
+        label("cost", "", 75, 30, 16),
+    ])
     return {"AddGGui.json": document(shop), "SmsItemNew.json": document(item), "BuyGByUSDGUI.json": document(store),
-            "OnlyIapGUI.json": document(only)}
+            "OnlyIapGUI.json": document(only), "nap_the_loai.json": document(card_page),
+            "ty_gia_g.json": document(sms_page), "sms_item.json": document(sms_item)}
 
 
 FAMILIES += (gshop_layouts,)

@@ -8,7 +8,9 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
+#include "Game/GUIs/Payment/BGTabSmall.h"
 #include "Game/GUIs/Payment/BuyCoinByUSD.h"
 #include "Game/GUIs/Payment/FirstBuyGDialog.h"
 #include "Game/GUIs/Payment/OnlyIapGUI.h"
@@ -403,6 +405,60 @@ TEST_F(GShop, TheFirstTopUpOfferOpensOverAListNotOpenedFromIt) {
     shop->showDialogCard(false);
     EXPECT_EQ(offer->getAskCount(), before + 2);
     EXPECT_EQ(offer->getLastChannel(), 0);
+}
+
+TEST_F(GShop, TheOlderListsAsPagesOfTheSmallWindow) {
+    using layout_widgets::isShown;
+    using layout_widgets::labelText;
+    AddGGUI* shop = AddGGUI::getInstance();
+    BGTabSmall* window = BGTabSmall::getInstance();
+    ASSERT_NE(window, nullptr);
+    resetPriceTables();
+    G_BONUS[0] = 15;
+    shop->getConfig().currencySuffix = " VND";
+    EventConfig::chargeConfig = JsonMgr::readJsonText(
+        R"({"1": {"1": {"startTime": 1699990000, "endTime": 1700010000, "number": 1000, "pmDescription": "@number+"}}})");
+    EventConfig::chargeGift = JsonMgr::readJsonText(R"({"1": {"1": {"101": {"1": 10}}}})");
+    auto page = [window] {
+        return dynamic_cast<CustomExt::UIWidget*>(window->getContentPanel()->getChildByTag(ClanGUI::kMainPageTag));
+    };
+    shop->showListCard();
+    CustomExt::UIWidget* cards = page();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(labelText(cards, "labelText"), "1000+");
+    // Below the promotion's least G the card's own bonus; from it on the promotion's share.
+    EXPECT_EQ(labelText(cards, "bonus_0"), "+15");
+    EXPECT_EQ(labelText(cards, "bonus_1"), " ");
+    EXPECT_EQ(labelText(cards, "bonus_3"), "+100");
+    EXPECT_EQ(labelText(cards, "label_km_3"), "+10%");
+    EXPECT_FALSE(isShown(cards, "label_km_2"));
+    EXPECT_TRUE(isShown(cards, "label_km_3"));
+    EXPECT_EQ(labelText(cards, "vnd_label_6"), "500,000 VND");
+    EXPECT_EQ(labelText(cards, "g_label_6"), "= 5,000");
+    EXPECT_TRUE(isShown(cards, "btn_6"));
+    EXPECT_FALSE(isShown(cards, "btn_7"));
+
+    EventConfig::smsRate = 20;
+    EventConfig::smsStart = static_cast<int>(kNow - 1);
+    EventConfig::smsEnd = static_cast<int>(kNow + 1);
+    shop->showListSMS();
+    CustomExt::UIWidget* sms = page();
+    ASSERT_NE(sms, nullptr);
+    auto* panel = layout_widgets::find(sms, "panel_sms");
+    ASSERT_NE(panel, nullptr);
+    engine::Node* row = panel->getRenderer()->getChildByTag(payment_grid::kGridTag);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildren().size(), 3u);
+    auto* first = dynamic_cast<CustomExt::UIWidget*>(row->getChildren()[0]);
+    EXPECT_EQ(labelText(first, "num_g"), "30");
+    EXPECT_EQ(labelText(first, "num_g_old"), "25");
+    EXPECT_EQ(labelText(first, "cost"), "5,000 VND");
+
+    // SMS switched off: the coming-soon notice, and no page.
+    shop->getConfig().smsEnabled = false;
+    window->removeGUI();
+    shop->showListSMS();
+    EXPECT_EQ(page(), nullptr);
 }
 
 } // namespace

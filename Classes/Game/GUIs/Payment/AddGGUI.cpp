@@ -14,6 +14,9 @@
 #include "Game/GUIs/Payment/PaymentGrid.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/GUIs/Clan/TabButton.h"
+#include "Game/City/CityMgr.h"
+#include "Engine/GUI/ORVOGUIReader.h"
+#include "Engine/Utility/CStringUtils.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -21,6 +24,7 @@
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -325,4 +329,103 @@ void AddGGUI::showListPriceCard(engine::Ref* sender, unsigned) {
     if (i < 0 || i >= CARD_LENGHT) return;
     selectedAmount = G_VALUE_CARD[i];
     engine::log("AddGGUI: the card payment is not built yet");
+}
+
+// ---- the older lists, as pages of the small tabbed window ----
+
+namespace {
+constexpr int kPageCards = 8;
+constexpr float kSmsPageGap = 33.f;
+
+void putPage(CustomExt::UIWidget* page) {
+    BGTabSmall* window = BGTabSmall::getCurInstance();
+    if (!window || !page) return;
+    window->setPage(page);
+}
+} // namespace
+
+void AddGGUI::showListCard() {
+    getEventCard();
+    CustomExt::UIWidget* page = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kCardPageFile);
+    if (!page) return;
+    const CardPromotion& promo = config.promotion;
+    // The gift card's picture (an item of type 39, level 1).
+    if (CustomExt::UIWidget* holder = find(page, "gift_card"))
+        if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("kho_do/ITEM_39_1.png")) {
+            picture->setName("kho_do/ITEM_39_1.png");
+            holder->getRenderer()->addChild(picture);
+        }
+    std::string text = localizedText(promo.description);
+    CStringUtils::replace(text, "@begin", Utility::convertTimeStampToString(static_cast<long>(promo.start)));
+    CStringUtils::replace(text, "@end", Utility::convertTimeStampToString(static_cast<long>(promo.end)));
+    CStringUtils::replace(text, "@number", std::to_string(promo.minimum));
+    setLabel(page, "labelText", text);
+    setShown(page, "panel_gift_card", false);
+    for (int i = 0; i < kPageCards; ++i) {
+        const std::string n = std::to_string(i);
+        if (i >= CARD_LENGHT) {
+            setShown(page, "btn_" + n, false);
+            continue;
+        }
+        const bool reaches = promo.percent > 0 && G_BUY_CARD[i] >= promo.minimum;
+        const int bonus = reaches ? promo.percent * G_BUY_CARD[i] / 100 : G_BONUS[i];
+        setLabel(page, "vnd_label_" + n, Utility::standardNumber(G_VALUE_CARD[i]) + config.currencySuffix);
+        setLabel(page, "bonus_" + n, bonus != 0 ? "+" + Utility::standardNumber(bonus) : " ");
+        setLabel(page, "g_label_" + n, "= " + Utility::standardNumber(G_BUY_CARD[i]));
+        std::string mark = "+n%";
+        CStringUtils::replace(mark, "n", std::to_string(promo.percent));
+        setLabel(page, "label_km_" + n, mark);
+        setShown(page, "bg_km_" + n, reaches);
+        setShown(page, "label_km_" + n, reaches);
+        if (fr::Button* b = buttonOrPlainBox(page, "btn_" + n, "AddGGUI")) {
+            b->setTag(kPageCardTag);
+            b->addTargetWithActionForControlEvents(this, control_selector(AddGGUI::showListPriceCard),
+                                                   engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+        }
+    }
+    putPage(page);
+}
+
+void AddGGUI::showListSMS() {
+    if (!config.smsEnabled) {
+        CityMgr::getInstance()->showCommingSoon();
+        return;
+    }
+    CustomExt::UIWidget* page = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kSmsPageFile);
+    if (!page) return;
+    const int rate = PaymentConfig::smsRateAt(now());
+    engine::Node* row = engine::Node::create();
+    float x = 0;
+    for (int i = 0; i < SMS_LENGHT && i < kSmsCapacity; ++i) {
+        CustomExt::UIWidget* item = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kSmsPageItemFile);
+        if (!item) break;
+        setLabel(item, "num_g", Utility::standardNumber(PaymentConfig::withRate(listSMS[i], rate)));
+        setLabel(item, "cost", Utility::standardNumber(valueSMS[i]) + config.currencySuffix);
+        setLabel(item, "num_g_old", Utility::standardNumber(listSMS[i]));
+        setShown(item, "num_g_old", rate != 0);
+        if (fr::Button* b = buttonOrPlainBox(item, "bgImage", "AddGGUI")) {
+            b->setTag(kSmsTab + i);
+            b->addTargetWithActionForControlEvents(this, control_selector(AddGGUI::confirmSMS),
+                                                   engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+        }
+        item->setName("sms_" + std::to_string(i));
+        item->setAnchorPoint(engine::Vec2(0, 0.5f));
+        item->setPosition(engine::Vec2(x, 0));
+        x += item->getSize().width + kSmsPageGap;
+        row->addChild(item);
+    }
+    const float width = std::max(0.f, x - kSmsPageGap);
+    row->setContentSize(engine::Size(width, 0));
+    const float most = payment_grid::maxGridWidth(kMaxGridWidth, kMaxGridWidthSmall);
+    if (width > most) row->setScale(most / width);
+    if (CustomExt::UIWidget* panel = find(page, "panel_sms")) {
+        row->setPosition(
+            engine::Vec2(panel->getSize().width / 2 - std::min(width, most) / 2, panel->getSize().height / 2));
+        panel->getRenderer()->addChild(row, 0, payment_grid::kGridTag);
+    }
+    putPage(page);
+    if (!GameDataMgr::getInstance()->isSMSCharged() && !openedByOffer)
+        if (FirstBuyGDialog* dialog = FirstBuyGDialog::getInstance())
+            dialog->showDialog(kFirstBuySms, kFirstBuyMode, false);
+    openedByOffer = false;
 }

@@ -51,6 +51,13 @@ public:
     virtual void showListCard2();
     virtual void showListSMS2();
     virtual void showPaymentSea();
+    // The older card and SMS lists, as pages of the small tabbed window.
+    static constexpr const char* kCardPageFile = "tarn_gui/NewProject/nap_the_loai.json";
+    static constexpr const char* kSmsPageFile = "tarn_gui/NewProject/ty_gia_g.json";
+    static constexpr const char* kSmsPageItemFile = "tarn_gui/NewProject/sms_item.json";
+    static constexpr int kPageCardTag = 511;
+    virtual void showListCard();
+    virtual void showListSMS();
     // An SMS item and a card item tapped.
     virtual void confirmSMS(engine::Ref* sender, unsigned event);
     virtual void showListPriceCard(engine::Ref* sender, unsigned event);

@@ -315,18 +315,25 @@ void AddGGUI::showListBuyGByUSD2() {
 
 void AddGGUI::showPaymentSea() { engine::log("AddGGUI: the regional payment window is not built yet"); }
 
-void AddGGUI::confirmSMS(engine::Ref* sender, unsigned) {
+namespace {
+// The entry of a grid item by its tag (`firstTag` + index), -1 for none of the `count`.
+int itemIndex(engine::Ref* sender, int firstTag, int count) {
     auto* node = dynamic_cast<engine::Node*>(sender);
-    const int i = node ? node->getTag() - kSmsTab : -1;
-    if (i < 0 || i >= SMS_LENGHT) return;
+    const int i = node ? node->getTag() - firstTag : -1;
+    return i >= 0 && i < count ? i : -1;
+}
+} // namespace
+
+void AddGGUI::confirmSMS(engine::Ref* sender, unsigned) {
+    const int i = itemIndex(sender, kSmsTab, SMS_LENGHT);
+    if (i < 0) return;
     selectedAmount = valueSMS[i];
     engine::log("AddGGUI: the SMS confirmation is not built yet");
 }
 
 void AddGGUI::showListPriceCard(engine::Ref* sender, unsigned) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    const int i = node ? node->getTag() - kCardItemTag : -1;
-    if (i < 0 || i >= CARD_LENGHT) return;
+    const int i = itemIndex(sender, kCardItemTag, CARD_LENGHT);
+    if (i < 0) return;
     selectedAmount = G_VALUE_CARD[i];
     engine::log("AddGGUI: the card payment is not built yet");
 }

@@ -301,6 +301,10 @@ TEST_F(GShop, EachOpeningSelectsItsTabAndList) {
     const std::vector<payment_grid::ItemText> store = shownItems(shop->getShownList());
     EXPECT_EQ(store[5].price, "USD 99.99");
     EXPECT_EQ(store[5].g, "21,000");
+    // The balance is the player's G as a tab is selected.
+    GameDataMgr::getInstance()->myInfo.coin = 1234567;
+    shop->startDialog(1);
+    EXPECT_EQ(layout_widgets::labelText(shop->getRoot(), "lb_g"), "1,234,567");
 }
 
 TEST_F(GShop, TheSmsRateAddsToTheGAndShowsTheOldAmount) {

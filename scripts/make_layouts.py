@@ -1368,6 +1368,84 @@ def donate_layouts():
 FAMILIES += (donate_layouts,)
 
 
+def gshop_layouts():
+    w, h = DESIGN
+    # The G shop: the channel buttons down its left edge with their icons and the selection
+    # frame, the balance, and the panel the grids go into.
+    channels = []
+    for k, (button, icon, text) in enumerate((("btn_iap", "ic_store", "STORE"), ("btn_telco", "ic_telco", "BUY_CARD"),
+                                              ("btn_sms", "ic_sms", ""))):
+        y = 150 - 90 * k
+        channels += [pressable(button, -370, y, children=[label(text, "", 0, -30, 14)] if text else []),
+                     image(icon, "img/icon_gray.png", -370, y)]
+    shop = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=channels + [
+            label("LABEL_BUY_G", "", 0, 230, 24),
+            pressable("btn_exit", 400, 230),
+            pressable("btn_eventCardGift", -370, -150),
+            image("bg_border_selected_button", "img/icon_gray.png", -370, 150),
+            label("lb_g", "0", 250, 230, 20),
+            panel("panel_item_list", -280, -180, 640, 380),
+        ]),
+    ])
+    # One offer of a grid: the tappable frame, the G, the price, the channel's icon and the
+    # bonus badge.
+    item = panel("root", 0, 0, 170, 150, [
+        pressable("bgImage", 85, 75),
+        label("num_g_old", "", 85, 112, 20),
+        label("cost", "", 85, 28, 16),
+        image("ic_type", "img/icon_gray.png", 85, 70),
+        image("bg_g_bonus", "img/icon_gray.png", 140, 132),
+        label("num_g_bonus", "", 160, 132, 14),
+    ])
+    # The store's grid: a scroll view the items are placed in from the top.
+    store = panel("root", 0, 0, 600, 340, [scroll("scr_buy_g", 0, 0, 600, 340, 600, 340, 1)])
+    # The store-only window.
+    only = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("lb_title", "", 0, 230, 24),
+            pressable("btn_exit", 400, 230),
+            panel("panel_item_list", -260, -190, 520, 390),
+        ]),
+    ])
+    # The older card page of the small tabbed window: the promotion's text and picture, and eight
+    # card buttons with their price, bonus, G and promotion mark.
+    cards = []
+    for i in range(8):
+        x, y = -300 + 200 * (i % 4), 60 - 150 * (i // 4)
+        cards.append(pressable("btn_%d" % i, x, y, children=[
+            label("vnd_label_%d" % i, "", 0, -40, 14),
+            label("bonus_%d" % i, "", 30, 20, 14),
+            label("g_label_%d" % i, "", -10, 0, 16),
+            image("icon_g_%d" % i, "img/icon_gray.png", -60, 0),
+            image("bg_km_%d" % i, "img/icon_gray.png", 60, 40),
+            label("label_km_%d" % i, "", 60, 40, 12),
+        ]))
+    card_page = panel("root", 0, 0, 900, 460, [
+        panel("gift_card", 20, 360, 80, 80),
+        label("labelText", "", 450, 400, 16),
+        panel("panel_gift_card", 700, 360, 180, 80),
+        panel("cards", 450, 200, 0, 0, cards),
+    ], anchor=(0.5, 0.5))
+    # The older SMS page: its time left and the row of SMS items.
+    sms_page = panel("root", 0, 0, 900, 460, [
+        label("timeRemain", "", 450, 420, 16),
+        panel("panel_sms", 50, 80, 800, 300),
+    ], anchor=(0.5, 0.5))
+    sms_item = panel("root", 0, 0, 150, 180, [
+        pressable("bgImage", 75, 90),
+        label("num_g", "", 75, 140, 20),
+        label("num_g_old", "", 75, 115, 14),
+        label("cost", "", 75, 30, 16),
+    ])
+    return {"AddGGui.json": document(shop), "SmsItemNew.json": document(item), "BuyGByUSDGUI.json": document(store),
+            "OnlyIapGUI.json": document(only), "nap_the_loai.json": document(card_page),
+            "ty_gia_g.json": document(sms_page), "sms_item.json": document(sms_item)}
+
+
+FAMILIES += (gshop_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -17,6 +17,9 @@
 #include "Game/Data/GameState.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
+#include "Game/GUIs/Payment/AddGGUI.h"
+#include "Game/GUIs/Payment/BuyCoinByUSD.h"
+#include "Game/GUIs/Payment/OnlyIapGUI.h"
 #include "Game/GUIs/Building/ObjectDialog.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/StopMultiTouch.h"
@@ -525,6 +528,38 @@ std::string chatStatus() {
     return line;
 }
 
+// ---- the G shop while it shows a list: the channel and the products in its grid ----
+std::string gshopStatus() {
+    if (const OnlyIapGUI* store = OnlyIapGUI::getCurInstance(); store && store->isRunning() && store->isVisible())
+        return " | shop tab store products " + std::to_string(store->getItems().size());
+    const AddGGUI* shop = AddGGUI::getCurInstance();
+    if (!shop || !shop->isRunning() || !shop->isVisible()) return "";
+    const int tab = shop->getSelectedTab();
+    const char* name = tab == AddGGUI::kSmsTab ? "sms" : tab == AddGGUI::kCardTab ? "card" : "store";
+    const engine::Node* list = shop->getShownList();
+    size_t products = 0;
+    if (const auto* grid = dynamic_cast<const BuyCoinByUSDGUI*>(list))
+        products = grid->getItems().size();
+    else if (list)
+        products = list->getChildren().size();
+    return std::string(" | shop tab ") + name + " products " + std::to_string(products);
+}
+
+// ---- the store purchases: one being checked, or the last consumed with the server's G ----
+std::string purchaseStatus() {
+    const CityMgr* city = CityMgr::getCurInstance();
+    if (!city) return "";
+    const StorePurchases& purchases = city->getStorePurchases();
+    std::string line;
+    if (purchases.getInFlight() > 0) line += " | purchase checking";
+    if (!purchases.getLastConsumed().empty()) {
+        const GameDataMgr* data = GameDataMgr::getCurInstance();
+        line += " | purchase " + purchases.getLastConsumed() + " consumed G " +
+                std::to_string(data ? data->myInfo.coin : 0);
+    }
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -573,7 +608,8 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus();
+           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
+           gshopStatus() + purchaseStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -1325,6 +1325,79 @@ CLAN_TROOP_ANSWERS = {"request_troop": request_troop_answer, "donate_troop": don
                       "share_replay": share_replay_answer, "remove_army": remove_army_answer}
 
 
+# ---- the store purchases ------------------------------------------------------------------------
+# {"action": "book_purchase", "error": e, "silent": s}
+#                                           12005 (string purchase data, string signature, string
+#                                            key type): books the G of the purchase's product
+#                                            (its "productId", "ykn_<i>": the i-th member of "ia" of
+#                                            json/pm3.json) on the player once per purchase (its
+#                                            "purchaseToken", else the whole data): 0 with {data,
+#                                            signature} the first time, 48 with the same for one
+#                                            booked before, then 1019 (double G, int dark elixir)
+#                                            with the new balance; prints "PURCHASE product credited"
+#                                            or "PURCHASE product duplicate". With an error e
+#                                            nothing is booked: error e, an empty body and
+#                                            "PURCHASE product refused e". Silent, the purchase is
+#                                            booked and nothing answered. The scenario's
+#                                            "purchase" record ({"error": e, "silent": s}) gives the
+#                                            defaults. The player's "coin" in "player_info" is the
+#                                            booked balance.
+PURCHASE_REPLAYED = 48
+COIN_AND_DARK_ELIXIR = 1019
+BOOKED_PURCHASES = set()
+BOOKED_LOCK = threading.Lock()
+
+
+def store_product_g(product):
+    try:
+        with open(os.path.join(CONFIG_DIR, "pm3.json"), encoding="utf-8") as f:
+            products = list(json.load(f).get("ia", {}).values())
+        index = int(str(product).rsplit("_", 1)[1]) - 1
+        return int(products[index]) if 0 <= index < len(products) else 0
+    except (OSError, ValueError, IndexError, TypeError, AttributeError):
+        return 0
+
+
+def book_purchase_answer(conn, spec, request):
+    switches = dict(conn.server.scenario.get("purchase") or {}, **spec)
+    try:
+        r = wire.Reader(request[2])
+        data, signature, _ = r.string(), r.string(), r.string()
+        purchase = json.loads(data)
+        if not isinstance(purchase, dict):
+            raise ValueError("not an object")
+    except (ValueError, TypeError):
+        emit("ERROR %d a purchase check without its purchase" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(12005, 1, b"")))
+        return
+    product = str(purchase.get("productId", "?"))
+    error = int(switches.get("error", 0))
+    if error:
+        emit("PURCHASE %s refused %d" % (product, error))
+        conn.write(wire.encode_frame(wire.reply_payload(12005, error, b"")))
+        return
+    key = str(purchase.get("purchaseToken") or data)
+    with BOOKED_LOCK:
+        replayed = key in BOOKED_PURCHASES
+        BOOKED_PURCHASES.add(key)
+    server = conn.server
+    if not replayed:
+        with server.lock:
+            server.stock["coin"] = server.stock_of("coin") + store_product_g(product)
+    emit("PURCHASE %s %s" % (product, "duplicate" if replayed else "credited"))
+    if switches.get("silent"):
+        return
+    body = wire.Body().string(data).string(signature).bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(12005, PURCHASE_REPLAYED if replayed else 0, body)))
+    with server.lock:
+        coin, dark = server.stock_of("coin"), server.stock_of("dark_elixir")
+    balance = wire.Body().double(coin).int(dark).bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(COIN_AND_DARK_ELIXIR, 0, balance)))
+
+
+CLAN_TROOP_ANSWERS.update({"book_purchase": book_purchase_answer})
+
+
 def main():
     args = serving.arguments("Loopback game server").parse_args()
     scenario, idle = serving.scenario_of(args)

@@ -6,6 +6,7 @@
 #include "Game/Data/GameState.h"
 #include "Game/Mail/Inbox.h"
 #include "Game/Payment/PaymentRecords.h"
+#include "Game/Payment/StorePurchases.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
@@ -272,6 +273,10 @@ public:
     virtual void onGetBuyUranium(int userId, const std::string& text, int price);
     // The balance text of the card and promotion boxes: the balance grouped by thousands, "G".
     static std::string balanceText(long long balance);
+    // The server's answer to a store purchase's check: accepted (0, 48), the purchase it names
+    // is consumed once and the player told; refused, it stays owned.
+    virtual void onGoogleIapChecked(int code, const std::string& first, const std::string& second);
+    const StorePurchases& getStorePurchases() const { return storePurchases; }
     // ---- end of payments ------------------------------------------------------------------
 
     int getTickCount() const { return tickCount; }
@@ -487,6 +492,7 @@ protected:
     bool beingAttackedShown = false;
     long long beingAttackedTime = 0;
     PaymentRecords payments;
+    StorePurchases storePurchases;
 
 public:
     // ---- G held for a purchase the server answers later (the shop's shield) ----

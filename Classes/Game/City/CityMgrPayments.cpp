@@ -20,6 +20,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
+#include "Game/Views/PaymentView.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -75,11 +76,15 @@ const char* CityMgr::storeKeyType(const std::string& applicationId) { return edi
 std::string CityMgr::initGoogleIapHelper() {
     // The key is the deployment's, never logged.
     const std::string key = AppSettings::getInstance()->getString(storeKeySetting(PlatformUtil::getPacketName()));
+    // The checks sent on the last connection are gone: the purchases the platform reports again
+    // after this go out anew.
+    storePurchases.newSession();
     PlatformUtil::initIapHelper(key);
     return key;
 }
 
 void CityMgr::validateGoogleIap(const std::string& purchaseData, const std::string& signature) {
+    if (!storePurchases.maySend(purchaseData)) return;
     const char* keyType = storeKeyType(PlatformUtil::getPacketName());
     engine::log("CityMgr::sendGoogleAPI dataPurchase = (%zu bytes) ** signature = (%zu bytes), keyType = %s",
                 purchaseData.size(), signature.size(), keyType);
@@ -94,6 +99,13 @@ void CityMgr::validateGoogleIap(const std::string& purchaseData, const std::stri
     }
     packet->pack();
     ServerCommunication::getInstance()->waitToSend(packet);
+    storePurchases.sent(purchaseData);
+}
+
+void CityMgr::onGoogleIapChecked(int code, const std::string& first, const std::string& second) {
+    if (!storePurchases.onAnswer(code, first)) return;
+    PaymentView::get().consumePurchase(first, second);
+    DialogsView::get().startDialog(nullptr, "NOTIFY_TITLE", "BLUEPAY_SUCCESS", false);
 }
 
 void CityMgr::responseIAPReceipt(const std::string& receipt, int result) {

@@ -14,4 +14,6 @@ public:
     virtual std::string countryCode() const { return std::string(); }
     // The bonus window, when there is one, shows the gift card again.
     virtual void updateGiftCard() {}
+    // The store purchase the server accepted is consumed (the G shop's consumption).
+    virtual void consumePurchase(const std::string&, const std::string&) {}
 };

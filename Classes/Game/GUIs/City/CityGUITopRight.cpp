@@ -1,4 +1,5 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
+#include "Game/GUIs/Payment/AddGGUI.h"
 
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/GuiMgr.h"
@@ -172,8 +173,7 @@ void CityGUITopRight::onMoneyEffect(const std::string& resourceKey) {
 
 void CityGUITopRight::showAddG() {
     hideNotify("buttonBuyG");
-    // The premium shop has no screen yet: the request is logged so that it is seen.
-    engine::log("G shop asked for");
+    if (AddGGUI* shop = AddGGUI::getInstance()) shop->showDialog(false);
 }
 
 void CityGUITopRight::runEffectGold() {

@@ -9,4 +9,13 @@ public:
     static FirstBuyGDialog* create() { return createDialog<FirstBuyGDialog>(); }
     static FirstBuyGDialog* getInstane() { return getInstance(); }
     std::string typeName() const override { return "FirstBuyGDialog"; }
+    // The offer for a channel (0 cards, 1 SMS) in a mode, with or without its close button.
+    // Until the offer is built it only counts the askings.
+    virtual void showDialog(int channel, int mode, bool closeButton);
+    int getAskCount() const { return asks; }
+    int getLastChannel() const { return lastChannel; }
+
+protected:
+    int asks = 0;
+    int lastChannel = -1;
 };

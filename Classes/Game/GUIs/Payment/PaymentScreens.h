@@ -7,4 +7,5 @@ class PaymentScreens : public PaymentView {
 public:
     std::string countryCode() const override;
     void updateGiftCard() override;
+    void consumePurchase(const std::string& first, const std::string& second) override;
 };

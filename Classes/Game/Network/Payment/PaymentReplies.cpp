@@ -6,6 +6,7 @@
 #include "Game/Network/Payment/CmdReceiveTransitionId.h"
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/ReplyReading.h"
+#include "Game/Payment/StorePurchases.h"
 #include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
@@ -72,11 +73,18 @@ int googleValidate(ServerCommunication&, CPacket* p) {
     engine::log("==============IAP_GOOGLE_VALIDATE==============");
     Reply<CmdReceiveErrorCode> x(p);
     if (!x.whole) return 0;
-    if (x.code() == 0 || x.code() == 48) {
-        const std::string first = x.r.getString();
-        const std::string second = x.r.getString();
-        if (x.r.hasOverrun()) reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+    std::string first, second;
+    int code = x.code();
+    if (StorePurchases::accepted(code)) {
+        first = x.r.getString();
+        second = x.r.getString();
+        if (x.r.hasOverrun()) {
+            // Nothing to consume: the purchase stays owned and is checked again later.
+            reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+            code = -1;
+        }
     }
+    city()->onGoogleIapChecked(code, first, second);
     return x.code();
 }
 
@@ -108,7 +116,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {TRANSITION_SMS, transitionSms},       // the city controller's SMS transaction
         {PAYMENT_SEA, paymentSea},             // the regional payment window
         {IAP_APPLE_VALIDATE, appleValidate},   // the city controller's receipt check
-        {IAP_GOOGLE_VALIDATE, googleValidate}, // and the premium-currency shop
+        {IAP_GOOGLE_VALIDATE, googleValidate}, // the city controller's store purchases
         {CARD_PAYMENT, cardPayment},           // the premium-currency shop
         {SMS_PAYMENT, cardPayment},            // the premium-currency shop
     };

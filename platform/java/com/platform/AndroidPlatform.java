@@ -1,5 +1,6 @@
 package com.platform;
 
+import com.brakmoor.desktop.OwnedPurchases;
 import com.brakmoor.desktop.StandIn;
 import com.talvik.brakmoor.Brakmoor;
 
@@ -138,20 +139,31 @@ public final class AndroidPlatform {
         return StandIn.text(C + "getSimOperator", "");
     }
 
+    /** Starts the billing component: every purchase still owned is reported again. */
     public static void initIapHelper(String publicKey) {
-        StandIn.record(C + "initIapHelper", publicKey);
+        String k = C + "initIapHelper";
+        StandIn.record(k, publicKey);
+        for (String[] p : OwnedPurchases.owned()) {
+            StandIn.later(k, () -> Brakmoor.onPurchaseSuccess(p[0], p[1]));
+        }
     }
 
+    /** A paid purchase is owned until it is consumed. */
     public static void purchaseAnItem(String productId) {
         String k = C + "purchaseAnItem";
         StandIn.record(k, productId);
-        StandIn.later(k, () -> Brakmoor.onPurchaseSuccess(
-                StandIn.text(k + ".data", "{\"productId\":\"" + productId + "\"}"),
-                StandIn.text(k + ".signature", "desktop-signature")));
+        int order = OwnedPurchases.nextOrder();
+        String data = StandIn.text(k + ".data", "{\"orderId\":\"GPA.desktop." + order + "\",\"productId\":\""
+                + productId + "\",\"purchaseToken\":\"desktop-token-" + order + "\"}");
+        String signature = StandIn.text(k + ".signature", "desktop-signature-" + order);
+        OwnedPurchases.own(data, signature);
+        StandIn.later(k, () -> Brakmoor.onPurchaseSuccess(data, signature));
     }
 
+    /** Consumes the owned purchase whose data is the first text. */
     public static void consumePurchase(String a, String b) {
         StandIn.record(C + "consumePurchase", a, b);
+        OwnedPurchases.consume(a);
     }
 
     public static void finishTransaction(String id) {

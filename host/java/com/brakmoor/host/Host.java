@@ -131,7 +131,8 @@ public final class Host {
         // Like a phone, the Java side answers from threads of its own.
         for (String key : new String[] {"Brakmoor.checkResource", "AndroidPlatform.getAccessToken",
                 "AndroidPlatform.getFriendByNative", "AndroidPlatform.getFacebookFriend",
-                "AndroidPlatform.sendInviteFacebookFriend", "AndroidPlatform.purchaseAnItem"}) {
+                "AndroidPlatform.sendInviteFacebookFriend", "AndroidPlatform.purchaseAnItem",
+                "AndroidPlatform.initIapHelper"}) {
             StandIn.deliver(key, "thread");
         }
         String log = options.writable.resolve(GAME_LOG).toString();

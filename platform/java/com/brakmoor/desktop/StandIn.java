@@ -171,6 +171,7 @@ public final class StandIn {
             FAILS.clear();
             DELIVERY.clear();
         }
+        OwnedPurchases.clear();
     }
 
     // ---- the log ----

@@ -231,4 +231,3 @@ public:
     // The members a clan needs to register ("minUser").
     int getMinUser() const { return configInt("minUser"); }
 };
-

@@ -87,7 +87,8 @@ protected:
         war->myClan = DataWarClans();
         war->myClan.clanId = kOwnClan;
         war->myClan.clanName = "Owls";
-        for (int i = 0; i < own; ++i) war->myClan.members.push_back(member(i == 0 ? kOwnId : 100 + i, "m" + std::to_string(i)));
+        for (int i = 0; i < own; ++i)
+            war->myClan.members.push_back(member(i == 0 ? kOwnId : 100 + i, "m" + std::to_string(i)));
         war->enemyClan = DataWarClans();
         if (enemy < 0) return;
         war->enemyClan.clanId = 77;
@@ -156,9 +157,8 @@ TEST_F(WarPanels, TheResultIsDecidedByStarsThenDestructionAndPaysByTheKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setTournament(c.tournament);
-        war->historyList = std::make_unique<std::vector<DataClanWarHistory>>(
-            std::vector<DataClanWarHistory>{pastWar(c.stars, c.enemyStars, c.destruction, c.enemyDestruction, c.kind),
-                                            pastWar(0, 9, 0, 0, 1)});
+        war->historyList = std::make_unique<std::vector<DataClanWarHistory>>(std::vector<DataClanWarHistory>{
+            pastWar(c.stars, c.enemyStars, c.destruction, c.enemyDestruction, c.kind), pastWar(0, 9, 0, 0, 1)});
         war->lastWarKind = c.kind;
         war->rewardKey = c.key;
         ClanWarResult::destroyInstance();
@@ -239,10 +239,8 @@ TEST_F(WarPanels, TheDayTextFollowsThePhase) {
         bool counting;
     };
     const Case cases[] = {
-        {"register day", 2, true, "L_WEEKDAY_6", false},
-        {"prepare day", 3, true, "L_WEEKDAY_7", true},
-        {"battle day", 4, true, "L_WEEKDAY_1", true},
-        {"no enemy", 1, false, "L_WEEKDAY_2", false},
+        {"register day", 2, true, "L_WEEKDAY_6", false}, {"prepare day", 3, true, "L_WEEKDAY_7", true},
+        {"battle day", 4, true, "L_WEEKDAY_1", true},    {"no enemy", 1, false, "L_WEEKDAY_2", false},
         {"no war", 1, true, "L_NO_WAR", false},
     };
     for (const Case& c : cases) {
@@ -403,7 +401,8 @@ TEST_F(WarMemberChoice, EveryMemberIsListedAndEveryChosenOneSent) {
     Body body;
     body.intv(kOwnClan).byte(55);
     for (int i = 0; i < 60; ++i)
-        if (i != 0 && i != 10 && i != 20 && i != 30 && i != 59) body.intv(war->myClan.members[static_cast<size_t>(i)].userId);
+        if (i != 0 && i != 10 && i != 20 && i != 30 && i != 59)
+            body.intv(war->myClan.members[static_cast<size_t>(i)].userId);
     EXPECT_EQ(sent[0].body, body.bytes());
 }
 
@@ -563,8 +562,14 @@ TEST_F(WarPanels, AMembersRowShowsHisAttacksStarsAndBestDefence) {
     const std::string none = localizedText("DONT_HAVE");
     const Case cases[] = {
         {"no attack, never attacked", {}, {}, {false, false, false, false, false, false}, none, "", none, none},
-        {"one attack of two stars", {{7001, "Eve", 70, 2}}, {}, {true, true, false, false, false, false}, "70%", "Eve",
-         none, none},
+        {"one attack of two stars",
+         {{7001, "Eve", 70, 2}},
+         {},
+         {true, true, false, false, false, false},
+         "70%",
+         "Eve",
+         none,
+         none},
         {"two attacks, a 45 % defence",
          {{7001, "Eve", 100, 3}, {7002, "Fay", 20, 1}},
          {7003, "Gus", 45, 1},
@@ -651,7 +656,8 @@ TEST_F(WarPanels, TheAttackButtonRefusesWithItsReason) {
         war->enemyClan.members[1].underAttack = c.underAttack;
         war->attacksLeft = c.attacksLeft;
         war->warArmy.reset();
-        if (c.army) war->warArmy = std::make_unique<std::vector<TroopStruct>>(std::vector<TroopStruct>{{"ARM_1", 3, 1}});
+        if (c.army)
+            war->warArmy = std::make_unique<std::vector<TroopStruct>>(std::vector<TroopStruct>{{"ARM_1", 3, 1}});
         ClanWarBottomCenter* bottom = ClanWarBottomCenter::create();
         ASSERT_TRUE(bottom->initGUI());
         EXPECT_TRUE(isShown(bottom->getRoot(), "buttonAttack"));

@@ -5,6 +5,8 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
+#include "Game/GUIs/ClanWar/ClanWarParts.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "widgets/UIWidget.h"
 
@@ -14,26 +16,13 @@ using namespace layout_widgets;
 
 namespace {
 
-class MemberRowCell : public engine::TableViewCell {
-public:
-    CustomExt::UIWidget* row = nullptr;
-};
-
 const std::vector<DataWarClansTownhall>& members() { return ClanWarMgr::getInstance()->myClan.members; }
 
 std::string percentText(int percent) { return std::to_string(percent) + "%"; }
 
 } // namespace
 
-ClanMemberHistory* ClanMemberHistory::create() {
-    auto* page = new ClanMemberHistory();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ClanMemberHistory* ClanMemberHistory::create() { return createDialog<ClanMemberHistory>(); }
 
 ClanMemberHistory::~ClanMemberHistory() {
     if (table) {
@@ -58,22 +47,13 @@ bool ClanMemberHistory::init() {
 int ClanMemberHistory::numberOfCellsInTableView(engine::TableView*) { return static_cast<int>(members().size()); }
 
 engine::TableViewCell* ClanMemberHistory::tableCellAtIndex(engine::TableView* t, int idx) {
-    auto* cell = dynamic_cast<MemberRowCell*>(t->dequeueCell());
-    if (!cell) {
-        cell = new MemberRowCell();
-        cell->init();
-        cell->autorelease();
-        cell->row = table_rows::adoptRow(cell, kRowFile, "rank_button", true, "ClanMemberHistory", kRowTag);
-    }
-    if (cell->row && idx >= 0 && idx < static_cast<int>(members().size()))
+    war_parts::RowCell* cell = war_parts::RowCell::take(t, kRowFile, "rank_button", "ClanMemberHistory");
+    if (cell && cell->row && idx >= 0 && idx < static_cast<int>(members().size()))
         fillRow(cell->row, members()[static_cast<size_t>(idx)], idx);
     return cell;
 }
 
-CustomExt::UIWidget* ClanMemberHistory::rowAt(int idx) const {
-    auto* cell = table ? dynamic_cast<MemberRowCell*>(table->cellAtIndex(idx)) : nullptr;
-    return cell ? cell->row : nullptr;
-}
+CustomExt::UIWidget* ClanMemberHistory::rowAt(int idx) const { return war_parts::RowCell::rowAt(table, idx); }
 
 void ClanMemberHistory::fillRow(CustomExt::UIWidget* row, const DataWarClansTownhall& m, int index) {
     setLabel(row, "name", m.name);
@@ -90,8 +70,7 @@ void ClanMemberHistory::fillRow(CustomExt::UIWidget* row, const DataWarClansTown
             if (CustomExt::UIWidget* star = find(row, "star_" + std::to_string(a) + "_" + std::to_string(s)))
                 star->getRenderer()->setShaderProgramKey(s < lit ? "ShaderPositionTextureColor" : "kShaderGrayProgram");
     }
-    setLabel(row, "def_win_num",
-             m.bestDefence.id != 0 ? percentText(m.bestDefence.first) : localizedText("DONT_HAVE"));
+    setLabel(row, "def_win_num", m.bestDefence.id != 0 ? percentText(m.bestDefence.first) : localizedText("DONT_HAVE"));
     for (int a = 0; a < kShownAttacks; ++a) {
         const bool made = a < static_cast<int>(m.attacks.size());
         const std::string status = "status_battle_" + std::to_string(a + 1);

@@ -8,6 +8,7 @@
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
+#include "Game/GUIs/ClanWar/ClanWarParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Common/TextNotify.h"
@@ -142,7 +143,8 @@ bool ClanWarChooseMember::init() {
     if (fr::Button* reg = clan_page::wire(root, "register", this, control_selector(ClanWarChooseMember::registerWar)))
         reg->setDefaultTouchPriority(-1);
     engine::Size row(600, 60);
-    if (CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(MemberTableViewCell::kWarRowFile))
+    if (CustomExt::UIWidget* tree =
+            ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(MemberTableViewCell::kWarRowFile))
         if (CustomExt::UIWidget* button = find(tree, "member_button")) row = button->getSize();
     rowWidth = static_cast<int>(row.width);
     rowHeight = static_cast<int>(row.height) + BORDER_SIZE;
@@ -165,12 +167,7 @@ void ClanWarChooseMember::setMemberList() {
 }
 
 void ClanWarChooseMember::updateNumberOfMember() {
-    std::string text = localizedText("L_MEMBER_COUNT");
-    const std::string mark = "@num";
-    if (const size_t at = text.find(mark); at != std::string::npos)
-        text.replace(at, mark.size(), std::to_string(chosenCount));
-    else
-        text += " " + std::to_string(chosenCount);
+    const std::string text = war_parts::withNumber("L_MEMBER_COUNT", chosenCount);
     setLabel(root, "L_MEMBER_COUNT", text);
 }
 

@@ -41,10 +41,11 @@ protected:
     bool outOfClan = false;
 };
 
-class ClanWarChooseMember : public BasePopupDialog,
-                            public DialogInstance<ClanWarChooseMember>,
-                            public engine::TableViewDataSource,
-                            public engine::TableViewDelegate {
+class ClanWarChooseMember :
+    public BasePopupDialog,
+    public DialogInstance<ClanWarChooseMember>,
+    public engine::TableViewDataSource,
+    public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clanwar_choosemember.json";
     static ClanWarChooseMember* create() { return createDialog<ClanWarChooseMember>(); }

@@ -7,6 +7,7 @@
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
+#include "Game/GUIs/ClanWar/ClanWarParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/Network/ClanWar/ClanWarCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -20,45 +21,17 @@ using namespace layout_widgets;
 
 namespace {
 
-constexpr const char* kSmallEmblem = "tarn_gui/NewProject/clan/small_avatar/%d.png";
-constexpr const char* kBigEmblem = "tarn_gui/NewProject/clan/big_avatar/%d.png";
-constexpr int kEmblemTag = 141;
-
-std::string emblemFile(const char* pattern, int emblem) {
-    std::string file(pattern);
-    file.replace(file.find("%d"), 2, std::to_string(emblem));
-    return file;
-}
-
-// The emblem picture at the widget's centre, in place of the one before.
-void putEmblem(CustomExt::UIWidget* holder, const char* pattern, int emblem) {
-    if (!holder) return;
-    engine::Node* picture = holder->getRenderer();
-    picture->removeChildByTag(kEmblemTag, true);
-    engine::Sprite* sprite = engine::Sprite::create(emblemFile(pattern, emblem));
-    if (!sprite) return;
-    const engine::Size size = holder->getSize();
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    picture->addChild(sprite, 1, kEmblemTag);
-}
-
 std::string score(int stars, int enemyStars) { return std::to_string(stars) + " - " + std::to_string(enemyStars); }
 
 ClanWarMgr* war() { return ClanWarMgr::getInstance(); }
-
-// A row cell that keeps its row widget.
-class WarRowCell : public engine::TableViewCell {
-public:
-    CustomExt::UIWidget* row = nullptr;
-};
 
 } // namespace
 
 namespace war_rows {
 
 void setEmblems(CustomExt::UIWidget* scope, int emblem, int enemyEmblem) {
-    putEmblem(find(scope, "avatar_1"), kSmallEmblem, emblem);
-    putEmblem(find(scope, "avatar_2"), kSmallEmblem, enemyEmblem);
+    war_parts::putEmblem(find(scope, "avatar_1"), war_parts::kSmallEmblems, emblem);
+    war_parts::putEmblem(find(scope, "avatar_2"), war_parts::kSmallEmblems, enemyEmblem);
 }
 
 } // namespace war_rows
@@ -101,14 +74,10 @@ int ClanWarListPage::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* ClanWarListPage::tableCellAtIndex(engine::TableView* t, int idx) {
-    auto* cell = dynamic_cast<WarRowCell*>(t->dequeueCell());
-    if (!cell) {
-        cell = new WarRowCell();
-        cell->init();
-        cell->autorelease();
-        cell->row = table_rows::adoptRow(cell, rowFile(), "rank_button", true, typeName().c_str(), kRowTag);
-        if (cell->row) prepareRow(cell->row);
-    }
+    bool made = false;
+    war_parts::RowCell* cell = war_parts::RowCell::take(t, rowFile(), "rank_button", typeName().c_str(), &made);
+    if (!cell) return nullptr;
+    if (made && cell->row) prepareRow(cell->row);
     const std::vector<DataClanWarHistory>* wars = list();
     if (wars && cell->row && idx >= 0 && idx < static_cast<int>(wars->size())) {
         const DataClanWarHistory entry = (*wars)[static_cast<size_t>(idx)];
@@ -118,10 +87,7 @@ engine::TableViewCell* ClanWarListPage::tableCellAtIndex(engine::TableView* t, i
     return cell;
 }
 
-CustomExt::UIWidget* ClanWarListPage::rowAt(int idx) const {
-    auto* cell = table ? dynamic_cast<WarRowCell*>(table->cellAtIndex(idx)) : nullptr;
-    return cell ? cell->row : nullptr;
-}
+CustomExt::UIWidget* ClanWarListPage::rowAt(int idx) const { return war_parts::RowCell::rowAt(table, idx); }
 
 // ---- the clan's past wars ---------------------------------------------------------------------
 
@@ -251,15 +217,19 @@ bool ClanWarResult::setInfo() {
     setShown(root, "imageDraw", outcome == 2);
     setLabel(root, "clanName", h.clanName);
     setLabel(root, "enemyName", h.enemyClanName);
-    putEmblem(find(root, "panel_icon"), kBigEmblem, h.emblem);
-    putEmblem(find(root, "panel_enemy_icon"), kBigEmblem, h.enemyEmblem);
+    war_parts::putEmblem(find(root, "panel_icon"), war_parts::kBigEmblems, h.emblem);
+    war_parts::putEmblem(find(root, "panel_enemy_icon"), war_parts::kBigEmblems, h.enemyEmblem);
     const struct {
         const char* label;
         int value;
-    } figures[] = {{"num_star", h.stars},          {"num_enemy_star", h.enemyStars},
-                   {"num_win", h.wins},            {"num_enemy_win", h.enemyWins},
-                   {"num_battle", h.attacks},      {"num_enemy_battle", h.enemyAttacks},
-                   {"num_percent", h.destruction}, {"num_enemy_percent", h.enemyDestruction}};
+    } figures[] = {{"num_star", h.stars},
+                   {"num_enemy_star", h.enemyStars},
+                   {"num_win", h.wins},
+                   {"num_enemy_win", h.enemyWins},
+                   {"num_battle", h.attacks},
+                   {"num_enemy_battle", h.enemyAttacks},
+                   {"num_percent", h.destruction},
+                   {"num_enemy_percent", h.enemyDestruction}};
     for (const auto& f : figures) setLabel(root, f.label, std::to_string(f.value));
     const int key = war()->rewardKey;
     setLabel(root, "num_reward", Utility::standardNumber(getReWard(outcome, key)));

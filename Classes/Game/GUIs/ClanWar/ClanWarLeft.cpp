@@ -7,6 +7,7 @@
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/GUIs/ClanWar/ClanMemberHistory.h"
 #include "Game/GUIs/ClanWar/ClanWarHistory.h"
@@ -14,15 +15,7 @@
 #include "Game/Views/CityHudView.h"
 #include "engine/actions/Actions.h"
 
-ClanWarLeft* ClanWarLeft::create() {
-    auto* panel = new ClanWarLeft();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+ClanWarLeft* ClanWarLeft::create() { return createDialog<ClanWarLeft>(); }
 
 bool ClanWarLeft::init() {
     if (!engine::Layer::init() || !loadPanel(kLayoutFile)) return false;

@@ -11,6 +11,8 @@
 #include "Game/GUIs/City/ListMapBuildingGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarChooseMember.h"
 #include "Game/GUIs/ClanWar/ClanWarLeft.h"
+#include "Game/GUIs/ClanWar/ClanWarParts.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/ClanWar/ClanWarPanels.h"
 #include "Game/GuiFactory.h"
 #include "Game/Views/CityHudView.h"
@@ -37,15 +39,7 @@ template <class P> P* buildPanel() {
 
 } // namespace
 
-ClanWarMainGui* ClanWarMainGui::create() {
-    auto* layer = new ClanWarMainGui();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ClanWarMainGui* ClanWarMainGui::create() { return createDialog<ClanWarMainGui>(); }
 
 fr::Button* ClanWarMainGui::makeButton(const char* frame, const char* captionKey, const char* name, int tag) {
     fr::Button* button = GuiFactory::createButtonWithFrameName(localizedText(captionKey), frame);
@@ -88,19 +82,22 @@ void ClanWarMainGui::initMainGUI() {
         topCenter = buildPanel<ClanWarTopCenter>();
         if (topCenter) {
             const engine::Size t = topCenter->getContentSize();
-            topCenter->setPosition(engine::Vec2(size.width * 0.5f - t.width * 0.5f, size.height - t.height - BORDER_SIZE));
+            topCenter->setPosition(
+                engine::Vec2(size.width * 0.5f - t.width * 0.5f, size.height - t.height - BORDER_SIZE));
             addChild(topCenter, 1);
         }
         homeButton = makeButton("clan_war/pre_1.png", "CLAN_HOME", "buttonOwnSide", kOwnSideTag);
         enemyButton = makeButton("clan_war/next_1.png", "CLAN_ENERMY", "buttonEnemySide", kEnemySideTag);
         for (fr::Button* b : {homeButton, enemyButton})
-            if (b) b->setPosition(engine::Vec2(size.width - b->getContentSize().width * 0.5f - BORDER_SIZE, size.height * 0.5f));
+            if (b)
+                b->setPosition(
+                    engine::Vec2(size.width - b->getContentSize().width * 0.5f - BORDER_SIZE, size.height * 0.5f));
         showSideButtons(false);
     }
     bottomBoard = buildPanel<ClanWarBottomBoard>();
     if (bottomBoard) {
-        bottomBoard->setPosition(
-            engine::Vec2(size.width * 0.5f - bottomBoard->getContentSize().width * 0.5f, static_cast<float>(BORDER_SIZE)));
+        bottomBoard->setPosition(engine::Vec2(size.width * 0.5f - bottomBoard->getContentSize().width * 0.5f,
+                                              static_cast<float>(BORDER_SIZE)));
         bottomBoard->setVisible(false);
         addChild(bottomBoard, 1);
     }
@@ -186,11 +183,7 @@ void ClanWarMainGui::clickTag(int tag) {
                 choice->setMemberList();
             }
         } else {
-            std::string text = localizedText("CLAN_WAR_NOT_ENOUGH_MEMBER");
-            const std::string mark = "@num";
-            const int minUser = w->getMinUser();
-            if (const size_t at = text.find(mark); at != std::string::npos)
-                text.replace(at, mark.size(), std::to_string(minUser));
+            const std::string text = war_parts::withNumber("CLAN_WAR_NOT_ENOUGH_MEMBER", w->getMinUser());
             CityMgr::getInstance()->showMessageBoxCustom(localizedText("thongbao"), text);
         }
         break;

@@ -11,6 +11,8 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/ClanWar/ClanWarHistory.h"
+#include "Game/GUIs/ClanWar/ClanWarParts.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Common/TextNotify.h"
@@ -25,7 +27,6 @@ using namespace layout_widgets;
 
 namespace {
 
-constexpr const char* kSmallEmblem = "tarn_gui/NewProject/clan/small_avatar/";
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kBoardColour(255, 210, 150);
 
@@ -36,25 +37,6 @@ bool isWarMember() {
     for (const DataWarClansTownhall& m : war()->myClan.members)
         if (m.userId == ownUserId()) return true;
     return false;
-}
-
-// The small emblem at the centre of the widget, in place of the one before.
-void putEmblem(CustomExt::UIWidget* root, const char* holderName, int emblem, int tag) {
-    CustomExt::UIWidget* holder = find(root, holderName);
-    if (!holder) return;
-    holder->getRenderer()->removeChildByTag(tag, true);
-    engine::Sprite* sprite = engine::Sprite::create(kSmallEmblem + std::to_string(emblem) + ".png");
-    if (!sprite) return;
-    const engine::Size size = holder->getSize();
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    holder->getRenderer()->addChild(sprite, 1, tag);
-}
-
-std::string withNumber(const char* key, int n) {
-    std::string text = localizedText(key);
-    const std::string mark = "@num";
-    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(n));
-    return text;
 }
 
 void notice(const char* key, const engine::Color3B& colour) {
@@ -91,15 +73,7 @@ bool ClanWarPanel::loadPanel(const char* file) {
 
 // ---- the top centre ---------------------------------------------------------------------------
 
-ClanWarTopCenter* ClanWarTopCenter::create() {
-    auto* panel = new ClanWarTopCenter();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+ClanWarTopCenter* ClanWarTopCenter::create() { return createDialog<ClanWarTopCenter>(); }
 
 bool ClanWarTopCenter::initGUI() {
     if (!loadPanel(kLayoutFile)) return false;
@@ -113,7 +87,7 @@ bool ClanWarTopCenter::initGUI() {
         if (!isWarMember())
             setLabel(root, "numBattleRemain", localizedText("SPECTATOR"));
         else if (w->canPlayBattle())
-            setLabel(root, "numBattleRemain", withNumber("CLAN_WAR_NUM_REMAIN", w->attacksLeft));
+            setLabel(root, "numBattleRemain", war_parts::withNumber("CLAN_WAR_NUM_REMAIN", w->attacksLeft));
         else
             setShown(root, "numBattleRemain", false);
     } else {
@@ -161,8 +135,8 @@ void ClanWarTopCenter::updateGUI() {
         setShown(root, "buttonResult", w->newestWar() != nullptr);
     }
     setLabel(root, "day_in_war", localizedText(dayKey));
-    putEmblem(root, "panel_icon", own.emblem, kEmblemTag);
-    putEmblem(root, "panel_enemy_icon", enemy.emblem, kEmblemTag);
+    war_parts::putEmblem(find(root, "panel_icon"), war_parts::kSmallEmblems, own.emblem);
+    war_parts::putEmblem(find(root, "panel_enemy_icon"), war_parts::kSmallEmblems, enemy.emblem);
     if (const long long pauseEnd = w->tournamentPauseEndAt(now); pauseEnd > 0) {
         countdownEnd = pauseEnd;
         remaining = countdownEnd - now;
@@ -206,15 +180,7 @@ void ClanWarTopCenter::showResult(engine::Ref*, unsigned) {
 
 // ---- the board --------------------------------------------------------------------------------
 
-ClanWarBottomBoard* ClanWarBottomBoard::create() {
-    auto* panel = new ClanWarBottomBoard();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+ClanWarBottomBoard* ClanWarBottomBoard::create() { return createDialog<ClanWarBottomBoard>(); }
 
 bool ClanWarBottomBoard::initGUI() {
     if (!loadPanel(kLayoutFile)) return false;
@@ -237,20 +203,12 @@ void ClanWarBottomBoard::setText(const std::string& textKey) {
 
 // ---- the top left -----------------------------------------------------------------------------
 
-ClanWarTopLeft* ClanWarTopLeft::create() {
-    auto* panel = new ClanWarTopLeft();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+ClanWarTopLeft* ClanWarTopLeft::create() { return createDialog<ClanWarTopLeft>(); }
 
 bool ClanWarTopLeft::initGUI() { return loadPanel(kLayoutFile); }
 
 void ClanWarTopLeft::setScoutInfo(const std::string& name, const std::string& clanName, int emblem) {
-    putEmblem(root, "panel_icon", emblem, kEmblemTag);
+    war_parts::putEmblem(find(root, "panel_icon"), war_parts::kSmallEmblems, emblem);
     setLabel(root, "label_Name", name);
     setLabel(root, "clanname", clanName);
     setShown(root, "panel_loot", false);
@@ -272,15 +230,7 @@ void ClanWarTopLeft::updateResource() {
 
 // ---- the scouting's buttons -------------------------------------------------------------------
 
-ClanWarBottomCenter* ClanWarBottomCenter::create() {
-    auto* panel = new ClanWarBottomCenter();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+ClanWarBottomCenter* ClanWarBottomCenter::create() { return createDialog<ClanWarBottomCenter>(); }
 
 bool ClanWarBottomCenter::initGUI() {
     if (!loadPanel(kLayoutFile)) return false;
@@ -288,12 +238,12 @@ bool ClanWarBottomCenter::initGUI() {
     clan_page::wire(root, "buttonPrev", this, control_selector(ClanWarBottomCenter::previous));
     clan_page::wire(root, "buttonAttack", this, control_selector(ClanWarBottomCenter::attack));
     ClanWarMgr* w = war();
-    const bool attacking =
-        w->isBattleDay() && w->enemyClan.clanId != -1 && !w->isShowingMyClan && isWarMember();
+    const bool attacking = w->isBattleDay() && w->enemyClan.clanId != -1 && !w->isShowingMyClan && isWarMember();
     setShown(root, "buttonAttack", attacking);
     setShown(root, "L_CLAN_TERRITORY", !attacking);
     if (!attacking)
-        setLabel(root, "L_CLAN_TERRITORY", localizedText(w->isShowingMyClan ? "L_CLAN_TERRITORY" : "L_CLAN_ENEMY_LAND"));
+        setLabel(root, "L_CLAN_TERRITORY",
+                 localizedText(w->isShowingMyClan ? "L_CLAN_TERRITORY" : "L_CLAN_ENEMY_LAND"));
     return true;
 }
 
@@ -321,8 +271,7 @@ void ClanWarBottomCenter::doVisitPlayer() {
 
 void ClanWarBottomCenter::attack(engine::Ref*, unsigned) {
     ClanWarMgr* w = war();
-    const DataWarClansTownhall* m =
-        memberAt(w->enemyClan.clanId == -1 ? nullptr : &w->enemyClan, w->scoutIndex);
+    const DataWarClansTownhall* m = memberAt(w->enemyClan.clanId == -1 ? nullptr : &w->enemyClan, w->scoutIndex);
     if (!m) return;
     if (m->underAttack) {
         notice("L_ATTACKING_IN_WAR", Utility::getColor(2));

@@ -25,7 +25,6 @@ protected:
 class ClanWarTopCenter : public ClanWarPanel {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clanwar_topcenter.json";
-    static constexpr int kEmblemTag = 141;
     static ClanWarTopCenter* create();
     bool init() override { return engine::Layer::init(); }
     std::string typeName() const override { return "ClanWarTopCenter"; }
@@ -79,7 +78,6 @@ protected:
 class ClanWarTopLeft : public ClanWarPanel {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clanwar_topleft.json";
-    static constexpr int kEmblemTag = 141;
     static ClanWarTopLeft* create();
     bool init() override { return engine::Layer::init(); }
     std::string typeName() const override { return "ClanWarTopLeft"; }

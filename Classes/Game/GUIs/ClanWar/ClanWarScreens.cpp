@@ -16,9 +16,7 @@ void ClanWarScreens::showClanWarMap(const DataWarClans&, bool enemy) {
     if (panels && enemy) panels->showEnemyMapWithAnimation(false);
 }
 
-bool ClanWarScreens::isClanWarMapShown() const {
-    return mainGui && mainGui->getForm() == ClanWarMainGui::kMapForm;
-}
+bool ClanWarScreens::isClanWarMapShown() const { return mainGui && mainGui->getForm() == ClanWarMainGui::kMapForm; }
 
 void ClanWarScreens::hideClanWarMap() { removePanels(); }
 

@@ -17,8 +17,8 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred
     return adoptRow(cell, file, "slot_0", centred, who);
 }
 
-CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred,
-                              const char* who, int layerTag) {
+CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred, const char* who,
+                              int layerTag) {
     CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file);
     if (!tree) {
         engine::log("%s: %s cannot be read", who, file);

@@ -30,8 +30,8 @@ protected:
 // layout cannot be read.
 CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred, const char* who);
 // The same for the layout's widget `rowName`, its layer tagged `layerTag`.
-CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred,
-                              const char* who, int layerTag = 0);
+CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred, const char* who,
+                              int layerTag = 0);
 
 // The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
 engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);

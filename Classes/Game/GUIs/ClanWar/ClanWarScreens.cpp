@@ -78,21 +78,20 @@ void ClanWarScreens::updateTopCenter() {
     if (mainGui && mainGui->getTopCenter()) mainGui->getTopCenter()->updateGUI();
 }
 
-void ClanWarScreens::updateHistory() {
-    ClanWarHistory* page = ClanWarHistory::getCurInstance();
+namespace {
+// A list page on the stage shows the new list; one off the stage goes, to be built from it.
+template <class Page> void refreshOrDrop() {
+    Page* page = Page::getCurInstance();
     if (page && page->isRunning())
         page->updateGui();
     else
-        ClanWarHistory::destroy();
+        Page::destroy();
 }
+} // namespace
 
-void ClanWarScreens::updateRanking() {
-    ClanWarRank* page = ClanWarRank::getCurInstance();
-    if (page && page->isRunning())
-        page->updateGui();
-    else
-        ClanWarRank::destroy();
-}
+void ClanWarScreens::updateHistory() { refreshOrDrop<ClanWarHistory>(); }
+
+void ClanWarScreens::updateRanking() { refreshOrDrop<ClanWarRank>(); }
 
 void ClanWarScreens::registerSuccess() {
     if (mainGui) mainGui->registerSuccess();

@@ -1444,6 +1444,190 @@ def gshop_layouts():
 
 
 FAMILIES += (gshop_layouts,)
+# ---- the war panels, the war member choice, the past wars, the ranking and the result --------
+
+
+def warpanels_layouts():
+    w, h = DESIGN
+    # The left panel: home, the ranking window and the guide, stacked on the left edge.
+    left = panel("root", 0, 0, 140, h, [
+        panel("panel", 0, 0, 140, 420, [
+            pressable("buttonHome", 70, 360, children=[label("L_HOME", "", 0, 0, 14)]),
+            pressable("buttonRank", 70, 240, children=[label("L_RANK", "", 0, 0, 14)]),
+            pressable("buttonNPC", 70, 120, children=[label("L_GUIDE", "", 0, 0, 14)]),
+        ]),
+    ])
+    # The top centre: both clans' names, emblems, stars with their bars and attacks, the day and
+    # its countdown, the attacks left and the result button.
+    top = panel("root", 0, 0, 560, 150, [
+        panel("panel", 0, 0, 560, 150, [
+            panel("panel_icon", 10, 70, 60, 60),
+            panel("panel_enemy_icon", 490, 70, 60, 60),
+            label("clan_name", "", 150, 125, 16),
+            label("clan_enemy_name", "", 410, 125, 16),
+            image("star_own", "find_match/star.png", 90, 95),
+            label("numStar", "0", 120, 95, 16),
+            image("star_enemy", "find_match/star.png", 440, 95),
+            label("numStarEnemy", "0", 470, 95, 16),
+            panel("myBar", 80, 60, 180, 20, [bar("progressBar", 90, 10)]),
+            panel("enermyBar", 300, 60, 180, 20, [bar("progressBar", 90, 10)]),
+            label("numBattle", "0/0", 170, 40, 14),
+            label("numBattleEnemy", "0/0", 390, 40, 14),
+            label("day_in_war", "", 280, 125, 16),
+            label("time", "", 280, 95, 18),
+            label("numBattleRemain", "", 280, 15, 14),
+            pressable("buttonResult", 280, 60, children=[label("L_RESULT", "", 0, 0, 14)]),
+        ]),
+    ])
+    # The board: one message under the map.
+    board = panel("root", 0, 0, 600, 70, [
+        panel("panel", 0, 0, 600, 70, [
+            image("bgImage", "img/icon_gray.png", 300, 35),
+            label("msg", "", 300, 35, 16),
+        ]),
+    ])
+    # The top left: the scouted player with his clan, and the loot he offers.
+    top_left = panel("root", 0, 0, 320, 170, [
+        panel("panel", 0, 0, 320, 170, [
+            panel("panel_icon", 10, 100, 60, 60),
+            label("label_Name", "", 80, 140, 16, anchor=(0, 0.5)),
+            label("clanname", "", 80, 110, 14, anchor=(0, 0.5)),
+            panel("panel_loot", 10, 0, 300, 95, [
+                image("gold", "gold_battle.png", 20, 75),
+                label("label_Gold", "0", 50, 75, 16, anchor=(0, 0.5)),
+                image("elixir", "elixir_battle.png", 20, 45),
+                label("label_Elixir", "0", 50, 45, 16, anchor=(0, 0.5)),
+                image("dark", "dark_elixir_battle.png", 20, 15),
+                label("label_DarkElixir", "0", 50, 15, 16, anchor=(0, 0.5)),
+            ]),
+        ]),
+    ])
+    # The scouting's buttons: previous, the land's name or attack, next.
+    bottom = panel("root", 0, 0, 520, 90, [
+        panel("panel", 0, 0, 520, 90, [
+            pressable("buttonPrev", 60, 45, children=[label("L_PREVIOUS", "", 0, 0, 14)]),
+            label("L_CLAN_TERRITORY", "", 260, 45, 18),
+            pressable("buttonAttack", 260, 45, children=[label("L_ATTACK", "", 0, 0, 16)]),
+            pressable("buttonNext", 460, 45, children=[label("L_NEXT", "", 0, 0, 14)]),
+        ]),
+    ])
+    # The member choice: the count, the list and the register button.
+    choose = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("L_CHOOSE_MEMBER", "", 0, 250, 24),
+            label("L_MEMBER_COUNT", "", -200, 210, 16),
+            pressable("close", 330, 250),
+            scroll("scrollview", -310, -200, 620, 390, 620, 390, 1),
+            pressable("register", 0, -250, children=[label("L_REGISTER", "", 0, 0, 16)]),
+        ]),
+    ])
+    # One member to choose: his figures, his title or "out of the clan", add and remove.
+    member = panel("root", 0, 0, 620, 70, [
+        panel("member_button", 0, 0, 620, 70, [
+            label("level", "", 30, 35, 16),
+            label("name", "", 80, 45, 16, anchor=(0, 0.5)),
+            label("message", "", 80, 18, 12, anchor=(0, 0.5)),
+            label("townHall_level", "", 330, 35, 16),
+            label("trophy", "", 420, 35, 16),
+            pressable("accept_btn", 550, 35, children=[label("L_ADD", "", 0, 0, 14)]),
+            pressable("refuse_btn", 550, 35, children=[label("L_REMOVE", "", 0, 0, 14)]),
+        ]),
+    ])
+
+    def emblems(y):
+        return [panel("avatar_1", 10, y, 50, 50), panel("avatar_2", 630, y, 50, 50)]
+
+    # A past war: both clans, the stars, how long ago, a challenge's mark and the detail button.
+    history = panel("root", 0, 0, 693, 70, [
+        panel("rank_button", 0, 0, 693, 70, emblems(10) + [
+            label("name1", "", 70, 45, 16, anchor=(0, 0.5)),
+            label("name2", "", 620, 45, 16, anchor=(1, 0.5)),
+            label("result_lb", "", 346, 45, 20),
+            label("time_lb", "", 346, 15, 12),
+            label("lb_type", "", 200, 15, 12),
+            pressable("detail_btn", 500, 18, children=[label("L_DETAIL", "", 0, 0, 12)]),
+        ]),
+    ])
+    # A ranking row: the place, both clans with their stars, destruction and members.
+    rank = panel("root", 0, 0, 693, 70, [
+        panel("rank_button", 0, 0, 693, 70, emblems(10) + [
+            label("lb_rank", "", 30, 60, 14),
+            label("name1", "", 70, 50, 16, anchor=(0, 0.5)),
+            label("numStar1", "", 70, 28, 14, anchor=(0, 0.5)),
+            label("percent_destroy_lb_1", "", 120, 28, 14, anchor=(0, 0.5)),
+            label("numMem1", "", 70, 10, 12, anchor=(0, 0.5)),
+            label("name2", "", 620, 50, 16, anchor=(1, 0.5)),
+            label("numStar2", "", 620, 28, 14, anchor=(1, 0.5)),
+            label("percent_destroy_lb_2", "", 570, 28, 14, anchor=(1, 0.5)),
+            label("numMem2", "", 620, 10, 12, anchor=(1, 0.5)),
+        ]),
+    ])
+    # One war's statistics: the clans and their score above seven pairs of figures.
+    figures = []
+    for k, name in enumerate(("battle_use", "battle_win", "battle_lose", "battle_destroy", "3_star", "2_star",
+                              "1_star")):
+        y = 100 - 35 * k
+        figures += [label("lb_num_%s_0" % name, "0", -200, y, 16), label("lb_num_%s_1" % name, "0", 200, y, 16)]
+    status = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            panel("avatar_1", -330, 170, 50, 50),
+            panel("avatar_2", 280, 170, 50, 50),
+            label("name1", "", -200, 200, 20),
+            label("name2", "", 200, 200, 20),
+            label("result_lb", "", 0, 200, 24),
+            pressable("close", 330, 250),
+        ] + figures),
+    ])
+    # The newest war's result: win, loss or draw, both clans with their figures and rewards.
+    result = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            image("imageWin", "end_game/victory.png", 0, 220),
+            image("imageLost", "end_game/defeat.png", 0, 220),
+            label("imageDraw", "=", 0, 220, 40),
+            panel("panel_icon", -300, 100, 90, 90),
+            panel("panel_enemy_icon", 210, 100, 90, 90),
+            label("clanName", "", -200, 160, 20),
+            label("enemyName", "", 200, 160, 20),
+            label("num_star", "0", -200, 80, 16),
+            label("num_enemy_star", "0", 200, 80, 16),
+            label("num_win", "0", -200, 50, 16),
+            label("num_enemy_win", "0", 200, 50, 16),
+            label("num_battle", "0", -200, 20, 16),
+            label("num_enemy_battle", "0", 200, 20, 16),
+            label("num_percent", "0", -200, -10, 16),
+            label("num_enemy_percent", "0", 200, -10, 16),
+            label("num_reward", "0", -200, -60, 18),
+            label("num_enemy_reward", "0", 200, -60, 18),
+            pressable("buttonOK", 0, -200, children=[label("L_OK", "", 0, 0, 16)]),
+        ]),
+    ])
+    # An own member's war: his title, level and stars, two attacks of three stars each with their
+    # opponents, and his best defence.
+    stars = [image("star_%d_%d" % (a, s), "find_match/star.png", 330 + 30 * s, 48 - 30 * a)
+             for a in range(2) for s in range(3)]
+    mem = panel("root", 0, 0, 693, 80, [
+        panel("rank_button", 0, 0, 693, 80, stars + [
+            label("number", "", 25, 40, 16),
+            label("level", "", 60, 40, 14),
+            label("name", "", 90, 55, 16, anchor=(0, 0.5)),
+            label("clan_title", "", 90, 25, 12, anchor=(0, 0.5)),
+            label("trophy", "", 270, 40, 16),
+            label("status_battle_1", "", 440, 48, 14, anchor=(0, 0.5)),
+            label("rival0", "", 500, 48, 12, anchor=(0, 0.5)),
+            label("status_battle_2", "", 440, 18, 14, anchor=(0, 0.5)),
+            label("rival1", "", 500, 18, 12, anchor=(0, 0.5)),
+            label("def_win_num", "", 650, 40, 16),
+        ]),
+    ])
+    return {"clanwar_left.json": document(left), "clanwar_topcenter.json": document(top),
+            "clanwar_board.json": document(board), "clanwar_topleft.json": document(top_left),
+            "clanwar_bottomcenter.json": document(bottom), "clanwar_choosemember.json": document(choose),
+            "clanwar_memberdetail.json": document(member), "clanwar_clan_history0.json": document(history),
+            "clanwar_clan_history.json": document(rank), "ClanWarStatus.json": document(status),
+            "clanwar_result.json": document(result), "clanwar_mem_history.json": document(mem)}
+
+
+FAMILIES += (warpanels_layouts,)
 
 
 def main():

@@ -5,6 +5,12 @@
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/AppSettings.h"
+#include "Game/GUIs/ClanWar/ClanMemberHistory.h"
+#include "Game/GUIs/ClanWar/ClanWarChooseMember.h"
+#include "Game/GUIs/ClanWar/ClanWarHistory.h"
+#include "Game/GUIs/ClanWar/ClanWarPanels.h"
+#include "Game/GUIs/ClanWar/ClanWarScreens.h"
+#include "Game/Views/ClanWarView.h"
 #include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/GUIs/Battle/BattleGui.h"
@@ -560,6 +566,54 @@ std::string purchaseStatus() {
     return line;
 }
 
+// ---- the war's panels: the war map's top centre (its day, the stars, the attacks and the
+// countdown as hh:mm:ss), the scouting form, the war pages of the tabbed window, the member choice
+// and the newest war's result ----
+std::string warPanelsStatus() {
+    std::string line;
+    const auto* screens = dynamic_cast<const ClanWarScreens*>(&ClanWarView::get());
+    const ClanWarMainGui* panels = screens ? screens->getMainGui() : nullptr;
+    if (panels && panels->isRunning() && shown(panels)) {
+        if (const ClanWarTopCenter* top = panels->getTopCenter();
+            top && panels->getForm() == ClanWarMainGui::kMapForm) {
+            CustomExt::UIWidget* root = top->getRoot();
+            const long long left = std::max(0LL, top->getRemaining());
+            char time[32];
+            std::snprintf(time, sizeof time, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
+            line += " | war screen map day \"" + top->getDayKey() + "\" stars " +
+                    layout_widgets::labelText(root, "numStar") + "-" + layout_widgets::labelText(root, "numStarEnemy") +
+                    " attacks " + layout_widgets::labelText(root, "numBattle") + " time " + time;
+        } else if (panels->getForm() == ClanWarMainGui::kMapForm) {
+            line += " | war screen map";
+        } else if (panels->getForm() == ClanWarMainGui::kScoutForm) {
+            line += " | war screen scout";
+        }
+        if (const ClanWarBottomBoard* board = panels->getBottomBoard(); board && board->isVisible())
+            line += " board " + board->getKey();
+        if (const fr::Button* reg = panels->getRegisterButton(); reg && reg->isVisible()) line += " register";
+    }
+    const ClanGUI* window = ClanGUI::getCurInstance();
+    if (window && window->isRunning() && shown(window)) {
+        engine::Node* pages = window->getPagePicture();
+        engine::Node* page = pages ? pages->getChildByTag(ClanGUI::kMainPageTag) : nullptr;
+        if (auto* history = dynamic_cast<ClanWarHistory*>(page))
+            line += " | history rows " + std::to_string(history->numberOfCellsInTableView(history->getTable()));
+        if (auto* rank = dynamic_cast<ClanWarRank*>(page))
+            line += " | war ranking rows " + std::to_string(rank->numberOfCellsInTableView(rank->getTable()));
+        if (auto* members = dynamic_cast<ClanMemberHistory*>(page))
+            line += " | war members rows " + std::to_string(members->numberOfCellsInTableView(members->getTable()));
+    }
+    if (const ClanWarChooseMember* choice = ClanWarChooseMember::getCurInstance();
+        choice && choice->isRunning() && shown(choice))
+        line += " | war register chosen " + std::to_string(choice->getChosenCount());
+    if (const ClanWarResult* result = ClanWarResult::getCurInstance(); result && result->isRunning() && shown(result)) {
+        static constexpr const char* kOutcomes[] = {"none", "lose", "draw", "win"};
+        const int outcome = result->getOutcome();
+        line += std::string(" | war result ") + kOutcomes[outcome >= 0 && outcome <= 3 ? outcome : 0];
+    }
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -609,7 +663,7 @@ std::string statusLine() {
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
-           gshopStatus() + purchaseStatus();
+           gshopStatus() + purchaseStatus() + warPanelsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

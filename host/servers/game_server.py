@@ -556,6 +556,9 @@ class Connection:
             # The clan chat: a line said (4001) goes to the clan's connections as 4002.
             elif kind == "clan_chat_line":
                 self.clan_chat_line(request)
+            # The war panels: the war of the next day of the scenario's "war_days".
+            elif kind in WAR_PANEL_ACTIONS:
+                WAR_PANEL_ACTIONS[kind](self, action, request)
             else:
                 emit("ERROR unknown action %s" % kind)
 
@@ -936,6 +939,8 @@ def standing_answer(scenario, command):
         return [{"action": ACTION_ANSWERS[command]}]
     if command == CLAN_CHAT_SEND:
         return [{"action": "clan_chat_line"}]
+    if command in WAR_PANEL_ANSWERS:
+        return WAR_PANEL_ANSWERS[command]
     return None
 
 
@@ -1158,6 +1163,18 @@ class Server:
             self.answered_first.add(command)
         return actions
 
+    def replace_record(self, order):
+        """A control line's record of "data" in place of the scenario's own: {"op": "record", "key":
+        k, "data": record} or {"op": "record", "key": k, "ref": other key of "data"}."""
+        data = self.scenario.setdefault("data", {})
+        with self.lock:
+            record = order["data"] if "data" in order else data.get(order.get("ref"))
+            if record is None:
+                emit("ERROR record %s: nothing to put in its place" % order.get("key"))
+                return
+            data[order["key"]] = record
+        emit("RECORD %s" % order["key"])
+
     def take_next(self, command):
         with self.lock:
             return self.next_replies.pop(command, None)
@@ -1193,6 +1210,8 @@ class Server:
             if order.get("op") == "next":
                 with self.lock:
                     self.next_replies[int(order["command"])] = order.get("actions", [])
+            elif order.get("op") == "record":
+                self.replace_record(order)
             else:
                 for conn in self.targets(order.get("to", "all")):
                     conn.run(order.get("actions", []))
@@ -1396,6 +1415,32 @@ def book_purchase_answer(conn, spec, request):
 
 
 CLAN_TROOP_ANSWERS.update({"book_purchase": book_purchase_answer})
+# ---- the war panels --------------------------------------------------------------------------
+# The registration (15001) is taken with the error code the scenario's "errors" gives it (8: too few
+# trophies), else 0. The war history asked for (15014) is answered by the history (15039) from the
+# record "war_history". The war of each request (15002) may follow the scenario's days:
+#     "replies": {"15002": [{"action": "war_day"}]}, "data": {"war_days": ["war_info", "war_register"]}
+# each request answers with the next record the list names, the last one again once all are told;
+# prints "WAR DAY id ref". A control line replaces a record for every later answer:
+#     {"op": "record", "key": "war_info", "ref": "war_battle"}    or ..., "data": {...}}
+WAR_HISTORY_LIST = 15014
+CODE_ANSWERS += (15001,)
+WAR_PANEL_ANSWERS = {WAR_HISTORY_LIST: [{"command": 15039, "message": "war_history", "ref": "war_history"}]}
+
+
+def war_day_answer(conn, spec, request):
+    server = conn.server
+    data = server.scenario.get("data", {})
+    days = data.get("war_days") or ["war_info"]
+    with server.lock:
+        told = getattr(server, "war_days_told", 0)
+        server.war_days_told = told + 1
+    ref = str(days[min(told, len(days) - 1)])
+    emit("WAR DAY %d %s" % (conn.number, ref))
+    conn.run([{"command": 15002, "message": "war_info", "ref": ref}], request)
+
+
+WAR_PANEL_ACTIONS = {"war_day": war_day_answer}
 
 
 def main():

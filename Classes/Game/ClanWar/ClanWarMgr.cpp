@@ -1,6 +1,7 @@
 #include "Game/ClanWar/ClanWarMgr.h"
 
 #include "Engine/Network/packet/CmdSendCustomMessage.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/BaseLayouts.h"
 #include "Game/City/CityMgr.h"
@@ -615,3 +616,90 @@ void ClanWarMgr::replayBattle(int replayId) {
 }
 
 void ClanWarMgr::loop() { GameDataMgr::getInstance()->getGameEffect()->loop(); }
+
+// ---- the war panels
+
+void ClanWarMgr::onReceiveRegisterClanWar(int errorCode) {
+    CityMgr* city = CityMgr::getInstance();
+    if (errorCode == 8) {
+        city->showMessageBox("thongbao", "COMBAT_REGISTER_NOT_ENOUNGH_TROPHY");
+        return;
+    }
+    if (errorCode != 0) {
+        city->showMessageBox("thongbao", "CLAN_WAR_REGISTER_FAILED");
+        return;
+    }
+    city->showMessageBox("thongbao", "CLAN_WAR_REGISTERED");
+    ClanWarView::get().registerSuccess();
+    isRegistered = true;
+    recheckDataBuilding();
+    ServerCommunication::getInstance()->sendClanChat(localizedText("CLAN_WAR_NOTICE_2"));
+}
+
+int ClanWarMgr::warOutcome(const DataClanWarHistory& war) {
+    constexpr int kLose = 1, kDraw = 2, kWin = 3;
+    if (war.stars != war.enemyStars) return war.stars > war.enemyStars ? kWin : kLose;
+    if (war.destruction == war.enemyDestruction) return kDraw;
+    return war.destruction > war.enemyDestruction ? kWin : kLose;
+}
+
+int ClanWarMgr::getWarRewardAt(int outcome, int key, long long t) const {
+    if (inTournament(t) && TopClanMgr::getInstance()->canJoinTournament(t)) return 0;
+    static constexpr const char* kWords[] = {"lose", "draw", "win"};
+    if (outcome < 1 || outcome > 3 || !config || !config->IsObject()) return 0;
+    const char* tableName = lastWarKind == 2 ? "challengeBet" : "clanBonus";
+    const auto table = config->FindMember(tableName);
+    if (table == config->MemberEnd() || !table->value.IsObject()) return 0;
+    const std::string keyText = std::to_string(key);
+    const auto entry = table->value.FindMember(keyText.c_str());
+    if (entry == table->value.MemberEnd() || !entry->value.IsObject()) return 0;
+    const auto word = entry->value.FindMember(kWords[outcome - 1]);
+    return word == entry->value.MemberEnd() ? 0 : jsonInt(word->value);
+}
+
+const DataClanWarHistory* ClanWarMgr::newestWar() const {
+    return historyList && !historyList->empty() ? &historyList->front() : nullptr;
+}
+
+int ClanWarMgr::starBarPercent(int stars, int ownMembers) {
+    if (ownMembers <= 0) return 0;
+    const long long percent = static_cast<long long>(stars) * 100 / (static_cast<long long>(ownMembers) * 3);
+    return static_cast<int>(std::clamp<long long>(percent, 0, 100));
+}
+
+int ClanWarMgr::wrapIndex(int index, int step, int count) {
+    if (count <= 0) return -1;
+    const long long i = (static_cast<long long>(index) + step) % count;
+    return static_cast<int>(i < 0 ? i + count : i);
+}
+
+long long ClanWarMgr::tournamentPauseEndAt(long long t) const { return TopClanMgr::getInstance()->getTimeToUpdate(t); }
+
+std::string ClanWarMgr::warDayKeyAt(long long t) const {
+    if (tournamentPauseEndAt(t) > 0) return "L_Update_Time";
+    if (isRegisterDayAt(t)) return "L_WEEKDAY_6";
+    if (isPrepareDayAt(t)) return "L_WEEKDAY_7";
+    if (canPlayBattle()) return "L_WEEKDAY_1";
+    if (enemyClan.clanId == -1) return "L_WEEKDAY_2";
+    if (isRegisterTournamentDay()) return "L_TOP_CLAN_REGISTER_MEMBER";
+    return "L_NO_WAR";
+}
+
+ClanWarMgr::BattleReward ClanWarMgr::lootForTownHall(int townHallLevel) const {
+    BattleReward loot;
+    if (!config || !config->IsObject()) return loot;
+    const auto table = config->FindMember("resourceRop");
+    if (table == config->MemberEnd() || !table->value.IsArray()) return loot;
+    // A level the table does not reach offers nothing.
+    if (townHallLevel < 0 || static_cast<size_t>(townHallLevel) >= table->value.Size()) return loot;
+    const rapidjson::Value& row = table->value[static_cast<rapidjson::SizeType>(townHallLevel)];
+    if (!row.IsObject()) return loot;
+    const auto field = [&row](const char* name) {
+        const auto it = row.FindMember(name);
+        return it == row.MemberEnd() ? 0 : jsonInt(it->value);
+    };
+    loot.gold = field("goldRop");
+    loot.elixir = field("elixirRop");
+    loot.darkElixir = field("darkRop");
+    return loot;
+}

@@ -200,4 +200,34 @@ public:
         for (const DataBaseHouse& house : savedCity) ids.push_back(house.id);
         return ids;
     }
+    // ---- the war panels: the registration's answer, the result, the top centre's figures
+public:
+    // 15001's answer: 0 registered (the panels and the clan chat told), 8 too few trophies, any
+    // other code a failed registration.
+    void onReceiveRegisterClanWar(int errorCode);
+    // 1 lose, 2 draw, 3 win, for the war's first clan: stars first, then destruction.
+    static int warOutcome(const DataClanWarHistory& war);
+    // The reward of an outcome by the reward key: 0 in the tournament while the clan may join it;
+    // "clanBonus" for a war, "challengeBet" after a challenge (`lastWarKind` 2); 0 for a key or
+    // an outcome the table does not hold.
+    int getWarReward(int outcome, int key) const { return getWarRewardAt(outcome, key, now()); }
+    int getWarRewardAt(int outcome, int key, long long t) const;
+    // The newest past war, or null while no history is held or it is empty.
+    const DataClanWarHistory* newestWar() const;
+    // A side's stars against the own side's N members' three stars each, 0 to 100; an empty own
+    // side fills no bar.
+    static int starBarPercent(int stars, int ownMembers);
+    // The place `step` places on from `index` on a side of `count` members, wrapping; -1 on an
+    // empty side.
+    static int wrapIndex(int index, int step, int count);
+    // The day's text key of the top centre at that instant: register, prepare, battle, no enemy,
+    // the tournament's registration, no war; the tournament's pause (its end above 0) reads
+    // "L_Update_Time".
+    std::string warDayKeyAt(long long t) const;
+    // What a war battle against a member of that town-hall level offers ("resourceRop").
+    BattleReward lootForTownHall(int townHallLevel) const;
+    // The moment the tournament's pause ends, 0 while none runs.
+    long long tournamentPauseEndAt(long long t) const;
+    // The members a clan needs to register ("minUser").
+    int getMinUser() const { return configInt("minUser"); }
 };

@@ -48,4 +48,6 @@ public:
     virtual void showWarBadge() {}
     // The war base's layout slot takes the server's buildings and directions.
     virtual void saveWarBaseLayout(int, const std::vector<DataBaseHouse>&, const std::vector<DefenceMode>&) {}
+    // The registration was taken: the register button goes, the board tells it.
+    virtual void registerSuccess() {}
 };

@@ -446,7 +446,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {friend_cmd::NEW_FRIEND_REQUEST, false},
         {friend_cmd::INVITE_INFO, false},
         {friend_cmd::INVITE, false},
-        {clan_war_cmd::REGISTER_WAR, false},
         {clan_war_cmd::WAR_INFO, false},
         {clan_war_cmd::WAR_CITY_INFO, false},
         {clan_war_cmd::DONATE_TROOP, false},

@@ -7,24 +7,21 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/ClanWar/ClanWarMgr.h"
-#include "Game/GUIs/ClanWar/ClanWarLeft.h"
+#include "Game/GUIs/ClanWar/ClanWarHistory.h"
+#include "Game/GUIs/ClanWar/ClanWarPanels.h"
 
-void ClanWarScreens::showClanWarMap(const DataWarClans&, bool) {
+void ClanWarScreens::showClanWarMap(const DataWarClans&, bool enemy) {
     hideClanWarMap();
-    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen);
-    if (!screen) return;
-    left = engine::RefPtr<ClanWarLeft>(ClanWarLeft::create());
-    if (left) screen->addChild(left.get(), kPanelsZOrder);
+    ClanWarMainGui* panels = showPanels(ClanWarMainGui::kMapForm);
+    if (panels && enemy) panels->showEnemyMapWithAnimation(false);
 }
 
-void ClanWarScreens::hideClanWarMap() {
-    if (!left) return;
-    left->removeFromParentAndCleanup(true);
-    left = engine::RefPtr<ClanWarLeft>();
-}
+bool ClanWarScreens::isClanWarMapShown() const { return mainGui && mainGui->getForm() == ClanWarMainGui::kMapForm; }
+
+void ClanWarScreens::hideClanWarMap() { removePanels(); }
 
 void ClanWarScreens::showWarPanels(bool shown) {
-    if (left) left->setVisible(shown);
+    if (mainGui) mainGui->setVisible(shown);
 }
 
 void ClanWarScreens::showMapSide(bool enemy, bool) { ClanWarMgr::getInstance()->isShowingMyClan = !enemy; }
@@ -38,4 +35,64 @@ void ClanWarScreens::saveWarBaseLayout(int slot, const std::vector<DataBaseHouse
                                        const std::vector<DefenceMode>& directions) {
     BaseLayouts::getInstance()->saveData(slot, buildings);
     for (const DefenceMode& d : directions) SortBuildingGUI::changeDirect(slot, d.buildingId, d.mode);
+}
+
+// ---- the panels over the war map
+
+ClanWarMainGui* ClanWarScreens::showPanels(ClanWarMainGui::Form form, int userId) {
+    removePanels();
+    fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen);
+    if (!screen) return nullptr;
+    ClanWarMainGui* panels = ClanWarMainGui::create();
+    if (!panels) return nullptr;
+    mainGui.reset(panels);
+    if (form == ClanWarMainGui::kScoutForm)
+        panels->initScoutGUI();
+    else if (form == ClanWarMainGui::kBattleForm)
+        panels->initBattleGUI(userId);
+    else
+        panels->initMainGUI();
+    screen->addChild(panels, kPanelsZOrder);
+    return panels;
+}
+
+void ClanWarScreens::removePanels() {
+    if (!mainGui) return;
+    mainGui->removeFromParentAndCleanup(true);
+    mainGui.reset();
+}
+
+void ClanWarScreens::showScoutGUI() { showPanels(ClanWarMainGui::kScoutForm); }
+
+void ClanWarScreens::setScoutInfo(const std::string& name, const std::string& clanName, int emblem) {
+    if (mainGui && mainGui->getTopLeft()) mainGui->getTopLeft()->setScoutInfo(name, clanName, emblem);
+}
+
+void ClanWarScreens::showBattleGUI(int userId) { showPanels(ClanWarMainGui::kBattleForm, userId); }
+
+void ClanWarScreens::showBoardText(const std::string& key) {
+    if (mainGui) mainGui->showBoardText(key);
+}
+
+void ClanWarScreens::updateTopCenter() {
+    if (mainGui && mainGui->getTopCenter()) mainGui->getTopCenter()->updateGUI();
+}
+
+namespace {
+// A list page on the stage shows the new list; one off the stage goes, to be built from it.
+template <class Page> void refreshOrDrop() {
+    Page* page = Page::getCurInstance();
+    if (page && page->isRunning())
+        page->updateGui();
+    else
+        Page::destroy();
+}
+} // namespace
+
+void ClanWarScreens::updateHistory() { refreshOrDrop<ClanWarHistory>(); }
+
+void ClanWarScreens::updateRanking() { refreshOrDrop<ClanWarRank>(); }
+
+void ClanWarScreens::registerSuccess() {
+    if (mainGui) mainGui->registerSuccess();
 }

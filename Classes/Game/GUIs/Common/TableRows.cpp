@@ -14,16 +14,22 @@
 namespace table_rows {
 
 CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred, const char* who) {
+    return adoptRow(cell, file, "slot_0", centred, who);
+}
+
+CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred, const char* who,
+                              int layerTag) {
     CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file);
     if (!tree) {
         engine::log("%s: %s cannot be read", who, file);
         return nullptr;
     }
-    CustomExt::UIWidget* row = tree->getChildByName("slot_0");
+    CustomExt::UIWidget* row = tree->getChildByName(rowName);
     if (!row) row = tree;
     if (row != tree) row->removeFromParentAndCleanup(false);
     row->setPosition(engine::Vec2(0, 0));
     CustomExt::UILayer* layer = CustomExt::UILayer::create();
+    layer->setTag(layerTag);
     layer->addWidget(row);
     if (centred) {
         const engine::Size size = row->getSize();

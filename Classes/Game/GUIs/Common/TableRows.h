@@ -29,6 +29,9 @@ protected:
 // `cell`; the layer at the row's half size when `centred`. Null, logged for `who`, when the
 // layout cannot be read.
 CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred, const char* who);
+// The same for the layout's widget `rowName`, its layer tagged `layerTag`.
+CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred, const char* who,
+                              int layerTag = 0);
 
 // The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
 engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);

@@ -148,6 +148,14 @@ int tournamentBets(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// 15001: the error code chooses the manager's message, so none is reported here.
+int warRegistered(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    ClanWarMgr::getInstance()->onReceiveRegisterClanWar(x.code());
+    return 0;
+}
+
 } // namespace
 
 namespace clan_war_replies {
@@ -159,7 +167,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
         {MAP_READY, clanMapReady},
-        {REGISTER_WAR, onlyLogged}, // the clan-war manager
+        {REGISTER_WAR, warRegistered},
         {WAR_INFO, toClanWar<CmdReceiveClanWarInfo, &ClanWarMgr::onGetClanWarInfo>},
         {WAR_CITY_INFO, warCity},
         {DONATE_TROOP, warDonation}, // the clan-war manager and its donation window

@@ -4,6 +4,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/BaseLayouts.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/ClanWar/ChallengeClanWarMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
@@ -103,16 +104,27 @@ int clanMapSaved(ServerCommunication&, CPacket* p) {
 
 // 15009, 15010, 15015, 15039: a whole reply with error byte 0 hands its body to the manager; 15005,
 // 15018 and 15019 only on the war map.
-template <void (ClanWarMgr::*Take)(MessageBuffer&), bool warMapOnly = false>
-int bodyToClanWar(ServerCommunication&, CPacket* p) {
+template <class M, void (M::*Take)(MessageBuffer&), bool warMapOnly = false>
+int bodyTo(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (!x.ok()) {
         if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
         return 0;
     }
     if (warMapOnly && GameDataMgr::gameState != GameState::kClanWarMap) return 0;
-    (ClanWarMgr::getInstance()->*Take)(x.r);
+    (M::getInstance()->*Take)(x.r);
     return 0;
+}
+
+template <void (ClanWarMgr::*Take)(MessageBuffer&), bool warMapOnly = false>
+int bodyToClanWar(ServerCommunication& s, CPacket* p) {
+    return bodyTo<ClanWarMgr, Take, warMapOnly>(s, p);
+}
+
+// The challenge replies and broadcasts (15029, 15030, 15032 to 15038): a whole body with error
+// byte 0 goes to the challenge manager. 15031 and 15036 carry nothing: a refusal changes nothing.
+template <void (ChallengeClanWarMgr::*Take)(MessageBuffer&)> int bodyToChallenge(ServerCommunication& s, CPacket* p) {
+    return bodyTo<ChallengeClanWarMgr, Take>(s, p);
 }
 
 // 15003: the clouds open even for a refused city, so the manager takes every reply read whole.
@@ -176,16 +188,16 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {TOURNAMENT_BET, tournamentBet},
         {TOURNAMENT_BETS, tournamentBets},  // the clan tournament manager
         {CHALLENGE, challenge},             // the challenge manager
-        {CHALLENGE_LIST, nothingButCode},   // the challenge manager
-        {CHALLENGE_DETAIL, nothingButCode}, // the challenge member choice
+        {CHALLENGE_LIST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveClanBattleChallenge>},
+        {CHALLENGE_DETAIL, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeRequestDetail>},
         {CHALLENGE_RESPONSE, nothingButCode},
-        {CHALLENGE_BROADCAST, nothingButCode},   // the challenge manager
-        {CHALLENGE_BROADCAST_2, nothingButCode}, // the challenge manager
-        {RESPONSE_BROADCAST, nothingButCode},    // the challenge manager
-        {RESPONSE_BROADCAST_2, nothingButCode},  // the challenge manager
+        {CHALLENGE_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeBroadcast>},
+        {CHALLENGE_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeBroadcast2>},
+        {RESPONSE_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveResponeChallengeBroadcast>},
+        {RESPONSE_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onReceiveResponeChallengeBroadcast2>},
         {CANCEL_CHALLENGE, nothingButCode},
-        {CANCEL_BROADCAST, nothingButCode},   // the challenge manager
-        {CANCEL_BROADCAST_2, nothingButCode}, // the challenge manager
+        {CANCEL_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveCancelChallengeBroadcast>},
+        {CANCEL_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onReceiveCancelChallengeBroadcast2>},
         {CLAN_HISTORY, bodyToClanWar<&ClanWarMgr::onReceiveClanHistory>},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

@@ -7,6 +7,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/Clan/TournamentCalendar.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -58,7 +59,7 @@ bool ownClansWar() { return war()->myClan.clanId == data()->myInfo.clan.id; }
 
 // During the tournament, the own clan still plays.
 bool stillPlaying() {
-    if (!data()->isClanTournamentEvent()) return true;
+    if (!TournamentCalendar::fromEventConfig().isRunning(Utility::getCurTime())) return true;
     return TopClanMgr::getInstance()->isPlayingClan(data()->myInfo.clan.id);
 }
 

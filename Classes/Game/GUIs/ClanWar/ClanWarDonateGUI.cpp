@@ -49,6 +49,12 @@ float mapScale() { return static_cast<float>(MapMgr::scale); }
 
 engine::Node* holderOf(CustomExt::UIWidget* w) { return w ? w->getRenderer() : nullptr; }
 
+// The size of a troop's slot picture (a war castle's or the army's).
+engine::Size slotSize() {
+    engine::Sprite* probe = engine::Sprite::createWithSpriteFrameName("slot_troop_battle.png");
+    return probe && probe->getContentSize().height > 0 ? probe->getContentSize() : engine::Size(100, 100);
+}
+
 } // namespace
 
 ClanWarDonateGUI* ClanWarDonateGUI::getinstance() {
@@ -142,9 +148,7 @@ void ClanWarDonateGUI::updateRec() {
     if (holder) {
         holder->removeAllChildrenWithCleanup(true);
         const engine::Size size = strip->getSize();
-        engine::Sprite* probe = engine::Sprite::createWithSpriteFrameName("slot_troop_battle.png");
-        const engine::Size slot = probe && probe->getContentSize().height > 0 ? probe->getContentSize()
-                                                                             : engine::Size(100, 100);
+        const engine::Size slot = slotSize();
         const float toStrip = size.height / slot.height;
         emptySlots = std::max(kMinCastleSlots, static_cast<int>(member.troops.size()));
         for (int i = 0; i < emptySlots; ++i) {
@@ -162,7 +166,7 @@ void ClanWarDonateGUI::updateRec() {
             item->setDonateWarClan(troop);
             item->setTouchEnabled(false);
             item->setTag(static_cast<int>(i));
-            const engine::Size itemSize = item->getContentSize();
+            const engine::Size itemSize = slotSize();
             if (isMe(member)) {
                 fr::Button* cancel = fr::Button::create(engine::Sprite::create("train_troop_gui/cancel.png"));
                 if (cancel) {
@@ -198,7 +202,6 @@ void ClanWarDonateGUI::updateGui() {
     CustomExt::UIWidget* grid = find(root, "scr_troop_list");
     engine::Node* holder = holderOf(grid);
     removeAllItem();
-    gridHeight = 0.f;
     const std::vector<TroopStruct>* army = ClanWarMgr::getInstance()->warArmy.get();
     if (!holder || !army) return;
     auto* view = dynamic_cast<CustomExt::UIScrollView*>(grid);
@@ -207,7 +210,11 @@ void ClanWarDonateGUI::updateGui() {
     const float margin = 65 * mapScale();
     int shown = 0;
     for (const TroopStruct& t : *army) shown += shownInGrid(t);
-    float itemHeight = 0.f;
+    const engine::Size itemSize(slotSize().width * mapScale(), slotSize().height * mapScale());
+    const float itemHeight = itemSize.height;
+    const int rows = shown > 0 ? (shown - 1) / kGridColumns + 1 : 0;
+    gridHeight = std::max(size.height, rows * (itemHeight + 4 * border()));
+    if (view) view->setInnerContainerSize(engine::Size(size.width, gridHeight));
     int j = 0;
     for (size_t i = 0; i < army->size(); ++i) {
         const TroopStruct& troop = (*army)[i];
@@ -215,13 +222,6 @@ void ClanWarDonateGUI::updateGui() {
         BattleTroopItem* item = BattleTroopItem::create();
         if (!item) continue;
         item->setDonateWarClan(troop);
-        const engine::Size itemSize = item->getContentSize();
-        itemHeight = itemSize.height;
-        if (j == 0) {
-            const int rows = (shown - 1) / kGridColumns + 1;
-            gridHeight = std::max(size.height, rows * (itemHeight + 4 * border()));
-            if (view) view->setInnerContainerSize(engine::Size(size.width, gridHeight));
-        }
         char count[16];
         std::snprintf(count, sizeof count, "%d", troop.count);
         if (LabelBM* caption = LabelBM::create(count, FONT_TYPE_6)) {
@@ -239,7 +239,7 @@ void ClanWarDonateGUI::updateGui() {
         item->setPosition(engine::Vec2(margin + (itemSize.width + border() * mapScale()) * (j % kGridColumns),
                                        gridHeight - (itemHeight + 4 * border()) * (j / kGridColumns) -
                                            itemHeight * 0.5f));
-        const int space = JsonMgr::getInstance()->getTroopInfo(troop.type, 1).housingSpace;
+        const int space = JsonMgr::getInstance()->getHousingSpace(troop.type);
         item->setEnabled(member.castleCapacity >= getTotalTroop() + space);
         holder->addChild(item);
         armyItems.push_back(item);

@@ -46,7 +46,9 @@ void ChallengeClanWarMgr::getClanBattleChallenge() {
     ServerCommunication::getInstance()->sendCustomMessage(clan_war_cmd::CHALLENGE_LIST);
 }
 
-void ChallengeClanWarMgr::sendRejectChallenge(int clanId) { ServerCommunication::getInstance()->sendRejectChallenge(clanId); }
+void ChallengeClanWarMgr::sendRejectChallenge(int clanId) {
+    ServerCommunication::getInstance()->sendRejectChallenge(clanId);
+}
 
 void ChallengeClanWarMgr::sendCancelChallenge() {
     ServerCommunication::getInstance()->sendCustomMessage(clan_war_cmd::CANCEL_CHALLENGE);

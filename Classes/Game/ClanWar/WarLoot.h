@@ -7,7 +7,9 @@ struct WarLoot {
     int gold = 0;
     int elixir = 0;
     int darkElixir = 0;
-    bool operator==(const WarLoot& o) const { return gold == o.gold && elixir == o.elixir && darkElixir == o.darkElixir; }
+    bool operator==(const WarLoot& o) const {
+        return gold == o.gold && elixir == o.elixir && darkElixir == o.darkElixir;
+    }
 };
 
 namespace war_loot {

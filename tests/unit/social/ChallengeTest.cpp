@@ -78,7 +78,8 @@ TEST_F(ChallengeTest, TheBetIsTheLastRowAtOrBelowTheCount) {
         int cost;
         bool allowed;
     };
-    const Case cases[] = {{12, 120, false}, {4, 0, false}, {5, 50, true}, {10, 120, true}, {15, 200, true}, {40, 200, false}};
+    const Case cases[] = {{12, 120, false}, {4, 0, false},   {5, 50, true},
+                          {10, 120, true},  {15, 200, true}, {40, 200, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(challenge_bets::costOf(rows, c.n), c.cost);
@@ -127,7 +128,9 @@ TEST_F(ChallengeTest, TheStateReplyGivesTheOwnChallengesStatus) {
         int matched;
         int status;
     };
-    const Case cases[] = {{-1, DataChallenge::kRejected}, {77, DataChallenge::kAccepted}, {0, DataChallenge::kWaiting},
+    const Case cases[] = {{-1, DataChallenge::kRejected},
+                          {77, DataChallenge::kAccepted},
+                          {0, DataChallenge::kWaiting},
                           {55, DataChallenge::kWaiting}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.matched);
@@ -138,8 +141,7 @@ TEST_F(ChallengeTest, TheStateReplyGivesTheOwnChallengesStatus) {
         EXPECT_EQ(war->challengeFirst, c.matched);
         EXPECT_EQ(war->challengeSecond, 77);
         ASSERT_EQ(chat->getChallengeRows().size(), 2u);
-        EXPECT_EQ(chat->getChallengeRows()[0],
-                  (DataChallenge{"Ravens", 77, 5, DataChallenge::kOwn, c.status}));
+        EXPECT_EQ(chat->getChallengeRows()[0], (DataChallenge{"Ravens", 77, 5, DataChallenge::kOwn, c.status}));
         EXPECT_EQ(chat->getChallengeRows()[1], (DataChallenge{"Larks", 60, 10, DataChallenge::kReceived, 0}));
         EXPECT_EQ(chat->getMode(), ChatGui::kChallengeMode);
     }

@@ -46,8 +46,8 @@ bool ChallengeChooseMember::init() {
     wireButton(root, "close", kClose, control_selector(ChallengeChooseMember::close));
     if (fr::Button* b = wireButton(root, "register", kRegister, control_selector(ChallengeChooseMember::registerWar)))
         b->setTouchPriority(-1);
-    if (fr::Button* b =
-            wireButton(root, "button_view_clan", kViewClan, control_selector(ChallengeChooseMember::viewClan)))
+    if (fr::Button* b = wireButton(root, "button_view_clan", kViewClan,
+                                   control_selector(ChallengeChooseMember::viewClan)))
         b->setTouchPriority(-1);
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? static_cast<engine::Node*>(bg->getRenderer()) : contentNode, this, this,
@@ -203,8 +203,8 @@ engine::TableViewCell* ChallengeChooseMember::tableCellAtIndex(engine::TableView
     const InGameDunmarchUser& m = members[static_cast<size_t>(idx)];
     const bool chosen = canChoose && idx < static_cast<int>(selected.size()) && selected[static_cast<size_t>(idx)];
     engine::Node* row = engine::Node::create();
-    if (LabelBM* name = chat_rows::label(std::to_string(idx + 1) + ". " + m.name + "  " + localizedText("LEVEL") +
-                                             " " + std::to_string(m.level),
+    if (LabelBM* name = chat_rows::label(std::to_string(idx + 1) + ". " + m.name + "  " + localizedText("LEVEL") + " " +
+                                             std::to_string(m.level),
                                          FONT_TYPE_6, rowSize.width - 80, engine::TextHAlignment::LEFT)) {
         name->setAnchorPoint(engine::Vec2(0, 0.5f));
         name->setPosition(engine::Vec2(10, rowSize.height / 2));

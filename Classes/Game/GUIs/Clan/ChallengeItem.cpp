@@ -63,7 +63,8 @@ void ChallengeItem::setBattleChallenge(const DataChallenge& c, int) {
     const float bgWidth = getWidthBgChat();
     const bool own = c.kind == DataChallenge::kOwn;
     // Titles: who challenged whom.
-    firstTitle = label(own ? leaderWord() : clanAndName(c.clanName), FONT_TYPE_9, bgWidth, engine::TextHAlignment::LEFT);
+    firstTitle = label(own ? leaderWord() : clanAndName(c.clanName), FONT_TYPE_9, bgWidth,
+                       engine::TextHAlignment::LEFT);
     secondTitle = label(filled("L_SEND_CHALLENGE", {own ? clanAndName(c.clanName) : std::string()}), FONT_TYPE_9,
                         bgWidth, engine::TextHAlignment::LEFT);
     const float firstY = -(heightOf(firstTitle) / 2) - 5;
@@ -227,10 +228,9 @@ void ChallengeItem::onReject(engine::Ref*, unsigned) {
 }
 
 void ChallengeItem::onCancel(engine::Ref*, unsigned) {
-    CustomDialog::startDialog(nullptr,
-                              engine::CallFunc::create([] { ChallengeClanWarMgr::getInstance()->sendCancelChallenge(); }),
-                              localizedText("NOTIFY_TITLE"),
-                              filled("L_CANCEL_CHALLENGE_FEEDBACK", {betText(challenge.memberCount)}), true);
+    CustomDialog::startDialog(
+        nullptr, engine::CallFunc::create([] { ChallengeClanWarMgr::getInstance()->sendCancelChallenge(); }),
+        localizedText("NOTIFY_TITLE"), filled("L_CANCEL_CHALLENGE_FEEDBACK", {betText(challenge.memberCount)}), true);
     if (CustomDialog* box = CustomDialog::getCurInstance()) {
         box->setAcceptLabel(localizedText("CANCEL_UPGRADE"));
         box->setCloseLabel(localizedText("CLOSE"));

@@ -31,5 +31,6 @@ void ChallengeScreens::showChatBadge() {
 }
 
 void ChallengeScreens::showChallengeMembers(const std::vector<InGameDunmarchUser>& members) {
-    if (ChallengeChooseMember* dialog = ChallengeChooseMember::getInstance()) dialog->onGetChallengeRequestDetail(members);
+    if (ChallengeChooseMember* dialog = ChallengeChooseMember::getInstance())
+        dialog->onGetChallengeRequestDetail(members);
 }

@@ -146,8 +146,9 @@ bool ClanMapGUI::isSmoking(int i) const {
 }
 
 int ClanMapGUI::smokeSprites(int i) const {
-    return i >= 0 && static_cast<size_t>(i) < slots.size() ? static_cast<int>(slots[static_cast<size_t>(i)].smoke.size())
-                                                           : 0;
+    return i >= 0 && static_cast<size_t>(i) < slots.size()
+               ? static_cast<int>(slots[static_cast<size_t>(i)].smoke.size())
+               : 0;
 }
 
 bool ClanMapGUI::hasSelection() const { return selectionMarker && selectionMarker->getParent() != nullptr; }
@@ -249,7 +250,8 @@ void ClanMapGUI::setCampWithMember(CustomExt::UIWidget* widget, DataWarClansTown
         const int stars = m.bestDefence.second;
         for (int i = 0; i < 3; ++i)
             if (CustomExt::UIWidget* star = find(widget, "star_" + std::to_string(i)))
-                star->getRenderer()->setShaderProgramKey(i < stars ? "ShaderPositionTextureColor" : "kShaderGrayProgram");
+                star->getRenderer()->setShaderProgramKey(i < stars ? "ShaderPositionTextureColor"
+                                                                   : "kShaderGrayProgram");
         if (stars < 2) {
             stopSmoke(*slot);
         } else {
@@ -257,9 +259,9 @@ void ClanMapGUI::setCampWithMember(CustomExt::UIWidget* widget, DataWarClansTown
             startEffectDestroyed(widget);
         }
     }
-    const engine::Color3B colour = showingEnemy                           ? engine::Color3B(255, 139, 141)
+    const engine::Color3B colour = showingEnemy                        ? engine::Color3B(255, 139, 141)
                                    : m.userId == data()->myInfo.userId ? engine::Color3B(255, 250, 127)
-                                                                         : engine::Color3B(255, 255, 255);
+                                                                       : engine::Color3B(255, 255, 255);
     if (CustomExt::UIWidget* name = find(widget, "name_lb")) name->setColor(colour);
     if (m.underAttack) {
         CustomExt::UIWidget* panel = find(widget, "req_troop_panel");
@@ -285,9 +287,9 @@ void ClanMapGUI::startEffectDestroyed(CustomExt::UIWidget* widget) {
     if (!slot) return;
     widget->stopAllActions();
     slot->smoking = true;
-    widget->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::CallFunc::create([this, widget] { playEffectDestroyed(nullptr, widget); }),
-         engine::DelayTime::create(0.25f)})));
+    widget->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::CallFunc::create([this, widget] { playEffectDestroyed(nullptr, widget); }),
+                                  engine::DelayTime::create(0.25f)})));
 }
 
 void ClanMapGUI::playEffectDestroyed(engine::Node*, CustomExt::UIWidget* widget) {
@@ -319,8 +321,8 @@ void ClanMapGUI::playEffectDestroyed(engine::Node*, CustomExt::UIWidget* widget)
     path.controlPoint_1 = engine::Vec2(at.x + d * 0.5f, at.y + 40 * mapScale());
     path.controlPoint_2 = path.controlPoint_1;
     smoke->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::BezierTo::create(5.f, path), engine::ScaleTo::create(5.f, 1.f),
-                                engine::FadeTo::create(5.f, 0)}),
+        {engine::Spawn::create(
+             {engine::BezierTo::create(5.f, path), engine::ScaleTo::create(5.f, 1.f), engine::FadeTo::create(5.f, 0)}),
          engine::CallFunc::create([this, smoke] { onComplete(nullptr, smoke); })}));
 }
 

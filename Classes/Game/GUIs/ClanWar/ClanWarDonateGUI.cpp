@@ -57,26 +57,6 @@ engine::Size slotSize() {
 
 } // namespace
 
-ClanWarDonateGUI* ClanWarDonateGUI::getinstance() {
-    if (!instance) {
-        auto* made = new ClanWarDonateGUI();
-        if (!made->init()) {
-            delete made;
-            return nullptr;
-        }
-        instance = made;
-    }
-    return instance;
-}
-
-void ClanWarDonateGUI::destroy() {
-    ClanWarDonateGUI* gone = instance;
-    if (!gone) return;
-    instance = nullptr;
-    gone->removeFromParentAndCleanup(true);
-    gone->release();
-}
-
 bool ClanWarDonateGUI::init() {
     if (!CustomExt::UILayer::init()) return false;
     root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
@@ -105,7 +85,7 @@ int ClanWarDonateGUI::getTotalTroop(const DataWarClansTownhall& m) {
 }
 
 void ClanWarDonateGUI::stopWait() {
-    if (instance && instance->isOnScreen()) instance->waitingDonation = false;
+    if (ClanWarDonateGUI* panel = getCurInstance(); panel && panel->isOnScreen()) panel->waitingDonation = false;
 }
 
 void ClanWarDonateGUI::startWithMember(const DataWarClansTownhall& m) {
@@ -118,8 +98,9 @@ void ClanWarDonateGUI::startWithMember(const DataWarClansTownhall& m) {
         setPosition(engine::Vec2(0, (GameDataMgr::isEditMode ? 8.5f : -10.f) * border()));
         if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(ClanWarScreens::kGameScreen))
             screen->addChild(this, 2);
-        runAction(engine::Sequence::create({engine::MoveBy::create(0.1f, engine::Vec2(0, 12.5f * border())),
-                                            engine::MoveBy::create(0.1f, engine::Vec2(0, -3 * border() * mapScale()))}));
+        runAction(
+            engine::Sequence::create({engine::MoveBy::create(0.1f, engine::Vec2(0, 12.5f * border())),
+                                      engine::MoveBy::create(0.1f, engine::Vec2(0, -3 * border() * mapScale()))}));
     }
     updateRec();
 }
@@ -236,9 +217,9 @@ void ClanWarDonateGUI::updateGui() {
             b->addTargetWithActionForControlEvents(this, control_selector(ClanWarDonateGUI::donateTroop),
                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
         }
-        item->setPosition(engine::Vec2(margin + (itemSize.width + border() * mapScale()) * (j % kGridColumns),
-                                       gridHeight - (itemHeight + 4 * border()) * (j / kGridColumns) -
-                                           itemHeight * 0.5f));
+        item->setPosition(
+            engine::Vec2(margin + (itemSize.width + border() * mapScale()) * (j % kGridColumns),
+                         gridHeight - (itemHeight + 4 * border()) * (j / kGridColumns) - itemHeight * 0.5f));
         const int space = JsonMgr::getInstance()->getHousingSpace(troop.type);
         item->setEnabled(member.castleCapacity >= getTotalTroop() + space);
         holder->addChild(item);
@@ -273,7 +254,7 @@ void ClanWarDonateGUI::donateTroop(engine::Ref* sender, unsigned) {
     const TroopStruct& entry = (*army)[static_cast<size_t>(index)];
     waitingDonation = true;
     ServerCommunication::getInstance()->sendDonateTroopClanWar(GameDataMgr::getInstance()->myInfo.userId, member.userId,
-                                                                {entry.type, 1, entry.level});
+                                                               {entry.type, 1, entry.level});
 }
 
 void ClanWarDonateGUI::cancelTrop(engine::Ref* sender, unsigned) {

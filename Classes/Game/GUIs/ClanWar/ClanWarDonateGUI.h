@@ -3,6 +3,7 @@
 // castle, the war army to give from, taking back the player's own gifts, and for the player
 // himself his request text. Slides up from the bottom of the game screen.
 #include "Game/ClanWar/DataWarClans.h"
+#include "Game/GUIs/ClanWar/WarPanelInstance.h"
 #include "widgets/UILayer.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace CustomExt {
 class UIWidget;
 }
 
-class ClanWarDonateGUI : public CustomExt::UILayer {
+class ClanWarDonateGUI : public CustomExt::UILayer, public WarPanelInstance<ClanWarDonateGUI> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clanwar_donate_gui.json";
     // The castle strip shows at least this many slots.
@@ -22,9 +23,6 @@ public:
     static constexpr int kArmyTagBase = 480;
     static constexpr int kCountTag = 142;
 
-    static ClanWarDonateGUI* getinstance();
-    static ClanWarDonateGUI* getCurInstance() { return instance; }
-    static void destroy();
     bool init() override;
     std::string typeName() const override { return "ClanWarDonateGUI"; }
 
@@ -63,7 +61,6 @@ public:
     float getGridHeight() const { return gridHeight; }
 
 private:
-    static inline ClanWarDonateGUI* instance = nullptr;
     CustomExt::UIWidget* root = nullptr;
     std::vector<BattleTroopItem*> armyItems;
     std::vector<BattleTroopItem*> castleItems;

@@ -49,26 +49,6 @@ void enable(CustomExt::UIWidget* root, const char* name, bool on) {
 
 } // namespace
 
-ClanWarInfoGUI* ClanWarInfoGUI::getinstance() {
-    if (!instance) {
-        auto* made = new ClanWarInfoGUI();
-        if (!made->init()) {
-            delete made;
-            return nullptr;
-        }
-        instance = made;
-    }
-    return instance;
-}
-
-void ClanWarInfoGUI::destroy() {
-    ClanWarInfoGUI* gone = instance;
-    if (!gone) return;
-    instance = nullptr;
-    gone->removeFromParentAndCleanup(true);
-    gone->release();
-}
-
 void ClanWarInfoGUI::initGUI(int panelKind) {
     kind = panelKind;
     if (root) removeWidget(root);
@@ -143,8 +123,8 @@ void ClanWarInfoGUI::updateInfoATK() {
 void ClanWarInfoGUI::updateInfoRES() {
     ClanWarMgr* war = ClanWarMgr::getInstance();
     enable(root, "atk_btn", war->attacksLeft > 0);
-    setLabel(root, "L_INFO", localizedText("TOW_1") + " " + localizedText("LEVEL") + " " +
-                                 std::to_string(member.townHallLevel));
+    setLabel(root, "L_INFO",
+             localizedText("TOW_1") + " " + localizedText("LEVEL") + " " + std::to_string(member.townHallLevel));
     loot = war_loot::atTownHallLevel(war->config.get(), member.townHallLevel);
     CustomExt::UIWidget* panel = find(root, "panel_res");
     if (!panel) return;

@@ -4,6 +4,7 @@
 // Kind 0 attacks and defence, 1 those and the loot, 2 the loot alone.
 #include "Game/ClanWar/DataWarClans.h"
 #include "Game/ClanWar/WarLoot.h"
+#include "Game/GUIs/ClanWar/WarPanelInstance.h"
 #include "widgets/UILayer.h"
 
 #include <string>
@@ -12,11 +13,8 @@ namespace CustomExt {
 class UIWidget;
 }
 
-class ClanWarInfoGUI : public CustomExt::UILayer {
+class ClanWarInfoGUI : public CustomExt::UILayer, public WarPanelInstance<ClanWarInfoGUI> {
 public:
-    static ClanWarInfoGUI* getinstance();
-    static ClanWarInfoGUI* getCurInstance() { return instance; }
-    static void destroy();
     std::string typeName() const override { return "ClanWarInfoGUI"; }
 
     void closeDialog();
@@ -45,7 +43,6 @@ public:
     const WarLoot& getLoot() const { return loot; }
 
 private:
-    static inline ClanWarInfoGUI* instance = nullptr;
     CustomExt::UIWidget* root = nullptr;
     DataWarClansTownhall member;
     int kind = 0;

@@ -9,7 +9,7 @@ namespace {
 using reply_reading::countFits;
 using reply_reading::kStringMin;
 
-constexpr int kReceivedMin = 4 + kStringMin + 1 + 1; // clan id, name, n, status
+constexpr int kReceivedMin = 4 + kStringMin + 1 + 1;   // clan id, name, n, status
 constexpr int kMemberMin = 4 + kStringMin + 1 + 4 + 4; // id, name, town hall, level, trophies
 
 } // namespace

@@ -104,27 +104,25 @@ int clanMapSaved(ServerCommunication&, CPacket* p) {
 
 // 15009, 15010, 15015, 15039: a whole reply with error byte 0 hands its body to the manager; 15005,
 // 15018 and 15019 only on the war map.
-template <class M, void (M::*Take)(MessageBuffer&), bool warMapOnly = false>
-int bodyTo(ServerCommunication&, CPacket* p) {
+template <void (ClanWarMgr::*Take)(MessageBuffer&), bool warMapOnly = false>
+int bodyToClanWar(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (!x.ok()) {
         if (x.code() != 0) engine::log("reply %d failed with %d (not reported)", p->getCommandId(), x.code());
         return 0;
     }
     if (warMapOnly && GameDataMgr::gameState != GameState::kClanWarMap) return 0;
-    (M::getInstance()->*Take)(x.r);
+    (ClanWarMgr::getInstance()->*Take)(x.r);
     return 0;
 }
 
-template <void (ClanWarMgr::*Take)(MessageBuffer&), bool warMapOnly = false>
-int bodyToClanWar(ServerCommunication& s, CPacket* p) {
-    return bodyTo<ClanWarMgr, Take, warMapOnly>(s, p);
-}
-
 // The challenge replies and broadcasts (15029, 15030, 15032 to 15038): a whole body with error
-// byte 0 goes to the challenge manager. 15031 and 15036 carry nothing: a refusal changes nothing.
-template <void (ChallengeClanWarMgr::*Take)(MessageBuffer&)> int bodyToChallenge(ServerCommunication& s, CPacket* p) {
-    return bodyTo<ChallengeClanWarMgr, Take>(s, p);
+// byte 0 goes to the challenge manager; a refusal's code is reported. 15031 and 15036 carry
+// nothing: a refusal changes nothing.
+template <void (ChallengeClanWarMgr::*Take)(MessageBuffer&)> int bodyToChallenge(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) (ChallengeClanWarMgr::getInstance()->*Take)(x.r);
+    return x.code();
 }
 
 // 15003: the clouds open even for a refused city, so the manager takes every reply read whole.
@@ -186,8 +184,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager
         {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
         {TOURNAMENT_BET, tournamentBet},
-        {TOURNAMENT_BETS, tournamentBets},  // the clan tournament manager
-        {CHALLENGE, challenge},             // the challenge manager
+        {TOURNAMENT_BETS, tournamentBets}, // the clan tournament manager
+        {CHALLENGE, challenge},            // the challenge manager
         {CHALLENGE_LIST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveClanBattleChallenge>},
         {CHALLENGE_DETAIL, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeRequestDetail>},
         {CHALLENGE_RESPONSE, nothingButCode},

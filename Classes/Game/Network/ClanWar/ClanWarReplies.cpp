@@ -119,10 +119,11 @@ int bodyToClanWar(ServerCommunication&, CPacket* p) {
 // The challenge replies and broadcasts (15029, 15030, 15032 to 15038): a whole body with error
 // byte 0 goes to the challenge manager; a refusal's code is reported. 15031 and 15036 carry
 // nothing: a refusal changes nothing.
-template <void (ChallengeClanWarMgr::*Take)(MessageBuffer&)> int bodyToChallenge(ServerCommunication&, CPacket* p) {
+template <void (ChallengeClanWarMgr::*Take)(MessageBuffer&)> int bodyToChallenge(ServerCommunication& s, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    if (x.ok()) (ChallengeClanWarMgr::getInstance()->*Take)(x.r);
-    return x.code();
+    if (!x.ok()) return reply_reading::nothingButCode(s, p);
+    (ChallengeClanWarMgr::getInstance()->*Take)(x.r);
+    return 0;
 }
 
 // 15003: the clouds open even for a refused city, so the manager takes every reply read whole.

@@ -8,6 +8,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/ClanWar/ClanMapGUI.h"
+#include "Game/GUIs/ClanWar/ClanRequestName.h"
 #include "Game/GUIs/ClanWar/ClanWarDonateGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarInfoGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarScreens.h"
@@ -198,6 +199,25 @@ TEST_F(WarMapTest, TheNinthTroopStartsTheSecondRow) {
     for (int i = 1; i < 8; ++i) EXPECT_FLOAT_EQ(items[i]->getPositionY(), items[0]->getPositionY());
     EXPECT_LT(items[8]->getPositionY(), items[0]->getPositionY());
     EXPECT_FLOAT_EQ(items[8]->getPositionX(), items[0]->getPositionX());
+}
+
+// The player's own war castle: its donate button opens his request text, which goes out as 15018.
+TEST_F(WarMapTest, ThePlayersOwnCastleEditsHisRequestText) {
+    sides(2, 1);
+    war->myClan.members[0].requestText = "need archers";
+    ClanWarDonateGUI* panel = ClanWarDonateGUI::getinstance();
+    panel->startWithMember(war->myClan.members[0]);
+    panel->showDonateGUI(nullptr, 32);
+    EXPECT_EQ(ClanWarDonateGUI::getCurInstance(), nullptr) << "the panel goes for the dialog";
+    ClanRequestName* dialog = ClanRequestName::getCurInstance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getText(), "need archers");
+    dialog->setText("giants please");
+    sent.clear();
+    dialog->accept(nullptr, 32);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, clan_war_cmd::REQUEST_TROOP);
+    EXPECT_EQ(sent[0].body, Body().str("giants please").bytes());
 }
 
 // ---- the information panel ----

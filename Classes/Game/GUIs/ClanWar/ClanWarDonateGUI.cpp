@@ -62,19 +62,14 @@ bool ClanWarDonateGUI::init() {
     root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
     if (!root) return false;
     addWidget(root);
-    struct Wired {
-        const char* name;
-        int tag;
-        engine::SEL_ControlHandler handler;
-    };
-    const Wired buttons[] = {
-        {"donate_btn", kDonate, control_selector(ClanWarDonateGUI::showDonateGUI)},
-        {"visit_btn", kVisit, control_selector(ClanWarDonateGUI::visit)},
-        {"button_close", kClose, control_selector(ClanWarDonateGUI::closeDonateGUI)},
-        {"previous", kPrevious, control_selector(ClanWarDonateGUI::previous)},
-        {"next", kNext, control_selector(ClanWarDonateGUI::next)},
-    };
-    for (const Wired& b : buttons) clan_page::wire(root, b.name, this, b.handler, b.tag);
+    wireWarPanelButtons(root, this,
+                        {
+                            {"donate_btn", kDonate, control_selector(ClanWarDonateGUI::showDonateGUI)},
+                            {"visit_btn", kVisit, control_selector(ClanWarDonateGUI::visit)},
+                            {"button_close", kClose, control_selector(ClanWarDonateGUI::closeDonateGUI)},
+                            {"previous", kPrevious, control_selector(ClanWarDonateGUI::previous)},
+                            {"next", kNext, control_selector(ClanWarDonateGUI::next)},
+                        });
     return true;
 }
 

@@ -56,20 +56,14 @@ void ClanWarInfoGUI::initGUI(int panelKind) {
     root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file.c_str());
     if (!root) return;
     addWidget(root);
-    struct Wired {
-        const char* name;
-        int tag;
-        engine::SEL_ControlHandler handler;
-    };
-    const Wired buttons[] = {
-        {"visit_btn", kVisit, control_selector(ClanWarInfoGUI::visit)},
-        {"replay_btn", kReplay, control_selector(ClanWarInfoGUI::replay)},
-        {"atk_btn", kAttack, control_selector(ClanWarInfoGUI::attack)},
-        {"previous", kPrevious, control_selector(ClanWarInfoGUI::previous)},
-        {"next", kNext, control_selector(ClanWarInfoGUI::next)},
-    };
-    for (const Wired& b : buttons)
-        if (find(root, b.name)) clan_page::wire(root, b.name, this, b.handler, b.tag);
+    wireWarPanelButtons(root, this,
+                        {
+                            {"visit_btn", kVisit, control_selector(ClanWarInfoGUI::visit)},
+                            {"replay_btn", kReplay, control_selector(ClanWarInfoGUI::replay)},
+                            {"atk_btn", kAttack, control_selector(ClanWarInfoGUI::attack)},
+                            {"previous", kPrevious, control_selector(ClanWarInfoGUI::previous)},
+                            {"next", kNext, control_selector(ClanWarInfoGUI::next)},
+                        });
 }
 
 void ClanWarInfoGUI::startWithMember(const DataWarClansTownhall& m, int panelKind) {

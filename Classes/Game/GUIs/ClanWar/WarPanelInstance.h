@@ -1,8 +1,25 @@
 #pragma once
-// The one-instance pattern of the war map's panels: getinstance() makes the panel on first use
+// What the war map's panels share: their buttons wired from one table, and the one-instance
+// pattern: getinstance() makes the panel on first use
 // (null when init fails), keeps one reference and registers destroy() with
 // engine::InstanceRegistry; destroy() takes it off the stage and drops that reference.
+#include "Game/GUIs/Clan/ClanPageParts.h"
 #include "engine/base/InstanceRegistry.h"
+
+#include <initializer_list>
+
+struct WarPanelButton {
+    const char* name;
+    int tag;
+    engine::SEL_ControlHandler handler;
+};
+
+// Each button of the table the layout has calls its handler on `target`.
+inline void wireWarPanelButtons(CustomExt::UIWidget* root, engine::Ref* target,
+                                std::initializer_list<WarPanelButton> buttons) {
+    for (const WarPanelButton& b : buttons)
+        if (layout_widgets::find(root, b.name)) clan_page::wire(root, b.name, target, b.handler, b.tag);
+}
 
 template <class T> class WarPanelInstance {
 public:

@@ -221,10 +221,9 @@ TEST_F(ChallengeTest, TheLeaderTellsTheClanWhoChallengedIt) {
         std::vector<std::string> posts;
         for (const auto& s : sent)
             if (s.command == 4001) posts.push_back(std::string(s.body.begin() + 2, s.body.end()));
-        if (title == 1)
-            EXPECT_EQ(posts, std::vector<std::string>{"Clan Larks has challenged our clan!"});
-        else
-            EXPECT_TRUE(posts.empty());
+        const std::vector<std::string> expected =
+            title == 1 ? std::vector<std::string>{"Clan Larks has challenged our clan!"} : std::vector<std::string>{};
+        EXPECT_EQ(posts, expected);
     }
 }
 
@@ -300,7 +299,9 @@ TEST_F(ChallengeTest, RowsByKindStatusViewerAndTime) {
             EXPECT_EQ(row->getStatusLabel(), nullptr);
         }
         ASSERT_EQ(row->getRefundLabel() != nullptr, c.refund);
-        if (c.refund) EXPECT_EQ(row->getRefundLabel()->getString(), "Bet given back: 120");
+        if (c.refund) {
+            EXPECT_EQ(row->getRefundLabel()->getString(), "Bet given back: 120");
+        }
         EXPECT_GT(row->getRowHeight(), 0.f);
     }
 }

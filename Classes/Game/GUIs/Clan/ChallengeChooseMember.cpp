@@ -57,12 +57,6 @@ bool ChallengeChooseMember::init() {
     return true;
 }
 
-void ChallengeChooseMember::onExit() {
-    BasePopupDialog::onExit();
-    // Built anew at the next opening.
-    if (getCurInstance() == this) destroyInstance();
-}
-
 void ChallengeChooseMember::setText(const char* widget, const std::string& text) { setLabel(root, widget, text); }
 
 void ChallengeChooseMember::showMyClanMember(int clanId, const std::string& clanName, int required) {

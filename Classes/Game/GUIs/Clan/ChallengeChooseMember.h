@@ -1,6 +1,7 @@
 #pragma once
 // The member dialog of a clan challenge: a leader chooses the members of his challenge or of his
-// acceptance and sends it; anybody may look at the members of a challenge's clans.
+// acceptance and sends it; anybody may look at the members of a challenge's clans. Kept between
+// openings: each opening sets its list again.
 #include "Game/ClanWar/ChallengeBets.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
@@ -23,7 +24,6 @@ public:
 
     static ChallengeChooseMember* create() { return createDialog<ChallengeChooseMember>(); }
     bool init() override;
-    void onExit() override;
     std::string typeName() const override { return "ChallengeChooseMember"; }
 
     // Opens the own members for choosing: clanId below 1 sends a challenge, else answers that

@@ -98,8 +98,7 @@ bool ClanMapGUI::init() {
     setContentOffset(engine::Vec2(0, viewHeight - kMapHeight + MAX_SCROLL));
     ownSlots = readSlots(kOwnSlots);
     enemySlots = readSlots(kEnemySlots);
-    selectionMarker = engine::Node::create();
-    selectionMarker->retain();
+    selectionMarker = engine::RefPtr<engine::Node>(engine::Node::create());
     outerCircle = engine::Sprite::create("clan_war/circle0.png");
     if (!outerCircle) outerCircle = engine::Sprite::create();
     innerCircle = engine::Sprite::create("clan_war/circle.png");
@@ -384,14 +383,13 @@ void ClanMapGUI::selectMember(engine::Ref* sender, unsigned) {
         if (ClanWarDonateGUI::getCurInstance()) ClanWarDonateGUI::destroy();
         if (ClanWarInfoGUI* info = ClanWarInfoGUI::getinstance()) info->startWithMember(member, getTypeGUI());
     }
-    engine::RefPtr<engine::Node> keep(selectionMarker);
     selectionMarker->removeFromParentAndCleanup(false);
     outerCircle->stopAllActions();
     innerCircle->stopAllActions();
     const engine::Size size = button->getContentSize();
     selectionMarker->setPosition(engine::Vec2(size.width * 4 / 7, size.height * 0.25f));
     selectionMarker->setScaleY(0.7f);
-    button->addChild(selectionMarker, -1);
+    button->addChild(selectionMarker.get(), -1);
     for (engine::Sprite* circle : {outerCircle, innerCircle}) {
         circle->setScale(0.4f);
         circle->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 90.f)));

@@ -5,6 +5,7 @@
 // destroyed town hall. A tap opens his donation or information panel.
 #include "Engine/GUI/ORVOGUIScollView.h"
 #include "Game/ClanWar/DataWarClans.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ private:
     void stopSmoke(Slot& slot);
     void scrollToSlot(int i);
 
-    engine::Node* selectionMarker = nullptr;
+    // Kept by the map while on no button.
+    engine::RefPtr<engine::Node> selectionMarker;
     engine::Sprite* outerCircle = nullptr;
     engine::Sprite* innerCircle = nullptr;
     engine::Node* ownMap = nullptr;

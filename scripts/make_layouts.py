@@ -1628,6 +1628,92 @@ def warpanels_layouts():
 
 
 FAMILIES += (warpanels_layouts,)
+# ---- the clan challenges' member dialog, the war map's member slot, the war castle and the
+# war information panels ------------------------------------------------------------------------
+
+
+def warmap_layouts():
+    w, h = DESIGN
+    # The challenge's member dialog: its titles, the count chosen and its bet, the list, send,
+    # the clan button and close.
+    choose = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("L_TITLE_CHOOSE_MEMBER_CHALLENGE", "", 0, 230, 22),
+            panel("panel_info", -300, 150, 600, 60, [
+                label("L_CHALLENGE_MEMBER_COUNT", "", 300, 45, 14),
+                label("lb_choose", "0", 200, 15, 18),
+                label("lb_cost", "0", 400, 15, 18),
+            ]),
+            panel("scrollview", -200, -160, 400, 300),
+            pressable("register", 0, -200, children=[label("L_SEND_CHALLENGE_CLAN", "", 0, 0, 14)]),
+            pressable("button_view_clan", 0, -200, visible=False),
+            pressable("close", 320, 230),
+        ]),
+    ])
+    # A member on the war map: the town-hall button with the name, the castle-room mark and the
+    # three stars over it.
+    slot = panel("root", 0, 0, 120, 120, [
+        pressable("TH_btn", 60, 60, children=[
+            label("name_lb", "", 0, 50, 14),
+            panel("req_troop_panel", -20, -50, 40, 20, visible=False),
+            panel("panel_star", -40, 30, 80, 20, [
+                image("star_%d" % i, "clan_war/star.png", 15 + 25 * i, 10) for i in range(3)
+            ], visible=False),
+        ]),
+    ])
+    # The war castle panel at the bottom: the member's castle strip, the donation area with the
+    # war army grid, the request text and the buttons.
+    donate = panel("root", 0, 0, w, 300, [
+        label("player_name", "", w / 2, 280, 18),
+        label("L_DONATE_TROOP", "", 200, 240, 16),
+        scroll("scrollview", 100, 150, 600, 70, 600, 70, 2),
+        label("donate_stt_lb", "0/0", 760, 185, 16),
+        label("req_msg_lb", "", 400, 130, 14),
+        pressable("donate_btn", 900, 185),
+        pressable("visit_btn", 1000, 185),
+        pressable("previous", 40, 185),
+        pressable("next", w - 40, 185),
+        panel("bgImage", 100, 0, 900, 120, [
+            scroll("scr_troop_list", 0, 0, 800, 110, 800, 110, 1),
+            label("lblNumber", "", 850, 100, 14),
+            pressable("button_close", 870, 60),
+        ]),
+    ])
+    # The information panels: 0 attacks and defence, 1 those and the loot, 2 the loot alone.
+    def stars(name, x, y, text_name):
+        return panel(name, x, y, 200, 30, [label(text_name, "", 100, 40, 14)] +
+                     [image("star_%d" % i, "clan_war/star.png", 40 + 60 * i, 15) for i in range(3)])
+
+    def info(kind):
+        parts = [
+            label("title", "", w / 2, 270, 18),
+            pressable("visit_btn", 800, 60),
+            pressable("previous", 40, 150),
+            pressable("next", w - 40, 150),
+        ]
+        if kind in (0, 1):
+            parts += [
+                stars("L_ATK", 100, 180, "status_ATK"),
+                stars("L_BATTLE_1", 350, 180, "status_battle_1"),
+                stars("L_BATTLE_2", 600, 180, "status_battle_2"),
+                pressable("replay_btn", 700, 60),
+            ]
+        if kind in (1, 2):
+            parts += [
+                label("L_INFO", "", 900, 230, 14),
+                panel("panel_res", 850, 100, 150, 120),
+                pressable("atk_btn", 1000, 60),
+            ]
+        return panel("root", 0, 0, w, 300, parts)
+
+    docs = {"challenge_clan_choosemember.json": document(choose), "clanwar_mem_on_map.json": document(slot),
+            "clanwar_donate_gui.json": document(donate)}
+    for kind in range(3):
+        docs["clanwar_info_gui%d.json" % kind] = document(info(kind))
+    return docs
+
+
+FAMILIES += (warmap_layouts,)
 
 
 def main():

@@ -61,6 +61,10 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 #include "Game/GUIs/Clan/ChatGui.h"
+#include "Game/GUIs/ClanWar/ClanMapGUI.h"
+#include "Game/GUIs/ClanWar/ClanWarDonateGUI.h"
+#include "Game/GUIs/ClanWar/ClanWarInfoGUI.h"
+#include "Game/GUIs/ClanWar/ClanWarScreens.h"
 #include "Game/GUIs/Clan/ClanGUI.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/ClanSkillGui.h"
@@ -614,6 +618,43 @@ std::string warPanelsStatus() {
     return line;
 }
 
+// ---- the war map's member slots and their panels, and the chat's challenges ----
+
+// On the war map: its slots, the members of each side, the selected slot (-1 for none) and the
+// side shown; the war castle panel's member and his castle's housing, or the information panel's
+// member and kind, while on screen.
+std::string warMapStatus() {
+    if (GameDataMgr::gameState != GameState::kClanWarMap) return "";
+    const ClanMapGUI* map = ClanWarScreens::currentMap();
+    const ClanWarMgr* war = ClanWarMgr::getCurInstance();
+    if (!map || !war) return "";
+    std::string line = " | war map slots " + std::to_string(map->slotCount()) + " own " +
+                       std::to_string(war->myClan.members.size()) + " enemy " +
+                       std::to_string(war->enemyClan.members.size()) + " selected " +
+                       std::to_string(map->hasSelection() ? map->getSelectedSlot() : -1) + " side " +
+                       (map->isShowingEnemy() ? "enemy" : "own");
+    if (const ClanWarDonateGUI* donate = ClanWarDonateGUI::getCurInstance(); donate && donate->isOnScreen())
+        line += " | war donate \"" + donate->getMember().name + "\" " + std::to_string(donate->getTotalTroop()) + "/" +
+                std::to_string(donate->getMember().castleCapacity);
+    if (const ClanWarInfoGUI* info = ClanWarInfoGUI::getCurInstance(); info && info->isOnScreen())
+        line += " | war info \"" + info->getMember().name + "\" kind " + std::to_string(info->getKind());
+    return line;
+}
+
+// The chat panel's challenge tab while it holds rows: their number, then each row's kind and status.
+std::string challengeStatus() {
+    const CityScreens* city = CityScreens::getCurInstance();
+    const ChatGui* chat = city ? city->getChatGui() : nullptr;
+    if (!chat || chat->getMode() != ChatGui::kChallengeMode || chat->getChallengeRows().empty()) return "";
+    static const char* const kStatus[] = {"waiting", "accepted", "rejected", "cancelled"};
+    std::string line = " | challenges " + std::to_string(chat->getChallengeRows().size());
+    for (const DataChallenge& c : chat->getChallengeRows()) {
+        line += c.kind == DataChallenge::kOwn ? " own " : " received ";
+        line += c.status >= 0 && c.status <= 3 ? kStatus[c.status] : "cancelled";
+    }
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -663,7 +704,7 @@ std::string statusLine() {
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
-           gshopStatus() + purchaseStatus() + warPanelsStatus();
+           gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -932,7 +932,8 @@ CLAN_CHAT_SEND = 4001
 
 def standing_answer(scenario, command):
     if command in RECORD_ANSWERS:
-        return [{"message": RECORD_ANSWERS[command]}]
+        record = RECORD_ANSWERS[command]
+        return [{"message": RECORD_MESSAGES.get(record, record), "ref": record}]
     if command in CODE_ANSWERS:
         return [{"command": command, "error": int(scenario.get("errors", {}).get(str(command), 0))}]
     if command in ACTION_ANSWERS:
@@ -1290,7 +1291,7 @@ def request_troop_answer(conn, spec, request):
     push_all(conn, 3015, body)
 
 
-def donate_troop_answer(conn, spec, request):
+def donate_troop_answer(conn, spec, request, command=3016):
     try:
         r = wire.Reader(request[2])
         receiver = r.int()
@@ -1305,7 +1306,7 @@ def donate_troop_answer(conn, spec, request):
     body = wire.Body().int(player_user_id(conn.server.scenario)).int(receiver).byte(len(troops))
     for kind, count in troops:
         body.string(kind).byte(1).byte(count)
-    push_all(conn, 3016, body.bytes())
+    push_all(conn, command, body.bytes())
 
 
 def share_replay_answer(conn, spec, request):
@@ -1441,6 +1442,58 @@ def war_day_answer(conn, spec, request):
 
 
 WAR_PANEL_ACTIONS = {"war_day": war_day_answer}
+# ---- the war castles and the clan challenges ------------------------------------------------
+# {"action": "war_donate"}       15004 (as 3001): 15004 to every connection, the body of 3016;
+#                                prints "DONATE id receiver type x count".
+# {"action": "war_take_back"}    15005 (string type, byte level, short count): 15005 to every
+#                                connection (int the player's user id, string type, byte level,
+#                                short count); prints "TAKE_BACK id type x count".
+# {"action": "war_request"}      15018 (string text): 15018 to every connection (int the player's
+#                                user id, string text); prints "WAR_REQUEST id text".
+# Answered when the scenario names none: 15028, 15031 and 15036 with the error code of the
+# scenario's "errors" (else 0); 15029 and 15030 from the records "challenges" and
+# "challenge_members" (messages "challenge_state" and "challenge_members").
+# The challenge broadcasts go out on control lines:
+#     {"to": "all", "actions": [{"command": 15032, "message": "challenge_notice",
+#                                "data": {"clan_id": 60, "name": "Larks", "members": 5}}]}
+#     15033 the same record; 15034 {"message": "challenge_answer", "data": {"accepted": true}};
+#     15035 {"message": "challenge_answer", "data": {"accepted": true, "clan_id": 60}};
+#     15037 {"message": "challenge_cancelled", "data": {"clan_id": 60}}; 15038 {"command": 15038}.
+
+
+def war_take_back_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        kind, level, count = r.string(), r.byte(), r.short()
+    except (ValueError, TypeError):
+        emit("ERROR %d a take-back without its troop" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(15005, 1, b"")))
+        return
+    emit("TAKE_BACK %d %s x %d" % (conn.number, kind, count))
+    body = wire.Body().int(player_user_id(conn.server.scenario)).string(kind).byte(level).short(count)
+    push_all(conn, 15005, body.bytes())
+
+
+def war_request_answer(conn, spec, request):
+    try:
+        text = wire.Reader(request[2]).string()
+    except (ValueError, TypeError):
+        emit("ERROR %d a war request without its text" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(15018, 1, b"")))
+        return
+    emit("WAR_REQUEST %d %s" % (conn.number, text))
+    push_all(conn, 15018, wire.Body().int(player_user_id(conn.server.scenario)).string(text).bytes())
+
+
+CLAN_TROOP_ANSWERS.update({
+    "war_donate": lambda conn, spec, request: donate_troop_answer(conn, spec, request, 15004),
+    "war_take_back": war_take_back_answer,
+    "war_request": war_request_answer,
+})
+ACTION_ANSWERS.update({15004: "war_donate", 15005: "war_take_back", 15018: "war_request"})
+CODE_ANSWERS += (15028, 15031, 15036)
+RECORD_ANSWERS.update({15029: "challenges", 15030: "challenge_members"})
+RECORD_MESSAGES = {"challenges": "challenge_state"}
 
 
 def main():

@@ -753,6 +753,55 @@ ENCODERS.update({
 })
 
 
+# ---- the clan challenges: the state (15029), a clan's members (15030) and the broadcasts (15032
+# to 15037)
+
+
+def challenge_state(c):
+    """15029: int matched clan, int target clan, string target name, byte target n, byte k, k x
+    (int clan id, string name, byte n, byte status)."""
+    b = wire.Body().int(_g(c, "matched")).int(_g(c, "target")).string(_g(c, "target_name", ""))
+    b.byte(_g(c, "target_members"))
+    _each(b.byte, _g(c, "received", []), lambda r: b.int(_g(r, "clan_id")).string(_g(r, "name", "")).byte(
+        _g(r, "members")).byte(_g(r, "status")))
+    return b.bytes()
+
+
+def challenge_members(m):
+    """15030: byte m, m x (int user id, string name, byte town-hall level, int level, int trophies)."""
+    b = wire.Body()
+    _each(b.byte, _g(m, "members", []), lambda u: b.int(_g(u, "user_id")).string(_g(u, "name", "")).byte(
+        _g(u, "town_hall")).int(_g(u, "level")).int(_g(u, "trophies")))
+    return b.bytes()
+
+
+def challenge_notice(n):
+    """15032, 15033: int clan id, string name, byte n."""
+    return wire.Body().int(_g(n, "clan_id")).string(_g(n, "name", "")).byte(_g(n, "members")).bytes()
+
+
+def challenge_answer(a):
+    """15034: bool accepted; 15035: bool accepted, int clan id (when the record names one)."""
+    b = wire.Body().bool(bool(_g(a, "accepted", False)))
+    if a and "clan_id" in a:
+        b.int(_g(a, "clan_id"))
+    return b.bytes()
+
+
+def challenge_cancelled(c):
+    """15037: int clan id."""
+    return wire.Body().int(_g(c, "clan_id")).bytes()
+
+
+ENCODERS.update({
+    "challenge_state": challenge_state,
+    "challenge_members": challenge_members,
+    "challenge_notice": challenge_notice,
+    "challenge_answer": challenge_answer,
+    "challenge_cancelled": challenge_cancelled,
+})
+
+
 def encode(name, record, scenario=None):
     """The body of message `name` for the record; for "city" the shown player's clan comes from
     the record or, failing that, from the scenario's player record."""

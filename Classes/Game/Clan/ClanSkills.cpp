@@ -18,9 +18,11 @@ std::string valueText(double value, const std::string& unit) {
 
 int maxLevel(int skill) { return JsonMgr::getInstance()->getMaxLevel("SKILL_" + std::to_string(skill)); }
 
-std::string fillFormat(const std::string& format, const std::string& value) {
+std::string fillFormat(const std::string& format, const std::string& value) { return fillFormats(format, {value}); }
+
+std::string fillFormats(const std::string& format, const std::vector<std::string>& values) {
     std::string out;
-    bool filled = false;
+    size_t filled = 0;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
             out += format[i];
@@ -40,8 +42,8 @@ std::string fillFormat(const std::string& format, const std::string& value) {
             out += format[i];
             continue;
         }
-        out += filled ? format.substr(i, end + 1 - i) : value;
-        filled = true;
+        out += filled < values.size() ? values[filled] : format.substr(i, end + 1 - i);
+        ++filled;
         i = end;
     }
     return out;

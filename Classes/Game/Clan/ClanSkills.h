@@ -5,6 +5,7 @@
 #include "engine/base/Types.h"
 
 #include <string>
+#include <vector>
 
 namespace clan_skills {
 
@@ -27,6 +28,8 @@ int maxLevel(int skill);
 // ...) becomes `value` and "%%" becomes "%"; a text without one is kept, nothing else of it is
 // read as a format.
 std::string fillFormat(const std::string& format, const std::string& value);
+// The same with a value for each of the first conversions in order; no value is read as a format.
+std::string fillFormats(const std::string& format, const std::vector<std::string>& values);
 // The tooltip's lower-right corner for the point left of an icon: moved right so that its left
 // edge stays a border inside the screen, and down so that its top does.
 engine::Vec2 tooltipPlace(const engine::Vec2& point, const engine::Size& tooltip, float visibleHeight, float border);

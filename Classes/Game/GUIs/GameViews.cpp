@@ -6,6 +6,7 @@
 #include "Game/GUIs/City/LayoutEditorScreen.h"
 #include "Game/GUIs/Clan/ClanScreens.h"
 #include "Game/GUIs/ClanWar/ClanWarScreens.h"
+#include "Game/GUIs/Clan/ChallengeScreens.h"
 #include "Game/GUIs/Common/GameDialogs.h"
 #include "Game/GUIs/Event/EventScreens.h"
 #include "Game/GUIs/Items/ItemScreens.h"
@@ -54,6 +55,8 @@ void installGameViews() {
     TutorialView::install(&tutorial);
     static ClanWarScreens clanWar;
     ClanWarView::install(&clanWar);
+    static ChallengeScreens challenges;
+    ChallengeView::install(&challenges);
 }
 
 void removeGameViews() {
@@ -75,4 +78,5 @@ void removeGameViews() {
     BattleHudView::install(nullptr);
     TutorialView::install(nullptr);
     ClanWarView::install(nullptr);
+    ChallengeView::install(nullptr);
 }

@@ -382,6 +382,9 @@ public:
     // A challenge taken with those members (15031: the challenge, byte n, n ids in order). False
     // (nothing sent) for none, which would read as a refusal, or more than a byte counts.
     bool sendChallengeMembers(int challenge, const std::vector<int>& memberIds);
+    // A new challenge to that clan with those members (15028: clan id, byte n, n ids in order);
+    // false, nothing sent, for none or more than a byte counts.
+    bool sendChallenge(int targetClanId, const std::vector<int>& memberIds);
     // The messages (16003) and the gift list (16007), asked together by the message page.
     void sendGetMessages();
     void sendGetGiftInfo();
@@ -404,6 +407,7 @@ public:
     static std::function<void(const CPacket& packet)> sendObserver;
 
 private:
+    bool sendChallengeList(int command, int challenge, const std::vector<int>& memberIds);
     friend class ManagerInstance<ServerCommunication>;
     ServerCommunication() = default;
     void forgetClient(bool disconnect);

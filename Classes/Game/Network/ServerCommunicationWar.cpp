@@ -232,12 +232,20 @@ void ServerCommunication::sendRejectChallenge(int challenge) {
 }
 
 bool ServerCommunication::sendChallengeMembers(int challenge, const std::vector<int>& memberIds) {
+    return sendChallengeList(clan_war_cmd::CHALLENGE_RESPONSE, challenge, memberIds);
+}
+
+bool ServerCommunication::sendChallenge(int targetClanId, const std::vector<int>& memberIds) {
+    return sendChallengeList(clan_war_cmd::CHALLENGE, targetClanId, memberIds);
+}
+
+bool ServerCommunication::sendChallengeList(int command, int challenge, const std::vector<int>& memberIds) {
     // The count is the decision byte: none would read as a refusal, more than 255 as fewer.
     if (memberIds.empty() || memberIds.size() > static_cast<size_t>(CmdCombatRegister::kMaxMembers)) {
         engine::log("challenge %d not taken: %zu members chosen", challenge, memberIds.size());
         return false;
     }
-    sendGeneric(this, clan_war_cmd::CHALLENGE_RESPONSE, [&](CPacket& p) {
+    sendGeneric(this, command, [&](CPacket& p) {
         p.putInt(challenge);
         p.putByte(static_cast<int>(memberIds.size()));
         for (int id : memberIds) p.putInt(id);

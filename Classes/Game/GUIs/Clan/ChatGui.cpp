@@ -10,6 +10,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/Clan/ChallengeItem.h"
 #include "Game/GUIs/Clan/ChatItem.h"
 #include "Game/GUIs/Clan/ClanMemberActionDialog.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
@@ -542,6 +543,7 @@ const DataChat* ChatGui::shownLine(int index) const {
 
 int ChatGui::numberOfCellsInTableView(engine::TableView* table) {
     if (table == memberTable) return ClanOnlineMgr::kRows;
+    if (mode == kChallengeMode) return static_cast<int>(challengeRows.size());
     return shownLineCount();
 }
 
@@ -589,6 +591,15 @@ engine::TableViewCell* ChatGui::tableCellAtIndex(engine::TableView* table, int i
         }
         return cell;
     }
+    if (mode == kChallengeMode) {
+        if (idx < 0 || static_cast<size_t>(idx) >= challengeRows.size()) return cell;
+        if (ChallengeItem* row = ChallengeItem::create()) {
+            row->setBattleChallenge(challengeRows[static_cast<size_t>(idx)], idx);
+            row->setPosition(engine::Vec2(0, kChallengeRowHeight));
+            cell->addChild(row, 0, kRowTag);
+        }
+        return cell;
+    }
     const DataChat* line = shownLine(idx);
     ChatItem* item = line ? ChatItem::create() : nullptr;
     if (!item) return cell;
@@ -607,4 +618,12 @@ engine::TableViewCell* ChatGui::tableCellAtIndex(engine::TableView* table, int i
     item->setPosition(engine::Vec2(0, item->getContentSize().height));
     cell->addChild(item, 0, kRowTag);
     return cell;
+}
+
+// ---- the challenge tab -------------------------------------------------------------------------
+
+void ChatGui::setChallengeRows(const std::vector<DataChallenge>& rows, bool onlyInTab) {
+    challengeRows = rows;
+    if (!isRunning() || (onlyInTab && mode != kChallengeMode)) return;
+    reloadTable();
 }

@@ -2,6 +2,7 @@
 // The city's chat panel (world and clan lines). It slides in from the left edge: at rest it
 // stands left of the screen by the width of its background.
 #include "Game/Clan/ClanOnlineMgr.h"
+#include "Game/ClanWar/DataChallenge.h"
 #include "Game/Data/DataChat.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/TableView.h"
@@ -137,6 +138,12 @@ public:
     int getClanAvatar() const { return clanAvatar; }
     bool isJoinClanShown() const { return joinClanShown; }
 
+    // ---- the challenge tab ------------------------------------------------------------------
+    // The rows of the challenge tab; the table reloads when the panel is on the running screen
+    // (with `onlyInTab`, only in the challenge tab).
+    virtual void setChallengeRows(const std::vector<DataChallenge>& rows, bool onlyInTab);
+    const std::vector<DataChallenge>& getChallengeRows() const { return challengeRows; }
+
     static constexpr int kWorldMode = 1;
     static constexpr int kClanMode = 2;
     static constexpr int kChallengeMode = 3;
@@ -178,4 +185,5 @@ protected:
     engine::TableView* memberTable = nullptr;
     engine::Node* highlight = nullptr;
     engine::Node* emblem = nullptr;
+    std::vector<DataChallenge> challengeRows;
 };

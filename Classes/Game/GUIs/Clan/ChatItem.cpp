@@ -10,6 +10,7 @@
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Clan/ChatGui.h"
+#include "Game/GUIs/Clan/ChatRowParts.h"
 #include "Game/GUIs/Clan/DonateTroopGui.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/ServerCommunication.h"
@@ -32,31 +33,9 @@ const engine::Color3B kWhite(255, 255, 255);
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
 
-// A packaged picture by frame name, else by file; an empty sprite when the pack has neither, so
-// the row still lays out.
-engine::Sprite* picture(const std::string& name) {
-    if (engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(name)) return s;
-    if (engine::Sprite* s = engine::Sprite::create(name)) return s;
-    return engine::Sprite::create();
-}
-
-LabelBM* label(const std::string& text, FontType font, float width, engine::TextHAlignment align) {
-    return LabelBM::create(text, font, width, align);
-}
-
-fr::Button* titledButton(const std::string& frame, const std::string& title) {
-    fr::Button* button = fr::Button::createWithFrameName("", frame);
-    if (!button) button = fr::Button::create(picture(frame));
-    if (!button) return nullptr;
-    button->setTouchPriority(0);
-    const engine::Size size = button->getContentSize();
-    if (LabelBM* text = label(title, FONT_TYPE_0, -1.f, engine::TextHAlignment::CENTER)) {
-        text->setColor(Utility::getColor(8));
-        text->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        button->addChild(text, 1);
-    }
-    return button;
-}
+using chat_rows::label;
+using chat_rows::picture;
+using chat_rows::titledButton;
 
 float heightOf(const engine::Node* n) { return n ? n->getContentSize().height * n->getScaleY() : 0.f; }
 float widthOf(const engine::Node* n) { return n ? n->getContentSize().width * n->getScaleX() : 0.f; }

@@ -7,6 +7,8 @@
 #include "Game/Clan/ClanLevels.h"
 #include "Game/Clan/ClanMgr.h"
 #include "Game/Clan/ClanRules.h"
+#include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/GUIs/Clan/ChallengeChooseMember.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Events/EventConfig.h"
@@ -93,6 +95,7 @@ bool MyClanGUI::init() {
         {"quick_finish", control_selector(MyClanGUI::quickFinish)},
         {"info_god", control_selector(MyClanGUI::godInfo)},
         {"edit_button", control_selector(MyClanGUI::editClan)},
+        {"challenge_clan", control_selector(MyClanGUI::challengeClan)},
     };
     for (const auto& [name, handler] : buttons) clan_page::wire(root, name, this, handler);
     joinButton = buttonOrPlainBox(root, "leave_clan", "MyClanGUI");
@@ -154,7 +157,9 @@ void MyClanGUI::setClan(const ClanInfoStruct& info) {
     }
     setShown(root, "list_mem_btn", !own);
     setShown(root, "skill_clan", own && Utility::isOpenFeature("clanSkill"));
-    setShown(root, "challenge_clan", false);
+    // Another clan may be challenged by a leader during his own registration time.
+    setShown(root, "challenge_clan",
+             !own && leader && d->myInfo.clan.id > 0 && ClanWarMgr::getInstance()->isMyChallengeRegisterTime());
     setShown(root, "edit_button", own && leader);
     setShown(root, "quick_finish", own);
 
@@ -387,4 +392,17 @@ void MyClanGUI::showClanSkill(engine::Ref*, unsigned) {
         return;
     }
     if (ClanSkillGui* skills = ClanSkillGui::getInstance()) skills->showDialog();
+}
+
+void MyClanGUI::challengeClan(engine::Ref*, unsigned) {
+    ChallengeChooseMember* dialog = ChallengeChooseMember::getInstance();
+    if (!dialog) return;
+    dialog->targetClanId = clan.id;
+    dialog->targetClanName = clan.name;
+    dialog->targetClanMembers = clan.memberCount;
+    GameDataMgr* d = GameDataMgr::getInstance();
+    if (d->myInfo.clanTitle == clan_rules::kTitleLeader)
+        dialog->showMyClanMember(0, "", 0);
+    else
+        dialog->requestMembers(d->myInfo.clan.id);
 }

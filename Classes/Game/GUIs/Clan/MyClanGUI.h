@@ -54,6 +54,9 @@ public:
     void quickFinish(engine::Ref* sender, unsigned event);
     void chooseGod(engine::Ref* sender, unsigned event);
     void godInfo(engine::Ref* sender, unsigned event);
+    // Another clan challenged: its id, name and members go to the member dialog, which opens the
+    // own members for a leader.
+    void challengeClan(engine::Ref* sender, unsigned event);
 
     const ClanInfoStruct& getClan() const { return clan; }
     const std::vector<UserInfoStruct>& getListMember() const { return members; }

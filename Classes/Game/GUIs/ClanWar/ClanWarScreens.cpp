@@ -7,24 +7,42 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/City/SortBuildingGUI.h"
 #include "Game/ClanWar/ClanWarMgr.h"
+#include "Game/GUIs/ClanWar/ClanWarDonateGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarHistory.h"
+#include "Game/GUIs/ClanWar/ClanWarInfoGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarPanels.h"
 
 void ClanWarScreens::showClanWarMap(const DataWarClans&, bool enemy) {
     hideClanWarMap();
+    showMembersMap();
     ClanWarMainGui* panels = showPanels(ClanWarMainGui::kMapForm);
-    if (panels && enemy) panels->showEnemyMapWithAnimation(false);
+    if (!enemy) return;
+    // The panels' side buttons follow the side, and turn the map with them.
+    if (panels)
+        panels->showEnemyMapWithAnimation(false);
+    else
+        showMapSide(true, false);
 }
 
 bool ClanWarScreens::isClanWarMapShown() const { return mainGui && mainGui->getForm() == ClanWarMainGui::kMapForm; }
 
-void ClanWarScreens::hideClanWarMap() { removePanels(); }
+void ClanWarScreens::hideClanWarMap() {
+    hideMembersMap();
+    removePanels();
+}
 
 void ClanWarScreens::showWarPanels(bool shown) {
     if (mainGui) mainGui->setVisible(shown);
 }
 
-void ClanWarScreens::showMapSide(bool enemy, bool) { ClanWarMgr::getInstance()->isShowingMyClan = !enemy; }
+void ClanWarScreens::showMapSide(bool enemy, bool animated) {
+    ClanWarMgr::getInstance()->isShowingMyClan = !enemy;
+    if (!map) return;
+    if (enemy)
+        map->showEnemy(animated);
+    else
+        map->showClan();
+}
 
 void ClanWarScreens::showWarBadge() {
     if (CityScreens* city = CityScreens::getCurInstance())
@@ -95,4 +113,51 @@ void ClanWarScreens::updateRanking() { refreshOrDrop<ClanWarRank>(); }
 
 void ClanWarScreens::registerSuccess() {
     if (mainGui) mainGui->registerSuccess();
+}
+
+// ---- the map of the members and their panels
+
+void ClanWarScreens::showMembersMap() {
+    map = engine::RefPtr<ClanMapGUI>(ClanMapGUI::create());
+    if (!map) return;
+    map->showGUI();
+    map->loadClan();
+}
+
+void ClanWarScreens::hideMembersMap() {
+    if (ClanWarDonateGUI::getCurInstance()) ClanWarDonateGUI::destroy();
+    if (ClanWarInfoGUI::getCurInstance()) ClanWarInfoGUI::destroy();
+    if (!map) return;
+    map->removeFromParentAndCleanup(true);
+    map = engine::RefPtr<ClanMapGUI>();
+}
+
+void ClanWarScreens::updateClan() {
+    if (!map) return;
+    if (map->isShowingEnemy())
+        map->updateEnemy();
+    else
+        map->updateClan();
+}
+
+void ClanWarScreens::updateDonation(const DataWarClansTownhall& member) {
+    ClanWarDonateGUI* donate = ClanWarDonateGUI::getCurInstance();
+    if (!donate) return;
+    if (!donate->isOnScreen()) {
+        ClanWarDonateGUI::destroy();
+        return;
+    }
+    if (donate->getMember().userId == member.userId) donate->updateGui(member);
+}
+
+void ClanWarScreens::stopDonationWait() { ClanWarDonateGUI::stopWait(); }
+
+void ClanWarScreens::markInfoUnderAttack(bool attacked, const std::string& attacker) {
+    ClanWarInfoGUI* info = ClanWarInfoGUI::getCurInstance();
+    if (info && info->isOnScreen()) info->markUnderAttack(attacked, attacker);
+}
+
+ClanMapGUI* ClanWarScreens::currentMap() {
+    auto* screens = dynamic_cast<ClanWarScreens*>(&ClanWarView::get());
+    return screens ? screens->getMap() : nullptr;
 }

@@ -2,6 +2,7 @@
 // The war's screens behind ClanWarView: the panels over the war map in their three forms, the
 // history and ranking pages, and the city's war badge.
 #include "Game/Views/ClanWarView.h"
+#include "Game/GUIs/ClanWar/ClanMapGUI.h"
 #include "Game/GUIs/ClanWar/ClanWarMainGui.h"
 #include "engine/base/Ref.h"
 
@@ -26,6 +27,15 @@ public:
     void registerSuccess() override;
     ClanWarMainGui* getMainGui() const { return mainGui.get(); }
 
+    // ---- the map of the members and their panels
+    void updateClan() override;
+    void updateDonation(const DataWarClansTownhall& member) override;
+    void stopDonationWait() override;
+    void markInfoUnderAttack(bool attacked, const std::string& attacker) override;
+    ClanMapGUI* getMap() const { return map.get(); }
+    // The map of the screens installed as the war's view, or null.
+    static ClanMapGUI* currentMap();
+
     // The game screen's layer of the war's panels.
     static constexpr int kPanelsZOrder = 3;
     static constexpr int kGameScreen = 2;
@@ -35,4 +45,8 @@ private:
     ClanWarMainGui* showPanels(ClanWarMainGui::Form form, int userId = 0);
     void removePanels();
     engine::RefPtr<ClanWarMainGui> mainGui;
+    // The members' map under the panels, its own side shown.
+    void showMembersMap();
+    void hideMembersMap();
+    engine::RefPtr<ClanMapGUI> map;
 };

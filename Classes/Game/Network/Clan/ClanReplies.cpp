@@ -4,6 +4,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/ClanWar/ChallengeClanWarMgr.h"
 #include "Game/Clan/ClanMgr.h"
 #include "Game/Clan/ClanOnlineMgr.h"
 #include "Game/Map/CityMap.h"
@@ -314,6 +315,7 @@ int clanDetail(ServerCommunication& s, CPacket* p) {
             hud.hideChatJoinClan();
             if (!clan.godName.empty()) city->createKingQueenOnCity("KQB_3", clan.godName);
             if (data->isReceiveTopUraniumDevote()) city->showNewMessage();
+            ChallengeClanWarMgr::getInstance()->onOwnClanDetail();
         }
     } else {
         engine::log("getClanDetail %d", clan.id);

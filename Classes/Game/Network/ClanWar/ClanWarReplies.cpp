@@ -4,6 +4,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/BaseLayouts.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/ClanWar/ChallengeClanWarMgr.h"
 #include "Game/ClanWar/ClanWarMgr.h"
 #include "Game/Network/Clan/ClanReplyReaders.h"
 #include "Game/Network/ClanWar/CmdReceiveClanTournamentInfo.h"
@@ -115,6 +116,16 @@ int bodyToClanWar(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+// The challenge replies and broadcasts (15029, 15030, 15032 to 15038): a whole body with error
+// byte 0 goes to the challenge manager; a refusal's code is reported. 15031 and 15036 carry
+// nothing: a refusal changes nothing.
+template <void (ChallengeClanWarMgr::*Take)(MessageBuffer&)> int bodyToChallenge(ServerCommunication& s, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) return reply_reading::nothingButCode(s, p);
+    (ChallengeClanWarMgr::getInstance()->*Take)(x.r);
+    return 0;
+}
+
 // 15003: the clouds open even for a refused city, so the manager takes every reply read whole.
 int warCity(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveClanWarCityInfo> x(p);
@@ -182,18 +193,18 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {TOURNAMENT_MEMBERS, tournamentMembers}, // the clan tournament manager
         {SETUP_TOURNAMENT_MEMBERS, tournamentMembersSet},
         {TOURNAMENT_BET, tournamentBet},
-        {TOURNAMENT_BETS, tournamentBets},  // the clan tournament manager
-        {CHALLENGE, challenge},             // the challenge manager
-        {CHALLENGE_LIST, nothingButCode},   // the challenge manager
-        {CHALLENGE_DETAIL, nothingButCode}, // the challenge member choice
+        {TOURNAMENT_BETS, tournamentBets}, // the clan tournament manager
+        {CHALLENGE, challenge},            // the challenge manager
+        {CHALLENGE_LIST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveClanBattleChallenge>},
+        {CHALLENGE_DETAIL, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeRequestDetail>},
         {CHALLENGE_RESPONSE, nothingButCode},
-        {CHALLENGE_BROADCAST, nothingButCode},   // the challenge manager
-        {CHALLENGE_BROADCAST_2, nothingButCode}, // the challenge manager
-        {RESPONSE_BROADCAST, nothingButCode},    // the challenge manager
-        {RESPONSE_BROADCAST_2, nothingButCode},  // the challenge manager
+        {CHALLENGE_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeBroadcast>},
+        {CHALLENGE_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onGetChallengeBroadcast2>},
+        {RESPONSE_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveResponeChallengeBroadcast>},
+        {RESPONSE_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onReceiveResponeChallengeBroadcast2>},
         {CANCEL_CHALLENGE, nothingButCode},
-        {CANCEL_BROADCAST, nothingButCode},   // the challenge manager
-        {CANCEL_BROADCAST_2, nothingButCode}, // the challenge manager
+        {CANCEL_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveCancelChallengeBroadcast>},
+        {CANCEL_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onReceiveCancelChallengeBroadcast2>},
         {CLAN_HISTORY, bodyToClanWar<&ClanWarMgr::onReceiveClanHistory>},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

@@ -14,6 +14,7 @@
 #include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
 #include "Game/GUIs/Train/TrainingScreens.h"
+#include "Game/GUIs/Tournament/TournamentScreens.h"
 #include "Game/GUIs/Tutorial/TutorialScreens.h"
 #include "Game/GUIs/WorldMap/WorldMapScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
@@ -54,6 +55,8 @@ void installGameViews() {
     TutorialView::install(&tutorial);
     static ClanWarScreens clanWar;
     ClanWarView::install(&clanWar);
+    static TournamentScreens tournament;
+    TournamentView::install(&tournament);
 }
 
 void removeGameViews() {
@@ -75,4 +78,5 @@ void removeGameViews() {
     BattleHudView::install(nullptr);
     TutorialView::install(nullptr);
     ClanWarView::install(nullptr);
+    TournamentView::install(nullptr);
 }

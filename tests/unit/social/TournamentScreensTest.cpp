@@ -11,6 +11,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Event/BetHistoryGUI.h"
+#include "Game/GUIs/Event/EventTutorial.h"
 #include "Game/GUIs/Tournament/BattleBetDialog.h"
 #include "Game/GUIs/Tournament/MemberListGUI.h"
 #include "Game/GUIs/Tournament/TopClanDialogs.h"
@@ -531,6 +532,35 @@ TEST_F(TournamentScreens, TheFormMarksAnEmptyFieldAndSendsOnlyAWholeOne) {
     EXPECT_EQ(sent.back().body, Body().str("NguyenVanA").str("0912345678").str("Hanoi").bytes());
     for (const char* personal : {"NguyenVanA", "0912345678", "Hanoi"})
         EXPECT_FALSE(log->contains(personal)) << personal;
+}
+
+
+// ---- picture addresses -----------------------------------------------------------------------
+
+TEST_F(TournamentScreens, PictureAddressesTakeTheLanguageFolderInTheirPathOnly) {
+    const struct {
+        const char* address;
+        int language;
+        const char* adapted;
+    } cases[] = {
+        {"a/b.png", LanguageManager::THAI, "a/th/b.png"},
+        {"a/b.png", LanguageManager::VIETNAMESE, "a/b.png"},
+        {"a/b.png", LanguageManager::INDONESIAN, "a/id/b.png"},
+        {"http://pics.example/guide/1.png", LanguageManager::ENGLISH, "http://pics.example/guide/en/1.png"},
+        {"http://pics.example/1.png", LanguageManager::THAI, "http://pics.example/th/1.png"},
+        {"http://pics.example", LanguageManager::THAI, "http://pics.example"},
+        {"http://pics.example/", LanguageManager::THAI, "http://pics.example/th/"},
+        {"b.png", LanguageManager::THAI, "b.png"},
+        {"", LanguageManager::THAI, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.address << " in " << c.language);
+        EXPECT_EQ(EventTutorial::updateImgUrlByLanguage(c.address, c.language), c.adapted);
+    }
+    LanguageManager::getInstance()->setLanguage(LanguageManager::THAI);
+    std::vector<std::string> list = {"a/b.png", "c/d/e.png"};
+    EventTutorial::updateImgUrlListByLanguage(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"a/th/b.png", "c/d/th/e.png"}));
 }
 
 } // namespace

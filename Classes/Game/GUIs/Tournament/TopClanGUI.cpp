@@ -273,6 +273,7 @@ void TopClanGUI::startDialog() {
 
 void TopClanGUI::onEnter() {
     BasePopupDialog::onEnter();
+    tick(0);
     schedule(schedule_selector(TopClanGUI::tick), 1.f);
 }
 
@@ -406,20 +407,18 @@ void TopClanGUI::tick(float) {
         m->getClanTournamentInfo();
         warResetTime = ClanWarMgr::getInstance()->getResetTime();
     }
+    const char* title = "L_Time_For_Receive_Bet";
     if (updateTime > 0) {
-        setLabel(root, "L_PREPARATION_TIME", localizedText("L_Update_Time"));
-        setLabel(root, "lb_preparation_time", Utility::timeToStringCap(static_cast<long>(updateTime - t)));
+        title = "L_Update_Time";
+        countdownLeft = updateTime - t;
         if (updateTime == t) scheduleOnce(schedule_selector(TopClanGUI::requestInfo), 1.f);
-        return;
-    }
-    setLabel(root, "lb_preparation_time", Utility::timeToStringCap(static_cast<long>(warResetTime - t)));
-    if (m->isPrepareTime(t)) {
-        setLabel(root, "L_PREPARATION_TIME", localizedText("L_PREPARATION_TIME"));
-    } else if (m->isBattleTime(t)) {
-        setLabel(root, "L_PREPARATION_TIME", localizedText("L_End_Round_Time"));
+    } else if (m->isPrepareTime(t) || m->isBattleTime(t)) {
+        title = m->isPrepareTime(t) ? "L_PREPARATION_TIME" : "L_End_Round_Time";
+        countdownLeft = warResetTime - t;
     } else {
-        setLabel(root, "L_PREPARATION_TIME", localizedText("L_Time_For_Receive_Bet"));
-        setLabel(root, "lb_preparation_time", Utility::timeToStringCap(static_cast<long>(m->getTimeToReceiveBet(t))));
+        countdownLeft = m->getTimeToReceiveBet(t);
     }
+    setLabel(root, "L_PREPARATION_TIME", localizedText(title));
+    setLabel(root, "lb_preparation_time", Utility::timeToStringCap(static_cast<long>(countdownLeft)));
     if (!collect) setShown(root, "btn_bet_history", false);
 }

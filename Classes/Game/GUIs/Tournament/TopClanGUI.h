@@ -83,6 +83,8 @@ public:
     CustomExt::UIWidget* getRoot() const { return root; }
     int getSelectedGroup() const { return selectedGroup; }
     int getSelectedRound() const { return selectedRound; }
+    // The seconds the countdown shows.
+    long long getCountdownLeft() const { return countdownLeft; }
 
 private:
     void makeGroupView();
@@ -92,6 +94,7 @@ private:
     GroupRoundGUI* groupView = nullptr;
     long long warResetTime = 0;
     long long updateTime = 0;
+    long long countdownLeft = 0;
     int selectedGroup = -1;
     int selectedRound = -1;
 };

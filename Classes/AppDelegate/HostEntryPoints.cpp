@@ -547,9 +547,10 @@ std::string tournamentStatus() {
     const TopClanTutorialDialog* guide = TopClanTutorialDialog::getCurInstance();
     if (guide && guide->isRunning()) {
         const engine::Node* picture = guide->getPictureArea()->getChildByTag(TopClanTutorialDialog::kPictureTag);
-        line += " | guide " + std::to_string(guide->getPage() + 1) + "/" +
-                std::to_string(guide->getPictures().size()) +
-                (!picture ? " loading" : picture->getName() == "placeholder" ? " missing" : " shown");
+        line += " | guide " + std::to_string(guide->getPage() + 1) + "/" + std::to_string(guide->getPictures().size()) +
+                (!picture                              ? " loading"
+                 : picture->getName() == "placeholder" ? " missing"
+                                                       : " shown");
     }
     return line;
 }

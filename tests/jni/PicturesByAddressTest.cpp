@@ -236,7 +236,6 @@ TEST_F(PicturesByAddress, TopClanMarkIsWrittenToDiskAndOnlyForAKeptPicture) {
     EXPECT_FALSE(exists(cacheFile("junk")));
 }
 
-
 // ---- the slide shows ---------------------------------------------------------------------------
 
 class PictureSlides : public PicturesByAddress {

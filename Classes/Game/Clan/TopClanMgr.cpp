@@ -597,14 +597,10 @@ engine::Vec2 TopClanMgr::getPositionForStarQuaterfinals(engine::Vec2 p, engine::
 
 std::string TopClanMgr::resourceKeyOf(int resource) {
     switch (resource) {
-    case 1:
-        return "gold";
-    case 2:
-        return "elixir";
-    case 3:
-        return "darkElixir";
-    default:
-        return "";
+    case 1: return "gold";
+    case 2: return "elixir";
+    case 3: return "darkElixir";
+    default: return "";
     }
 }
 

@@ -121,6 +121,12 @@ protected:
         step(1.f / 60);
         return window;
     }
+    // A slot's button of a finished bracket's view of `group`.
+    fr::Button* slotOf(int group, int local, GroupRoundGUI*& view) {
+        view = openWindow(127)->getGroupView();
+        view->updateData(group);
+        return view->slotButton(local);
+    }
     int count(int command) const {
         int n = 0;
         for (const auto& p : sent) n += p.command == command;
@@ -150,8 +156,8 @@ TEST_F(TournamentScreens, EachViewDrawsItsRoundsAndPlaceholdersForUndecidedQuart
         {"100 entries: the final group waits for group A", 100, 8, 0, true, true, 112, group + "A", false},
         {"100 entries: and for group H", 100, 8, 7, true, true, 119, group + "H", false},
         {"100 entries: no semi-finalist yet", 100, 8, 8, false, false, -1, "", false},
-        {"115 entries: a decided quarter-finalist replaces its placeholder", 115, 8, 2, true, false, 114,
-         "Clan 16", false},
+        {"115 entries: a decided quarter-finalist replaces its placeholder", 115, 8, 2, true, false, 114, "Clan 16",
+         false},
         {"115 entries: the next one still waits", 115, 8, 3, true, true, 115, group + "D", false},
         {"the winner slot stays open until a champion", 115, 8, 14, true, true, -1, "???", false},
         {"a finished bracket's champion is in colour", 127, 8, 14, true, false, 126, "Clan 0", false},
@@ -218,10 +224,8 @@ TEST_F(TournamentScreens, TheWindowOpensOnTheOwnClansGroupOrTheFinalGroup) {
 // Held from a whole second's end across the next (crossed) or inside one second: only the time held
 // tells a tap (the tool pop-up) from a hold (the info pop-up while held, nothing after).
 TEST_F(TournamentScreens, APressIsATapOrAHoldByTheTimeItIsHeld) {
-    TopClanGUI* window = openWindow(127);
-    GroupRoundGUI* view = window->getGroupView();
-    view->updateData(0);
-    fr::Button* slot = view->slotButton(2);
+    GroupRoundGUI* view = nullptr;
+    fr::Button* slot = slotOf(0, 2, view);
     ASSERT_NE(slot, nullptr);
     enum Seen { Nothing, Tool, Info };
     const struct {
@@ -229,7 +233,7 @@ TEST_F(TournamentScreens, APressIsATapOrAHoldByTheTimeItIsHeld) {
         bool crossed;
         Seen whileHeld, afterRelease;
     } cases[] = {
-        {0.1, false, Nothing, Tool}, {0.1, true, Nothing, Tool}, {0.24, true, Nothing, Tool},
+        {0.1, false, Nothing, Tool}, {0.1, true, Nothing, Tool},  {0.24, true, Nothing, Tool},
         {0.3, false, Info, Nothing}, {0.9, false, Info, Nothing}, {0.9, true, Info, Nothing},
         {1.6, true, Info, Nothing},
     };
@@ -253,10 +257,8 @@ TEST_F(TournamentScreens, APressIsATapOrAHoldByTheTimeItIsHeld) {
 }
 
 TEST_F(TournamentScreens, TheWinnerSlotOpensNoPopUp) {
-    TopClanGUI* window = openWindow(127);
-    GroupRoundGUI* view = window->getGroupView();
-    view->updateData(8);
-    fr::Button* winner = view->slotButton(14);
+    GroupRoundGUI* view = nullptr;
+    fr::Button* winner = slotOf(8, 14, view);
     ASSERT_NE(winner, nullptr);
     TopClanToolDialog::removeShown();
     view->onSlotTouch(winner, 1);
@@ -490,7 +492,8 @@ TEST_F(TournamentScreens, TheCongratulationTellsTheRankAndItsPrize) {
     const struct {
         int rank, number, prize;
         bool cup;
-    } cases[] = {{1, 0, 0, true}, {-1, 0, 0, true}, {2, 2, 1, true}, {3, 4, 2, true}, {4, 8, 3, false}, {7, 64, 6, false}};
+    } cases[] = {{1, 0, 0, true}, {-1, 0, 0, true}, {2, 2, 1, true},
+                 {3, 4, 2, true}, {4, 8, 3, false}, {7, 64, 6, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rank);
         EXPECT_EQ(TopClanCongratulationDialog::messageNumberOf(c.rank), c.number);
@@ -533,7 +536,6 @@ TEST_F(TournamentScreens, TheFormMarksAnEmptyFieldAndSendsOnlyAWholeOne) {
     for (const char* personal : {"NguyenVanA", "0912345678", "Hanoi"})
         EXPECT_FALSE(log->contains(personal)) << personal;
 }
-
 
 // ---- picture addresses -----------------------------------------------------------------------
 

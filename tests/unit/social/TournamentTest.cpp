@@ -682,7 +682,6 @@ TEST_F(Tournament, StarsMoveAlongTheLinesLegsAndStayOnThem) {
     }
 }
 
-
 // ---- bets, winnings and the prize settled on the answer --------------------------------------
 
 // A bet's stake is taken at once; a refused bet (15024 with a code) gives it back and leaves the

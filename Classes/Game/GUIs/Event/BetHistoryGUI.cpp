@@ -52,20 +52,11 @@ int findInRound(int round, int clanId) {
 bet_history::Marks bet_history::marksOf(int state) {
     Marks m;
     switch (state) {
-    case TournatmentBetData::kOpen:
-        m = {true, true, true, false, false, false};
-        break;
-    case TournatmentBetData::kWon:
-        m = {true, false, false, false, false, true};
-        break;
-    case TournatmentBetData::kLost:
-        m = {true, false, false, false, true, false};
-        break;
-    case TournatmentBetData::kCollected:
-        m = {true, true, false, true, false, false};
-        break;
-    default:
-        break;
+    case TournatmentBetData::kOpen: m = {true, true, true, false, false, false}; break;
+    case TournatmentBetData::kWon: m = {true, false, false, false, false, true}; break;
+    case TournatmentBetData::kLost: m = {true, false, false, false, true, false}; break;
+    case TournatmentBetData::kCollected: m = {true, true, false, true, false, false}; break;
+    default: break;
     }
     return m;
 }
@@ -178,7 +169,9 @@ void BetHistoryRow::receiveBet() {
     showMarks(TournatmentBetData::kCollected);
 }
 
-BattleBetHistoryItem* BattleBetHistoryItem::create() { return table_rows::createCell<BattleBetHistoryItem>(nullptr, nullptr); }
+BattleBetHistoryItem* BattleBetHistoryItem::create() {
+    return table_rows::createCell<BattleBetHistoryItem>(nullptr, nullptr);
+}
 
 void BattleBetHistoryItem::setSlotData(const TopWorldClanBattleBet& r, int number) {
     if (row) {
@@ -220,46 +213,6 @@ bool BetHistoryContent::init() {
     cellSize = clan_page::rowSize("bet_history/bg_item.png", kRowFallback);
     table = clan_page::tableAt(root, root->getRenderer(), this, this, engine::Size(600, 300), "scr_bet_history");
     return table != nullptr;
-}
-
-void BattlebetHistoryContent::initData() {
-    records = bet_history::battleRecords();
-    table->reloadData();
-}
-
-void BattlebetHistoryContent::receiveBet(int betId) {
-    for (TopWorldClanBattleBet& r : records)
-        if (r.betId == betId) r.state = TournatmentBetData::kCollected;
-}
-
-engine::TableViewCell* BattlebetHistoryContent::tableCellAtIndex(engine::TableView* t, int idx) {
-    auto* cell = dynamic_cast<BattleBetHistoryItem*>(t->dequeueCell());
-    if (!cell) cell = BattleBetHistoryItem::create();
-    if (!cell) return nullptr;
-    // Newest first.
-    const int record = static_cast<int>(records.size()) - 1 - idx;
-    if (record >= 0) cell->setSlotData(records[static_cast<size_t>(record)], idx);
-    cell->setName("battle_bet_row_" + std::to_string(idx));
-    return cell;
-}
-
-void TopClanBetHistoryContent::initData() {
-    records = bet_history::championRecords();
-    table->reloadData();
-}
-
-void TopClanBetHistoryContent::receiveBet(int betId) {
-    for (TopWorldClanBet& r : records)
-        if (r.betId == betId) r.state = TournatmentBetData::kCollected;
-}
-
-engine::TableViewCell* TopClanBetHistoryContent::tableCellAtIndex(engine::TableView* t, int idx) {
-    auto* cell = dynamic_cast<TopClanBetHistoryItem*>(t->dequeueCell());
-    if (!cell) cell = TopClanBetHistoryItem::create();
-    if (!cell) return nullptr;
-    if (idx >= 0 && idx < static_cast<int>(records.size())) cell->setSlotData(records[static_cast<size_t>(idx)], idx);
-    cell->setName("champion_bet_row_" + std::to_string(idx));
-    return cell;
 }
 
 // ---- the window --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // row with its stake, payout and state marks, a won bet collected from its row (15026; asked
 // first when the payout would overflow the storage). The window and both lists are kept between
 // openings; a language switch takes the window off the stage.
+#include "Game/Clan/TopWorldClan.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Common/TableRows.h"
@@ -113,32 +114,62 @@ protected:
     engine::TableView* table = nullptr;
 };
 
-class BattlebetHistoryContent : public BetHistoryContent, public DialogInstance<BattlebetHistoryContent> {
+// A list of one kind of records, built from the player's bets and shown in its rows.
+template <class Record, class Row> class BetHistoryListOf : public BetHistoryContent {
 public:
-    static BattlebetHistoryContent* create() { return createDialog<BattlebetHistoryContent>(); }
-    void initData() override;
-    void receiveBet(int betId) override;
+    void initData() override {
+        records = makeRecords();
+        table->reloadData();
+    }
+    void receiveBet(int betId) override {
+        for (Record& r : records)
+            if (r.betId == betId) r.state = TournatmentBetData::kCollected;
+    }
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(records.size()); }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    const std::vector<TopWorldClanBattleBet>& getRecords() const { return records; }
-    static void destroy() { destroyInstance(); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* t, int idx) override {
+        auto* cell = dynamic_cast<Row*>(t->dequeueCell());
+        if (!cell) cell = Row::create();
+        if (!cell) return nullptr;
+        const int record = recordOfRow(idx);
+        if (record >= 0 && record < static_cast<int>(records.size()))
+            cell->setSlotData(records[static_cast<size_t>(record)], idx);
+        cell->setName(rowName() + std::to_string(idx));
+        return cell;
+    }
+    const std::vector<Record>& getRecords() const { return records; }
 
-private:
-    std::vector<TopWorldClanBattleBet> records;
+protected:
+    virtual std::vector<Record> makeRecords() const = 0;
+    virtual int recordOfRow(int row) const { return row; }
+    virtual std::string rowName() const = 0;
+    std::vector<Record> records;
 };
 
-class TopClanBetHistoryContent : public BetHistoryContent, public DialogInstance<TopClanBetHistoryContent> {
+// The battle bets, newest first.
+class BattlebetHistoryContent :
+    public BetHistoryListOf<TopWorldClanBattleBet, BattleBetHistoryItem>,
+    public DialogInstance<BattlebetHistoryContent> {
 public:
-    static TopClanBetHistoryContent* create() { return createDialog<TopClanBetHistoryContent>(); }
-    void initData() override;
-    void receiveBet(int betId) override;
-    int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(records.size()); }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
-    const std::vector<TopWorldClanBet>& getRecords() const { return records; }
+    static BattlebetHistoryContent* create() { return createDialog<BattlebetHistoryContent>(); }
     static void destroy() { destroyInstance(); }
 
-private:
-    std::vector<TopWorldClanBet> records;
+protected:
+    std::vector<TopWorldClanBattleBet> makeRecords() const override { return bet_history::battleRecords(); }
+    int recordOfRow(int row) const override { return static_cast<int>(records.size()) - 1 - row; }
+    std::string rowName() const override { return "battle_bet_row_"; }
+};
+
+// The champion bets, oldest first.
+class TopClanBetHistoryContent :
+    public BetHistoryListOf<TopWorldClanBet, TopClanBetHistoryItem>,
+    public DialogInstance<TopClanBetHistoryContent> {
+public:
+    static TopClanBetHistoryContent* create() { return createDialog<TopClanBetHistoryContent>(); }
+    static void destroy() { destroyInstance(); }
+
+protected:
+    std::vector<TopWorldClanBet> makeRecords() const override { return bet_history::championRecords(); }
+    std::string rowName() const override { return "champion_bet_row_"; }
 };
 
 class BetHistoryGUI : public BasePopupDialog, public DialogInstance<BetHistoryGUI> {

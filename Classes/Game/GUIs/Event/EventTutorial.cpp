@@ -19,14 +19,10 @@ constexpr float kTurnSeconds = 1.f;
 // The picture folder of a language; null for Vietnamese (and any other).
 const char* languageFolder(int language) {
     switch (language) {
-    case LanguageManager::THAI:
-        return "th";
-    case LanguageManager::INDONESIAN:
-        return "id";
-    case LanguageManager::ENGLISH:
-        return "en";
-    default:
-        return nullptr;
+    case LanguageManager::THAI: return "th";
+    case LanguageManager::INDONESIAN: return "id";
+    case LanguageManager::ENGLISH: return "en";
+    default: return nullptr;
     }
 }
 

@@ -55,7 +55,7 @@ void BattleBetDialog::open(int k) {
     TopClanMgr* m = mgr();
     const auto& table = kind == TournatmentBetData::kBattle ? m->battleBetTable : m->championBetTable;
     options = m->round >= 0 && m->round < static_cast<int>(table.size()) ? table[static_cast<size_t>(m->round)]
-                                                                          : std::vector<BetConfig>{};
+                                                                         : std::vector<BetConfig>{};
     initData();
     BasePopupDialog::startDialog();
 }
@@ -85,7 +85,8 @@ void BattleBetDialog::initData() {
     char odds[64];
     std::snprintf(odds, sizeof odds, "%s : %.1f", localizedText("L_Odds").c_str(), rate);
     setLabel(root, "lb_odds", odds);
-    setLabel(root, "lb_winer", clanIndex >= 0 && clanIndex < size ? m->clanList[static_cast<size_t>(clanIndex)].name : "");
+    setLabel(root, "lb_winer",
+             clanIndex >= 0 && clanIndex < size ? m->clanList[static_cast<size_t>(clanIndex)].name : "");
     optionCount = static_cast<int>(options.size());
     // An option kept from a longer row starts again at the first.
     if (optionIndex >= optionCount) optionIndex = 0;
@@ -131,14 +132,9 @@ void BattleBetDialog::onButtonClick(engine::Ref* sender, unsigned) {
     case kPreviousOption:
         if (optionCount > 0) optionIndex = (optionIndex - 1 + optionCount) % optionCount;
         break;
-    case kNextResource:
-        resourceIndex = (resourceIndex + 1) % kResources;
-        break;
-    case kPreviousResource:
-        resourceIndex = (resourceIndex + 2) % kResources;
-        break;
-    default:
-        return;
+    case kNextResource: resourceIndex = (resourceIndex + 1) % kResources; break;
+    case kPreviousResource: resourceIndex = (resourceIndex + 2) % kResources; break;
+    default: return;
     }
     showStake();
 }

@@ -103,8 +103,8 @@ bool MemberListGUI::init() {
     cellSize = clan_page::rowSize("member/bg_item_member.png", kRowFallback);
     CustomExt::UIWidget* bg = find(root, "panel_bg");
     if (bg) bg->setScale(ScreenUtils::share()->getMinScale());
-    table = clan_page::tableAt(root, bg ? bg->getRenderer() : root->getRenderer(), this, this,
-                               engine::Size(600, 360), "scr_member_list");
+    table = clan_page::tableAt(root, bg ? bg->getRenderer() : root->getRenderer(), this, this, engine::Size(600, 360),
+                               "scr_member_list");
     return table != nullptr;
 }
 
@@ -141,7 +141,8 @@ int MemberListGUI::getNumMemberSelected() const {
 }
 
 void MemberListGUI::setSelectUser(int row, bool flag) {
-    if (members && row >= 0 && row < static_cast<int>(members->size())) (*members)[static_cast<size_t>(row)].selected = flag;
+    if (members && row >= 0 && row < static_cast<int>(members->size()))
+        (*members)[static_cast<size_t>(row)].selected = flag;
 }
 
 void MemberListGUI::onButtonClick(engine::Ref*, unsigned) {

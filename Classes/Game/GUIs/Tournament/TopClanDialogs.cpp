@@ -171,7 +171,8 @@ void TopClanRegisterReceiveGift::onButtonClick(engine::Ref*, unsigned) {
     }
     if (all) {
         // The texts go only into the request: they are personal and never logged.
-        TopClanMgr::getInstance()->registerReceiveGift(inputs[0]->getText(), inputs[1]->getText(), inputs[2]->getText());
+        TopClanMgr::getInstance()->registerReceiveGift(inputs[0]->getText(), inputs[1]->getText(),
+                                                       inputs[2]->getText());
         closeDialog();
         return;
     }

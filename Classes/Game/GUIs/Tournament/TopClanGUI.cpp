@@ -28,7 +28,7 @@ namespace tb = tournament_bracket;
 
 namespace {
 
-constexpr const char* kGroupButtons[] = {"btn_group_a", "btn_group_b", "btn_group_c", "btn_group_d", "btn_group_e",
+constexpr const char* kGroupButtons[] = {"btn_group_a", "btn_group_b", "btn_group_c", "btn_group_d",    "btn_group_e",
                                          "btn_group_f", "btn_group_g", "btn_group_h", "btn_group_final"};
 constexpr const char* kRoundButtons[] = {"btn_round64",     "btn_round32",   "btn_round16",
                                          "btn_quaterfinal", "btn_semifinal", "btn_final"};
@@ -323,7 +323,8 @@ void TopClanGUI::setSelectGroup(int g) {
     for (int i = 0; i <= last; ++i) {
         const bool edge = i == 0 || i == last;
         const bool on = i == g;
-        const std::string frame = edge ? (on ? "main/btn_battle_group_selected_left.png" : "main/btn_battle_group_left.png")
+        const std::string frame = edge ? (on ? "main/btn_battle_group_selected_left.png"
+                                             : "main/btn_battle_group_left.png")
                                        : (on ? "main/btn_battle_group_selected.png" : "main/btn_battle_group.png");
         setPicture(hostedButton(root, kGroupButtons[i]), frame, i == last);
     }
@@ -371,8 +372,7 @@ void TopClanGUI::onButtonClick(engine::Ref* sender, unsigned) {
     case kTutorial:
         if (TopClanTutorialDialog* tutorial = TopClanTutorialDialog::getInstance()) tutorial->startDialog();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -94,8 +94,10 @@ bool TopClanToolDialog::init() {
     if (!engine::Layer::init()) return false;
     root = loadInto(this, kLayoutFile);
     if (!root) return false;
-    const std::pair<const char*, int> buttons[] = {
-        {"btn_view_clan", kViewClan}, {"btn_view_battle", kViewBattle}, {"btn_bet_battle", kBetBattle}, {"btn_bet_winner", kBetWinner}};
+    const std::pair<const char*, int> buttons[] = {{"btn_view_clan", kViewClan},
+                                                   {"btn_view_battle", kViewBattle},
+                                                   {"btn_bet_battle", kBetBattle},
+                                                   {"btn_bet_winner", kBetWinner}};
     for (const auto& [name, tag] : buttons)
         if (fr::Button* b = hostedButton(root, name)) {
             b->setTag(tag);
@@ -137,9 +139,7 @@ void TopClanToolDialog::onButtonClick(engine::Ref* sender, unsigned) {
     if (!button || clanIndex < 0 || clanIndex >= static_cast<int>(m->clanList.size())) return;
     const int clanId = m->clanList[static_cast<size_t>(clanIndex)].clanId;
     switch (button->getTag()) {
-    case kViewClan:
-        CityMgr::getInstance()->showClanGui(clanId);
-        break;
+    case kViewClan: CityMgr::getInstance()->showClanGui(clanId); break;
     case kViewBattle: {
         CityScreens* city = CityScreens::getCurInstance();
         LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
@@ -162,8 +162,7 @@ void TopClanToolDialog::onButtonClick(engine::Ref* sender, unsigned) {
             if (TopClanGUI* window = TopClanGUI::getCurInstance()) window->hideContent();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     removeFromParent();
 }

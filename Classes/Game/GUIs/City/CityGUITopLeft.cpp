@@ -10,6 +10,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Clan/TopClanMgr.h"
+#include "Game/GUIs/Event/EventTutorial.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
@@ -465,7 +466,7 @@ void CityGUITopLeft::openEventNotify(engine::Ref*, unsigned) { PlatformUtil::ope
 void CityGUITopLeft::getImage(const DataMessage& notice, int index) {
     // The window's own opening is once a day, on the device's calendar.
     if (engine::UserDefault::getInstance()->getStringForKey(kPopupDateKey, "") == today()) return;
-    const std::string url = notice.msg + ".jpg";
+    const std::string url = EventTutorial::updateImgUrlByLanguage(notice.msg) + ".jpg";
     if (!webAddress(url)) {
         engine::log("event picture %d: not a web address", index);
         return;

@@ -152,12 +152,10 @@ void BetHistoryRow::onButtonClick(engine::Ref*, unsigned) {
     const std::string resourceName = localizedText(names[std::clamp(resource, 1, 3) - 1]);
     if (at != std::string::npos) filled.replace(at, 2, resourceName);
     DialogsView& dialogs = DialogsView::get();
-    retain(); // until the box is answered
-    dialogs.startDialog(nullptr, engine::CallFunc::create([this] {
-                            receiveBet();
-                            release();
-                        }),
-                        "NOTIFY_TITLE", filled, false);
+    // The row is held by the box's action until the box goes.
+    const engine::RefPtr<BetHistoryRow> self(this);
+    dialogs.startDialog(nullptr, engine::CallFunc::create([self] { self->receiveBet(); }), "NOTIFY_TITLE", filled,
+                        false);
     dialogs.setAcceptLabel(localizedText("CONFIRM"));
 }
 

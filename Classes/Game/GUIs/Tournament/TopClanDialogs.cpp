@@ -102,12 +102,9 @@ void TopClanCongratulationDialog::onButtonClick(engine::Ref*, unsigned) {
         return;
     }
     DialogsView& dialogs = DialogsView::get();
-    retain(); // until the box is answered
-    dialogs.startDialog(nullptr, engine::CallFunc::create([this] {
-                            receiveGift();
-                            release();
-                        }),
-                        "NOTIFY_TITLE", "L_CLAN_TOURNAMENT_OVER_LIMIT_STORAGE", false);
+    const engine::RefPtr<TopClanCongratulationDialog> self(this);
+    dialogs.startDialog(nullptr, engine::CallFunc::create([self] { self->receiveGift(); }), "NOTIFY_TITLE",
+                        "L_CLAN_TOURNAMENT_OVER_LIMIT_STORAGE", false);
     dialogs.setAcceptLabel(localizedText("L_RECEIVE_NOW"));
 }
 

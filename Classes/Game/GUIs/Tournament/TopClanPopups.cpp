@@ -144,7 +144,6 @@ void TopClanToolDialog::onButtonClick(engine::Ref* sender, unsigned) {
         CityScreens* city = CityScreens::getCurInstance();
         LoadingGui* clouds = city ? city->getLoadingGui() : nullptr;
         if (clouds) {
-            retain(); // until the clouds have met
             clouds->closeCloudWithCallBack(callfunc_selector(TopClanToolDialog::viewBattle), this);
         } else {
             ClanWarMgr::getInstance()->visitClanWarMap(clanId);
@@ -171,7 +170,6 @@ void TopClanToolDialog::viewBattle() {
     TopClanMgr* m = mgr();
     if (clanIndex >= 0 && clanIndex < static_cast<int>(m->clanList.size()))
         ClanWarMgr::getInstance()->visitClanWarMap(m->clanList[static_cast<size_t>(clanIndex)].clanId);
-    release();
 }
 
 // ---- the comparison ----------------------------------------------------------------------------

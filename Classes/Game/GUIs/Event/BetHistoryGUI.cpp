@@ -45,6 +45,16 @@ int findInRound(int round, int clanId) {
     return -1;
 }
 
+// The stake and payout of the bet's table, its resource, state and id.
+template <class R> R withStake(R r, const TournatmentBetData& bet) {
+    r.stake = mgr()->getBetNumber(bet.round, bet.resource, bet.option, bet.kind);
+    r.payout = mgr()->getReceiveNumber(bet.round, bet.resource, bet.option, bet.kind);
+    r.resource = bet.resource;
+    r.state = bet.state;
+    r.betId = bet.betId;
+    return r;
+}
+
 } // namespace
 
 // ---- the records -------------------------------------------------------------------------------
@@ -79,12 +89,7 @@ std::vector<TopWorldClanBattleBet> bet_history::battleRecords() {
             }
             r.betSide = at == first ? 1 : 2;
         }
-        r.stake = m->getBetNumber(bet.round, bet.resource, bet.option, 1);
-        r.payout = m->getReceiveNumber(bet.round, bet.resource, bet.option, 1);
-        r.resource = bet.resource;
-        r.state = bet.state;
-        r.betId = bet.betId;
-        out.push_back(r);
+        out.push_back(withStake(r, bet));
     }
     return out;
 }
@@ -100,12 +105,7 @@ std::vector<TopWorldClanBet> bet_history::championRecords() {
             r.clanName = m->clanList[static_cast<size_t>(at)].name;
             r.clanAvatar = m->clanList[static_cast<size_t>(at)].avatar;
         }
-        r.stake = m->getBetNumber(bet.round, bet.resource, bet.option, 2);
-        r.payout = m->getReceiveNumber(bet.round, bet.resource, bet.option, 2);
-        r.resource = bet.resource;
-        r.state = bet.state;
-        r.betId = bet.betId;
-        out.push_back(r);
+        out.push_back(withStake(r, bet));
     }
     return out;
 }

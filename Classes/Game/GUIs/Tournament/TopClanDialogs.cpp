@@ -106,6 +106,8 @@ void TopClanCongratulationDialog::onButtonClick(engine::Ref*, unsigned) {
     dialogs.startDialog(nullptr, engine::CallFunc::create([self] { self->receiveGift(); }), "NOTIFY_TITLE",
                         "L_CLAN_TOURNAMENT_OVER_LIMIT_STORAGE", false);
     dialogs.setAcceptLabel(localizedText("L_RECEIVE_NOW"));
+    // Closing the box closes the congratulation too.
+    dialogs.setCloseCallFunc(engine::CallFunc::create([self] { self->closeDialog(); }));
 }
 
 void TopClanCongratulationDialog::receiveGift() {

@@ -1714,6 +1714,177 @@ def warmap_layouts():
 
 
 FAMILIES += (warmap_layouts,)
+# ---- the clan tournament: window and bracket, pop-ups, bets, roster, tutorials, champion --------
+
+def tournament_layouts():
+
+    def backing(name, w, h, children):
+        b = panel(name, 0, 0, w, h, children)
+        b["options"].update(colorType=1, bgColorR=30, bgColorG=30, bgColorB=40, bgColorOpacity=220)
+        return b
+
+    def window(name, w, h, children):
+        # A framed panel in the middle of the design screen, children from its lower left corner.
+        x, y = (DESIGN[0] - w) / 2, (DESIGN[1] - h) / 2
+        frame = backing(name, w, h, children)
+        frame["options"].update(x=x, y=y)
+        return panel("root", 0, 0, DESIGN[0], DESIGN[1], [frame])
+
+    def tapped(name, x, y, text="", size=14, **options):
+        return pressable(name, x, y, children=[label(name + "_label", text, 0, 0, size)], **options)
+
+    # The window: round tabs and dates on top, the group buttons on the left, the bracket view's
+    # place in the middle, the action buttons at the bottom.
+    rounds = ["btn_round64", "btn_round32", "btn_round16", "btn_quaterfinal", "btn_semifinal", "btn_final"]
+    dates = ["L_ROUND64_DATE", "L_ROUND32_DATE", "L_ROUND16_DATE", "L_QUATERFINAL_DATE", "L_SEMIFINAL_DATE",
+             "L_FINAL_DATE"]
+    tops = []
+    for i, (r, d) in enumerate(zip(rounds, dates)):
+        tops.append(tapped(r, 170 + i * 150, 590, r[4:]))
+        tops.append(label(d, "", 170 + i * 150, 560, 12))
+    groups = []
+    for i, letter in enumerate("abcdefgh"):
+        groups.append(pressable("btn_group_" + letter, 50, 520 - i * 50,
+                                children=[label("L_GROUP_" + letter.upper(), letter.upper(), 0, 0, 12)]))
+    groups.append(pressable("btn_group_final", 50, 70, children=[label("FINAL_GROUP", "F", 0, 0, 12)]))
+    main = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        backing("panel_bg", DESIGN[0], DESIGN[1], tops + groups + [
+            label("L_PREPARATION_TIME", "", 900, 520, 14),
+            label("lb_preparation_time", "", 900, 495, 14),
+            tapped("btn_member_list", 350, 30, "members"),
+            tapped("btn_bet_history", 500, 30, "bets"),
+            tapped("btn_battle_field", 650, 30, "field"),
+            tapped("btn_tutorial", 800, 30, "?"),
+            tapped("btn_exit", 1100, 610, "X"),
+        ]),
+    ])
+
+    # The bracket of one group: eight clans at the bottom up to the winner at the top.
+    def slot(suffix, x, y):
+        return [pressable("btn_clan" + suffix, x, y),
+                label("lb_clan_name" + suffix, "", x, y - 32, 11),
+                image("img_resource" + suffix, "history_gui/gold.png", x + 30, y + 20),
+                panel("bg_item" + suffix, x - 30, y - 30, 60, 60),
+                panel("bg_clan_name" + suffix, x - 40, y - 40, 80, 16)]
+    places = []
+    for i in range(8):
+        places += slot("_1_%d" % (i + 1), 160 + i * 110, 140)
+    for i in range(4):
+        places += slot("_2_%d" % (i + 1), 215 + i * 220, 260)
+    for i in range(2):
+        places += slot("_3_%d" % (i + 1), 325 + i * 440, 380)
+    places += slot("_4", 545, 480)
+    group = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        label("lb_title", "", 545, 540, 18),
+        panel("bg_group_round", 0, 0, DESIGN[0], DESIGN[1], places),
+    ])
+
+    tools = backing("root", 200, 120, [
+        tapped("btn_view_clan", 50, 90, "clan"), tapped("btn_view_battle", 150, 90, "battle"),
+        tapped("btn_bet_battle", 50, 30, "bet"), tapped("btn_bet_winner", 150, 30, "winner"),
+    ])
+    values = ["lb_battle_number", "lb_star_number", "lb_bet_number", "lb_bet_champion_number", "lb_percent_life"]
+    info_children = [image("bgImage", "img/icon_gray.png", 150, 100),
+                     label("lb_clan_name", "", 75, 180, 14), label("lb_clan_name_0", "", 225, 180, 14)]
+    for i, v in enumerate(values):
+        info_children.append(label(v, "", 75, 150 - i * 28, 12))
+        info_children.append(label(v + "_0", "", 225, 150 - i * 28, 12))
+    info = backing("root", 300, 200, info_children)
+
+    bet = window("bgImage", 600, 400, [
+        label("L_BATTLE_BET", "", 300, 375, 20), label("lb_round", "", 300, 350, 14),
+        label("lb_odds", "", 300, 325, 14),
+        image("img_clan_1", "img/icon_gray.png", 150, 270), image("img_clan_2", "img/icon_gray.png", 450, 270),
+        image("img_win_1", "img/icon_gray.png", 150, 230), image("img_win_2", "img/icon_gray.png", 450, 230),
+        image("img_battle", "img/icon_gray.png", 300, 270),
+        label("lb_clan_name_1", "", 150, 200, 14), label("lb_clan_name_2", "", 450, 200, 14),
+        label("lb_winer", "", 300, 170, 16),
+        tapped("btn_back_resource", 180, 130, "<"), label("lb_resource", "", 300, 130, 14),
+        tapped("btn_next_resource", 420, 130, ">"),
+        tapped("btn_minus", 180, 90, "-"), label("lb_bet_number", "", 300, 90, 16), tapped("btn_add", 420, 90, "+"),
+        label("lb_winer_receive", "", 300, 60, 14),
+        tapped("btn_accept", 200, 25, "OK"), tapped("btn_cancel", 400, 25, "cancel"),
+        tapped("btn_exit", 580, 380, "X"),
+    ])
+
+    history = window("bg_bet_history", 700, 460, [
+        tapped("btn_battle_bet", 150, 430, "battle"), tapped("btn_top_clan_bet", 350, 430, "champion"),
+        image("img_battle_bet", "img/icon_gray.png", 150, 405), image("img_top_clan_bet", "img/icon_gray.png", 350, 405),
+        tapped("btn_exit", 680, 440, "X"),
+    ])
+    content = panel("root", 0, 0, 700, 400, [scroll("scr_bet_history", 20, 10, 660, 380, 660, 380, 1)])
+
+    def bet_row(names):
+        cells = [label("lb_number", "", 20, 40, 14)] + names + [
+            label("lb_bet_number", "", 360, 50, 14), label("lb_receive_number", "", 460, 50, 14),
+            image("img_bet_resource", "history_gui/gold.png", 400, 50),
+            image("img_receive_resource", "history_gui/gold.png", 500, 50),
+            image("img_received", "img/icon_gray.png", 580, 55), label("L_NOW_PLAYING", "", 580, 30, 12),
+            image("img_received_0", "img/icon_gray.png", 600, 40), image("img_lose", "img/icon_gray.png", 560, 40),
+            tapped("btn_receive", 600, 40, "get"),
+        ]
+        return panel("root", 0, 0, 660, 80, [panel("slot_0", 0, 0, 660, 80, [panel("bgImage", 0, 0, 660, 80, cells)])])
+    battle_row = bet_row([label("lb_clan_name_1", "", 110, 55, 12), label("lb_clan_name_2", "", 240, 55, 12),
+                          image("img_clan_1", "img/icon_gray.png", 110, 30), image("img_clan_2", "img/icon_gray.png", 240, 30),
+                          image("img_win_1", "img/icon_gray.png", 80, 30), image("img_win_2", "img/icon_gray.png", 270, 30)])
+    champion_row = bet_row([label("lb_clan_name", "", 160, 55, 12), image("img_clan", "img/icon_gray.png", 160, 30)])
+
+    members = window("panel_bg", 700, 480, [
+        label("lb_register_number", "0/0", 100, 450, 16), label("lb_time_to_reselect_member", "", 350, 450, 12),
+        scroll("scr_member_list", 20, 70, 660, 360, 660, 360, 1),
+        pressable("btn_select_member", 350, 35, children=[label("L_SELECT_MEMBER", "", 0, 0, 14)]),
+        tapped("btn_exit", 680, 460, "X"),
+    ])
+    member_row = panel("root", 0, 0, 660, 50, [panel("slot_0", 0, 0, 660, 50, [panel("bgImage", 0, 0, 660, 50, [
+        label("lb_number", "", 20, 25, 14), label("lb_name", "", 150, 25, 14), label("lb_level", "", 300, 25, 14),
+        label("lb_member_type", "", 400, 25, 14), label("lb_trophy", "", 500, 25, 14),
+        tapped("btn_select", 610, 25, "[x]"), tapped("btn_unselect", 610, 25, "[ ]"),
+    ])])])
+
+    def slides(w, h):
+        return window("bgImage", w + 60, h + 100, [
+            panel("panel_image", 30 + w / 2, 80 + h / 2, 0, 0),
+            image("img_loading", "img/icon_gray.png", 30 + w / 2, 80 + h / 2),
+            pressable("btn_previous", 30 + w / 4, 35, children=[label("previous_label", "<", 0, 0, 14)]),
+            pressable("btn_forward", 30 + 3 * w / 4, 35, children=[label("L_FORWARD", "", 0, 0, 14)]),
+            tapped("btn_exit", w + 40, h + 85, "X"),
+        ])
+    guide = window("panel_bg", 680, 420, [
+        tapped("btn_previous", 170, 35, "<"),
+        pressable("btn_next", 510, 35, children=[label("L_FORWARD", "", 0, 0, 14)]),
+        tapped("btn_exit", 660, 400, "X"),
+    ])
+
+    def champion():
+        return window("panel_bg", 560, 380, [
+            label("lb_congration_clan", "", 280, 350, 18), label("lb_message", "", 280, 310, 14),
+            panel("bg_item", 250, 190, 60, 60), image("ic_cup", "img/icon_gray.png", 280, 220),
+            image("img_clan_uranium", "img/icon_gray.png", 150, 120),
+            label("lb_clan_gift", "0", 200, 120, 14), label("lb_individual_gift", "0", 400, 120, 14),
+            pressable("btn_receive", 280, 40, children=[label("L_RECEIVE", "", 0, 0, 14)]),
+        ])
+
+    form = window("bgImage", 600, 360, [
+        label("L_USER_NAME", "", 40, 280, 14, anchor=(0, 0.5)), panel("bg_input_user_name", 200, 262, 360, 36),
+        label("L_PHONE", "", 40, 220, 14, anchor=(0, 0.5)), panel("bg_input_phone", 200, 202, 360, 36),
+        label("L_Address", "", 40, 160, 14, anchor=(0, 0.5)), panel("bg_input_email", 200, 142, 360, 36),
+        pressable("btn_resgiter", 200, 50, children=[label("REGISTER", "", 0, 0, 14)]),
+        pressable("btn_later", 400, 50, children=[label("L_LATER", "", 0, 0, 14)]),
+        tapped("btn_exit", 580, 340, "X"),
+    ])
+    return {"TopClanGUI.json": document(main), "TopClanGroupRound.json": document(group),
+            "TopClanToolDialog.json": document(tools), "TopClanInfoDialog.json": document(info),
+            "BattleBet.json": document(bet), "BetHistoryGUI.json": document(history),
+            "BattleBetHistoryContent.json": document(content), "BattleBetHistoryItem.json": document(battle_row),
+            "TopClanBetHistory.json": document(champion_row), "TopClanMemberList.json": document(members),
+            "TopClanMemberListItem.json": document(member_row),
+            "OlympusTutorialDialog.json": document(slides(620, 320)),
+            "SmallTutorialDialog.json": document(slides(450, 200)), "TopClanTutorial.json": document(guide),
+            "TopClanChampionDialog.json": document(champion()), "TopClanChampionDialog_2.json": document(champion()),
+            "RegisterClanTournamentChampion.json": document(form)}
+
+
+FAMILIES += (tournament_layouts,)
 
 
 def main():

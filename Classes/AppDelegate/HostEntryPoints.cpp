@@ -41,6 +41,10 @@
 #include "Game/GUIs/Train/TroopInfoGUI.h"
 #include "Game/GUIs/Train/TrainDialogGUI.h"
 #include "Game/GUIs/Train/ArmyManagerGUI.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/GUIs/Clan/TopClanTutorialDialog.h"
+#include "Game/GUIs/Event/BetHistoryGUI.h"
+#include "Game/GUIs/Tournament/TopClanGUI.h"
 #include "Game/MapObject/ArmyManagerObject.h"
 #include "Game/MapObject/BarrackObject.h"
 #include "Game/MapObject/SpellFactoryObject.h"
@@ -570,6 +574,32 @@ std::string purchaseStatus() {
     return line;
 }
 
+// ---- the clan tournament: the window's round, group and countdown, the guide's page, the bets ----
+std::string tournamentStatus() {
+    std::string line;
+    const TopClanGUI* window = TopClanGUI::getCurInstance();
+    const TopClanMgr* manager = TopClanMgr::getCurInstance();
+    if (window && window->isRunning() && window->getGroupView() && manager) {
+        const int group = window->getGroupView()->getGroup();
+        const long long left = std::max<long long>(0, window->getCountdownLeft());
+        char time[32];
+        std::snprintf(time, sizeof time, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
+        line += " | tournament round " + std::to_string(manager->round) + " group " +
+                (group >= 0 && group < TopClanMgr::NUM_GROUP ? std::string(1, static_cast<char>('A' + group))
+                                                             : std::string("final")) +
+                " time " + time;
+    }
+    const TopClanTutorialDialog* guide = TopClanTutorialDialog::getCurInstance();
+    if (guide && guide->isRunning()) {
+        const engine::Node* picture = guide->getPictureArea()->getChildByTag(TopClanTutorialDialog::kPictureTag);
+        line += " | guide " + std::to_string(guide->getPage() + 1) + "/" + std::to_string(guide->getPictures().size()) +
+                (!picture                              ? " loading"
+                 : picture->getName() == "placeholder" ? " missing"
+                                                       : " shown");
+    }
+    return line;
+}
+
 // ---- the war's panels: the war map's top centre (its day, the stars, the attacks and the
 // countdown as hh:mm:ss), the scouting form, the war pages of the tabbed window, the member choice
 // and the newest war's result ----
@@ -655,6 +685,18 @@ std::string challengeStatus() {
     return line;
 }
 
+// While the tournament window or the bet history is up: the player's bets and how many were won.
+std::string betsStatus() {
+    const TopClanMgr* manager = TopClanMgr::getCurInstance();
+    const TopClanGUI* window = TopClanGUI::getCurInstance();
+    const BetHistoryGUI* history = BetHistoryGUI::getCurInstance();
+    if (!manager || !((window && window->isRunning()) || (history && history->isRunning()))) return "";
+    int won = 0;
+    for (const TournatmentBetData& bet : manager->betList)
+        won += bet.state == TournatmentBetData::kWon || bet.state == TournatmentBetData::kCollected;
+    return " | bets " + std::to_string(manager->betList.size()) + " won " + std::to_string(won);
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -704,7 +746,8 @@ std::string statusLine() {
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
-           gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus();
+           gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
+           tournamentStatus() + betsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -809,7 +809,7 @@ class Connection:
                     except ValueError as exc:
                         emit("ERROR %d %s" % (self.number, exc))
                         continue
-                    emit("RECV %d %d %s" % (self.number, request[1], request[2].hex()))
+                    emit("RECV %d %d %s" % (self.number, request[1], shown_body(request[1], request[2])))
                     self.note_deployments(request[1], request[2])
                     self.note_clan_request(request[1], request[2])
                     if not self.silent:
@@ -1494,6 +1494,89 @@ ACTION_ANSWERS.update({15004: "war_donate", 15005: "war_take_back", 15018: "war_
 CODE_ANSWERS += (15028, 15031, 15036)
 RECORD_ANSWERS.update({15029: "challenges", 15030: "challenge_members"})
 RECORD_MESSAGES = {"challenges": "challenge_state"}
+# ---- the clan tournament's requests ------------------------------------------------------------
+# {"action": "tournament_bet", "error": e}   15024 (byte kind, int clan, int option, byte
+#                                            resource): error e (default 0); a bet taken is kept for
+#                                            the bet list; prints "BET id kind clan option resource
+#                                            ok|refused e".
+# {"action": "tournament_bets"}             15025: int n, n x (int id, byte kind, int round, int
+#                                            clan, int option, byte resource, byte state): the data
+#                                            record "tournament_bets", then the bets taken here (the
+#                                            round the record "tournament_round", default 2; ids
+#                                            after the record's); prints "BETS id n".
+# {"action": "tournament_bonus", "error": e} 15026 (int bet id): error e; prints "BONUS id bet".
+# {"action": "tournament_gift", "error": e}  7067 (three strings): error e (0 or 20); prints
+#                                            "GIFT id" and the three lengths, never the texts.
+def tournament_bet_answer(conn, spec, request):
+    error = int(spec.get("error", 0))
+    try:
+        r = wire.Reader(request[2])
+        kind, clan, option, resource = r.byte(), r.int(), r.int(), r.byte()
+    except (ValueError, TypeError):
+        emit("ERROR %d a bet without its body" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(15024, 1, b"")))
+        return
+    server = conn.server
+    data = server.scenario.get("data", {})
+    if error == 0:
+        with server.lock:
+            taken = getattr(server, "tournament_bets_taken", [])
+            server.tournament_bets_taken = taken
+            listed = data.get("tournament_bets", [])
+            first = max([int(b.get("id", 0)) for b in listed] + [0]) + 1
+            taken.append({"id": first + len(taken), "kind": kind, "round": int(data.get("tournament_round", 2)),
+                          "clan_id": clan, "option": option, "resource": resource, "state": 0})
+    emit("BET %d %d %d %d %d %s" % (conn.number, kind, clan, option, resource,
+                                    "ok" if error == 0 else "refused %d" % error))
+    conn.write(wire.encode_frame(wire.reply_payload(15024, error, b"")))
+
+
+def tournament_bets_answer(conn, spec, request):
+    server = conn.server
+    bets = list(server.scenario.get("data", {}).get("tournament_bets", []))
+    with server.lock:
+        bets += list(getattr(server, "tournament_bets_taken", []))
+    body = wire.Body().int(len(bets))
+    for b in bets:
+        body.int(int(b.get("id", 0))).byte(int(b.get("kind", 1))).int(int(b.get("round", 0)))
+        body.int(int(b.get("clan_id", 0))).int(int(b.get("option", 0))).byte(int(b.get("resource", 1)))
+        body.byte(int(b.get("state", 0)))
+    emit("BETS %d %d" % (conn.number, len(bets)))
+    conn.write(wire.encode_frame(wire.reply_payload(15025, 0, body.bytes())))
+
+
+def tournament_bonus_answer(conn, spec, request):
+    try:
+        bet = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        bet = -1
+    emit("BONUS %d %d" % (conn.number, bet))
+    conn.write(wire.encode_frame(wire.reply_payload(15026, int(spec.get("error", 0)), b"")))
+
+
+def tournament_gift_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        lengths = [len(r.string()) for _ in range(3)]
+    except (ValueError, TypeError):
+        emit("ERROR %d a prize form without its three texts" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(7067, 1, b"")))
+        return
+    # The form's texts are personal: only their lengths are printed.
+    emit("GIFT %d %s" % (conn.number, " ".join(str(n) for n in lengths)))
+    conn.write(wire.encode_frame(wire.reply_payload(7067, int(spec.get("error", 0)), b"")))
+
+
+# Requests whose body is personal (the prize form) show only their length.
+PERSONAL_COMMANDS = (7067,)
+
+
+def shown_body(command, body):
+    return "<%d bytes>" % len(body) if command in PERSONAL_COMMANDS else body.hex()
+
+
+CLAN_TROOP_ANSWERS.update({"tournament_bet": tournament_bet_answer, "tournament_bets": tournament_bets_answer,
+                           "tournament_bonus": tournament_bonus_answer, "tournament_gift": tournament_gift_answer})
 
 
 def main():

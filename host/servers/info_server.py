@@ -49,7 +49,8 @@ Analytics endpoint (its own section below):
                            that is no JSON object, else 200 and the event is recorded
 
 Scenario keys (all optional): "info", "config_set", "tokens", "session_key", "accounts",
-"files", "images", "pontix", "analytics", "routes": {"<path>": {"status": n, "body": text,
+"files", "images", "pontix", "analytics", "tournament" (GET /tournament/: the clan tournament's
+calendar around a moment and its guide's addresses, see tournament_files), "routes": {"<path>": {"status": n, "body": text,
 "close": true, "times": n}} which override a route (for "times" answers, then the route is back to normal), "idle_timeout".
 
 Control lines on stdin (JSON): {"op": "route", "path": p, ...the override...}, {"op": "set",
@@ -308,6 +309,8 @@ class Handler(serving.QuietHandler):
             self.send_messages(sc)
         elif method == "GET" and path.startswith("/img/"):
             self.send_image(sc.get("images", {}).get(path[len("/img/"):]))
+        elif method == "GET" and path == "/tournament/":
+            self.send_text(200, json.dumps(tournament_files(st, sc)))
         else:
             self.send_text(404, "no route", "text/plain")
 
@@ -441,6 +444,39 @@ def control(state, server, stream):
         if "tag" in msg:
             emit("ACK %s" % msg["tag"])
     threading.Thread(target=server.shutdown, daemon=True).start()
+
+
+# ---- the clan tournament: a calendar around a moment, and the guide's pictures ---------------
+
+TOURNAMENT_ROUNDS = ("64", "32", "16", "8", "4", "2")
+
+
+def tournament_files(state, sc):
+    """The configuration files of the scenario key "tournament": {"around": t (default the wall
+    clock; the game server's clock for a host run), "round": r (0-5), "prepare_left": s, "phase":
+    seconds of each preparation and battle phase, "guide": [picture names under /img/]}: the
+    moment t lies in round r's preparation, s seconds before its battles; earlier rounds and
+    registration lie before it, one phase each. The answer is a set of configuration texts as a
+    device keeps them: "ClanTournamentTime.json" the calendar, "GuideEvents.json" the guide's
+    addresses on this server (the game does not take these two from the refreshed set)."""
+    spec = sc.get("tournament")
+    if not isinstance(spec, dict):
+        return {}
+    around = int(spec.get("around", time.time()))
+    current = max(0, min(5, int(spec.get("round", 0))))
+    phase = max(60, int(spec.get("phase", 86400)))
+    attack = around + max(1, int(spec.get("prepare_left", 3600)))
+    times = {}
+    for r in range(6):
+        # Each round: its preparation, then its battles, one phase apart.
+        times["attack" + TOURNAMENT_ROUNDS[r]] = attack + (r - current) * 2 * phase
+        times["ready" + TOURNAMENT_ROUNDS[r]] = times["attack" + TOURNAMENT_ROUNDS[r]] - phase
+    times["start"] = times["ready64"] - phase
+    times["end"] = times["attack2"] + phase
+    times["timeToRegister"] = int(spec.get("time_to_register", 12))
+    guide = {str(i + 1): "%s/img/%s" % (state.base, name) for i, name in enumerate(spec.get("guide", []))}
+    return {"ClanTournamentTime.json": json.dumps(times),
+            "GuideEvents.json": json.dumps({"ClanTournament": guide})}
 
 
 def main():

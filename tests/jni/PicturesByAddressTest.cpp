@@ -3,11 +3,16 @@
 // clan tournament (TopClanImageLoader), against the loopback information server.
 #include "support/Jvm.h"
 
+#include "Engine/GUI/framework/control/Button.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Clan/TopClanMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Clan/TopClanTutorialDialog.h"
 #include "Game/GUIs/Common/ImageLoader.h"
 #include "Game/GUIs/Common/TopClanImageLoader.h"
 #include "Game/GUIs/Event/EventTutorial.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Md5.h"
 #include "engine/files/UserDefault.h"
 #include "engine/http/HttpClient.h"
@@ -19,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "widgets/UIWidget.h"
 #include <fstream>
 #include <string>
 
@@ -98,12 +104,12 @@ struct Failure {
     const char* name;
     const char* picture;
     const char* logged;
-    bool dialogToldToStopWaiting; // a picture that is not one ends the wait with no picture
+    bool dialogToldToStopWaiting; // every failure ends the wait, with the placeholder
 };
 
 const Failure kFailures[] = {
-    {"404", "none.png", "onHttpRequestComplete - Response failed!", false},
-    {"truncated body", "cut.png", "onHttpRequestComplete - Response failed!", false},
+    {"404", "none.png", "onHttpRequestComplete - Response failed!", true},
+    {"truncated body", "cut.png", "onHttpRequestComplete - Response failed!", true},
     {"not a picture", "junk", "is not a picture", true},
 };
 
@@ -113,14 +119,19 @@ TEST_F(PicturesByAddress, FailedOrRefusedAnswerLeavesNoFileAndNoTexture) {
         log->clear();
         EventTutorial* dialog = EventTutorial::create();
         dialog->retain();
+        dialog->showLoading();
+        dialog->setTouchEnableButton(false);
         ImageLoader::create()->getImage(url(f.picture), dialog);
         ASSERT_TRUE(pumpUntilAnswered());
         EXPECT_TRUE(log->contains(f.logged)) << testing::PrintToString(log->lines());
         EXPECT_FALSE(exists(cacheFile(f.picture)));
         EXPECT_EQ(cached(url(f.picture)), nullptr);
         expectNoPartialFiles();
-        EXPECT_EQ(shownPicture(dialog->getPictureArea()), nullptr);
+        engine::Node* shown = shownPicture(dialog->getPictureArea());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getName(), "placeholder");
         EXPECT_EQ(dialog->getLoadingMark()->isVisible(), !f.dialogToldToStopWaiting);
+        EXPECT_EQ(dialog->areButtonsEnabled(), f.dialogToldToStopWaiting);
         dialog->release();
         // Asked again, it is fetched again: nothing was kept that counts as present.
         const int before = requestsFor(f.picture);
@@ -223,6 +234,118 @@ TEST_F(PicturesByAddress, TopClanMarkIsWrittenToDiskAndOnlyForAKeptPicture) {
     ASSERT_TRUE(pumpUntilAnswered());
     EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey(engine::md5Hex(url("junk")).c_str()));
     EXPECT_FALSE(exists(cacheFile("junk")));
+}
+
+// ---- the slide shows ---------------------------------------------------------------------------
+
+class PictureSlides : public PicturesByAddress {
+protected:
+    void SetUp() override {
+        PicturesByAddress::SetUp();
+        LanguageManager::getInstance()->setLanguage(LanguageManager::VIETNAMESE);
+    }
+    static void press(EventTutorial* dialog, const char* name) {
+        fr::Button* button = layout_widgets::hostedButton(dialog->getRoot(), name);
+        ASSERT_NE(button, nullptr) << name;
+        dialog->onButtonClick(button, 32);
+    }
+    static std::string caption(CustomExt::UIWidget* root) { return layout_widgets::labelText(root, "L_FORWARD"); }
+};
+
+// Three pages, the middle one's picture missing on the server: forward and back wait for each
+// page's picture, a failed one leaves the placeholder and the buttons usable, the last page says
+// "L_UNDERSTAND" and closes, a kept picture shows at once.
+TEST_F(PictureSlides, PagesTurnOnceTheirPictureCameAndAFailureLeavesThemUsable) {
+    EventTutorial* dialog = EventTutorial::create();
+    dialog->retain();
+    int accepted = 0;
+    dialog->startDialog(engine::CallFunc::create([&accepted] { ++accepted; }), nullptr, "L_TUTORIAL",
+                        {url("ok.png"), url("none.png"), url("ok.jpg")});
+    ASSERT_NE(dialog->getRoot(), nullptr);
+    EXPECT_TRUE(dialog->getLoadingMark()->isVisible());
+    EXPECT_FALSE(dialog->areButtonsEnabled());
+    EXPECT_EQ(caption(dialog->getRoot()), localizedText("L_FORWARD"));
+    EXPECT_FALSE(layout_widgets::hostedButton(dialog->getRoot(), "btn_previous")->isEnabled());
+    press(dialog, "btn_forward");
+    EXPECT_EQ(dialog->getPage(), 0) << "forward waits for the page's picture";
+    ASSERT_TRUE(pumpUntilAnswered());
+    EXPECT_TRUE(dialog->areButtonsEnabled());
+    EXPECT_NE(shownPicture(dialog->getPictureArea()), nullptr);
+
+    press(dialog, "btn_forward");
+    EXPECT_EQ(dialog->getPage(), 1);
+    ASSERT_TRUE(pumpUntilAnswered());
+    ASSERT_NE(shownPicture(dialog->getPictureArea()), nullptr);
+    EXPECT_EQ(shownPicture(dialog->getPictureArea())->getName(), "placeholder");
+    EXPECT_FALSE(dialog->getLoadingMark()->isVisible());
+    EXPECT_TRUE(dialog->areButtonsEnabled()) << "a failed picture leaves forward and back usable";
+
+    press(dialog, "btn_forward");
+    EXPECT_EQ(dialog->getPage(), 2);
+    EXPECT_EQ(caption(dialog->getRoot()), localizedText("L_UNDERSTAND"));
+    ASSERT_TRUE(pumpUntilAnswered());
+    press(dialog, "btn_previous");
+    press(dialog, "btn_previous"); // still waiting for page 1's picture
+    EXPECT_EQ(dialog->getPage(), 1);
+    ASSERT_TRUE(pumpUntilAnswered());
+    press(dialog, "btn_previous");
+    EXPECT_EQ(dialog->getPage(), 0);
+    EXPECT_FALSE(layout_widgets::hostedButton(dialog->getRoot(), "btn_previous")->isEnabled());
+    // Page 0's picture is kept now: it shows at once, asked for no more.
+    EXPECT_FALSE(dialog->getLoadingMark()->isVisible());
+    EXPECT_TRUE(dialog->areButtonsEnabled());
+    EXPECT_EQ(requestsFor("ok.png"), 1);
+
+    press(dialog, "btn_forward");
+    ASSERT_TRUE(pumpUntilAnswered());
+    press(dialog, "btn_forward");
+    ASSERT_TRUE(pumpUntilAnswered());
+    press(dialog, "btn_forward");
+    EXPECT_EQ(accepted, 1);
+    dialog->release();
+}
+
+TEST_F(PictureSlides, OnePictureIsUnderstoodAtOnceAndAnEmptyAddressAsksNothing) {
+    EventTutorialSmallDialog* dialog = EventTutorialSmallDialog::create();
+    dialog->retain();
+    dialog->startDialog(nullptr, nullptr, "L_TUTORIAL", {""});
+    ASSERT_NE(dialog->getRoot(), nullptr);
+    EXPECT_EQ(caption(dialog->getRoot()), localizedText("L_UNDERSTAND"));
+    EXPECT_FALSE(layout_widgets::isShown(dialog->getRoot(), "btn_previous"));
+    CustomExt::UIWidget* forward = layout_widgets::find(dialog->getRoot(), "btn_forward");
+    CustomExt::UIWidget* back = layout_widgets::find(dialog->getRoot(), "btn_previous");
+    EXPECT_FLOAT_EQ(forward->getPositionX(), (back->getPositionX() + 30 + 3 * 450 / 4.f) / 2);
+    EXPECT_EQ(engine::HttpClient::getInstance()->pendingCount(), 0u);
+    EXPECT_TRUE(dialog->areButtonsEnabled());
+    EXPECT_EQ(shownPicture(dialog->getPictureArea())->getName(), "placeholder");
+    dialog->release();
+}
+
+TEST_F(PictureSlides, TheTournamentTutorialPagesItsGuidePictures) {
+    EventConfig::clanTournamentStart = 1000;
+    TopClanMgr::getInstance()->tutorialUrls = {url("ok.png"), url("big.png")};
+    TopClanTutorialDialog* tutorial = TopClanTutorialDialog::getInstance();
+    tutorial->startDialog();
+    ASSERT_NE(tutorial->getRoot(), nullptr);
+    fr::Button* previous = layout_widgets::hostedButton(tutorial->getRoot(), "btn_previous");
+    ASSERT_NE(previous, nullptr);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_EQ(layout_widgets::labelText(tutorial->getRoot(), "L_FORWARD"), localizedText("L_FORWARD"));
+    ASSERT_TRUE(pumpUntilAnswered());
+    ASSERT_NE(shownPicture(tutorial->getPictureArea()), nullptr);
+    tutorial->onNext(nullptr, 32);
+    EXPECT_EQ(tutorial->getPage(), 1);
+    EXPECT_TRUE(previous->isEnabled());
+    EXPECT_EQ(layout_widgets::labelText(tutorial->getRoot(), "L_FORWARD"), localizedText("L_UNDERSTAND"));
+    ASSERT_TRUE(pumpUntilAnswered());
+    EXPECT_EQ(requestsFor("big.png"), 1);
+    engine::Node* picture = shownPicture(tutorial->getPictureArea());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->getContentSize().width * picture->getScaleX(), 620);
+    tutorial->onPrevious(nullptr, 32);
+    EXPECT_EQ(tutorial->getPage(), 0);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_EQ(requestsFor("ok.png"), 1) << "kept for this tournament";
 }
 
 } // namespace

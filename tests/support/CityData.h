@@ -4,6 +4,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/ArmyCampObject.h"
+#include "Game/MapObject/KQBarrack.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/MapObject/RIPStoneObject.h"
 #include "Game/MapObject/StorageObject.h"
@@ -106,6 +107,20 @@ inline void giveHousing(int capacity, int used) {
     camp->armyCamp.capacity = capacity;
     data->addToList(camp);
     data->setTroopList({TroopStruct("ARM_1", used, 1)});
+}
+
+// Room for uranium as a hero altar gives it; the altar leaves the city again, the capacity stays
+// until the next updateMaxCapacity.
+inline void giveUraniumRoom(int uranium) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    auto* altar = new KQBarrack();
+    altar->id = -20;
+    altar->type = "KQB_1";
+    altar->state = MapObject::kStateNormal;
+    altar->capacity = uranium;
+    data->addToList(altar);
+    data->updateMaxCapacity();
+    data->removeBuilding(altar);
 }
 
 } // namespace testing_support

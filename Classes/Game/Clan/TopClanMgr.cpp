@@ -2,6 +2,7 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/TownHallObject.h"
@@ -109,6 +110,9 @@ void TopClanMgr::reset() {
     championBetTable.clear();
     memberList.clear();
     betList.clear();
+    betsWaiting.clear();
+    collectsWaiting.clear();
+    prizesWaiting.clear();
     tutorialUrls.clear();
     individualUraniumBonus.clear();
     clanUraniumBonus.clear();
@@ -587,4 +591,106 @@ engine::Vec2 TopClanMgr::getPositionForStarQuaterfinals(engine::Vec2 p, engine::
     if (stars < h) return {p.x, p.y + (q.y - p.y) / 2 * stars / h};
     if (stars < e) return {p.x + (q.x - p.x) * (stars - h) / (e - h), middle};
     return {q.x, middle + (q.y - p.y) / 2 * along(stars - e, most - e)};
+}
+
+// ---- bets, winnings and the prize, settled on the server's answer ------------------------------
+
+std::string TopClanMgr::resourceKeyOf(int resource) {
+    switch (resource) {
+    case 1: return "gold";
+    case 2: return "elixir";
+    case 3: return "darkElixir";
+    default: return "";
+    }
+}
+
+void TopClanMgr::placeBet(int kind, int clanId, int option, int resource) {
+    const std::string key = resourceKeyOf(resource);
+    if (key.empty()) return;
+    const long long stake = getBetNumber(round, resource, option, kind);
+    GameDataMgr::getInstance()->addMoney(key, -stake);
+    betsWaiting.push_back({{-1, kind, round, clanId, option, resource, TournatmentBetData::kOpen}, key, stake});
+    sendClanTournamentBet(kind, clanId, option, resource);
+}
+
+void TopClanMgr::onBetAnswer(int code) {
+    if (betsWaiting.empty()) return;
+    const Waiting w = betsWaiting.front();
+    betsWaiting.pop_front();
+    if (code == 0) return;
+    GameDataMgr::getInstance()->addMoney(w.key, w.amount);
+    // The newest unconfirmed copy of the bet goes (a bet-list reply may have replaced it already).
+    for (auto it = betList.rbegin(); it != betList.rend(); ++it)
+        if (*it == w.bet) {
+            betList.erase(std::next(it).base());
+            break;
+        }
+    remarkBets();
+    TournamentView::get().updateData();
+}
+
+void TopClanMgr::remarkBets() {
+    for (TopWorldClan& clan : clanList) clan.myBetResource = 0;
+    for (const TournatmentBetData& bet : betList)
+        if (bet.kind == TournatmentBetData::kBattle) markBet(bet);
+}
+
+const TournatmentBetData* TopClanMgr::findBet(int betId) const {
+    for (const TournatmentBetData& bet : betList)
+        if (bet.betId == betId) return &bet;
+    return nullptr;
+}
+
+int TopClanMgr::payoutOf(const TournatmentBetData& bet) const {
+    return getReceiveNumber(bet.round, bet.resource, bet.option, bet.kind);
+}
+
+bool TopClanMgr::payoutOverflows(int betId) const {
+    const TournatmentBetData* bet = findBet(betId);
+    if (!bet) return false;
+    const std::string key = resourceKeyOf(bet->resource);
+    const GameDataMgr* data = GameDataMgr::getInstance();
+    return data->getMoney(key) + payoutOf(*bet) > data->getMaxCapacity(key);
+}
+
+void TopClanMgr::collectBet(int betId) {
+    const TournatmentBetData* bet = findBet(betId);
+    if (!bet || bet->state != TournatmentBetData::kWon) return;
+    const std::string key = resourceKeyOf(bet->resource);
+    if (key.empty()) return;
+    collectsWaiting.push_back({*bet, key, payoutOf(*bet)});
+    sendReceiveTournamentBonus(betId);
+}
+
+void TopClanMgr::onCollectAnswer(int code) {
+    if (collectsWaiting.empty()) return;
+    const Waiting w = collectsWaiting.front();
+    collectsWaiting.pop_front();
+    if (code != 0) {
+        for (TournatmentBetData& bet : betList)
+            if (bet.betId == w.bet.betId) {
+                bet.state = TournatmentBetData::kWon;
+                break;
+            }
+        TournamentView::get().updateData();
+        return;
+    }
+    GameDataMgr* data = GameDataMgr::getInstance();
+    // Dark elixir is not capped by addMoney: the storage's room is what the player can take.
+    const long long room = std::max<long long>(0, data->getMaxCapacity(w.key) - data->getMoney(w.key));
+    data->addMoney(w.key, std::min(w.amount, room));
+}
+
+void TopClanMgr::receivePrize(int mailId, int uranium) {
+    if (mailId < 0) return;
+    prizesWaiting.push_back(uranium);
+    ServerCommunication::getInstance()->sendReceiveGiftInMail(mailId);
+    CityMgr::getInstance()->delMail(mailId);
+}
+
+void TopClanMgr::onPrizeAnswer(bool ok) {
+    if (prizesWaiting.empty()) return;
+    const long long uranium = prizesWaiting.front();
+    prizesWaiting.pop_front();
+    if (ok) GameDataMgr::getInstance()->addMoney("uranium", uranium);
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Types.h"
 
 #include <cstdint>
+#include <deque>
 #include <rapidjson/fwd.h>
 #include <string>
 #include <vector>
@@ -159,6 +160,34 @@ public:
     std::vector<int> individualUraniumBonus;
     std::vector<int> clanUraniumBonus;
 
+    // ---- bets, winnings and the prize, settled on the server's answer ---------------------
+    // The resource key of a bet's resource (1 gold, 2 elixir, 3 dark elixir); "" for another.
+    static std::string resourceKeyOf(int resource);
+    // A bet placed: its stake is taken at once and waits with it for 15024; a refusal gives the
+    // stake back and takes the bet off the list and the bracket.
+    virtual void placeBet(int kind, int clanId, int option, int resource);
+    void onBetAnswer(int code);
+    // The payout of a won bet; whether it goes over the resource's storage.
+    int payoutOf(const TournatmentBetData& bet) const;
+    bool payoutOverflows(int betId) const;
+    // Collecting a won bet (15026): the payout, capped by the storage, is the player's on the
+    // yes; a refusal makes the bet won again.
+    virtual void collectBet(int betId);
+    void onCollectAnswer(int code);
+    // The reward mail's uranium (4013), the player's on the yes.
+    virtual void receivePrize(int mailId, int uranium);
+    void onPrizeAnswer(bool ok);
+    const TournatmentBetData* findBet(int betId) const;
+
+    struct Waiting {
+        TournatmentBetData bet;
+        std::string key;
+        long long amount = 0;
+    };
+    std::deque<Waiting> betsWaiting;
+    std::deque<Waiting> collectsWaiting;
+    std::deque<long long> prizesWaiting;
+
 protected:
     friend class ManagerInstance<TopClanMgr>;
     TopClanMgr() = default;
@@ -173,6 +202,8 @@ private:
     void loadConfigFiles();
     // The first entry of the bet's round holding its clan takes the bet's resource.
     void markBet(const TournatmentBetData& bet);
+    // Every battle bet marked again from the list, after one was taken off.
+    void remarkBets();
     int firstRoundIndexOf(int clanId) const;
     long long cachedStart() const;
 };

@@ -15,6 +15,7 @@
 #include "Game/GUIs/Replay/ReplayPanels.h"
 #include "Game/GUIs/Setting/SettingScreens.h"
 #include "Game/GUIs/Train/TrainingScreens.h"
+#include "Game/GUIs/Tournament/TournamentScreens.h"
 #include "Game/GUIs/Tutorial/TutorialScreens.h"
 #include "Game/GUIs/WorldMap/WorldMapScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
@@ -57,6 +58,8 @@ void installGameViews() {
     ClanWarView::install(&clanWar);
     static ChallengeScreens challenges;
     ChallengeView::install(&challenges);
+    static TournamentScreens tournament;
+    TournamentView::install(&tournament);
 }
 
 void removeGameViews() {
@@ -79,4 +82,5 @@ void removeGameViews() {
     TutorialView::install(nullptr);
     ClanWarView::install(nullptr);
     ChallengeView::install(nullptr);
+    TournamentView::install(nullptr);
 }

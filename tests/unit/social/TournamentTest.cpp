@@ -16,6 +16,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/TournamentView.h"
 #include "engine/files/UserDefault.h"
+#include "support/CityData.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 #include "support/TournamentBrackets.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using testing_support::bracketOf;
+using testing_support::setCalendar;
 using wire_bytes::Body;
 
 constexpr int kOwnId = 4242;
@@ -44,20 +46,6 @@ constexpr long long kStart = 1000;
 constexpr long long kEnd = 14000;
 constexpr long long kReady[6] = {2000, 4000, 6000, 8000, 10000, 12000};
 constexpr long long kAttack[6] = {3000, 5000, 7000, 9000, 11000, 13000};
-
-void setCalendar(long long start, long long end, const long long (&ready)[6], const long long (&attack)[6]) {
-    using E = EventConfig;
-    E::clanTournamentStart = static_cast<int>(start);
-    E::clanTournamentEnd = static_cast<int>(end);
-    int* readies[] = {&E::clanTournamentReady64, &E::clanTournamentReady32, &E::clanTournamentReady16,
-                      &E::clanTournamentReady8,  &E::clanTournamentReady4,  &E::clanTournamentReady2};
-    int* attacks[] = {&E::clanTournamentAttack64, &E::clanTournamentAttack32, &E::clanTournamentAttack16,
-                      &E::clanTournamentAttack8,  &E::clanTournamentAttack4,  &E::clanTournamentAttack2};
-    for (int r = 0; r < 6; ++r) {
-        *readies[r] = static_cast<int>(ready[r]);
-        *attacks[r] = static_cast<int>(attack[r]);
-    }
-}
 
 // The calls the manager makes on the screens.
 struct ViewProbe : TournamentView {
@@ -691,6 +679,103 @@ TEST_F(Tournament, StarsMoveAlongTheLinesLegsAndStayOnThem) {
         EXPECT_FALSE(std::isnan(got.x) || std::isnan(got.y));
         EXPECT_NEAR(got.x, c.at.x, 1e-3);
         EXPECT_NEAR(got.y, c.at.y, 1e-3);
+    }
+}
+
+// ---- bets, winnings and the prize settled on the answer --------------------------------------
+
+// A bet's stake is taken at once; a refused bet (15024 with a code) gives it back and leaves the
+// list and the bracket's marks as they were, a confirmed one keeps both.
+TEST_F(Tournament, ARefusedBetPutsThePurseAndTheListBack) {
+    rapidjson::Document config;
+    config.Parse(kConfig);
+    manager->loadConfig(config);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    testing_support::giveCapacities(100000, 1000, 0);
+    manager->clanList = bracketOf(100, 64);
+    manager->loadRound(kReady[0]);
+    manager->onGetTournamentBet({{7, 1, 0, 102, 0, 2, 0}});
+    const struct {
+        const char* name;
+        int code;
+        long long goldAfter;
+        size_t bets;
+        int mark;
+    } cases[] = {{"confirmed", 0, 5000 - 1000, 2, 1}, {"refused", 9, 5000, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->onGetTournamentBet({{7, 1, 0, 102, 0, 2, 0}});
+        manager->clanList[4].myBetResource = 0;
+        data->setMoney("gold", 5000);
+        manager->placeBet(1, 104, 1, 1);
+        EXPECT_EQ(data->getMoney("gold"), 5000 - 1000);
+        ASSERT_EQ(manager->betList.size(), 2u);
+        EXPECT_EQ(manager->clanList[4].myBetResource, 1);
+        const int updates = view.updates;
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::TOURNAMENT_BET, c.code, Body())));
+        EXPECT_EQ(data->getMoney("gold"), c.goldAfter);
+        EXPECT_EQ(manager->betList.size(), c.bets);
+        EXPECT_EQ(manager->clanList[4].myBetResource, c.mark);
+        // The earlier bet keeps its mark either way.
+        EXPECT_EQ(manager->clanList[2].myBetResource, 2);
+        EXPECT_EQ(view.updates, updates + (c.code != 0 ? 1 : 0));
+        EXPECT_TRUE(manager->betsWaiting.empty());
+    }
+}
+
+// A won bet's payout is the player's on 15026's yes, capped by the storage; a refusal leaves
+// the purse and makes the bet won again, to be collected later.
+TEST_F(Tournament, AWinIsPaidOnTheAnswerUpToTheStorage) {
+    rapidjson::Document config;
+    config.Parse(R"({"bet": {"1": [[{"gold": 4000, "elixir": 1, "darkElixir": 1, "rate": 2.5}]]}})");
+    manager->loadConfig(config);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    testing_support::giveCapacities(100000, 1000, 0);
+    const struct {
+        const char* name;
+        long long before;
+        int code;
+        long long after;
+        int state;
+    } cases[] = {
+        {"fits", 50000, 0, 60000, TournatmentBetData::kCollected},
+        {"fills the storage", 95000, 0, 100000, TournatmentBetData::kCollected},
+        {"refused", 95000, 4, 95000, TournatmentBetData::kWon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->onGetTournamentBet({{8, 1, 0, 101, 0, 1, TournatmentBetData::kWon}});
+        data->setMoney("gold", c.before);
+        EXPECT_EQ(manager->payoutOverflows(8), c.before + 10000 > 100000);
+        manager->collectBet(8);
+        EXPECT_EQ(data->getMoney("gold"), c.before) << "nothing is paid before the answer";
+        EXPECT_EQ(manager->betList[0].state, TournatmentBetData::kCollected);
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_war_cmd::TOURNAMENT_BONUS_BET, c.code, Body())));
+        EXPECT_EQ(data->getMoney("gold"), c.after);
+        EXPECT_EQ(manager->betList[0].state, c.state);
+    }
+    // A bet that is not won is not collected.
+    manager->onGetTournamentBet({{9, 1, 0, 101, 0, 1, TournatmentBetData::kOpen}});
+    sent.clear();
+    manager->collectBet(9);
+    EXPECT_TRUE(sent.empty());
+}
+
+// The reward mail's uranium comes with 4013's yes, never before it, and not on a refusal.
+TEST_F(Tournament, ThePrizeIsPaidOnTheMailsAnswer) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    testing_support::giveUraniumRoom(10000);
+    for (const int code : {0, 3}) {
+        SCOPED_TRACE(code);
+        data->setMoney("uranium", 100);
+        sent.clear();
+        manager->receivePrize(55, 700);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, mail_cmd::RECEIVE_GIFT_IN_MAIL);
+        EXPECT_EQ(sent[0].body, Body().intv(55).bytes());
+        EXPECT_EQ(data->getMoney("uranium"), 100);
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(mail_cmd::RECEIVE_GIFT_IN_MAIL, code, Body())));
+        EXPECT_EQ(data->getMoney("uranium"), code == 0 ? 800 : 100);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Clan/TopClanMgr.h"
+#include "Game/GUIs/Event/EventTutorial.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
@@ -389,11 +391,10 @@ void CityGUITopLeft::onButtonClick(engine::Ref* sender, unsigned event) {
     switch (node ? node->getTag() : 0) {
     case kInboxTag: onInbox(sender, event); break;
     case kTournamentTag:
-        // The tournament's window has no screen yet: what it would open is logged.
         if (data->isClanTournamentEvent() || data->isEndClanTournamentOneWeek())
-            engine::log("tournament window asked for");
+            TopClanMgr::getInstance()->showTopClanGUI();
         else
-            engine::log("tournament introduction asked for");
+            TopClanMgr::getInstance()->showTopClanTutorial();
         break;
     case kLevelInvestmentTag:
         if (LevelInvestmentGUI* offer = LevelInvestmentGUI::getInstance()) offer->startDialog();
@@ -465,7 +466,7 @@ void CityGUITopLeft::openEventNotify(engine::Ref*, unsigned) { PlatformUtil::ope
 void CityGUITopLeft::getImage(const DataMessage& notice, int index) {
     // The window's own opening is once a day, on the device's calendar.
     if (engine::UserDefault::getInstance()->getStringForKey(kPopupDateKey, "") == today()) return;
-    const std::string url = notice.msg + ".jpg";
+    const std::string url = EventTutorial::updateImgUrlByLanguage(notice.msg) + ".jpg";
     if (!webAddress(url)) {
         engine::log("event picture %d: not a web address", index);
         return;

@@ -132,7 +132,12 @@ bool ImageLoader::takeAnswer(engine::Ref* object, engine::Sprite*& sprite, bool&
 void ImageLoader::onRequestImgCompleted(engine::Ref*, engine::Ref* response) {
     engine::Sprite* sprite = nullptr;
     bool cached = false;
-    if (!takeAnswer(response, sprite, cached)) return;
+    const bool answered = takeAnswer(response, sprite, cached);
     EventTutorial* dialog = target ? target : EventTutorial::getInstance();
-    if (dialog) dialog->updateImage(sprite);
+    if (!dialog) return;
+    // A failed fetch is told too: the dialog stops waiting for it.
+    if (answered && sprite)
+        dialog->updateImage(sprite);
+    else
+        dialog->imageFailed();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Fetches a picture by address (the engine's HTTP client), keeps it as a file in the external
 // storage folder (named by the MD5 of the address) and in the texture cache under the address,
-// and hands a sprite of it to the event-tutorial dialog. A cached file is read instead of
-// fetching again. Main thread.
+// and hands a sprite of it to the event-tutorial dialog, or tells it the fetch failed. A cached
+// file is read instead of fetching again. Main thread.
 #include "engine/base/Ref.h"
 
 #include <string>

@@ -22,6 +22,12 @@ long long storedStart(const std::string& key) {
 }
 } // namespace
 
+TopClanImageLoader* TopClanImageLoader::create() {
+    auto* loader = new TopClanImageLoader();
+    loader->autorelease();
+    return loader;
+}
+
 engine::Sprite* TopClanImageLoader::getImage(std::string address) {
     const std::string key = engine::md5Hex(address);
     const long long lastEvent = storedStart(key);
@@ -49,8 +55,14 @@ engine::Sprite* TopClanImageLoader::getImage(std::string address) {
 void TopClanImageLoader::onRequestImgCompleted(engine::Ref*, engine::Ref* response) {
     engine::Sprite* sprite = nullptr;
     bool cached = false;
-    if (!takeAnswer(response, sprite, cached)) return;
-    if (TopClanTutorialDialog* dialog = TopClanTutorialDialog::getInstance()) dialog->updateImage(sprite);
+    const bool answered = takeAnswer(response, sprite, cached);
+    if (TopClanTutorialDialog* dialog = TopClanTutorialDialog::getInstance()) {
+        if (answered && sprite)
+            dialog->updateImage(sprite);
+        else
+            dialog->imageFailed();
+    }
+    if (!answered) return;
     // Marked as of this tournament only when the file holds the picture: otherwise it is fetched again.
     if (cached) {
         engine::UserDefault* defaults = engine::UserDefault::getInstance();

@@ -52,8 +52,18 @@ int tournamentMembersSet(ServerCommunication&, CPacket* p) {
     return tournamentNotice(p, "REGISTER_ALERT_DONE", "SETUP_CLAN_TOURNAMENT_MEMBERS");
 }
 
+// The stake waits with its bet for this answer.
 int tournamentBet(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) TopClanMgr::getInstance()->onBetAnswer(x.code());
     return tournamentNotice(p, "BET_SUCCESS", "CLAN_TOURNAMENT_BET");
+}
+
+// 15026: the payout waits for this answer; a refused one is reported.
+int tournamentBonus(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) TopClanMgr::getInstance()->onCollectAnswer(x.code());
+    return x.code();
 }
 
 // Error 3, the challenge limit, has its own message box, so nothing more is reported for it.
@@ -206,6 +216,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CANCEL_BROADCAST, bodyToChallenge<&ChallengeClanWarMgr::onReceiveCancelChallengeBroadcast>},
         {CANCEL_BROADCAST_2, bodyToChallenge<&ChallengeClanWarMgr::onReceiveCancelChallengeBroadcast2>},
         {CLAN_HISTORY, bodyToClanWar<&ClanWarMgr::onReceiveClanHistory>},
+        {TOURNAMENT_BONUS_BET, tournamentBonus},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -31,6 +31,9 @@ int mailRequest(ServerCommunication& s, CPacket* p) {
     const int command = p->getCommandId();
     if (command == mail_cmd::DELETE_MAIL)
         engine::log("===========DEL_MAIL respond %d==========", GameDataMgr::getInstance()->myInfo.userId);
+    // The tournament's prize waits for its mail's answer.
+    if (command == mail_cmd::RECEIVE_GIFT_IN_MAIL && x.whole)
+        if (TopClanMgr* tournament = TopClanMgr::getCurInstance()) tournament->onPrizeAnswer(x.ok());
     if (!x.whole || x.ok()) return 0;
     engine::log("mail request %d refused with %d: the mails are asked for again", command, x.code());
     if (command == mail_cmd::RECEIVE_GIFT_IN_MAIL) s.getUserInfo();

@@ -83,6 +83,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TableView.h"
 #include "engine/render/FrameBuffer.h"
+#include "Game/GUIs/Items/MyStore.h"
 
 #include <jni.h>
 
@@ -525,6 +526,14 @@ std::string chatStatus() {
     return line;
 }
 
+// ---- the inventory while it stands: the stacks it shows and the page in view ----
+std::string inventoryStatus() {
+    const MyStore* store = MyStore::getCurInstance();
+    if (!store || !store->isRunning() || !store->isVisible()) return "";
+    return " | inventory items " + std::to_string(store->shownCells().size()) + " page " +
+           std::to_string(store->getShownPage());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -573,7 +582,8 @@ std::string statusLine() {
     line += rankingStatus();
     return line + reportStatus() + battleStatus() + replayStatus() + researchStatus() + wallRowStatus() +
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
-           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus();
+           achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
+           inventoryStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

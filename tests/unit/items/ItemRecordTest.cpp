@@ -201,7 +201,7 @@ TEST_F(ItemRecord, ATapOnAHeldItemOpensItsWindow) {
         int luckyRequests;
         int countAfter;
     } cases[] = {
-        {1, true, false, 0, 4}, {3, true, false, 0, 4}, {9, false, true, 0, 4},
+        {1, true, false, 0, 4},   {3, true, false, 0, 4},   {9, false, true, 0, 4},
         {30, false, false, 1, 3}, {10, false, false, 0, 4}, {99, false, false, 0, 4},
     };
     for (const auto& c : cases) {

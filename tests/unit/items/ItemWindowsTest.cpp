@@ -206,7 +206,10 @@ TEST_F(ItemWindows, TheGiftListsAcceptRunsOnce) {
         int runs;
     } cases[] = {
         {"G alone", {stack(0, 0, 1, 500)}, ItemsView::kGiftListReceive, 1},
-        {"G and two others", {stack(0, 0, 1, 50), stack(0, 1, 1, 2), stack(0, 1, 2, 1)}, ItemsView::kGiftListReceive, 1},
+        {"G and two others",
+         {stack(0, 0, 1, 50), stack(0, 1, 1, 2), stack(0, 1, 2, 1)},
+         ItemsView::kGiftListReceive,
+         1},
         {"empty", {}, ItemsView::kGiftListReceive, 1},
         {"close only", {stack(0, 1, 1, 2)}, ItemsView::kGiftListClose, 0},
     };
@@ -215,7 +218,8 @@ TEST_F(ItemWindows, TheGiftListsAcceptRunsOnce) {
         FriendInviteGiftDialog* dialog = FriendInviteGiftDialog::getInstance();
         ASSERT_NE(dialog, nullptr);
         int runs = 0;
-        dialog->startDialog("TITLE", "", c.items, [&runs] { ++runs; }, nullptr, c.mode);
+        dialog->startDialog(
+            "TITLE", "", c.items, [&runs] { ++runs; }, nullptr, c.mode);
         settle();
         dialog->onButtonClick(nullptr, 0);
         dialog->onButtonClick(nullptr, 0);
@@ -224,8 +228,8 @@ TEST_F(ItemWindows, TheGiftListsAcceptRunsOnce) {
     }
     FriendInviteGiftDialog* dialog = FriendInviteGiftDialog::getInstance();
     int closes = 0;
-    dialog->startDialog("TITLE", "", {stack(0, 1, 1, 2)}, nullptr, [&closes] { ++closes; },
-                        ItemsView::kGiftListReceived);
+    dialog->startDialog(
+        "TITLE", "", {stack(0, 1, 1, 2)}, nullptr, [&closes] { ++closes; }, ItemsView::kGiftListReceived);
     EXPECT_EQ(layout_widgets::labelText(dialog->getRoot(), "lb_accept"), localizedText("L_HAS_RECEIVED"));
     fr::Button* accept = layout_widgets::hostedButton(dialog->getRoot(), "btn_accept");
     ASSERT_NE(accept, nullptr);
@@ -247,7 +251,8 @@ TEST_F(ItemWindows, TheGiftRowFitsItsWidth) {
         settle(2);
         engine::Node* row = dialog->getRow();
         ASSERT_NE(row, nullptr);
-        const float most = scale <= 0.6 ? FriendInviteGiftDialog::kSmallMaxRowWidth : FriendInviteGiftDialog::kMaxRowWidth;
+        const float most = scale <= 0.6 ? FriendInviteGiftDialog::kSmallMaxRowWidth
+                                        : FriendInviteGiftDialog::kMaxRowWidth;
         EXPECT_LE(row->getContentSize().width * row->getScale(), most + 0.5f);
         EXPECT_EQ(row->getChildrenCount(), 6u);
     }

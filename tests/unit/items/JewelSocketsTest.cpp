@@ -85,7 +85,8 @@ TEST_F(JewelSockets, PendingJewelsGoInOneRequestInSocketOrder) {
     EXPECT_EQ(jewel_sockets::insertPending(*d, pending), Outcome::Done);
     const testing_support::SentPacket* p = last(city_cmd::INSERT_JEWELS);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->body, Body().intv(13).byte(3).byte(1).byte(9).byte(2).byte(3).byte(9).byte(1).byte(4).byte(9).byte(1).bytes());
+    EXPECT_EQ(p->body,
+              Body().intv(13).byte(3).byte(1).byte(9).byte(2).byte(3).byte(9).byte(1).byte(4).byte(9).byte(1).bytes());
     EXPECT_EQ(d->jewelSlots[0], 9);
     EXPECT_EQ(d->jewelLevels[0], 2);
     EXPECT_EQ(d->jewelLevels[2], 1);
@@ -152,17 +153,14 @@ TEST_F(JewelSockets, OpeningASocketWithKeys) {
     EXPECT_EQ(last(city_cmd::OPEN_JEWEL_SLOT)->body, Body().intv(13).byte(2).bytes());
     EXPECT_EQ(jewel_sockets::openChance(*d, JsonMgr::getInstance()->configUpgradeDEC(2)), 60);
 
-    ASSERT_TRUE(reply_fixtures::deliver(
-        wire_bytes::reply(city_cmd::OPEN_JEWEL_SLOT, 0, Body().byte(0).intv(13))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::OPEN_JEWEL_SLOT, 0, Body().byte(0).intv(13))));
     EXPECT_EQ(d->jewelSlots[1], kOpenable) << "refused";
     EXPECT_EQ(d->openSlotBonus, 10);
-    ASSERT_TRUE(reply_fixtures::deliver(
-        wire_bytes::reply(city_cmd::OPEN_JEWEL_SLOT, 0, Body().byte(1).intv(13))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::OPEN_JEWEL_SLOT, 0, Body().byte(1).intv(13))));
     EXPECT_EQ(d->jewelSlots[1], kEmpty);
     EXPECT_EQ(d->openSlotBonus, 0);
     // An answer naming no decoration of the city changes nothing.
-    ASSERT_TRUE(reply_fixtures::deliver(
-        wire_bytes::reply(city_cmd::OPEN_JEWEL_SLOT, 0, Body().byte(1).intv(999))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(city_cmd::OPEN_JEWEL_SLOT, 0, Body().byte(1).intv(999))));
 }
 
 // A socketed level-5 jewel rises with two loose level-5 jewels; a level-9 one is refused.

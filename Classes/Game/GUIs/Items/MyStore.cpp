@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kCloseTag = 1;
-// The cells' inner buttons take touches before the scroll view.
-constexpr int kCellPriority = 1;
+// The cells' inner buttons take touches before the window, which swallows what reaches it.
+constexpr int kCellPriority = -1;
 // Pages are narrower than the view by this much (times the map's scale).
 constexpr float kPageMargin = 30.f;
 

@@ -27,7 +27,8 @@ namespace {
 constexpr int kAcceptTag = 1;
 constexpr int kCloseTag = 2;
 constexpr int kMaxTag = 3;
-constexpr int kCellPriority = 1;
+// Before the window, which swallows what reaches it.
+constexpr int kCellPriority = -1;
 
 void notice(const char* key) {
     DialogsView& box = DialogsView::get();

@@ -2,8 +2,7 @@
 // the stack, the time items capped by the stack, by 50 per job and by the time left, and what the
 // two windows show and spend.
 #include "support/CityData.h"
-#include "support/DialogStage.h"
-#include "support/SentPackets.h"
+#include "ItemStage.h"
 #include "support/WireBytes.h"
 
 #include "Engine/GUI/framework/control/Button.h"
@@ -108,29 +107,15 @@ TEST(ReduceCounting, CappedByTheJobTheStackAndTheTimeLeft) {
     }
 }
 
-class CountWindows : public dialog_testing::DialogStage {
+class CountWindows : public item_testing::ItemStage {
 protected:
     void SetUp() override {
-        DialogStage::SetUp();
+        ItemStage::SetUp();
         Utility::setCurTime(kNow);
-        testing_support::recordPackets(sent);
-        data()->itemList.clear();
     }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        DialogStage::TearDown();
-    }
-    static GameDataMgr* data() { return GameDataMgr::getInstance(); }
     static DataInventoryItem stack(int id, int type, int count, int value) {
-        DataInventoryItem i;
-        i.id = id;
-        i.type = type;
-        i.level = 1;
-        i.count = count;
-        i.value = value;
-        return i;
+        return item_testing::stack(id, type, 1, count, value);
     }
-    std::vector<testing_support::SentPacket> sent;
 };
 
 // 5 packs of 3000 with 10 000 free: the storage shown is capped at the capacity, and the accept

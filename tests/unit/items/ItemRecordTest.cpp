@@ -2,7 +2,7 @@
 // under the cap, 10005), what a tap on a held item opens, the level-investment chest, and the
 // inventory's uranium entry.
 #include "support/CityData.h"
-#include "support/DialogStage.h"
+#include "ItemStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
@@ -30,6 +30,7 @@
 
 namespace {
 
+using item_testing::stack;
 using wire_bytes::Body;
 
 constexpr const char* kItems = R"({"1": {"1": {"value": 1000}}, "3": {"1": {"value": 200}},
@@ -37,32 +38,11 @@ constexpr const char* kItems = R"({"1": {"1": {"value": 1000}}, "3": {"1": {"val
 // The town hall's highest level.
 constexpr const char* kCaps = R"({"TOW_1": 10})";
 
-DataInventoryItem stack(int id, int type, int level, int count, int value = 0) {
-    DataInventoryItem item;
-    item.id = id;
-    item.type = type;
-    item.level = level;
-    item.count = count;
-    item.value = value;
-    return item;
-}
-
-class ItemRecord : public dialog_testing::DialogStage {
+class ItemRecord : public item_testing::ItemStage {
 protected:
     void SetUp() override {
-        DialogStage::SetUp();
+        ItemStage::SetUp();
         testing_support::useConfig({{"Item.json", kItems}, {"BuildCap.json", kCaps}});
-        testing_support::recordPackets(sent);
-        data()->itemList.clear();
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        DialogStage::TearDown();
-    }
-    static GameDataMgr* data() { return GameDataMgr::getInstance(); }
-    // Frames and actions run a second.
-    void settle() {
-        for (int i = 0; i < 60; ++i) step(1.f / 60);
     }
     // The body of the last 10005 (none: empty).
     std::vector<char> lastUse() const {
@@ -70,8 +50,6 @@ protected:
         return p ? p->body : std::vector<char>();
     }
     static std::vector<char> useBody(int id, int n) { return Body().intv(id).shortv(n).bytes(); }
-
-    std::vector<testing_support::SentPacket> sent;
 };
 
 TEST_F(ItemRecord, KeysAndNames) {

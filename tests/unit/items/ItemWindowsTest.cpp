@@ -2,8 +2,7 @@
 // kept), the cell's tooltip and its quick tap on the monotonic clock, the gift list's accept, and
 // the reward pop-up's credits and flights.
 #include "support/CityData.h"
-#include "support/DialogStage.h"
-#include "support/SentPackets.h"
+#include "ItemStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/City/CityMgr.h"
@@ -36,22 +35,12 @@
 
 namespace {
 
-DataInventoryItem stack(int id, int type, int level, int count, int value = 0) {
-    DataInventoryItem item;
-    item.id = id;
-    item.type = type;
-    item.level = level;
-    item.count = count;
-    item.value = value;
-    return item;
-}
+using item_testing::stack;
 
-class ItemWindows : public dialog_testing::DialogStage {
+class ItemWindows : public item_testing::ItemStage {
 protected:
     void SetUp() override {
-        DialogStage::SetUp();
-        data()->itemList.clear();
-        testing_support::recordCommands(sent);
+        ItemStage::SetUp();
         // Icons for gold packs (levels 1 to 40) and G; every other item has none.
         engine::Texture2D* sheet = engine::Texture2D::create("items-test.png", 64, 64);
         for (int level = 1; level <= 40; ++level) addIcon(sheet, stack(0, 1, level, 1));
@@ -59,18 +48,13 @@ protected:
     }
     void TearDown() override {
         for (const std::string& name : icons) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
-        ServerCommunication::sendObserver = nullptr;
         MapMgr::scale = 1;
-        DialogStage::TearDown();
+        ItemStage::TearDown();
     }
     void addIcon(engine::Texture2D* sheet, const DataInventoryItem& item) {
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
             engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 64, 64)), item.iconFrame());
         icons.push_back(item.iconFrame());
-    }
-    static GameDataMgr* data() { return GameDataMgr::getInstance(); }
-    void settle(float seconds = 1.f) {
-        for (float t = 0; t < seconds; t += 1.f / 60) step(1.f / 60);
     }
     // A press on the cell's button, held for `seconds` on the monotonic clock, then released.
     void press(ItemButton* cell, double seconds) {
@@ -90,7 +74,6 @@ protected:
         return tip && tip->getParent() != nullptr;
     }
 
-    std::vector<int> sent;
     std::vector<std::string> icons;
 };
 

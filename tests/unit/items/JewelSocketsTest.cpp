@@ -2,9 +2,8 @@
 // decoration's level; the opening with keys (2020) and its answer; a socketed jewel raised with
 // two loose ones (2023); the merge's numbers and 2022; the buff with the jewels.
 #include "support/CityData.h"
-#include "support/DialogStage.h"
 #include "support/ReplyFixtures.h"
-#include "support/SentPackets.h"
+#include "ItemStage.h"
 #include "support/WireBytes.h"
 
 #include "Game/Data/GameDataMgr.h"
@@ -35,28 +34,16 @@ constexpr const char* kGems = R"({"9": {"1": {"buff": 0.5, "requireUp": 3}, "2":
     "5": {"buff": 2.5, "requireUp": 3}, "6": {"buff": 3.0, "requireUp": 3}, "9": {"buff": 5.0, "requireUp": 4}}})";
 
 DataInventoryItem jewel(int id, int level, int count) {
-    DataInventoryItem j;
-    j.id = id;
-    j.type = DataInventoryItem::kJewel;
-    j.level = level;
-    j.count = count;
-    return j;
+    return item_testing::stack(id, DataInventoryItem::kJewel, level, count);
 }
 
-class JewelSockets : public dialog_testing::DialogStage {
+class JewelSockets : public item_testing::ItemStage {
 protected:
     void SetUp() override {
-        DialogStage::SetUp();
+        ItemStage::SetUp();
         testing_support::useConfig(
             {{"Decoration.json", kDecorations}, {"EnchasingGemDeco.json", kSlots}, {"Gem.json", kGems}});
-        testing_support::recordPackets(sent);
-        data()->itemList.clear();
     }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        DialogStage::TearDown();
-    }
-    static GameDataMgr* data() { return GameDataMgr::getInstance(); }
     // A decoration of that level whose sockets are as given (the rest locked).
     static DecorationObject* decoration(int level, std::vector<int> sockets) {
         auto* d = testing_support::addObject<DecorationObject>(13, "DEC_2", 2, level);
@@ -65,9 +52,6 @@ protected:
             d->jewelSlots[i] = i < static_cast<int>(sockets.size()) ? sockets[i] : DecorationObject::kSlotLocked;
         return d;
     }
-    const testing_support::SentPacket* last(int command) const { return testing_support::lastOf(sent, command); }
-
-    std::vector<testing_support::SentPacket> sent;
 };
 
 constexpr int kEmpty = DecorationObject::kSlotEmpty;
@@ -136,12 +120,7 @@ TEST_F(JewelSockets, TheWindowsPendingJewelComesBackOnItsSocketsTap) {
 // the first openable socket and clears the bonus, a no keeps both.
 TEST_F(JewelSockets, OpeningASocketWithKeys) {
     DecorationObject* d = decoration(2, {kEmpty, kOpenable});
-    DataInventoryItem keys;
-    keys.id = 700;
-    keys.type = DataInventoryItem::kSocketKey;
-    keys.level = 1;
-    keys.count = 1;
-    data()->itemList = {keys};
+    data()->itemList = {item_testing::stack(700, DataInventoryItem::kSocketKey, 1, 1)};
     const jewel_sockets::Pending none = jewel_sockets::nonePending();
     EXPECT_EQ(jewel_sockets::requestOpen(*d, none), Outcome::NeedKeys);
     EXPECT_EQ(last(city_cmd::OPEN_JEWEL_SLOT), nullptr);

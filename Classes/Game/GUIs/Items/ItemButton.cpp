@@ -10,6 +10,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/GUIs/City/ListStar.h"
+#include "Game/GUIs/Common/Tooltips.h"
 #include "Game/GUIs/Items/ItemInfoDialog.h"
 #include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr const char* kBackground = "login7day/bgItem.png";
 constexpr const char* kStoredBackground = "train_troop_gui/slot.png";
-// The game screen, over which the tooltip stands.
-constexpr int kGameScreen = 2;
-constexpr int kTooltipZ = 200000;
 constexpr float kMissingCellSide = 96;
 
 // The frame's button, or a plain box of the file of that name where the pack lacks the frame.
@@ -193,13 +191,7 @@ void ItemButton::showInfo(engine::Ref*, unsigned) {
     ItemInfoDialog* tip = ItemInfoDialog::getinstance();
     if (!tip || !button) return;
     tip->setData(record);
-    tip->removeFromParentAndCleanup(false);
-    const engine::Size own = button->getContentSize();
-    const engine::Vec2 point = button->convertToWorldSpace(engine::Vec2(-BORDER_SIZE, own.height / 2));
-    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-    tip->setPosition(
-        clan_skills::tooltipPlace(point, tip->getContentSize(), visibleHeight, static_cast<float>(BORDER_SIZE)));
-    if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen)) screen->addChild(tip, kTooltipZ);
+    tooltips::showBeside(tip, button);
 }
 
 void ItemButton::hideInfo(engine::Ref*, unsigned) {

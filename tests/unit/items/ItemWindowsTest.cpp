@@ -315,4 +315,31 @@ TEST_F(ItemWindows, RewardsFlyToTheTargetsAndEveryTargetBounces) {
     EXPECT_TRUE(grew) << "both targets bounce when the item lands";
 }
 
+// The reward-list tooltip: rows of five, no count on an item whose count is never shown, and kept
+// inside the screen near its edges.
+TEST_F(ItemWindows, TheGiftTooltipListsInRowsOfFiveInsideTheScreen) {
+    engine::Node* sender = engine::Node::create();
+    sender->setContentSize(engine::Size(40, 40));
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    sender->setPosition(engine::Vec2(visible.width - 30, visible.height - 30));
+    screen->addChild(sender);
+    std::vector<DataInventoryItem> items(6, stack(0, 1, 1, 3));
+    items[5] = stack(0, DataInventoryItem::kHiddenCount, 1, 3);
+    GiftInfo* info = GiftInfo::getInstance();
+    ASSERT_NE(info, nullptr);
+    info->startDialogWithItem(sender, items, "GIFT");
+    settle(2);
+    ASSERT_EQ(info->getItems().size(), 6u);
+    auto* first = dynamic_cast<ItemButton*>(info->getChildByTag(0));
+    auto* sixth = dynamic_cast<ItemButton*>(info->getChildByTag(5));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_LT(sixth->getPositionY(), first->getPositionY()) << "the sixth starts the second row";
+    EXPECT_FLOAT_EQ(sixth->getPositionX(), first->getPositionX());
+    EXPECT_EQ(sixth->getLabel()->getString(), "");
+    EXPECT_LE(info->getPositionX() + info->getContentSize().width, visible.width);
+    EXPECT_LE(info->getPositionY() + info->getContentSize().height, visible.height);
+    GiftInfo::destroyInstance();
+}
+
 } // namespace

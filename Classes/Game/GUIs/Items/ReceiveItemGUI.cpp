@@ -16,6 +16,7 @@
 #include "Game/Views/CityHudView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
+#include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UILayer.h"
@@ -66,6 +67,8 @@ ReceiveItemGUI* ReceiveItemGUI::getinstance() {
             return nullptr;
         }
         instance = gui; // the one reference, dropped by destroyInstance
+        engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<ReceiveItemGUI>(),
+                                      &ReceiveItemGUI::destroyInstance);
     }
     return instance;
 }
@@ -251,6 +254,7 @@ GiftInfo* GiftInfo::getInstance() {
         info->ignoreAnchorPointForPosition(false);
         info->setAnchorPoint(engine::Vec2(0, 0));
         instance = info;
+        engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<GiftInfo>(), &GiftInfo::destroyInstance);
     }
     return instance;
 }

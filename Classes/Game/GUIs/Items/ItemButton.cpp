@@ -204,8 +204,9 @@ void ItemButton::useItem(engine::Ref* sender, unsigned event) {
     hideInfo(sender, event);
     // A long press was a look at the tooltip.
     if (!stored || !usable || pressed < 0 || engine::SystemClock::monotonicSeconds() - pressed >= kQuickTap) return;
+    // The use may take the cell's window off the stage.
+    engine::RefPtr<ItemButton> keep(this);
     if (useAction) {
-        engine::RefPtr<ItemButton> keep(this);
         useAction(button);
         return;
     }

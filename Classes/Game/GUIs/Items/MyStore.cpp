@@ -106,7 +106,12 @@ void MyStore::updateUI() {
         ItemButton* cell = static_cast<size_t>(shown) < cells.size() ? cells[shown] : makeCell();
         if (!cell) break;
         cell->setTag(static_cast<int>(position));
-        cell->setButtonWith(&stack, false, kCellScale);
+        // A copy, and the stack found again by its id at the tap: the list may grow meanwhile.
+        cell->setButtonWith(stack, false, kCellScale);
+        const int id = stack.id;
+        cell->setUseItemFunc([id](fr::Button*) {
+            if (DataInventoryItem* held = GameDataMgr::getInstance()->getDataItemById(id)) held->showUseGUI();
+        });
         if (stack.type == DataInventoryItem::kJewel) cell->showStar();
         if (cell->getButton()) cell->getButton()->setName(stack.getType(false));
         cell->setPosition(cellPosition(shown));

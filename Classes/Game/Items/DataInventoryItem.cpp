@@ -82,17 +82,17 @@ int cardFigure(const DataInventoryItem& card) {
     return card.level == 1 ? EventConfig::eventCardDailyGift : EventConfig::eventCardReduceSpellTrainTime;
 }
 
-// A text's placeholders filled in order: each "%d" or "%s" by the next piece (never used as a
+// A text's placeholders filled in order: each "%d" or "%s" by the next value (never used as a
 // format, so a text with other markers stays as it is).
-std::string fillPieces(std::string text, const std::vector<std::string>& pieces) {
+std::string fillInOrder(std::string text, const std::vector<std::string>& values) {
     size_t from = 0;
-    for (const std::string& piece : pieces) {
+    for (const std::string& value : values) {
         const size_t d = text.find("%d", from);
         const size_t s = text.find("%s", from);
         const size_t at = std::min(d, s);
         if (at == std::string::npos) break;
-        text.replace(at, 2, piece);
-        from = at + piece.size();
+        text.replace(at, 2, value);
+        from = at + value.size();
     }
     return text;
 }
@@ -173,8 +173,8 @@ std::string DataInventoryItem::getType(bool byType) const {
 }
 
 std::string DataInventoryItem::getName() const {
-    if (type == kEventCard) return fillPieces(localizedText(getType(false)), {"0"});
-    return fillPieces(localizedText(getType(true)), {std::to_string(level)});
+    if (type == kEventCard) return fillInOrder(localizedText(getType(false)), {"0"});
+    return fillInOrder(localizedText(getType(true)), {std::to_string(level)});
 }
 
 std::string DataInventoryItem::getInfo() const {
@@ -185,13 +185,13 @@ std::string DataInventoryItem::getInfo() const {
     }
     if (type == kEventCard) {
         const CardDays days = cardDays(*this);
-        return fillPieces(localizedText("information_" + getType(false)),
-                          {std::to_string(cardFigure(*this)), days.days, days.suffix});
+        return fillInOrder(localizedText("information_" + getType(false)),
+                           {std::to_string(cardFigure(*this)), days.days, days.suffix});
     }
     if (type == kAresSword) {
         const DataItemBuffStruct sword = JsonMgr::getInstance()->getItemBuffData(kAresSwordCode);
-        return fillPieces(base, {std::to_string(sword.buffHp), std::to_string(sword.buffDamage),
-                                 std::to_string(sword.buffAttkSpeed)});
+        return fillInOrder(base, {std::to_string(sword.buffHp), std::to_string(sword.buffDamage),
+                                  std::to_string(sword.buffAttkSpeed)});
     }
     return base;
 }

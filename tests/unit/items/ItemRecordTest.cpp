@@ -87,10 +87,10 @@ TEST_F(ItemRecord, TheEventCardsDaysAndFigures) {
     const std::string notHeld = stack(0, 39, 1, 1).getInfo();
     EXPECT_EQ(notHeld, [] {
         std::string t = localizedText("information_ITEM_39_1");
-        for (const std::string& piece : {std::string("15"), std::string("30"), " " + localizedText("L_DAY")}) {
+        for (const std::string& value : {std::string("15"), std::string("30"), " " + localizedText("L_DAY")}) {
             const size_t at = std::min(t.find("%d"), t.find("%s"));
             if (at == std::string::npos) break;
-            t.replace(at, 2, piece);
+            t.replace(at, 2, value);
         }
         return t;
     }());

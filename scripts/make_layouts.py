@@ -1885,6 +1885,84 @@ def tournament_layouts():
 
 
 FAMILIES += (tournament_layouts,)
+def items_layouts():
+    w, h = DESIGN
+    # The inventory: the title and tips over a horizontal paged grid, and close.
+    store = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("title", "", 0, 250, 26),
+            label("tips", "", 0, -250, 14),
+            pressable("close", 400, 250),
+            scroll("scrollview", -420, -220, 840, 440, 840, 440, 2),
+        ]),
+    ])
+    # The reward pop-up: the title, the item holder with its glow, and accept.
+    receive = panel("root", 0, 0, w, h, [
+        label("title", "", w / 2, h / 2 + 180, 26),
+        panel("bg_item", w / 2 - 300, h / 2 - 110, 600, 260, [image("glow", "img/icon_gray.png", 300, 130)]),
+        pressable("accept", w / 2, h / 2 - 200),
+    ])
+    # The gift list: title, message, the row of gifts, accept with its label, and exit.
+    gifts = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("lb_title", "", 0, 170, 24),
+            label("lb_message", "", 0, 120, 16),
+            panel("panel_gift", -200, -40, 400, 120),
+            pressable("btn_accept", 0, -140, children=[label("lb_accept", "", 0, 0, 18)]),
+            pressable("btn_exit", 260, 170),
+        ]),
+    ])
+    # How many items to spend: the count between "-" and "+", what they give and the storage after.
+    use = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("title", "", 0, 170, 22),
+            label("L_NUM_TO_USE", "", 0, 120, 16),
+            pressable("-", -120, 60),
+            label("num", "1", 0, 60, 22),
+            pressable("+", 120, 60),
+            label("L_SUM_WHEN_USE", "", -100, 0, 16),
+            label("sum", "0", 100, 0, 18),
+            label("L_FUTURE_RESOURCE", "", -100, -40, 16),
+            label("total_resource", "0", 100, -40, 18),
+            pressable("button", 90, -130, children=[label("accept_label", "", 0, 0, 16)]),
+            pressable("close", -90, -130, children=[label("cancel_label", "", 0, 0, 16)]),
+        ]),
+    ])
+    # A decoration's sockets: its name and picture, nine sockets, the jewels held, the buff.
+    sockets = [pressable("slot_%d" % i, -300 + 75 * (i % 3), 90 - 75 * (i // 3), tag=i) for i in range(9)]
+    jewels = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("name", "", 0, 230, 24),
+            panel("avatar_panel", -380, 120, 120, 100),
+            *sockets,
+            panel("jewel_panel", 40, -120, 300, 300),
+            label("info_lb", "", -220, -160, 16),
+            pressable("accept", 0, -230),
+            pressable("close", 400, 230),
+        ]),
+    ])
+    # The jewel merge: the jewel now and the one made, the count between "-" and "+", the list.
+    merge = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            panel("panel_cur_lv", -260, 80, 100, 100),
+            panel("panel_next_lv", 160, 80, 100, 100),
+            label("succes_percentage", "", 0, 200, 16),
+            pressable("-", -120, 20),
+            label("num_will_get", "1", 0, 20, 22),
+            pressable("+", 120, 20),
+            label("num_to_use", "0", 0, -20, 16),
+            pressable("maxium", 230, 20),
+            scroll("scrollview", -400, -200, 800, 110, 800, 110, 2),
+            pressable("accept", 0, -240),
+            pressable("close", 400, 230),
+        ]),
+    ])
+    return {"kho_do.json": document(store), "receive_item.json": document(receive),
+            "ReceiveGiftDialog.json": document(gifts), "useItem.json": document(use),
+            "add_jewels.json": document(jewels), "upgrade_jewels.json": document(merge)}
+
+
+FAMILIES += (items_layouts,)
 
 
 def main():

@@ -74,6 +74,14 @@ CODE_PICTURES = {
     "history_gui/level.png": (32, 32), "history_gui/trophy.png": (32, 32), "history_gui/uranium.png": (32, 32),
 }
 
+# The item cells' backgrounds, the socket lock and the item icons the sample's items show.
+CODE_PICTURES.update({"login7day/bgItem.png": (96, 96), "train_troop_gui/slot.png": (96, 96),
+                      "upgrade_dec/lock_1.png": (40, 40), "kho_do/g1.png": (64, 64)})
+CODE_PICTURES.update({"kho_do/ITEM_%d_%d.png" % (t, l): (64, 64)
+                      for t, levels in ((1, 2), (2, 2), (3, 2), (4, 2), (8, 1), (9, 9), (14, 1), (16, 1), (17, 1),
+                                        (18, 1), (21, 2), (30, 1), (49, 12))
+                      for l in range(1, levels + 1)})
+
 # Pictures read as files (Sprite::create, buttons), at resources/ or tarn_gui/NewProject/, with
 # their sizes and shapes: the battle screen's buttons and sign, the portal, the map's shadow and
 # ranges, the city's corner buttons and the army bar's slots and stars.

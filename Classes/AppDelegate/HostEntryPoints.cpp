@@ -100,6 +100,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TableView.h"
 #include "engine/render/FrameBuffer.h"
+#include "Game/GUIs/Items/MyStore.h"
 
 #include <jni.h>
 
@@ -697,6 +698,14 @@ std::string betsStatus() {
     return " | bets " + std::to_string(manager->betList.size()) + " won " + std::to_string(won);
 }
 
+// ---- the inventory while it stands: the stacks it shows and the page in view ----
+std::string inventoryStatus() {
+    const MyStore* store = MyStore::getCurInstance();
+    if (!store || !store->isRunning() || !store->isVisible()) return "";
+    return " | inventory items " + std::to_string(store->shownCells().size()) + " page " +
+           std::to_string(store->getShownPage());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -747,7 +756,7 @@ std::string statusLine() {
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
-           tournamentStatus() + betsStatus();
+           tournamentStatus() + betsStatus() + inventoryStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -1577,6 +1577,85 @@ def shown_body(command, body):
 
 CLAN_TROOP_ANSWERS.update({"tournament_bet": tournament_bet_answer, "tournament_bets": tournament_bets_answer,
                            "tournament_bonus": tournament_bonus_answer, "tournament_gift": tournament_gift_answer})
+# ---- the inventory ------------------------------------------------------------------------
+# The item list (10001) is the scenario's "items" record ([id, type, level, count] rows), kept by
+# the server from its first use: a resource pack used (10005: int id, short n) and a time item
+# used (10003: int id, short n, int object, string code) spend theirs, the lucky item (7035) one
+# of type 30; each is answered 0. A socket opening (2020: int decoration, byte socket) is answered
+# {bool, int decoration}, a yes unless the scenario's "socket_opens" is false; jewels set (2021)
+# and merged (2022) are answered 0, then the item list again.
+GET_ITEM_INFO, USE_TIME_ITEM, USE_RES_ITEM, OPEN_LUCKY_ITEM = 10001, 10003, 10005, 7035
+OPEN_JEWEL_SLOT, INSERT_JEWELS, UPGRADE_JEWEL = 2020, 2021, 2022
+LUCKY_ITEM_TYPE = 30
+
+
+def item_stock(server):
+    if not hasattr(server, "item_stock"):
+        rows = server.scenario.get("data", {}).get("items", [])
+        server.item_stock = [list(r) for r in rows if isinstance(r, list) and len(r) == 4]
+    return server.item_stock
+
+
+def spend_item(server, predicate, n):
+    for row in item_stock(server):
+        if predicate(row):
+            row[3] = max(0, row[3] - n)
+            return row
+    return None
+
+
+def items_answer(conn, spec, request):
+    rows = [r for r in item_stock(conn.server) if r[3] > 0]
+    conn.write(wire.encode_frame(wire.reply_payload(GET_ITEM_INFO, 0, messages.items(rows))))
+
+
+def use_item_answer(conn, spec, request):
+    command = request[1]
+    try:
+        if command == OPEN_LUCKY_ITEM:
+            item, n = None, 1
+        else:
+            r = wire.Reader(request[2])
+            item, n = r.int(), r.short()
+            if command == USE_TIME_ITEM:
+                r.int()
+                r.string()
+    except (ValueError, TypeError):
+        emit("ERROR %d an item use without its item" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(command, 1, b"")))
+        return
+    if item is None:
+        used = spend_item(conn.server, lambda row: row[1] == LUCKY_ITEM_TYPE, n)
+    else:
+        used = spend_item(conn.server, lambda row: row[0] == item, n)
+    emit("USE ITEM %d %d %s x %d" % (conn.number, command, used[0] if used else "none", n))
+    conn.write(wire.encode_frame(wire.reply_payload(command, 0 if used else 1, b"")))
+
+
+def open_socket_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        decoration, socket_number = r.int(), r.byte()
+    except (ValueError, TypeError):
+        emit("ERROR %d a socket opening without its decoration" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(OPEN_JEWEL_SLOT, 1, b"")))
+        return
+    opened = bool(conn.server.scenario.get("socket_opens", True))
+    emit("SOCKET %d %d %d %s" % (conn.number, decoration, socket_number, "opened" if opened else "refused"))
+    body = wire.Body().bool(opened).int(decoration).bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(OPEN_JEWEL_SLOT, 0, body)))
+
+
+def items_again_answer(conn, spec, request):
+    conn.write(wire.encode_frame(wire.reply_payload(request[1], 0, b"")))
+    items_answer(conn, spec, request)
+
+
+CLAN_TROOP_ANSWERS.update({"items": items_answer, "use_item": use_item_answer, "open_socket": open_socket_answer,
+                           "items_again": items_again_answer})
+ACTION_ANSWERS.update({GET_ITEM_INFO: "items", USE_RES_ITEM: "use_item", USE_TIME_ITEM: "use_item",
+                       OPEN_LUCKY_ITEM: "use_item", OPEN_JEWEL_SLOT: "open_socket", INSERT_JEWELS: "items_again",
+                       UPGRADE_JEWEL: "items_again"})
 
 
 def main():

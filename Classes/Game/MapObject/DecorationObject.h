@@ -82,6 +82,8 @@ public:
     DataDecoration config;
     DataDecorationSlotStruct nextSlotConfig;
     DataDecorationSlotStruct slotConfig;
+    // Percent added to the next socket opening by failed ones.
+    int openSlotBonus = 0;
     bool firstLoad = true;
     // Mirrors of the record, read by the button bar: activity seconds (0 for ever), renew price.
     long long effectDuration = 0;

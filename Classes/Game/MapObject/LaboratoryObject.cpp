@@ -256,7 +256,7 @@ void LaboratoryObject::useReduceItem(const DataInventoryItem& item, int count) {
         static_cast<std::uint16_t>(std::min<int>(std::numeric_limits<std::uint16_t>::max(), researchItemCount + count));
     const long long seconds = static_cast<long long>(count) * item.value;
     researchReduction = static_cast<int>(std::clamp<long long>(researchReduction + seconds, 0, kLongestPricedTime));
-    ServerCommunication::getInstance()->sendUseItemItem(item.type, count, id, kUseItemTarget);
+    ServerCommunication::getInstance()->sendUseItemItem(item.id, count, id, kUseItemTarget);
     const engine::Vec2 at = getPosition();
     auto* text = new TextEffect();
     text->create("-" + Utility::timeToShortString(static_cast<long>(seconds)), kTextKind, static_cast<int>(at.x),

@@ -449,7 +449,7 @@ void MapObject::useReduceItem(const DataInventoryItem& item, int count) {
     if (count <= 0) return;
     reduceItemCount += count;
     timeReduction += count * item.value;
-    ServerCommunication::getInstance()->sendUseItemItem(item.type, count, id, type);
+    ServerCommunication::getInstance()->sendUseItemItem(item.id, count, id, type);
     const engine::Vec2 at = getPosition();
     (new TextEffect())
         ->create("-" + Utility::timeToShortString(static_cast<long>(count) * item.value), kTimeTextKind,

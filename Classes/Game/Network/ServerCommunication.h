@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,11 @@ public:
     void sendFinishRemoveRose(int objectId, bool flag);
     void sendOpenSlotDEC(int decorationId, int slot);
     void sendUpgradeJewel(int jewelId, int count);
+    // Jewels set in a decoration's sockets (2021): the count, then per socket its index + 1, the
+    // item type and the jewel level.
+    void sendInsertJewels(int decorationId, const std::vector<std::array<int, 3>>& sockets);
+    // A socketed jewel raised a level (2023: the socket index + 1).
+    void sendUpgradeJewelInDEC(int decorationId, int socket);
     // 0: the home layout after editing (2024).
     void sendEditMap(int mode);
     void sendSaveMap(int slotRemainder, const std::string& layout, int slotQuotient);

@@ -291,6 +291,22 @@ void ServerCommunication::sendUpgradeJewel(int jewelId, int count) {
     });
 }
 
+void ServerCommunication::sendInsertJewels(int decorationId, const std::vector<std::array<int, 3>>& sockets) {
+    sendGeneric(this, city_cmd::INSERT_JEWELS, [&](CPacket& p) {
+        p.putInt(decorationId);
+        p.putByte(static_cast<int>(sockets.size()));
+        for (const std::array<int, 3>& socket : sockets)
+            for (int field : socket) p.putByte(field);
+    });
+}
+
+void ServerCommunication::sendUpgradeJewelInDEC(int decorationId, int socket) {
+    sendGeneric(this, city_cmd::UPGRADE_INSERTED_JEWEL, [&](CPacket& p) {
+        p.putInt(decorationId);
+        p.putByte(socket);
+    });
+}
+
 void ServerCommunication::sendEditMap(int mode) {
     if (mode != 0) {
         sendEditMapClan();

@@ -337,7 +337,8 @@ TEST_F(Decoration, TheJewelButtonOpensItsWindowOnTheDecoration) {
     EXPECT_TRUE(window->isShowing());
     EXPECT_EQ(window->getDecoration(), d);
     window->openSlot(13);
-    EXPECT_EQ(d->jewelSlots[2], DecorationObject::kSlotOpen) << "the next locked slot";
+    EXPECT_EQ(d->jewelSlots[0], DecorationObject::kSlotEmpty) << "the first openable socket is open";
+    EXPECT_EQ(d->jewelSlots[1], DecorationObject::kSlotOpen) << "the next stays openable";
     data()->resetDataCity();
     EXPECT_EQ(window->getDecoration(), nullptr) << "a decoration that goes is forgotten";
 }

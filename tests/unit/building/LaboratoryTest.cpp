@@ -229,6 +229,9 @@ TEST_F(Laboratory, TooLittleToPayOffersTheShortfallAndStartsNothing) {
 TEST_F(Laboratory, TimeItemsDuringResearchShortenTheResearch) {
     start("ARM_3");
     tickAt(100);
+    DataInventoryItem held = hourItem();
+    held.count = 2;
+    data()->addItem(held);
     lab->reduceTime(nullptr, 0);
     EXPECT_EQ(ReduceTimeGUI::getInstance()->getBuilding(), lab) << "the items' screen opens on the research";
     ReduceTimeGUI::getInstance()->closeDialog();

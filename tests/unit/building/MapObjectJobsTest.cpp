@@ -439,7 +439,11 @@ TEST_F(MapObjectJobs, TimeItemsAndANewStartTime) {
     object->useReduceItem(item, 0);
     EXPECT_EQ(object->reduceItemCount, 2) << "no items, no change";
 
-    // The item screen opens on the busy object.
+    // The item screen opens on the busy object while time items are held.
+    DataInventoryItem held = item;
+    held.type = DataInventoryItem::kTimeReduction;
+    held.count = 3;
+    data()->addItem(held);
     object->reduceTime(nullptr, 0);
     EXPECT_EQ(ReduceTimeGUI::getInstance()->getBuilding(), object);
 

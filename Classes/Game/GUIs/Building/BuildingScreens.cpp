@@ -85,7 +85,7 @@ void BuildingScreens::setObjectBarButton(const std::string& frameName, bool enab
 void BuildingScreens::startReduceTime(MapObject* object) { ReduceTimeGUI::getInstance()->startWithBuilding(object); }
 
 void BuildingScreens::startInsertJewels(DecorationObject* decoration) {
-    InsertJewels::getInstance()->startWithDecoration(decoration);
+    InsertJewels::getInstance()->startWithDec(decoration);
 }
 
 void BuildingScreens::closeInsertJewelsOf(const DecorationObject* decoration) {

@@ -30,7 +30,6 @@ constexpr int kGameScreen = 2;
 constexpr float kBadgeInset = 3.f;
 // The shop caption's height above the button's bottom, before the map scale.
 constexpr float kCaptionHeight = 20.f;
-constexpr int kStoreZOrder = 1001;
 
 fr::Screen* gameScreen() { return fr::GuiMgr::shared()->getScreen(kGameScreen); }
 
@@ -113,8 +112,7 @@ void CityGUIRight::onButtonClick(engine::Ref* sender, unsigned) {
 
 void CityGUIRight::showStore(engine::Ref*, unsigned) {
     MyStore* store = MyStore::getInstance();
-    fr::Screen* screen = gameScreen();
-    if (store && screen && !store->isOpen()) fr::putUnder(screen, store, kStoreZOrder);
+    if (store && !store->isOpen()) store->startDialog();
 }
 
 void CityGUIRight::showFriend(engine::Ref*, unsigned) {

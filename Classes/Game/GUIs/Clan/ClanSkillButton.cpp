@@ -9,6 +9,7 @@
 #include "Engine/Utility/ScreenUtils.h"
 #include "Game/Clan/ClanSkills.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/Tooltips.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The game screen, over which the tooltip stands.
-constexpr int kGameScreen = 2;
-constexpr int kTooltipZ = 200000;
 constexpr int kLastSkill = 6;
 const engine::Color3B kValueColor(118, 245, 70);
 
@@ -86,12 +84,7 @@ void ClanSkillButton::showInfo(engine::Ref*, unsigned) {
     if (!tip || !button) return;
     tip->removeFromParentAndCleanup(false);
     tip->setData(skill);
-    const engine::Size own = button->getContentSize();
-    const engine::Vec2 point = button->convertToWorldSpace(engine::Vec2(-BORDER_SIZE, own.height / 2));
-    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-    tip->setPosition(
-        clan_skills::tooltipPlace(point, tip->getContentSize(), visibleHeight, static_cast<float>(BORDER_SIZE)));
-    if (fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen)) screen->addChild(tip, kTooltipZ);
+    tooltips::showBeside(tip, button);
 }
 
 void ClanSkillButton::hideInfo(engine::Ref*, unsigned) {

@@ -60,13 +60,12 @@ void CollectStarSlot::setSlotWithData(int tier, const VicStarMgr& mgr) {
         setShown(row, "num_gift_" + std::to_string(k), has);
         if (!has) continue;
         const DataInventoryItem& item = t.gifts[static_cast<size_t>(k - 1)];
-        if (ItemButton* button = ItemButton::createButtonItem()) {
+        const engine::Size size = holder->getSize();
+        if (ItemButton* button = ItemButton::createItemNoBG(size)) {
             button->setButtonWith(item, true, kGiftScale);
-            if (button->getBackground()) button->getBackground()->setVisible(false);
             if (LabelBM* count = button->getLabel()) count->setVisible(false);
             button->usable = false;
-            const engine::Size size = holder->getSize();
-            button->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+            button->setPosition(engine::Vec2(0, 0));
             holder->getRenderer()->addChild(button, 1, kGiftTag);
         }
         setLabel(row, "num_gift_" + std::to_string(k), std::to_string(item.count));

@@ -1,14 +1,45 @@
 #include "Game/GUIs/Items/ItemScreens.h"
 
+#include "Game/GUIs/Items/FriendInviteGiftDialog.h"
+#include "Game/GUIs/Items/InsertJewels.h"
 #include "Game/GUIs/Items/MyStore.h"
 #include "Game/GUIs/Items/UpgradeJewels.h"
+#include "Game/GUIs/Items/UseItemGUI.h"
 
 void ItemScreens::updateStore() {
     if (MyStore* store = MyStore::getCurInstance())
         if (store->isOpen()) store->updateData();
 }
 
+void ItemScreens::closeStore() {
+    if (MyStore* store = MyStore::getCurInstance())
+        if (store->isOpen()) store->remove();
+}
+
 void ItemScreens::updateListJewel() {
-    if (UpgradeJewels* jewels = UpgradeJewels::getCurInstance())
-        if (jewels->isOpen()) jewels->updateListJewel();
+    UpgradeJewels* jewels = UpgradeJewels::getCurInstance();
+    if (!jewels) return;
+    if (jewels->isOpen())
+        jewels->updateListJewel();
+    else
+        UpgradeJewels::destroyInstance();
+}
+
+void ItemScreens::startUseItem(const DataInventoryItem& item) {
+    if (UseItemGUI* window = UseItemGUI::getInstance()) window->startWithItem(item);
+}
+
+void ItemScreens::startUpgradeJewels(const DataInventoryItem& item) {
+    if (UpgradeJewels* window = UpgradeJewels::getInstance()) window->startWithItem(item);
+}
+
+void ItemScreens::startGiftList(const std::string& title, const std::string& message,
+                                const std::vector<DataInventoryItem>& items, std::function<void()> onAccept,
+                                std::function<void()> onClose, int mode) {
+    if (FriendInviteGiftDialog* dialog = FriendInviteGiftDialog::getInstance())
+        dialog->startDialog(title, message, items, std::move(onAccept), std::move(onClose), mode);
+}
+
+void ItemScreens::socketOpened(const DecorationObject& decoration, int socket) {
+    if (InsertJewels* window = InsertJewels::getCurInstance()) window->socketOpened(decoration, socket);
 }

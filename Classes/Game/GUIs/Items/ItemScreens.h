@@ -1,10 +1,17 @@
 #pragma once
-// The inventory's screens behind ItemsView: the store (MyStore) and the jewel upgrade
-// (UpgradeJewels), each found open or not at every call.
+// The inventory's screens behind ItemsView: the store (MyStore), the jewel windows, the resource
+// packs' window and the gift list, each found open or not at every call.
 #include "Game/Views/ItemsView.h"
 
 class ItemScreens : public ItemsView {
 public:
     void updateStore() override;
+    void closeStore() override;
     void updateListJewel() override;
+    void startUseItem(const DataInventoryItem& item) override;
+    void startUpgradeJewels(const DataInventoryItem& item) override;
+    void startGiftList(const std::string& title, const std::string& message,
+                       const std::vector<DataInventoryItem>& items, std::function<void()> onAccept,
+                       std::function<void()> onClose, int mode) override;
+    void socketOpened(const DecorationObject& decoration, int socket) override;
 };

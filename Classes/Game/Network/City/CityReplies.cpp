@@ -15,6 +15,7 @@
 #include "Game/Network/City/CmdReceiveBuildingInfo.h"
 #include "Game/Network/City/CmdReceiveFinishBuilding.h"
 #include "Game/Network/City/CmdReceiveHavrestRose.h"
+#include "Game/Items/JewelSockets.h"
 #include "Game/Network/City/CmdReceiveOpenDECslot.h"
 #include "Game/Network/City/CmdReceiveRemoveComplete.h"
 #include "Game/Network/City/CmdReceiveUpgrade.h"
@@ -201,12 +202,7 @@ int theme(ServerCommunication&, CPacket* p) {
 
 int openJewelSlot(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveOpenDECslot> x(p);
-    if (x.ok()) {
-        if (x.r.opened)
-            engine::log("jewel slot %d opened", x.r.slot);
-        else
-            reply_reading::floatNotice("NOTIFY_OPEN_SLOT_FAIL");
-    }
+    if (x.ok()) jewel_sockets::onSocketOpened(x.r.decorationId, x.r.opened);
     return x.code();
 }
 

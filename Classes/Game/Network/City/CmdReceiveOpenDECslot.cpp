@@ -5,6 +5,6 @@
 bool CmdReceiveOpenDECslot::readData() {
     return reply_reading::readFixedBody(*this, "CmdReceiveOpenDECslot", complete, [this] {
         opened = getBool();
-        slot = getInt();
+        decorationId = getInt();
     });
 }

@@ -10,7 +10,7 @@ public:
     bool isComplete() const { return complete; }
 
     bool opened = false;
-    int slot = 0;
+    int decorationId = 0;
 
 private:
     bool complete = false;

@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/BaseLayouts.h"
 #include "Game/City/CityMgr.h"
+#include "Game/ClanWar/WarLoot.h"
 #include "Game/Clan/TournamentCalendar.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
@@ -686,20 +687,10 @@ std::string ClanWarMgr::warDayKeyAt(long long t) const {
 }
 
 ClanWarMgr::BattleReward ClanWarMgr::lootForTownHall(int townHallLevel) const {
+    const WarLoot offered = war_loot::atTownHallLevel(config.get(), townHallLevel);
     BattleReward loot;
-    if (!config || !config->IsObject()) return loot;
-    const auto table = config->FindMember("resourceRop");
-    if (table == config->MemberEnd() || !table->value.IsArray()) return loot;
-    // A level the table does not reach offers nothing.
-    if (townHallLevel < 0 || static_cast<size_t>(townHallLevel) >= table->value.Size()) return loot;
-    const rapidjson::Value& row = table->value[static_cast<rapidjson::SizeType>(townHallLevel)];
-    if (!row.IsObject()) return loot;
-    const auto field = [&row](const char* name) {
-        const auto it = row.FindMember(name);
-        return it == row.MemberEnd() ? 0 : jsonInt(it->value);
-    };
-    loot.gold = field("goldRop");
-    loot.elixir = field("elixirRop");
-    loot.darkElixir = field("darkRop");
+    loot.gold = offered.gold;
+    loot.elixir = offered.elixir;
+    loot.darkElixir = offered.darkElixir;
     return loot;
 }

@@ -272,7 +272,8 @@ void ClanMapGUI::setCampWithMember(CustomExt::UIWidget* widget, DataWarClansTown
         auto* swords = new FramesEffect();
         swords->play(getInnerContainer(), "kiemdau", 6, at, -1);
         swords->setScale(0.8f);
-        swords->release();
+        // The effect registry takes the first reference; without one only the map holds it.
+        if (!swords->getRegistry()) swords->release();
     }
 }
 

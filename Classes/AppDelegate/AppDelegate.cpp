@@ -12,6 +12,7 @@
 #include "Game/GUIs/GameViews.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
 #include "Game/GuiFactory.h"
+#include "Game/Views/ClanWarView.h"
 #include "Game/GUIs/City/CityScreens.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -29,6 +30,9 @@ GameClient* AppDelegate::game = nullptr;
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() {
+    // The war's screens keep the war map and its panels: they go while the scene and the
+    // textures they hold still stand, not with the process's statics.
+    ClanWarView::get().hideClanWarMap();
     destroySingletons();
     delete game;
     game = nullptr;

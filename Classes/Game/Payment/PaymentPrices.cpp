@@ -292,8 +292,7 @@ void PaymentConfig::getEventCard(long long now, const PaymentPlayer& player) {
         promotion.description = "ALL_PROMO";
         return;
     }
-    static const rapidjson::Value none;
-    const rapidjson::Value& windows = EventConfig::chargeConfig ? *EventConfig::chargeConfig : none;
+    const rapidjson::Value& windows = EventConfig::chargeConfig ? *EventConfig::chargeConfig : nothing();
     auto inside = [&](const char* q) {
         const rapidjson::Value& w = at(windows, {q, "1"});
         return jsonInt64(at(w, {"startTime"})) <= now && now <= jsonInt64(at(w, {"endTime"})) && w.IsObject();
@@ -308,7 +307,7 @@ void PaymentConfig::getEventCard(long long now, const PaymentPlayer& player) {
     promotion.start = jsonInt64(at(w, {"startTime"}));
     promotion.end = jsonInt64(at(w, {"endTime"}));
     promotion.minimum = intAt(w, {"number"});
-    const rapidjson::Value& gifts = EventConfig::chargeGift ? *EventConfig::chargeGift : none;
+    const rapidjson::Value& gifts = EventConfig::chargeGift ? *EventConfig::chargeGift : nothing();
     promotion.percent = intAt(gifts, {window, "1", "101", "1"});
     const rapidjson::Value& key = at(w, {"pmDescription"});
     promotion.description = key.IsString() ? key.GetString() : "";

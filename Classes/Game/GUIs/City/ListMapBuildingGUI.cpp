@@ -313,7 +313,7 @@ void ListMapBuildingGUI::doEditMap() {
     if (MapMgr* maps = MapMgr::getInstance()) maps->setMapToCenter();
     BaseLayouts* store = layouts();
     const BaseLayout layout = store->getDataMap(selectedSlot);
-    if (!BaseLayouts::isClanWarMap) store->saveCurrentData();
+    store->saveCurrentData();
     SortBuildingGUI* editor = SortBuildingGUI::getInstance();
     editor->startSortMode(selectedSlot, layout.ids, layout.points);
     editor->showTray();

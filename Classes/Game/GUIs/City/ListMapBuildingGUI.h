@@ -63,7 +63,6 @@ public:
     int getSelectedSlot() const { return selectedSlot; }
     bool isCopyMode() const { return copyMode; }
     bool isUseEnabled() const;
-    bool isSlotValid(int slot) const { return slot >= 0 && slot < BaseLayouts::kSlots && valid[slot]; }
     CustomExt::UIWidget* getRoot() const { return root; }
 
 protected:

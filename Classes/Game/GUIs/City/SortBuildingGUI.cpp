@@ -64,15 +64,7 @@ std::string eraseText() {
 // button per group, named "tray_slot_<n>".
 class SortBuildingTray : public engine::Layer {
 public:
-    static SortBuildingTray* create() {
-        auto* tray = new SortBuildingTray();
-        if (!tray->init()) {
-            delete tray;
-            return nullptr;
-        }
-        tray->autorelease();
-        return tray;
-    }
+    static SortBuildingTray* create() { return engine::create<SortBuildingTray>(); }
     bool init() override {
         if (!engine::Layer::init()) return false;
         root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(SortBuildingGUI::kLayoutFile);
@@ -103,8 +95,10 @@ public:
                 b->setName("tray_slot_" + std::to_string(i));
                 b->setTag(kFirstSlotTag + static_cast<int>(i));
                 b->setPosition(engine::Vec2(kSlotWidth * (static_cast<float>(i) + 0.5f), strip->getSize().height / 2));
-                b->addTargetWithActionForControlEvents(this, control_selector(SortBuildingTray::onSlotDown), 1);
-                b->addTargetWithActionForControlEvents(this, control_selector(SortBuildingTray::onSlotUp), 32);
+                b->addTargetWithActionForControlEvents(this, control_selector(SortBuildingTray::onSlotDown),
+                                                       engine::CONTROL_EVENT_TOUCH_DOWN);
+                b->addTargetWithActionForControlEvents(this, control_selector(SortBuildingTray::onSlotUp),
+                                                       engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
                 strip->getRenderer()->addChild(b);
                 slots.push_back(b);
             }
@@ -133,11 +127,11 @@ public:
 
 private:
     void wire(const char* name, int tag) {
-        auto* host = dynamic_cast<ORVOGUIObject*>(root->getChildByName(name));
-        auto* button = host ? dynamic_cast<fr::Button*>(host->hostedNode) : nullptr;
+        fr::Button* button = layout_widgets::hostedButton(root, name);
         if (!button) return;
         button->setTag(tag);
-        button->addTargetWithActionForControlEvents(this, control_selector(SortBuildingTray::onButton), 32);
+        button->addTargetWithActionForControlEvents(this, control_selector(SortBuildingTray::onButton),
+                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     }
     int slotBuilding(engine::Ref* sender) const {
         auto* b = dynamic_cast<fr::Button*>(sender);
@@ -216,12 +210,8 @@ void SortBuildingGUI::endSortMode() {
     if (CityMgr* city = CityMgr::getCurInstance(); city && wasEditing) city->updateWalkersForEditor(false);
 }
 
-bool SortBuildingGUI::isIgnore(const std::string& code, int state) { return BaseLayouts::isIgnoredKind(code, state); }
-
 bool SortBuildingGUI::isIgnore(const MapObject* object) const {
-    if (!object || object->state == MapObject::kStateNotPlaced) return true;
-    if (isIgnore(object->type, object->state)) return true;
-    return entries.count(object->id) == 0;
+    return BaseLayouts::isLeftOut(object) || entries.count(object->id) == 0;
 }
 
 bool SortBuildingGUI::isInQueue(const MapObject* object) { return object && object->posX == kTrayCell; }
@@ -237,7 +227,6 @@ void SortBuildingGUI::putToQueue(MapObject* object) {
         object->setPosition(kTrayCell, kTrayCell);
     }
     countIn(object, 1);
-    ++groupCount; // the next refresh corrects it
 }
 
 void SortBuildingGUI::countIn(const MapObject* building, int by) {
@@ -271,7 +260,6 @@ std::vector<SortBuildingGUI::Group> SortBuildingGUI::groups() const {
 
 void SortBuildingGUI::updateScrollView() {
     const std::vector<Group> shown = groups();
-    groupCount = static_cast<int>(shown.size());
     if (!tray) return;
     tray->refresh(shown);
     // Each slot's building: the first of its type and level in the tray.
@@ -293,7 +281,6 @@ void SortBuildingGUI::moveBuildingTo(MapObject* building, const GridPos& at) {
 
 void SortBuildingGUI::startSortMode(int editSlot, const std::vector<int>& ids, const std::vector<GridPos>& points) {
     startSortMode(editSlot);
-    groupCount = 0;
     slot = editSlot;
     trayTypes.clear();
     trayCounts.clear();
@@ -415,7 +402,7 @@ bool SortBuildingGUI::doSaveMap() {
     // A layout in use must have every building placed.
     if (layouts->isSlotInUse(saved)) {
         updateScrollView();
-        if (groupCount > 0) {
+        if (getGroupCount() > 0) {
             DialogsView::get().popUpNotify(localizedText(kInUseCantSave), engine::Color3B(255, 255, 255));
             return false;
         }
@@ -444,7 +431,6 @@ void SortBuildingGUI::doCancel() {
 void SortBuildingGUI::leaveEditMode() {
     trayTypes.clear();
     trayCounts.clear();
-    groupCount = 0;
     queue.clear();
     pressedId = -1;
     dragging = false;

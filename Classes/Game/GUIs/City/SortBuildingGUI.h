@@ -39,8 +39,6 @@ public:
     // True for an object the editor leaves alone: none, one not placed, an obstacle, a rose, a
     // clan castle still in ruins (state 0), or one without an entry.
     virtual bool isIgnore(const MapObject* object) const;
-    // The type and state form: obstacles, roses and a clan castle in ruins.
-    static bool isIgnore(const std::string& code, int state);
     // Takes the object off the map into the editor's queue (once).
     virtual void putToQueue(MapObject* object);
     const std::vector<int>& getQueue() const { return queue; }
@@ -66,7 +64,7 @@ public:
         int count = 0;
     };
     std::vector<Group> groups() const;
-    int getGroupCount() const { return groupCount; }
+    int getGroupCount() const { return static_cast<int>(groups().size()); }
     int countOf(const std::string& code, int level) const;
     // Refreshes the tray's slots from the counts.
     virtual void updateScrollView();
@@ -112,7 +110,6 @@ protected:
     std::set<int> entries;  // object ids
     std::vector<int> queue; // object ids, in the order taken
     // The tray: the types in the order they entered it, their counts by level.
-    int groupCount = 0;
     std::vector<std::string> trayTypes;
     std::vector<std::vector<int>> trayCounts;
     int slot = -1; // the layout slot being edited, -1 outside a slot's edit

@@ -528,8 +528,6 @@ void ChatGui::doUpdateChat() {
 
 void ChatGui::doRemoveChat() { reloadTable(); }
 
-const std::vector<DataChat>* ChatGui::shownClanLines() const { return mode == kClanMode ? &clanLines : nullptr; }
-
 int ChatGui::shownLineCount() const {
     if (mode == kClanMode) return static_cast<int>(clanLines.size());
     if (mode == kWorldMode) return static_cast<int>(worldLines.size());

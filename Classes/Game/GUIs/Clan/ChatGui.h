@@ -62,14 +62,12 @@ public:
     // The text of the current tab to its server; false when refused (limit, no clan, empty).
     bool sendText(const std::string& text);
     long getLastWorldSend() const { return lastWorldSend; }
-    void setLastWorldSend(long second) { lastWorldSend = second; }
     engine::EditBox* getInputBox() const { return inputBox; }
     void onButtonClick(engine::Ref* sender, unsigned event);
     // The levels of the clan lines from the member list.
     virtual void updateLevel();
     // ---- tables and header -----------------------------------------------------------------
     engine::TableView* getChatTable() const { return chatTable; }
-    engine::TableView* getMemberTable() const { return memberTable; }
     int getReloadCount() const { return reloads; }
     // "online/all" of the clan's members.
     std::string getOnlineText() const;
@@ -98,8 +96,6 @@ public:
     void setVisible(bool visible) override;
     void scrollViewDidScroll(engine::ScrollView*) override {}
     void scrollViewDidZoom(engine::ScrollView*) override {}
-    // The lines the current tab shows (none before the first tab, and in the challenges tab).
-    const std::vector<DataChat>* shownClanLines() const;
     int shownLineCount() const;
     const DataChat* shownLine(int index) const;
 

@@ -70,27 +70,6 @@ void EmoticonItem::onButtonClick(engine::Ref*, unsigned) {
 
 // ---- the picker --------------------------------------------------------------------------------
 
-EmoticonGUI* EmoticonGUI::instance = nullptr;
-
-EmoticonGUI* EmoticonGUI::getInstance() {
-    if (!instance) {
-        instance = new EmoticonGUI();
-        if (!instance->init()) {
-            delete instance;
-            instance = nullptr;
-            return nullptr;
-        }
-    }
-    return instance;
-}
-
-void EmoticonGUI::destroyInstance() {
-    if (!instance) return;
-    instance->removeFromParentAndCleanup(true);
-    instance->release();
-    instance = nullptr;
-}
-
 bool EmoticonGUI::init() {
     if (!engine::Layer::init()) return false;
     root = clan_page::load(this, kLayoutFile, "EmoticonGUI");
@@ -137,11 +116,6 @@ void EmoticonGUI::addEmoticon(engine::Node* grid) {
     if (width > kMaxWidth) s = kMaxWidth / width;
     if (height > kMaxHeight * s) s = kMaxHeight / height;
     grid->setScale(s);
-}
-
-engine::Node* EmoticonGUI::getGrid() const {
-    engine::Node* parent = panel ? panel->getRenderer() : holder;
-    return parent ? parent->getChildByTag(kGridTag) : nullptr;
 }
 
 void EmoticonGUI::show(engine::Node* sender) {

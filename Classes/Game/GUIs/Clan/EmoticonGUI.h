@@ -1,6 +1,7 @@
 #pragma once
 // The emoticon picker of the chat panel: the 21 emoticons in rows of 6; a tap sends the code to
 // the panel's tab at once, a touch outside closes it.
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "engine/nodes/Layer.h"
 
 #include <string>
@@ -37,16 +38,14 @@ protected:
     LabelBM* codeLabel = nullptr;
 };
 
-class EmoticonGUI : public engine::Layer {
+class EmoticonGUI : public engine::Layer, public DialogInstance<EmoticonGUI> {
 public:
     static constexpr int kColumns = 6;
     static constexpr float kMaxWidth = 280.f;
     static constexpr float kMaxHeight = 280.f;
     static constexpr int kGridTag = 141;
 
-    static EmoticonGUI* getInstance();
-    static EmoticonGUI* getCurInstance() { return instance; }
-    static void destroyInstance();
+    static EmoticonGUI* create() { return createDialog<EmoticonGUI>(); }
     std::string typeName() const override { return "EmoticonGUI"; }
     bool init() override;
 
@@ -59,10 +58,8 @@ public:
     static int rowCount();
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    engine::Node* getGrid() const;
 
 private:
-    static EmoticonGUI* instance;
     CustomExt::UIWidget* root = nullptr;
     CustomExt::UIWidget* panel = nullptr;
     engine::Node* holder = nullptr; // the grid's parent without a layout

@@ -407,21 +407,16 @@ void ClanMapGUI::scrollToSlot(int i) {
     setContentOffsetInDuration(engine::Vec2(getContentOffset().x, y), kMoveTime);
 }
 
-void ClanMapGUI::nextMem() {
-    const int m = static_cast<int>(shownMembers().size());
-    if (m == 0) return;
-    const int next = (selectedMember + 1) % m;
-    if (fr::Button* b = slotButton(slotAt(next))) selectMember(b, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-    scrollToSlot(next);
+void ClanMapGUI::stepMember(int step) {
+    const int to = ClanWarMgr::wrapIndex(selectedMember, step, static_cast<int>(shownMembers().size()));
+    if (to < 0) return;
+    if (fr::Button* b = slotButton(slotAt(to))) selectMember(b, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+    scrollToSlot(to);
 }
 
-void ClanMapGUI::preMem() {
-    const int m = static_cast<int>(shownMembers().size());
-    if (m == 0) return;
-    const int previous = (selectedMember + m - 1) % m;
-    if (fr::Button* b = slotButton(slotAt(previous))) selectMember(b, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-    scrollToSlot(previous);
-}
+void ClanMapGUI::nextMem() { stepMember(1); }
+
+void ClanMapGUI::preMem() { stepMember(-1); }
 
 void ClanMapGUI::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
     const float y = getContentOffset().y;

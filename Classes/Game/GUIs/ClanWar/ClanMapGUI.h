@@ -85,6 +85,8 @@ private:
     Slot* slotOf(CustomExt::UIWidget* widget);
     void stopSmoke(Slot& slot);
     void scrollToSlot(int i);
+    // Selects the member that many places on in the shown side, round the end.
+    void stepMember(int step);
 
     // Kept by the map while on no button.
     engine::RefPtr<engine::Node> selectionMarker;

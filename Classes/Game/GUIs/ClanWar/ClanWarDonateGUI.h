@@ -16,6 +16,7 @@ class UIWidget;
 
 class ClanWarDonateGUI : public CustomExt::UILayer, public WarPanelInstance<ClanWarDonateGUI> {
 public:
+    static ClanWarDonateGUI* create() { return createDialog<ClanWarDonateGUI>(); }
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/clanwar_donate_gui.json";
     // The castle strip shows at least this many slots.
     static constexpr int kMinCastleSlots = 5;

@@ -55,34 +55,9 @@ protected:
 };
 
 // One instance kept from getInstance() until the page leaves the stage or destroy().
-template <class T> class ListPageInstance {
+template <class T> class ListPageInstance : public DialogInstance<T> {
 public:
-    static T* getInstance() {
-        if (!instance_) {
-            instance_ = T::create();
-            if (instance_) instance_->retain();
-        }
-        return instance_;
-    }
-    static T* getCurInstance() { return instance_; }
-    static void destroy() {
-        T* page = instance_;
-        if (!page) return;
-        instance_ = nullptr;
-        page->removeFromParentAndCleanup(true);
-        page->release();
-    }
-
-protected:
-    // The page left the stage: the next opening builds it anew.
-    static void dropInstance(T* page) {
-        if (instance_ != page) return;
-        instance_ = nullptr;
-        page->autorelease();
-    }
-
-private:
-    static inline T* instance_ = nullptr;
+    static void destroy() { DialogInstance<T>::destroyInstance(); }
 };
 
 class ClanWarHistory : public ClanWarListPage, public ListPageInstance<ClanWarHistory> {

@@ -15,6 +15,7 @@ class UIWidget;
 
 class ClanWarInfoGUI : public CustomExt::UILayer, public WarPanelInstance<ClanWarInfoGUI> {
 public:
+    static ClanWarInfoGUI* create() { return createDialog<ClanWarInfoGUI>(); }
     std::string typeName() const override { return "ClanWarInfoGUI"; }
 
     void closeDialog();

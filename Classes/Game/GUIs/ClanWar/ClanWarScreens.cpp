@@ -36,8 +36,11 @@ void ClanWarScreens::showWarPanels(bool shown) {
 }
 
 void ClanWarScreens::showMapSide(bool enemy, bool animated) {
-    ClanWarMgr::getInstance()->isShowingMyClan = !enemy;
-    if (!map) return;
+    // The map sets the side itself as it turns; without one the manager still follows.
+    if (!map) {
+        ClanWarMgr::getInstance()->isShowingMyClan = !enemy;
+        return;
+    }
     if (enemy)
         map->showEnemy(animated);
     else

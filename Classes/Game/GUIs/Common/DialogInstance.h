@@ -45,6 +45,15 @@ public:
         dialog->release();
     }
 
+protected:
+    // The dialog left the stage: the next getInstance() makes a new one, and this one goes once
+    // the stage lets it go.
+    static void dropInstance(T* dialog) {
+        if (instance_ != dialog) return;
+        instance_ = nullptr;
+        dialog->autorelease();
+    }
+
 private:
     static inline T* instance_ = nullptr;
 };

@@ -125,7 +125,8 @@ void UpgradeJewels::updateListJewel() {
         if (!stack || stack->count <= 0) continue;
         ItemButton* cell = ItemButton::createButtonItemStored();
         if (!cell) continue;
-        cell->setButtonWith(stack, true, 1.f);
+        // A copy: the item list may grow or be replaced while the window stands.
+        cell->setButtonWith(*stack, true, 1.f);
         cell->showStar();
         cell->setTagAction(stack->id);
         if (cell->getButton()) cell->getButton()->setTouchPriority(kCellPriority);

@@ -270,7 +270,6 @@ void AddGGUI::showListSMS2() {
             items.push_back(item);
     }
     showGrid(items, kSmsRows, !GameDataMgr::getInstance()->isSMSCharged() && isShowOldCharge(), kFirstBuySms);
-    smsListShown = true;
 }
 
 void AddGGUI::showGrid(const std::vector<CustomExt::UIWidget*>& items, int rows, bool offer, int channel) {
@@ -301,7 +300,6 @@ void AddGGUI::showListCard2() {
     }
     const int rows = (CARD_LENGHT - 1) / payment_grid::kColumns + 1;
     showGrid(items, rows, !GameDataMgr::getInstance()->isCardCharged(), kFirstBuyCard);
-    cardListShown = true;
 }
 
 void AddGGUI::showListBuyGByUSD2() {

@@ -96,10 +96,7 @@ protected:
     PaymentConfig config;
     CustomExt::UIWidget* root = nullptr;
     std::string tag = kShopTag;
-    int columns = 3;
     int selectedAmount = 0;
     int selectedTab = 0;
     bool openedByOffer = false;
-    bool cardListShown = false;
-    bool smsListShown = false;
 };

@@ -62,19 +62,13 @@ void BuyCoinByUSDItem::setData(const BuyCoinByUSDObject& object) {
 }
 
 void BuyCoinByUSDItem::onTap(engine::Ref*, unsigned) {
-    retain(); // the accept may come after the grid was rebuilt
-    engine::CallFunc* accept = engine::CallFunc::create([this] {
-        doBuyG();
-        release();
-    });
-    engine::CallFunc* closed = engine::CallFunc::create([this] { release(); });
+    // The accept may come after the grid was rebuilt: it keeps the item until it is dropped.
+    engine::CallFunc* accept =
+        engine::CallFunc::create([keep = engine::RefPtr<BuyCoinByUSDItem>(this)] { keep->doBuyG(); });
     CustomDialog::startDialog(nullptr, accept, "NOTIFY_TITLE", "CONFIRM_QUICK_FINISH", true);
     if (CustomDialog* box = CustomDialog::getCurInstance()) {
-        box->setCloseCallFunc(closed);
         box->setText(question(data.g));
         box->setAcceptLabel(localizedText("YES"));
-    } else {
-        release();
     }
 }
 

@@ -232,9 +232,7 @@ bool TopClanGUI::init() {
     const TournamentCalendar c = mgr()->calendar();
     for (int r = 0; r < TournamentCalendar::kRounds; ++r) {
         if (fr::Button* b = hostedButton(root, kRoundButtons[r])) b->setEnabledNoEff(false);
-        const std::time_t at = static_cast<std::time_t>(c.attack[static_cast<size_t>(r)]);
-        std::tm local{};
-        localtime_r(&at, &local);
+        const std::tm local = *Utility::longToTM(static_cast<long>(c.attack[static_cast<size_t>(r)]));
         char date[32];
         std::snprintf(date, sizeof date, "%d/%d ", local.tm_mday, local.tm_mon + 1);
         setLabel(root, kDateLabels[r], date);

@@ -29,29 +29,7 @@ constexpr int kGameScreen = 2;
 constexpr int kPopupZOrder = 100000;
 constexpr float kRemoveDelay = 0.2f;
 
-TopClanToolDialog* toolInstance = nullptr;
-TopClanInfoDialog* infoInstance = nullptr;
-
 TopClanMgr* mgr() { return TopClanMgr::getInstance(); }
-
-template <class T> T* makeOnce(T*& instance) {
-    if (!instance) {
-        auto* made = new T();
-        if (!made->init()) {
-            delete made;
-            return nullptr;
-        }
-        instance = made;
-    }
-    return instance;
-}
-
-template <class T> void destroy(T*& instance) {
-    if (!instance) return;
-    instance->removeFromParentAndCleanup(true);
-    instance->release();
-    instance = nullptr;
-}
 
 CustomExt::UIWidget* loadInto(engine::Layer* layer, const char* file) {
     CustomExt::UIWidget* root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file);
@@ -82,12 +60,8 @@ void tournament_popups::addOnGameScreen(engine::Node* popup, engine::Vec2 world)
 
 // ---- the tools ---------------------------------------------------------------------------------
 
-TopClanToolDialog* TopClanToolDialog::getInstance() { return makeOnce(toolInstance); }
-TopClanToolDialog* TopClanToolDialog::getCurInstance() { return toolInstance; }
-void TopClanToolDialog::destroyInstance() { destroy(toolInstance); }
-
 void TopClanToolDialog::removeShown() {
-    if (toolInstance) toolInstance->removeFromParent();
+    if (TopClanToolDialog* shown = getCurInstance()) shown->removeFromParent();
 }
 
 bool TopClanToolDialog::init() {
@@ -174,12 +148,8 @@ void TopClanToolDialog::viewBattle() {
 
 // ---- the comparison ----------------------------------------------------------------------------
 
-TopClanInfoDialog* TopClanInfoDialog::getInstance() { return makeOnce(infoInstance); }
-TopClanInfoDialog* TopClanInfoDialog::getCurInstance() { return infoInstance; }
-void TopClanInfoDialog::destroyInstance() { destroy(infoInstance); }
-
 void TopClanInfoDialog::removeShown() {
-    if (infoInstance) infoInstance->removeFromParent();
+    if (TopClanInfoDialog* shown = getCurInstance()) shown->removeFromParent();
 }
 
 bool TopClanInfoDialog::init() {

@@ -2,6 +2,7 @@
 // The two pop-ups over the bracket: the tools for a clan (its page, its battle, a bet on the
 // battle and on the champion) and the comparison of the two clans of a battle. Plain layers on
 // the game screen, kept between shows.
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/Clan/TournamentBracket.h"
 #include "engine/nodes/Layer.h"
 
@@ -11,13 +12,11 @@ namespace CustomExt {
 class UIWidget;
 }
 
-class TopClanToolDialog : public engine::Layer {
+class TopClanToolDialog : public engine::Layer, public DialogInstance<TopClanToolDialog> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/TopClanToolDialog.json";
     enum Tag { kViewClan = 1, kViewBattle = 2, kBetBattle = 3, kBetWinner = 4 };
-    static TopClanToolDialog* getInstance();
-    static TopClanToolDialog* getCurInstance();
-    static void destroyInstance();
+    static TopClanToolDialog* create() { return createDialog<TopClanToolDialog>(); }
     // Takes the shown pop-up off its parent.
     static void removeShown();
     bool init() override;
@@ -39,12 +38,10 @@ private:
     tournament_bracket::Tools tools;
 };
 
-class TopClanInfoDialog : public engine::Layer {
+class TopClanInfoDialog : public engine::Layer, public DialogInstance<TopClanInfoDialog> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/TopClanInfoDialog.json";
-    static TopClanInfoDialog* getInstance();
-    static TopClanInfoDialog* getCurInstance();
-    static void destroyInstance();
+    static TopClanInfoDialog* create() { return createDialog<TopClanInfoDialog>(); }
     static void removeShown();
     bool init() override;
 

@@ -91,10 +91,12 @@ std::vector<LabelBM*>& animatedLabels() {
     return labels;
 }
 void stepAnimatedLabels(float dt) {
-    // A label may go while another is stepped: step a copy, asking the list each time.
+    // A label may go while another is stepped: step a copy, asking the list each time. Labels off
+    // the stage wait, as a node's own schedule would.
     const std::vector<LabelBM*> now = animatedLabels();
     for (LabelBM* label : now)
-        if (std::find(animatedLabels().begin(), animatedLabels().end(), label) != animatedLabels().end())
+        if (std::find(animatedLabels().begin(), animatedLabels().end(), label) != animatedLabels().end() &&
+            label->isRunning())
             label->changFrame(dt);
 }
 } // namespace

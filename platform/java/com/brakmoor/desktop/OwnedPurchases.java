@@ -46,12 +46,6 @@ public final class OwnedPurchases {
         }
     }
 
-    public static int count() {
-        synchronized (LOCK) {
-            return OWNED.size();
-        }
-    }
-
     public static void clear() {
         synchronized (LOCK) {
             OWNED.clear();

@@ -777,11 +777,8 @@ class Connection:
         except ValueError:
             emit("ERROR %d short clan chat line" % self.number)
             return
-        player = self.server.scenario.get("data", {}).get("player", {})
-        body = wire.Body().int(int(player.get("user_id", 0))).string(text).int(0).bytes()
-        frame = wire.encode_frame(wire.reply_payload(4002, 0, body))
-        for conn in self.server.targets("all"):
-            conn.write(frame)
+        body = wire.Body().int(player_user_id(self.server.scenario)).string(text).int(0).bytes()
+        push_all(self, 4002, body)
 
     def serve(self):
         scenario = self.server.scenario

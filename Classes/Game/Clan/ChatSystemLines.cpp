@@ -49,18 +49,6 @@ struct KindColour {
 };
 constexpr std::array<KindColour, 7> kColours = {{{"2", 2}, {"5", 2}, {"1", 5}, {"3", 5}, {"4", 5}, {"6", 5}, {"7", 6}}};
 
-std::vector<std::string> tokensOf(const std::string& payload) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = payload.find('@', start);
-        out.push_back(payload.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 std::string valueOf(const Slot& slot, const std::vector<std::string>& tokens, const chat_lines::TextLookUp& text) {
     // A payload short of names leaves the place empty.
     if (slot.token >= static_cast<int>(tokens.size())) return "";
@@ -105,7 +93,7 @@ std::string getClanSystemMessage(const std::string& payload) {
 }
 
 std::string chat_lines::systemMessage(const std::string& payload, const TextLookUp& text) {
-    const std::vector<std::string> tokens = tokensOf(payload);
+    const std::vector<std::string> tokens = Utility::split(payload, '@');
     const auto kind = std::find_if(kinds().begin(), kinds().end(), [&](const Kind& k) { return tokens[0] == k.kind; });
     if (kind == kinds().end()) return payload;
     std::vector<std::pair<std::string, std::string>> values;
@@ -114,7 +102,7 @@ std::string chat_lines::systemMessage(const std::string& payload, const TextLook
 }
 
 int getColorIndexMessage(const std::string& payload) {
-    const std::string kind = tokensOf(payload)[0];
+    const std::string kind = Utility::split(payload, '@')[0];
     for (const KindColour& c : kColours)
         if (kind == c.kind) return c.colour;
     return kDefaultColour;

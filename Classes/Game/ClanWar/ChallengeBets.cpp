@@ -10,11 +10,6 @@ namespace challenge_bets {
 
 namespace {
 
-int member(const rapidjson::Value& row, const char* name) {
-    const auto it = row.FindMember(name);
-    return it == row.MemberEnd() ? 0 : jsonInt(it->value);
-}
-
 bool wholeNumber(const char* text, int& out) {
     if (!text || !*text) return false;
     char* end = nullptr;
@@ -34,10 +29,10 @@ std::vector<ChallengeBetRow> read(const rapidjson::Value* document) {
     for (auto it = table->value.MemberBegin(); it != table->value.MemberEnd(); ++it) {
         ChallengeBetRow row;
         if (!wholeNumber(it->name.GetString(), row.count) || !it->value.IsObject()) continue;
-        row.bet = member(it->value, "bet");
-        row.win = member(it->value, "win");
-        row.draw = member(it->value, "draw");
-        row.lose = member(it->value, "lose");
+        row.bet = jsonIntMember(it->value, "bet");
+        row.win = jsonIntMember(it->value, "win");
+        row.draw = jsonIntMember(it->value, "draw");
+        row.lose = jsonIntMember(it->value, "lose");
         rows.push_back(row);
     }
     return rows;

@@ -4,15 +4,6 @@
 
 namespace war_loot {
 
-namespace {
-
-int member(const rapidjson::Value& row, const char* name) {
-    const auto it = row.FindMember(name);
-    return it == row.MemberEnd() ? 0 : jsonInt(it->value);
-}
-
-} // namespace
-
 WarLoot atTownHallLevel(const rapidjson::Value* config, int townHallLevel) {
     if (!config || !config->IsObject()) return {};
     const auto table = config->FindMember("resourceRop");
@@ -21,7 +12,7 @@ WarLoot atTownHallLevel(const rapidjson::Value* config, int townHallLevel) {
     if (townHallLevel < 0 || static_cast<rapidjson::SizeType>(townHallLevel) >= table->value.Size()) return {};
     const rapidjson::Value& row = table->value[static_cast<rapidjson::SizeType>(townHallLevel)];
     if (!row.IsObject()) return {};
-    return {member(row, "goldRop"), member(row, "elixirRop"), member(row, "darkRop")};
+    return {jsonIntMember(row, "goldRop"), jsonIntMember(row, "elixirRop"), jsonIntMember(row, "darkRop")};
 }
 
 } // namespace war_loot

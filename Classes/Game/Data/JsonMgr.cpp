@@ -858,3 +858,5 @@ int JsonMgr::getDiscountDecoration(const std::string& code) const {
     if (!EventConfig::decoDiscountConfig) return 0;
     return jsonInt(member(*EventConfig::decoDiscountConfig, code));
 }
+
+int jsonIntMember(const rapidjson::Value& object, const char* name) { return jsonInt(member(object, name)); }

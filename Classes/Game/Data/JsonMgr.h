@@ -42,6 +42,8 @@
 // at the nearest end (converting it would be undefined), anything else is 0.
 int jsonInt(const rapidjson::Value& v);
 long long jsonInt64(const rapidjson::Value& v);
+// An object's member as an int; 0 when the member or the object is missing.
+int jsonIntMember(const rapidjson::Value& object, const char* name);
 
 class JsonMgr : public ManagerInstance<JsonMgr> {
 public:

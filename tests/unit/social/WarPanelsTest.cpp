@@ -523,6 +523,10 @@ TEST_F(WarPanels, AListArrivingWhileItsPageIsClosedIsBuiltAnewAtTheNextOpening) 
     EXPECT_FALSE(page->isRunning());
     ASSERT_TRUE(deliver(history15039({1})));
     EXPECT_EQ(ClanWarHistory::getCurInstance(), nullptr);
+    // The next opening is a new page built from the list that came.
+    ClanWarHistory* again = ClanWarHistory::getInstance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->numberOfCellsInTableView(nullptr), 1);
 }
 
 TEST_F(WarPanels, TheRankingHoldsAtMost255RowsCountedFromOne) {

@@ -1,5 +1,6 @@
 #include "Game/GUIs/City/CityGuiButtonPart.h"
 
+#include "Game/GUIs/Items/ItemFlight.h"
 #include "Engine/GUI/ORVOGUIObject.h"
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -75,16 +76,7 @@ void CityGuiButtonPart::showNotify(const std::string& name) {
 void CityGuiButtonPart::hideNotify(const std::string& name) { removeNotifyIcon(getButtonNode(name)); }
 
 engine::Sprite* CityGuiButtonPart::makeItemPicture(const DataInventoryItem& item) const {
-    const std::string name = "kho_do/" + item.getType(false) + ".png";
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(name);
-    if (!picture) picture = engine::Sprite::create(name);
-    if (!picture) {
-        engine::log("%s: no picture %s, an empty one flies", typeName().c_str(), name.c_str());
-        picture = engine::Sprite::create();
-        if (!picture) return nullptr;
-    }
-    picture->setName(name);
-    return picture;
+    return item_flight::picture(item);
 }
 
 // ---- a part built from its layout file -------------------------------------------------------

@@ -46,9 +46,7 @@ std::vector<engine::Vec2> readSlots(const char* file) {
     if (!doc || !doc->IsArray()) return out;
     for (const rapidjson::Value& v : doc->GetArray()) {
         if (!v.IsObject()) continue;
-        const auto x = v.FindMember("x");
-        const auto y = v.FindMember("y");
-        out.emplace_back(x == v.MemberEnd() ? 0 : jsonInt(x->value), y == v.MemberEnd() ? 0 : jsonInt(y->value));
+        out.emplace_back(jsonIntMember(v, "x"), jsonIntMember(v, "y"));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "Game/GUIs/Event/BetHistoryGUI.h"
 
+#include "Game/Battle/ClanBadges.h"
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -21,7 +22,6 @@ using namespace layout_widgets;
 
 namespace {
 
-constexpr const char* kSmallAvatars = "tarn_gui/NewProject/clan/small_avatar/";
 const engine::Size kRowFallback(600, 80);
 
 TopClanMgr* mgr() { return TopClanMgr::getInstance(); }
@@ -32,7 +32,7 @@ void showPicture(CustomExt::UIWidget* root, const std::string& name, const std::
     if (auto* image = dynamic_cast<CustomExt::UIImageView*>(find(root, name))) image->loadTexture(path);
 }
 
-std::string avatarPath(int avatar) { return kSmallAvatars + std::to_string(avatar) + ".png"; }
+std::string avatarPath(int avatar) { return clan_badges::pictureName(clan_badges::kSmall, avatar); }
 
 // The first entry of the round's slice holding the clan, or -1.
 int findInRound(int round, int clanId) {

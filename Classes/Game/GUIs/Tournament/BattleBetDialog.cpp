@@ -1,5 +1,6 @@
 #include "Game/GUIs/Tournament/BattleBetDialog.h"
 
+#include "Game/Battle/ClanBadges.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
@@ -21,13 +22,12 @@ namespace {
 constexpr int kResources = 3;
 constexpr const char* kResourceLabels[kResources] = {"Gold", "Elixir", "dElixir"};
 constexpr const char* kRoundKeys[] = {"L_ROUND64", "L_ROUND32", "L_ROUND16", "L_QUATERFINAL", "L_SEMIFINAL", "L_FINAL"};
-constexpr const char* kSmallAvatars = "tarn_gui/NewProject/clan/small_avatar/";
 
 TopClanMgr* mgr() { return TopClanMgr::getInstance(); }
 
 void showAvatar(CustomExt::UIWidget* root, const char* name, int avatar) {
     if (auto* image = dynamic_cast<CustomExt::UIImageView*>(find(root, name)))
-        image->loadTexture(kSmallAvatars + std::to_string(avatar) + ".png");
+        image->loadTexture(clan_badges::pictureName(clan_badges::kSmall, avatar));
 }
 
 } // namespace

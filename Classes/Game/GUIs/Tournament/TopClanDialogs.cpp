@@ -29,12 +29,6 @@ constexpr const char* kFieldNames[TopClanRegisterReceiveGift::kFields] = {"bg_in
 constexpr const char* kGoodPlaceholders[TopClanRegisterReceiveGift::kFields] = {"L_USER_NAME", "L_PHONE_SAMPLE",
                                                                                 "TOUCH_TO_INPUT_MSG"};
 
-std::string upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string withNumber(const std::string& text, long long n) {
     std::string out = text;
     const size_t at = out.find("%d");
@@ -69,7 +63,7 @@ void TopClanCongratulationDialog::initData() {
         name = GameDataMgr::getInstance()->myInfo.clan.name;
         setLabel(root, "L_RECEIVE", localizedText("L_RECEIVE"));
     }
-    setLabel(root, "lb_congration_clan", localizedText("L_CLAN_CONGRATULATION") + upper(name));
+    setLabel(root, "lb_congration_clan", localizedText("L_CLAN_CONGRATULATION") + Utility::toUpper(name));
     const bool top = rank == 1 || rank == -1;
     setLabel(root, "lb_message",
              withNumber(localizedText(top ? "L_CLAN_TOURNAMENT_CONGRATULATION_MESSAGE"

@@ -1,5 +1,6 @@
 #include "Game/GUIs/Tournament/TopClanGUI.h"
 
+#include "Game/Battle/ClanBadges.h"
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -34,7 +35,6 @@ constexpr const char* kRoundButtons[] = {"btn_round64",     "btn_round32",   "bt
                                          "btn_quaterfinal", "btn_semifinal", "btn_final"};
 constexpr const char* kDateLabels[] = {"L_ROUND64_DATE",     "L_ROUND32_DATE",   "L_ROUND16_DATE",
                                        "L_QUATERFINAL_DATE", "L_SEMIFINAL_DATE", "L_FINAL_DATE"};
-constexpr const char* kAvatarFolder = "tarn_gui/NewProject/clan/medium_avatar/";
 constexpr float kAvatarScale = 0.7f;
 constexpr int kStarTag = 79;
 
@@ -51,7 +51,7 @@ void setPicture(fr::Button* button, const std::string& frame, bool mirrored = fa
 // The clan picture in the centre of the slot button, in place of the one before.
 void putAvatar(fr::Button* button, int avatar, bool grey) {
     button->removeChildByTag(GroupRoundGUI::kAvatarTag);
-    engine::Sprite* picture = engine::Sprite::create(kAvatarFolder + std::to_string(avatar) + ".png");
+    engine::Sprite* picture = engine::Sprite::create(clan_badges::pictureName(clan_badges::kMedium, avatar));
     if (!picture) picture = engine::Sprite::create();
     picture->setScale(kAvatarScale);
     const engine::Size size = button->getContentSize();

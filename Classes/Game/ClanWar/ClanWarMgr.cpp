@@ -5,7 +5,6 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/BaseLayouts.h"
 #include "Game/City/CityMgr.h"
-#include "Game/ClanWar/WarLoot.h"
 #include "Game/Clan/TournamentCalendar.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
@@ -687,10 +686,5 @@ std::string ClanWarMgr::warDayKeyAt(long long t) const {
 }
 
 ClanWarMgr::BattleReward ClanWarMgr::lootForTownHall(int townHallLevel) const {
-    const WarLoot offered = war_loot::atTownHallLevel(config.get(), townHallLevel);
-    BattleReward loot;
-    loot.gold = offered.gold;
-    loot.elixir = offered.elixir;
-    loot.darkElixir = offered.darkElixir;
-    return loot;
+    return war_loot::atTownHallLevel(config.get(), townHallLevel);
 }

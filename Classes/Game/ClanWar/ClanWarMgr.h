@@ -4,6 +4,7 @@
 // the city and the war map (game states 11 to 14).
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/ClanWar/DataWarClans.h"
+#include "Game/ClanWar/WarLoot.h"
 #include "Game/Data/DataBaseHouse.h"
 #include "engine/base/Log.h"
 
@@ -157,11 +158,7 @@ public:
     int challengeSecond = 0;
 
     // What the war's current battle gives: shown as the loot of a won clan-war attack.
-    struct BattleReward {
-        int gold = 0;
-        int elixir = 0;
-        int darkElixir = 0;
-    };
+    using BattleReward = WarLoot;
     BattleReward currentBattle;
 
     // ---- kept for the callers of the earlier interface

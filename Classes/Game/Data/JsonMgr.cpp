@@ -799,6 +799,12 @@ int JsonMgr::getHousingSpace(const std::string& code) const {
     return readInt(member(root(kTroopBase), code), "housingSpace");
 }
 
+int JsonMgr::getHousingSpace(const std::vector<TroopStruct>& troops) const {
+    long long total = 0;
+    for (const TroopStruct& t : troops) total += static_cast<long long>(t.count) * getHousingSpace(t.type);
+    return static_cast<int>(std::min<long long>(total, 0x7fffffff));
+}
+
 int JsonMgr::getCostToFind(int level) const { return readInt(member(root(kFindPrice), level), "gold"); }
 
 const Value& JsonMgr::contentEntry(const std::string& code, int level) {

@@ -31,12 +31,14 @@
 #include "Game/Data/PointMapStruct.h"
 #include "Game/Data/ResourcesStruct.h"
 #include "Game/Data/TroopInfoStruct.h"
+#include "Game/Data/TroopStruct.h"
 #include "Game/Items/DataInventoryItem.h"
 
 #include <cstddef>
 #include <memory>
 #include <rapidjson/document.h>
 #include <string>
+#include <vector>
 
 // A document's number as an int (or a long long): a fraction is cut, a value out of range is held
 // at the nearest end (converting it would be undefined), anything else is 0.
@@ -157,6 +159,8 @@ public:
     // -1 above level 300.
     int getExpOfLevel(int level) const;
     int getHousingSpace(const std::string& code) const;
+    // The housing space of the troops together (held at the largest int).
+    int getHousingSpace(const std::vector<TroopStruct>& troops) const;
     int getCostToFind(int level) const;
     // The picture numbers of a kind at a level ("Content", "Image", "Shadow" of ContentName.json;
     // a number written as decimal text is read too). Read on first use when init has not run.

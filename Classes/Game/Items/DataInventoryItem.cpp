@@ -4,6 +4,7 @@
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Items/ItemCounters.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -270,9 +271,7 @@ void DataInventoryItem::doUseItem() {
     if (const PackResource* resource = packOf(type)) {
         long long credit = amount;
         // Dark elixir is not capped by addMoney: only the free room is filled.
-        if (type == kDarkElixirPack)
-            credit = std::min(amount, std::max<long long>(0, player->getMaxCapacity(resource->key) -
-                                                                 player->getMoney(resource->key)));
+        if (type == kDarkElixirPack) credit = std::min(amount, item_counters::freeRoom(resource->key));
         player->addMoney(resource->key, credit);
     }
     ServerCommunication::getInstance()->sendUseItemRes(id, used);

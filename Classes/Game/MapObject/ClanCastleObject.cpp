@@ -98,12 +98,7 @@ int ClanCastleObject::getTotalTroopClan() const {
     return static_cast<int>(std::min<long long>(total, 0x7fffffff));
 }
 
-int ClanCastleObject::donatedHousing() const {
-    long long total = 0;
-    for (const TroopStruct& t : troops)
-        total += static_cast<long long>(t.count) * JsonMgr::getInstance()->getHousingSpace(t.type);
-    return static_cast<int>(std::min<long long>(total, 0x7fffffff));
-}
+int ClanCastleObject::donatedHousing() const { return JsonMgr::getInstance()->getHousingSpace(troops); }
 
 void ClanCastleObject::requestTroop(engine::Ref*, unsigned) {
     if (getTotalTroopClan() < castle.troopCapacity) {

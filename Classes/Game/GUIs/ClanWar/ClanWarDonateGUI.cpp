@@ -74,9 +74,7 @@ bool ClanWarDonateGUI::init() {
 }
 
 int ClanWarDonateGUI::getTotalTroop(const DataWarClansTownhall& m) {
-    int total = 0;
-    for (const TroopStruct& t : m.troops) total += t.count * JsonMgr::getInstance()->getHousingSpace(t.type);
-    return total;
+    return JsonMgr::getInstance()->getHousingSpace(m.troops);
 }
 
 void ClanWarDonateGUI::stopWait() {

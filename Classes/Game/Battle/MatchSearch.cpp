@@ -28,6 +28,12 @@ void MatchSearch::paid(int gold) { goldPaid = gold > 0 ? gold : 0; }
 
 void MatchSearch::stopWait() { scheduler()->unschedule(schedule_selector(MatchSearch::onTimeOut), this); }
 
+void MatchSearch::stopBattleWait() {
+    scheduler()->unschedule(schedule_selector(MatchSearch::onBattleTimeOut), this);
+    awaitedCommand = 0;
+    awaitedBack = nullptr;
+}
+
 void MatchSearch::send(int mapPoint, int island) {
     stopWait();
     waiting = true;
@@ -43,6 +49,22 @@ bool MatchSearch::onAnswer(int errorCode, const BattleDescription* battle) {
         // Answers come in the order asked: this one is a given-up search's, not the one waiting.
         --lateAnswers;
         engine::log("find match: answer %d after its time-out, left (%d more due)", errorCode, lateAnswers);
+        return true;
+    }
+    if (!waiting && awaitedCommand != 0) {
+        const bool found = errorCode == 0 && battle;
+        engine::log("requested battle %d: %s", awaitedCommand, found ? "arrived" : "refused in its stead");
+        if (!found) {
+            goBack(nullptr);
+            return true;
+        }
+        stopBattleWait();
+        BattleMgr::getInstance()->onGetBattleInfo(*battle);
+        return false;
+    }
+    if (!waiting && lateRequested > 0 && errorCode == 0 && battle) {
+        --lateRequested;
+        engine::log("requested battle after its time-out, left (%d more due)", lateRequested);
         return true;
     }
     if (!waiting) {
@@ -83,6 +105,11 @@ void MatchSearch::onConnectionLost() {
     stopWait();
     // The next connection answers only what is asked on it.
     lateAnswers = 0;
+    lateRequested = 0;
+    if (awaitedCommand != 0) {
+        engine::log("requested battle %d: connection lost while waiting", awaitedCommand);
+        stopBattleWait();
+    }
     if (!waiting) return;
     waiting = false;
     // The log-in that follows brings the server's gold.
@@ -108,4 +135,42 @@ void MatchSearch::giveUp(const char* messageKey) {
     // The own city's answer opens the clouds too; the player must not wait behind them for it.
     if (!CityHudView::get().isCurtainOpen()) CityHudView::get().openCurtain();
     city->showMessageBox(kMessageTitle, messageKey);
+}
+
+void MatchSearch::awaitBattle(int command, Back back) {
+    stopBattleWait();
+    awaitedCommand = command;
+    awaitedBack = std::move(back);
+    engine::log("requested battle %d: waiting %.0f s", command, static_cast<double>(kReplySeconds));
+    scheduler()->schedule(schedule_selector(MatchSearch::onBattleTimeOut), this, kReplySeconds, 0, kReplySeconds,
+                          false);
+}
+
+bool MatchSearch::onBattleRequestAnswer(int command, int errorCode) {
+    if (awaitedCommand != command) {
+        // A given-up request refused after all: its battle will not come.
+        if (errorCode != 0 && lateRequested > 0) --lateRequested;
+        engine::log("requested battle %d: answer %d with no wait for it, left", command, errorCode);
+        return false;
+    }
+    if (errorCode == 0) return false;
+    engine::log("requested battle %d: refused with code %d", command, errorCode);
+    goBack(nullptr);
+    return true;
+}
+
+void MatchSearch::onBattleTimeOut(float) {
+    if (awaitedCommand == 0) return;
+    ++lateRequested;
+    engine::log("requested battle %d: no battle in %.0f s", awaitedCommand, static_cast<double>(kReplySeconds));
+    goBack(kTimedOutMessage);
+}
+
+void MatchSearch::goBack(const char* messageKey) {
+    Back back = std::move(awaitedBack);
+    stopBattleWait();
+    if (back) back();
+    if (!CityHudView::get().isCurtainOpen()) CityHudView::get().openCurtain();
+    CityMgr* city = CityMgr::getCurInstance();
+    if (messageKey && city) city->showMessageBox(kMessageTitle, messageKey);
 }

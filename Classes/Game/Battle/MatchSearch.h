@@ -9,6 +9,8 @@
 #include "Engine/Utility/ManagerInstance.h"
 #include "engine/base/Ref.h"
 
+#include <functional>
+
 struct BattleDescription;
 
 class MatchSearch : public engine::Ref, public ManagerInstance<MatchSearch> {
@@ -46,12 +48,39 @@ public:
     // The game state when the search under way (or the last one) was sent.
     int getSentFromState() const { return sentFromState; }
 
+    // ---- battles asked for by a request of their own ----
+    // A held island (9017), a maze battle (9016), an Olympus quest (9018) and a friendly attack
+    // (9036) are asked for by a request whose reply carries only a code; the battle itself comes
+    // as a 9001 answer. Until then the asking screen stays behind the clouds. A refusal, or no
+    // battle within kReplySeconds, ends the wait: `back` takes the player where he came from (it
+    // restores the game state and reopens that screen, giving back what was paid), then the
+    // clouds open; a time-out also tells the player.
+    using Back = std::function<void()>;
+    // Starts the wait; the caller sends the request itself.
+    virtual void awaitBattle(int command, Back back);
+    // The request's own reply: 0 keeps the wait for the battle, any other code ends it. True when
+    // a refusal ended a wait here.
+    virtual bool onBattleRequestAnswer(int command, int errorCode);
+    // One-shot scheduler callback of the requested battle's wait.
+    virtual void onBattleTimeOut(float dt);
+    bool isAwaitingBattle() const { return awaitedCommand != 0; }
+    int getAwaitedCommand() const { return awaitedCommand; }
+    // Battles of given-up requests the server may still send; each is left when it comes.
+    int getLateRequestedBattles() const { return lateRequested; }
+
 protected:
     friend class ManagerInstance<MatchSearch>;
     MatchSearch() = default;
     void stopWait();
     // Gives the gold back, leaves a battle the next button left, goes home and tells why.
     void giveUp(const char* messageKey);
+    void stopBattleWait();
+    // Ends a requested battle's wait: back to the asking screen, the clouds open.
+    void goBack(const char* messageKey);
+
+    int awaitedCommand = 0;
+    Back awaitedBack;
+    int lateRequested = 0;
 
     bool waiting = false;
     int goldPaid = 0;

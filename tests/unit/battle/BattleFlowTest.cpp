@@ -1,7 +1,8 @@
 // The search and the battle's end across their classes: answers of given-up searches taken in
 // their turn, the way home of a failed search, the next button's search once the battle has moved
 // on, the end closing the message box, the end report's answer refused or missing, the event
-// rewards reset and the analytics events of a battle.
+// rewards reset, the analytics events of a battle and the wait for a battle asked for by a request
+// of its own.
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/Screen.h"
@@ -16,9 +17,11 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GameProviders.h"
 #include "Game/Map/MapMgr.h"
+#include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/GALogSender.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Screens/GameScreen.h"
+#include "Game/Views/CityHudView.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/GameScreenStage.h"
@@ -307,3 +310,60 @@ TEST_F(BattleFlow, TheAnalyticsOfABattleOpenedAndEnded) {
 }
 
 } // namespace
+
+TEST_F(BattleFlow, ARequestedBattleKeepsTheScreenUntilItComesAndARefusalGoesBack) {
+    const BattleDescription found = description("Found");
+    const struct {
+        const char* name;
+        int requestCode;  // the request's own reply, -1 none
+        bool battleComes; // the 9001 answer with the battle
+        bool timesOut;
+        bool wentBack;
+    } cases[] = {
+        {"the request's reply then the battle", 0, true, false, false},
+        {"the battle alone", -1, true, false, false},
+        {"refused", 7, false, false, true},
+        {"no battle in time", 0, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchSearch::destroyInstance();
+        MatchSearch* search = MatchSearch::getInstance();
+        battle->opened.clear();
+        int backs = 0;
+        GameDataMgr::gameState = 8;
+        search->awaitBattle(battle_cmd::ROCK_MAZE_BATTLE, [&] { ++backs; });
+        EXPECT_TRUE(search->isAwaitingBattle());
+        if (c.requestCode >= 0) search->onBattleRequestAnswer(battle_cmd::ROCK_MAZE_BATTLE, c.requestCode);
+        // Another request's answer is not this wait's.
+        EXPECT_FALSE(search->onBattleRequestAnswer(battle_cmd::ATTACK_FRIEND, 3));
+        if (c.timesOut) search->onBattleTimeOut(0);
+        if (c.battleComes) EXPECT_FALSE(search->onAnswer(0, &found));
+        EXPECT_EQ(backs, c.wentBack ? 1 : 0);
+        EXPECT_FALSE(search->isAwaitingBattle());
+        EXPECT_EQ(battle->opened, c.battleComes ? std::vector<std::string>{"Found"} : std::vector<std::string>{});
+        if (c.wentBack) EXPECT_TRUE(CityHudView::get().isCurtainOpen()) << "the clouds open on the way back";
+        if (c.battleComes) battle->deleteBattle();
+        CustomDialog::destroyInstance();
+    }
+}
+
+TEST_F(BattleFlow, TheBattleOfATimedOutRequestIsLeftWhenItComesLate) {
+    MatchSearch* search = MatchSearch::getInstance();
+    int backs = 0;
+    search->awaitBattle(battle_cmd::ATTACK_OCCUPY, [&] { ++backs; });
+    search->onBattleTimeOut(0);
+    ASSERT_EQ(backs, 1);
+    ASSERT_EQ(search->getLateRequestedBattles(), 1);
+    const BattleDescription late = description("Late");
+    EXPECT_TRUE(search->onAnswer(0, &late));
+    EXPECT_TRUE(battle->opened.empty()) << "the player is back on his screen";
+    EXPECT_EQ(search->getLateRequestedBattles(), 0);
+    // A later refusal of a timed-out request means its battle will not come either.
+    search->awaitBattle(battle_cmd::ATTACK_OCCUPY, [&] { ++backs; });
+    search->onBattleTimeOut(0);
+    search->onBattleRequestAnswer(battle_cmd::ATTACK_OCCUPY, 4);
+    EXPECT_EQ(search->getLateRequestedBattles(), 0);
+    EXPECT_EQ(backs, 2);
+    CustomDialog::destroyInstance();
+}

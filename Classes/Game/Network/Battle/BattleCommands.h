@@ -13,6 +13,7 @@ constexpr int ACK_BATTLE = 9012;
 constexpr int REVENGE = 9013;
 constexpr int BATTLE_UPDATE = 9014;
 constexpr int ROCK_MAZE_ATTACK = 9015;
+constexpr int ROCK_MAZE_BATTLE = 9016;
 constexpr int ATTACK_OCCUPY = 9017;
 constexpr int OLYMPUS_ATTACK = 9018;
 constexpr int VIEW_SHARED_REPLAY = 9019;

@@ -34,6 +34,14 @@ int battleInfo(ServerCommunication&, CPacket* p) {
     return handled ? 0 : x.code();
 }
 
+// The own reply of a request that asks for a battle (a held island, a maze battle, an Olympus
+// quest, a friendly attack): only its code; the battle follows as a 9001 answer.
+int requestedBattle(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) MatchSearch::getInstance()->onBattleRequestAnswer(p->getCommandId(), x.code());
+    return x.code();
+}
+
 int addTroopAnswer(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveConfirm> x(p);
     if (x.whole) BattleMgr::getInstance()->onGetAddTroopMsg(x.r.getErrorCode() == 0);
@@ -117,7 +125,10 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {REVENGE, revenge},
         {BATTLE_UPDATE, battleUpdate},
         {ROCK_MAZE_ATTACK, nothingButCode},
-        {OLYMPUS_ATTACK, nothingButCode},
+        {ROCK_MAZE_BATTLE, requestedBattle},
+        {ATTACK_OCCUPY, requestedBattle},
+        {OLYMPUS_ATTACK, requestedBattle},
+        {ATTACK_FRIEND, requestedBattle},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -4,6 +4,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Events/RockMazeMgr.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -164,6 +165,7 @@ void CityMgr::onGetReceiveDiceFromDonate(CmdReceiveHolyWater* reply) {
     std::string line = localizedText("TEXT_RECEIVE_DICE");
     CStringUtils::replace(line, "@Name", reply->name);
     CityHudView::get().addChatMessage(0, line);
+    RockMazeMgr::getInstance()->onGetReceiveDiceFromDonate();
 }
 
 void CityMgr::onGetReceiveMedalList(CmdReceiveMedalList* reply) {

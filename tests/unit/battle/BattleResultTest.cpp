@@ -577,7 +577,7 @@ TEST_F(BattleResultTest, ARockMazeWinShowsItsRewardAndAMissingEntryShowsNone) {
     RockMazeMgr* maze = RockMazeMgr::getInstance();
     auto doc = std::make_shared<rapidjson::Document>();
     doc->Parse(R"({"attackGift": {"5": [{"id": 3, "level": 1, "num": 4}, {"id": 7, "level": 2, "num": 9}]}})");
-    maze->config = doc;
+    maze->mazeConfig = doc;
     maze->levelKey = "5";
     struct Case {
         int stars;

@@ -678,7 +678,7 @@ std::vector<RowCase> rowCases() {
          [] { return true; }}, // its window is not built yet
         {"7048 chest kept by the maze", event_cmd::ROCK_MAZE_MOVE_CHEST, mazeBody(true), true,
          [] {
-             return items(RockMazeMgr::getInstance()->chestGift) == std::vector<Item>{{5, 1, 10}, {25, 1, 1}};
+             return items(RockMazeMgr::getInstance()->lastChestGift) == std::vector<Item>{{5, 1, 10}, {25, 1, 1}};
          }},
         {"7057 olympus stored", event_cmd::OLYMPUS_INFO, olympusBody(), true,
          [] { return olympus()->totalStars == 5 && olympus()->healthItems == 4; }},

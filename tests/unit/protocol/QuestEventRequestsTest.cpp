@@ -132,12 +132,12 @@ std::vector<int> maze(int rows, const std::vector<std::array<int, 3>>& codes) {
     return grid;
 }
 
-TEST_F(QuestEventRequests, RockMazePathIsSentFarthestFirstAndAppendedToTheWalk) {
+TEST_F(QuestEventRequests, RockMazePathIsSentInWalkingOrderAndBecomesTheWalk) {
     struct Case {
         const char* name;
         std::vector<int> grid;
         Cell chosen;
-        std::vector<Cell> path; // as sent, farthest first
+        std::vector<Cell> path; // as sent: from the first step to the chosen cell
     };
     const std::vector<Case> cases = {
         {"the chosen cell ends the path", maze(3, {}), {4, 1}, {}},
@@ -157,9 +157,8 @@ TEST_F(QuestEventRequests, RockMazePathIsSentFarthestFirstAndAppendedToTheWalk) 
         want.intv(static_cast<int>(c.path.size()));
         for (const Cell& p : c.path) want.intv(p.column).intv(p.row);
         EXPECT_EQ(sent[0].body, want.bytes());
-        std::vector<Cell> expectWalked = {{9, 9}};
-        expectWalked.insert(expectWalked.end(), c.path.begin(), c.path.end());
-        EXPECT_TRUE(walked == expectWalked);
+        // An earlier walk is replaced.
+        EXPECT_TRUE(walked == c.path);
     }
 }
 

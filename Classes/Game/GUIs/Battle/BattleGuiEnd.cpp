@@ -485,9 +485,9 @@ void BattleGuiEnd::showEventRockMaze() {
     // The reward entry of this maze battle; a missing one shows no tile.
     RockMazeMgr* maze = RockMazeMgr::getInstance();
     const rapidjson::Value* entry = nullptr;
-    if (maze->config && maze->config->IsObject()) {
-        auto gifts = maze->config->FindMember("attackGift");
-        if (gifts != maze->config->MemberEnd() && gifts->value.IsObject()) {
+    if (maze->mazeConfig && maze->mazeConfig->IsObject()) {
+        auto gifts = maze->mazeConfig->FindMember("attackGift");
+        if (gifts != maze->mazeConfig->MemberEnd() && gifts->value.IsObject()) {
             auto list = gifts->value.FindMember(maze->levelKey.c_str());
             if (list != gifts->value.MemberEnd() && list->value.IsArray() && maze->attackGiftIndex >= 0 &&
                 static_cast<rapidjson::SizeType>(maze->attackGiftIndex) < list->value.Size())

@@ -124,7 +124,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {REPLAY_BATTLE_INFO, replayInfo},
         {REVENGE, revenge},
         {BATTLE_UPDATE, battleUpdate},
-        {ROCK_MAZE_ATTACK, nothingButCode},
         {ROCK_MAZE_BATTLE, requestedBattle},
         {ATTACK_OCCUPY, requestedBattle},
         {OLYMPUS_ATTACK, requestedBattle},

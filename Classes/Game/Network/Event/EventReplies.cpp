@@ -13,7 +13,6 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Events/OlympusMgr.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Events/RockMazeMgr.h"
 #include "Game/Events/TownHallGiftMgr.h"
 #include "Game/Events/VictoryStars.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
@@ -201,12 +200,6 @@ int goatRank(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-int mazeChest(ServerCommunication&, CPacket* p) {
-    Reply<CmdReceivedMazeGift> x(p);
-    if (x.ok()) RockMazeMgr::getInstance()->onGetRockMazeMoveChest(&x.r);
-    return x.code();
-}
-
 // The reader stores the event into the Olympus object (its screens are not built yet).
 int olympusInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveOlympusInfo>(p).code(); }
 
@@ -302,20 +295,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
         {GOAT_RANK, goatRank},            // the goat ranking window
-        {ROCK_MAZE_INFO, nothingButCode}, // the rock-maze manager
-        {ROLL_DICE, oneValue<false>},     // the rock-maze window: the rolled value
-        {SELECT_SLOT, nothingButCode},
-        {BUY_DICE, oneValue<false>},                // the rock-maze manager: the pack
-        {BUY_TROOP_ROCK_MAZE, nothingButCode},      // the rock-maze manager
-        {BUY_PACK_TROOP_ROCK_MAZE, nothingButCode}, // the rock-maze manager
-        {ROCK_MAZE_UPDATE_POS, nothingButCode},     // the rock-maze manager
-        {ROCK_MAZE_MOVE_BATTLE, nothingButCode},    // the rock-maze manager
-        {ROCK_MAZE_MOVE_CHEST, mazeChest},
-        {ROCK_MAZE_MOVE_CAMP, nothingButCode},    // the rock-maze manager
-        {ROCK_MAZE_OUT, nothingButCode},          // the rock-maze manager
-        {ROCK_MAZE_FREE_TROOP, oneValue<false>},  // the rock-maze manager: the index
-        {ROCK_MAZE_RANDOM, nothingButCode},       // the rock-maze manager
-        {QUICK_FINISH_ROCK_MAZE, nothingButCode}, // the rock-maze finish window
         {OLYMPUS_INFO, olympusInfo},              // the Olympus screens
         {OLYMPUS_BUY_DICE, nothingButCode},
         {OLYMPUS_RESET, nothingButCode},

@@ -1965,6 +1965,95 @@ def items_layouts():
 FAMILIES += (items_layouts,)
 
 
+def maze_layouts():
+
+    # The rock-maze board: the counters and buttons around the 15 x 10 board's panel.
+    w, h = DESIGN
+    board = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("home", 520, 280),
+            pressable("help", 460, 280),
+            label("lb_time", "", 0, 280, 18),
+            label("lb_g", "0", -360, 280, 18),
+            pressable("add_g", -300, 280),
+            pressable("dice", 470, -40),
+            label("num_dice", "x0", 470, -110, 18),
+            pressable("add_dice", 530, -110),
+            pressable("buy_troop", 470, 120),
+            pressable("chest", 470, 40),
+            pressable("quick_finish", 470, -200),
+            panel("panel_map", -520, -250, 900, 500),
+        ]),
+    ])
+
+    def popup(children):
+        return panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=children)])
+
+    # What a camp or a chest holds.
+    army_info = panel("root", 0, 0, 420, 160, [panel("panel_troop", 10, 10, 400, 140)])
+    gift_info = panel("root", 0, 0, 420, 240, [
+        panel("panel_gift", 10, 130, 400, 100),
+        panel("panel_random", 10, 10, 400, 100),
+    ])
+    # The dice shop: three packs.
+    packs = []
+    for i in range(3):
+        x = -200 + 200 * i
+        packs += [image("dice_%d" % i, "rock_maze/dice/1.png", x, 60),
+                  label("num_dice_%d" % i, "x0", x, 0, 18),
+                  pressable("buy_%d" % i, x, -80, children=[label("cost_%d" % i, "0", 0, 0, 18)])]
+    dice_shop = popup([pressable("close", 330, 250), *packs])
+    how_to = popup([label("L_HOW_TO_GET_DICE", "", 0, 100, 18), pressable("buttonOK", -100, -150),
+                    pressable("buttonBuyDice", 100, -150)])
+    daily_gift = popup([label("L_ROSE_EVENT_DAILY_GIFT_MSG", "", 0, 150, 18),
+                        label("L_ROSE_EVENT_DAILY_GIFT_MSG_SD", "", 0, 120, 18),
+                        panel("panel_gift", -200, -80, 400, 160), pressable("button_ok", 0, -180)])
+
+    def troop_panel(name, x, y):
+        return panel(name, x, y, 160, 200, [
+            pressable("button", 80, 120),
+            panel("cost_bar", 10, 60, 140, 20),
+            label("num_troop", "x1", 80, 40, 16),
+            label("label_cost", "0", 80, 15, 16),
+            pressable("info", 140, 180),
+        ])
+
+    troop_shop = popup([pressable("close", 330, 250),
+                        *[troop_panel("TROOP_%d" % (k + 1), -340 + 170 * k, 0) for k in range(4)],
+                        scroll("scrollview1", -300, -230, 600, 100, 600, 100, 2)])
+    free_troop = popup([panel("panel_gift", -250, -60, 500, 160), pressable("button_ok", 0, -180)])
+    challenge = popup([label("L_BATTLE_POINT", "", 0, 150, 20),
+                       pressable("buttonAttack", 0, -150),
+                       pressable("buttonAttackAgain", -100, -150, children=[label("cost", "0", 0, 0, 18)]),
+                       pressable("buttonQuit", 100, -150),
+                       pressable("buttonBuyTroop", 0, -60)])
+    battle_shop = panel("root", 0, 0, w, h, [
+        label("countdown", "", w / 2, h - 40, 20),
+        pressable("buttonStart", w - 120, 160),
+        panel("panel_shop", w / 2 - 260, h / 2 - 100, 520, 220,
+              [troop_panel("TROOP_%d" % (k + 1), 10 + 170 * k, 10) for k in range(3)]),
+    ])
+    finish = popup([
+        panel("panelFinish", -300, 120, 600, 60, [label("L_ROCK_MAZE_QUICK_FINISH_MSG", "", 300, 30, 18)]),
+        panel("panelQuickFinish", -300, 120, 600, 60, [label("cost_0", "0", 300, 30, 18),
+                                                       pressable("buttonQuickFinish", 500, 30)]),
+        panel("panel_gift", -300, -100, 600, 200),
+        pressable("buttonOk", 0, -180),
+        pressable("buttonCancel", 330, 250),
+    ])
+    retry = popup([label("labelNum", "", 0, 100, 18), label("cost_0", "0", 0, 0, 18),
+                   pressable("buttonRetry", 0, -120), pressable("buttonClose", 330, 250)])
+    return {"map_rock_maze.json": document(board), "maze_army_info.json": document(army_info),
+            "maze_gift_info.json": document(gift_info), "shop_dice.json": document(dice_shop),
+            "RockMazeHowToGetDice.json": document(how_to), "RoseEvent_DailyGift.json": document(daily_gift),
+            "buy_maze_troop.json": document(troop_shop), "maze_free_troop_gui.json": document(free_troop),
+            "RockMaze_BattlePoint.json": document(challenge), "RockMaze_BattleGUI.json": document(battle_shop),
+            "RockMaze_Finish.json": document(finish), "maze_reward.json": document(retry)}
+
+
+FAMILIES += (maze_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -9,6 +9,7 @@
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/EventCommands.h"
+#include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Data/GameState.h"
 #include "Game/Views/RockMazeView.h"
 #include "engine/base/Log.h"
@@ -318,8 +319,12 @@ void RockMazeMgr::onGetEventRockMazeInfo(const RockMazeState& s) {
     nodes = s.nodes;
     if (level < rock_maze::kMinLevel) level = rock_maze::kMinLevel;
     levelKey = std::to_string(level);
-    // The server's state is the truth: nothing waits any more.
+    // The server's state is the truth: nothing waits any more, and a maze battle's price was
+    // spent on the battle.
     rollSentAt = moveSentAt = 0;
+    paid.erase(std::remove_if(paid.begin(), paid.end(),
+                              [](const Paid& p) { return p.command == battle_cmd::ROCK_MAZE_BATTLE; }),
+               paid.end());
     if (view().boardRunning()) {
         view().reloadBoard();
     } else if (BattleMgr::getInstance()->battleState == GameState::kRockMaze && MapMgr::scale > rock_maze::kSmallScreenScale) {

@@ -18,6 +18,7 @@
 #include "Game/GUIs/Tournament/TournamentScreens.h"
 #include "Game/GUIs/Tutorial/TutorialScreens.h"
 #include "Game/GUIs/WorldMap/WorldMapScreens.h"
+#include "Game/GUIs/RockMaze/RockMazeScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
 
@@ -60,6 +61,8 @@ void installGameViews() {
     ChallengeView::install(&challenges);
     static TournamentScreens tournament;
     TournamentView::install(&tournament);
+    static RockMazeScreens rockMaze;
+    RockMazeView::install(&rockMaze);
 }
 
 void removeGameViews() {
@@ -83,4 +86,5 @@ void removeGameViews() {
     ClanWarView::install(nullptr);
     ChallengeView::install(nullptr);
     TournamentView::install(nullptr);
+    RockMazeView::install(nullptr);
 }

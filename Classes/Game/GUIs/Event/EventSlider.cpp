@@ -4,6 +4,7 @@
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Event/CollectStarGUI.h"
+#include "Game/GUIs/RockMaze/RockMazeGUI.h"
 
 void EventSlider::initGUI() {
     if (!eventButtons.empty()) return;
@@ -13,6 +14,14 @@ void EventSlider::initGUI() {
         if (name == std::string(kVicStar)) {
             if (fr::Button* opener = BattleScreenParts::plainButton()) {
                 opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openVicStar),
+                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+                button = opener;
+            }
+        }
+        // The rock-maze button opens the maze's board.
+        if (name == std::string(kRockMaze)) {
+            if (fr::Button* opener = BattleScreenParts::plainButton()) {
+                opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openRockMaze),
                                                             engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
                 button = opener;
             }
@@ -61,4 +70,8 @@ std::vector<std::string> EventSlider::shownEvents() const {
 
 void EventSlider::openVicStar(engine::Ref*, unsigned) {
     if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
+}
+
+void EventSlider::openRockMaze(engine::Ref*, unsigned) {
+    if (RockMazeGUI* board = RockMazeGUI::getInstance()) board->startDialog();
 }

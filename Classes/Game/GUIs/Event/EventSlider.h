@@ -41,6 +41,8 @@ public:
     std::vector<std::string> shownEvents() const;
     // The victory-star button: the event's window.
     void openVicStar(engine::Ref* sender, unsigned event);
+    // The rock-maze button: the maze's board.
+    void openRockMaze(engine::Ref* sender, unsigned event);
 
 protected:
     void showEvent(const char* name, bool show);

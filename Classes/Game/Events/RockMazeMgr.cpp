@@ -6,6 +6,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/VictoryStars.h"
+#include "Game/Items/GiftLists.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -83,13 +84,7 @@ std::vector<TroopStruct> troopsOf(const Value* list) {
     return out;
 }
 
-DataInventoryItem itemOf(int type, int level, int count) {
-    DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(type, level);
-    item.type = type;
-    item.level = level;
-    item.count = count;
-    return item;
-}
+using gift_lists::itemOf;
 
 // The items of an array of {"id", "level", "num"} with a count above 0.
 std::vector<DataInventoryItem> itemsOf(const Value* list) {
@@ -240,7 +235,9 @@ bool RockMazeMgr::troopOffer(bool package, int index, TroopOffer& out) const {
     return out.cost >= 0 && out.troop.count > 0;
 }
 
-std::vector<DataInventoryItem> RockMazeMgr::getQuickFinishGift() const { return itemsOf(levelTable("quickFinishGift")); }
+std::vector<DataInventoryItem> RockMazeMgr::getQuickFinishGift() const {
+    return itemsOf(levelTable("quickFinishGift"));
+}
 
 int RockMazeMgr::numDiceFree() const { return intOf(configMember("config"), "numDiceFree"); }
 
@@ -327,7 +324,8 @@ void RockMazeMgr::onGetEventRockMazeInfo(const RockMazeState& s) {
                paid.end());
     if (view().boardRunning()) {
         view().reloadBoard();
-    } else if (BattleMgr::getInstance()->battleState == GameState::kRockMaze && MapMgr::scale > rock_maze::kSmallScreenScale) {
+    } else if (BattleMgr::getInstance()->battleState == GameState::kRockMaze &&
+               MapMgr::scale > rock_maze::kSmallScreenScale) {
         view().openBoard();
     }
 }

@@ -1,7 +1,7 @@
 // The rock maze's screens on stage: a throw, the marked cells, a tap that sends the path and the
 // walk to a chest; the exit without the key; the die given back after a refused throw; the
 // challenge's and another run's prices; the battle's package shop.
-#include "support/DialogStage.h"
+#include "RockMazeStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/Utility.h"
@@ -33,8 +33,6 @@ using layout_widgets::hostedButton;
 using layout_widgets::isShown;
 using layout_widgets::labelText;
 using wire_bytes::Body;
-
-constexpr long kNow = 1700000000;
 
 // A board of path cells with a camp at (1, 9), a chest at (0, 8) and the exit at (14, 0).
 std::string configJson() {
@@ -75,31 +73,16 @@ Body state(int col, int row, bool key, int pending = 0) {
     return b;
 }
 
-class RockMazeScreens : public dialog_testing::DialogStage {
+class RockMazeScreens : public rock_maze_testing::RockMazeStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        engine::UserDefault::getInstance()->setStringForKey("RockMaze.json", configJson());
-        JsonMgr::getInstance()->init();
-        RockMazeMgr::destroyInstance();
-        maze = RockMazeMgr::getInstance();
-        GameDataMgr::paymentOn = false;
-        GameDataMgr::getInstance()->myInfo.coin = 1000;
-        CityMgr::getInstance();
-        Utility::setCurTime(kNow);
-        RockMazeView::install(&screens);
-        testing_support::recordPackets(sent);
+        startMaze(configJson(), &screens);
     }
     void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
         RockMazeGUI::destroyInstance();
         RockMazeRetry::destroyInstance();
-        RockMazeView::install(nullptr);
-        RockMazeMgr::destroyInstance();
-        DialogStage::TearDown();
-    }
-    void deliver(int command, int code, const Body& body = Body()) {
-        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, code, body)));
+        RockMazeStage::TearDown();
     }
     RockMazeGUI* open() {
         RockMazeGUI* board = RockMazeGUI::getInstance();
@@ -117,9 +100,7 @@ protected:
         return b && b->getChildByTag(RockMazeGUI::kDotTag) != nullptr;
     }
 
-    RockMazeMgr* maze = nullptr;
     ::RockMazeScreens screens;
-    std::vector<testing_support::SentPacket> sent;
 };
 
 TEST_F(RockMazeScreens, AThrowATapAndTheWalkReachAChest) {

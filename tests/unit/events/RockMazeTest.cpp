@@ -1,7 +1,7 @@
 // The rock maze below its dialogs: the state 7040 and the replies that change it, the run's troop
 // and reward lists, the reach marks and the path the king walks, the prices, the battle shop's
 // draw and countdown, and what a refusal or a missing answer gives back.
-#include "support/DialogStage.h"
+#include "RockMazeStage.h"
 
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
@@ -32,7 +32,7 @@ using rock_maze::Board;
 using rock_maze::Cell;
 using wire_bytes::Body;
 
-constexpr long kNow = 1700000000;
+using rock_maze_testing::kNow;
 
 // A board of path cells with the given rows replaced (each a string of 15 kind digits).
 std::string mapJson() {
@@ -99,41 +99,20 @@ Body state(int level, bool key, const std::vector<std::array<int, 3>>& rewards, 
     b.intv(static_cast<int>(rewards.size()));
     for (const auto& r : rewards) b.intv(r[0]).intv(r[1]).intv(r[2]);
     b.intv(static_cast<int>(nodes.size()));
-    for (const Node& n : nodes) b.intv(n.kind).intv(n.col).intv(n.row).intv(n.used).intv(n.index).intv(n.opponent).intv(n.attempts);
+    for (const Node& n : nodes)
+        b.intv(n.kind).intv(n.col).intv(n.row).intv(n.used).intv(n.index).intv(n.opponent).intv(n.attempts);
     return b;
 }
 
-class RockMaze : public dialog_testing::DialogStage {
+class RockMaze : public rock_maze_testing::RockMazeStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        engine::UserDefault::getInstance()->setStringForKey("RockMaze.json", configJson());
-        JsonMgr::getInstance()->init();
-        RockMazeMgr::destroyInstance();
-        maze = RockMazeMgr::getInstance();
-        data = GameDataMgr::getInstance();
-        GameDataMgr::paymentOn = false;
-        data->myInfo.coin = 1000;
-        CityMgr::getInstance();
-        Utility::setCurTime(kNow);
-        RockMazeView::install(&view);
-        testing_support::recordPackets(sent);
-    }
-    void TearDown() override {
-        ServerCommunication::sendObserver = nullptr;
-        RockMazeView::install(nullptr);
-        RockMazeMgr::destroyInstance();
-        DialogStage::TearDown();
-    }
-    void deliver(int command, int code, const Body& body = Body()) {
-        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, code, body)));
+        startMaze(configJson(), &view);
     }
     long long coins() const { return data->getMoney("coin"); }
 
-    RockMazeMgr* maze = nullptr;
-    GameDataMgr* data = nullptr;
     RecordingView view;
-    std::vector<testing_support::SentPacket> sent;
 };
 
 using Rewards = std::vector<std::array<int, 3>>;
@@ -414,10 +393,7 @@ TEST_F(RockMaze, ReachMarks) {
     const std::vector<Case> cases = {
         {"one step marks the four neighbours", board({}, {5, 5}), 1, {{4, 5}, {6, 5}, {5, 4}, {5, 6}}},
         {"no cell and the edge are never marked", board({{1, 9, 5}}, {0, 9}), 1, {{0, 8}}},
-        {"a battle point stops the walk",
-         board({{4, 5, 2}, {6, 5, 5}, {5, 4, 5}, {5, 6, 5}}, {5, 5}),
-         3,
-         {{4, 5}}},
+        {"a battle point stops the walk", board({{4, 5, 2}, {6, 5, 5}, {5, 4, 5}, {5, 6, 5}}, {5, 5}), 3, {{4, 5}}},
         {"the selected cell is never marked", board({}, {0, 9}), 2, {{1, 9}, {2, 9}, {0, 8}, {0, 7}, {1, 8}}},
     };
     for (const Case& c : cases) {

@@ -84,7 +84,8 @@ void fillTroopPanel(CustomExt::UIWidget* panel, const TroopStruct& troop, int co
         constexpr int kMaxStars = 10;
         for (int j = 0; j < std::min(troop.level, kMaxStars); ++j) {
             engine::Sprite* star = chat_rows::picture("train_troop_gui/star_troop.png");
-            star->setPosition(engine::Vec2(kBorder + j * star->getContentSize().width, bar->getContentSize().height / 2));
+            star->setPosition(
+                engine::Vec2(kBorder + j * star->getContentSize().width, bar->getContentSize().height / 2));
             stars->addChild(star);
         }
         bar->addChild(stars, 1, kStarsTag);

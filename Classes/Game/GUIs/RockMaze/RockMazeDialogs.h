@@ -107,8 +107,8 @@ public:
     // Any touch takes it away.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void startDialogWithTroop(const std::vector<TroopStruct>& troops, const std::string& text);
-    void startDialogWithItem(const std::vector<DataInventoryItem>& items, const std::vector<DataInventoryItem>& possible,
-                             const std::string& text);
+    void startDialogWithItem(const std::vector<DataInventoryItem>& items,
+                             const std::vector<DataInventoryItem>& possible, const std::string& text);
     void updatePanelWithTroop(CustomExt::UIWidget* panel, const std::vector<TroopStruct>& troops);
     void updatePanelWithItem(CustomExt::UIWidget* panel, const std::vector<DataInventoryItem>& items);
     static inline MazeSlotInfo* shown = nullptr; // the last one opened, while on the stage

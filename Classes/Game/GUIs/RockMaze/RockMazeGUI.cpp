@@ -244,8 +244,7 @@ void RockMazeGUI::updateCurPoint() {
             finishMaze();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     updateSlot(button, at.column, at.row);
     if (m->hasKey) setPicture(cellButton(rock_maze::kBoardColumns - 1, 0), kKeySlot);
@@ -268,7 +267,8 @@ void RockMazeGUI::showBattleGui() {
         return;
     }
     engine::log("UID ATTACK: %d", n->opponentId);
-    if (BatteChallengeGUI* challenge = BatteChallengeGUI::create()) challenge->showChallenge(n->opponentId, n->attempts);
+    if (BatteChallengeGUI* challenge = BatteChallengeGUI::create())
+        challenge->showChallenge(n->opponentId, n->attempts);
 }
 
 void RockMazeGUI::openChest(const std::vector<DataInventoryItem>& items) {
@@ -382,7 +382,8 @@ void RockMazeGUI::selectSlot(engine::Ref* sender, unsigned) {
             if (MazeSlotInfo* info = MazeSlotInfo::create())
                 info->startDialogWithItem(m->getGift(c.column, c.row), m->getRandomGift(), "");
         } else if (kind == rock_maze::kCamp) {
-            if (MazeSlotInfo* info = MazeSlotInfo::create()) info->startDialogWithTroop(m->getTroop(c.column, c.row), "");
+            if (MazeSlotInfo* info = MazeSlotInfo::create())
+                info->startDialogWithTroop(m->getTroop(c.column, c.row), "");
         }
         return;
     }
@@ -456,6 +457,6 @@ void RockMazeGUI::showHelp(engine::Ref*, unsigned) { PlatformUtil::openWebview(k
 
 void RockMazeGUI::runFlyEffect(const engine::Vec2&) {
     if (!diceButton) return;
-    diceButton->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.f)}));
+    diceButton->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.2f, 1.f)}));
 }

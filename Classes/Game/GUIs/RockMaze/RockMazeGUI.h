@@ -91,7 +91,7 @@ protected:
     CustomExt::UIWidget* root = nullptr;
     int mapIndex = 0;
     rock_maze::Board board;
-    engine::Node* mapNode = nullptr;  // a child of "panel_map"
+    engine::Node* mapNode = nullptr; // a child of "panel_map"
     engine::Size mapSize;
     std::vector<fr::Button*> cellButtons; // children of the map node
     engine::Sprite* marker = nullptr;     // retained

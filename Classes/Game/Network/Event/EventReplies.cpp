@@ -294,8 +294,8 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
-        {GOAT_RANK, goatRank},            // the goat ranking window
-        {OLYMPUS_INFO, olympusInfo},              // the Olympus screens
+        {GOAT_RANK, goatRank},       // the goat ranking window
+        {OLYMPUS_INFO, olympusInfo}, // the Olympus screens
         {OLYMPUS_BUY_DICE, nothingButCode},
         {OLYMPUS_RESET, nothingButCode},
         {OLYMPUS_RECEIVE_GIFT, nothingButCode},

@@ -101,6 +101,8 @@
 #include "engine/nodes/TableView.h"
 #include "engine/render/FrameBuffer.h"
 #include "Game/GUIs/Items/MyStore.h"
+#include "Game/Events/RockMazeMgr.h"
+#include "Game/GUIs/RockMaze/RockMazeGUI.h"
 
 #include <jni.h>
 
@@ -706,6 +708,17 @@ std::string inventoryStatus() {
            std::to_string(store->getShownPage());
 }
 
+// ---- the rock maze's board while it stands: the dice, the king's cell and the marked cells ----
+std::string mazeStatus() {
+    const RockMazeGUI* board = RockMazeGUI::getCurrentInstance();
+    const RockMazeMgr* maze = RockMazeMgr::getCurInstance();
+    if (!board || !maze || !board->isRunning()) return "";
+    int marks = 0;
+    for (int m : board->getBoard().marks()) marks += m != 0;
+    return " | maze dice " + std::to_string(maze->numDice) + " cell (" + std::to_string(maze->curCol) + "," +
+           std::to_string(maze->curRow) + ") marks " + std::to_string(marks);
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -756,7 +769,7 @@ std::string statusLine() {
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
-           tournamentStatus() + betsStatus() + inventoryStatus();
+           tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -1655,6 +1655,134 @@ ACTION_ANSWERS.update({GET_ITEM_INFO: "items", USE_RES_ITEM: "use_item", USE_TIM
                        UPGRADE_JEWEL: "items_again"})
 
 
+# ---- the rock maze ------------------------------------------------------------------------------
+# One run per server from the scenario's "maze": the king's cell, the dice, the level, the scripted
+# throws ("rolls", in turn), the special cells (kind, column, row, used, index, opponent, attempts)
+# and what each chest holds ("col,row": items [type, level, count] and the key). The board is the
+# packaged configuration's first map. A chosen path is answered by the move of the last cell's kind:
+# 7047 a battle point, 7048 a chest, 7049 a camp, else 7046.
+MAZE_INFO, MAZE_ROLL, MAZE_PATH = 7040, 7041, 7042
+MAZE_MOVE_PLAIN, MAZE_MOVE_BATTLE, MAZE_MOVE_CHEST, MAZE_MOVE_CAMP = 7046, 7047, 7048, 7049
+MAZE_BUYS = (7043, 7044, 7045)
+MAZE_ENDS = (7051, 7055, 7056, 9016)
+MAZE_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "json",
+                           "RockMaze.json")
+MAZE_COLUMNS, MAZE_ROWS, MAZE_MAX_PATH = 15, 10, 150
+
+
+def maze_run(server):
+    run = getattr(server, "maze_run", None)
+    if run is None:
+        spec = server.scenario.get("maze", {})
+        try:
+            with open(MAZE_CONFIG, encoding="utf-8") as f:
+                board = json.load(f)["map"][0]
+        except (OSError, ValueError, KeyError, IndexError):
+            board = [[0] * MAZE_COLUMNS for _ in range(MAZE_ROWS)]
+        run = {"col": int(spec.get("position", [0, 9])[0]), "row": int(spec.get("position", [0, 9])[1]),
+               "dice": int(spec.get("dice", 3)), "level": int(spec.get("level", 5)), "key": False,
+               "rolls": [int(v) for v in spec.get("rolls", [1])] or [1], "throws": 0,
+               "nodes": [list(map(int, n)) for n in spec.get("nodes", [])], "chests": spec.get("chests", {}),
+               "rewards": [], "board": board}
+        server.maze_run = run
+    return run
+
+
+def maze_state(run):
+    b = wire.Body()
+    for v in (0, 0, run["col"], run["row"], run["dice"], run["level"], 0):
+        b.int(v)
+    b.bool(run["key"]).bool(True).bool(False).bool(True)
+    b.int(0)
+    b.int(len(run["rewards"]))
+    for t, level, n in run["rewards"]:
+        b.int(t).int(level).int(n)
+    b.int(len(run["nodes"]))
+    for node in run["nodes"]:
+        for v in node:
+            b.int(v)
+    return b.bytes()
+
+
+def maze_info_answer(conn, spec, request):
+    conn.write(wire.encode_frame(wire.reply_payload(MAZE_INFO, 0, maze_state(maze_run(conn.server)))))
+
+
+def maze_roll_answer(conn, spec, request):
+    run = maze_run(conn.server)
+    if run["dice"] <= 0:
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_ROLL, 1, b"")))
+        return
+    value = run["rolls"][run["throws"] % len(run["rolls"])]
+    run["throws"] += 1
+    run["dice"] -= 1
+    emit("MAZE ROLL %d %d" % (conn.number, value))
+    conn.write(wire.encode_frame(wire.reply_payload(MAZE_ROLL, 0, wire.Body().int(value).bytes())))
+
+
+def maze_path_answer(conn, spec, request):
+    run = maze_run(conn.server)
+    try:
+        r = wire.Reader(request[2])
+        n = r.int()
+        if n < 1 or n > MAZE_MAX_PATH:
+            raise ValueError("path length")
+        cells = [(r.int(), r.int()) for _ in range(n)]
+    except (ValueError, TypeError):
+        emit("ERROR %d a maze path without its cells" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_PATH, 1, b"")))
+        return
+    col, row = cells[-1]
+    if not (0 <= col < MAZE_COLUMNS and 0 <= row < MAZE_ROWS):
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_PATH, 1, b"")))
+        return
+    run["col"], run["row"] = col, row
+    node = next((x for x in run["nodes"] if x[1] == col and x[2] == row), None)
+    kind = node[0] if node and not node[3] else 0
+    emit("MAZE MOVE %d %d %d kind %d" % (conn.number, col, row, kind))
+    if kind == 3:
+        chest = run["chests"].get("%d,%d" % (col, row), {})
+        items = [list(map(int, i)) for i in chest.get("items", [])]
+        key = bool(chest.get("key", False))
+        node[3] = 1
+        run["rewards"] += [tuple(i) for i in items]
+        run["key"] = run["key"] or key
+        b = wire.Body().int(col).int(row).int(len(items))
+        for t, level, count in items:
+            b.int(t).int(level).int(count)
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_MOVE_CHEST, 0, b.bool(key).bytes())))
+    elif kind == 2:
+        body = wire.Body().int(col).int(row).int(node[5]).bytes()
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_MOVE_BATTLE, 0, body)))
+    elif kind == 1:
+        node[3] = 1
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_MOVE_CAMP, 0, b"")))
+    else:
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_MOVE_PLAIN, 0, b"")))
+
+
+def maze_buy_answer(conn, spec, request):
+    command = request[1]
+    try:
+        index = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        conn.write(wire.encode_frame(wire.reply_payload(command, 1, b"")))
+        return
+    conn.write(wire.encode_frame(wire.reply_payload(command, 0, wire.Body().int(index).bytes())))
+
+
+def maze_end_answer(conn, spec, request):
+    error = int(conn.server.scenario.get("errors", {}).get(str(request[1]), 0))
+    conn.write(wire.encode_frame(wire.reply_payload(request[1], error, b"")))
+
+
+CLAN_TROOP_ANSWERS.update({"maze_info": maze_info_answer, "maze_roll": maze_roll_answer,
+                           "maze_path": maze_path_answer, "maze_buy": maze_buy_answer, "maze_end": maze_end_answer})
+ACTION_ANSWERS.update({MAZE_INFO: "maze_info", MAZE_ROLL: "maze_roll", MAZE_PATH: "maze_path"})
+ACTION_ANSWERS.update({c: "maze_buy" for c in MAZE_BUYS})
+ACTION_ANSWERS.update({c: "maze_end" for c in MAZE_ENDS})
+
+
 def main():
     args = serving.arguments("Loopback game server").parse_args()
     scenario, idle = serving.scenario_of(args)

@@ -162,6 +162,8 @@ void RockMazeGUI::initMap() {
             if (!button) continue;
             button->setPosition(engine::Vec2((c + 0.5f) * w, (rock_maze::kBoardRows - r - 0.5f) * h));
             button->setTag(getTagSlot(c, r));
+            // The name a script taps it by.
+            button->setName("slot_" + std::to_string(c) + "_" + std::to_string(r));
             button->setZoomOnTouchDown(false);
             button->addTargetWithActionForControlEvents(this, control_selector(RockMazeGUI::selectSlot),
                                                         engine::CONTROL_EVENT_TOUCH_UP_INSIDE);

@@ -16,6 +16,8 @@
 #include "Game/GUIs/RockMaze/RockMazeEnd.h"
 #include "Game/GUIs/RockMaze/RockMazeGUI.h"
 #include "Game/GUIs/RockMaze/RockMazeScreens.h"
+#include "Game/Data/GameState.h"
+#include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/files/UserDefault.h"
@@ -192,6 +194,27 @@ TEST_F(RockMazeScreens, TheChallengeOffersTheAttackAtItsPrice) {
         if (!c.first) EXPECT_EQ(labelText(challenge->getRoot(), "cost"), std::to_string(c.price));
         challenge->remove();
     }
+}
+
+TEST_F(RockMazeScreens, ARefusedMazeBattleGoesBackToTheBoardWithItsPrice) {
+    deliver(event_cmd::ROCK_MAZE_INFO, 0, state(0, 9, false));
+    RockMazeGUI* board = open();
+    const int before = GameDataMgr::gameState;
+    BatteChallengeGUI* challenge = BatteChallengeGUI::create();
+    ASSERT_NE(challenge, nullptr);
+    challenge->showChallenge(42, 1);
+    sent.clear();
+    challenge->attack();
+    step(2.f);
+    ASSERT_EQ(commands(), (std::vector<int>{battle_cmd::ROCK_MAZE_BATTLE}));
+    EXPECT_EQ(sent[0].body, Body().intv(ServerCommunication::scaleFlag()).bytes());
+    EXPECT_EQ(data->getMoney("coin"), 990);
+    EXPECT_EQ(GameDataMgr::gameState, GameState::kRockMaze);
+    deliver(battle_cmd::ROCK_MAZE_BATTLE, 3);
+    EXPECT_EQ(data->getMoney("coin"), 1000);
+    EXPECT_EQ(GameDataMgr::gameState, before);
+    EXPECT_TRUE(board->isRunning()) << "back on the board";
+    EXPECT_EQ(labelText(board->getRoot(), "num_dice"), "x4") << "the same run";
 }
 
 TEST_F(RockMazeScreens, AnotherRunCostsByTheRunsPlayed) {

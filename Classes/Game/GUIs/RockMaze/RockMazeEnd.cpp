@@ -81,13 +81,18 @@ void BatteChallengeGUI::attack(engine::Ref*, unsigned) {
 }
 
 void BatteChallengeGUI::sendAttack() {
-    // The board stays behind the clouds until the battle comes; a refusal goes back to it.
+    // The run stays as it is until the battle comes; a refusal or no battle goes back to the board.
     const int before = stateBefore;
     const int paid = price;
     MatchSearch::getInstance()->awaitBattle(battle_cmd::ROCK_MAZE_BATTLE, [before, paid] {
         maze()->settle(battle_cmd::ROCK_MAZE_BATTLE, false);
-        GameDataMgr::gameState = before;
-        if (RockMazeGUI* board = RockMazeGUI::getCurrentInstance()) board->updateGUI();
+        CityMgr::getInstance()->setState(before);
+        // The battle state took the board down: it opens again on the same run.
+        RockMazeGUI* board = RockMazeGUI::getInstance();
+        if (board && !board->isRunning())
+            board->startDialog();
+        else if (board)
+            board->updateGUI();
         engine::log("rock maze: the battle did not come, %d G back", paid);
     });
     CityMgr::getInstance()->setState(GameState::kRockMaze);

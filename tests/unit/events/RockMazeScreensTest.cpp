@@ -257,3 +257,46 @@ TEST_F(RockMazeScreens, BattleShopCountsDownAndDisablesABoughtSlot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RockMazeKing, WalksStraightRunsAsOneSegmentAndTheLastCellAlone) {
+    const auto centre = [](rock_maze::Cell c, double& x, double& y) {
+        x = c.column * 60.0;
+        y = c.row * 40.0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<rock_maze::Cell> path;
+        std::vector<rock_maze::Cell> segmentEnds; // the token's cell as each segment starts
+    };
+    const std::vector<Case> cases = {
+        {"three left then one up", {{4, 5}, {3, 5}, {2, 5}, {2, 4}}, {{2, 5}, {2, 4}}},
+        {"three left alone", {{4, 5}, {3, 5}, {2, 5}}, {{3, 5}, {2, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseMovingRockMaze token(centre);
+        token.setCurCel(5, 5);
+        std::vector<rock_maze::Cell> path = c.path;
+        token.moveTo(&path, 100);
+        std::vector<rock_maze::Cell> ends = {token.getCurCel()};
+        for (int tick = 0; tick < 1000 && token.moving; ++tick) {
+            token.updateLogic();
+            if (!(token.getCurCel() == ends.back())) ends.push_back(token.getCurCel());
+        }
+        EXPECT_FALSE(token.moving);
+        EXPECT_TRUE(ends == c.segmentEnds);
+        EXPECT_NEAR(token.x, c.path.back().column * 60.0, 1e-6);
+        EXPECT_NEAR(token.y, c.path.back().row * 40.0, 1e-6);
+    }
+    // 120 pixels at 100 a second is 36 ticks.
+    BaseMovingRockMaze token(centre);
+    token.setCurCel(5, 5);
+    std::vector<rock_maze::Cell> two = {{4, 5}, {3, 5}, {3, 4}};
+    token.moveTo(&two, 100);
+    EXPECT_EQ(token.steps, 36);
+    EXPECT_EQ(token.direction, 7);
+}
+
+} // namespace

@@ -1768,7 +1768,21 @@ def maze_buy_answer(conn, spec, request):
     except (ValueError, TypeError):
         conn.write(wire.encode_frame(wire.reply_payload(command, 1, b"")))
         return
+    if command == MAZE_BUYS[0]:
+        packs = maze_dice_packs()
+        if 0 <= index < len(packs):
+            run = maze_run(conn.server)
+            run["dice"] += int(packs[index].get("num", 0))
+    emit("MAZE BUY %d %d %d" % (conn.number, command, index))
     conn.write(wire.encode_frame(wire.reply_payload(command, 0, wire.Body().int(index).bytes())))
+
+
+def maze_dice_packs():
+    try:
+        with open(MAZE_CONFIG, encoding="utf-8") as f:
+            return list(json.load(f).get("diceCost", []))
+    except (OSError, ValueError, AttributeError):
+        return []
 
 
 def maze_end_answer(conn, spec, request):

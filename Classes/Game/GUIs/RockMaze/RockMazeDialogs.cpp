@@ -1,6 +1,7 @@
 #include "Game/GUIs/RockMaze/RockMazeDialogs.h"
 
 #include "Engine/GUI/framework/control/Button.h"
+#include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
@@ -165,7 +166,13 @@ void FreeDiceGui::startGetDiceFree() {
         die->setPosition(engine::Vec2(ps.width / 2, ps.height / 2));
         panel->addChild(die);
     }
-    setLabel(root, "L_FREE_DICE", "x" + std::to_string(maze()->numDiceFree()));
+    // The count on the die's upper left corner.
+    if (LabelBM* count = LabelBM::create("x" + std::to_string(maze()->numDiceFree()), FONT_TYPE_3, -1.f,
+                                         engine::TextHAlignment::CENTER)) {
+        const engine::Size ls = count->getContentSize();
+        count->setPosition(engine::Vec2(ls.width / 2, die->getContentSize().height - ls.height / 2));
+        die->addChild(count, 1);
+    }
     startDialog();
     setZOrder(getZOrder() + 1);
 }

@@ -269,6 +269,7 @@ void IslandObject::onClickIsland() {
 void IslandObject::harvestUranium() {
     WorldMapMgr* map = WorldMapMgr::getInstance();
     GameDataMgr* d = game();
+    const long long previousTime = data.islandTime;
     data.islandTime = Utility::getCurTime();
     const int stored = storedUranium;
     storedUranium = 0;
@@ -279,5 +280,6 @@ void IslandObject::harvestUranium() {
     if (share > 0) WorldMapView::get().flyUraniumHome(share, from);
     if (map->getClanHome()) WorldMapView::get().flyUraniumToClan(stored, from);
     map->lastHarvestShare = share;
+    map->harvestSent(data.islandId, share, previousTime);
     ServerCommunication::getInstance()->sendHarvestUrainum(data.islandId);
 }

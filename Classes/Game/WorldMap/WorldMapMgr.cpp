@@ -64,6 +64,8 @@ void WorldMapMgr::clearWorldMapData() {
 
 void WorldMapMgr::closeWorldMap() {
     open = false;
+    // Their answers still come; the islands they name are gone.
+    pendingHarvests.clear();
     WorldMapView::get().showMapButtons(false);
     visitFromWorldMap = false;
     clearWorldMapData();
@@ -209,9 +211,25 @@ void WorldMapMgr::onIslandMap(int total, const std::vector<DataIsland>& list, in
     frameCounter = 0;
 }
 
+void WorldMapMgr::harvestSent(int islandId, int share, long long previousTime) {
+    pendingHarvests.push_back({islandId, share, previousTime});
+}
+
 void WorldMapMgr::onHarvested(int total, int islandId, long long islandTime) {
     reportedTotal = total;
     if (IslandObject* island = getIslandById(islandId)) island->getData().islandTime = islandTime;
+    if (pendingHarvests.empty()) return;
+    const PendingHarvest done = pendingHarvests.front();
+    pendingHarvests.erase(pendingHarvests.begin());
+    if (done.share > 0) GameDataMgr::getInstance()->addMoney("uranium", done.share);
+}
+
+void WorldMapMgr::onHarvestRefused() {
+    if (pendingHarvests.empty()) return;
+    const PendingHarvest refused = pendingHarvests.front();
+    pendingHarvests.erase(pendingHarvests.begin());
+    engine::log("world map: harvest of island %d refused, its uranium stays there", refused.islandId);
+    if (IslandObject* island = getIslandById(refused.islandId)) island->getData().islandTime = refused.previousTime;
 }
 
 void WorldMapMgr::backToMap(const char* textKey) {

@@ -74,8 +74,13 @@ public:
     // 14001: (island id, second time) entries go to the island of that id.
     virtual void onIslandMap(int total, const std::vector<DataIsland>& list, int helps,
                              const std::vector<std::pair<int, int>>& secondTimes);
-    // 14003: the island's new time (its production restarts).
+    // A harvest sent (14003): the player's share waits for the answer.
+    virtual void harvestSent(int islandId, int share, long long previousTime);
+    // 14003: the island's new time (its production restarts) and the oldest harvest's share
+    // credited; a refusal gives the oldest harvest's island its time back, nothing credited.
     virtual void onHarvested(int total, int islandId, long long islandTime);
+    virtual void onHarvestRefused();
+    int pendingHarvestCount() const { return static_cast<int>(pendingHarvests.size()); }
     // 14004: a non-zero code sends the player back to the map with its message; `taken` is the
     // body of a success.
     virtual void onAttackOccupy(int code, const IslandTaken* taken);
@@ -115,6 +120,13 @@ protected:
     // The message of a refused island attack, after the player is back on the map.
     void backToMap(const char* textKey);
 
+    struct PendingHarvest {
+        int islandId;
+        int share;
+        long long previousTime;
+    };
+    // Answered in the order sent, on the one connection.
+    std::vector<PendingHarvest> pendingHarvests;
     bool open = false;
     WorldMapConfig config;
     std::vector<engine::RefPtr<IslandObject>> islands;

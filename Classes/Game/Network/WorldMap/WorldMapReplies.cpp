@@ -62,6 +62,8 @@ int islandMap(ServerCommunication&, CPacket* p) {
 
 // A harvest's answer: the island's new time (14003).
 int harvested(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> refusal(p);
+    if (refusal.whole && refusal.code() != 0) WorldMapMgr::getInstance()->onHarvestRefused();
     return readWhole(p, [](CmdReceiveErrorCode& r) {
         const int total = r.getInt();
         const int id = r.getInt();

@@ -4,7 +4,11 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
+#include "Engine/Sound/CSound.h"
+#include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Network/Battle/BattleCommands.h"
+#include "Game/Network/ServerCommunication.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
@@ -52,6 +56,76 @@ WorldMapMgr::WorldMapMgr() {
 }
 
 WorldMapMgr::~WorldMapMgr() { clearWorldMapData(); }
+
+// ---- island battles, visits and help ----------------------------------------------------------
+
+bool WorldMapMgr::attackFreeIsland(int islandId) {
+    if (!canAttack) {
+        DialogsView::get().popUpNotify(localizedText("NeedArmyToAttack"), engine::Color3B(255, 255, 255));
+        return false;
+    }
+    pendingCommand = battle_cmd::GET_BATTLE_INFO;
+    pendingIsland = islandId;
+    pendingHolder = 0;
+    closeWorldMap();
+    CSound::shared()->playMusic("sound/prepare.ogg", true);
+    if (!CityHudView::get().closeCurtain(callfunc_selector(WorldMapMgr::onCloudsClosedForAttack), this))
+        onCloudsClosedForAttack();
+    return true;
+}
+
+bool WorldMapMgr::attackHeldIsland(int holderId, int islandId) {
+    if (!canAttack) {
+        DialogsView::get().popUpNotify(localizedText("NeedArmyToAttack"), engine::Color3B(255, 255, 255));
+        return false;
+    }
+    pendingCommand = battle_cmd::ATTACK_OCCUPY;
+    pendingIsland = islandId;
+    pendingHolder = holderId;
+    closeWorldMap();
+    CSound::shared()->playMusic("sound/prepare.ogg", true);
+    if (!CityHudView::get().closeCurtain(callfunc_selector(WorldMapMgr::onCloudsClosedForAttack), this))
+        onCloudsClosedForAttack();
+    return true;
+}
+
+void WorldMapMgr::onCloudsClosedForAttack() {
+    const int command = pendingCommand;
+    pendingCommand = 0;
+    CityMgr* city = CityMgr::getInstance();
+    city->setState(GameState::kIsland);
+    if (command == battle_cmd::GET_BATTLE_INFO) {
+        // A refusal or no answer: MatchSearch goes home by the island state, which is the map.
+        MatchSearch::getInstance()->send(0, pendingIsland);
+        return;
+    }
+    MatchSearch::getInstance()->awaitBattle(command, [] {
+        if (CityMgr* c = CityMgr::getCurInstance()) c->visitWorldMap();
+    });
+    ServerCommunication::getInstance()->sendAttackOccupy(pendingHolder, pendingIsland);
+}
+
+void WorldMapMgr::visitHolder(int holderId) {
+    pendingHolder = holderId;
+    closeWorldMap();
+    if (!CityHudView::get().closeCurtain(callfunc_selector(WorldMapMgr::onCloudsClosedForVisit), this))
+        onCloudsClosedForVisit();
+}
+
+void WorldMapMgr::onCloudsClosedForVisit() {
+    CityMgr::getInstance()->sendVisitPlayer(pendingHolder);
+    visitFromWorldMap = true;
+}
+
+int WorldMapMgr::nextHelpPrice() const { return helpsUsed < config.maxHelp ? config.helpPrice(helpsUsed) : -1; }
+
+bool WorldMapMgr::askHelp(int islandId) {
+    const int price = nextHelpPrice();
+    if (price < 0) return false;
+    if (!CityMgr::getInstance()->useG(price)) return false;
+    ServerCommunication::getInstance()->sendHelpOccupy(islandId);
+    return true;
+}
 
 void WorldMapMgr::clearWorldMapData() {
     for (auto& island : islands)

@@ -30,7 +30,7 @@ struct IslandTaken {
     std::string clanName;
 };
 
-class WorldMapMgr : public ManagerInstance<WorldMapMgr> {
+class WorldMapMgr : public engine::Ref, public ManagerInstance<WorldMapMgr> {
 public:
     // A drifting cloud every so many logic ticks.
     static constexpr int kCloudTicks = 600;
@@ -39,7 +39,7 @@ public:
     // 14004's error byte when the clan holds as many islands as it may.
     static constexpr int kHelpOccupyLimit = 3;
 
-    virtual ~WorldMapMgr();
+    ~WorldMapMgr() override;
 
     // One logic run while the world map is shown.
     virtual void loop();
@@ -56,6 +56,8 @@ public:
     // The home button: the clouds close and the player's city loads; the guide button's page.
     virtual void onButtonClick();
     virtual void onClickNPC();
+    void onHomeTapped(engine::Ref*, unsigned) { onButtonClick(); }
+    void onGuideTapped(engine::Ref*, unsigned) { onClickNPC(); }
 
     // Builds the water, the island nodes for the clan's level and the clouds.
     virtual void loadMapConfig();
@@ -66,6 +68,24 @@ public:
     const std::vector<engine::RefPtr<IslandObject>>& getIslands() const { return islands; }
     // The devotion gift list at that index of "Bonus"; empty outside it.
     std::vector<DataInventoryItem> getClanDevoteGift(int index) const;
+
+    // ---- what the island dialogs start ----
+    // A battle for a free island (9001) or a held one (9017): without an army only the notice;
+    // otherwise the map closes, the clouds close, and behind them the island battle's state is
+    // entered and the request sent. A refusal or no battle in time brings the player back to the
+    // map. False when refused for want of an army.
+    virtual bool attackFreeIsland(int islandId);
+    virtual bool attackHeldIsland(int holderId, int islandId);
+    // A visit to an island's holder; its return leads back to the map.
+    virtual void visitHolder(int holderId);
+    // A help request for a taken island of the player, paid in G; false when the G are missing
+    // or no help is left.
+    virtual bool askHelp(int islandId);
+    // The G price of the next help; -1 when none is left.
+    int nextHelpPrice() const;
+    // Behind the closed clouds.
+    void onCloudsClosedForAttack();
+    void onCloudsClosedForVisit();
 
     const WorldMapConfig& getConfig() const { return config; }
     WorldMapConfig& editConfig() { return config; }
@@ -128,6 +148,10 @@ protected:
     // Answered in the order sent, on the one connection.
     std::vector<PendingHarvest> pendingHarvests;
     bool open = false;
+    // The battle or visit waiting for the clouds: 9001 or 9017 (0: a visit), its island and holder.
+    int pendingCommand = 0;
+    int pendingIsland = 0;
+    int pendingHolder = 0;
     WorldMapConfig config;
     std::vector<engine::RefPtr<IslandObject>> islands;
     std::vector<engine::RefPtr<engine::Node>> scenery; // water and clouds of the map

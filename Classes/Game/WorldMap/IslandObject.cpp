@@ -248,21 +248,17 @@ void IslandObject::onClickIsland() {
             std::string text = localizedText("OVER_LIMIT_STORAGE");
             CStringUtils::replace(text, "%s", localizedText("Uranium"));
             engine::RefPtr<IslandObject> self(this);
-            DialogsView::get().showMessage(localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"),
-                                           [self] { self->harvestUranium(); }, false);
+            DialogsView::get().showMessage(
+                localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"), [self] { self->harvestUranium(); },
+                false);
             break;
         }
         harvestUranium();
         break;
     }
-    case island_rules::kMineTaken:
-        WorldMapView::get().showMyIsland(data);
-        break;
-    case island_rules::kClanMateTaken:
-        WorldMapView::get().showFriendIsland(data);
-        break;
-    default:
-        break;
+    case island_rules::kMineTaken: WorldMapView::get().showMyIsland(data); break;
+    case island_rules::kClanMateTaken: WorldMapView::get().showFriendIsland(data); break;
+    default: break;
     }
 }
 

@@ -10,10 +10,10 @@ namespace island_rules {
 enum State : int {
     kHome = -1,
     kFree = 0,
-    kMine = 2,           // producing uranium
-    kClanMate = 3,       // a clan-mate's, held by its owner
-    kMineTaken = 4,      // the player's, held by another player
-    kClanMateTaken = 5,  // a clan-mate's, held by another player
+    kMine = 2,          // producing uranium
+    kClanMate = 3,      // a clan-mate's, held by its owner
+    kMineTaken = 4,     // the player's, held by another player
+    kClanMateTaken = 5, // a clan-mate's, held by another player
 };
 
 int checkState(const DataIsland& island, int myUserId);
@@ -39,17 +39,17 @@ struct TapSize {
     int height;
 };
 constexpr std::array<TapSize, kPictureTypes> ISLAND_RECT = {{{300, 195},
-                                                            {196, 160},
-                                                            {168, 164},
-                                                            {152, 164},
-                                                            {103, 113},
-                                                            {112, 85},
-                                                            {108, 94},
-                                                            {98, 86},
-                                                            {98, 74},
-                                                            {77, 80},
-                                                            {61, 64},
-                                                            {40, 35}}};
+                                                             {196, 160},
+                                                             {168, 164},
+                                                             {152, 164},
+                                                             {103, 113},
+                                                             {112, 85},
+                                                             {108, 94},
+                                                             {98, 86},
+                                                             {98, 74},
+                                                             {77, 80},
+                                                             {61, 64},
+                                                             {40, 35}}};
 // Whether a point of the world layer hits an island centred at (x, y) of that picture type at the
 // map's scale; a type outside the table is never hit.
 bool hits(const DataIsland& island, double pointX, double pointY, double mapScale);

@@ -26,7 +26,9 @@ public:
     int minus(int amount) const { return amount - unit > 0 ? amount - unit : 0; }
     // The G price of an amount, truncated; the clan's share of it.
     int cost(int amount) const { return static_cast<int>(amount * price); }
-    int contribution(int amount) const { return static_cast<int>(static_cast<long long>(contributedRate) * amount / 100); }
+    int contribution(int amount) const {
+        return static_cast<int>(static_cast<long long>(contributedRate) * amount / 100);
+    }
 
 protected:
     friend class ManagerInstance<UraniumConfig>;

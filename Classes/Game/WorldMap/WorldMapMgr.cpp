@@ -59,27 +59,18 @@ WorldMapMgr::~WorldMapMgr() { clearWorldMapData(); }
 
 // ---- island battles, visits and help ----------------------------------------------------------
 
-bool WorldMapMgr::attackFreeIsland(int islandId) {
-    if (!canAttack) {
-        DialogsView::get().popUpNotify(localizedText("NeedArmyToAttack"), engine::Color3B(255, 255, 255));
-        return false;
-    }
-    pendingCommand = battle_cmd::GET_BATTLE_INFO;
-    pendingIsland = islandId;
-    pendingHolder = 0;
-    closeWorldMap();
-    CSound::shared()->playMusic("sound/prepare.ogg", true);
-    if (!CityHudView::get().closeCurtain(callfunc_selector(WorldMapMgr::onCloudsClosedForAttack), this))
-        onCloudsClosedForAttack();
-    return true;
-}
+bool WorldMapMgr::attackFreeIsland(int islandId) { return startIslandBattle(battle_cmd::GET_BATTLE_INFO, 0, islandId); }
 
 bool WorldMapMgr::attackHeldIsland(int holderId, int islandId) {
+    return startIslandBattle(battle_cmd::ATTACK_OCCUPY, holderId, islandId);
+}
+
+bool WorldMapMgr::startIslandBattle(int command, int holderId, int islandId) {
     if (!canAttack) {
         DialogsView::get().popUpNotify(localizedText("NeedArmyToAttack"), engine::Color3B(255, 255, 255));
         return false;
     }
-    pendingCommand = battle_cmd::ATTACK_OCCUPY;
+    pendingCommand = command;
     pendingIsland = islandId;
     pendingHolder = holderId;
     closeWorldMap();
@@ -170,9 +161,9 @@ void WorldMapMgr::makeCloud() {
     cloud->setPosition(0, height / 2 + 800 - static_cast<float>(Utility::randomBetween(0, 1600)));
     cloud->setScale(4);
     m->addChild(cloud);
-    cloud->runAction(engine::Sequence::create({engine::MoveBy::create(kCloudSeconds,
-                                                                      engine::Vec2(m->getContentSize().width, 0)),
-                                               engine::RemoveSelf::create()}));
+    cloud->runAction(
+        engine::Sequence::create({engine::MoveBy::create(kCloudSeconds, engine::Vec2(m->getContentSize().width, 0)),
+                                  engine::RemoveSelf::create()}));
     ++cloudsMade;
 }
 
@@ -220,8 +211,7 @@ void WorldMapMgr::loadMapConfig() {
     const engine::Size size = frame ? frame->getOriginalSize() : engine::Size();
     for (const WorldMapPlace& place : config.places)
         if (place.type - kCloudPlaceType >= level)
-            addScenery(kNewCloudFrame,
-                       static_cast<float>(place.x * 0.5 * scale + size.width * 0.25 + 330 * scale),
+            addScenery(kNewCloudFrame, static_cast<float>(place.x * 0.5 * scale + size.width * 0.25 + 330 * scale),
                        static_cast<float>(place.y * 0.5 * scale + size.height * 0.25 + 330 * scale), true);
 }
 
@@ -260,7 +250,8 @@ std::vector<DataInventoryItem> WorldMapMgr::getClanDevoteGift(int index) const {
 void WorldMapMgr::onTouchEnd(const engine::Vec2& point) {
     for (const auto& island : islands) {
         if (!island_rules::hits(island->getData(), point.x, point.y, MapMgr::scale)) continue;
-        island->runAction(engine::Sequence::create({engine::ScaleTo::create(0.25f, 1.1f), engine::ScaleTo::create(0.25f, 1.f)}));
+        island->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(0.25f, 1.1f), engine::ScaleTo::create(0.25f, 1.f)}));
         island->onClickIsland();
         return;
     }

@@ -137,6 +137,7 @@ protected:
     WorldMapMgr();
     void clearWorldMapData();
     void makeCloud();
+    bool startIslandBattle(int command, int holderId, int islandId);
     // The message of a refused island attack, after the player is back on the map.
     void backToMap(const char* textKey);
 

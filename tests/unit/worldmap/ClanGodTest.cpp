@@ -30,8 +30,7 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         testing_support::recordPackets(sent);
-        WorldMapMgr::getInstance()->editConfig().readText(
-            R"({"clan": [{}, {}, {}, {}, {"costChangeHoly": 300}]})");
+        WorldMapMgr::getInstance()->editConfig().readText(R"({"clan": [{}, {}, {}, {}, {"costChangeHoly": 300}]})");
         ClanInfoStruct& clan = GameDataMgr::getInstance()->myInfo.clan;
         clan.id = 5;
         clan.level = 5;
@@ -106,8 +105,7 @@ TEST_F(ClanGod, AFirstChoiceIsTheClansOnlyOnTheServersYes) {
     EXPECT_EQ(clan().godName, "");
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CHOOSE_GOD, 4, wire_bytes::Body())));
     EXPECT_EQ(clan().godName, "");
-    ASSERT_TRUE(
-        reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CHOOSE_GOD, 0, wire_bytes::Body().str("ARM_15"))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CHOOSE_GOD, 0, wire_bytes::Body().str("ARM_15"))));
     EXPECT_EQ(clan().godName, "ARM_15");
 }
 

@@ -100,7 +100,8 @@ TEST_F(Uranium, ARefusedPurchaseGivesTheGBackAndOnlyOneWaitsAtATime) {
     EXPECT_EQ(city()->getUraniumBuying(), 0);
     // A late answer for the player finds no purchase: nothing is paid for twice.
     ASSERT_TRUE(city()->buyUranium(100, 50));
-    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CLAN_URANIUM, 0, Body().intv(kMe).str("").intv(100))));
+    ASSERT_TRUE(
+        reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CLAN_URANIUM, 0, Body().intv(kMe).str("").intv(100))));
     EXPECT_EQ(data()->getMoney("uranium"), 100);
     EXPECT_EQ(data()->myInfo.uraniumBoughtThisWeek, 100);
     EXPECT_EQ(data()->myInfo.clan.uranium, 10);

@@ -166,8 +166,8 @@ TEST(IslandRules, TheHarvestShareIsCutToTheFreeRoom) {
 }
 
 TEST_F(WorldMap, AClanOfLevelOneGetsTheHomeIslandAndThreeMore) {
-    open({island(0, kMe, kMe), island(1, 0, 0), island(2, kMe, kMe), island(3, kMate, kMate),
-          island(4, 0, 0), island(5, 0, 0)});
+    open({island(0, kMe, kMe), island(1, 0, 0), island(2, kMe, kMe), island(3, kMate, kMate), island(4, 0, 0),
+          island(5, 0, 0)});
     ASSERT_EQ(map()->getIslands().size(), 4u);
     EXPECT_TRUE(map()->isOpen());
     // Records beyond the nodes are left.

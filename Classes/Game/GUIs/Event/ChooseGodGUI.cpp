@@ -57,9 +57,7 @@ void ChooseGodGUI::onExit() {
     if (getCurInstance() == this) destroyInstance();
 }
 
-int ChooseGodGUI::changePrice() {
-    return WorldMapMgr::getInstance()->getConfig().ofLevel(clan().level).costChangeHoly;
-}
+int ChooseGodGUI::changePrice() { return WorldMapMgr::getInstance()->getConfig().ofLevel(clan().level).costChangeHoly; }
 
 int ChooseGodGUI::indexOf(const std::string& code) {
     if (code == "ARM_13") return 0;
@@ -109,8 +107,9 @@ void ChooseGodGUI::chooseGod(engine::Ref* sender, unsigned) {
     }
     chosenNumber = tag + kFirstGodNumber;
     engine::RefPtr<ChooseGodGUI> self(this);
-    dialogs.showMessage(localizedText("NOTIFY_TITLE"), format(localizedText("ChangeGodQuestion"), godName(tag)),
-                        localizedText("LABEL_ACCEPT"), [self] { self->doChangeGod(); }, false);
+    dialogs.showMessage(
+        localizedText("NOTIFY_TITLE"), format(localizedText("ChangeGodQuestion"), godName(tag)),
+        localizedText("LABEL_ACCEPT"), [self] { self->doChangeGod(); }, false);
 }
 
 void ChooseGodGUI::doChangeGod() {

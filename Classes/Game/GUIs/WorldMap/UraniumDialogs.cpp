@@ -87,7 +87,8 @@ void BuyUraniumGUI::updateValue() {
     if (clan.id <= 0) {
         setLabel(root, "L_MAX_CONTRIBUTION_CLAN", localizedText("L_NO_CONTRIBUTION_CLAN"));
     } else {
-        setLabel(root, "L_MAX_CONTRIBUTION_CLAN", limitLine("L_MAX_CONTRIBUTION_CLAN", clan.uranium, c.maxContribution));
+        setLabel(root, "L_MAX_CONTRIBUTION_CLAN",
+                 limitLine("L_MAX_CONTRIBUTION_CLAN", clan.uranium, c.maxContribution));
         colour(root, "L_MAX_CONTRIBUTION_CLAN",
                clan.uranium < c.maxContribution ? Utility::getColor(9) : Utility::getColor(2));
     }
@@ -123,8 +124,9 @@ void BuyUraniumGUI::accept(engine::Ref*, unsigned) {
     CStringUtils::replace(text, "%s", localizedText("Uranium"));
     const int chosen = amount;
     const int price = config().cost(amount);
-    DialogsView::get().showMessage(localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"),
-                                   [chosen, price] { CityMgr::getInstance()->buyUranium(chosen, price); }, false);
+    DialogsView::get().showMessage(
+        localizedText("NOTIFY_TITLE"), text, localizedText("CONFIRM"),
+        [chosen, price] { CityMgr::getInstance()->buyUranium(chosen, price); }, false);
     closeDialog();
 }
 
@@ -149,8 +151,8 @@ bool UseUraniumGUI::init() {
 void UseUraniumGUI::startDialog() {
     GameDataMgr* d = game();
     setLabel(root, "lb_current_uranium", Utility::standardNumber(d->getMoney("uranium")));
-    setLabel(root, "lb_buy_uranium", Utility::standardNumber(d->myInfo.uraniumBoughtThisWeek) + "/" +
-                                         Utility::standardNumber(config().maxBuy));
+    setLabel(root, "lb_buy_uranium",
+             Utility::standardNumber(d->myInfo.uraniumBoughtThisWeek) + "/" + Utility::standardNumber(config().maxBuy));
     BasePopupDialog::startDialog();
 }
 

@@ -89,7 +89,8 @@ void WorldMapScreens::fly(int amount, const engine::Vec2& from, const engine::Ve
     engine::Sprite* item = engine::Sprite::create(kUraniumPicture);
     if (!screen || !item) return;
     const float scale = static_cast<float>(MapMgr::scale);
-    if (LabelBM* label = LabelBM::create("x" + std::to_string(amount), FONT_TYPE_2, 200, engine::TextHAlignment::CENTER)) {
+    if (LabelBM* label = LabelBM::create("x" + std::to_string(amount), FONT_TYPE_2, 200,
+                                         engine::TextHAlignment::CENTER)) {
         const engine::Size s = item->getContentSize();
         label->setPos(s.width / 2 - 5 * scale, s.height * 2 / 3 - 3 * scale);
         label->setRotation(-35);
@@ -98,9 +99,8 @@ void WorldMapScreens::fly(int amount, const engine::Vec2& from, const engine::Ve
     item->setPosition(screen->convertToNodeSpace(from));
     screen->addChild(item, kFlightZOrder);
     const engine::Vec2 end = screen->convertToNodeSpace(to);
-    std::vector<engine::FiniteTimeAction*> steps = {engine::ScaleTo::create(0.2f, 0.8f),
-                                                    engine::ScaleTo::create(0.2f, 0.6f),
-                                                    engine::MoveTo::create(0.8f, end)};
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::ScaleTo::create(0.2f, 0.8f), engine::ScaleTo::create(0.2f, 0.6f), engine::MoveTo::create(0.8f, end)};
     if (toClan) {
         steps.push_back(engine::DelayTime::create(0.1f));
         steps.push_back(engine::ScaleTo::create(0.1f, 0.2f));

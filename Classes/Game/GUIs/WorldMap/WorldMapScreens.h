@@ -26,6 +26,6 @@ public:
 
 private:
     void fly(int amount, const engine::Vec2& from, const engine::Vec2& to, bool toClan);
-    fr::Button* home = nullptr;  // on the game screen while it stands
+    fr::Button* home = nullptr; // on the game screen while it stands
     fr::Button* guide = nullptr;
 };

@@ -166,9 +166,9 @@ namespace world_map_replies {
 void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using namespace world_map_cmd;
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {ISLAND_MAP_INFO, islandMap},     {HARVEST_URANIUM, harvested},  {ATTACK_OCCUPY, attackOccupy},
-        {HELP_OCCUPY, helpRequested},     {ISLAND_GIFT, chestGift},      {MORE_GIFT, moreChests},
-        {UPDATE_HELP_OCCUPY, helpsUsed},  {HELP_OCCUPY_INFO, helpResult}, {URANIUM_DEVOTE_GIFT, uraniumDevoteGift},
+        {ISLAND_MAP_INFO, islandMap},    {HARVEST_URANIUM, harvested},   {ATTACK_OCCUPY, attackOccupy},
+        {HELP_OCCUPY, helpRequested},    {ISLAND_GIFT, chestGift},       {MORE_GIFT, moreChests},
+        {UPDATE_HELP_OCCUPY, helpsUsed}, {HELP_OCCUPY_INFO, helpResult}, {URANIUM_DEVOTE_GIFT, uraniumDevoteGift},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -101,6 +101,8 @@
 #include "engine/nodes/TableView.h"
 #include "engine/render/FrameBuffer.h"
 #include "Game/GUIs/Items/MyStore.h"
+#include "Game/WorldMap/WorldMapMgr.h"
+#include "Game/WorldMap/IslandObject.h"
 
 #include <jni.h>
 
@@ -706,6 +708,14 @@ std::string inventoryStatus() {
            std::to_string(store->getShownPage());
 }
 
+std::string worldMapStatus() {
+    const WorldMapMgr* map = WorldMapMgr::getCurInstance();
+    if (!map || !map->isOpen() || GameDataMgr::gameState != GameState::kWorldMap) return "";
+    return " | world map islands " + std::to_string(map->getIslands().size()) + " own " +
+           std::to_string(map->ownIslandCount) + " uranium " +
+           std::to_string(GameDataMgr::getInstance()->getMoney("uranium"));
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -756,7 +766,7 @@ std::string statusLine() {
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
-           tournamentStatus() + betsStatus() + inventoryStatus();
+           tournamentStatus() + betsStatus() + inventoryStatus() + worldMapStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -81,6 +81,8 @@ void IslandObject::setTypeIsland(int type, int x, int y, bool mirror) {
 
 void IslandObject::updateData(const DataIsland& record) {
     data.takeServerFields(record);
+    // What a tap finds on screen.
+    setName("island_" + std::to_string(data.islandId));
     checkState();
     showState();
 }

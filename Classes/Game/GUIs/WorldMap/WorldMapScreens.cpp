@@ -63,6 +63,7 @@ void WorldMapScreens::showMapButtons(bool shown) {
         home->setPosition(origin.x + 5 + h.width * scale / 2, origin.y + 5 + h.height * scale / 2);
         guide->setPosition(home->getPositionX(), home->getPositionY() + h.height * scale / 2 + guideHeight / 2);
         home->setTag(kHomeTag);
+        home->setName("world_home");
         guide->setTag(kGuideTag);
         WorldMapMgr* map = WorldMapMgr::getInstance();
         home->addTargetWithActionForControlEvents(map, control_selector(WorldMapMgr::onHomeTapped), 32);

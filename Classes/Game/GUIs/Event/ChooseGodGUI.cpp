@@ -54,7 +54,7 @@ bool ChooseGodGUI::init() {
 
 void ChooseGodGUI::onExit() {
     BasePopupDialog::onExit();
-    if (getCurInstance() == this) destroyInstance();
+    dropInstance(this);
 }
 
 int ChooseGodGUI::changePrice() { return WorldMapMgr::getInstance()->getConfig().ofLevel(clan().level).costChangeHoly; }
@@ -140,7 +140,7 @@ bool ConfirmGodGUI::init() {
 
 void ConfirmGodGUI::onExit() {
     BasePopupDialog::onExit();
-    if (getCurInstance() == this) destroyInstance();
+    dropInstance(this);
 }
 
 void ConfirmGodGUI::startDialog(int godIndex) {

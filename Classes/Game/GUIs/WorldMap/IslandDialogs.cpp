@@ -81,7 +81,7 @@ bool OccupyIslandGui::init() {
 void OccupyIslandGui::onExit() {
     BasePopupDialog::onExit();
     // Made anew for every showing.
-    if (getCurInstance() == this) destroyInstance();
+    dropInstance(this);
 }
 
 void OccupyIslandGui::fillBoth() {
@@ -171,7 +171,7 @@ bool ChestIslandGui::init() {
 
 void ChestIslandGui::onExit() {
     BasePopupDialog::onExit();
-    if (getCurInstance() == this) destroyInstance();
+    dropInstance(this);
 }
 
 fr::Button* ChestIslandGui::chestButton(int k) const {

@@ -59,7 +59,7 @@ bool BuyUraniumGUI::init() {
 void BuyUraniumGUI::onExit() {
     BasePopupDialog::onExit();
     // Built anew for every showing.
-    if (getCurInstance() == this) destroyInstance();
+    dropInstance(this);
 }
 
 void BuyUraniumGUI::startDialog() {

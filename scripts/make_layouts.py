@@ -2054,6 +2054,92 @@ def maze_layouts():
 FAMILIES += (maze_layouts,)
 
 
+def worldmap_layouts():
+    w, h = DESIGN
+
+    def popup(children):
+        return panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=children)])
+
+    # A free island: attack or close.
+    attack = popup([label("title", "", 0, 170, 24), pressable("button_ok", 0, -140), pressable("close", 260, 170)])
+    # A taken island: who holds it, its clan, and attack, visit and paid help.
+    occupy = popup([
+        label("owner_name", "", 0, 170, 22),
+        label("attacker_name", "", 0, 120, 18),
+        panel("panel_icon", -260, 20, 100, 100),
+        label("clan_name", "", 0, 60, 18),
+        pressable("button_atk", -180, -140),
+        pressable("button_visit", 0, -140),
+        pressable("button_help", 180, -140, children=[label("cost", "", 0, 0, 16)]),
+        pressable("close", 260, 170),
+    ])
+    # The reward chests: five chests, more for G, and home.
+    chests = [panel("chest_%d" % k, 120 + 200 * k, h / 2 - 60, 160, 160, [pressable("button", 80, 80, tag=k)])
+              for k in range(5)]
+    chest = panel("root", 0, 0, w, h, [panel("panel", 0, 0, w, h, [
+        *chests,
+        panel("panel_button", w / 2 - 150, 60, 300, 80, [
+            pressable("buttonGetMore", 80, 40, children=[label("cost", "", 0, 0, 16)]),
+            pressable("buttonHome", 220, 40),
+        ]),
+    ])])
+    # Uranium bought for G: the amount between "-" and "+", the store after, the costs and limits.
+    buy = popup([
+        pressable("buttonSub", -120, 100),
+        label("labelNum", "0", 0, 100, 22),
+        pressable("buttonAdd", 120, 100),
+        label("labelSum", "", 0, 50, 18),
+        label("labelContribution", "", 0, 10, 16),
+        label("L_MAX_CONTRIBUTION_CLAN", "", 0, -30, 14),
+        label("lb_uranium_buy_in_week", "", 0, -70, 14),
+        pressable("buttonOK", 0, -140, children=[label("cost", "", 0, 0, 16)]),
+        pressable("close", 260, 170),
+    ])
+    # The uranium held and bought this week, and the way to the shop.
+    use = popup([
+        label("lb_current_uranium", "", 0, 80, 22),
+        label("lb_buy_uranium", "", 0, 30, 18),
+        pressable("btn_shop", 0, -120),
+        pressable("close", 260, 170),
+    ])
+    # The clan's god: three gods to choose, each with its information.
+    gods = []
+    for i, name in enumerate(("ZEUS", "HERA", "ARES")):
+        x = -300 + 300 * i
+        gods += [pressable("btn_choose_god_%d" % i, x, -120, tag=i, children=[label("L_SELECT_" + name, "", 0, 0, 16)]),
+                 pressable("btn_detail_%d" % i, x, 120, tag=i)]
+    choose = popup([*gods, pressable("close", 400, 220)])
+    confirm = popup([
+        image("god_0", "img/icon_gray.png", 0, 60), image("god_1", "img/icon_gray.png", 0, 60),
+        image("god_2", "img/icon_gray.png", 0, 60),
+        label("L_CONFIRM_CHOOSE_GOD", "", 0, -40, 18),
+        pressable("accept_btn", -100, -140), pressable("cancel_btn", 100, -140), pressable("close", 260, 170),
+    ])
+    # A hero's or god's figures: the picture, the bars, the description and the buttons.
+    info = popup([
+        label("title", "", 0, 250, 24),
+        panel("avatar_panel", -420, -40, 300, 300),
+        panel("info_bar_panel", 0, -60, 420, 260),
+        panel("panel_info", -100, -220, 520, 420, [
+            label("move_speed", "", 40, 380, 14), label("ATK_type", "", 40, 350, 14),
+            label("target", "", 40, 320, 14), label("f_target", "", 40, 290, 14),
+        ]),
+        pressable("btn_next_level", -380, 200, tag=101),
+        label("L_VIEW_NEXT_LEVEL", "", -380, 160, 14),
+        pressable("btn_more", 380, -230, tag=100),
+        label("level_required", "", 0, -200, 16),
+        pressable("upgrade", 0, -250, children=[panel("upgrade_button_label", -60, -15, 120, 30)]),
+        pressable("close", 420, 250),
+    ])
+    return {"atk_island.json": document(attack), "occupy_island.json": document(occupy),
+            "chest_island.json": document(chest), "buy_uranium.json": document(buy),
+            "UseUraniumGUI.json": document(use), "chooseGod.json": document(choose),
+            "confirmGod.json": document(confirm), "god_info.json": document(info)}
+
+
+FAMILIES += (worldmap_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -103,6 +103,8 @@
 #include "Game/GUIs/Items/MyStore.h"
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/RockMaze/RockMazeGUI.h"
+#include "Game/WorldMap/WorldMapMgr.h"
+#include "Game/WorldMap/IslandObject.h"
 
 #include <jni.h>
 
@@ -719,6 +721,14 @@ std::string mazeStatus() {
            std::to_string(maze->curRow) + ") marks " + std::to_string(marks);
 }
 
+std::string worldMapStatus() {
+    const WorldMapMgr* map = WorldMapMgr::getCurInstance();
+    if (!map || !map->isOpen() || GameDataMgr::gameState != GameState::kWorldMap) return "";
+    return " | world map islands " + std::to_string(map->getIslands().size()) + " own " +
+           std::to_string(map->ownIslandCount) + " uranium " +
+           std::to_string(GameDataMgr::getInstance()->getMoney("uranium"));
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -769,7 +779,8 @@ std::string statusLine() {
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
-           tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus();
+           tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() +
+           worldMapStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

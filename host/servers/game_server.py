@@ -1795,6 +1795,84 @@ CLAN_TROOP_ANSWERS.update({"maze_info": maze_info_answer, "maze_roll": maze_roll
 ACTION_ANSWERS.update({MAZE_INFO: "maze_info", MAZE_ROLL: "maze_roll", MAZE_PATH: "maze_path"})
 ACTION_ANSWERS.update({c: "maze_buy" for c in MAZE_BUYS})
 ACTION_ANSWERS.update({c: "maze_end" for c in MAZE_ENDS})
+# ---- the world map ------------------------------------------------------------------------------
+# {"action": "island_map"}    14001: the islands of the scenario's record "islands" ("helps", and
+#                             "list" of {"id", "owner", "holder", "owner_name", "holder_name",
+#                             "avatar", "clan_name", "help", "age"}: "age" seconds before the game's
+#                             clock is the island's time); prints "ISLAND MAP n".
+# {"action": "harvest"}       14003 (int island id): the island's new time, the game's clock;
+#                             prints "HARVEST id".
+# {"action": "more_chests"}   14007: the next gift index, 1 and then counting up.
+# {"action": "buy_uranium"}   1044 (int amount): 1044 with code 0, then 3036 (the player's user id,
+#                             "", the amount); prints "BUY URANIUM amount".
+# {"action": "choose_god"}    3025 and 3034 (string god): the god back; prints "GOD command god".
+WORLD_MAP_INFO, HARVEST_URANIUM, MORE_GIFT = 14001, 14003, 14007
+BUY_URANIUM, CLAN_URANIUM, CHOOSE_GOD, CHANGE_HOLY = 1044, 3036, 3025, 3034
+
+
+def island_map_answer(conn, spec, request):
+    record = conn.server.scenario.get("data", {}).get("islands", {})
+    islands = record.get("list", [])
+    now = conn.server.clock()
+    body = wire.Body().int(0).int(len(islands))
+    for i in islands:
+        body.int(i.get("id", 0)).double(now - i.get("age", 0)).int(i.get("owner", 0)).int(i.get("holder", 0))
+        body.string(i.get("owner_name", "")).string(i.get("holder_name", "")).short(i.get("avatar", 0))
+        body.string(i.get("clan_name", "")).bool(bool(i.get("help", False)))
+    body.int(record.get("helps", 0))
+    for i in islands:
+        body.int(i.get("id", 0)).double(now)
+    emit("ISLAND MAP %d" % len(islands))
+    conn.write(wire.encode_frame(wire.reply_payload(WORLD_MAP_INFO, 0, body.bytes())))
+
+
+def harvest_answer(conn, spec, request):
+    try:
+        island = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        emit("ERROR %d a harvest without its island" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(HARVEST_URANIUM, 1, b"")))
+        return
+    emit("HARVEST %d" % island)
+    body = wire.Body().int(0).int(island).double(conn.server.clock())
+    conn.write(wire.encode_frame(wire.reply_payload(HARVEST_URANIUM, 0, body.bytes())))
+
+
+def more_chests_answer(conn, spec, request):
+    conn.server.chest_gifts = getattr(conn.server, "chest_gifts", 0) + 1
+    body = wire.Body().int(conn.server.chest_gifts)
+    conn.write(wire.encode_frame(wire.reply_payload(MORE_GIFT, 0, body.bytes())))
+
+
+def buy_uranium_answer(conn, spec, request):
+    try:
+        amount = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        emit("ERROR %d a uranium purchase without its amount" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(BUY_URANIUM, 1, b"")))
+        return
+    emit("BUY URANIUM %d" % amount)
+    conn.write(wire.encode_frame(wire.reply_payload(BUY_URANIUM, 0, b"")))
+    body = wire.Body().int(player_user_id(conn.server.scenario)).string("").int(amount)
+    conn.write(wire.encode_frame(wire.reply_payload(CLAN_URANIUM, 0, body.bytes())))
+
+
+def choose_god_answer(conn, spec, request):
+    try:
+        god = wire.Reader(request[2]).string()
+    except (ValueError, TypeError):
+        emit("ERROR %d a god choice without its god" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(request[1], 1, b"")))
+        return
+    emit("GOD %d %s" % (request[1], god))
+    conn.write(wire.encode_frame(wire.reply_payload(request[1], 0, wire.Body().string(god).bytes())))
+
+
+CLAN_TROOP_ANSWERS.update({"island_map": island_map_answer, "harvest": harvest_answer,
+                           "more_chests": more_chests_answer, "buy_uranium": buy_uranium_answer,
+                           "choose_god": choose_god_answer})
+ACTION_ANSWERS.update({WORLD_MAP_INFO: "island_map", HARVEST_URANIUM: "harvest", MORE_GIFT: "more_chests",
+                       BUY_URANIUM: "buy_uranium", CHOOSE_GOD: "choose_god", CHANGE_HOLY: "choose_god"})
 
 
 def main():

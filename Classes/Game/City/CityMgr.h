@@ -271,6 +271,10 @@ public:
     void setUraniumBuying(int amount) { payments.setUraniumBuying(amount); }
     int getUraniumBuying() const { return payments.getUraniumBuying(); }
     virtual void onGetBuyUranium(int userId, const std::string& text, int price);
+    // A uranium purchase: its G held and 1044 sent; false (nothing sent) when one is still
+    // waiting, the amount is 0 or the G are missing. A refusal gives the G back.
+    virtual bool buyUranium(int amount, int gPrice);
+    virtual void onBuyUraniumRefused();
     // The balance text of the card and promotion boxes: the balance grouped by thousands, "G".
     static std::string balanceText(long long balance);
     // The server's answer to a store purchase's check: accepted (0, 48), the purchase it names

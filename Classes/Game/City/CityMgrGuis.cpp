@@ -73,8 +73,12 @@ void enterLayoutEditor(int) {
 
 void enterWorldMap(int) {
     // Taken before the city goes: the altar is part of it.
-    if (auto* altar = dynamic_cast<KQBarrack*>(GameDataMgr::getInstance()->getBuilding(kHolyAltar)))
-        WorldMapMgr::getInstance()->holyHitPoints = altar->getCurHitPoition();
+    WorldMapMgr* world = WorldMapMgr::getInstance();
+    world->uraniumShare = 0;
+    if (auto* altar = dynamic_cast<KQBarrack*>(GameDataMgr::getInstance()->getBuilding(kHolyAltar))) {
+        world->holyHitPoints = altar->getCurHitPoition();
+        world->uraniumShare = altar->altar.percentUranium;
+    }
     resetCity();
     if (RangeMap* range = MapMgr::getInstance()->getRangeMap()) range->setActive(false);
     loadBackground(CityMap::kWorldMap);

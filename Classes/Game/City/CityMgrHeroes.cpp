@@ -117,9 +117,10 @@ void CityMgr::createHolyOnCity() {
 
 void CityMgr::onReceiveUnlockHoly(const std::string& heroCode) {
     GameDataMgr* data = GameDataMgr::getInstance();
+    // The clan has its god whether or not this city has the altar yet.
+    data->myInfo.clan.godName = heroCode;
     KQBarrack* altar = data->getKingOject(kThirdAltar);
     if (!altar) return;
-    data->myInfo.clan.godName = heroCode;
     altar->loadConfigData();
     altar->hitPointsAtMark = static_cast<float>(altar->maxHitPoints);
     altar->markTime = Utility::getCurTime();

@@ -152,7 +152,23 @@ void CityMgr::onGetPromoG(int promo, int balance) {
 }
 
 void CityMgr::onGetBuyUranium(int userId, const std::string& text, int price) {
-    payments.onGetBuyUranium(userId, text, price);
+    const int paid = payments.onGetBuyUranium(userId, text, price);
+    if (paid > 0) settleHeldG(paid, true);
+}
+
+bool CityMgr::buyUranium(int amount, int gPrice) {
+    if (amount <= 0 || payments.getUraniumBuying() > 0) return false;
+    if (!holdG(gPrice)) return false;
+    payments.startUraniumPurchase(amount, gPrice);
+    ServerCommunication::getInstance()->sendBuyUranium(amount);
+    return true;
+}
+
+void CityMgr::onBuyUraniumRefused() {
+    const int price = payments.getUraniumPrice();
+    if (payments.getUraniumBuying() <= 0) return;
+    payments.onBuyUraniumRefused();
+    settleHeldG(price, false);
 }
 
 void CityMgr::onReceiveBuyTheme() {

@@ -327,6 +327,7 @@ void CityMap::addPortal() {
     button->addTargetWithActionForControlEvents(this, control_selector(CityMap::onClickPortal),
                                                 engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     button->setPosition(at);
+    button->setName("portal");
     addChild(button);
     portalButton = button;
 

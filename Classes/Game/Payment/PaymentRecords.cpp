@@ -5,6 +5,7 @@
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/DialogsView.h"
+#include "Game/WorldMap/UraniumConfig.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "engine/base/Log.h"
 
@@ -16,15 +17,34 @@ void hideWaiting() { DialogsView::get().hideWaiting(); }
 void showWaiting() { DialogsView::get().showWaiting(); }
 } // namespace
 
-void PaymentRecords::onGetBuyUranium(int userId, const std::string&, int price) {
+bool PaymentRecords::startUraniumPurchase(int amount, int gPrice) {
+    if (amount <= 0 || uraniumBuying > 0) return false;
+    uraniumBuying = amount;
+    uraniumPrice = gPrice > 0 ? gPrice : 0;
+    return true;
+}
+
+int PaymentRecords::onGetBuyUranium(int userId, const std::string&, int value) {
     GameDataMgr* data = GameDataMgr::getInstance();
-    if (userId != data->myInfo.userId) return;
-    const int amount = uraniumBuying;
+    if (userId != data->myInfo.userId) return 0;
+    const int price = uraniumPrice;
     uraniumBuying = 0;
-    DialogsView::get().popUpBuyUranium(amount, price);
-    data->myInfo.uraniumBoughtThisWeek += amount;
-    data->addMoney("uranium", amount);
-    data->myInfo.clan.uranium += 10 * amount;
+    uraniumPrice = 0;
+    if (value <= 0) return price;
+    DialogsView::get().popUpBuyUranium(price, value);
+    data->myInfo.uraniumBoughtThisWeek += value;
+    data->addMoney("uranium", value);
+    // The clan's share, as the purchase dialog shows it.
+    data->myInfo.clan.uranium += UraniumConfig::getInstance()->contribution(value);
+    return price;
+}
+
+int PaymentRecords::onBuyUraniumRefused() {
+    const int price = uraniumPrice;
+    if (uraniumBuying <= 0) return 0;
+    uraniumBuying = 0;
+    uraniumPrice = 0;
+    return price;
 }
 
 void PaymentRecords::requestTransition() {

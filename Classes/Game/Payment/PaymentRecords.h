@@ -22,13 +22,22 @@ public:
     // The transaction the server opened: the platform's billing (12001) or the SMS (12002).
     void onReceiveTransition(CmdReceiveTransitionId* reply);
     void onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply);
-    // The uranium amount a purchase (1044) waits for, and its answer for a user (3036).
+    // The uranium purchase (1044) waiting for its answer: its amount and the G held for it. One
+    // at a time; an amount of 0 or less is no purchase.
+    bool startUraniumPurchase(int amount, int gPrice);
     void setUraniumBuying(int amount) { uraniumBuying = amount; }
     int getUraniumBuying() const { return uraniumBuying; }
-    void onGetBuyUranium(int userId, const std::string& text, int price);
+    int getUraniumPrice() const { return uraniumPrice; }
+    // The purchase's answer for a user (3036): for the player, the uranium the server gives is
+    // credited once, with the clan's share of it. Returns the G of the purchase it ended (0:
+    // none was waiting), which the caller keeps.
+    int onGetBuyUranium(int userId, const std::string& text, int value);
+    // A refused purchase: its G (returned) go back to the player.
+    int onBuyUraniumRefused();
 
 private:
     int pendingBillings = 0;
     int pendingSmsPayments = 0;
     int uraniumBuying = 0;
+    int uraniumPrice = 0;
 };

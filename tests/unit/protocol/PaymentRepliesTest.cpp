@@ -288,7 +288,8 @@ TEST_F(PaymentReplies, BoughtUraniumCountsOnlyForTheOwnUser) {
         data()->updateMaxCapacity();
     };
     const Case cases[] = {
-        {"own", 4242, 150, 70, 520, 1},
+        // The server's 30 (not the 50 asked) is what the player gets; the clan its 10 %.
+        {"own", 4242, 130, 50, 23, 1},
         {"another user", 777, 100, 20, 20, 0},
     };
     for (const Case& c : cases) {

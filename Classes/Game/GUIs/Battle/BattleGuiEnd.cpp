@@ -20,6 +20,7 @@
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/RockMazeMgr.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
+#include "Game/GUIs/WorldMap/IslandDialogs.h"
 #include "Game/GUIs/Battle/BattleTroopItem.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Loading/LoadingGui.h"
@@ -676,9 +677,11 @@ void BattleGuiEnd::onButtonConfirmIsland(engine::Ref* sender, unsigned event) {
         return;
     }
     setVisible(false);
-    // The island chest comes with the island screens; until then the way home is the same, so
-    // the player is never left on a hidden screen.
-    engine::log("BattleGuiEnd: island won with %d stars, chest not available", starsWon);
+    // The chests take the player home (to the map) from their own button.
+    if (ChestIslandGui* chests = ChestIslandGui::getInstance()) {
+        chests->startDialog();
+        return;
+    }
     onButtonClick(sender, event);
 }
 

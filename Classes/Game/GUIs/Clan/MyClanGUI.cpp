@@ -21,6 +21,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/TextNotify.h"
 #include "widgets/UILoadingBar.h"
+#include "Game/GUIs/Event/ChooseGodGUI.h"
 #include "Game/GUIs/Event/GodInfoGUI.h"
 #include "Game/MapObject/ClanCastleObject.h"
 #include "Game/Network/Clan/ClanCommands.h"
@@ -365,8 +366,10 @@ void MyClanGUI::chooseGod(engine::Ref*, unsigned) {
             n->popUpNotify(text("L_CLAN_LV_REQUIRE"), engine::Color3B(255, 0, 0));
         return;
     }
-    // The god picker belongs to the world map's screens, not built yet.
-    engine::log("MyClanGUI: no god picker to open");
+    if (ChooseGodGUI* choose = ChooseGodGUI::getInstance()) {
+        choose->setChangeGod(!clan.godName.empty());
+        choose->startDialog();
+    }
 }
 
 void MyClanGUI::godInfo(engine::Ref*, unsigned) {

@@ -5,6 +5,7 @@
 #include "Game/GUIs/Items/MyStore.h"
 #include "Game/GUIs/Items/UpgradeJewels.h"
 #include "Game/GUIs/Items/UseItemGUI.h"
+#include "Game/GUIs/WorldMap/UraniumDialogs.h"
 
 void ItemScreens::updateStore() {
     if (MyStore* store = MyStore::getCurInstance())
@@ -42,4 +43,8 @@ void ItemScreens::startGiftList(const std::string& title, const std::string& mes
 
 void ItemScreens::socketOpened(const DecorationObject& decoration, int socket) {
     if (InsertJewels* window = InsertJewels::getCurInstance()) window->socketOpened(decoration, socket);
+}
+
+void ItemScreens::startUseUranium() {
+    if (UseUraniumGUI* window = UseUraniumGUI::getInstance()) window->startDialog();
 }

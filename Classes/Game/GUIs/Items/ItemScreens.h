@@ -14,4 +14,5 @@ public:
                        const std::vector<DataInventoryItem>& items, std::function<void()> onAccept,
                        std::function<void()> onClose, int mode) override;
     void socketOpened(const DecorationObject& decoration, int socket) override;
+    void startUseUranium() override;
 };

@@ -1,3 +1,4 @@
+#include "Game/GUIs/WorldMap/UraniumDialogs.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
 
 #include "Engine/GUI/ORVOGUIObject.h"
@@ -609,9 +610,7 @@ void ShopGUI::buyRes(engine::Ref* sender, unsigned) {
     GameDataMgr* d = data();
     if (resource == "uranium") {
         if (d->getMaxCapacity("uranium") > 0) {
-            // The uranium purchase dialog is the world map's; until it is there the player hears so.
-            engine::log("ShopGUI: no uranium purchase dialog yet");
-            CityMgr::getInstance()->showCommingSoon();
+            if (BuyUraniumGUI* buy = BuyUraniumGUI::getInstance()) buy->startDialog();
         } else
             DialogsView::get().popUpNotify(localizedText("L_REQUIRE_BUY_URANIUM"), engine::Color3B(255, 255, 255));
         return;

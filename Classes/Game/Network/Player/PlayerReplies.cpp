@@ -162,6 +162,13 @@ int changeName(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// A uranium purchase answered: a refusal gives its G back (the uranium comes with 3036).
+int buyUranium(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole && x.code() != 0) CityMgr::getInstance()->onBuyUraniumRefused();
+    return x.code();
+}
+
 } // namespace
 
 namespace player_replies {
@@ -189,7 +196,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {FIRST_TIME_CHARGING, reply_reading::onlyLogged}, // the first-charge dialog
         {INVESTMENT_REWARD, reply_reading::onlyLogged},   // the level investment
         {INVESTMENT_CHEST, reply_reading::onlyLogged},    // the level investment
-        {BUY_URANIUM, nothingButCode},
+        {BUY_URANIUM, buyUranium},
         {CLAN_SKILL_INFO, clanSkills},
         {GET_ITEM_INFO, itemInfo},
         {USE_RES_ITEM, nothingButCode},

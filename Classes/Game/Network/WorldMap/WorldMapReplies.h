@@ -1,5 +1,5 @@
 #pragma once
-// The dispatch rows of the world map. The world-map manager is not built yet: until it is, its rows log their codes (they report 0).
+// The dispatch rows of the world map: each reads its reply and hands it to WorldMapMgr.
 #include "Game/Network/ReplyDispatchTable.h"
 
 #include <vector>

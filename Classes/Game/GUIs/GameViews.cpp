@@ -20,6 +20,7 @@
 #include "Game/GUIs/WorldMap/WorldMapScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
+#include "Game/GUIs/Olympus/OlympusScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -60,6 +61,7 @@ void installGameViews() {
     ChallengeView::install(&challenges);
     static TournamentScreens tournament;
     TournamentView::install(&tournament);
+    OlympusView::install(OlympusScreens::getInstance());
 }
 
 void removeGameViews() {
@@ -83,4 +85,5 @@ void removeGameViews() {
     ClanWarView::install(nullptr);
     ChallengeView::install(nullptr);
     TournamentView::install(nullptr);
+    OlympusView::install(nullptr);
 }

@@ -342,3 +342,20 @@ TEST_F(OlympusScreensTest, TheDailyGiftShowsTheThreeItems) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OlympusScreensTest, FingersReachTheSpinButtonAndTheMachinesSpinOverTheMap) {
+    openMap();
+    o->spins = 1;
+    OlympusSpinButton* spin = OlympusScreens::getInstance()->getGui()->getSpinButton();
+    tapNode(hostedButton(spin->getRoot(), "btn_spin_machine"));
+    step(1.f / 60);
+    SlotMachineGUI* machine = SlotMachineGUI::getCurInstance();
+    ASSERT_NE(machine, nullptr) << "the slot machine opens";
+    step(1.f);
+    tapNode(hostedButton(machine->getRoot(), "button_spin"));
+    EXPECT_TRUE(sentCommand(event_cmd::SLOT_MACHINE));
+}
+
+} // namespace

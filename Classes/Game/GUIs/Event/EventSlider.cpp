@@ -4,6 +4,7 @@
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Event/CollectStarGUI.h"
+#include "Game/Events/OlympusMgr.h"
 
 void EventSlider::initGUI() {
     if (!eventButtons.empty()) return;
@@ -13,6 +14,14 @@ void EventSlider::initGUI() {
         if (name == std::string(kVicStar)) {
             if (fr::Button* opener = BattleScreenParts::plainButton()) {
                 opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openVicStar),
+                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+                button = opener;
+            }
+        }
+        // The Olympus button opens the event's map.
+        if (name == std::string(kOlympus)) {
+            if (fr::Button* opener = BattleScreenParts::plainButton()) {
+                opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openOlympus),
                                                             engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
                 button = opener;
             }
@@ -62,3 +71,5 @@ std::vector<std::string> EventSlider::shownEvents() const {
 void EventSlider::openVicStar(engine::Ref*, unsigned) {
     if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
 }
+
+void EventSlider::openOlympus(engine::Ref*, unsigned) { OlympusMgr::getInstance()->showOlympusGUI(); }

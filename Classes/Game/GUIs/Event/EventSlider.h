@@ -41,6 +41,8 @@ public:
     std::vector<std::string> shownEvents() const;
     // The victory-star button: the event's window.
     void openVicStar(engine::Ref* sender, unsigned event);
+    // The Olympus button: the event's map.
+    void openOlympus(engine::Ref* sender, unsigned event);
 
 protected:
     void showEvent(const char* name, bool show);

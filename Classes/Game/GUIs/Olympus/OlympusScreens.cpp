@@ -6,6 +6,7 @@
 #include "Game/GUIs/Olympus/OlympusGiftDialogs.h"
 #include "Game/GUIs/Olympus/OlympusMap.h"
 #include "Game/GUIs/Olympus/SlotMachineGUI.h"
+#include "Game/Views/CityHudView.h"
 
 OlympusScreens::~OlympusScreens() { hideScreen(); }
 
@@ -19,11 +20,15 @@ void OlympusScreens::showScreen() {
     gui->retain();
     screen->addChild(map, kZOrder);
     screen->addChild(gui, kZOrder);
+    // The city's panels (the chat's among them) would take the fingers meant for the mountain.
+    CityHudView::get().hidePanels();
+    CityHudView::get().showCityGUI(false);
     updateStatus();
 }
 
 void OlympusScreens::hideScreen() {
     GiftDialog::closeShown();
+    if (map) CityHudView::get().showAllGuis();
     for (engine::Node** layer : {reinterpret_cast<engine::Node**>(&map), reinterpret_cast<engine::Node**>(&gui)}) {
         if (!*layer) continue;
         (*layer)->removeFromParentAndCleanup(true);

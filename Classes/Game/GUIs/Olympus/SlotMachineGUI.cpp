@@ -197,7 +197,10 @@ void SlotMachineGUI::selectNext(float) {
     setSelectItem(wheel.selectedSlot());
     if (step == OlympusSlotWheel::Step::Run) return;
     unschedule(schedule_selector(SlotMachineGUI::selectNext));
-    if (step == OlympusSlotWheel::Step::Stop) return setReceivedItem(endPack);
+    if (step == OlympusSlotWheel::Step::Stop) {
+        lastStop = wheel.selectedSlot();
+        return setReceivedItem(endPack);
+    }
     schedule(schedule_selector(SlotMachineGUI::selectNext), wheel.interval());
 }
 

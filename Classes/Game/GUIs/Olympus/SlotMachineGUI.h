@@ -51,6 +51,8 @@ public:
     ItemButton* slotButton(int slot) const;
     const OlympusSlotWheel& getWheel() const { return wheel; }
     bool areSpinButtonsEnabled() const;
+    // The slot the wheel last stopped on, -1 before the first stop.
+    int getLastStop() const { return lastStop; }
     CustomExt::UIWidget* getRoot() const { return root; }
 
 protected:
@@ -64,6 +66,7 @@ protected:
     OlympusSlotWheel wheel;
     int slots = 0;
     int endPack = -1;
+    int lastStop = -1;
     bool luckyWinFlag = false;
     bool knightMark = false;
 };

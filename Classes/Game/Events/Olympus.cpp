@@ -23,7 +23,8 @@ std::vector<DataInventoryItem> giftItems(const rapidjson::Value& byType) {
     if (!byType.IsObject()) return items;
     for (const auto& kind : byType.GetObject()) {
         int type = 0;
-        if (!gift_lists::wholeNumberName(kind.name, type) || !kind.value.IsObject() || kind.value.MemberCount() == 0) continue;
+        if (!gift_lists::wholeNumberName(kind.name, type) || !kind.value.IsObject() || kind.value.MemberCount() == 0)
+            continue;
         const auto& first = *kind.value.MemberBegin();
         int level = 0;
         if (!gift_lists::wholeNumberName(first.name, level)) continue;
@@ -249,7 +250,8 @@ std::vector<OlympusPack> Olympus::packsOf(const rapidjson::Value& olympus) {
             for (const auto& kind : entry.GetObject()) {
                 int type = 0;
                 const int count = jsonInt(kind.value);
-                if (gift_lists::wholeNumberName(kind.name, type) && count > 0 && pack.size() < gift_lists::kMaxItemsPerList)
+                if (gift_lists::wholeNumberName(kind.name, type) && count > 0 &&
+                    pack.size() < gift_lists::kMaxItemsPerList)
                     pack.push_back(gift_lists::itemOf(type, kPackItemLevel, count));
             }
         packs.push_back(std::move(pack));

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 struct OlympusQuest {
     int index = 0;
     int battleId = 3;

@@ -163,8 +163,8 @@ bool OlympusMgr::spin(int n) {
     olympus.spins -= n;
     spinPending = n;
     server()->sendSlotMachineSpin(n);
-    scheduler()->schedule(schedule_selector(OlympusMgr::onSpinTimeOut), this, kSpinReplySeconds, 0,
-                          kSpinReplySeconds, false);
+    scheduler()->schedule(schedule_selector(OlympusMgr::onSpinTimeOut), this, kSpinReplySeconds, 0, kSpinReplySeconds,
+                          false);
     return true;
 }
 
@@ -186,7 +186,8 @@ void OlympusMgr::onReceiveGiftAnswer(int code) {
     giftsSent.pop_front();
     if (code == 0) return;
     engine::log("olympus: gift %d refused with code %d, undone", sent.index, code);
-    if (sent.index < static_cast<int>(olympus.gifts.size())) olympus.gifts[static_cast<size_t>(sent.index)].received = false;
+    if (sent.index < static_cast<int>(olympus.gifts.size()))
+        olympus.gifts[static_cast<size_t>(sent.index)].received = false;
     item_counters::takeBack(sent.credited);
     getInfo();
     updateStatus();

@@ -47,7 +47,7 @@ long long storageAfter(const std::string& key, long long held, long long adding)
 // that a refused claim can take it back.
 struct Credited {
     std::vector<std::pair<std::string, long long>> money; // resource key, amount
-    int shopCoins = 0;                                     // added to the held stack
+    int shopCoins = 0;                                    // added to the held stack
 };
 Credited creditReward(const std::vector<DataInventoryItem>& items);
 // Takes back what creditReward added.

@@ -3,6 +3,8 @@
 // shop, the gift pop-up and the receive-all dialog, and the map again after a refused battle.
 #include "support/DialogStage.h"
 
+#include "OlympusTesting.h"
+
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Battle/BattleMgr.h"
@@ -54,16 +56,9 @@ class OlympusScreensTest : public dialog_testing::DialogStage {
 protected:
     void SetUp() override {
         DialogStage::SetUp();
-        engine::UserDefault::getInstance()->setStringForKey("Olympus.json", kConfig);
-        engine::UserDefault::getInstance()->setStringForKey("OlympusGift.json", kGifts);
-        JsonMgr::getInstance()->init();
+        olympus_testing::configure(kConfig, kGifts);
         data = GameDataMgr::getInstance();
-        GameDataMgr::gameState = GameState::kOwnCity;
-        GameDataMgr::paymentOn = false;
-        data->myInfo.coin = 1000;
-        CityMgr::getInstance();
         testing_support::recordPackets(sent);
-        OlympusMgr::destroyInstance();
         o = OlympusMgr::getInstance()->getOlympusObject();
     }
     void TearDown() override {
@@ -105,9 +100,7 @@ TEST_F(OlympusScreensTest, TheMapOpensQuestsUpToTheCurrentOneWithTheirStarsAndTh
     }
     EXPECT_TRUE(map->isArrowShown());
 
-    answer(event_cmd::OLYMPUS_INFO, 0,
-           Body().boolean(false).byte(0).boolean(false).byte(0).intv(0).intv(0).intv(0).intv(0).intv(0)
-               .byte(1).byte(0).byte(2).byte(1).byte(0));
+    answer(event_cmd::OLYMPUS_INFO, 0, olympus_testing::info({{0, 2, 1}}, {}));
     EXPECT_TRUE(map->questButton(1)->isEnabled());
     EXPECT_EQ(map->starPanel(0)->getLitStars(), 2) << "two on, one off";
     EXPECT_TRUE(map->starPanel(0)->isVisible());
@@ -232,7 +225,7 @@ TEST_F(OlympusScreensTest, TheWheelRunsFullSpeedAfterTheAnswerThenSlowsToTheEndS
         EXPECT_FLOAT_EQ(wheel.interval(), 0.05f);
     }
     EXPECT_EQ(wheel.selectedSlot(), 5);
-    const std::vector<std::pair<int, float>> slower = {{6, 0.075f}, {7, 0.1f},   {8, 0.125f}, {0, 0.15f},
+    const std::vector<std::pair<int, float>> slower = {{6, 0.075f}, {7, 0.1f}, {8, 0.125f}, {0, 0.15f},
                                                        {1, 0.175f}, {2, 0.2f}, {3, 0.225f}};
     for (const auto& [slot, interval] : slower) {
         EXPECT_EQ(wheel.next(), OlympusSlotWheel::Step::Slower);
@@ -330,8 +323,7 @@ TEST_F(OlympusScreensTest, SpellButtonTwoCastsSpeed) {
 }
 
 TEST_F(OlympusScreensTest, TheDailyGiftShowsTheThreeItems) {
-    answer(event_cmd::OLYMPUS_INFO, 0,
-           Body().boolean(true).byte(0).boolean(false).byte(0).intv(0).intv(0).intv(0).intv(0).intv(0).byte(0).byte(0));
+    answer(event_cmd::OLYMPUS_INFO, 0, olympus_testing::info({}, {}, 0, 0, true));
     DailyGiftGUI* d = DailyGiftGUI::getCurInstance();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->getItems().size(), 3u);

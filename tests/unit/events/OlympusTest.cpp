@@ -16,6 +16,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/files/UserDefault.h"
 #include "support/AppFixture.h"
+#include "OlympusTesting.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 
@@ -26,6 +27,7 @@
 
 namespace {
 
+using olympus_testing::info;
 using wire_bytes::Body;
 
 // What the manager asked of the screens.
@@ -72,17 +74,10 @@ class OlympusEvent : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::UserDefault::getInstance()->setStringForKey("Olympus.json", kConfig);
-        engine::UserDefault::getInstance()->setStringForKey("OlympusGift.json", kGifts);
-        JsonMgr::getInstance()->init();
+        olympus_testing::configure(kConfig, kGifts);
         data = GameDataMgr::getInstance();
-        GameDataMgr::gameState = GameState::kOwnCity;
-        GameDataMgr::paymentOn = false;
-        data->myInfo.coin = 1000;
-        CityMgr::getInstance();
         OlympusView::install(&view);
         testing_support::recordPackets(sent);
-        OlympusMgr::destroyInstance();
         mgr = OlympusMgr::getInstance();
         o = mgr->getOlympusObject();
     }
@@ -93,16 +88,6 @@ protected:
     }
     void answer(int command, int code, const Body& body = Body()) {
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, code, body)));
-    }
-    static Body info(const std::vector<std::array<int, 3>>& quests, const std::vector<int>& thresholds,
-                     int playCount = 0, int spins = 0, bool daily = false) {
-        Body b;
-        b.boolean(daily).byte(playCount).boolean(false).byte(1).intv(2).intv(3).intv(4).intv(5).intv(spins);
-        b.byte(static_cast<int>(quests.size()));
-        for (const auto& q : quests) b.byte(q[0]).byte(q[1]).byte(q[2]);
-        b.byte(static_cast<int>(thresholds.size()));
-        for (int t : thresholds) b.byte(t);
-        return b;
     }
     std::vector<int> commands() const {
         std::vector<int> out;
@@ -146,7 +131,8 @@ TEST_F(OlympusEvent, TheReplyOpensQuestsByStarsAndAnErrorChangesNothing) {
     answer(event_cmd::OLYMPUS_INFO, 0, info({{0, 3, 1}, {1, 2, 4}, {2, 0, 6}}, {3}, 1, 7));
     const int L = Olympus::kLocked, P = Olympus::kOpen, D = Olympus::kDone;
     const std::array<int, 9> states = {D, D, P, L, L, L, L, L, L};
-    for (int i = 0; i < Olympus::kQuests; ++i) EXPECT_EQ(o->quests[static_cast<size_t>(i)].state, states[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < Olympus::kQuests; ++i)
+        EXPECT_EQ(o->quests[static_cast<size_t>(i)].state, states[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(o->currentQuest, 3);
     EXPECT_EQ(o->totalStars, 5);
     EXPECT_EQ(o->quests[2].attacks, 6) << "a quest lost stays open and keeps its attacks";
@@ -332,7 +318,8 @@ TEST_F(OlympusEvent, PacksOfAClosedMachineAreAppliedAtOnce) {
     o->spins = 10;
     ASSERT_TRUE(mgr->spin(10));
     EXPECT_EQ(o->spins, 0);
-    answer(event_cmd::SLOT_MACHINE, 0, Body().byte(10).byte(0).byte(1).byte(1).byte(2).byte(4).byte(5).byte(5).byte(0).byte(0).byte(3));
+    answer(event_cmd::SLOT_MACHINE, 0,
+           Body().byte(10).byte(0).byte(1).byte(1).byte(2).byte(4).byte(5).byte(5).byte(0).byte(0).byte(3));
     EXPECT_EQ(o->healthItems, 3 * 2);
     EXPECT_EQ(o->spins, 6);
     EXPECT_EQ(o->strengthItems, 1);

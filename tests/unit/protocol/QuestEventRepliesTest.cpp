@@ -252,7 +252,7 @@ struct Stores {
     int olympusResets = 0;
     int olympusStars = 0;
     static Stores now() {
-        return {data()->getDailyQuest(), data()->cardList,      data()->getGiftCardValue(), data()->monthStart,
+        return {data()->getDailyQuest(), data()->cardList,     data()->getGiftCardValue(), data()->monthStart,
                 data()->monthDayCount,   olympus()->playCount, olympus()->totalStars};
     }
     bool operator==(const Stores& o) const {

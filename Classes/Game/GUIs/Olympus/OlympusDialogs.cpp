@@ -86,7 +86,8 @@ void AttackDialog::onButtonClick(int tag) {
 int AttackAgainDialog::getPrice() const { return state()->attackPrice(quest.attacks); }
 
 void AttackAgainDialog::startDialog() {
-    if (!build(kLayoutFile, {{"btn_accept", kByG}, {"btn_cancel", kCancel}, {"btn_accept_by_ticket", kByTicket}})) return;
+    if (!build(kLayoutFile, {{"btn_accept", kByG}, {"btn_cancel", kCancel}, {"btn_accept_by_ticket", kByTicket}}))
+        return;
     setLabel(root, "L_OLYMPUS_RESET", localizedText("L_ATTACK_AGAIN"));
     if (auto* picture = dynamic_cast<CustomExt::UIImageView*>(find(root, "ic_reset_ticket")))
         picture->loadTexture(kAttackAgainPicture);
@@ -114,10 +115,12 @@ void QuestCompleteDialog::onButtonClick(int) { closeDialog(); }
 // ---- restart ------------------------------------------------------------------------------------
 
 void OlympusResetDialog::startDialog() {
-    if (!build(kLayoutFile, {{"btn_accept", kByG}, {"btn_cancel", kCancel}, {"btn_accept_by_ticket", kByTicket}})) return;
+    if (!build(kLayoutFile, {{"btn_accept", kByG}, {"btn_cancel", kCancel}, {"btn_accept_by_ticket", kByTicket}}))
+        return;
     const Olympus* o = state();
-    setLabel(root, "L_OLYMPUS_RESET",
-             localizedText(o->totalStars > Olympus::kMostStars - 1 ? "L_OLYMPUS_RESET" : "L_OLYMPUS_RESET_LONG_MESSAGE"));
+    setLabel(
+        root, "L_OLYMPUS_RESET",
+        localizedText(o->totalStars > Olympus::kMostStars - 1 ? "L_OLYMPUS_RESET" : "L_OLYMPUS_RESET_LONG_MESSAGE"));
     setLabel(root, "lb_accept_cost", std::to_string(o->rePlayCost));
     offerPayments(*this, o->resetTickets);
     BasePopupDialog::startDialog();

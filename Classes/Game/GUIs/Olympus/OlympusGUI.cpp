@@ -41,13 +41,14 @@ CustomExt::UIWidget* loadPanel(engine::Layer* panel, const char* file, const cha
 
 engine::Action* pulse() {
     return engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(0.2f, 1.25f), engine::ScaleTo::create(0.1f, 1.1f), engine::ScaleTo::create(0.17f, 1.2f),
-         engine::ScaleTo::create(0.1f, 1.f), engine::ScaleTo::create(0.15f, 1.05f), engine::ScaleTo::create(0.1f, 1.f),
-         engine::DelayTime::create(1.f)}));
+        {engine::ScaleTo::create(0.2f, 1.25f), engine::ScaleTo::create(0.1f, 1.1f),
+         engine::ScaleTo::create(0.17f, 1.2f), engine::ScaleTo::create(0.1f, 1.f),
+         engine::ScaleTo::create(0.15f, 1.05f), engine::ScaleTo::create(0.1f, 1.f), engine::DelayTime::create(1.f)}));
 }
 
 engine::Action* shake() {
-    auto* turn = engine::Sequence::create({engine::RotateTo::create(0.07f, 10.f), engine::RotateTo::create(0.07f, -10.f)});
+    auto* turn =
+        engine::Sequence::create({engine::RotateTo::create(0.07f, 10.f), engine::RotateTo::create(0.07f, -10.f)});
     return engine::RepeatForever::create(
         engine::Sequence::create({engine::Repeat::create(turn, 3), engine::DelayTime::create(0.5f)}));
 }
@@ -64,8 +65,8 @@ bool OlympusGUILeft::init() {
     if (!root) return true;
     const char* names[] = {"btn_home", "btn_reset", "btn_tutorial"};
     for (int tag = 0; tag < 3; ++tag)
-        buttons[static_cast<size_t>(tag)] =
-            clan_page::wire(root, names[tag], this, control_selector(OlympusGUILeft::onButtonClick), tag);
+        buttons[static_cast<size_t>(tag)] = clan_page::wire(root, names[tag], this,
+                                                            control_selector(OlympusGUILeft::onButtonClick), tag);
     if (fr::Button* restart = getButton(kRestart)) restart->runAction(pulse());
     updateStatus();
     return true;
@@ -103,7 +104,8 @@ void OlympusGUILeft::onButtonClick(int tag) {
         }
         break;
     case kTutorial:
-        if (EventTutorial* t = EventTutorial::getInstance()) t->startDialog(nullptr, nullptr, "L_TUTORIAL", o->tutorialUrls);
+        if (EventTutorial* t = EventTutorial::getInstance())
+            t->startDialog(nullptr, nullptr, "L_TUTORIAL", o->tutorialUrls);
         break;
     default: break;
     }

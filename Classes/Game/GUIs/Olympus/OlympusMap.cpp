@@ -87,7 +87,8 @@ void OlympusMap::initGUI() {
         if (!isGodQuest(i)) {
             button->setScale(kOrdinaryButtonScale);
             panel->setScale(kOrdinaryPanelScale);
-            panel->setPosition(engine::Vec2(size.width / 2 - 10, size.height * (battleId < kTallBattleId ? 90 : 80) / 100));
+            panel->setPosition(
+                engine::Vec2(size.width / 2 - 10, size.height * (battleId < kTallBattleId ? 90 : 80) / 100));
         } else {
             panel->setPosition(engine::Vec2(size.width / 2, size.height));
         }
@@ -138,8 +139,9 @@ void OlympusMap::updateStatus() {
                                 button->getContentSize().height * button->getScale());
         const engine::Size arrowSize = arrow->getContentSize();
         const float x = at.x - arrowSize.width / 2 - 5 + (i == 2 || i == 8 ? 10 : 0);
-        const float y = isGodQuest(i) ? at.y + size.height / 2
-                                      : at.y + size.height * (q.battleId < kTallBattleId ? 0.9f : 0.8f) / 2 - arrowSize.height;
+        const float y = isGodQuest(i)
+                            ? at.y + size.height / 2
+                            : at.y + size.height * (q.battleId < kTallBattleId ? 0.9f : 0.8f) / 2 - arrowSize.height;
         arrow->setPosition(engine::Vec2(x, y));
         arrow->setVisible(true);
     }

@@ -81,4 +81,6 @@ void OlympusScreens::updateRightPanel() {
     if (gui) gui->getRight()->updateStatus();
 }
 
-engine::Node* OlympusScreens::flightTarget(int type) const { return gui ? gui->getTopLeft()->flightTarget(type) : nullptr; }
+engine::Node* OlympusScreens::flightTarget(int type) const {
+    return gui ? gui->getTopLeft()->flightTarget(type) : nullptr;
+}

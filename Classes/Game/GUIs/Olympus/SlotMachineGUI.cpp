@@ -232,7 +232,8 @@ void SlotMachineGUI::setReceivedItem(int pack) {
 
 void SlotMachineGUI::showWarningKinght() {
     const bool lucky = luckyWinFlag;
-    notice("WARNING_KINGHT_OLYMPUS", "CONFIRM", lucky ? std::function<void()>([this] { onReceiveLuckyWinTicket(); }) : nullptr);
+    notice("WARNING_KINGHT_OLYMPUS", "CONFIRM",
+           lucky ? std::function<void()>([this] { onReceiveLuckyWinTicket(); }) : nullptr);
     mgr()->updateStatus();
 }
 

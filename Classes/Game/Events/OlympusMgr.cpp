@@ -31,12 +31,9 @@ int townHallLevel() {
 
 } // namespace
 
-OlympusMgr::OlympusMgr() {
-    // The scheduler keeps no reference to its targets.
-    retain();
-    loadConfig();
-}
+OlympusMgr::OlympusMgr() { loadConfig(); }
 
+// The scheduler keeps no reference to its targets.
 OlympusMgr::~OlympusMgr() { stopSpinWait(); }
 
 void OlympusMgr::loadConfig() {
@@ -103,10 +100,10 @@ void OlympusMgr::attack(int questIndex) {
     const int from = GameDataMgr::gameState;
     // The city stays until the battle comes (the battle clears it): a refusal or no battle in
     // time reopens the map here, with the G back.
-    MatchSearch::getInstance()->awaitBattle(battle_cmd::OLYMPUS_ATTACK, [this, paid, from] {
+    MatchSearch::getInstance()->awaitBattle(battle_cmd::OLYMPUS_ATTACK, [paid, from] {
         if (paid > 0) GameDataMgr::getInstance()->addMoney("coin", paid);
         if (CityMgr* c = CityMgr::getCurInstance()) c->setState(from);
-        showOlympusGUI();
+        OlympusMgr::getInstance()->showOlympusGUI();
     });
     hideOlympusGUI();
     city->setState(GameState::kAttack);

@@ -14,6 +14,7 @@
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
+#include "engine/base/InstanceRegistry.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "widgets/UIWidget.h"
 
@@ -68,6 +69,7 @@ GiftDialog* GiftDialog::getInstance() {
             instance = nullptr;
             return nullptr;
         }
+        engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<GiftDialog>(), &GiftDialog::destroyInstance);
     }
     return instance;
 }

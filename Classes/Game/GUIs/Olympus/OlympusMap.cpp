@@ -100,7 +100,10 @@ void OlympusMap::initGUI() {
     tapStamp = static_cast<double>(Utility::getCurTime()) - 5;
     arrow = engine::Sprite::createWithSpriteFrameName(kArrowFrame);
     if (!arrow) arrow = engine::Sprite::create();
-    if (scrollView) scrollView->getRenderer()->addChild(arrow, kArrowZ);
+    if (scrollView)
+        scrollView->getRenderer()->addChild(arrow, kArrowZ);
+    else
+        addChild(arrow, kArrowZ);
     arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::MoveBy::create(0.2f, engine::Vec2(0, -10)), engine::ScaleTo::create(0.2f, 1.f, 0.8f),
          engine::ScaleTo::create(0.2f, 1.f, 1.f), engine::MoveBy::create(0.2f, engine::Vec2(0, 10))})));

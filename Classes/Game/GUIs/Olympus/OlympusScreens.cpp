@@ -8,7 +8,8 @@
 #include "Game/GUIs/Olympus/SlotMachineGUI.h"
 #include "Game/Views/CityHudView.h"
 
-OlympusScreens::~OlympusScreens() { hideScreen(); }
+// At the exit the city's panels may be gone already: only the layers go.
+OlympusScreens::~OlympusScreens() { dropLayers(); }
 
 void OlympusScreens::showScreen() {
     hideScreen();
@@ -29,6 +30,10 @@ void OlympusScreens::showScreen() {
 void OlympusScreens::hideScreen() {
     GiftDialog::closeShown();
     if (map) CityHudView::get().showAllGuis();
+    dropLayers();
+}
+
+void OlympusScreens::dropLayers() {
     for (engine::Node** layer : {reinterpret_cast<engine::Node**>(&map), reinterpret_cast<engine::Node**>(&gui)}) {
         if (!*layer) continue;
         (*layer)->removeFromParentAndCleanup(true);

@@ -38,6 +38,7 @@ public:
 protected:
     friend class ManagerInstance<OlympusScreens>;
     OlympusScreens() = default;
+    void dropLayers();
     OlympusMap* map = nullptr; // retained while shown
     OlympusGUI* gui = nullptr; // retained while shown
 };

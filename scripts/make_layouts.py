@@ -1965,6 +1965,22 @@ def items_layouts():
 FAMILIES += (items_layouts,)
 
 
+def daily_gift_layouts():
+    # The daily gift window the seasonal events, the Olympus event and the maze's free dice share.
+    w, h = DESIGN
+    window = panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+        label("L_ROSE_EVENT_DAILY_GIFT_TITLE", "", 0, 170, 24),
+        label("L_ROSE_EVENT_DAILY_GIFT_MSG", "", 0, 110, 18),
+        label("L_ROSE_EVENT_DAILY_GIFT_MSG_SD", "", 0, 80, 16),
+        panel("panel_gift", -200, -40, 400, 120),
+        pressable("button_ok", 0, -150, children=[label("L_BUTTON_RECIEVE", "", 0, 0, 18)]),
+    ])])
+    return {"RoseEvent_DailyGift.json": document(window)}
+
+
+FAMILIES += (daily_gift_layouts,)
+
+
 def maze_layouts():
 
     # The rock-maze board: the counters and buttons around the 15 x 10 board's panel.
@@ -2005,9 +2021,6 @@ def maze_layouts():
     dice_shop = popup([pressable("close", 330, 250), *packs])
     how_to = popup([label("L_HOW_TO_GET_DICE", "", 0, 100, 18), pressable("buttonOK", -100, -150),
                     pressable("buttonBuyDice", 100, -150)])
-    daily_gift = popup([label("L_ROSE_EVENT_DAILY_GIFT_MSG", "", 0, 150, 18),
-                        label("L_ROSE_EVENT_DAILY_GIFT_MSG_SD", "", 0, 120, 18),
-                        panel("panel_gift", -200, -80, 400, 160), pressable("button_ok", 0, -180)])
 
     def troop_panel(name, x, y):
         return panel(name, x, y, 160, 200, [
@@ -2045,7 +2058,7 @@ def maze_layouts():
                    pressable("buttonRetry", 0, -120), pressable("buttonClose", 330, 250)])
     return {"map_rock_maze.json": document(board), "maze_army_info.json": document(army_info),
             "maze_gift_info.json": document(gift_info), "shop_dice.json": document(dice_shop),
-            "RockMazeHowToGetDice.json": document(how_to), "RoseEvent_DailyGift.json": document(daily_gift),
+            "RockMazeHowToGetDice.json": document(how_to),
             "buy_maze_troop.json": document(troop_shop), "maze_free_troop_gui.json": document(free_troop),
             "RockMaze_BattlePoint.json": document(challenge), "RockMaze_BattleGUI.json": document(battle_shop),
             "RockMaze_Finish.json": document(finish), "maze_reward.json": document(retry)}
@@ -2138,6 +2151,113 @@ def worldmap_layouts():
 
 
 FAMILIES += (worldmap_layouts,)
+
+
+def olympus_layouts():
+
+    # The mountain: nine quest buttons up a tall scroll view, Zeus's shadow under quest 9.
+    quests = []
+    for n in range(1, 10):
+        x = 200 + 200 * ((n - 1) % 3) if (n - 1) // 3 % 2 == 0 else 600 - 200 * ((n - 1) % 3)
+        quests.append(pressable("quest_%d" % n, x, 150 + 200 * (n - 1), tag=n - 1))
+    mountain = panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+        scroll("scroll_view", 0, 0, DESIGN[0], DESIGN[1], DESIGN[0], 1900, 1, children=[
+            image("zeus_shadow", "olympus/zeus_shadow.png", 400, 1700),
+            *quests,
+        ]),
+    ])
+    left = panel("root", 0, 0, 90, 260, [
+        pressable("btn_home", 45, 40, tag=0),
+        pressable("btn_reset", 45, 130, tag=1),
+        pressable("btn_tutorial", 45, 220, tag=2),
+    ])
+    gifts = [pressable("btn_gift_%d" % n, 40, 40 + 60 * n, tag=n - 1) for n in range(1, 7)]
+    right = panel("root", 0, 0, 120, 440, [
+        panel("bg_progressbar", 20, 40, 30, 360, [bar("progressbar", 15, 180)]),
+        label("lb_star", "0", 35, 20, 18),
+        pressable("btn_gift", 90, 20, children=[image("img_director", "ic_down_arrow.png", 0, 0)]),
+        panel("panel_scroll", 50, 0, 70, 420, [
+            scroll("scroll_view", 0, 0, 70, 420, 70, 420, 1, children=gifts),
+        ]),
+    ])
+    top_left = panel("root", 0, 0, 360, 90, [
+        pressable("btn_health_item", 30, 50, tag=40),
+        label("lb_health_item_num", "x0", 30, 15, 14),
+        pressable("btn_strength_item", 90, 50, tag=41),
+        label("lb_strength_item_num", "x0", 90, 15, 14),
+        pressable("btn_speed_item", 150, 50, tag=42),
+        label("lb_speed_item_num", "x0", 150, 15, 14),
+        panel("panel_penka", 180, 20, 60, 60, [pressable("btn_penka", 30, 30, tag=46)]),
+        label("label_G", "0", 280, 50, 18),
+        pressable("buttonBuyG", 330, 50),
+    ])
+    spin_button = panel("root", 0, 0, 160, 70, [
+        image("bg_spin_machine", "olympus/bg_spin.png", 80, 35),
+        pressable("btn_spin_machine", 80, 35),
+    ])
+    star_panel = panel("root", 0, 0, 90, 30, [
+        image("star_%d" % i, "ic_star_off.png", 15 + 30 * i, 15) for i in range(3)
+    ])
+
+    def dialog(children):
+        return panel("root", 0, 0, DESIGN[0], DESIGN[1], [
+            image("bgImage", "pop_up/bg_popup.png", DESIGN[0] / 2, DESIGN[1] / 2, children=children),
+        ])
+
+    message = dialog([
+        label("L_MESSAGE", "", 0, 60, 20),
+        pressable("btn_accept", -90, -100, tag=0),
+        pressable("btn_cancel", 90, -100, tag=1),
+    ])
+    reset = dialog([
+        label("L_OLYMPUS_RESET", "", 0, 120, 22),
+        image("ic_reset_ticket", "tarn_gui/NewProject/ic_olympus_reset.png", 90, 10),
+        pressable("btn_accept", -120, -100, tag=0, children=[label("lb_accept_cost", "0", 0, 0, 16)]),
+        pressable("btn_accept_by_ticket", 60, -100, tag=2, children=[label("lb_accept_by_ticket_cost", "0 / 1", 0, 0, 16)]),
+        pressable("btn_cancel", 200, 120, tag=1),
+    ])
+    notify = dialog([
+        label("L_OLYMPUS_QUEST_COMPLETE", "L_OLYMPUS_QUEST_COMPLETE", 0, 40, 20),
+        pressable("btn_accept", 0, -100, tag=0),
+    ])
+    slot_machine = dialog([
+        panel("panel", -200, -150, 400, 300),
+        label("L_NUM_SPIN", "0", -260, 150, 18),
+        pressable("button_spin", -100, -200),
+        pressable("button_spin_10", 100, -200),
+        pressable("buy_turn", -260, 110),
+        pressable("close", 300, 200),
+    ])
+    buy_spin = dialog([
+        *[pressable("buy_%d" % i, -200 + 200 * i, -40, tag=(1, 5, 10)[i],
+                    children=[label("cost_%d" % i, "0", 0, -40, 16)]) for i in range(3)],
+        pressable("close", 300, 150),
+    ])
+    gift = panel("root", 0, 0, 320, 220, [
+        image("bgImage", "pop_up/bg_popup.png", 160, 110, children=[
+            label("lb_title", "L_GIFT", 0, 80, 18),
+            panel("panel_gift", -140, -20, 280, 80),
+            panel("panel_message", -140, -90, 280, 50, [label("lb_message", "", 140, 25, 14)]),
+            label("L_HAS_RECEIVED", "L_HAS_RECEIVED", 0, -70, 16),
+            pressable("btn_recive", 0, -70),
+        ]),
+    ])
+    receive_all = dialog([
+        label("L_OLYMPUS_RECEIVE_ALL", "L_OLYMPUS_RECEIVE_ALL", 0, 140, 20),
+        panel("panel_gift", -250, -40, 500, 130),
+        pressable("btn_accept", -90, -130, tag=1),
+        pressable("btn_cancel", 90, -130, tag=0),
+    ])
+    return {"OlympusGUIMap.json": document(mountain), "OlympusGUILeft.json": document(left),
+            "OlympusGUIRight.json": document(right), "OlympusGUITopLeft.json": document(top_left),
+            "OlympusSpinButton.json": document(spin_button), "StarPanel.json": document(star_panel),
+            "OlympusMessageDialog.json": document(message), "OlympusResetDialog.json": document(reset),
+            "OlympusNotifyDialog.json": document(notify), "Olympus_slot_machine.json": document(slot_machine),
+            "Olympus_buy_spin.json": document(buy_spin), "OlympusGiftDialog.json": document(gift),
+            "OlympusReceiveAllGift.json": document(receive_all)}
+
+
+FAMILIES += (olympus_layouts,)
 
 
 def main():

@@ -105,6 +105,9 @@
 #include "Game/GUIs/RockMaze/RockMazeGUI.h"
 #include "Game/WorldMap/WorldMapMgr.h"
 #include "Game/WorldMap/IslandObject.h"
+#include "Game/GUIs/Olympus/OlympusScreens.h"
+#include "Game/GUIs/Olympus/SlotMachineGUI.h"
+#include "Game/Events/OlympusMgr.h"
 
 #include <jni.h>
 
@@ -729,6 +732,22 @@ std::string worldMapStatus() {
            std::to_string(GameDataMgr::getInstance()->getMoney("uranium"));
 }
 
+// ---- the Olympus event: the climb while its map is up, and where the slot machine's wheel stopped ----
+std::string olympusStatus() {
+    std::string line;
+    const OlympusScreens* screens = OlympusScreens::getCurInstance();
+    if (screens && screens->isScreenShown())
+        if (const OlympusMgr* mgr = OlympusMgr::getCurInstance()) {
+            const Olympus* o = const_cast<OlympusMgr*>(mgr)->getOlympusObject();
+            line += " | olympus quest " + std::to_string(o->currentQuest) + " stars " + std::to_string(o->totalStars) +
+                    " spins " + std::to_string(o->spins);
+        }
+    const SlotMachineGUI* machine = SlotMachineGUI::getCurInstance();
+    if (machine && machine->isRunning() && machine->getLastStop() >= 0)
+        line += " | slot stop " + std::to_string(machine->getLastStop());
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -780,7 +799,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() +
-           worldMapStatus();
+           worldMapStatus() + olympusStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -1873,6 +1873,139 @@ CLAN_TROOP_ANSWERS.update({"island_map": island_map_answer, "harvest": harvest_a
                            "choose_god": choose_god_answer})
 ACTION_ANSWERS.update({WORLD_MAP_INFO: "island_map", HARVEST_URANIUM: "harvest", MORE_GIFT: "more_chests",
                        BUY_URANIUM: "buy_uranium", CHOOSE_GOD: "choose_god", CHANGE_HOLY: "choose_god"})
+# ---- the Olympus event ----------------------------------------------------------------------------
+# The state (7057) is the scenario's data "olympus" (messages.olympus), kept for the server's life
+# and changed by what the client does: a quest battle asked for (9018, int quest, int scale) is
+# answered 0 and followed by the base "olympus_base" (else "battle") as the battle description
+# (9001) with the quest as its Olympus index; its end report (9003) books the reported stars on
+# that quest when they beat the quest's own. A restart (7059), a gift (7060, byte threshold) and
+# spins bought (7058, int n) are answered 0 and change the state, unless the scenario's
+# "olympus_refuses" lists the command (then 1 and nothing changes). A spin (7061, byte 1 or 10)
+# takes its spins and answers the packs of "olympus_packs" in turn (default 0).
+# Lines: "OLYMPUS ATTACK id quest", "OLYMPUS STARS id quest stars", "OLYMPUS id command ok|refused",
+# "SLOT id k packs".
+OLYMPUS_INFO, OLYMPUS_BUY_SPINS, OLYMPUS_RESET, OLYMPUS_GIFT, SLOT_MACHINE = 7057, 7058, 7059, 7060, 7061
+OLYMPUS_ATTACK = 9018
+OLYMPUS_SPIN_VALUE = 4  # the spins' place in the record's "values"
+
+
+def olympus_state(server):
+    if not hasattr(server, "olympus_state"):
+        record = server.scenario.get("data", {}).get("olympus") or {}
+        server.olympus_state = json.loads(json.dumps(record))
+        server.olympus_state.setdefault("values", [0, 0, 0, 0, 0])
+        server.olympus_state["values"] += [0] * (5 - len(server.olympus_state["values"]))
+        server.olympus_state.setdefault("quests", [])
+        server.olympus_state.setdefault("gifts", [])
+        server.olympus_packs_served = 0
+    return server.olympus_state
+
+
+def olympus_refused(server, command):
+    return str(command) in [str(c) for c in server.scenario.get("olympus_refuses", [])]
+
+
+def olympus_info_answer(conn, spec, request):
+    conn.write(wire.encode_frame(wire.reply_payload(OLYMPUS_INFO, 0, messages.olympus(olympus_state(conn.server)))))
+
+
+def olympus_attack_answer(conn, spec, request):
+    try:
+        quest = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        emit("ERROR %d an Olympus attack without its quest" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(OLYMPUS_ATTACK, 1, b"")))
+        return
+    if olympus_refused(conn.server, OLYMPUS_ATTACK) or not 0 <= quest < 9:
+        emit("OLYMPUS ATTACK %d %d refused" % (conn.number, quest))
+        conn.write(wire.encode_frame(wire.reply_payload(OLYMPUS_ATTACK, 1, b"")))
+        return
+    data = conn.server.scenario.get("data", {})
+    record = dict(data.get("olympus_base") or data.get("battle") or {})
+    record["olympus"] = quest
+    conn.olympus_quest = quest
+    conn.server.last_base = record
+    emit("OLYMPUS ATTACK %d %d" % (conn.number, quest))
+    conn.write(wire.encode_frame(wire.reply_payload(OLYMPUS_ATTACK, 0, b"")))
+    body = messages.encode("battle", record, conn.server.scenario)
+    conn.write(wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, body)))
+
+
+def olympus_change_answer(conn, spec, request):
+    command = request[1]
+    state = olympus_state(conn.server)
+    refused = olympus_refused(conn.server, command)
+    try:
+        reader = wire.Reader(request[2])
+        if not refused and command == OLYMPUS_GIFT:
+            state["gifts"].append(reader.byte())
+        elif not refused and command == OLYMPUS_BUY_SPINS:
+            state["values"][OLYMPUS_SPIN_VALUE] += reader.int()
+        elif not refused and command == OLYMPUS_RESET:
+            state["quests"] = []
+            state["gifts"] = []
+            state["resets"] = int(state.get("resets", 0)) + 1
+    except (ValueError, TypeError):
+        refused = True
+    emit("OLYMPUS %d %d %s" % (conn.number, command, "refused" if refused else "ok"))
+    conn.write(wire.encode_frame(wire.reply_payload(command, 1 if refused else 0, b"")))
+
+
+def slot_machine_answer(conn, spec, request):
+    state = olympus_state(conn.server)
+    try:
+        k = wire.Reader(request[2]).byte()
+    except (ValueError, TypeError):
+        k = 0
+    if k not in (1, 10) or state["values"][OLYMPUS_SPIN_VALUE] < k:
+        emit("SLOT %d %d refused" % (conn.number, k))
+        conn.write(wire.encode_frame(wire.reply_payload(SLOT_MACHINE, 1, b"")))
+        return
+    state["values"][OLYMPUS_SPIN_VALUE] -= k
+    packs = conn.server.scenario.get("olympus_packs") or [0]
+    served = []
+    for _ in range(k):
+        served.append(int(packs[conn.server.olympus_packs_served % len(packs)]))
+        conn.server.olympus_packs_served += 1
+    emit("SLOT %d %d %s" % (conn.number, k, " ".join(str(p) for p in served)))
+    body = wire.Body().byte(k)
+    for p in served:
+        body.byte(p)
+    conn.write(wire.encode_frame(wire.reply_payload(SLOT_MACHINE, 0, body.bytes())))
+
+
+def olympus_book_stars(conn, request):
+    quest = getattr(conn, "olympus_quest", None)
+    if quest is None:
+        return
+    conn.olympus_quest = None
+    try:
+        stars = end_report_of(request[2])[1]
+    except (ValueError, TypeError):
+        return
+    state = olympus_state(conn.server)
+    rows = [q for q in state["quests"] if q[0] != quest]
+    old = [q for q in state["quests"] if q[0] == quest]
+    best = max([stars] + [q[1] for q in old])
+    attacks = (old[0][2] if old else 0) + 1
+    state["quests"] = sorted(rows + [[quest, max(0, min(3, best)), attacks]])
+    emit("OLYMPUS STARS %d %d %d" % (conn.number, quest, best))
+
+
+_plain_battle_end = Connection.battle_end_answer
+
+
+def _battle_end_with_olympus(self, request):
+    olympus_book_stars(self, request)
+    return _plain_battle_end(self, request)
+
+
+Connection.battle_end_answer = _battle_end_with_olympus
+CLAN_TROOP_ANSWERS.update({"olympus_info": olympus_info_answer, "olympus_attack": olympus_attack_answer,
+                           "olympus_change": olympus_change_answer, "slot_machine": slot_machine_answer})
+ACTION_ANSWERS.update({OLYMPUS_INFO: "olympus_info", OLYMPUS_ATTACK: "olympus_attack",
+                       OLYMPUS_BUY_SPINS: "olympus_change", OLYMPUS_RESET: "olympus_change",
+                       OLYMPUS_GIFT: "olympus_change", SLOT_MACHINE: "slot_machine"})
 
 
 def main():

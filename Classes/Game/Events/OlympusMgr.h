@@ -1,52 +1,105 @@
 #pragma once
-// The Olympus event: nine quests fought in order for up to three stars each, and gifts that fall
-// due as the stars add up. The event's reply (7057) is stored into its object.
+// The Olympus event's manager: the state (Olympus) and its configuration, the event's requests
+// and their answers. A request the server may refuse (a restart 7059, a gift 7060, spins bought
+// 7058) changes the state at once and is kept until its answer: a refusal undoes it and asks for
+// the state again. A spin (7061) waits at most kSpinReplySeconds; a refusal, a malformed answer or
+// none in time gives the spin back. The screens are reached through OlympusView.
 #include "Engine/Utility/ManagerInstance.h"
-#include "Game/Events/OlympusState.h"
+#include "Game/Events/Olympus.h"
+#include "Game/Items/ItemCounters.h"
+#include "engine/base/Ref.h"
 
-#include <array>
+#include <deque>
 #include <vector>
 
-// The state the server sent, and the quests and gifts the client makes of it.
-struct OlympusObject : OlympusState {
-    static constexpr int kQuests = 9;
-    // A quest's state: -1 locked, 0 playable, 1 won.
-    static constexpr int kLocked = -1;
-    static constexpr int kPlayable = 0;
-    static constexpr int kWon = 1;
-
-    struct Quest {
-        int stars = 0;
-        int attacks = 0;
-        int state = kLocked;
-    };
-    struct Gift {
-        int id = 0;
-        int stars = 0; // the total that makes it due
-        bool received = false;
-    };
-
-    // Back to the start: the first quest playable, the others locked, no stars, no gift received;
-    // one more reset counted.
-    void reset();
-
-    int currentQuest = 1; // counting from 1
-    int totalStars = 0;
-    std::array<Quest, kQuests> quests{};
-    // From the event's configuration.
-    std::vector<Gift> gifts;
-};
-
-class OlympusMgr : public ManagerInstance<OlympusMgr> {
+class OlympusMgr : public engine::Ref, public ManagerInstance<OlympusMgr> {
 public:
-    virtual ~OlympusMgr() = default;
-    OlympusObject* getOlympusObject() { return &object; }
+    // Seconds of game time a spin waits for its answer.
+    static constexpr float kSpinReplySeconds = 10.f;
+    static constexpr const char* kConfigFile = "json/Olympus.json";
+    static constexpr const char* kGiftFile = "json/OlympusGift.json";
+    static constexpr const char* kGuideFile = "json/GuideEvents.json";
+
+    ~OlympusMgr() override;
+
+    Olympus* getOlympusObject() { return &olympus; }
+    void setOlympusObject(const Olympus& state) { olympus = state; }
+    // The configuration for the town hall the player has now.
+    virtual void loadConfig();
+    void loadTutorialUrlConfig();
+    const std::vector<OlympusPack>& getPacks() const { return packs; }
+
+    // 7057.
+    virtual void getInfo();
+    // A 7057 reply with code 0 is in the state: the daily gift, or the map again after a battle.
+    virtual void onGetEventOlympus();
+
+    virtual void showOlympusGUI();
+    virtual void hideOlympusGUI();
+    virtual void updateStatus();
+    virtual void updateCoin();
+    virtual void luckyWin();
+    virtual void win();
+
+    // The G of the next attack, taken now and given back when the battle does not come.
+    virtual bool payAttack(int price);
+    // The quest's battle (9018) behind the closed clouds; the map comes back on a refusal.
+    virtual void attack(int questIndex);
+    void attack() { attack(olympus.selectedQuest); }
+    // A restart paid with a reset ticket or with G (false when neither could pay).
+    virtual bool restart(bool byTicket);
+    // The restart itself: 7059, the state back at the foot, the map scrolled down.
+    virtual void reset();
+    // Gift i reached and not received: marked, its items credited, 7060. False otherwise.
+    virtual bool receiveGift(int i);
+    // n spins (1, 5 or 10) for G: 7058. False when not a shop offer or not paid.
+    virtual bool buySpins(int n);
+    // One or ten spins: 7061. False with too few spins or a spin under way.
+    virtual bool spin(int n);
+    bool isSpinPending() const { return spinPending > 0; }
+
+    // The answers (codes after the reply was read).
+    virtual void onResetAnswer(int code);
+    virtual void onReceiveGiftAnswer(int code);
+    virtual void onBuySpinsAnswer(int code);
+    // The 7061 answer: code, then what its body held (byte count, then the pack indexes); a body
+    // that broke off is `whole` false.
+    virtual void onSpinAnswer(int code, bool whole, const std::vector<int>& body);
+    // One-shot scheduler callback of the spin's wait.
+    virtual void onSpinTimeOut(float dt);
+    // The connection is gone: no answer comes to what waits.
+    virtual void onConnectionLost();
+
+    int getLateSpins() const { return lateSpins; }
+    size_t pendingRequests() const { return resets.size() + giftsSent.size() + spinsBought.size(); }
 
 protected:
     friend class ManagerInstance<OlympusMgr>;
-    OlympusMgr() {
-        object.reset();
-        object.resetCount = 0;
-    }
-    OlympusObject object;
+    OlympusMgr();
+    void stopSpinWait();
+    void failSpin(const char* why);
+    // The packs of an answer the machine did not show: applied at once.
+    void applyPacks(const std::vector<int>& indexes);
+
+    struct ResetSent {
+        Olympus before;
+        int paidG = 0;
+    };
+    struct GiftSent {
+        int index = 0;
+        item_counters::Credited credited;
+    };
+    struct SpinsBought {
+        int spins = 0;
+        int paidG = 0;
+    };
+
+    Olympus olympus;
+    std::vector<OlympusPack> packs;
+    std::deque<ResetSent> resets;
+    std::deque<GiftSent> giftsSent;
+    std::deque<SpinsBought> spinsBought;
+    int attackPaid = 0;
+    int spinPending = 0;
+    int lateSpins = 0;
 };

@@ -21,6 +21,7 @@
 #include "Game/GUIs/RockMaze/RockMazeScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
+#include "Game/GUIs/Olympus/OlympusScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -63,6 +64,7 @@ void installGameViews() {
     TournamentView::install(&tournament);
     static RockMazeScreens rockMaze;
     RockMazeView::install(&rockMaze);
+    OlympusView::install(OlympusScreens::getInstance());
 }
 
 void removeGameViews() {
@@ -87,4 +89,5 @@ void removeGameViews() {
     ChallengeView::install(nullptr);
     TournamentView::install(nullptr);
     RockMazeView::install(nullptr);
+    OlympusView::install(nullptr);
 }

@@ -66,4 +66,6 @@ long long premiumCount(const List& items) {
     return total;
 }
 
+bool wholeNumberName(const rapidjson::Value& key, int& out) { return number(key, out); }
+
 } // namespace gift_lists

@@ -23,5 +23,7 @@ List itemsOf(const rapidjson::Value& byType);
 std::vector<List> listsOf(const rapidjson::Value& document);
 // The count of every premium-currency item (type 0) of a list, added up.
 long long premiumCount(const List& items);
+// A member name that is a whole number (as the lists' type and level keys are).
+bool wholeNumberName(const rapidjson::Value& key, int& out);
 
 } // namespace gift_lists

@@ -66,23 +66,36 @@ constexpr Credit kCredits[] = {
 
 } // namespace
 
-void creditReward(const std::vector<DataInventoryItem>& items) {
+Credited creditReward(const std::vector<DataInventoryItem>& items) {
     GameDataMgr* data = GameDataMgr::getInstance();
+    Credited credited;
     for (const DataInventoryItem& item : items) {
         if (item.type == DataInventoryItem::kShopCoin) {
-            if (data->getDataItem(DataInventoryItem::kShopCoin, 0))
+            if (data->getDataItem(DataInventoryItem::kShopCoin, 0)) {
                 data->addNumOfItem(DataInventoryItem::kShopCoin, item.count);
-            else
+                credited.shopCoins += item.count;
+            } else {
                 ServerCommunication::getInstance()->sendGetItemInfo();
+            }
             continue;
         }
         for (const Credit& c : kCredits) {
             if (c.type != item.type) continue;
             long long amount = std::max(0, item.count);
             if (item.type == DataInventoryItem::kGrantedDarkElixir) amount = std::min(amount, freeRoom(c.key));
-            if (amount > 0) data->addMoney(c.key, amount);
+            if (amount <= 0) continue;
+            data->addMoney(c.key, amount);
+            credited.money.emplace_back(c.key, amount);
         }
     }
+    return credited;
+}
+
+void takeBack(const Credited& credited) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (const auto& [key, amount] : credited.money) data->addMoney(key, -amount);
+    if (credited.shopCoins != 0 && data->getDataItem(DataInventoryItem::kShopCoin, 0))
+        data->addNumOfItem(DataInventoryItem::kShopCoin, -credited.shopCoins);
 }
 
 } // namespace item_counters

@@ -3,6 +3,8 @@
 // what a reward list credits at once.
 #include "Game/Items/DataInventoryItem.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace item_counters {
@@ -41,8 +43,15 @@ struct ReduceCount {
 long long storageAfter(const std::string& key, long long held, long long adding);
 
 // Credits a reward list's G and directly granted resources, under the storage caps; shop coins
-// add to a held stack or reload the inventory. Other items are the server's.
-void creditReward(const std::vector<DataInventoryItem>& items);
+// add to a held stack or reload the inventory. Other items are the server's. What it added, so
+// that a refused claim can take it back.
+struct Credited {
+    std::vector<std::pair<std::string, long long>> money; // resource key, amount
+    int shopCoins = 0;                                    // added to the held stack
+};
+Credited creditReward(const std::vector<DataInventoryItem>& items);
+// Takes back what creditReward added.
+void takeBack(const Credited& credited);
 // The free room of a resource's storage, 0 when full or over.
 long long freeRoom(const std::string& key);
 

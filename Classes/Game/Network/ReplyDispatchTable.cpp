@@ -16,6 +16,7 @@
 #include "Game/Network/Training/TrainingReplies.h"
 #include "Game/Network/WorldMap/WorldMapReplies.h"
 #include "Game/Network/RockMaze/RockMazeReplies.h"
+#include "Game/Network/Olympus/OlympusReplies.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     world_map_replies::addRows(rows);
     friend_replies::addRows(rows);
     rock_maze_replies::addRows(rows);
+    olympus_replies::addRows(rows);
     return rows;
 }
 

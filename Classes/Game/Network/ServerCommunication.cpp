@@ -21,6 +21,7 @@
 #include "Game/Network/ServerErrorMessages.h"
 #include "Game/Shop/BuyResCallBack.h"
 #include "Game/Views/DialogsView.h"
+#include "Game/Events/OlympusMgr.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -128,6 +129,7 @@ void ServerCommunication::onFinishConnect(bool success) {
 void ServerCommunication::onDisconnected() {
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->setAckAllowed(false);
     if (MatchSearch* search = MatchSearch::getCurInstance()) search->onConnectionLost();
+    if (OlympusMgr* olympus = OlympusMgr::getCurInstance()) olympus->onConnectionLost();
     forgetClient(false);
     connected = false;
     handshakeDone = false;

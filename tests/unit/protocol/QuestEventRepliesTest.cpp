@@ -50,7 +50,7 @@ using wire_bytes::Body;
 using Payload = std::vector<char>;
 
 GameDataMgr* data() { return GameDataMgr::getInstance(); }
-OlympusObject* olympus() { return OlympusMgr::getInstance()->getOlympusObject(); }
+Olympus* olympus() { return OlympusMgr::getInstance()->getOlympusObject(); }
 
 template <class R> struct Read {
     explicit Read(const Payload& p) : reply(p.data(), static_cast<int>(p.size())) { ok = reply.readData(); }
@@ -208,22 +208,22 @@ std::vector<ReaderCase> readerCases() {
          [](const Payload& p, bool check) {
              Read<CmdReceiveOlympusInfo> r(p);
              if (!check || !r.ok) return r.ok;
-             const OlympusObject* o = olympus();
-             EXPECT_TRUE(o->flagA);
-             EXPECT_EQ(o->resetCount, 2);
-             EXPECT_FALSE(o->flagC);
+             const Olympus* o = olympus();
+             EXPECT_TRUE(o->hasDailyGift);
+             EXPECT_EQ(o->playCount, 2);
+             EXPECT_FALSE(o->hasKnight);
              EXPECT_EQ(o->resetTickets, 1);
              EXPECT_EQ(o->attackAgainTickets, 3);
              EXPECT_EQ(o->healthItems, 4);
              EXPECT_EQ(o->strengthItems, 5);
              EXPECT_EQ(o->speedItems, 6);
-             EXPECT_EQ(o->valueI, 7);
+             EXPECT_EQ(o->spins, 7);
              EXPECT_EQ(o->totalStars, 5);
-             EXPECT_EQ(o->quests[0].state, OlympusObject::kWon);
-             EXPECT_EQ(o->quests[1].state, OlympusObject::kWon);
+             EXPECT_EQ(o->quests[0].state, Olympus::kDone);
+             EXPECT_EQ(o->quests[1].state, Olympus::kDone);
              EXPECT_EQ(o->quests[1].attacks, 4);
-             EXPECT_EQ(o->quests[2].state, OlympusObject::kPlayable);
-             EXPECT_EQ(o->quests[3].state, OlympusObject::kLocked);
+             EXPECT_EQ(o->quests[2].state, Olympus::kOpen);
+             EXPECT_EQ(o->quests[3].state, Olympus::kLocked);
              EXPECT_EQ(o->currentQuest, 3);
              EXPECT_EQ(r.reply.receivedGifts, (std::vector<int>{21}));
              return true;
@@ -252,8 +252,8 @@ struct Stores {
     int olympusResets = 0;
     int olympusStars = 0;
     static Stores now() {
-        return {data()->getDailyQuest(), data()->cardList,      data()->getGiftCardValue(), data()->monthStart,
-                data()->monthDayCount,   olympus()->resetCount, olympus()->totalStars};
+        return {data()->getDailyQuest(), data()->cardList,     data()->getGiftCardValue(), data()->monthStart,
+                data()->monthDayCount,   olympus()->playCount, olympus()->totalStars};
     }
     bool operator==(const Stores& o) const {
         return quest.index == o.quest.index && quest.progress == o.quest.progress && quest.step == o.quest.step &&
@@ -479,7 +479,7 @@ Body olympusWith(const std::vector<std::array<int, 3>>& quests, const std::vecto
 }
 
 TEST_F(QuestEventReaders, OlympusReplyResetsTheObjectThenAppliesTheQuests) {
-    using O = OlympusObject;
+    using O = Olympus;
     struct Case {
         const char* name;
         std::vector<std::array<int, 3>> quests; // index, stars, attacks
@@ -488,7 +488,7 @@ TEST_F(QuestEventReaders, OlympusReplyResetsTheObjectThenAppliesTheQuests) {
         std::array<int, O::kQuests> states;
         bool logsIgnored;
     };
-    const int L = O::kLocked, P = O::kPlayable, W = O::kWon;
+    const int L = O::kLocked, P = O::kOpen, W = O::kDone;
     const std::vector<Case> cases = {
         {"nothing played", {}, 1, 0, {P, L, L, L, L, L, L, L, L}, false},
         {"first quest lost", {{0, 0, 2}}, 1, 0, {P, L, L, L, L, L, L, L, L}, false},
@@ -508,8 +508,8 @@ TEST_F(QuestEventReaders, OlympusReplyResetsTheObjectThenAppliesTheQuests) {
         O* o = olympus();
         o->totalStars = 12;
         o->currentQuest = 5;
-        o->quests[4] = {3, 9, W};
-        o->gifts = {{21, 3, true}, {22, 9, true}, {23, 27, false}};
+        o->quests[4] = {4, 3, 9, W, 3};
+        o->gifts = {{true, {}, 3}, {true, {}, 9}, {false, {}, 23}};
         log->clear();
         Read<CmdReceiveOlympusInfo> r(wire_bytes::reply(event_cmd::OLYMPUS_INFO, 0, olympusWith(c.quests, {23})));
         ASSERT_TRUE(r.ok);

@@ -5,24 +5,25 @@
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Event/CollectStarGUI.h"
 #include "Game/GUIs/RockMaze/RockMazeGUI.h"
+#include "Game/Events/OlympusMgr.h"
 
 void EventSlider::initGUI() {
     if (!eventButtons.empty()) return;
+    // The buttons that open their event's window; the others are marks only.
+    const struct {
+        const char* name;
+        engine::SEL_ControlHandler open;
+    } openers[] = {
+        {kVicStar, control_selector(EventSlider::openVicStar)},
+        {kRockMaze, control_selector(EventSlider::openRockMaze)},
+        {kOlympus, control_selector(EventSlider::openOlympus)},
+    };
     for (const char* name : {kGoat, kRose, kVicStar, kRockMaze, kOlympus, kResIsland}) {
         engine::Node* button = nullptr;
-        // The victory-star button opens its window.
-        if (name == std::string(kVicStar)) {
+        for (const auto& o : openers) {
+            if (name != std::string(o.name)) continue;
             if (fr::Button* opener = BattleScreenParts::plainButton()) {
-                opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openVicStar),
-                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-                button = opener;
-            }
-        }
-        // The rock-maze button opens the maze's board.
-        if (name == std::string(kRockMaze)) {
-            if (fr::Button* opener = BattleScreenParts::plainButton()) {
-                opener->addTargetWithActionForControlEvents(this, control_selector(EventSlider::openRockMaze),
-                                                            engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+                opener->addTargetWithActionForControlEvents(this, o.open, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
                 button = opener;
             }
         }
@@ -75,3 +76,4 @@ void EventSlider::openVicStar(engine::Ref*, unsigned) {
 void EventSlider::openRockMaze(engine::Ref*, unsigned) {
     if (RockMazeGUI* board = RockMazeGUI::getInstance()) board->startDialog();
 }
+void EventSlider::openOlympus(engine::Ref*, unsigned) { OlympusMgr::getInstance()->showOlympusGUI(); }

@@ -43,6 +43,8 @@ public:
     void openVicStar(engine::Ref* sender, unsigned event);
     // The rock-maze button: the maze's board.
     void openRockMaze(engine::Ref* sender, unsigned event);
+    // The Olympus button: the event's map.
+    void openOlympus(engine::Ref* sender, unsigned event);
 
 protected:
     void showEvent(const char* name, bool show);

@@ -2,7 +2,6 @@
 
 #include "Game/Events/OlympusMgr.h"
 #include "Game/Network/ReplyReading.h"
-#include "engine/base/Log.h"
 
 bool CmdReceiveOlympusInfo::readData() {
     const bool whole = reply_reading::readHeaderAndBody(
@@ -12,15 +11,15 @@ bool CmdReceiveOlympusInfo::readData() {
             receivedGifts.clear();
         },
         [this] {
-            state.flagA = getBool();
-            state.resetCount = getByte();
-            state.flagC = getBool();
+            state.hasDailyGift = getBool();
+            state.playCount = getByte();
+            state.hasKnight = getBool();
             state.resetTickets = getByte();
             state.attackAgainTickets = getInt();
             state.healthItems = getInt();
             state.strengthItems = getInt();
             state.speedItems = getInt();
-            state.valueI = getInt();
+            state.spins = getInt();
             const int n = getByte();
             if (hasOverrun() || !reply_reading::countFits(*this, n, kQuestBytes)) return false;
             for (int i = 0; i < n; ++i) {
@@ -40,30 +39,5 @@ bool CmdReceiveOlympusInfo::readData() {
 }
 
 void CmdReceiveOlympusInfo::store() const {
-    OlympusObject* o = OlympusMgr::getInstance()->getOlympusObject();
-    o->reset();
-    static_cast<OlympusState&>(*o) = state;
-    constexpr int kLast = OlympusObject::kQuests - 1;
-    for (const QuestResult& r : results) {
-        // The object holds nine quests: a result for any other is the server's mistake.
-        if (r.index > kLast) {
-            engine::log("olympus: quest %d of %d ignored", r.index, OlympusObject::kQuests);
-            continue;
-        }
-        OlympusObject::Quest& q = o->quests[static_cast<size_t>(r.index)];
-        q.stars = r.stars;
-        q.attacks = r.attacks;
-        o->totalStars += r.stars;
-        if (r.stars <= 0) continue;
-        q.state = OlympusObject::kWon;
-        if (r.index < kLast) {
-            // A later quest already won in this reply stays won.
-            OlympusObject::Quest& next = o->quests[static_cast<size_t>(r.index) + 1];
-            if (next.state != OlympusObject::kWon) next.state = OlympusObject::kPlayable;
-            o->currentQuest = r.index + 2;
-        }
-    }
-    for (int id : receivedGifts)
-        for (OlympusObject::Gift& g : o->gifts)
-            if (g.id == id) g.received = true;
+    OlympusMgr::getInstance()->getOlympusObject()->apply(state, results, receivedGifts);
 }

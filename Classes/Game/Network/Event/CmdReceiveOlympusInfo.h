@@ -1,11 +1,12 @@
 #pragma once
-// Reply 7057: the Olympus event, stored into the Olympus manager's object once read whole.
-//   bool A; byte reset count; bool C; byte reset tickets; five ints (attack-again tickets, health,
-//   strength and speed items, value I);
+// Reply 7057: the Olympus event, stored into the Olympus manager's state once read whole with
+// code 0.
+//   bool daily gift; byte restarts; bool knight; byte reset tickets; five ints (attack-again
+//   tickets, health, strength and speed items, spins);
 //   byte n; n x (byte quest index, byte stars, byte attacks);
-//   byte m; m x byte gift id (received).
+//   byte m; m x byte star threshold of a gift received.
 #include "Engine/Network/packet/CPacket.h"
-#include "Game/Events/OlympusState.h"
+#include "Game/Events/Olympus.h"
 
 #include <vector>
 
@@ -13,11 +14,7 @@ class CmdReceiveOlympusInfo : public CPacket {
 public:
     static constexpr int kQuestBytes = 3;
 
-    struct QuestResult {
-        int index = 0;
-        int stars = 0;
-        int attacks = 0;
-    };
+    using QuestResult = Olympus::QuestResult;
 
     CmdReceiveOlympusInfo(const char* bytes, int count) : CPacket(bytes, count) {}
     bool readData();

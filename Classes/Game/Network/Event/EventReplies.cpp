@@ -11,13 +11,11 @@
 #include "Game/Network/Event/CmdReceiveEventNotices.h"
 #include "Game/Network/Event/CmdReceiveRoseEventInfo.h"
 #include "Game/Network/ReplyReading.h"
-#include "Game/Events/OlympusMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Events/TownHallGiftMgr.h"
 #include "Game/Events/VictoryStars.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/CmdReceiveEventStates.h"
-#include "Game/Network/Event/CmdReceiveOlympusInfo.h"
 #include "Game/Network/Event/CmdReceiveRankGoat.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/Views/EventsView.h"
@@ -200,8 +198,6 @@ int goatRank(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-// The reader stores the event into the Olympus object (its screens are not built yet).
-int olympusInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveOlympusInfo>(p).code(); }
 
 // A medal exchanged: the decoration it brought (for the exchange window, not built yet), then the
 // inventory is asked for again.
@@ -294,12 +290,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
-        {GOAT_RANK, goatRank},       // the goat ranking window
-        {OLYMPUS_INFO, olympusInfo}, // the Olympus screens
-        {OLYMPUS_BUY_DICE, nothingButCode},
-        {OLYMPUS_RESET, nothingButCode},
-        {OLYMPUS_RECEIVE_GIFT, nothingButCode},
-        {SLOT_MACHINE, nothingButCode},           // the slot machine
+        {GOAT_RANK, goatRank}, // the goat ranking window
         {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
         {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
         {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager

@@ -1,0 +1,44 @@
+#pragma once
+// The Olympus screens as the manager sees them: the mountain and the panels, two layers on the
+// game screen made anew at every opening, the daily gift and the slot machine.
+#include "Engine/Utility/ManagerInstance.h"
+#include "Game/Views/OlympusView.h"
+
+class OlympusMap;
+class OlympusGUI;
+namespace engine {
+class Node;
+}
+
+class OlympusScreens : public OlympusView, public ManagerInstance<OlympusScreens> {
+public:
+    static constexpr int kGameScreen = 2;
+    static constexpr int kZOrder = 8;
+    ~OlympusScreens() override;
+
+    void showScreen() override;
+    void hideScreen() override;
+    bool isScreenShown() const override { return map != nullptr; }
+    void updateStatus() override;
+    void updateCoin() override;
+    void win() override;
+    void luckyWin() override;
+    void scrollBackStart() override;
+    void showDailyGift() override;
+    bool spinAnswered(const std::vector<int>& packs) override;
+    void spinFailed() override;
+    void spinsChanged() override;
+
+    void updateRightPanel();
+    // Where an item of that type flies: its button on the top-left panel, else that panel.
+    engine::Node* flightTarget(int type) const;
+    OlympusMap* getMap() const { return map; }
+    OlympusGUI* getGui() const { return gui; }
+
+protected:
+    friend class ManagerInstance<OlympusScreens>;
+    OlympusScreens() = default;
+    void dropLayers();
+    OlympusMap* map = nullptr; // retained while shown
+    OlympusGUI* gui = nullptr; // retained while shown
+};

@@ -522,4 +522,8 @@ private:
     GameEffect gameEffect;
     ArmyManagerObject* armyManager = nullptr;
     engine::RefPtr<engine::Ref> armyManagerRef; // the same object's one reference
+
+    // ---- daily rewards ----
+public:
+    void notifyBadgeCleared(const std::string& badge);
 };

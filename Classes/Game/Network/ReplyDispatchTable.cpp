@@ -15,6 +15,7 @@
 #include "Game/Network/Tournament/TournamentReplies.h"
 #include "Game/Network/Training/TrainingReplies.h"
 #include "Game/Network/WorldMap/WorldMapReplies.h"
+#include "Game/Network/Daily/DailyReplies.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     tournament_replies::addRows(rows);
     world_map_replies::addRows(rows);
     friend_replies::addRows(rows);
+    daily_replies::addRows(rows);
     return rows;
 }
 

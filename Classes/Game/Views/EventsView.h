@@ -30,4 +30,7 @@ public:
     virtual void victoryStarsChanged(int) {}
     // The event slider's mark on the victory-star button.
     virtual void showVictoryStarMark() {}
+    // ---- daily rewards ----
+    // The spend-G board's die came back; the board, when open, walks it, else it is dropped.
+    virtual void spendGRolled(int) {}
 };

@@ -88,6 +88,7 @@ bool DataUseGMgr::onGetDataUseG(int spent, int dice, int at, const std::vector<i
     receivedCounts.fill(0);
     for (int i : landed) ++receivedCounts[static_cast<size_t>(i % kSlotCount)];
     tripleNext = isTripleSlot(position % kSlotCount);
+    EventsView::get().spendGStateArrived();
     useG(0);
     return true;
 }

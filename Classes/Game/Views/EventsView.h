@@ -7,6 +7,7 @@
 #include <vector>
 
 struct DataInventoryItem;
+class CPacket;
 
 class EventsView : public GameProvider<EventsView> {
 public:
@@ -33,4 +34,9 @@ public:
     // ---- daily rewards ----
     // The spend-G board's die came back; the board, when open, walks it, else it is dropped.
     virtual void spendGRolled(int) {}
+    // The spend-G state arrived; the board, when open, shows it, else it is dropped.
+    virtual void spendGStateArrived() {}
+    // The daily chest's 6004 answer code; the goblin shop's 6008 contents (the packet whole).
+    virtual void dailyChestAnswered(int) {}
+    virtual void goblinShopContents(CPacket&) {}
 };

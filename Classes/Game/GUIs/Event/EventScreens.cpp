@@ -6,6 +6,8 @@
 #include "Game/GUIs/Event/CollectStarGUI.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/EventSlider.h"
+#include "Game/GUIs/Event/GitfForUseGGUI.h"
+#include "Game/GUIs/Event/GoblinShop.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -55,4 +57,29 @@ void EventScreens::showVictoryStarMark() {
     CityScreens* city = CityScreens::getCurInstance();
     CityGUITopLeft* panel = city ? city->getCityGUITopLeft() : nullptr;
     if (EventSlider* slider = panel ? panel->getEventSlider() : nullptr) slider->showNotify(EventSlider::kVicStar);
+}
+
+void EventScreens::spendGRolled(int value) {
+    GitfForUseGGUI* board = GitfForUseGGUI::getCurInstance();
+    if (board && board->isRunning())
+        board->onRollDice(value);
+    else
+        GitfForUseGGUI::destroyInstance();
+}
+
+void EventScreens::spendGStateArrived() {
+    GitfForUseGGUI* board = GitfForUseGGUI::getCurInstance();
+    if (board && board->isRunning())
+        board->onStateArrived();
+    else
+        GitfForUseGGUI::destroyInstance();
+}
+
+void EventScreens::dailyChestAnswered(int code) {
+    if (DailyQuestGUI* track = DailyQuestGUI::getCurInstance()) track->onChestAnswer(code);
+}
+
+void EventScreens::goblinShopContents(CPacket& reply) {
+    GoblinShop* shop = GoblinShop::getCurInstance();
+    if (shop && shop->isRunning()) shop->onRenewShop(reply);
 }

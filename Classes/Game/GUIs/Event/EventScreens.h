@@ -16,4 +16,8 @@ public:
     void updateDailyQuest() override;
     void victoryStarsChanged(int collectedTier) override;
     void showVictoryStarMark() override;
+    void spendGRolled(int value) override;
+    void spendGStateArrived() override;
+    void dailyChestAnswered(int code) override;
+    void goblinShopContents(CPacket& reply) override;
 };

@@ -9,11 +9,10 @@ namespace {
 
 using reply_reading::Reply;
 
-int spendingGiftInfo(ServerCommunication&, CPacket* p) {
+int spendingGiftInfo(ServerCommunication& s, CPacket* p) {
     CPacket reply(p->getData(), p->getCapacity());
     DataUseGMgr::getInstance()->onGetDataUseG(reply);
-    Reply<CmdReceiveErrorCode> x(p);
-    return x.code();
+    return reply_reading::nothingButCode(s, p);
 }
 
 int rollGiftDice(ServerCommunication&, CPacket* p) {

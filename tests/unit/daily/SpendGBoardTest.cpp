@@ -201,3 +201,97 @@ TEST_F(SpendGBoard, ABoardWithoutTwentySlotsHasNone) {
 }
 
 } // namespace
+
+// ---- the board window ----------------------------------------------------------------------
+
+#include "Game/City/CityMgr.h"
+#include "Game/GUIs/Event/GitfForUseGGUI.h"
+#include "Game/GUIs/Common/CustomDialog.h"
+#include "Game/GUIs/Items/ReceiveItemGUI.h"
+#include "Game/Network/ServerCommunication.h"
+#include "engine/files/UserDefault.h"
+#include "support/DialogStage.h"
+#include "support/SentPackets.h"
+
+namespace {
+
+class SpendGWindow : public dialog_testing::DialogStage {
+protected:
+    void SetUp() override {
+        DialogStage::SetUp();
+        engine::UserDefault::getInstance()->setStringForKey("SpentG.json", configuration());
+        GameDataMgr::getInstance()->myInfo.userId = 11;
+        CityMgr::getInstance();
+        testing_support::recordPackets(sent);
+    }
+    void TearDown() override {
+        ServerCommunication::sendObserver = nullptr;
+        DialogStage::TearDown();
+    }
+    GitfForUseGGUI* open() {
+        GitfForUseGGUI* board = GitfForUseGGUI::getInstance();
+        board->startDialog();
+        step(1.f / 60);
+        return board;
+    }
+    static std::vector<char> state(int dice, int position) {
+        Body b;
+        b.intv(120).intv(dice).intv(position).intv(0);
+        return wire_bytes::reply(player_cmd::SPENDING_GIFT_INFO, 0, b);
+    }
+    static std::vector<char> roll(int value) {
+        Body b;
+        b.intv(value);
+        return wire_bytes::reply(player_cmd::ROLL_GIFT_DICE, 0, b);
+    }
+    std::vector<testing_support::SentPacket> sent;
+};
+
+TEST_F(SpendGWindow, ARollWalksOneSlotAtATimeAndPaysWhereItStops) {
+    GitfForUseGGUI* board = open();
+    EXPECT_EQ(testing_support::countOf(sent, player_cmd::SPENDING_GIFT_INFO), 1);
+    // No throw before the state.
+    board->accept();
+    EXPECT_EQ(testing_support::countOf(sent, player_cmd::ROLL_GIFT_DICE), 0);
+    ASSERT_TRUE(reply_fixtures::deliver(state(1, 18)));
+    EXPECT_FALSE(board->isBusy());
+    board->accept();
+    board->accept(); // a second tap while the die is out
+    EXPECT_EQ(testing_support::countOf(sent, player_cmd::ROLL_GIFT_DICE), 1);
+    EXPECT_EQ(DataUseGMgr::getInstance()->diceCount, 0);
+    ASSERT_TRUE(reply_fixtures::deliver(roll(3)));
+    runFor(1.7);
+    EXPECT_GT(DataUseGMgr::getInstance()->position, 18);
+    EXPECT_LT(DataUseGMgr::getInstance()->position, 21) << "one step at a time";
+    runFor(2.0);
+    DataUseGMgr* mgr = DataUseGMgr::getInstance();
+    EXPECT_EQ(mgr->position, 21);
+    EXPECT_EQ(board->getSelectedSlot(), 1);
+    EXPECT_EQ(mgr->receivedCounts[1], 1);
+    ReceiveItemGUI* pop = ReceiveItemGUI::getCurInstance();
+    ASSERT_NE(pop, nullptr);
+}
+
+TEST_F(SpendGWindow, ARollForAClosedBoardDropsTheBoard) {
+    GitfForUseGGUI* board = open();
+    ASSERT_TRUE(reply_fixtures::deliver(state(1, 0)));
+    board->remove();
+    step(1.f / 60);
+    ASSERT_TRUE(reply_fixtures::deliver(roll(2)));
+    EXPECT_EQ(GitfForUseGGUI::getCurInstance(), nullptr);
+    EXPECT_EQ(DataUseGMgr::getInstance()->position, 0);
+    // The next opening asks for the state again.
+    sent.clear();
+    open();
+    EXPECT_EQ(testing_support::countOf(sent, player_cmd::SPENDING_GIFT_INFO), 1);
+}
+
+TEST_F(SpendGWindow, NoDieNoThrow) {
+    GitfForUseGGUI* board = open();
+    ASSERT_TRUE(reply_fixtures::deliver(state(0, 4)));
+    board->accept();
+    EXPECT_EQ(testing_support::countOf(sent, player_cmd::ROLL_GIFT_DICE), 0);
+    EXPECT_TRUE(CustomDialog::isShowing());
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 // neutral (nothing shown) until then.
 #include "Engine/Utility/GameProvider.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 struct DataInventoryItem;
@@ -39,4 +41,10 @@ public:
     // The daily chest's 6004 answer code; the goblin shop's 6008 contents (the packet whole).
     virtual void dailyChestAnswered(int) {}
     virtual void goblinShopContents(CPacket&) {}
+    // An event's daily gift window: title and message keys, the gifts, the action run once on
+    // its button (and the one kept for a close), whether the gifts fly to the inventory.
+    virtual void startEventDailyGift(const std::string&, const std::string&, const std::vector<DataInventoryItem>&,
+                                     std::function<void()>, std::function<void()>, bool) {}
+    // The seven-day log-in window opens (a day waits).
+    virtual void openLoginGift() {}
 };

@@ -5,9 +5,11 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Event/CollectStarGUI.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
+#include "Game/GUIs/Event/EventDailyGiftGUI.h"
 #include "Game/GUIs/Event/EventSlider.h"
 #include "Game/GUIs/Event/GitfForUseGGUI.h"
 #include "Game/GUIs/Event/GoblinShop.h"
+#include "Game/GUIs/Event/Login7dayGUI.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -82,4 +84,16 @@ void EventScreens::dailyChestAnswered(int code) {
 void EventScreens::goblinShopContents(CPacket& reply) {
     GoblinShop* shop = GoblinShop::getCurInstance();
     if (shop && shop->isRunning()) shop->onRenewShop(reply);
+}
+
+void EventScreens::startEventDailyGift(const std::string& title, const std::string& message,
+                                       const std::vector<DataInventoryItem>& gifts, std::function<void()> acceptCallback,
+                                       std::function<void()> closeCallback, bool flyToInventory) {
+    if (EventDailyGiftGUI* window = EventDailyGiftGUI::getInstance())
+        window->startDialog(title, message, gifts, std::move(acceptCallback), std::move(closeCallback),
+                            flyToInventory);
+}
+
+void EventScreens::openLoginGift() {
+    if (Login7dayGUI* window = Login7dayGUI::getInstance()) window->startDialog();
 }

@@ -1,5 +1,6 @@
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/GitfForUseGGUI.h"
+#include "Game/GUIs/Event/MonthGift.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 
 #include "Engine/GUI/ORVOGUIReader.h"
@@ -415,7 +416,7 @@ void CityGUITopLeft::openDailyQuest(engine::Ref* sender, unsigned) {
 
 void CityGUITopLeft::openMonthGift(engine::Ref*, unsigned) {
     if (tutorialRuns()) return;
-    engine::log("month gift asked for");
+    if (MonthGift* window = MonthGift::getInstance()) window->startDialog();
 }
 
 void CityGUITopLeft::openGiftForUseG(engine::Ref*, unsigned) {

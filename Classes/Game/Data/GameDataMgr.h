@@ -526,4 +526,6 @@ private:
     // ---- daily rewards ----
 public:
     void notifyBadgeCleared(const std::string& badge);
+    // The date (YYYYMMDD) the daily-G card's G were last collected; 0 before.
+    long dailyGCardCollectedDay = 0;
 };

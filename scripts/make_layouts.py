@@ -1971,18 +1971,19 @@ def daily_layouts():
     def popup(children):
         return panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=children)])
 
-    # The daily quest track: fifteen quests with their chests in a horizontal strip, the shop,
+    # The daily quest track: fifteen quests with their chests in three rows of five, the shop,
     # the restart with the restarts left, and close.
     track = []
     for i in range(15):
-        track.append(pressable("quest_%d" % i, 60 + 120 * i, 260, tag=i, children=[label("num", "", 0, 0, 14)]))
-        track.append(pressable("chest_%d" % i, 60 + 120 * i, 120, tag=i))
+        x, y = -320 + 160 * (i % 5), 170 - 130 * (i // 5)
+        track.append(pressable("quest_%d" % i, x, y, tag=i, children=[label("num", "", 0, 0, 14)]))
+        track.append(pressable("chest_%d" % i, x, y - 55, tag=i))
     quests = popup([
         pressable("close", 400, 250),
         pressable("shop", -350, -230),
         pressable("reset", 250, -230),
         label("count_reset", "", 250, -190, 14),
-        scroll("scrollview", -420, -170, 840, 400, 1820, 400, 2, children=track),
+        *track,
     ])
     # A quest's details: the title, the quest's text, the quick finish with its price, close.
     info = popup([

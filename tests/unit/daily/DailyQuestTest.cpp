@@ -291,3 +291,15 @@ TEST_F(GoblinShopTest, ContentsOutsideTheShopChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DailyQuests, ATapOnTheDoneQuestsChestCollectsIt) {
+    quest(4, 5, 5);
+    DailyQuestGUI* track = openTrack();
+    step(1.f / 60, 30);
+    tapNode(hostedButton(track->getRoot(), "chest_4"));
+    EXPECT_EQ(sentOf(quest_cmd::DAILY_QUEST_REWARD), 1);
+}
+
+} // namespace

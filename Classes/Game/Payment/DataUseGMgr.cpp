@@ -62,8 +62,7 @@ int DataUseGMgr::nextThreshold() const {
 }
 
 void DataUseGMgr::updateMark(long long threshold) const {
-    if ((threshold > 0 && spentG >= threshold) || diceCount >= 1)
-        GameDataMgr::getInstance()->notifyBadgeRaised(kMark);
+    if ((threshold > 0 && spentG >= threshold) || diceCount >= 1) GameDataMgr::getInstance()->notifyBadgeRaised(kMark);
 }
 
 void DataUseGMgr::useG(int amount) {
@@ -76,8 +75,7 @@ void DataUseGMgr::useG(int amount) {
 }
 
 bool DataUseGMgr::onGetDataUseG(int spent, int dice, int at, const std::vector<int>& landed) {
-    const bool slotsFit =
-        std::all_of(landed.begin(), landed.end(), [](int i) { return i >= 0 && i < kMaxPosition; });
+    const bool slotsFit = std::all_of(landed.begin(), landed.end(), [](int i) { return i >= 0 && i < kMaxPosition; });
     if (spent < 0 || dice < 0 || at < 0 || at >= kMaxPosition || !slotsFit) {
         engine::log("spend-G state refused: spent %d, dice %d, position %d", spent, dice, at);
         return false;

@@ -39,10 +39,13 @@ protected:
         engine::SystemClock::setUtcOffsetSeconds(0);
         auto* defaults = engine::UserDefault::getInstance();
         std::string days = "{";
-        for (int d = 1; d <= 7; ++d) days += std::string(d > 1 ? "," : "") + "\"d" + std::to_string(d) + R"(": {"0": {"1": 5}, "1": {"1": 2}})";
+        for (int d = 1; d <= 7; ++d)
+            days += std::string(d > 1 ? "," : "") + "\"d" + std::to_string(d) + R"(": {"0": {"1": 5}, "1": {"1": 2}})";
         defaults->setStringForKey("OnlineGift.json", days + "}");
         std::string month = "[";
-        for (int i = 0; i < 31; ++i) month += std::string(i ? "," : "") + (i == 1 ? R"({"type": 18, "level": 1, "number": 300})" : R"({"type": 0, "level": 1, "number": 10})");
+        for (int i = 0; i < 31; ++i)
+            month += std::string(i ? "," : "") + (i == 1 ? R"({"type": 18, "level": 1, "number": 300})"
+                                                         : R"({"type": 0, "level": 1, "number": 10})");
         defaults->setStringForKey("MonthyGift.json", month + "]");
         JsonMgr::getInstance()->init();
         data = GameDataMgr::getInstance();
@@ -128,8 +131,9 @@ TEST_F(DailyGifts, TheEventGiftsActionRunsOnce) {
     seed.type = 20;
     seed.level = 1;
     seed.count = 4;
-    EventsView::get().startEventDailyGift("L_ROSE_EVENT_DAILY_GIFT_TITLE", "L_RES_ISLAND_EVENT_DAILY_GIFT_MSG",
-                                          {seed}, [&] { ++accepted; }, [&] { ++closed; }, false);
+    EventsView::get().startEventDailyGift(
+        "L_ROSE_EVENT_DAILY_GIFT_TITLE", "L_RES_ISLAND_EVENT_DAILY_GIFT_MSG", {seed}, [&] { ++accepted; },
+        [&] { ++closed; }, false);
     EventDailyGiftGUI* window = EventDailyGiftGUI::getCurInstance();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isShowing());

@@ -39,8 +39,9 @@ protected:
         // Every step gives 10 gold packs, a type-13 entry and one above 100 (both no gifts).
         std::string steps = "[";
         for (int i = 0; i < DailyQuestGUI::kSteps; ++i)
-            steps += std::string(i ? "," : "") +
-                     R"([{"id": 1, "level": 1, "number": 10}, {"id": 13, "level": 1, "number": 1}, {"id": 101, "level": 1, "number": 1}])";
+            steps +=
+                std::string(i ? "," : "") +
+                R"([{"id": 1, "level": 1, "number": 10}, {"id": 13, "level": 1, "number": 1}, {"id": 101, "level": 1, "number": 1}])";
         defaults->setStringForKey("DailyGift.json", steps + "]");
         defaults->setStringForKey(
             "ChestGift.json",
@@ -106,9 +107,10 @@ TEST_F(DailyQuests, TheTrackFollowsTheRecord) {
         DailyQuestGUI* track = openTrack();
         for (int i = 0; i < DailyQuestGUI::kSteps; ++i) {
             EXPECT_EQ(enabled(track, "quest_" + std::to_string(i)), i == c.step && !c.finished) << i;
-            const std::string expected = i == DailyQuestGUI::kLastStep
-                                             ? (c.step < 15 ? "map_daily_quest/chest_1.png" : "map_daily_quest/chest_4.png")
-                                             : (i < c.step ? "map_daily_quest/chest_3.png" : "map_daily_quest/chest_0.png");
+            const std::string expected =
+                i == DailyQuestGUI::kLastStep
+                    ? (c.step < 15 ? "map_daily_quest/chest_1.png" : "map_daily_quest/chest_4.png")
+                    : (i < c.step ? "map_daily_quest/chest_3.png" : "map_daily_quest/chest_0.png");
             EXPECT_EQ(chestShown(track, i), expected) << i;
         }
         EXPECT_EQ(enabled(track, "reset"), c.step > DailyQuestGUI::kLastStep);
@@ -185,19 +187,15 @@ TEST_F(DailyQuests, TheQuestsText) {
         const char* action;
         const char* object;
     } cases[] = {
-        {"TRAIN", "TRAIN", "ANY_TROOP"},
-        {"DONATE", "DONATE", "ANY_TROOP"},
-        {"TRAIN_ARM_1", "TRAIN", "ARM_1"},
-        {"DIE_TRAP_1", "DIE", "TRAP_1"},
-        {"DIE_DEF_1", "DESTROY", "DEF_1"},
+        {"TRAIN", "TRAIN", "ANY_TROOP"}, {"DONATE", "DONATE", "ANY_TROOP"}, {"TRAIN_ARM_1", "TRAIN", "ARM_1"},
+        {"DIE_TRAP_1", "DIE", "TRAP_1"}, {"DIE_DEF_1", "DESTROY", "DEF_1"},
     };
     for (const auto& c : cases) {
         DailyQuestData q;
         q.params = c.params;
         q.progress = 3;
         q.number = 10;
-        EXPECT_EQ(GoblinQuestInfo::getInfoQuest(q),
-                  localizedText(c.action) + " 3/10 " + localizedText(c.object))
+        EXPECT_EQ(GoblinQuestInfo::getInfoQuest(q), localizedText(c.action) + " 3/10 " + localizedText(c.object))
             << c.params;
     }
 }
@@ -277,11 +275,11 @@ TEST_F(GoblinShopTest, ALongPressOrTooFewCoinsSendsNothing) {
 TEST_F(GoblinShopTest, ContentsOutsideTheShopChangeNothing) {
     GoblinShop* shop = openShop({{1, 0}});
     const std::vector<std::vector<char>> refused = {
-        contents({{2, 0}}),                                          // no such good
-        contents({{-1, 0}}),                                         // no such good
-        contents({{0, 2}}),                                          // no such state
+        contents({{2, 0}}),                                                 // no such good
+        contents({{-1, 0}}),                                                // no such good
+        contents({{0, 2}}),                                                 // no such state
         contents({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}), // seven goods
-        contents({{0, 0}}, 50),                                      // a count the body lacks
+        contents({{0, 0}}, 50),                                             // a count the body lacks
     };
     for (const auto& r : refused) {
         ASSERT_TRUE(reply_fixtures::deliver(r));

@@ -77,8 +77,8 @@ TEST_F(InboxCells, EachTypeHasItsButton) {
     const struct {
         int type;
         const char* label;
-    } cases[] = {{1, "L_BUY_G_NOW"}, {3, "SHARE"}, {5, "JOIN_EVENT"}, {9, "DETAIL_POPUP"}, {13, "L_VIEW_GOD"},
-                 {14, "VIEW_NOW"},  {16, "L_RECEIVE_NOW"}, {18, "LABEL_UPDATE"}};
+    } cases[] = {{1, "L_BUY_G_NOW"}, {3, "SHARE"},     {5, "JOIN_EVENT"},     {9, "DETAIL_POPUP"},
+                 {13, "L_VIEW_GOD"}, {14, "VIEW_NOW"}, {16, "L_RECEIVE_NOW"}, {18, "LABEL_UPDATE"}};
     std::vector<DataMessage> list;
     for (const auto& c : cases) list.push_back(message(c.type, std::to_string(c.type)));
     list.push_back(message(0, "0"));

@@ -107,14 +107,14 @@ TEST_F(SpendGBoard, ALandingPaysTheSlotWithItsLapsMultiplier) {
 
 TEST_F(SpendGBoard, TheTripleSlotTriplesTheNextGiftButNotTheDiceLap) {
     const struct {
-        int firstLap;  // the lap of the triple slot
-        int landing;   // where the next roll ends
+        int firstLap; // the lap of the triple slot
+        int landing;  // where the next roll ends
         int type;
         int count;     // what the pop-up shows
         int diceAfter; // dice held after it
     } cases[] = {
-        {0, 1, 1, 6, 0},       // 2 gold packs x 3 x 1
-        {1, 21, 1, 9, 0},      // 2 x 3 x 1.5
+        {0, 1, 1, 6, 0},        // 2 gold packs x 3 x 1
+        {1, 21, 1, 9, 0},       // 2 x 3 x 1.5
         {1, 20 + 20, 24, 3, 3}, // a die of 1 on lap 2: 3 dice, not x 2
     };
     for (const auto& c : cases) {
@@ -147,10 +147,8 @@ TEST_F(SpendGBoard, TheStateReplyIsTakenWholeOrNotAtAll) {
     EXPECT_EQ(badges.raised, 1); // a die is held
 
     const std::vector<std::vector<char>> refused = {
-        state(-1, 2, 23, {}),
-        state(250, -3, 23, {}),
-        state(250, 2, -1, {}),
-        state(250, 2, DataUseGMgr::kMaxPosition, {}),
+        state(-1, 2, 23, {}),     state(250, -3, 23, {}),
+        state(250, 2, -1, {}),    state(250, 2, DataUseGMgr::kMaxPosition, {}),
         state(250, 2, 23, {-20}),
     };
     for (const auto& r : refused) {

@@ -58,13 +58,13 @@ void ChestInfo::startDialogWithItem(const std::vector<DataInventoryItem>& gifts,
         if (i == 0) height = static_cast<float>((n - 1) / kPerRow + 2) * size.height;
         cell->ignoreAnchorPointForPosition(false);
         cell->setAnchorPoint(engine::Vec2(0, static_cast<float>(i / kPerRow)));
-        cell->setPosition(engine::Vec2(3 * border + (border + size.width) * (static_cast<float>(i % kPerRow) + 0.5f),
-                                       height / 2));
+        cell->setPosition(
+            engine::Vec2(3 * border + (border + size.width) * (static_cast<float>(i % kPerRow) + 0.5f), height / 2));
         addChild(cell, 1, i);
         width = std::max(width, 3 * border + (border + size.width) * static_cast<float>(i % kPerRow + 1));
     }
-    runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.2f), engine::ScaleTo::create(0.1f, 1.f),
-                                        engine::DelayTime::create(1.f)}));
+    runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.1f, 1.2f), engine::ScaleTo::create(0.1f, 1.f), engine::DelayTime::create(1.f)}));
     width += 3 * border;
     if (LabelBM* label = LabelBM::create(title, FONT_TYPE_2, 0)) {
         const engine::Size size = label->getContentSize();

@@ -85,8 +85,7 @@ std::vector<DataInventoryItem> DailyQuestGUI::getGiftDailyQuest(int step, int gr
     std::vector<DataInventoryItem> gifts = fixedGifts(step);
     const auto doc = JsonMgr::loadJsonFile("json/ChestGift.json");
     const rapidjson::Value* g = entry(*doc, group);
-    const rapidjson::Value* random =
-        g && g->IsObject() && g->HasMember("list") ? entry((*g)["list"], item) : nullptr;
+    const rapidjson::Value* random = g && g->IsObject() && g->HasMember("list") ? entry((*g)["list"], item) : nullptr;
     if (!random) {
         engine::log("daily quest: no random gift %d of group %d", item, group);
         return gifts;
@@ -215,8 +214,7 @@ void DailyQuestGUI::resetQuest(engine::Ref*, unsigned) { resetQuest(); }
 
 void DailyQuestGUI::resetQuest() {
     const DailyQuestData q = GameDataMgr::getInstance()->getDailyQuest();
-    if (q.resetCount < 0 || q.resetCount >= maxTimes - 1 ||
-        q.resetCount >= static_cast<int>(resetCosts.size())) {
+    if (q.resetCount < 0 || q.resetCount >= maxTimes - 1 || q.resetCount >= static_cast<int>(resetCosts.size())) {
         DialogsView::get().popUpNotify(localizedText("CANNOT_RESET_QUEST"), engine::Color3B(255, 255, 255));
         return;
     }

@@ -87,11 +87,11 @@ void EventScreens::goblinShopContents(CPacket& reply) {
 }
 
 void EventScreens::startEventDailyGift(const std::string& title, const std::string& message,
-                                       const std::vector<DataInventoryItem>& gifts, std::function<void()> acceptCallback,
-                                       std::function<void()> closeCallback, bool flyToInventory) {
+                                       const std::vector<DataInventoryItem>& gifts,
+                                       std::function<void()> acceptCallback, std::function<void()> closeCallback,
+                                       bool flyToInventory) {
     if (EventDailyGiftGUI* window = EventDailyGiftGUI::getInstance())
-        window->startDialog(title, message, gifts, std::move(acceptCallback), std::move(closeCallback),
-                            flyToInventory);
+        window->startDialog(title, message, gifts, std::move(acceptCallback), std::move(closeCallback), flyToInventory);
 }
 
 void EventScreens::openLoginGift() {

@@ -44,7 +44,8 @@ void GiftItem::showItems(const std::vector<DataInventoryItem>& items) {
         auto* button = dynamic_cast<ItemButton*>(holder->getChildByTag(kFirstItemTag + i));
         if (!button) continue;
         button->setVisible(static_cast<size_t>(i) < items.size());
-        if (static_cast<size_t>(i) < items.size()) button->setButtonWith(items[static_cast<size_t>(i)], true, kItemScale);
+        if (static_cast<size_t>(i) < items.size())
+            button->setButtonWith(items[static_cast<size_t>(i)], true, kItemScale);
     }
 }
 

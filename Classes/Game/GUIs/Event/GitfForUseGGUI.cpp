@@ -66,8 +66,8 @@ void GitfForUseGGUI::startDialog() {
         if (!slot) continue;
         slot->removeChildByTag(kIconTag, true);
         const auto& gifts = mgr->slotGifts(i);
-        const std::string frame =
-            mgr->isTripleSlot(i) ? kTriplePicture : (gifts.empty() ? "" : gifts.front().iconFrame());
+        const std::string frame = mgr->isTripleSlot(i) ? kTriplePicture
+                                                       : (gifts.empty() ? "" : gifts.front().iconFrame());
         engine::Sprite* icon = pictureOrBox(frame);
         const engine::Size size = slot->getContentSize();
         icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
@@ -96,12 +96,14 @@ void GitfForUseGGUI::updateGUI() {
     if (!root) return;
     DataUseGMgr* mgr = state();
     setLabel(root, "L_NUM_DICE", std::to_string(mgr->diceCount));
-    setLabel(root, "lb_curG", localizedText("L_USE_G_FOR_DICE") + Utility::standardNumber(static_cast<long>(mgr->spentG)) +
-                                  "/" + Utility::standardNumber(mgr->nextThreshold()));
+    setLabel(root, "lb_curG",
+             localizedText("L_USE_G_FOR_DICE") + Utility::standardNumber(static_cast<long>(mgr->spentG)) + "/" +
+                 Utility::standardNumber(mgr->nextThreshold()));
     setShown(root, "panel_dice_info", mgr->spentG < kNoMoreDiceSpent);
     setShown(root, "L_NOTIFY_NO_MORE_DICE", mgr->spentG >= kNoMoreDiceSpent);
     for (int i = 0; i < DataUseGMgr::kSlotCount; ++i)
-        if (mgr->receivedCounts[static_cast<size_t>(i)] > 0) setItemReceived(i, mgr->receivedCounts[static_cast<size_t>(i)]);
+        if (mgr->receivedCounts[static_cast<size_t>(i)] > 0)
+            setItemReceived(i, mgr->receivedCounts[static_cast<size_t>(i)]);
     setSelectItem(mgr->position);
 }
 

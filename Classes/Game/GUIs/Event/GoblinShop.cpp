@@ -84,7 +84,8 @@ void GoblinShop::onExit() {
 DataInventoryItem GoblinShop::getConfigItem(int index) const {
     const rapidjson::Value* g = good(config.get(), index);
     if (!g) return DataInventoryItem();
-    DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(jsonIntMember(*g, "id"), jsonIntMember(*g, "level"));
+    DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(jsonIntMember(*g, "id"),
+                                                                          jsonIntMember(*g, "level"));
     item.type = jsonIntMember(*g, "id");
     item.level = jsonIntMember(*g, "level");
     item.count = jsonIntMember(*g, "number");
@@ -248,8 +249,8 @@ void GoblinShop::doBuyItem(int k) {
     if (fr::Button* slot = hostedButton(root, slotName(k))) {
         DataInventoryItem flying = items[static_cast<size_t>(k)];
         const engine::Size size = slot->getContentSize();
-        CityHudView::get().flyItemToRightPanel(&flying,
-                                               slot->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        CityHudView::get().flyItemToRightPanel(
+            &flying, slot->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 }
 

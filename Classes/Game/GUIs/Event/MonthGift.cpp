@@ -93,8 +93,8 @@ void MonthGift::initGUI() {
     const auto doc = JsonMgr::loadJsonFile(kGiftFile);
     if (doc->IsArray())
         for (const auto& g : doc->GetArray())
-            gifts.push_back(gift_lists::itemOf(jsonIntMember(g, "type"), jsonIntMember(g, "level"),
-                                               jsonIntMember(g, "number")));
+            gifts.push_back(
+                gift_lists::itemOf(jsonIntMember(g, "type"), jsonIntMember(g, "level"), jsonIntMember(g, "number")));
     startDay = engine::SystemClock::localTime(static_cast<double>(GameDataMgr::getInstance()->monthStart)).tm_mday;
     columns = MapMgr::scale <= kSmallScreenScale ? kSmallColumns : 6;
     auto* view = dynamic_cast<CustomExt::UIScrollView*>(find(root, "scrollview"));
@@ -111,8 +111,8 @@ void MonthGift::initGUI() {
         const float h = button->getContentSize().height * button->getScale();
         button->setPosition(engine::Vec2(
             static_cast<float>(static_cast<int>((i % columns + 0.5f) * inner.width / static_cast<float>(columns))),
-            static_cast<float>(static_cast<int>(inner.height - (static_cast<float>(i / columns) + 0.5f) *
-                                                                   (2 * BORDER_SIZE + h)))));
+            static_cast<float>(
+                static_cast<int>(inner.height - (static_cast<float>(i / columns) + 0.5f) * (2 * BORDER_SIZE + h)))));
         button->setVisible(false);
         holder->addChild(button, 1, i);
         buttons.push_back(button);
@@ -134,8 +134,9 @@ void MonthGift::updateUI() {
     const long now = Utility::getCurTime();
     const int last = lastDayOfMonth(now);
     const long end = nextMonthStart(now) - kEndShift;
-    setLabel(root, "time_info", localizedText("L_TIME") + Utility::timeToYearString(static_cast<long>(data->monthStart)) +
-                                    " " + localizedText("TO") + Utility::timeToYearString(end));
+    setLabel(root, "time_info",
+             localizedText("L_TIME") + Utility::timeToYearString(static_cast<long>(data->monthStart)) + " " +
+                 localizedText("TO") + Utility::timeToYearString(end));
     for (ItemButton* b : buttons) b->setVisible(false);
     for (int i = 0; i <= last - startDay && i < static_cast<int>(buttons.size()); ++i) {
         ItemButton* b = buttons[static_cast<size_t>(i)];

@@ -78,8 +78,8 @@ void MessageBoxGUI::setListMessage(const std::vector<DataMessage>& list) {
 }
 
 void MessageBoxGUI::checkGiftCardReward() {
-    const bool listed =
-        std::any_of(messages.begin(), messages.end(), [](const DataMessage& m) { return m.type == kCardType; });
+    const bool listed = std::any_of(messages.begin(), messages.end(),
+                                    [](const DataMessage& m) { return m.type == kCardType; });
     if (listed || !MessageItem::cardRuns()) return;
     DataMessage card = localMessage(kCardType, "", "");
     messages.push_back(card);

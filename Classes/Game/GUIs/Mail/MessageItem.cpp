@@ -33,10 +33,10 @@ struct Label {
 };
 // The button's label by message type.
 constexpr Label kLabels[] = {
-    {1, "L_BUY_G_NOW"},   {2, "NHAN_NGAY"},      {3, "SHARE"},          {4, "NHAN_NGAY"},    {5, "JOIN_EVENT"},
-    {6, "DETAIL_POPUP"},  {7, "NHAN_NGAY"},      {8, "JOIN_EVENT"},     {9, "DETAIL_POPUP"}, {10, "NHAN_NGAY"},
-    {11, "NHAN_NGAY"},    {12, "NHAN_NGAY"},     {13, "L_VIEW_GOD"},    {14, "VIEW_NOW"},    {15, "L_RECEIVE_NOW"},
-    {16, "L_RECEIVE_NOW"}, {17, "REGISTER"},     {18, "LABEL_UPDATE"},
+    {1, "L_BUY_G_NOW"},    {2, "NHAN_NGAY"},  {3, "SHARE"},         {4, "NHAN_NGAY"},    {5, "JOIN_EVENT"},
+    {6, "DETAIL_POPUP"},   {7, "NHAN_NGAY"},  {8, "JOIN_EVENT"},    {9, "DETAIL_POPUP"}, {10, "NHAN_NGAY"},
+    {11, "NHAN_NGAY"},     {12, "NHAN_NGAY"}, {13, "L_VIEW_GOD"},   {14, "VIEW_NOW"},    {15, "L_RECEIVE_NOW"},
+    {16, "L_RECEIVE_NOW"}, {17, "REGISTER"},  {18, "LABEL_UPDATE"},
 };
 
 long todayDate() { return Utility::timeToTime(Utility::getCurTime()); }
@@ -124,7 +124,8 @@ void MessageItem::setSlotWithData(const DataMessage& m, int index) {
     setShown(slot, "panel_limit_time", false);
     setShown(slot, "gift_card_panel", false);
     setShown(slot, "received_img", false);
-    if (CustomExt::UIWidget* gifts = find(slot, "panel_gift")) gifts->getRenderer()->removeChildByTag(kContentTag, true);
+    if (CustomExt::UIWidget* gifts = find(slot, "panel_gift"))
+        gifts->getRenderer()->removeChildByTag(kContentTag, true);
     fr::Button* button = hostedButton(slot, "button");
     setShown(slot, "button", m.type != 0);
     std::string label = buttonLabel(m.type);

@@ -113,7 +113,7 @@ MapObject* buildingById(int id);
 template <class T> T* building(int id) { return dynamic_cast<T*>(buildingById(id)); }
 
 // The case of the rows that only report their code. Also the rows whose owners (the
-// spending-gift manager and dialog 1035, 1036, the layout list 2024, the rock maze 9015) are not
+// layout list 2024, the rock maze 9015) are not
 // part of the game yet: their codes still reach the messages.
 int nothingButCode(ServerCommunication& session, CPacket* packet);
 

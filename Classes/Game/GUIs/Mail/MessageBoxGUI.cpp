@@ -12,6 +12,8 @@
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Event/Login7dayGUI.h"
+#include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Mail/MessageItem.h"
 #include "Game/Mail/Inbox.h"
 #include "Game/Network/ServerCommunication.h"
@@ -111,6 +113,12 @@ void MessageBoxGUI::onButtonClick(int index) {
     const int mailId = std::atoi(m.id.c_str());
     switch (m.type) {
     case 1: CityHudView::get().showAddG(); break;
+    case 2:
+        if (Login7dayGUI* window = Login7dayGUI::getInstance()) window->startDialog();
+        break;
+    case 4:
+        if (UpgradeTHGUI* overview = UpgradeTHGUI::getInstance()) overview->startDialog();
+        break;
     case 5:
     case 6: CityMgr::openMessageLink(m.link); break;
     case 7: ServerCommunication::getInstance()->sendGetGiftCode(m.msg); break;
@@ -129,6 +137,9 @@ void MessageBoxGUI::onButtonClick(int index) {
     case kTournamentMail:
         TopClanMgr::getInstance()->showTopClanGUI();
         city->delAllMailWithType(mailId);
+        break;
+    case 12:
+        ServerCommunication::getInstance()->sendReceiveUraniumDevoteGift(data->getRankDevoteUraniumLastWeek());
         break;
     case 15:
     case 16: city->receiveGiftInMail(mailId); break;

@@ -2260,6 +2260,102 @@ def olympus_layouts():
 FAMILIES += (olympus_layouts,)
 
 
+def daily_layouts():
+    w, h = DESIGN
+
+    def popup(children):
+        return panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=children)])
+
+    # The daily quest track: fifteen quests with their chests in three rows of five, the shop,
+    # the restart with the restarts left, and close.
+    track = []
+    for i in range(15):
+        x, y = -320 + 160 * (i % 5), 170 - 130 * (i // 5)
+        track.append(pressable("quest_%d" % i, x, y, tag=i, children=[label("num", "", 0, 0, 14)]))
+        track.append(pressable("chest_%d" % i, x, y - 55, tag=i))
+    quests = popup([
+        pressable("close", 400, 250),
+        pressable("shop", -350, -230),
+        pressable("reset", 250, -230),
+        label("count_reset", "", 250, -190, 14),
+        *track,
+    ])
+    # A quest's details: the title, the quest's text, the quick finish with its price, close.
+    info = popup([
+        label("title", "", 0, 170, 24),
+        label("info_quest", "", 0, 60, 18),
+        pressable("quick_finish", 0, -100, children=[label("cost", "", 0, 0, 16)]),
+        pressable("close", 260, 170),
+    ])
+    # The goblin shop: six goods with their counts and prices, the coins held, the renewal.
+    goods = []
+    for k in range(1, 7):
+        x, y = -270 + 180 * ((k - 1) % 3), 90 - 170 * ((k - 1) // 3)
+        goods += [pressable("slot_%d" % k, x, y, tag=k - 1), label("num_%d" % k, "", x, y - 50, 14),
+                  label("cost_%d" % k, "", x, y - 75, 14)]
+    shop = popup([label("num_coin", "0", -300, 230, 18), label("time_reset", "", 100, 230, 14),
+                  pressable("reset", 300, -230), pressable("close", 400, 250), *goods])
+    # The seven days: the list takes the place of "scrollview_1".
+    login = popup([label("title", "", 0, 260, 24), pressable("close", 330, 260),
+                   panel("scrollview_1", -320, -270, 640, 470)])
+    # The month gift: the dates and a grid of 31 days.
+    month = popup([label("time_info", "", 0, 260, 16), pressable("close", 400, 260),
+                   scroll("scrollview", -420, -250, 840, 480, 840, 480, 1)])
+    # An event's daily gift: title, message, the gifts and the one button.
+    # The spend-G board: a ring of 20 slots round the die, the dice held and the G spent.
+    ring = []
+    for i in range(20):
+        if i < 6:
+            x, y = -375 + 150 * i, 200
+        elif i < 10:
+            x, y = 375, 200 - 100 * (i - 5)
+        elif i < 16:
+            x, y = 375 - 150 * (i - 10), -200
+        else:
+            x, y = -375, -200 + 100 * (i - 15)
+        ring.append(pressable("slot_%d" % i, x, y, tag=i))
+    board = popup([
+        *ring,
+        pressable("dice_img", 0, 40),
+        label("L_NUM_DICE", "0", 0, -30, 20),
+        label("lb_curG", "", 0, -70, 16),
+        panel("panel_dice_info", -150, -130, 300, 40, children=[label("dice_info", "", 150, 20, 14)]),
+        label("L_NOTIFY_NO_MORE_DICE", "", 0, -110, 14),
+        label("L_ITEM_INFO", "", 0, 110, 16),
+        label("L_OUT_OF_GIFT_WAIT", "", 0, 140, 16),
+        panel("panel_normal", -150, 130, 300, 40),
+        label("L_TIME", "", 0, -160, 14),
+        pressable("close", 480, 270),
+    ])
+    # One message of the inbox: title, text, gift row, the action button, the marks and panels.
+    item = panel("root", 0, 0, 640, 130, [
+        panel("slot_0", 0, 0, 640, 130, [
+            label("title", "", 20, 110, 18, anchor=(0, 0.5)),
+            panel("panelMessage", 20, 30, 420, 60),
+            panel("panel_gift", 300, 5, 200, 40),
+            panel("panel_limit_time", 450, 95, 120, 30, children=[label("lb_limit_time", "", 60, 15, 14)]),
+            panel("gift_card_panel", 20, 5, 300, 30, children=[
+                image("icon_g", "img/icon_gray.png", 10, 15),
+                label("num_reward", "", 60, 15, 14),
+                label("num_day_remain", "", 160, 15, 14),
+                label("L_DAY", "", 220, 15, 14),
+            ]),
+            pressable("button", 570, 65),
+            image("received_img", "img/icon_gray.png", 570, 65),
+        ]),
+    ])
+    for node in item["children"][0]["children"]:
+        if node["options"]["name"] == "received_img":
+            node["options"]["fileNameData"] = {"resourceType": 0, "path": "img/icon_gray.png"}
+    return {"gui_daily_quest.json": document(quests), "info_goblin.json": document(info),
+            "shop_goblin.json": document(shop), "login7day.json": document(login),
+            "month_gift.json": document(month),
+            "tieu_g_nhan_qua.json": document(board), "MessageItem.json": document(item)}
+
+
+FAMILIES += (daily_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -108,6 +108,9 @@
 #include "Game/GUIs/Olympus/OlympusScreens.h"
 #include "Game/GUIs/Olympus/SlotMachineGUI.h"
 #include "Game/Events/OlympusMgr.h"
+#include "Game/GUIs/Event/DailyQuestGUI.h"
+#include "Game/GUIs/Event/GitfForUseGGUI.h"
+#include "Game/Payment/DataUseGMgr.h"
 
 #include <jni.h>
 
@@ -748,6 +751,20 @@ std::string olympusStatus() {
     return line;
 }
 
+// ---- the daily rewards: the quest track's step while it stands, the spend-G board's dice and
+// marker while it stands ----
+std::string dailyStatus() {
+    std::string line;
+    const DailyQuestGUI* track = DailyQuestGUI::getCurInstance();
+    if (track && track->isRunning() && track->isVisible())
+        line += " | daily quest step " + std::to_string(GameDataMgr::getInstance()->getDailyQuest().step);
+    const GitfForUseGGUI* board = GitfForUseGGUI::getCurInstance();
+    const DataUseGMgr* spent = DataUseGMgr::getCurInstance();
+    if (board && spent && board->isRunning() && board->isVisible())
+        line += " | spend-G dice " + std::to_string(spent->diceCount) + " position " + std::to_string(spent->position);
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -799,7 +816,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() +
-           worldMapStatus() + olympusStatus();
+           worldMapStatus() + olympusStatus() + dailyStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -27,4 +27,6 @@ public:
     virtual void onEventsChanged() {}
     // The dark-elixir storage was built: its counter may now show.
     virtual void onDarkElixirStorageBuilt() {}
+    // A feature's badge on the head-up display goes down.
+    virtual void onBadgeCleared(const std::string&) {}
 };

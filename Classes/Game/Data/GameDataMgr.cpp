@@ -994,3 +994,9 @@ bool GameDataMgr::raiseExp(int amount) {
 }
 
 int GameDataMgr::housingSpaceOf(const std::string& code) const { return JsonMgr::getInstance()->getHousingSpace(code); }
+
+// ---- daily rewards ----
+
+void GameDataMgr::notifyBadgeCleared(const std::string& badge) {
+    listeners().notify([&](GameDataListener& listener) { listener.onBadgeCleared(badge); });
+}

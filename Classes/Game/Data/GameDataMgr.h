@@ -522,4 +522,10 @@ private:
     GameEffect gameEffect;
     ArmyManagerObject* armyManager = nullptr;
     engine::RefPtr<engine::Ref> armyManagerRef; // the same object's one reference
+
+    // ---- daily rewards ----
+public:
+    void notifyBadgeCleared(const std::string& badge);
+    // The date (YYYYMMDD) the daily-G card's G were last collected; 0 before.
+    long dailyGCardCollectedDay = 0;
 };

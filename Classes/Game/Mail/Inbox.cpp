@@ -19,9 +19,12 @@
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
+#include "Game/Views/EventsView.h"
 #include "Game/WorldMap/ResIslandMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Md5.h"
 #include "engine/files/UserDefault.h"
+#include "engine/base/Md5.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpResponse.h"
 
@@ -193,13 +196,25 @@ bool Inbox::checkExistMesasge(const std::string& id, const std::string& scope) c
                        [&](const DataMessage& m) { return m.id == id && m.scope == scope; });
 }
 
+std::string Inbox::readMarkKey(long long userId, const std::string& scope, const std::string& id) {
+    // The list's texts never shape the defaults file: plain short ones stand as they are, any
+    // other pair is known by its digest.
+    const auto plain = [](const std::string& t) {
+        return t.size() <= kPlainKeyPart && std::all_of(t.begin(), t.end(), [](char c) {
+                   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+               });
+    };
+    const std::string owner = std::to_string(userId) + "_";
+    if (plain(scope) && plain(id)) return owner + scope + id;
+    return owner + "msg." + engine::md5Hex(scope + '\n' + id);
+}
+
 int Inbox::getNewMessageNumber() {
     GameDataMgr* data = GameDataMgr::getInstance();
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
-    const std::string owner = std::to_string(data->myInfo.userId) + "_";
     int count = 0;
     for (const DataMessage& m : messages) {
-        const std::string key = owner + m.scope + m.id;
+        const std::string key = readMarkKey(data->myInfo.userId, m.scope, m.id);
         if (defaults->getIntegerForKey(key.c_str(), -1) == 1) continue;
         defaults->setIntegerForKey(key.c_str(), 1);
         ++count;
@@ -264,8 +279,7 @@ void Inbox::onGetDailyBonus(CmdReceiveDailyBonus* reply) {
     messages.insert(messages.begin(), localMessage(2, "LOGIN_7_DAY", localizedText("LOGIN_7_DAY_MGS"), "private"));
     if (static_cast<int>(data->receivedLoginDays.size()) < data->loginDayNumber &&
         !TutorialMgr::getInstance()->isDoing())
-        engine::log("daily bonus: day %d waits (%d received)", data->loginDayNumber,
-                    static_cast<int>(data->receivedLoginDays.size()));
+        EventsView::get().openLoginGift();
     if (getNewMessageNumber() > 0) showNewMessage();
 }
 

@@ -31,6 +31,10 @@ public:
     // The inbox messages not seen before (each then marked seen in the user defaults), plus one
     // for a top uranium-devote gift due and one for a pending update.
     int getNewMessageNumber();
+    // The user-default key of a message's read mark: the owner's id, "_", then scope and id when
+    // both are short letters, digits or "-", else a digest of the two.
+    static constexpr size_t kPlainKeyPart = 32;
+    static std::string readMarkKey(long long userId, const std::string& scope, const std::string& id);
     // The inbox mark "!", once per run.
     void showNewMessage();
     // Local messages, each with the id "-" and its type.

@@ -17,6 +17,7 @@
 #include "Game/Network/WorldMap/WorldMapReplies.h"
 #include "Game/Network/RockMaze/RockMazeReplies.h"
 #include "Game/Network/Olympus/OlympusReplies.h"
+#include "Game/Network/Daily/DailyReplies.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     friend_replies::addRows(rows);
     rock_maze_replies::addRows(rows);
     olympus_replies::addRows(rows);
+    daily_replies::addRows(rows);
     return rows;
 }
 

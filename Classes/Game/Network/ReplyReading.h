@@ -112,9 +112,8 @@ void floatNotice(const char* key);
 MapObject* buildingById(int id);
 template <class T> T* building(int id) { return dynamic_cast<T*>(buildingById(id)); }
 
-// The case of the rows that only report their code. Also the rows whose owners (the
-// spending-gift manager and dialog 1035, 1036, the layout list 2024) are not
-// part of the game yet: their codes still reach the messages.
+// The case of the rows that only report their code. Also the rows whose owner (the layout list
+// 2024) is not part of the game yet: its code still reaches the messages.
 int nothingButCode(ServerCommunication& session, CPacket* packet);
 
 // The case of the rows that report 0 whose owners are not part of the game yet: a failure is

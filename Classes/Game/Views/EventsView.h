@@ -4,9 +4,12 @@
 // neutral (nothing shown) until then.
 #include "Engine/Utility/GameProvider.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 struct DataInventoryItem;
+class CPacket;
 
 class EventsView : public GameProvider<EventsView> {
 public:
@@ -30,4 +33,18 @@ public:
     virtual void victoryStarsChanged(int) {}
     // The event slider's mark on the victory-star button.
     virtual void showVictoryStarMark() {}
+    // ---- daily rewards ----
+    // The spend-G board's die came back; the board, when open, walks it, else it is dropped.
+    virtual void spendGRolled(int) {}
+    // The spend-G state arrived; the board, when open, shows it, else it is dropped.
+    virtual void spendGStateArrived() {}
+    // The daily chest's 6004 answer code; the goblin shop's 6008 contents (the packet whole).
+    virtual void dailyChestAnswered(int) {}
+    virtual void goblinShopContents(CPacket&) {}
+    // An event's daily gift window: title and message keys, the gifts, the action run once on
+    // its button (and the one kept for a close), whether the gifts fly to the inventory.
+    virtual void startEventDailyGift(const std::string&, const std::string&, const std::vector<DataInventoryItem>&,
+                                     std::function<void()>, std::function<void()>, bool) {}
+    // The seven-day log-in window opens (a day waits).
+    virtual void openLoginGift() {}
 };

@@ -1,3 +1,6 @@
+#include "Game/GUIs/Event/DailyQuestGUI.h"
+#include "Game/GUIs/Event/GitfForUseGGUI.h"
+#include "Game/GUIs/Event/MonthGift.h"
 #include "Game/GUIs/City/CityGUITopLeft.h"
 
 #include "Engine/GUI/ORVOGUIReader.h"
@@ -408,17 +411,18 @@ void CityGUITopLeft::openDailyQuest(engine::Ref* sender, unsigned) {
     if (tutorialRuns()) return;
     removeNotifyIcon(dynamic_cast<engine::Node*>(sender));
     notices.erase("daily_quest");
-    engine::log("daily quests asked for");
+    if (DailyQuestGUI* track = DailyQuestGUI::getInstance()) track->startDialog();
 }
 
 void CityGUITopLeft::openMonthGift(engine::Ref*, unsigned) {
     if (tutorialRuns()) return;
-    engine::log("month gift asked for");
+    if (MonthGift* window = MonthGift::getInstance()) window->startDialog();
 }
 
 void CityGUITopLeft::openGiftForUseG(engine::Ref*, unsigned) {
     if (tutorialRuns()) return;
     openGiftForUseG();
+    if (GitfForUseGGUI* board = GitfForUseGGUI::getInstance()) board->startDialog();
 }
 
 void CityGUITopLeft::openRanking(engine::Ref*, unsigned) {

@@ -38,6 +38,7 @@ public:
     ~CityGUITopLeft() override;
     bool init() override;
     void onBadgeRaised(const std::string& badge) override { showNotify(badge); }
+    void onBadgeCleared(const std::string& badge) override { hideNotify(badge); }
     void onEventsChanged() override { checkEvent(); }
     void initGUI() override;
     std::string typeName() const override { return "CityGUITopLeft"; }

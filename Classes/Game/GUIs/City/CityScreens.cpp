@@ -715,7 +715,7 @@ void CityScreens::showLevelInvestment() { LevelInvestmentGUI::getInstance()->sta
 
 void CityScreens::showDailyGift(const std::string& titleKey, const std::string& textKey,
                                 const std::vector<DataInventoryItem>& gifts) {
-    EventDailyGiftGUI::getInstance()->startDialog(titleKey, textKey, gifts);
+    if (EventDailyGiftGUI* window = EventDailyGiftGUI::getInstance()) window->startDialog(titleKey, textKey, gifts);
 }
 
 void CityScreens::endSortMode() {

@@ -5,7 +5,11 @@
 #include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Event/CollectStarGUI.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
+#include "Game/GUIs/Event/EventDailyGiftGUI.h"
 #include "Game/GUIs/Event/EventSlider.h"
+#include "Game/GUIs/Event/GitfForUseGGUI.h"
+#include "Game/GUIs/Event/GoblinShop.h"
+#include "Game/GUIs/Event/Login7dayGUI.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
@@ -55,4 +59,41 @@ void EventScreens::showVictoryStarMark() {
     CityScreens* city = CityScreens::getCurInstance();
     CityGUITopLeft* panel = city ? city->getCityGUITopLeft() : nullptr;
     if (EventSlider* slider = panel ? panel->getEventSlider() : nullptr) slider->showNotify(EventSlider::kVicStar);
+}
+
+void EventScreens::spendGRolled(int value) {
+    GitfForUseGGUI* board = GitfForUseGGUI::getCurInstance();
+    if (board && board->isRunning())
+        board->onRollDice(value);
+    else
+        GitfForUseGGUI::destroyInstance();
+}
+
+void EventScreens::spendGStateArrived() {
+    GitfForUseGGUI* board = GitfForUseGGUI::getCurInstance();
+    if (board && board->isRunning())
+        board->onStateArrived();
+    else
+        GitfForUseGGUI::destroyInstance();
+}
+
+void EventScreens::dailyChestAnswered(int code) {
+    if (DailyQuestGUI* track = DailyQuestGUI::getCurInstance()) track->onChestAnswer(code);
+}
+
+void EventScreens::goblinShopContents(CPacket& reply) {
+    GoblinShop* shop = GoblinShop::getCurInstance();
+    if (shop && shop->isRunning()) shop->onRenewShop(reply);
+}
+
+void EventScreens::startEventDailyGift(const std::string& title, const std::string& message,
+                                       const std::vector<DataInventoryItem>& gifts,
+                                       std::function<void()> acceptCallback, std::function<void()> closeCallback,
+                                       bool flyToInventory) {
+    if (EventDailyGiftGUI* window = EventDailyGiftGUI::getInstance())
+        window->startDialog(title, message, gifts, std::move(acceptCallback), std::move(closeCallback), flyToInventory);
+}
+
+void EventScreens::openLoginGift() {
+    if (Login7dayGUI* window = Login7dayGUI::getInstance()) window->startDialog();
 }

@@ -16,4 +16,12 @@ public:
     void updateDailyQuest() override;
     void victoryStarsChanged(int collectedTier) override;
     void showVictoryStarMark() override;
+    void spendGRolled(int value) override;
+    void spendGStateArrived() override;
+    void dailyChestAnswered(int code) override;
+    void goblinShopContents(CPacket& reply) override;
+    void startEventDailyGift(const std::string& title, const std::string& message,
+                             const std::vector<DataInventoryItem>& gifts, std::function<void()> acceptCallback,
+                             std::function<void()> closeCallback, bool flyToInventory) override;
+    void openLoginGift() override;
 };

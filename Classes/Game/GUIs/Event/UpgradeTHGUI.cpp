@@ -41,27 +41,6 @@ UpgradeTHGiftRow* UpgradeTHGiftRow::create(engine::Ref* target, engine::SEL_Cont
     return cell;
 }
 
-void UpgradeTHGiftRow::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    slot = table_rows::adoptRow(this, kLayoutFile, false, "UpgradeTHGiftRow");
-    if (!slot) return;
-    if (fr::Button* button = clan_page::wire(slot, "button", target, handler)) button->setDefaultTouchPriority(-1);
-    setLabel(slot, "button_label", localizedText("GET_NOW"));
-    // The items stand on the middle line of "panelItem", from its left edge.
-    engine::Vec2 start(0, 0);
-    if (CustomExt::UIWidget* items = find(slot, "panelItem"))
-        start = items->getPosition() + engine::Vec2(0, items->getSize().height / 2);
-    for (int i = 0; i < kItemCount; ++i) {
-        ItemButton* button = ItemButton::createButtonItem();
-        if (!button) continue;
-        button->setButtonWith(DataInventoryItem(), true, kItemScale);
-        button->usable = false;
-        const float w = button->getContentSize().width * kItemScale;
-        button->setPosition(engine::Vec2(start.x + w / 2 + i * (w + 1), start.y));
-        button->setVisible(false);
-        slot->getRenderer()->addChild(button, 2, kFirstItemTag + i);
-    }
-}
-
 void UpgradeTHGiftRow::setSlotWithData(int row, int level, const gift_lists::List& items) {
     if (!slot) return;
     if (CustomExt::UIWidget* bg = find(slot, "bgGift")) {
@@ -89,13 +68,7 @@ void UpgradeTHGiftRow::setSlotWithData(int row, int level, const gift_lists::Lis
     setShown(slot, "button", received < level);
     setShown(slot, "received_img", received >= level);
     setLabel(slot, "labelDay", localizedText("TOWNHALL_LEVEL") + " " + std::to_string(level));
-    engine::Node* holder = slot->getRenderer();
-    for (int i = 0; i < kItemCount; ++i) {
-        auto* button = dynamic_cast<ItemButton*>(holder->getChildByTag(kFirstItemTag + i));
-        if (!button) continue;
-        button->setVisible(static_cast<size_t>(i) < items.size());
-        if (static_cast<size_t>(i) < items.size()) button->setButtonWith(items[i], true, kItemScale);
-    }
+    showItems(items);
 }
 
 // ---- the overview -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/GUIs/Common/TableRows.h"
+#include "Game/GUIs/Event/GiftItem.h"
 #include "engine/nodes/TableView.h"
 
 #include <vector>
@@ -13,23 +14,14 @@ namespace CustomExt {
 class UIWidget;
 }
 
-// One level's row ("slot_0" of "GiftItem.json"): the town hall's picture, the level, up to five
-// items and the button or the received mark.
-class UpgradeTHGiftRow : public engine::TableViewCell {
+// One level's row: the town hall's picture, the level, up to five items and the button or the
+// received mark.
+class UpgradeTHGiftRow : public GiftItem {
 public:
-    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/GiftItem.json";
-    static constexpr int kPictureTag = 100;
-    static constexpr int kFirstItemTag = 200;
-    static constexpr int kItemCount = 5;
     static UpgradeTHGiftRow* create(engine::Ref* target, engine::SEL_ControlHandler handler);
     // Row `row` shows the gift of town-hall level `level`.
     virtual void setSlotWithData(int row, int level, const gift_lists::List& items);
-    CustomExt::UIWidget* getSlot() const { return slot; }
     std::string typeName() const override { return "UpgradeTHGiftRow"; }
-
-protected:
-    void createSlot(engine::Ref* target, engine::SEL_ControlHandler handler);
-    CustomExt::UIWidget* slot = nullptr;
 };
 
 class UpgradeTHGUI : public BasePopupDialog, public DialogInstance<UpgradeTHGUI>, public table_rows::RowsTable {

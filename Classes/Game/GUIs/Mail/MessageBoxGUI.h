@@ -1,39 +1,45 @@
 #pragma once
-// The message box panel of the report window: one row per message, its title over its text. The
-// full inbox (reading, deleting, gifts) is another screen's; this panel only lists.
+// The inbox page of the report window: one MessageItem cell per message (an update waiting and
+// the top-clan uranium gift first, the daily-G card's row last while the card runs), each with
+// the one action its type has.
 #include "Game/Data/DataMessage.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/TableView.h"
 
 #include <string>
 #include <vector>
 
-class LabelBM;
+namespace CustomExt {
+class UIWidget;
+}
 
-class MessageBoxGUI : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class MessageBoxGUI : public engine::Layer, public table_rows::RowsTable {
 public:
-    static constexpr float kWidth = 820.f;
-    static constexpr float kHeight = 420.f;
-    static constexpr float kRowHeight = 90.f;
-    static constexpr int kTitleTag = 1;
-    static constexpr int kTextTag = 2;
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/join_clan.json";
+    static constexpr int kCardType = 11;
 
     static MessageBoxGUI* create() { return engine::create<MessageBoxGUI>(); }
     ~MessageBoxGUI() override;
     bool init() override;
+    void onEnter() override;
     std::string typeName() const override { return "MessageBoxGUI"; }
 
     virtual void setListMessage(const std::vector<DataMessage>& messages);
     const std::vector<DataMessage>& getListMessage() const { return messages; }
     virtual void reloadData();
+    // The daily-G card's row, appended while the card runs and the list has none.
+    virtual void checkGiftCardReward();
     engine::TableView* getTable() const { return table; }
 
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return engine::Size(kWidth, kRowHeight); }
+    void onButtonClick(engine::Ref* sender, unsigned event);
+    // The action of message i.
+    virtual void onButtonClick(int index);
+
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
     int numberOfCellsInTableView(engine::TableView*) override { return static_cast<int>(messages.size()); }
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
 
 protected:
-    engine::TableView* table = nullptr; // one reference
+    engine::TableView* table = nullptr;
     std::vector<DataMessage> messages;
 };

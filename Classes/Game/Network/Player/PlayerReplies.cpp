@@ -188,8 +188,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {COIN_AND_DARK_ELIXIR, coinAndDarkElixir},
         {PROMO_G, promoG},
         {BEING_ATTACKED, beingAttacked},
-        {SPENDING_GIFT_INFO, nothingButCode},
-        {ROLL_GIFT_DICE, nothingButCode},
         {CRAZY_GIFT, crazyGift},
         {QUIT, quit},
         {UPDATE_URANIUM, updateUranium},

@@ -5,6 +5,7 @@
 #include "Game/Network/ReplyReading.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Quest/CmdReceiveDailyQuest.h"
+#include "Game/Views/EventsView.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -30,6 +31,18 @@ int dailyQuestNumber(ServerCommunication&, CPacket* p) {
     return 0;
 }
 
+int dailyChest(ServerCommunication& s, CPacket* p) {
+    const int code = reply_reading::nothingButCode(s, p);
+    EventsView::get().dailyChestAnswered(code);
+    return code;
+}
+
+int goblinStore(ServerCommunication& s, CPacket* p) {
+    CPacket reply(p->getData(), p->getCapacity());
+    EventsView::get().goblinShopContents(reply);
+    return reply_reading::nothingButCode(s, p);
+}
+
 } // namespace
 
 namespace quest_replies {
@@ -40,9 +53,9 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
         {DAILY_QUEST_INFO, dailyQuest},
-        {DAILY_QUEST_REWARD, nothingButCode}, // the daily quest window
+        {DAILY_QUEST_REWARD, dailyChest},
         {DAILY_QUEST_NUMBER, dailyQuestNumber},
-        {GOBLIN_STORE, nothingButCode}, // the goblin shop
+        {GOBLIN_STORE, goblinStore},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -134,12 +134,57 @@ bool InviteFriendsData::onGetInfoInviteFbPontix(MessageBuffer& in) {
         view.inviteCountersChanged();
     else
         view.dropInviteScreen();
+    if (hasClaimableMilestone()) view.showFriendNotice(true);
+    return true;
+}
+
+bool InviteFriendsData::isClaimed(int threshold) const {
+    return std::find(claimedMilestones.begin(), claimedMilestones.end(), threshold) != claimedMilestones.end();
+}
+
+bool InviteFriendsData::hasClaimableMilestone() {
     const auto& r = rules();
-    const bool claimable = std::any_of(r.milestones.begin(), r.milestones.end(), [this](const friend_config::Milestone& m) {
-        return invitedTotal >= m.threshold &&
-               std::find(claimedMilestones.begin(), claimedMilestones.end(), m.threshold) == claimedMilestones.end();
+    return std::any_of(r.milestones.begin(), r.milestones.end(), [this](const friend_config::Milestone& m) {
+        return invitedTotal >= m.threshold && !isClaimed(m.threshold);
     });
-    if (claimable) view.showFriendNotice(true);
+}
+
+bool InviteFriendsData::claimMilestone(int threshold) {
+    const auto& r = rules();
+    auto chest = std::find_if(r.milestones.begin(), r.milestones.end(),
+                              [threshold](const friend_config::Milestone& m) { return m.threshold == threshold; });
+    if (chest == r.milestones.end() || invitedTotal < threshold || isClaimed(threshold)) return false;
+    ServerCommunication* s = ServerCommunication::getCurInstance();
+    if (s) s->sendInviteReward(threshold);
+    claimedMilestones.push_back(threshold);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    bool askItems = false;
+    for (const DataInventoryItem& item : chest->gifts) {
+        switch (item.type) {
+        case DataInventoryItem::kPremium:
+            data->addMoney("coin", item.count);
+            break;
+        case DataInventoryItem::kGrantedGold:
+        case DataInventoryItem::kGrantedElixir:
+            data->addMoney(invite_rules::resourceOf(item.type), item.count);
+            break;
+        case DataInventoryItem::kGrantedDarkElixir: {
+            const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
+            data->addMoney("darkElixir", std::max(0LL, std::min(static_cast<long long>(item.count), room)));
+            break;
+        }
+        case DataInventoryItem::kShopCoin:
+            if (data->getDataItem(DataInventoryItem::kShopCoin, 0))
+                data->addNumOfItem(DataInventoryItem::kShopCoin, item.count);
+            else
+                askItems = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (askItems && s) s->sendGetItemInfo();
+    FriendsView::get().inviteCountersChanged();
     return true;
 }
 

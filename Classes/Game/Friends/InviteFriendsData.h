@@ -67,6 +67,12 @@ public:
     // 16021 answered: the day's rewarded friends give their resource (capped by the free storage);
     // the counters grow by the last invitation. The floating text is returned.
     virtual std::string onInvited();
+    // A chest reached and not yet claimed.
+    bool hasClaimableMilestone();
+    bool isClaimed(int threshold) const;
+    // Claims the chest of that threshold once (16022): its items are the player's at once.
+    // False when it is not reached or already claimed.
+    virtual bool claimMilestone(int threshold);
     // The messenger invitation of the marked rows (16021).
     virtual void sendInvite();
     void inviteFriend() { sendInvite(); }

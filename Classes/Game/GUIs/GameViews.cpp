@@ -20,6 +20,7 @@
 #include "Game/GUIs/WorldMap/WorldMapScreens.h"
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
+#include "Game/GUIs/Friends/FriendScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -60,6 +61,8 @@ void installGameViews() {
     ChallengeView::install(&challenges);
     static TournamentScreens tournament;
     TournamentView::install(&tournament);
+    static FriendScreens friends;
+    FriendsView::install(&friends);
 }
 
 void removeGameViews() {

@@ -2052,7 +2052,9 @@ def friends_layouts():
             label("L_ATTACK_FRIEND", "", 150, 20, 14),
         ]),
     ])
-    return {"friend_gui.json": document(window), "friend_in_game_slot.json": document(friend_row()),
+    # The in-game row's own button opens the friend's menu (the row's layer takes the touches).
+    return {"friend_gui.json": document(window),
+            "friend_in_game_slot.json": document(friend_row([pressable("btn_friend", 820, 40)])),
             "friend_in_pontix.json": document(friend_row([pressable("btn_add_friend", 820, 40)])),
             "friend_slot.json": document(friend_row()), "friend_message.json": document(message),
             "friend_message_gui.json": document(write), "FriendInvite.json": document(invite),

@@ -101,6 +101,9 @@
 #include "engine/nodes/TableView.h"
 #include "engine/render/FrameBuffer.h"
 #include "Game/GUIs/Items/MyStore.h"
+#include "Game/Friends/FriendInGameData.h"
+#include "Game/Friends/MessageData.h"
+#include "Game/GUIs/Friends/FriendsGUI.h"
 
 #include <jni.h>
 
@@ -706,6 +709,18 @@ std::string inventoryStatus() {
            std::to_string(store->getShownPage());
 }
 
+// ---- the friends window while it stands: the in-game rows, or the messages and their gifts ----
+std::string friendsStatus() {
+    const FriendsGUI* window = FriendsGUI::getCurInstance();
+    if (!window || !window->isRunning() || !window->isVisible()) return "";
+    if (window->getTab() == FriendsView::kInGameTab)
+        return " | friends tab ingame rows " + std::to_string(FriendInGameData::getInstance()->getFriends().size());
+    if (window->getTab() != FriendsView::kMessageTab) return "";
+    const MessageData* messages = MessageData::getInstance();
+    const int n = static_cast<int>(messages->getMessages().size());
+    return " | friend messages rows " + std::to_string(n) + " gifts " + std::to_string(messages->countMsg(n, false));
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -756,7 +771,7 @@ std::string statusLine() {
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
-           tournamentStatus() + betsStatus() + inventoryStatus();
+           tournamentStatus() + betsStatus() + inventoryStatus() + friendsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

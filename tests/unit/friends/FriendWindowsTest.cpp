@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/nodes/EditBox.h"
 #include "engine/nodes/TableView.h"
 
@@ -80,6 +82,33 @@ TEST_F(FriendWindows, TheWindowListsTheInGameFriendsAndAGiftFromTheMenuIsSentOnc
     menu->sendGift(nullptr, 0);
     EXPECT_EQ(count(friend_cmd::SEND_GIFT), 1) << "one gift waits for its answer";
     EXPECT_EQ(menu->getParent(), window) << "the menu stays open";
+}
+
+TEST_F(FriendWindows, ATapOnAFriendsRowOpensHisMenu) {
+    FriendsGUI* window = FriendsGUI::getInstance();
+    ASSERT_NE(window, nullptr);
+    window->startDialog();
+    settle();
+    auto* row = dynamic_cast<FriendRow*>(window->getTable()->cellAtIndex(1));
+    ASSERT_NE(row, nullptr);
+    fr::Button* button = layout_widgets::hostedButton(row->getRow(), "btn_friend");
+    ASSERT_NE(button, nullptr);
+    tapNode(button);
+    settle();
+    FriendActionDialog* menu = FriendActionDialog::getCurInstance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getParent(), window);
+    EXPECT_EQ(menu->getFriend().userId, 501);
+    engine::Node* gift = nullptr;
+    std::function<void(engine::Node*)> look = [&](engine::Node* n) {
+        if (n->getName() == "L_Send_Gift") gift = n;
+        for (engine::Node* c : n->getChildren()) look(c);
+    };
+    look(menu);
+    ASSERT_NE(gift, nullptr);
+    tapNode(gift);
+    settle();
+    EXPECT_EQ(count(friend_cmd::SEND_GIFT), 1);
 }
 
 TEST_F(FriendWindows, AMenuNearTheTopComesDown) {

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kPictureFolder = "tarn_gui/NewProject/clan_gui/";
     static constexpr const char* kButtonFrame = "clan_gui/button3.png";
     static constexpr float kTitleWidth = 140.f;
+    // A button's size where the pack lacks its picture.
+    static inline const engine::Size kPlainButton{150, 34};
     static constexpr float kColumnMargin = 10.f;
     static constexpr float kOpeningScale = 0.8f;
     static constexpr float kOvershootScale = 1.1f;

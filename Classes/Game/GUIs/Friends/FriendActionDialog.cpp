@@ -44,8 +44,11 @@ bool FriendActionDialog::init() {
                    {"L_Send_Gift", control_selector(FriendActionDialog::sendGift)},
                    {"L_Un_Friend", control_selector(FriendActionDialog::unFriend)}};
     for (int i = 0; i < kButtons; ++i)
-        if (fr::Button* b = addButton(localizedText(buttons[i].key), kButtons - i))
+        if (fr::Button* b = addButton(localizedText(buttons[i].key), kButtons - i)) {
+            // Named by its text's key, so a script can find it.
+            b->setName(buttons[i].key);
             b->addTargetWithActionForControlEvents(this, buttons[i].handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+        }
     return true;
 }
 

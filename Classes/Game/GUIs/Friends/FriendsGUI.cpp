@@ -304,6 +304,8 @@ engine::TableViewCell* FriendsGUI::tableCellAtIndex(engine::TableView* t, int id
         cell = FriendRow::create(file, rowName);
         if (!cell) return nullptr;
         if (CustomExt::UIWidget* row = cell->getRow()) {
+            if (tab == FriendsView::kInGameTab)
+                clan_page::wire(row, "btn_friend", this, control_selector(FriendsGUI::onFriendRow));
             if (tab == FriendsView::kPontixTab)
                 clan_page::wire(row, "btn_add_friend", this, control_selector(FriendsGUI::onAddFriend));
             if (tab == FriendsView::kMessageTab) {
@@ -330,6 +332,7 @@ void FriendsGUI::fillInGame(FriendRow* cell, int idx) {
     setLabel(row, "lb_town_hall_level", std::to_string(u.townHallLevel));
     setShown(row, "img_clan_icon", u.clanId != 0);
     setLabel(row, "lb_clan_name", u.clanName);
+    if (fr::Button* b = hostedButton(row, "btn_friend")) b->setTag(idx);
 }
 
 void FriendsGUI::fillPontix(FriendRow* cell, int idx) {
@@ -398,13 +401,22 @@ void FriendsGUI::fillMessage(FriendRow* cell, int idx) {
 
 void FriendsGUI::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     if (tab != FriendsView::kInGameTab || !cell) return;
+    const engine::Size size = tableCellSizeForIndex(table, cell->getIdx());
+    openFriendMenu(cell->getIdx(), cell->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+}
+
+void FriendsGUI::onFriendRow(engine::Ref* sender, unsigned) {
+    auto* b = dynamic_cast<engine::Node*>(sender);
+    if (!b || !table) return;
+    engine::TableViewCell* cell = table->cellAtIndex(b->getTag());
+    if (cell) tableCellTouched(table, cell);
+}
+
+void FriendsGUI::openFriendMenu(int idx, const engine::Vec2& centre) {
     const auto& list = FriendInGameData::getInstance()->getFriends();
-    const int idx = static_cast<int>(cell->getIdx());
     if (idx < 0 || static_cast<size_t>(idx) >= list.size()) return;
     FriendActionDialog* menu = FriendActionDialog::getInstance();
     if (!menu) return;
-    const engine::Size size = tableCellSizeForIndex(table, idx);
-    const engine::Vec2 centre = cell->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     menu->startDialog(list[static_cast<size_t>(idx)], centre);
     addChild(menu, 100);
 }

@@ -72,6 +72,7 @@ public:
     CustomExt::UIWidget* getRoot() const { return root; }
 
     // The row buttons.
+    void onFriendRow(engine::Ref* sender, unsigned event);
     void onAddFriend(engine::Ref* sender, unsigned event);
     void onMessageAccept(engine::Ref* sender, unsigned event);
     void onMessageDelete(engine::Ref* sender, unsigned event);
@@ -91,6 +92,8 @@ protected:
     void fillMessage(FriendRow* cell, int idx);
     // The messenger's token and the registration: true when the tab may open, else the prompt.
     bool checkPontix(void (FriendsGUI::*connect)());
+    // The action menu of the friend of that row at that point.
+    void openFriendMenu(int idx, const engine::Vec2& centre);
 
     CustomExt::UIWidget* root = nullptr;
     engine::TableView* table = nullptr;

@@ -161,7 +161,8 @@ std::string with(const char* key, const std::string& value) {
 
 std::string with(const char* key, long long value) {
     std::string text = localizedText(key);
-    if (!CStringUtils::replace(text, "%d", std::to_string(value))) CStringUtils::replace(text, "%s", std::to_string(value));
+    if (!CStringUtils::replace(text, "%d", std::to_string(value)))
+        CStringUtils::replace(text, "%s", std::to_string(value));
     return text;
 }
 

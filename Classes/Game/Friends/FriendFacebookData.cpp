@@ -108,7 +108,8 @@ void FriendFacebookData::sendInvite() {
     }
     count = std::min(count, kMaxInvitedPerReport);
     InviteFriendsData::getInstance()->lastInviteCount = static_cast<int>(count);
-    if (ServerCommunication* session = ServerCommunication::getCurInstance()) session->sendInvite(0, static_cast<int>(count));
+    if (ServerCommunication* session = ServerCommunication::getCurInstance())
+        session->sendInvite(0, static_cast<int>(count));
     FriendsView::get().inviteListChanged();
     invited_lists::store(userKey(), invitedDigests);
 }

@@ -65,14 +65,10 @@ int rewarded(int invited, int giftPerDay, int invitationsToday) {
 
 std::string resourceOf(int type) {
     switch (type) {
-    case DataInventoryItem::kGrantedGold:
-        return "gold";
-    case DataInventoryItem::kGrantedElixir:
-        return "elixir";
-    case DataInventoryItem::kGrantedDarkElixir:
-        return "darkElixir";
-    default:
-        return std::string();
+    case DataInventoryItem::kGrantedGold: return "gold";
+    case DataInventoryItem::kGrantedElixir: return "elixir";
+    case DataInventoryItem::kGrantedDarkElixir: return "darkElixir";
+    default: return std::string();
     }
 }
 
@@ -161,13 +157,9 @@ bool InviteFriendsData::claimMilestone(int threshold) {
     bool askItems = false;
     for (const DataInventoryItem& item : chest->gifts) {
         switch (item.type) {
-        case DataInventoryItem::kPremium:
-            data->addMoney("coin", item.count);
-            break;
+        case DataInventoryItem::kPremium: data->addMoney("coin", item.count); break;
         case DataInventoryItem::kGrantedGold:
-        case DataInventoryItem::kGrantedElixir:
-            data->addMoney(invite_rules::resourceOf(item.type), item.count);
-            break;
+        case DataInventoryItem::kGrantedElixir: data->addMoney(invite_rules::resourceOf(item.type), item.count); break;
         case DataInventoryItem::kGrantedDarkElixir: {
             const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
             data->addMoney("darkElixir", std::max(0LL, std::min(static_cast<long long>(item.count), room)));
@@ -179,8 +171,7 @@ bool InviteFriendsData::claimMilestone(int threshold) {
             else
                 askItems = true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (askItems && s) s->sendGetItemInfo();
@@ -203,7 +194,8 @@ std::string InviteFriendsData::onInvited() {
             static const char* const kNames[] = {"GOLD", "ELIXIR", "DARK"};
             const int which = r.reward.type - DataInventoryItem::kGrantedGold;
             text = friend_texts::with("L_Invite_Bonus_Gift_Message",
-                                      Utility::standardNumber(static_cast<long>(amount)) + " " + localizedText(kNames[which]));
+                                      Utility::standardNumber(static_cast<long>(amount)) + " " +
+                                          localizedText(kNames[which]));
             data->addMoney(resource, amount);
         }
     }
@@ -217,7 +209,8 @@ void InviteFriendsData::sendInvite() {
     for (size_t i = 0; i < invitableFriends.size(); ++i)
         if (marks.isMarked(i)) ids.push_back(invitableFriends[i].userId);
     if (ids.empty()) {
-        DialogsView::get().showMessage(localizedText("NOTIFY_TITLE"), localizedText("NEED_CHECK_FRIEND_FOR_INVITE"), "");
+        DialogsView::get().showMessage(localizedText("NOTIFY_TITLE"), localizedText("NEED_CHECK_FRIEND_FOR_INVITE"),
+                                       "");
         return;
     }
     PontixUtility::getInstance()->sendInviteMessage(ids, localizedText("PONTIX_INVITE_PLAY_MSG"));

@@ -133,7 +133,8 @@ bool MessageData::onReceiveFriendRespone(MessageBuffer& in) {
         name = request->senderName;
         messages.erase(request);
     }
-    auto answer = std::find_if(responses.begin(), responses.end(), [uid](const FriendRespone& r) { return r.uid == uid; });
+    auto answer = std::find_if(responses.begin(), responses.end(),
+                               [uid](const FriendRespone& r) { return r.uid == uid; });
     if (answer != responses.end()) {
         notice(friend_texts::with(answer->accepted ? "L_Friend_Respone_Yes" : "L_Friend_Respone_No", name));
         responses.erase(answer);
@@ -221,15 +222,13 @@ void MessageData::onButtonClick(int position, long long now) {
         removeAt(position);
         break;
     }
-    case FriendMessage::kAttackReport:
-        FriendsView::get().replayFriendAttack(m.senderName, m.replayId);
-        break;
+    case FriendMessage::kAttackReport: FriendsView::get().replayFriendAttack(m.senderName, m.replayId); break;
     case FriendMessage::kFriendRequest:
         responses.push_back({m.senderId, true});
-        if (ServerCommunication* s = ServerCommunication::getCurInstance()) s->sendResponeFriendRequest(m.senderId, true);
+        if (ServerCommunication* s = ServerCommunication::getCurInstance())
+            s->sendResponeFriendRequest(m.senderId, true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

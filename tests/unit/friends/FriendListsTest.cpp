@@ -148,7 +148,7 @@ TEST_F(FriendLists, TheOwnAccountAndInGameFriendsAreNotMessengerFriends) {
     record(b, "1", GameDataMgr::uId);
     record(b, "2", 2002);
     record(b, "3", 3003);
-    record(b, "3", 3003); // listed twice
+    record(b, "3", 3003);  // listed twice
     record(b, "99", 9900); // not asked for
     ASSERT_TRUE(deliver(friend_cmd::PONTIX_FRIENDS, b));
     ASSERT_EQ(list->getPlayingFriends().size(), 1u);
@@ -217,8 +217,7 @@ TEST_F(FriendLists, GiftTablesAreReadByTownHallKeyWithoutTypeOneHundredAndOne) {
         int index;
         std::vector<std::pair<int, int>> items; // type, count
     } cases[] = {
-        {12, 0, {{17, 300}}}, {10, 1, {{0, 2}}}, {0, {0}, {{16, 100}}}, {4, 0, {{16, 400}}},
-        {12, 2, {}},          {12, -1, {}},
+        {12, 0, {{17, 300}}}, {10, 1, {{0, 2}}}, {0, {0}, {{16, 100}}}, {4, 0, {{16, 400}}}, {12, 2, {}}, {12, -1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.townHall) + "/" + std::to_string(c.index));
@@ -398,7 +397,8 @@ protected:
         r.milestones = {{5, {}}, {10, {}}};
         InviteFriendsData::getInstance()->setRules(r);
         std::string json = "{\"result\": [";
-        for (int i = 0; i < 6; ++i) json += std::string(i ? "," : "") + "{\"userId\": \"" + std::to_string(i + 1) + "\"}";
+        for (int i = 0; i < 6; ++i)
+            json += std::string(i ? "," : "") + "{\"userId\": \"" + std::to_string(i + 1) + "\"}";
         FriendPontixData::getInstance()->addFromJson(json + "]}");
     }
     InviteFriendsData* invites() { return InviteFriendsData::getInstance(); }

@@ -139,8 +139,7 @@ TEST_F(FriendWindows, AnEmptyOrForbiddenMessageIsNotSent) {
         settle();
     }
     ASSERT_NE(testing_support::lastOf(sent, friend_cmd::SEND_MESSAGE), nullptr);
-    EXPECT_EQ(testing_support::lastOf(sent, friend_cmd::SEND_MESSAGE)->body,
-              Body().intv(501).str("hello").bytes());
+    EXPECT_EQ(testing_support::lastOf(sent, friend_cmd::SEND_MESSAGE)->body, Body().intv(501).str("hello").bytes());
     if (!Utility::listCharacterSpecial.empty()) {
         EXPECT_FALSE(SendMessageGUI::isValid("hi" + Utility::listCharacterSpecial.substr(0, 1)));
     }

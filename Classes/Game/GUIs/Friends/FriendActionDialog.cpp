@@ -60,13 +60,15 @@ void FriendActionDialog::startDialog(const InGameDunmarchUser& friendUser, const
     const float height = getContentSize().height;
     const float below = getAnchorPoint().y * height;
     const float visible = engine::Director::getInstance()->getVisibleSize().height;
-    if (visible < getPosition().y + height - below) setPosition(engine::Vec2(getPosition().x, visible + below - height));
+    if (visible < getPosition().y + height - below)
+        setPosition(engine::Vec2(getPosition().x, visible + below - height));
 }
 
 void FriendActionDialog::visitPlayer(engine::Ref* sender, unsigned) {
     if (auto* b = dynamic_cast<engine::Node*>(sender)) b->setScale(1.f);
     removeFromParentAndCleanup(true);
-    if (!CityHudView::get().closeCurtain(callfunc_selector(FriendActionDialog::sendVisitPlayer), this)) sendVisitPlayer();
+    if (!CityHudView::get().closeCurtain(callfunc_selector(FriendActionDialog::sendVisitPlayer), this))
+        sendVisitPlayer();
 }
 
 void FriendActionDialog::sendVisitPlayer() {
@@ -79,7 +81,8 @@ void FriendActionDialog::sendMessage(engine::Ref*, unsigned) {
 }
 
 void FriendActionDialog::sendGift(engine::Ref*, unsigned) {
-    if (FriendActions::getInstance()->sendGift(user.userId, Utility::getCurTime()) == FriendActions::kGiftWaiting) return;
+    if (FriendActions::getInstance()->sendGift(user.userId, Utility::getCurTime()) == FriendActions::kGiftWaiting)
+        return;
     removeFromParentAndCleanup(true);
 }
 

@@ -17,7 +17,8 @@ void FriendGuiBottomRight::initGui() {
     if (!root) return;
     clan_page::wire(root, "buttonAdd", this, control_selector(FriendGuiBottomRight::addFriend));
     clan_page::wire(root, "buttonTryAttack", this, control_selector(FriendGuiBottomRight::attackFriend));
-    for (const char* name : {"buttonAdd", "buttonTryAttack", "L_ADD_FRIEND", "L_ATTACK_FRIEND"}) setShown(root, name, false);
+    for (const char* name : {"buttonAdd", "buttonTryAttack", "L_ADD_FRIEND", "L_ATTACK_FRIEND"})
+        setShown(root, name, false);
     if (CustomExt::UIWidget* panel = find(root, "panel")) setContentSize(panel->getSize());
 }
 

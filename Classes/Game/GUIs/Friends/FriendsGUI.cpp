@@ -124,7 +124,8 @@ void FriendsGUI::selectTab(int which) {
     tab = which;
     for (int i = 0; i < 4; ++i) {
         if (fr::Button* b = hostedButton(root, kTabButtons[i]))
-            if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(i == which ? kSelectedTab : kPlainTab))
+            if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(i == which ? kSelectedTab
+                                                                                               : kPlainTab))
                 b->setBackgroundSpriteForState(picture, engine::CONTROL_STATE_NORMAL);
         setShown(root, kPanels[i], i == which);
     }
@@ -229,7 +230,7 @@ void FriendsGUI::inviteAll(engine::Ref*, unsigned) { InviteFriendsData::getInsta
 
 void FriendsGUI::invite(engine::Ref*, unsigned) { InviteFriendsData::getInstance()->sendInvite(); }
 
-void FriendsGUI::reloadTableView() {
+void FriendsGUI::reloadKeepingOffset(engine::TableView* table) {
     if (!table) return;
     const engine::Vec2 offset = table->getContentOffset();
     table->reloadData();
@@ -237,12 +238,15 @@ void FriendsGUI::reloadTableView() {
     const engine::Vec2 high = table->maxContainerOffset();
     table->setContentOffset(engine::Vec2(std::clamp(offset.x, std::min(low.x, high.x), std::max(low.x, high.x)),
                                          std::clamp(offset.y, std::min(low.y, high.y), std::max(low.y, high.y))));
+}
+
+void FriendsGUI::reloadTableView() {
+    if (!table) return;
+    reloadKeepingOffset(table);
     updateTitle();
 }
 
-void FriendsGUI::connectPontixFriend() {
-    PlatformUtil::getPontixFriends();
-}
+void FriendsGUI::connectPontixFriend() { PlatformUtil::getPontixFriends(); }
 
 void FriendsGUI::connectPontixFriendTab() {
     pontixTabAsked = true;
@@ -281,10 +285,8 @@ int FriendsGUI::numberOfCellsInTableView(engine::TableView*) {
         setShown(root, "L_TO_ADD_FRIEND_1", n == 0);
         return n;
     }
-    case FriendsView::kMessageTab:
-        return static_cast<int>(MessageData::getInstance()->getMessages().size());
-    default:
-        return 0;
+    case FriendsView::kMessageTab: return static_cast<int>(MessageData::getInstance()->getMessages().size());
+    default: return 0;
     }
 }
 
@@ -320,18 +322,28 @@ engine::TableViewCell* FriendsGUI::tableCellAtIndex(engine::TableView* t, int id
     return cell;
 }
 
+namespace {
+
+// The labels both friend rows show.
+void showFriend(CustomExt::UIWidget* row, int idx, const std::string& name, int level, int trophies, int townHall,
+                int clanId, const std::string& clanName) {
+    setLabel(row, "lb_number", numbered(idx));
+    setLabel(row, "lb_name", name);
+    setLabel(row, "lb_level", std::to_string(level));
+    setLabel(row, "lb_trophy", std::to_string(trophies));
+    setLabel(row, "lb_town_hall_level", std::to_string(townHall));
+    setShown(row, "img_clan_icon", clanId != 0);
+    setLabel(row, "lb_clan_name", clanName);
+}
+
+} // namespace
+
 void FriendsGUI::fillInGame(FriendRow* cell, int idx) {
     CustomExt::UIWidget* row = cell->getRow();
     const auto& list = FriendInGameData::getInstance()->getFriends();
     if (!row || idx < 0 || static_cast<size_t>(idx) >= list.size()) return;
     const InGameDunmarchUser& u = list[static_cast<size_t>(idx)];
-    setLabel(row, "lb_number", numbered(idx));
-    setLabel(row, "lb_name", u.name);
-    setLabel(row, "lb_level", std::to_string(u.level));
-    setLabel(row, "lb_trophy", std::to_string(u.trophy));
-    setLabel(row, "lb_town_hall_level", std::to_string(u.townHallLevel));
-    setShown(row, "img_clan_icon", u.clanId != 0);
-    setLabel(row, "lb_clan_name", u.clanName);
+    showFriend(row, idx, u.name, u.level, u.trophy, u.townHallLevel, u.clanId, u.clanName);
     if (fr::Button* b = hostedButton(row, "btn_friend")) b->setTag(idx);
 }
 
@@ -342,13 +354,7 @@ void FriendsGUI::fillPontix(FriendRow* cell, int idx) {
     const auto& list = pontix->getPlayingFriends();
     if (!row || idx < 0 || static_cast<size_t>(idx) >= list.size()) return;
     const UserDunmarchPontix& u = list[static_cast<size_t>(idx)];
-    setLabel(row, "lb_number", numbered(idx));
-    setLabel(row, "lb_name", u.name);
-    setLabel(row, "lb_level", std::to_string(u.level));
-    setLabel(row, "lb_trophy", std::to_string(u.trophies));
-    setLabel(row, "lb_town_hall_level", std::to_string(u.townHallLevel));
-    setShown(row, "img_clan_icon", u.clanId != 0);
-    setLabel(row, "lb_clan_name", u.clanName);
+    showFriend(row, idx, u.name, u.level, u.trophies, u.townHallLevel, u.clanId, u.clanName);
     if (fr::Button* add = hostedButton(row, "btn_add_friend")) add->setTag(idx);
 }
 
@@ -372,7 +378,8 @@ void FriendsGUI::fillMessage(FriendRow* cell, int idx) {
             accept = "L_DELETE";
         } else {
             time = localizedText("EXP_AFTER") +
-                   Utility::timeToStringCap(static_cast<long>(m.time + MessageData::kGiftSeconds - MessageData::kGiftMarginSeconds - now));
+                   Utility::timeToStringCap(
+                       static_cast<long>(m.time + MessageData::kGiftSeconds - MessageData::kGiftMarginSeconds - now));
             accept = "L_RECEIVE";
         }
         break;
@@ -383,11 +390,8 @@ void FriendsGUI::fillMessage(FriendRow* cell, int idx) {
         text = friend_texts::with("L_Try_Attack_Message", m.senderName);
         setLabel(row, "lb_percent_life", std::to_string(m.destroyPercent) + " %");
         break;
-    case FriendMessage::kFriendRequest:
-        accept = "L_ADD_FRIEND";
-        break;
-    default:
-        break;
+    case FriendMessage::kFriendRequest: accept = "L_ADD_FRIEND"; break;
+    default: break;
     }
     setLabel(row, "title", title);
     setLabel(row, "L_TIME", time);
@@ -436,9 +440,8 @@ void FriendsGUI::onMessageDelete(engine::Ref* sender, unsigned) {
     auto* b = dynamic_cast<engine::Node*>(sender);
     if (!b) return;
     const int position = b->getTag();
-    CustomDialog::startDialog(nullptr, engine::CallFunc::create([position] {
-                                  MessageData::getInstance()->doDeleteMsg(position);
-                              }),
-                              "NOTIFY_TITLE", "CONFIRM_DELETE_MSG", true);
+    CustomDialog::startDialog(
+        nullptr, engine::CallFunc::create([position] { MessageData::getInstance()->doDeleteMsg(position); }),
+        "NOTIFY_TITLE", "CONFIRM_DELETE_MSG", true);
     if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("LABEL_ACCEPT"));
 }

@@ -22,10 +22,11 @@ protected:
     CustomExt::UIWidget* row = nullptr;
 };
 
-class FriendsGUI : public BasePopupDialog,
-                   public DialogInstance<FriendsGUI>,
-                   public engine::TableViewDataSource,
-                   public engine::TableViewDelegate {
+class FriendsGUI :
+    public BasePopupDialog,
+    public DialogInstance<FriendsGUI>,
+    public engine::TableViewDataSource,
+    public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/friend_gui.json";
     static constexpr const char* kInGameRow = "tarn_gui/NewProject/friend_in_game_slot.json";
@@ -56,6 +57,7 @@ public:
     static void showMsgNotify(engine::Node* button);
     // The current table again, the scroll kept within its bounds.
     void reloadTableView();
+    static void reloadKeepingOffset(engine::TableView* table);
     // The title with the table's rows.
     void updateTitle();
     // Asks the Java side for the messenger friends, for the head-up display, the messenger tab or

@@ -71,7 +71,8 @@ void InviteFriendGUI::initGUI() {
                    {"btn_friend_pontix", kPontixTab},
                    {"btn_select_all", kSelectAll},
                    {"btn_invite", kInvite}};
-    for (const auto& b : buttons) clan_page::wire(root, b.name, this, control_selector(InviteFriendGUI::onButtonClick), b.tag);
+    for (const auto& b : buttons)
+        clan_page::wire(root, b.name, this, control_selector(InviteFriendGUI::onButtonClick), b.tag);
     clan_page::wire(root, "btn_reset", this, control_selector(InviteFriendGUI::onReloadFriendList));
     for (int i = 0; i < kChests; ++i) {
         if (fr::Button* chest = hostedButton(root, chestButton(i))) {
@@ -101,7 +102,9 @@ void InviteFriendGUI::onExit() {
     engine::Layer::onExit();
 }
 
-RowMarks& InviteFriendGUI::marks() { return currentTab == kFacebookTab ? facebook()->getMarks() : invites()->getMarks(); }
+RowMarks& InviteFriendGUI::marks() {
+    return currentTab == kFacebookTab ? facebook()->getMarks() : invites()->getMarks();
+}
 
 int InviteFriendGUI::rows() const {
     return static_cast<int>(currentTab == kFacebookTab ? facebook()->getFriends().size()
@@ -183,11 +186,8 @@ void InviteFriendGUI::onButtonClick(engine::Ref* sender, unsigned) {
     case kSelectAll:
         if (invites()->selectAll(marks())) reloadTableView();
         break;
-    case kInvite:
-        invite();
-        break;
-    default:
-        break;
+    case kInvite: invite(); break;
+    default: break;
     }
 }
 
@@ -263,8 +263,9 @@ void InviteFriendGUI::onGiftClick(int chest) {
         ItemsView::get().startGiftList("L_GIFT", text, m.gifts, nullptr, nullptr, ItemsView::kGiftListReceived);
         return;
     }
-    ItemsView::get().startGiftList("L_GIFT", text, m.gifts, [threshold] { invites()->claimMilestone(threshold); },
-                                   nullptr, ItemsView::kGiftListReceive);
+    ItemsView::get().startGiftList(
+        "L_GIFT", text, m.gifts, [threshold] { invites()->claimMilestone(threshold); }, nullptr,
+        ItemsView::kGiftListReceive);
     if (fr::Button* b = hostedButton(root, chestButton(chest))) b->removeChildByTag(FriendsGUI::kBadgeTag, true);
 }
 
@@ -295,13 +296,7 @@ void InviteFriendGUI::showResetButton(bool shown) {
 }
 
 void InviteFriendGUI::reloadTableView() {
-    if (!table) return;
-    const engine::Vec2 offset = table->getContentOffset();
-    table->reloadData();
-    const engine::Vec2 low = table->minContainerOffset();
-    const engine::Vec2 high = table->maxContainerOffset();
-    table->setContentOffset(engine::Vec2(std::clamp(offset.x, std::min(low.x, high.x), std::max(low.x, high.x)),
-                                         std::clamp(offset.y, std::min(low.y, high.y), std::max(low.y, high.y))));
+    FriendsGUI::reloadKeepingOffset(table);
     updateSelectedFriendLabel();
 }
 
@@ -318,8 +313,10 @@ void InviteFriendGUI::update(float) {
         invites()->getFbPontixInfo();
     }
     const long long left = invite_rules::timeToResetEvent(now, EventConfig::inviteFbPontixStart,
-                                                         EventConfig::inviteFbPontixDayToReset);
-    if (root) setLabel(root, "lb_end_time", friend_texts::with("L_Reset_After", Utility::timeToStringCap(static_cast<long>(left))));
+                                                          EventConfig::inviteFbPontixDayToReset);
+    if (root)
+        setLabel(root, "lb_end_time",
+                 friend_texts::with("L_Reset_After", Utility::timeToStringCap(static_cast<long>(left))));
     if (invites()->checkNewEvent(now)) reloadTableView();
 }
 
@@ -331,8 +328,9 @@ engine::TableViewCell* InviteFriendGUI::tableCellAtIndex(engine::TableView* t, i
     if (!cell) return nullptr;
     CustomExt::UIWidget* row = cell->getRow();
     if (!row || idx < 0 || idx >= rows()) return cell;
-    const std::string name = currentTab == kFacebookTab ? facebook()->getFriends()[static_cast<size_t>(idx)].name
-                                                        : invites()->getInvitableFriends()[static_cast<size_t>(idx)].displayName;
+    const std::string name = currentTab == kFacebookTab
+                                 ? facebook()->getFriends()[static_cast<size_t>(idx)].name
+                                 : invites()->getInvitableFriends()[static_cast<size_t>(idx)].displayName;
     setLabel(row, "name", Utility::solveName(name, InviteFriendsData::kNameLimit));
     setLabel(row, "number", std::to_string(idx + 1) + ".");
     setShown(row, "select", marks().isMarked(static_cast<size_t>(idx)));

@@ -12,10 +12,11 @@ class UIWidget;
 }
 class RowMarks;
 
-class InviteFriendGUI : public engine::Layer,
-                        public ManagerInstance<InviteFriendGUI>,
-                        public engine::TableViewDataSource,
-                        public engine::TableViewDelegate {
+class InviteFriendGUI :
+    public engine::Layer,
+    public ManagerInstance<InviteFriendGUI>,
+    public engine::TableViewDataSource,
+    public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/FriendInvite.json";
     static constexpr const char* kRowFile = "tarn_gui/NewProject/invite_friend_slot.json";

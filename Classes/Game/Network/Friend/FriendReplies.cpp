@@ -26,7 +26,9 @@ void codeNotice(int code) { reply_reading::floatNotice(("ErrorCode" + std::to_st
 long long now() { return Utility::getCurTime(); }
 
 // A refusal its owner shows (or leaves) itself.
-void logRefusal(CPacket* p, int code) { engine::log("reply %d failed with %d (not reported)", p->getCommandId(), code); }
+void logRefusal(CPacket* p, int code) {
+    engine::log("reply %d failed with %d (not reported)", p->getCommandId(), code);
+}
 
 // A success reply whose body its owner reads; a body the owner refuses is reported.
 template <class F> int withBody(CPacket* p, F use) {
@@ -38,7 +40,6 @@ template <class F> int withBody(CPacket* p, F use) {
     if (!use(x.r) || x.r.hasOverrun()) reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
     return 0;
 }
-
 
 int sendMessage(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
@@ -90,7 +91,8 @@ int pontixFriends(ServerCommunication&, CPacket* p) {
         FriendPontixData::getInstance()->requestRefused();
         return 0;
     }
-    return withBody(p, [](MessageBuffer& in) { return FriendPontixData::getInstance()->onReceiveFriendData(in, now()); });
+    return withBody(p,
+                    [](MessageBuffer& in) { return FriendPontixData::getInstance()->onReceiveFriendData(in, now()); });
 }
 
 int messages(ServerCommunication&, CPacket* p) {
@@ -155,8 +157,7 @@ int sendGift(ServerCommunication&, CPacket* p) {
 }
 
 int inviteInfo(ServerCommunication&, CPacket* p) {
-    return withBody(p,
-                    [](MessageBuffer& in) { return InviteFriendsData::getInstance()->onGetInfoInviteFbPontix(in); });
+    return withBody(p, [](MessageBuffer& in) { return InviteFriendsData::getInstance()->onGetInfoInviteFbPontix(in); });
 }
 
 int invite(ServerCommunication&, CPacket* p) {

@@ -3,7 +3,6 @@
 #include "Engine/GUI/framework/control/CScaleSprite.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "Game/GuiFactory.h"
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -69,13 +68,16 @@ void ActionMenu::addButton(fr::Button* button, int slot) {
 }
 
 fr::Button* ActionMenu::addButton(const std::string& text, int slot) {
-    fr::Button* button = GuiFactory::createButtonWithFrameName("", kButtonFrame);
+    fr::Button* button = fr::Button::createWithFrameName("", kButtonFrame);
     if (!button) {
         engine::log("ActionMenu: no button picture %s", kButtonFrame);
         return nullptr;
     }
-    // A pack without the button's picture still gets a box a person can see and tap.
-    if (button->getContentSize().height <= 0) button->setContentSize(kPlainButton);
+    return addButton(button, text, slot);
+}
+
+fr::Button* ActionMenu::addButton(fr::Button* button, const std::string& text, int slot) {
+    if (!button) return nullptr;
     addButton(button, slot);
     const Size box = button->getContentSize();
     if (LabelBM* label = LabelBM::create(text, FONT_TYPE_2, box.width, engine::TextHAlignment::CENTER)) {

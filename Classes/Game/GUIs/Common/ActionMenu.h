@@ -21,8 +21,6 @@ public:
     static constexpr const char* kPictureFolder = "tarn_gui/NewProject/clan_gui/";
     static constexpr const char* kButtonFrame = "clan_gui/button3.png";
     static constexpr float kTitleWidth = 140.f;
-    // A button's size where the pack lacks its picture.
-    static inline const engine::Size kPlainButton{150, 34};
     static constexpr float kColumnMargin = 10.f;
     static constexpr float kOpeningScale = 0.8f;
     static constexpr float kOvershootScale = 1.1f;
@@ -38,6 +36,8 @@ public:
     void addButton(fr::Button* button, int slot);
     // A button labelled `text`; the caller wires its touch-up-inside handler.
     fr::Button* addButton(const std::string& text, int slot);
+    // That button labelled `text` in the slot.
+    fr::Button* addButton(fr::Button* button, const std::string& text, int slot);
     // At `point` (the touched item's centre in world space), then opened.
     void startDialog(const engine::Vec2& point);
     // Leaves its parent and plays the opening; the caller adds it to its own node.

@@ -5,6 +5,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Friends/FriendActions.h"
+#include "Game/GuiFactory.h"
 #include "Game/GUIs/Friends/SendMessageGUI.h"
 #include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
@@ -12,7 +13,8 @@
 
 namespace {
 constexpr int kButtons = 4;
-}
+const engine::Size kPlainButton(150, 34);
+} // namespace
 
 FriendActionDialog* FriendActionDialog::getInstance() {
     if (!instance) {
@@ -43,12 +45,15 @@ bool FriendActionDialog::init() {
                    {"L_Send_Message", control_selector(FriendActionDialog::sendMessage)},
                    {"L_Send_Gift", control_selector(FriendActionDialog::sendGift)},
                    {"L_Un_Friend", control_selector(FriendActionDialog::unFriend)}};
-    for (int i = 0; i < kButtons; ++i)
-        if (fr::Button* b = addButton(localizedText(buttons[i].key), kButtons - i)) {
-            // Named by its text's key, so a script can find it.
-            b->setName(buttons[i].key);
-            b->addTargetWithActionForControlEvents(this, buttons[i].handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        }
+    for (int i = 0; i < kButtons; ++i) {
+        fr::Button* b = GuiFactory::createButtonWithFrameName("", kButtonFrame);
+        // A pack without the button's picture still gets a box a person can see and tap.
+        if (b && b->getContentSize().height <= 0) b->setContentSize(kPlainButton);
+        if (!addButton(b, localizedText(buttons[i].key), kButtons - i)) continue;
+        // Named by its text's key, so a script can find it.
+        b->setName(buttons[i].key);
+        b->addTargetWithActionForControlEvents(this, buttons[i].handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+    }
     return true;
 }
 

@@ -2356,6 +2356,105 @@ def daily_layouts():
 FAMILIES += (daily_layouts,)
 
 
+def friends_layouts():
+    w, h = DESIGN
+    # The friends window: the title, four tab buttons over their four panels, the tip and close.
+    tabs = [pressable(n, -420 + 150 * i, 200) for i, n in
+            enumerate(("show_friend", "show_invite", "show_message", "show_offline"))]
+    panels = [panel(n, -460, -260, 920, 420) for n in ("panel_friend", "panel_invite", "panel_message", "panel_offline")]
+    window = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("L_FRIEND", "", 0, 260, 24),
+            pressable("close", 440, 260),
+            *tabs,
+            *panels,
+            label("L_TO_ADD_FRIEND_1", "", 0, 0, 18),
+            pressable("btn_invite_all", -200, -280),
+            pressable("btn_invite", 200, -280),
+        ]),
+    ])
+    # One friend: number, name, level, trophies, town hall, clan; the messenger row adds a request.
+    def friend_row(extra=()):
+        return panel("root", 0, 0, 900, 80, [
+            panel("friend_slot", 0, 0, 900, 80, [
+                label("lb_number", "", 30, 40, 18),
+                label("lb_name", "", 80, 52, 18, anchor=(0, 0.5)),
+                label("lb_level", "", 80, 24, 14, anchor=(0, 0.5)),
+                label("lb_trophy", "", 340, 40, 16),
+                image("img_town_hall", "img/icon_gray.png", 440, 40),
+                label("lb_town_hall_level", "", 480, 40, 16),
+                image("img_clan_icon", "img/icon_gray.png", 560, 40),
+                label("lb_clan_name", "", 600, 40, 16, anchor=(0, 0.5)),
+                *extra,
+            ]),
+        ])
+    # One message: sender, time, the text panel, the attack result, accept and delete.
+    stars = [image("star_%d" % k, "img/icon_gray.png", 40 + 30 * k, 20) for k in range(3)]
+    message = panel("root", 0, 0, 900, 110, [
+        panel("friend_message", 0, 0, 900, 110, [
+            label("title", "", 20, 90, 18, anchor=(0, 0.5)),
+            label("L_TIME", "", 600, 90, 14, anchor=(1, 0.5)),
+            panel("panelMessage", 20, 10, 560, 70),
+            panel("panel_battle_result", 20, 10, 560, 40, [*stars, label("lb_percent_life", "", 200, 20, 16)]),
+            pressable("btn_accept", 700, 55, children=[label("lb_accept", "", 0, 0, 16)]),
+            pressable("btn_delete", 840, 55),
+        ]),
+    ])
+    # Writing to a friend: the text box, send and close.
+    write = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            panel("bgInput", -200, 0, 400, 60),
+            pressable("button", 0, -120),
+            pressable("close", 260, 150),
+        ]),
+    ])
+    # The invitation screen: the two lists, the counters, select-all, invite, the chests.
+    chests = [pressable("btn_gift_%d" % i, -300 + 200 * (i - 1), 130, children=[
+        image("ic_chest_%d" % i, "img/icon_gray.png", 0, 0)]) for i in range(1, 5)]
+    invite = panel("root", 0, 0, 920, 420, [
+        pressable("btn_friend_facebook", 60, 380),
+        pressable("btn_friend_pontix", 220, 380),
+        label("lb_invited_number", "", 460, 390, 16),
+        label("lb_end_time", "", 760, 390, 14),
+        panel("chests", 460, 180, 0, 0, chests),
+        label("lb_bonus_for_invite", "", 460, 240, 14),
+        panel("panel_friend_list", 0, 40, 600, 180),
+        pressable("btn_select_all", 700, 120, children=[label("L_FAST_SELECT", "", 0, 0, 14)]),
+        label("lb_selected_friend_number", "0", 700, 170, 16),
+        pressable("btn_invite", 840, 120),
+        pressable("btn_reset", 300, 130),
+        image("img_loading", "img/icon_gray.png", 300, 130),
+    ])
+    invite_row = panel("root", 0, 0, 600, 60, [
+        panel("invite_friend_slot", 0, 0, 600, 60, [
+            label("number", "", 20, 30, 16),
+            panel("avatar_panel", 50, 5, 50, 50),
+            label("name", "", 120, 30, 16, anchor=(0, 0.5)),
+            image("unselect", "img/icon_gray.png", 560, 30),
+            image("select", "img/icon_gray.png", 560, 30),
+        ]),
+    ])
+    # The visited city's bar: the friend request or the friendly attack.
+    bar_ = panel("root", 0, 0, 300, 120, [
+        panel("panel", 0, 0, 300, 120, [
+            pressable("buttonAdd", 150, 60),
+            label("L_ADD_FRIEND", "", 150, 20, 14),
+            pressable("buttonTryAttack", 150, 60),
+            label("L_ATTACK_FRIEND", "", 150, 20, 14),
+        ]),
+    ])
+    # The in-game row's own button opens the friend's menu (the row's layer takes the touches).
+    return {"friend_gui.json": document(window),
+            "friend_in_game_slot.json": document(friend_row([pressable("btn_friend", 820, 40)])),
+            "friend_in_pontix.json": document(friend_row([pressable("btn_add_friend", 820, 40)])),
+            "friend_slot.json": document(friend_row()), "friend_message.json": document(message),
+            "friend_message_gui.json": document(write), "FriendInvite.json": document(invite),
+            "invite_friend_slot.json": document(invite_row), "friend_bottomright.json": document(bar_)}
+
+
+FAMILIES += (friends_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -111,6 +111,9 @@
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/GitfForUseGGUI.h"
 #include "Game/Payment/DataUseGMgr.h"
+#include "Game/Friends/FriendInGameData.h"
+#include "Game/Friends/MessageData.h"
+#include "Game/GUIs/Friends/FriendsGUI.h"
 
 #include <jni.h>
 
@@ -765,6 +768,18 @@ std::string dailyStatus() {
     return line;
 }
 
+// ---- the friends window while it stands: the in-game rows, or the messages and their gifts ----
+std::string friendsStatus() {
+    const FriendsGUI* window = FriendsGUI::getCurInstance();
+    if (!window || !window->isRunning() || !window->isVisible()) return "";
+    if (window->getTab() == FriendsView::kInGameTab)
+        return " | friends tab ingame rows " + std::to_string(FriendInGameData::getInstance()->getFriends().size());
+    if (window->getTab() != FriendsView::kMessageTab) return "";
+    const MessageData* messages = MessageData::getInstance();
+    const int n = static_cast<int>(messages->getMessages().size());
+    return " | friend messages rows " + std::to_string(n) + " gifts " + std::to_string(messages->countMsg(n, false));
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -816,7 +831,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() +
-           worldMapStatus() + olympusStatus() + dailyStatus();
+           worldMapStatus() + olympusStatus() + dailyStatus() + friendsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -2006,6 +2006,136 @@ CLAN_TROOP_ANSWERS.update({"olympus_info": olympus_info_answer, "olympus_attack"
 ACTION_ANSWERS.update({OLYMPUS_INFO: "olympus_info", OLYMPUS_ATTACK: "olympus_attack",
                        OLYMPUS_BUY_SPINS: "olympus_change", OLYMPUS_RESET: "olympus_change",
                        OLYMPUS_GIFT: "olympus_change", SLOT_MACHINE: "slot_machine"})
+# ---- friends and messages -------------------------------------------------------------------
+# The scenario's "friends" section: "ingame" rows [uid, name, level, trophies, town hall, clan id,
+# clan avatar, clan name] (16013), "messages" rows [sender, name, text, time, message id] (16003),
+# "gifts" rows [sender, name, gift id, time] with the day's "gifted" uids and "invites"/"calls"
+# counters (16007), "invited" and "claimed" (16020), "attack_refused" (9036). 16002 answers a
+# record for each asked messenger id (uid 7000 + its place); a friend gift (16010) prints
+# "FRIEND GIFT conn uid" and is answered 0, as are 16005, 16011, 16014, 16015 (with the uid), 16017,
+# 16018 and 16022; 16009 and 16021 answer the gift index 0 and 1 invitation counted.
+FRIEND_ANSWERS = {16002: "friend_records", 16003: "friend_messages", 16005: "friend_ok", 16007: "friend_day",
+                  16009: "friend_index", 16010: "friend_gift", 16011: "friend_ok", 16013: "friend_list",
+                  16014: "friend_ok", 16015: "friend_answer", 16016: "friend_requests", 16017: "friend_ok",
+                  16018: "friend_ok", 16020: "friend_counters", 16021: "friend_index", 16022: "friend_ok",
+                  9036: "friend_attack"}
+
+
+def friends_of(conn):
+    section = conn.server.scenario.get("friends")
+    return section if isinstance(section, dict) else {}
+
+
+def friend_reply(conn, command, body=b"", error=0):
+    conn.write(wire.encode_frame(wire.reply_payload(command, error, body)))
+
+
+def friend_list_answer(conn, spec, request):
+    rows = [r for r in friends_of(conn).get("ingame", []) if isinstance(r, list) and len(r) == 8]
+    b = wire.Body().int(len(rows))
+    for uid, name, level, trophies, town_hall, clan, avatar, clan_name in rows:
+        b.int(uid).string(name).int(level).int(trophies).int(town_hall).int(clan)
+        if clan:
+            b.byte(avatar).string(clan_name)
+    emit("FRIENDS %d %d" % (conn.number, len(rows)))
+    friend_reply(conn, request[1], b.bytes())
+
+
+def friend_records_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        ids = [r.string() for _ in range(r.byte())]
+    except (ValueError, TypeError):
+        emit("ERROR %d a messenger friends request without its ids" % conn.number)
+        friend_reply(conn, request[1], b"", 1)
+        return
+    b = wire.Body().byte(len(ids))
+    for i, messenger_id in enumerate(ids):
+        b.string(messenger_id).int(7000 + i).string("m" + messenger_id).int(10).int(500).byte(5).double(0).int(0)
+    friend_reply(conn, request[1], b.bytes())
+
+
+def friend_messages_answer(conn, spec, request):
+    rows = [r for r in friends_of(conn).get("messages", []) if isinstance(r, list) and len(r) == 5]
+    b = wire.Body().byte(len(rows))
+    for sender, name, text, time, message_id in rows:
+        b.int(sender).string(name).int(0).string(text).double(time).int(message_id)
+    friend_reply(conn, request[1], b.bytes())
+
+
+def friend_requests_answer(conn, spec, request):
+    friend_reply(conn, request[1], wire.Body().byte(0).bytes())
+
+
+def friend_day_answer(conn, spec, request):
+    f = friends_of(conn)
+    gifted = [u for u in f.get("gifted", []) if isinstance(u, int)]
+    gifts = [g for g in f.get("gifts", []) if isinstance(g, list) and len(g) == 4]
+    b = wire.Body().byte(int(f.get("invites", 0))).byte(int(f.get("calls", 0))).byte(len(gifted))
+    for uid in gifted:
+        b.int(uid)
+    b.byte(len(gifts))
+    for sender, name, gift, time in gifts:
+        b.int(sender).string(name).int(gift).double(time)
+    friend_reply(conn, request[1], b.bytes())
+
+
+def friend_counters_answer(conn, spec, request):
+    f = friends_of(conn)
+    claimed = [c for c in f.get("claimed", []) if isinstance(c, int)]
+    b = wire.Body().int(int(f.get("invited_today", 0))).int(int(f.get("invited", 0))).byte(len(claimed))
+    for c in claimed:
+        b.int(c)
+    friend_reply(conn, request[1], b.bytes())
+
+
+def friend_index_answer(conn, spec, request):
+    friend_reply(conn, request[1], wire.Body().int(0 if request[1] == 16009 else 1).bytes())
+
+
+def friend_ok_answer(conn, spec, request):
+    friend_reply(conn, request[1])
+
+
+def friend_answer_answer(conn, spec, request):
+    try:
+        uid = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        friend_reply(conn, request[1], b"", 1)
+        return
+    friend_reply(conn, request[1], wire.Body().int(uid).bytes())
+
+
+def friend_gift_answer(conn, spec, request):
+    try:
+        uid = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        emit("ERROR %d a friend gift without its friend" % conn.number)
+        friend_reply(conn, request[1], b"", 1)
+        return
+    emit("FRIEND GIFT %d %d" % (conn.number, uid))
+    friend_reply(conn, request[1])
+
+
+def friend_attack_answer(conn, spec, request):
+    if friends_of(conn).get("attack_refused"):
+        emit("FRIEND ATTACK %d refused" % conn.number)
+        friend_reply(conn, request[1], b"", 7)
+        return
+    record = conn.server.scenario.get("data", {}).get("battle") or {}
+    emit("FRIEND ATTACK %d battle" % conn.number)
+    friend_reply(conn, request[1])
+    conn.write(wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, messages.encode("battle", record,
+                                                                                 conn.server.scenario))))
+
+
+CLAN_TROOP_ANSWERS.update({"friend_list": friend_list_answer, "friend_records": friend_records_answer,
+                           "friend_messages": friend_messages_answer, "friend_requests": friend_requests_answer,
+                           "friend_day": friend_day_answer, "friend_counters": friend_counters_answer,
+                           "friend_index": friend_index_answer, "friend_ok": friend_ok_answer,
+                           "friend_answer": friend_answer_answer, "friend_gift": friend_gift_answer,
+                           "friend_attack": friend_attack_answer})
+ACTION_ANSWERS.update(FRIEND_ANSWERS)
 
 
 def main():

@@ -233,9 +233,13 @@ TEST_F(SocialJavaSide, TheMessengerFriendsRoadRunsFromTheJavaSideToTheLastPage) 
     EXPECT_EQ(server.countLines("REQ GET /v2/access_token?app_id=4817&app_secret=***&code=***"), 1);
     EXPECT_EQ(server.countLines("REQ GET /query?act=lstfri"), 2);
 
-    // The Java side's own friend list is kept as it came.
-    JavaSide::callNativeOnThread("AndroidPlatform.responseGetPontixFriends", {"[{\"id\":1}]"});
-    ASSERT_TRUE(testing_support::pumpUntil([] { return FriendPontixData::data == "[{\"id\":1}]"; }));
+    // The Java side's own friend list is parsed on the main thread, and the list starts again.
+    JavaSide::callNativeOnThread("AndroidPlatform.responseGetPontixFriends",
+                                 {"[{\"userId\":5,\"usingApp\":true},{\"userId\":6}]"});
+    ASSERT_TRUE(testing_support::pumpUntil([] { return FriendPontixData::getInstance()->getFriends().size() == 2; }));
+    EXPECT_TRUE(FriendPontixData::data.empty());
+    ASSERT_EQ(FriendPontixData::getInstance()->getFriendsUsingApp().size(), 1u);
+    EXPECT_EQ(FriendPontixData::getInstance()->getFriendsUsingApp()[0].userId, "5");
 
     for (const auto& line : log->lines()) {
         EXPECT_EQ(line.find(token), std::string::npos) << line;

@@ -72,6 +72,9 @@
 #include "Engine/Utility/AppSettings.h"
 #include "Game/Network/Chat/ServerChatCommunication.h"
 #include "Game/Network/GALogSender.h"
+#include "Game/Friends/FriendInGameData.h"
+#include "Game/Friends/InviteFriendsData.h"
+#include "Game/Friends/MessageData.h"
 #include "engine/files/UserDefault.h"
 #include <cstdlib>
 #include <iterator>
@@ -687,6 +690,9 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
         getListMessage();
         getListMail();
         data->getSkillClan();
+        // The friends and their messages follow each log-in.
+        FriendInGameData::getInstance()->loadData();
+        MessageData::getInstance()->loadData();
     }
 
     if (firstProfile) {
@@ -802,6 +808,7 @@ void CityMgr::onGetBuildingInfo(CmdReceiveBuildingInfo* reply) {
             session->sendGetClanDetail(data->shownInfo.clan.id);
         else
             data->noClan = true;
+        InviteFriendsData::getInstance()->getFbPontixInfo();
         session->sendCustomMessage(tournament_cmd::TOP_FARM);
         onGetEventConfigInfo(nullptr);
         if (CityMap* map = cityMap()) map->addPortal();

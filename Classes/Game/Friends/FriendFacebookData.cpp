@@ -1,10 +1,14 @@
 #include "Game/Friends/FriendFacebookData.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/Network/Friend/FriendCommands.h"
+#include "Engine/Utility/PlatformUtil.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/DialogsView.h"
+#include "Game/Views/FriendsView.h"
 #include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
 
 #include <rapidjson/document.h>
 
@@ -22,10 +26,30 @@ std::string textOf(const rapidjson::Value* value) {
     return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
 }
 
-// The count byte of 16021 holds at most this.
+// The count bytes of 16021 hold at most this.
 constexpr size_t kMaxInvitedPerReport = 255;
 
+std::string userKey() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    return data ? data->getKeyForUser(FriendFacebookData::kInvitedKey) : std::string(FriendFacebookData::kInvitedKey);
+}
+
+void failed() {
+    const std::string text = localizedText("L_Facebook_Connect_Fail");
+    engine::log("notice: %s", text.c_str());
+    DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255));
+}
+
 } // namespace
+
+FriendFacebookData::FriendFacebookData() { loadInvitedFriendList(); }
+
+void FriendFacebookData::getFriendList() {
+    if (loading) return;
+    loading = true;
+    friendDataReceived = false;
+    PlatformUtil::getFacebookFriend();
+}
 
 void FriendFacebookData::onGetFriendData(const std::string& json) {
     rapidjson::Document doc;
@@ -38,33 +62,66 @@ void FriendFacebookData::onGetFriendData(const std::string& json) {
     for (const auto& entry : list->GetArray()) {
         UserFacebook user;
         user.id = textOf(member(entry, "id"));
-        if (user.id.empty() || invited.count(user.id)) continue;
+        if (user.id.empty()) continue;
         user.name = textOf(member(entry, "name"));
         const rapidjson::Value* picture = member(entry, "picture");
         const rapidjson::Value* pictureData = picture ? member(*picture, "data") : nullptr;
         user.picture = textOf(pictureData ? member(*pictureData, "url") : nullptr);
-        friends.push_back(user);
         friendDataReceived = true;
+        if (isInvited(user.picture)) continue;
+        friends.push_back(user);
     }
 }
 
-void FriendFacebookData::onGetFriendListComplete(const std::string&) { loading = false; }
+void FriendFacebookData::onGetFriendListComplete(const std::string&) {
+    loading = false;
+    if (friendDataReceived) {
+        refit();
+        FriendsView::get().inviteListChanged();
+        return;
+    }
+    failed();
+    FriendsView::get().inviteListFailed();
+}
 
 void FriendFacebookData::onGetFriendListFail() {
     loading = false;
-    const std::string text = localizedText("L_Facebook_Connect_Fail");
-    engine::log("notice: %s", text.c_str());
-    DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255));
+    failed();
+    FriendsView::get().inviteListFailed();
+}
+
+void FriendFacebookData::inviteFriend() {
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < friends.size(); ++i)
+        if (marks.isMarked(i)) ids.push_back(friends[i].id);
+    PlatformUtil::sendFacebookInvite(localizedText("L_Invite_Message"), ids);
 }
 
 void FriendFacebookData::sendInvite() {
-    const size_t count = std::min(inviting.size(), kMaxInvitedPerReport);
-    invited.insert(inviting.begin(), inviting.end());
-    inviting.clear();
-    friends.erase(std::remove_if(friends.begin(), friends.end(),
-                                 [this](const UserFacebook& f) { return invited.count(f.id) != 0; }),
-                  friends.end());
-    ServerCommunication* session = ServerCommunication::getCurInstance();
-    if (!session) return;
-    session->sendInvite(static_cast<int>(count));
+    size_t count = 0;
+    for (size_t i = friends.size(); i-- > 0;) {
+        if (!marks.isMarked(i)) continue;
+        invitedDigests.push_back(LumomeOAuth::md5Hex(friends[i].picture));
+        friends.erase(friends.begin() + static_cast<long>(i));
+        marks.erase(i);
+        ++count;
+    }
+    count = std::min(count, kMaxInvitedPerReport);
+    InviteFriendsData::getInstance()->lastInviteCount = static_cast<int>(count);
+    if (ServerCommunication* session = ServerCommunication::getCurInstance())
+        session->sendInvite(0, static_cast<int>(count));
+    FriendsView::get().inviteListChanged();
+    invited_lists::store(userKey(), invitedDigests);
+}
+
+bool FriendFacebookData::isInvited(const std::string& pictureUrl) const {
+    const std::string digest = LumomeOAuth::md5Hex(pictureUrl);
+    return std::find(invitedDigests.begin(), invitedDigests.end(), digest) != invitedDigests.end();
+}
+
+void FriendFacebookData::loadInvitedFriendList() { invitedDigests = invited_lists::load(userKey()); }
+
+void FriendFacebookData::resetEvent() {
+    invitedDigests.clear();
+    engine::UserDefault::getInstance()->setStringForKey(userKey().c_str(), "");
 }

@@ -1,31 +1,46 @@
 #pragma once
-// The Facebook friend list (the data source of the invitation screen), filled page by page from
-// the Java side's friend JSON. Main thread only.
+// The Facebook friends to be invited (a list of the invitation screen), filled page by page from
+// the Java side's friend JSON, with the row marks and the MD5 digests of the pictures of friends
+// invited in this event period (kept per user). Main thread only.
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Friends/InviteFriendsData.h"
 #include "Game/Network/Social/SocialRecords.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
 class FriendFacebookData : public ManagerInstance<FriendFacebookData> {
 public:
+    static constexpr const char* kInvitedKey = "INVITED_FRIEND_FACEBOOK";
+
     virtual ~FriendFacebookData() = default;
 
+    // Asks the Java side for the friends, unless a request is under way.
+    virtual void getFriendList();
     // One page of friends ("data": [{"id", "name", "picture": {"data": {"url"}}}]), leaving out
     // friends already invited. A page that is not such an object is dropped with a log line.
     virtual void onGetFriendData(const std::string& json);
-    // The load is over: the loading mark goes and the screen is refreshed.
+    // The load is over: the marks follow the list and the screen is refreshed, or, with no
+    // friend, "L_Facebook_Connect_Fail" and the screen's reset button.
     virtual void onGetFriendListComplete(const std::string& json);
     // The load failed: the floating notice "L_Facebook_Connect_Fail".
     virtual void onGetFriendListFail();
-    // Reports the invitations just sent to the game server (16021).
+    // The Java side sent the invitations of the marked rows: they leave the list and their
+    // pictures' digests are kept; the game server hears of them (16021).
     virtual void sendInvite();
+    // Asks the Java side to invite the marked rows.
+    virtual void inviteFriend();
+    bool isInvited(const std::string& pictureUrl) const;
+    void loadInvitedFriendList();
+    void resetEvent();
 
-    // The friends chosen for the invitation that is being sent.
-    void setInviting(const std::vector<std::string>& ids) { inviting = ids; }
+    RowMarks& getMarks() { return marks; }
+    void reset() { marks.reset(friends.size()); }
+    void refit() { marks.refit(friends.size()); }
+    int getSelectedFriendNumber() const { return marks.count(); }
 
     const std::vector<UserFacebook>& getFriends() const { return friends; }
+    const std::vector<std::string>& getInvitedDigests() const { return invitedDigests; }
     bool isFriendDataReceived() const { return friendDataReceived; }
     void setFriendDataReceived(bool received) { friendDataReceived = received; }
     bool isLoading() const { return loading; }
@@ -33,12 +48,12 @@ public:
 
 protected:
     friend class ManagerInstance<FriendFacebookData>;
-    FriendFacebookData() = default;
+    FriendFacebookData();
 
 private:
     std::vector<UserFacebook> friends;
-    std::set<std::string> invited;
-    std::vector<std::string> inviting;
+    RowMarks marks;
+    std::vector<std::string> invitedDigests;
     bool friendDataReceived = false;
     bool loading = false;
 };

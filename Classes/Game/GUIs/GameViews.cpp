@@ -22,6 +22,7 @@
 #include "Game/Screens/GameScreenLoop.h"
 #include "Game/Screens/StartupScreens.h"
 #include "Game/GUIs/Olympus/OlympusScreens.h"
+#include "Game/GUIs/Friends/FriendScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -65,6 +66,8 @@ void installGameViews() {
     static RockMazeScreens rockMaze;
     RockMazeView::install(&rockMaze);
     OlympusView::install(OlympusScreens::getInstance());
+    static FriendScreens friends;
+    FriendsView::install(&friends);
 }
 
 void removeGameViews() {

@@ -406,7 +406,7 @@ public:
     bool sendReceiveMessageGift(const std::vector<int>& giftFields, size_t chosen, long long messageTime,
                                 long long now);
     // Invitations reported (16021: byte count, byte 0) and the invitation reward taken (16022).
-    void sendInvite(int invitedCount);
+    void sendInvite(int pontixCount, int facebookCount);
     void sendInviteReward(int reward);
 
     // Watches every packet that waitToSend is given, before it is sent and destroyed.

@@ -290,10 +290,10 @@ bool ServerCommunication::sendReceiveMessageGift(const std::vector<int>& giftFie
     return true;
 }
 
-void ServerCommunication::sendInvite(int invitedCount) {
+void ServerCommunication::sendInvite(int pontixCount, int facebookCount) {
     sendGeneric(this, friend_cmd::INVITE, [&](CPacket& p) {
-        p.putByte(invitedCount);
-        p.putByte(0);
+        p.putByte(pontixCount);
+        p.putByte(facebookCount);
     });
 }
 

@@ -282,8 +282,12 @@ TEST_F(CityLoading, ThePlayerInformationAsksForWhatTheOwnCityNeedsAndTheFirstOne
         {"the first, at home",
          0,
          {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, battle_cmd::GET_SINGLE_MAP_INFO,
-          mail_cmd::GET_MAIL_V3, city_cmd::GET_MAP_DATA, city_cmd::GET_MAP_DATA}},
-        {"the next, at home", 0, {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, mail_cmd::GET_MAIL_V3}},
+          mail_cmd::GET_MAIL_V3, friend_cmd::GAME_FRIENDS, friend_cmd::GET_MESSAGES, friend_cmd::GIFT_INFO,
+          city_cmd::GET_MAP_DATA, city_cmd::GET_MAP_DATA}},
+        {"the next, at home",
+         0,
+         {quest_cmd::DAILY_QUEST_INFO, event_cmd::MONTH_GIFT_INFO, mail_cmd::GET_MAIL_V3, friend_cmd::GAME_FRIENDS,
+          friend_cmd::GET_MESSAGES, friend_cmd::GIFT_INFO}},
         {"visiting", 2, {}},
     };
     for (const Case& c : cases) {
@@ -379,8 +383,8 @@ TEST_F(CityLoading, TheOwnCityAsksForItsExtrasAndTheRangeMapShowsItsZone) {
          0,
          0,
          // then the event configuration's: the card event and the spending gift (no event runs)
-         {achievement_cmd::ACHIEVEMENT_INFO, player_cmd::GET_ITEM_INFO, tournament_cmd::TOP_FARM,
-          event_cmd::CARD_EVENT_INFO, player_cmd::SPENDING_GIFT_INFO},
+         {achievement_cmd::ACHIEVEMENT_INFO, player_cmd::GET_ITEM_INFO, friend_cmd::INVITE_INFO,
+          tournament_cmd::TOP_FARM, event_cmd::CARD_EVENT_INFO, player_cmd::SPENDING_GIFT_INFO},
          true,
          true},
         {"visiting a city without a clan", 2, 0, {}, false, false},

@@ -71,10 +71,10 @@ TEST_F(JsonMgrTest, LoadJsonFileKeysTheStoredCopyByTheNameWithoutJsonFolders) {
         bool isObject;
         int x;
     } cases[] = {
-        {"json/Friend.json", "Friend.json", R"({"x": 3})", true, 3},
+        {"json/Unpackaged.json", "Unpackaged.json", R"({"x": 3})", true, 3},
         {"json/a/json/b.json", "a/b.json", R"({"x": 4})", true, 4},
-        {"json/Friend.json", "json/Friend.json", R"({"x": 5})", false, 0}, // the folder is not part of the key
-        {"json/Nowhere.json", "Nowhere.json", "", false, 0},               // neither stored nor packaged
+        {"json/Unpackaged.json", "json/Unpackaged.json", R"({"x": 5})", false, 0}, // the folder is not part of the key
+        {"json/Nowhere.json", "Nowhere.json", "", false, 0},                       // neither stored nor packaged
         {"json/Deep.json", "Deep.json", deep.c_str(), false, 0},
         {"", "", "", false, 0},
     };

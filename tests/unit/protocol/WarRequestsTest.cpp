@@ -160,7 +160,10 @@ TEST_F(WarRequests, EveryRequestEncodesItsBody) {
         {"16007", [](ServerCommunication* s) { s->sendGetGiftInfo(); }, friend_cmd::GIFT_INFO, 10000, Body()},
         {"16010", [](ServerCommunication* s) { s->sendFriendGift(5151); }, friend_cmd::SEND_GIFT, 10000,
          Body().intv(5151)},
-        {"16021", [](ServerCommunication* s) { s->sendInvite(7); }, friend_cmd::INVITE, 10000, Body().byte(7).byte(0)},
+        {"16021", [](ServerCommunication* s) { s->sendInvite(7, 0); }, friend_cmd::INVITE, 10000,
+         Body().byte(7).byte(0)},
+        {"16021 facebook", [](ServerCommunication* s) { s->sendInvite(0, 4); }, friend_cmd::INVITE, 10000,
+         Body().byte(0).byte(4)},
         {"16022", [](ServerCommunication* s) { s->sendInviteReward(3); }, friend_cmd::INVITE_REWARD, 10000,
          Body().intv(3)},
     };

@@ -97,23 +97,34 @@ TEST_F(SocialData, FacebookFriendPagesLeaveOutBadEntriesAndInvitedFriends) {
         const char* json;
         std::vector<std::string> names;
         std::vector<std::string> pictures;
+        bool hasData; // the page held friends, invited or not
     };
     const Row rows[] = {
         {R"({"data": [{"id": "1", "name": "Ann", "picture": {"data": {"url": "http://p/1"}}},
                       {"id": "2", "name": "Bo"}]})",
          {"Ann", "Bo"},
-         {"http://p/1", ""}},
-        {R"({"data": [{"id": "9", "name": "Invited"}, {"id": 3, "name": "Number id"}, "x"]})", {}, {}},
-        {R"({"data": {"id": "1"}})", {}, {}},
-        {R"({"paging": {}})", {}, {}},
-        {"<html>", {}, {}},
+         {"http://p/1", ""},
+         true},
+        {R"({"data": [{"id": "9", "name": "Invited", "picture": {"data": {"url": "http://p/9"}}},
+                      {"id": 3, "name": "Number id"}, "x"]})",
+         {},
+         {},
+         true},
+        {R"({"data": {"id": "1"}})", {}, {}, false},
+        {R"({"paging": {}})", {}, {}, false},
+        {"<html>", {}, {}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.json);
         FriendFacebookData::destroyInstance();
         FriendFacebookData* list = FriendFacebookData::getInstance();
-        list->setInviting({"9"});
+        // A friend invited earlier is known by the digest of his picture's address.
+        list->onGetFriendData(R"({"data": [{"id": "9", "picture": {"data": {"url": "http://p/9"}}}]})");
+        list->reset();
+        list->getMarks().set(0, true);
         list->sendInvite();
+        ASSERT_TRUE(list->getFriends().empty());
+        list->setFriendDataReceived(false);
         list->onGetFriendData(row.json);
         std::vector<std::string> names, pictures;
         for (const auto& f : list->getFriends()) {
@@ -122,7 +133,7 @@ TEST_F(SocialData, FacebookFriendPagesLeaveOutBadEntriesAndInvitedFriends) {
         }
         EXPECT_EQ(names, row.names);
         EXPECT_EQ(pictures, row.pictures);
-        EXPECT_EQ(list->isFriendDataReceived(), !row.names.empty());
+        EXPECT_EQ(list->isFriendDataReceived(), row.hasData);
     }
     EXPECT_TRUE(log->contains("FriendFacebookData: the friend page is not a friend list"));
 }

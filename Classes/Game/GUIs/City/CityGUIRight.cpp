@@ -23,6 +23,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
+#include "Game/GUIs/Friends/FriendsGUI.h"
 
 namespace {
 constexpr int kGameScreen = 2;
@@ -116,8 +117,7 @@ void CityGUIRight::showStore(engine::Ref*, unsigned) {
 }
 
 void CityGUIRight::showFriend(engine::Ref*, unsigned) {
-    // The friends dialog comes with the friends' screens; until then the button says so.
-    engine::log("CityGUIRight: no friends dialog");
+    if (FriendsGUI* window = FriendsGUI::getInstance()) window->startDialog();
 }
 
 void CityGUIRight::setBadge(NotifyIcon* badge, int count) {

@@ -73,6 +73,11 @@ fr::Button* ActionMenu::addButton(const std::string& text, int slot) {
         engine::log("ActionMenu: no button picture %s", kButtonFrame);
         return nullptr;
     }
+    return addButton(button, text, slot);
+}
+
+fr::Button* ActionMenu::addButton(fr::Button* button, const std::string& text, int slot) {
+    if (!button) return nullptr;
     addButton(button, slot);
     const Size box = button->getContentSize();
     if (LabelBM* label = LabelBM::create(text, FONT_TYPE_2, box.width, engine::TextHAlignment::CENTER)) {

@@ -36,6 +36,8 @@ public:
     void addButton(fr::Button* button, int slot);
     // A button labelled `text`; the caller wires its touch-up-inside handler.
     fr::Button* addButton(const std::string& text, int slot);
+    // That button labelled `text` in the slot.
+    fr::Button* addButton(fr::Button* button, const std::string& text, int slot);
     // At `point` (the touched item's centre in world space), then opened.
     void startDialog(const engine::Vec2& point);
     // Leaves its parent and plays the opening; the caller adds it to its own node.

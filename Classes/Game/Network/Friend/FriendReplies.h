@@ -1,5 +1,6 @@
 #pragma once
-// The dispatch rows of the friends and the messages. The friend lists and the message data are not built yet: until they are, their rows report what their codes say (or log them where the row reports 0).
+// The dispatch rows of the friends and the messages: each case reads its reply and hands it to
+// its owner in Game/Friends.
 #include "Game/Network/ReplyDispatchTable.h"
 
 #include <vector>

@@ -265,8 +265,10 @@ void PontixUtility::onGetFriendNative(engine::Ref*, engine::Ref* response) {
 
 void PontixUtility::onGetFriend(const std::string& json) {
     // The Java side may call from its own thread: the text goes over on the main thread.
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
-        [json] { FriendPontixData::data = json; });
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([json] {
+        FriendPontixData::data = json;
+        FriendPontixData::getInstance()->onGetFriendData();
+    });
 }
 
 // ---- messages ------------------------------------------------------------------------------

@@ -26,18 +26,18 @@ struct UserPontix {
     ~UserPontix();
 };
 
-// A messenger friend who plays the international edition.
+// A messenger friend who plays: the game server's record for a messenger id (16002).
 struct UserDunmarchPontix {
-    int userId = 0;
-    int level = 0;
+    int pontixIndex = -1; // the matching messenger friend, -1 for none
+    int uid = 0;
     std::string name;
-    int trophy = 0;
-    int townHallLevel = 0;
+    int level = 0;
+    int trophies = 0;
     int clanId = 0;
-    int giftState = 0;
-    int helpState = 0;
-    int lastOnline = 0;
-    std::string pontixId;
+    int clanAvatar = 0;
+    int lastSeen = 0;
+    int townHallLevel = 0;
+    std::string clanName;
 
     UserDunmarchPontix() = default;
     UserDunmarchPontix(const UserDunmarchPontix& other);
@@ -55,6 +55,7 @@ struct InGameDunmarchUser {
     int clanId = 0;
     int lastOnline = 0;
     std::string clanName;
+    int clanAvatar = 0;
 
     InGameDunmarchUser() = default;
     InGameDunmarchUser(const InGameDunmarchUser& other);

@@ -1,0 +1,169 @@
+#include "Game/Friends/FriendConfig.h"
+
+#include "Engine/Utility/CStringUtils.h"
+#include "Engine/Utility/LanguageManager.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
+#include "Game/MapObject/TownHallObject.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace friend_config {
+
+namespace {
+
+// Item type of the tables that is never given.
+constexpr int kNeverGivenType = 101;
+// The highest and lowest keys of the Friend.json tables, and the lowest invitation key.
+constexpr int kHighestTableKey = 10;
+constexpr int kLowestTableKey = 1;
+constexpr int kLowestInviteKey = 2;
+
+const rapidjson::Value* member(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject()) return nullptr;
+    auto it = object.FindMember(key);
+    return it == object.MemberEnd() ? nullptr : &it->value;
+}
+
+int intOf(const rapidjson::Value* v) { return v && v->IsInt() ? v->GetInt() : 0; }
+bool boolOf(const rapidjson::Value* v) { return v && v->IsBool() && v->GetBool(); }
+
+// The documents of the run, read on first use.
+const rapidjson::Document& friendDocument() {
+    static std::unique_ptr<rapidjson::Document> doc;
+    if (!doc) doc = JsonMgr::loadJsonFile(kFriendFile);
+    return *doc;
+}
+
+const rapidjson::Document& inviteDocument() {
+    static std::unique_ptr<rapidjson::Document> doc;
+    if (!doc) doc = JsonMgr::loadJsonFile(kInviteFile);
+    return *doc;
+}
+
+gift_lists::List giftIn(const rapidjson::Value& doc, const char* table, int townHallLevel, int index) {
+    const rapidjson::Value* byLevel = member(doc, table);
+    const rapidjson::Value* entries = byLevel ? member(*byLevel, townHallKey(townHallLevel).c_str()) : nullptr;
+    if (!entries || !entries->IsArray() || index < 0 || static_cast<size_t>(index) >= entries->Size()) {
+        engine::log("friend gifts: no entry %d in \"%s\" for town hall %d", index, table, townHallLevel);
+        return {};
+    }
+    gift_lists::List items = gift_lists::itemsOf((*entries)[static_cast<rapidjson::SizeType>(index)]);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const DataInventoryItem& i) { return i.type == kNeverGivenType; }),
+                items.end());
+    return items;
+}
+
+FriendLimits limitsIn(const rapidjson::Value& doc) {
+    FriendLimits l;
+    const rapidjson::Value* config = member(doc, "config");
+    if (!config) return l;
+    l.maxCallOnline = intOf(member(*config, "inviteFriendComeBackTimes"));
+    l.maxInvite = intOf(member(*config, "inviteTimes"));
+    l.maxHelp = intOf(member(*config, "helpFriendTimes"));
+    return l;
+}
+
+// One item per type, from its first level member when that count is above 0; the last wins for
+// the reward.
+gift_lists::List firstLevels(const rapidjson::Value& byType) {
+    gift_lists::List items;
+    if (!byType.IsObject()) return items;
+    for (const auto& kind : byType.GetObject()) {
+        if (!kind.value.IsObject() || kind.value.MemberCount() == 0) continue;
+        const auto& first = *kind.value.MemberBegin();
+        const std::string typeText(kind.name.GetString(), kind.name.GetStringLength());
+        const std::string levelText(first.name.GetString(), first.name.GetStringLength());
+        if (!first.value.IsInt() || first.value.GetInt() <= 0) continue;
+        char* end = nullptr;
+        const long type = std::strtol(typeText.c_str(), &end, 10);
+        if (end == typeText.c_str() || *end) continue;
+        const long level = std::strtol(levelText.c_str(), &end, 10);
+        if (end == levelText.c_str() || *end) continue;
+        DataInventoryItem item;
+        item.type = static_cast<int>(type);
+        item.level = static_cast<int>(level);
+        item.count = first.value.GetInt();
+        items.push_back(item);
+    }
+    return items;
+}
+
+InviteRules rulesIn(const rapidjson::Value& doc, int townHallLevel) {
+    InviteRules r;
+    const std::string key = std::to_string(std::max(townHallLevel, kLowestInviteKey));
+    if (const rapidjson::Value* config = member(doc, "config")) {
+        r.giftPerDay = std::max(0, intOf(member(*config, "giftPerDay")));
+        r.maxPerDay = std::max(0, intOf(member(*config, "maxPerDay")));
+        r.facebook = boolOf(member(*config, "facebook"));
+        r.pontix = boolOf(member(*config, "pontix"));
+    }
+    if (const rapidjson::Value* gifts = member(doc, "inviteGift")) {
+        if (const rapidjson::Value* forLevel = member(*gifts, key.c_str())) {
+            gift_lists::List items = firstLevels(*forLevel);
+            if (!items.empty()) r.reward = items.back();
+        }
+    }
+    if (const rapidjson::Value* chests = member(doc, "milestoneGift")) {
+        if (const rapidjson::Value* forLevel = member(*chests, key.c_str()); forLevel && forLevel->IsObject()) {
+            for (const auto& m : forLevel->GetObject()) {
+                Milestone milestone;
+                milestone.threshold = std::atoi(m.name.GetString());
+                milestone.gifts = firstLevels(m.value);
+                r.milestones.push_back(std::move(milestone));
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+std::string townHallKey(int townHallLevel) {
+    if (townHallLevel > kHighestTableKey) return std::to_string(kHighestTableKey);
+    if (townHallLevel >= kLowestTableKey) return std::to_string(townHallLevel);
+    return std::to_string(kLowestTableKey);
+}
+
+gift_lists::List giftOf(const char* table, int townHallLevel, int index) {
+    return giftIn(friendDocument(), table, townHallLevel, index);
+}
+
+gift_lists::List giftOf(const std::string& json, const char* table, int townHallLevel, int index) {
+    return giftIn(*JsonMgr::readJsonText(json), table, townHallLevel, index);
+}
+
+int playerTownHall() {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    return data && data->getTownHall() ? data->getTownHall()->level : 0;
+}
+
+FriendLimits limits() { return limitsIn(friendDocument()); }
+FriendLimits limitsOf(const std::string& json) { return limitsIn(*JsonMgr::readJsonText(json)); }
+
+InviteRules inviteRules(int townHallLevel) { return rulesIn(inviteDocument(), townHallLevel); }
+InviteRules inviteRulesOf(const std::string& json, int townHallLevel) {
+    return rulesIn(*JsonMgr::readJsonText(json), townHallLevel);
+}
+
+} // namespace friend_config
+
+namespace friend_texts {
+
+std::string with(const char* key, const std::string& value) {
+    std::string text = localizedText(key);
+    CStringUtils::replace(text, "%s", value);
+    return text;
+}
+
+std::string with(const char* key, long long value) {
+    std::string text = localizedText(key);
+    if (!CStringUtils::replace(text, "%d", std::to_string(value)))
+        CStringUtils::replace(text, "%s", std::to_string(value));
+    return text;
+}
+
+} // namespace friend_texts

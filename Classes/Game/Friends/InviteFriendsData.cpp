@@ -1,0 +1,301 @@
+#include "Game/Friends/InviteFriendsData.h"
+
+#include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/Utility.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Events/EventConfig.h"
+#include "Game/Friends/FriendFacebookData.h"
+#include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/ReplyReading.h"
+#include "Game/Network/RequestSending.h"
+#include "Game/Network/Social/PontixUtility.h"
+#include "Game/Views/DialogsView.h"
+#include "Game/Views/FriendsView.h"
+#include "engine/base/Log.h"
+#include "engine/files/UserDefault.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr long long kDaySeconds = 86400;
+// The count bytes of 16021 hold at most this.
+constexpr int kMaxPerByte = 255;
+
+void notice(const std::string& text) { DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255)); }
+
+std::string userKey(const char* key) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    return data ? data->getKeyForUser(key) : std::string(key);
+}
+
+} // namespace
+
+// ---- RowMarks ----
+
+void RowMarks::fastSelect(int n) {
+    const size_t last = std::min(static_cast<size_t>(std::max(n, 0)), marks.size());
+    for (size_t i = 0; i < last; ++i) marks[i] = true;
+}
+
+int RowMarks::count() const { return static_cast<int>(std::count(marks.begin(), marks.end(), true)); }
+
+bool RowMarks::toggle(size_t row, int invitationsToday, int maxPerDay) {
+    if (row >= marks.size()) return false;
+    if (!marks[row] && count() + invitationsToday >= maxPerDay) return false;
+    marks[row] = !marks[row];
+    return true;
+}
+
+// ---- rules ----
+
+namespace invite_rules {
+
+long long timeToResetEvent(long long now, long long start, int days) {
+    const long long period = static_cast<long long>(std::max(days, 1)) * kDaySeconds;
+    long long passed = (now - start) % period;
+    if (passed < 0) passed += period;
+    return period - passed;
+}
+
+int rewarded(int invited, int giftPerDay, int invitationsToday) {
+    return std::max(0, std::min(invited, giftPerDay - invitationsToday));
+}
+
+std::string resourceOf(int type) {
+    switch (type) {
+    case DataInventoryItem::kGrantedGold: return "gold";
+    case DataInventoryItem::kGrantedElixir: return "elixir";
+    case DataInventoryItem::kGrantedDarkElixir: return "darkElixir";
+    default: return std::string();
+    }
+}
+
+} // namespace invite_rules
+
+namespace invited_lists {
+
+std::vector<std::string> load(const std::string& key) {
+    const std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    std::vector<std::string> entries;
+    size_t from = 0;
+    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
+        entries.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return entries;
+}
+
+void store(const std::string& key, const std::vector<std::string>& entries) {
+    std::string text;
+    for (const auto& e : entries) text += e + ",";
+    engine::UserDefault::getInstance()->setStringForKey(key.c_str(), text);
+}
+
+} // namespace invited_lists
+
+// ---- InviteFriendsData ----
+
+InviteFriendsData::InviteFriendsData() { loadInvitedFriendList(); }
+
+const friend_config::InviteRules& InviteFriendsData::rules() {
+    if (!rulesRead) {
+        rulesRead = true;
+        ruleSet = friend_config::inviteRules(friend_config::playerTownHall());
+    }
+    return ruleSet;
+}
+
+void InviteFriendsData::showLimit() { notice(friend_texts::with("L_Invite_Limit_Message", rules().maxPerDay)); }
+
+void InviteFriendsData::getFbPontixInfo() {
+    if (ServerCommunication* s = ServerCommunication::getCurInstance())
+        request_sending::sendGeneric(s, friend_cmd::INVITE_INFO, [](CPacket&) {});
+}
+
+bool InviteFriendsData::onGetInfoInviteFbPontix(MessageBuffer& in) {
+    const int today = in.getInt();
+    const int total = in.getInt();
+    const int n = in.getByte();
+    if (in.hasOverrun() || !reply_reading::countFits(in, n, 4)) return false;
+    std::vector<int> claimed;
+    for (int i = 0; i < n; ++i) claimed.push_back(in.getInt());
+    if (in.hasOverrun()) return false;
+    invitationsToday = today;
+    invitedTotal = total;
+    claimedMilestones = std::move(claimed);
+    FriendsView& view = FriendsView::get();
+    if (view.isInviteScreenOpen())
+        view.inviteCountersChanged();
+    else
+        view.dropInviteScreen();
+    if (hasClaimableMilestone()) view.showFriendNotice(true);
+    return true;
+}
+
+bool InviteFriendsData::isClaimed(int threshold) const {
+    return std::find(claimedMilestones.begin(), claimedMilestones.end(), threshold) != claimedMilestones.end();
+}
+
+bool InviteFriendsData::hasClaimableMilestone() {
+    const auto& r = rules();
+    return std::any_of(r.milestones.begin(), r.milestones.end(), [this](const friend_config::Milestone& m) {
+        return invitedTotal >= m.threshold && !isClaimed(m.threshold);
+    });
+}
+
+bool InviteFriendsData::claimMilestone(int threshold) {
+    const auto& r = rules();
+    auto chest = std::find_if(r.milestones.begin(), r.milestones.end(),
+                              [threshold](const friend_config::Milestone& m) { return m.threshold == threshold; });
+    if (chest == r.milestones.end() || invitedTotal < threshold || isClaimed(threshold)) return false;
+    ServerCommunication* s = ServerCommunication::getCurInstance();
+    if (s) s->sendInviteReward(threshold);
+    claimedMilestones.push_back(threshold);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    bool askItems = false;
+    for (const DataInventoryItem& item : chest->gifts) {
+        switch (item.type) {
+        case DataInventoryItem::kPremium: data->addMoney("coin", item.count); break;
+        case DataInventoryItem::kGrantedGold:
+        case DataInventoryItem::kGrantedElixir: data->addMoney(invite_rules::resourceOf(item.type), item.count); break;
+        case DataInventoryItem::kGrantedDarkElixir: {
+            const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
+            data->addMoney("darkElixir", std::max(0LL, std::min(static_cast<long long>(item.count), room)));
+            break;
+        }
+        case DataInventoryItem::kShopCoin:
+            if (data->getDataItem(DataInventoryItem::kShopCoin, 0))
+                data->addNumOfItem(DataInventoryItem::kShopCoin, item.count);
+            else
+                askItems = true;
+            break;
+        default: break;
+        }
+    }
+    if (askItems && s) s->sendGetItemInfo();
+    FriendsView::get().inviteCountersChanged();
+    return true;
+}
+
+std::string InviteFriendsData::onInvited() {
+    const auto& r = rules();
+    const int paid = invite_rules::rewarded(lastInviteCount, r.giftPerDay, invitationsToday);
+    invitationsToday += lastInviteCount;
+    invitedTotal += lastInviteCount;
+    std::string text = friend_texts::with("L_Invite_Notify", 0LL);
+    const std::string resource = invite_rules::resourceOf(r.reward.type);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    if (paid >= 1 && !resource.empty() && data) {
+        const long long room = std::max(0LL, data->getMaxCapacity(resource) - data->getMoney(resource));
+        const long long amount = std::min(static_cast<long long>(paid) * r.reward.count, room);
+        if (amount >= 1) {
+            static const char* const kNames[] = {"GOLD", "ELIXIR", "DARK"};
+            const int which = r.reward.type - DataInventoryItem::kGrantedGold;
+            text = friend_texts::with("L_Invite_Bonus_Gift_Message",
+                                      Utility::standardNumber(static_cast<long>(amount)) + " " +
+                                          localizedText(kNames[which]));
+            data->addMoney(resource, amount);
+        }
+    }
+    notice(text);
+    FriendsView::get().inviteCountersChanged();
+    return text;
+}
+
+void InviteFriendsData::sendInvite() {
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < invitableFriends.size(); ++i)
+        if (marks.isMarked(i)) ids.push_back(invitableFriends[i].userId);
+    if (ids.empty()) {
+        DialogsView::get().showMessage(localizedText("NOTIFY_TITLE"), localizedText("NEED_CHECK_FRIEND_FOR_INVITE"),
+                                       "");
+        return;
+    }
+    PontixUtility::getInstance()->sendInviteMessage(ids, localizedText("PONTIX_INVITE_PLAY_MSG"));
+    for (size_t i = invitableFriends.size(); i-- > 0;) {
+        if (!marks.isMarked(i)) continue;
+        invitableFriends.erase(invitableFriends.begin() + static_cast<long>(i));
+        marks.erase(i);
+    }
+    invitedIds.insert(invitedIds.end(), ids.begin(), ids.end());
+    const int n = std::min(static_cast<int>(ids.size()), kMaxPerByte);
+    lastInviteCount = n;
+    if (ServerCommunication* s = ServerCommunication::getCurInstance()) s->sendInvite(n, 0);
+    FriendsView::get().inviteListChanged();
+    invited_lists::store(userKey(kInvitedKey), invitedIds);
+}
+
+void InviteFriendsData::onGift(int errorCode, int index) {
+    if (errorCode != 0) {
+        notice(localizedText("INVITE_FAIL"));
+        return;
+    }
+    gift_lists::List items = getGift(index);
+    if (!items.empty()) FriendsView::get().showReward(items);
+}
+
+gift_lists::List InviteFriendsData::getGift(int index) const {
+    return friend_config::giftOf(friend_config::kInviteGift, friend_config::playerTownHall(), index);
+}
+
+void InviteFriendsData::offer(const UserPontix& user) {
+    if (!isInvited(user.userId)) invitableFriends.push_back(user);
+}
+
+bool InviteFriendsData::isInvited(const std::string& id) const {
+    return std::find(invitedIds.begin(), invitedIds.end(), id) != invitedIds.end();
+}
+
+void InviteFriendsData::loadInvitedFriendList() { invitedIds = invited_lists::load(userKey(kInvitedKey)); }
+
+void InviteFriendsData::resetEvent() {
+    invitedIds.clear();
+    engine::UserDefault::getInstance()->setStringForKey(userKey(kInvitedKey).c_str(), "");
+}
+
+void InviteFriendsData::resetData() {
+    invitableFriends.clear();
+    marks.reset(0);
+}
+
+bool InviteFriendsData::checkNewEvent(long long now) {
+    engine::UserDefault* defaults = engine::UserDefault::getInstance();
+    const long long start = std::atoll(defaults->getStringForKey(kEventStartKey, "0").c_str());
+    if (start + static_cast<long long>(EventConfig::inviteFbPontixDayToReset) * kDaySeconds >= now) return false;
+    resetEvent();
+    FriendFacebookData::getInstance()->resetEvent();
+    defaults->setStringForKey(kEventStartKey, std::to_string(now));
+    return true;
+}
+
+bool InviteFriendsData::touchRow(RowMarks& list, int row) {
+    if (row < 0) return false;
+    if (!list.toggle(static_cast<size_t>(row), invitationsToday, rules().maxPerDay)) {
+        if (static_cast<size_t>(row) < list.size()) showLimit();
+        return false;
+    }
+    FriendsView::get().inviteSelectionChanged();
+    return true;
+}
+
+void InviteFriendsData::checkAll() {
+    const bool anyUnmarked = marks.count() < static_cast<int>(invitableFriends.size());
+    for (size_t i = 0; i < invitableFriends.size(); ++i) marks.set(i, anyUnmarked);
+    FriendsView::get().listChanged(FriendsView::kInviteTab);
+}
+
+bool InviteFriendsData::selectAll(RowMarks& list) {
+    const int left = rules().maxPerDay - invitationsToday;
+    if (left <= 0) {
+        showLimit();
+        return false;
+    }
+    if (list.count() > 0)
+        list.reset(list.size());
+    else
+        list.fastSelect(left);
+    FriendsView::get().inviteSelectionChanged();
+    return true;
+}

@@ -711,18 +711,6 @@ long long deviceSeconds() { return static_cast<long long>(std::floor(engine::Sys
 
 long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian); out-of-range months and days roll over.
-long long daysFromCivil(long long y, long long m, long long d) {
-    y += floorDiv(m - 1, 12);
-    m = m - 12 * floorDiv(m - 1, 12);
-    y -= m <= 2;
-    const long long era = floorDiv(y, 400);
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 std::tm localTm(long t) { return engine::SystemClock::localTime(static_cast<double>(t)); }
 
 } // namespace
@@ -759,6 +747,17 @@ int Utility::getWeekDay() { return localTm(getCurTime()).tm_wday + 1; }
 long Utility::timeToTime(long t) {
     const std::tm tm = localTm(t);
     return (tm.tm_year + 1900L) * 10000L + (tm.tm_mon + 1L) * 100L + tm.tm_mday;
+}
+
+long long Utility::daysFromCivil(long long y, long long m, long long d) {
+    y += floorDiv(m - 1, 12);
+    m = m - 12 * floorDiv(m - 1, 12);
+    y -= m <= 2;
+    const long long era = floorDiv(y, 400);
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
 long Utility::getTimeRemain(long a, long b) {

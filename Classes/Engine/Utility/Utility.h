@@ -189,6 +189,8 @@ public:
     static int getWeekDay();                   // of curTime: 1 Sunday .. 7 Saturday
     static long timeToTime(long t);            // YYYYMMDD
     static long getTimeRemain(long a, long b); // whole calendar days from date b to date a (YYYYMMDD)
+    // Days since 1970-01-01 of a civil date (proleptic Gregorian); out-of-range months and days roll over.
+    static long long daysFromCivil(long long year, long long month, long long day);
     // The days as text when at least 1, else the time left in the current day.
     static std::string getTimeRemainString(long a, long b);
     static int getNumberFrom(int pos, int& value, const std::string& text);

@@ -1,5 +1,7 @@
 #include "Game/Clan/TournamentCalendar.h"
 
+#include "Engine/Utility/Utility.h"
+
 #include "Game/Events/EventConfig.h"
 
 namespace {
@@ -66,16 +68,7 @@ long long TournamentCalendar::updateMoment(long long now) const {
 namespace tournament_days {
 
 long dayNumber(const std::tm& local) {
-    // Days from the civil date (proleptic Gregorian), counted from 1970-01-01.
-    long y = local.tm_year + 1900L;
-    const long m = local.tm_mon + 1L;
-    const long d = local.tm_mday;
-    y -= m <= 2 ? 1 : 0;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    return static_cast<long>(Utility::daysFromCivil(local.tm_year + 1900L, local.tm_mon + 1L, local.tm_mday));
 }
 
 bool inWeekBefore(long today, long startDay) { return startDay - 6 <= today && today <= startDay - 1; }

@@ -1,5 +1,7 @@
 #include "Game/GUIs/Event/ChestInfo.h"
 
+#include "Game/GUIs/Common/DialogInstance.h"
+
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -17,15 +19,7 @@ constexpr int kOpacity = 150;
 constexpr int kTitleTag = 1000;
 } // namespace
 
-ChestInfo* ChestInfo::create() {
-    auto* layer = new ChestInfo();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+ChestInfo* ChestInfo::create() { return createDialog<ChestInfo>(); }
 
 bool ChestInfo::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, kOpacity), 0, 0)) return false;

@@ -1,5 +1,7 @@
 #include "Game/GUIs/Event/GoblinShop.h"
 
+#include "Game/Items/GiftLists.h"
+
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/GUI/framework/control/Button.h"
@@ -84,12 +86,7 @@ void GoblinShop::onExit() {
 DataInventoryItem GoblinShop::getConfigItem(int index) const {
     const rapidjson::Value* g = good(config.get(), index);
     if (!g) return DataInventoryItem();
-    DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(jsonIntMember(*g, "id"),
-                                                                          jsonIntMember(*g, "level"));
-    item.type = jsonIntMember(*g, "id");
-    item.level = jsonIntMember(*g, "level");
-    item.count = jsonIntMember(*g, "number");
-    return item;
+    return gift_lists::itemOf(jsonIntMember(*g, "id"), jsonIntMember(*g, "level"), jsonIntMember(*g, "number"));
 }
 
 int GoblinShop::getCost(int index) const {
@@ -231,9 +228,10 @@ void GoblinShop::buyItem(int k) {
         CustomDialog::startDialog(nullptr, "NOTIFY_TITLE", "NOT_ENOUGH_DEVIL_COIN", true);
         return;
     }
-    buying = k;
-    CustomDialog::startDialog(nullptr, engine::CallFunc::create([this, k] { doBuyItem(k); }), "NOTIFY_TITLE",
-                              "CONFIRM_BUY_ITEM", false);
+    // The question may outlive the shop's window: it keeps the window until answered.
+    CustomDialog::startDialog(
+        nullptr, engine::CallFunc::create([keep = engine::RefPtr<GoblinShop>(this), k] { keep->doBuyItem(k); }),
+        "NOTIFY_TITLE", "CONFIRM_BUY_ITEM", false);
     if (CustomDialog* box = CustomDialog::getCurInstance()) box->setAcceptLabel(localizedText("CONFIRM"));
 }
 
@@ -244,7 +242,6 @@ void GoblinShop::doBuyItem(int k) {
     GameDataMgr::getInstance()->addNumOfItem(DataInventoryItem::kShopCoin, -price);
     ServerCommunication::getInstance()->sendBuyGoblinShop(goods[static_cast<size_t>(k)]);
     states[static_cast<size_t>(k)] = kBought;
-    buying = -1;
     updateData();
     if (fr::Button* slot = hostedButton(root, slotName(k))) {
         DataInventoryItem flying = items[static_cast<size_t>(k)];

@@ -72,7 +72,6 @@ protected:
     std::vector<int> states;
     std::vector<DataInventoryItem> items;
     double pressedAt = -1;
-    int buying = -1;
     bool requestPending = false;
     engine::Node* details = nullptr; // on the game screen while shown
 };

@@ -1,5 +1,7 @@
 #include "Game/GUIs/Event/MonthGift.h"
 
+#include "Game/Items/ItemCounters.h"
+
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -58,15 +60,7 @@ long nextMonthStart(long t) {
         ++local.tm_year;
     }
     // The broken-down local time back to seconds on the synchronised clock's zone.
-    const long long days = [&] {
-        const int y = local.tm_year + 1900 - (local.tm_mon < 2 ? 1 : 0);
-        const int m = (local.tm_mon + 10) % 12;
-        const long long era = (y >= 0 ? y : y - 399) / 400;
-        const long long yoe = y - era * 400;
-        const long long doy = (153 * m + 2) / 5;
-        const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-        return era * 146097 + doe - 719468;
-    }();
+    const long long days = Utility::daysFromCivil(local.tm_year + 1900LL, local.tm_mon + 1LL, 1);
     const long long localSeconds = days * 86400;
     return static_cast<long>(localSeconds - engine::SystemClock::utcOffsetSeconds(static_cast<double>(localSeconds)));
 }
@@ -166,20 +160,10 @@ void MonthGift::getReward(int i) {
     ServerCommunication::getInstance()->sendGetMonthGift(i);
     if (ItemButton* b = buttonAt(i)) b->flyToInventory();
     updateUI();
-    if (static_cast<size_t>(i) < gifts.size()) {
-        const DataInventoryItem& g = gifts[static_cast<size_t>(i)];
-        switch (g.type) {
-        case DataInventoryItem::kPremium: data->addMoney("coin", g.count); break;
-        case DataInventoryItem::kGrantedGold: data->addMoney("gold", g.count); break;
-        case DataInventoryItem::kGrantedElixir: data->addMoney("elixir", g.count); break;
-        case DataInventoryItem::kGrantedDarkElixir: {
-            const long long room = std::max(0LL, data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir"));
-            data->addMoney("darkElixir", std::min<long long>(g.count, room));
-            break;
-        }
-        default: break;
-        }
-    }
+    // G and granted resources at once (dark elixir within the free room); every other item,
+    // shop coins too, comes through the server.
+    if (static_cast<size_t>(i) < gifts.size() && gifts[static_cast<size_t>(i)].type != DataInventoryItem::kShopCoin)
+        item_counters::creditReward({gifts[static_cast<size_t>(i)]});
     data->notifyBadgeCleared("month_gift");
 }
 

@@ -389,8 +389,7 @@ void RockMazeMgr::onGetBuyPackTroop(int index) {
         engine::log("rock maze: no package %d for level %s", index, levelKey.c_str());
         return;
     }
-    for (const TroopStruct& t : troopsOf(entry(levelTable("troopPackageSale"), index)))
-        BattleMgr::getInstance()->addToTroopList(t);
+    BattleMgr::getInstance()->addToTroopList(offer.troop);
     view().packageBought(index);
 }
 

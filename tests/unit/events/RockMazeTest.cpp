@@ -4,6 +4,7 @@
 #include "RockMazeStage.h"
 
 #include "Engine/Utility/Utility.h"
+#include "Game/Battle/BattleMgr.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
@@ -327,6 +328,19 @@ TEST_F(RockMaze, RefusedPurchasesGiveTheirGBack) {
     data->myInfo.coin = 5;
     EXPECT_FALSE(maze->pay(event_cmd::BUY_DICE, 10)) << "too little G";
     EXPECT_EQ(coins(), 5);
+}
+
+TEST_F(RockMaze, ABoughtPackageJoinsTheBattlesArmy) {
+    deliver(event_cmd::ROCK_MAZE_INFO, 0, state(5, false, {}));
+    BattleMgr* battle = BattleMgr::getInstance();
+    ASSERT_TRUE(maze->pay(event_cmd::BUY_PACK_TROOP_ROCK_MAZE, 10));
+    deliver(event_cmd::BUY_PACK_TROOP_ROCK_MAZE, 0, Body().intv(0));
+    // Level 5's first package: five barbarians of level 1.
+    int barbarians = 0;
+    for (const TroopStruct& t : battle->getArmy())
+        if (t.type == "ARM_1" && t.level == 1) barbarians += t.count;
+    EXPECT_EQ(barbarians, 5);
+    EXPECT_EQ(coins(), 990);
 }
 
 TEST_F(RockMaze, RefusedQuickFinishOrExitLeavesTheRunOpen) {

@@ -84,7 +84,7 @@ bool KingMini::initKing() {
         avatar->setAction(0, BaseMovingRockMaze::kStartDirection, Avatar::kForever, 0);
         avatar->addShadow("big_shadow_troop.png");
     }
-    figure = avatar ? static_cast<engine::Node*>(avatar) : engine::Node::create();
+    figure.reset(avatar ? static_cast<engine::Node*>(avatar) : engine::Node::create());
     figure->setScale(static_cast<float>(MapMgr::scale > rock_maze::kSmallScreenScale ? kLargeScale : kSmallScale));
     return true;
 }

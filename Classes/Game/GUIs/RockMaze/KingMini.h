@@ -58,7 +58,7 @@ public:
     void moveToComplete(int kind);
     std::function<void()> arrived;
 
-    engine::Node* getFigure() const { return figure; }
+    engine::Node* getFigure() const { return figure.get(); }
     BaseMovingRockMaze& getToken() { return token; }
     bool isMoving() const { return moving; }
     int moveKind = 0;
@@ -69,7 +69,8 @@ protected:
     void placeFigure();
 
     BaseMovingRockMaze token;
-    engine::Node* figure = nullptr; // a child
+    // Kept: the board takes it off and puts it back as it is rebuilt.
+    engine::RefPtr<engine::Node> figure;
     Avatar* avatar = nullptr;       // retained
     bool moving = false;
     int shownDirection = BaseMovingRockMaze::kStartDirection;

@@ -278,7 +278,8 @@ void RockMazeGUI::openChest(const std::vector<DataInventoryItem>& items) {
     for (const DataInventoryItem& item : items) m->addReward(item);
     ReceiveItemGUI* popup = ReceiveItemGUI::getinstance();
     if (!popup) return;
-    popup->setCallBack([this] { createArrowOnDice(); });
+    // The pop-up may outlive the board: it keeps the board until it closes.
+    popup->setCallBack([self = engine::RefPtr<RockMazeGUI>(this)] { self->createArrowOnDice(); });
     popup->show(items);
     if (CustomExt::UIWidget* chest = find(root, "chest")) popup->setTarget(chest->getRenderer());
 }

@@ -71,7 +71,7 @@ protected:
     BaseMovingRockMaze token;
     // Kept: the board takes it off and puts it back as it is rebuilt.
     engine::RefPtr<engine::Node> figure;
-    Avatar* avatar = nullptr;       // retained
+    Avatar* avatar = nullptr; // retained
     bool moving = false;
     int shownDirection = BaseMovingRockMaze::kStartDirection;
 };

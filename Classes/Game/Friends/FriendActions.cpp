@@ -8,15 +8,10 @@
 #include "Game/Friends/FriendPontixData.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/ReplyReading.h"
 #include "Game/Network/RequestSending.h"
 #include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
-
-namespace {
-
-void notice(const char* key) { DialogsView::get().popUpNotify(localizedText(key), engine::Color3B(255, 255, 255)); }
-
-} // namespace
 
 FriendActions::GiftResult FriendActions::sendGift(int uid, long long now) {
     if (waitSendGift) return kGiftWaiting;
@@ -36,9 +31,9 @@ FriendActions::GiftResult FriendActions::sendGift(int uid, long long now) {
 
 void FriendActions::onSendGift(int errorCode) {
     if (errorCode != 0) {
-        notice("SEND_GIFT_FAIL");
+        reply_reading::floatNotice("SEND_GIFT_FAIL");
     } else {
-        notice("SEND_GIFT_SUCCESS");
+        reply_reading::floatNotice("SEND_GIFT_SUCCESS");
         if (waitSendGift) FriendPontixData::getInstance()->addGifted(lastHelp);
     }
     waitSendGift = false;
@@ -49,7 +44,7 @@ void FriendActions::unFriend(int uid) {
 }
 
 void FriendActions::onUnfriended() {
-    notice("L_Unfriend_Success");
+    reply_reading::floatNotice("L_Unfriend_Success");
     FriendInGameData::getInstance()->loadData();
     FriendPontixData::getInstance()->resetCurrentFriend();
 }

@@ -5,6 +5,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/MapObject/TownHallObject.h"
+#include "Game/Views/DialogsView.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ const rapidjson::Value* member(const rapidjson::Value& object, const char* key) 
     return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
-int intOf(const rapidjson::Value* v) { return v && v->IsInt() ? v->GetInt() : 0; }
 bool boolOf(const rapidjson::Value* v) { return v && v->IsBool() && v->GetBool(); }
 
 // The documents of the run, read on first use.
@@ -61,9 +61,9 @@ FriendLimits limitsIn(const rapidjson::Value& doc) {
     FriendLimits l;
     const rapidjson::Value* config = member(doc, "config");
     if (!config) return l;
-    l.maxCallOnline = intOf(member(*config, "inviteFriendComeBackTimes"));
-    l.maxInvite = intOf(member(*config, "inviteTimes"));
-    l.maxHelp = intOf(member(*config, "helpFriendTimes"));
+    l.maxCallOnline = jsonIntMember(*config, "inviteFriendComeBackTimes");
+    l.maxInvite = jsonIntMember(*config, "inviteTimes");
+    l.maxHelp = jsonIntMember(*config, "helpFriendTimes");
     return l;
 }
 
@@ -75,17 +75,13 @@ gift_lists::List firstLevels(const rapidjson::Value& byType) {
     for (const auto& kind : byType.GetObject()) {
         if (!kind.value.IsObject() || kind.value.MemberCount() == 0) continue;
         const auto& first = *kind.value.MemberBegin();
-        const std::string typeText(kind.name.GetString(), kind.name.GetStringLength());
-        const std::string levelText(first.name.GetString(), first.name.GetStringLength());
+        int type = 0;
+        int level = 0;
         if (!first.value.IsInt() || first.value.GetInt() <= 0) continue;
-        char* end = nullptr;
-        const long type = std::strtol(typeText.c_str(), &end, 10);
-        if (end == typeText.c_str() || *end) continue;
-        const long level = std::strtol(levelText.c_str(), &end, 10);
-        if (end == levelText.c_str() || *end) continue;
+        if (!gift_lists::wholeNumberName(kind.name, type) || !gift_lists::wholeNumberName(first.name, level)) continue;
         DataInventoryItem item;
-        item.type = static_cast<int>(type);
-        item.level = static_cast<int>(level);
+        item.type = type;
+        item.level = level;
         item.count = first.value.GetInt();
         items.push_back(item);
     }
@@ -96,8 +92,8 @@ InviteRules rulesIn(const rapidjson::Value& doc, int townHallLevel) {
     InviteRules r;
     const std::string key = std::to_string(std::max(townHallLevel, kLowestInviteKey));
     if (const rapidjson::Value* config = member(doc, "config")) {
-        r.giftPerDay = std::max(0, intOf(member(*config, "giftPerDay")));
-        r.maxPerDay = std::max(0, intOf(member(*config, "maxPerDay")));
+        r.giftPerDay = std::max(0, jsonIntMember(*config, "giftPerDay"));
+        r.maxPerDay = std::max(0, jsonIntMember(*config, "maxPerDay"));
         r.facebook = boolOf(member(*config, "facebook"));
         r.pontix = boolOf(member(*config, "pontix"));
     }
@@ -149,6 +145,11 @@ InviteRules inviteRulesOf(const std::string& json, int townHallLevel) {
     return rulesIn(*JsonMgr::readJsonText(json), townHallLevel);
 }
 
+std::string userKey(const char* key) {
+    GameDataMgr* data = GameDataMgr::getInstance();
+    return data ? data->getKeyForUser(key) : std::string(key);
+}
+
 } // namespace friend_config
 
 namespace friend_texts {
@@ -165,5 +166,7 @@ std::string with(const char* key, long long value) {
         CStringUtils::replace(text, "%s", std::to_string(value));
     return text;
 }
+
+void notice(const std::string& text) { DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255)); }
 
 } // namespace friend_texts

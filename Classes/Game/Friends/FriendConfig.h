@@ -50,6 +50,9 @@ struct InviteRules {
 InviteRules inviteRules(int townHallLevel);
 InviteRules inviteRulesOf(const std::string& json, int townHallLevel);
 
+// A user-defaults key kept per player (the key itself before a player is known).
+std::string userKey(const char* key);
+
 } // namespace friend_config
 
 namespace friend_texts {
@@ -58,5 +61,7 @@ namespace friend_texts {
 // text is put in as it stands, never read as a format.
 std::string with(const char* key, const std::string& value);
 std::string with(const char* key, long long value);
+// A floating notice of a text already localised, in white.
+void notice(const std::string& text);
 
 } // namespace friend_texts

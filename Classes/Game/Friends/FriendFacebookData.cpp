@@ -2,13 +2,10 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/Data/GameDataMgr.h"
-#include "Game/Network/Login/LumomeOAuth.h"
 #include "Game/Network/ServerCommunication.h"
-#include "Game/Views/DialogsView.h"
 #include "Game/Views/FriendsView.h"
 #include "engine/base/Log.h"
-#include "engine/files/UserDefault.h"
+#include "engine/base/Md5.h"
 
 #include <rapidjson/document.h>
 
@@ -29,16 +26,7 @@ std::string textOf(const rapidjson::Value* value) {
 // The count bytes of 16021 hold at most this.
 constexpr size_t kMaxInvitedPerReport = 255;
 
-std::string userKey() {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    return data ? data->getKeyForUser(FriendFacebookData::kInvitedKey) : std::string(FriendFacebookData::kInvitedKey);
-}
-
-void failed() {
-    const std::string text = localizedText("L_Facebook_Connect_Fail");
-    engine::log("notice: %s", text.c_str());
-    DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255));
-}
+void failed() { friend_texts::notice(localizedText("L_Facebook_Connect_Fail")); }
 
 } // namespace
 
@@ -101,7 +89,7 @@ void FriendFacebookData::sendInvite() {
     size_t count = 0;
     for (size_t i = friends.size(); i-- > 0;) {
         if (!marks.isMarked(i)) continue;
-        invitedDigests.push_back(LumomeOAuth::md5Hex(friends[i].picture));
+        invitedDigests.push_back(engine::md5Hex(friends[i].picture));
         friends.erase(friends.begin() + static_cast<long>(i));
         marks.erase(i);
         ++count;
@@ -111,17 +99,19 @@ void FriendFacebookData::sendInvite() {
     if (ServerCommunication* session = ServerCommunication::getCurInstance())
         session->sendInvite(0, static_cast<int>(count));
     FriendsView::get().inviteListChanged();
-    invited_lists::store(userKey(), invitedDigests);
+    invited_lists::store(friend_config::userKey(kInvitedKey), invitedDigests);
 }
 
 bool FriendFacebookData::isInvited(const std::string& pictureUrl) const {
-    const std::string digest = LumomeOAuth::md5Hex(pictureUrl);
+    const std::string digest = engine::md5Hex(pictureUrl);
     return std::find(invitedDigests.begin(), invitedDigests.end(), digest) != invitedDigests.end();
 }
 
-void FriendFacebookData::loadInvitedFriendList() { invitedDigests = invited_lists::load(userKey()); }
+void FriendFacebookData::loadInvitedFriendList() {
+    invitedDigests = invited_lists::load(friend_config::userKey(kInvitedKey));
+}
 
 void FriendFacebookData::resetEvent() {
     invitedDigests.clear();
-    engine::UserDefault::getInstance()->setStringForKey(userKey().c_str(), "");
+    invited_lists::store(friend_config::userKey(kInvitedKey), {});
 }

@@ -76,6 +76,8 @@ void FriendPontixData::onGetFriendData() {
     friends.clear();
     pontixFriends.clear();
     playingFriends.clear();
+    // The invitable friends come again with this delivery.
+    InviteFriendsData::getInstance()->resetData();
     requestedCount = 0;
     requestPending = false;
     rapidjson::Document doc;

@@ -4,16 +4,10 @@
 #include "Game/Friends/FriendConfig.h"
 #include "Game/Friends/FriendPontixData.h"
 #include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Network/ReplyReading.h"
 #include "Game/Network/RequestSending.h"
 #include "Game/Network/Social/PontixUtility.h"
-#include "Game/Views/DialogsView.h"
 #include "Game/Views/FriendsView.h"
-
-namespace {
-
-void notice(const char* key) { DialogsView::get().popUpNotify(localizedText(key), engine::Color3B(255, 255, 255)); }
-
-} // namespace
 
 void FriendsOfflineData::callOnline(int row, long long now) {
     if (row < 0 || static_cast<size_t>(row) >= offlineFriends.size()) return;
@@ -26,13 +20,13 @@ void FriendsOfflineData::callOnline(int row, long long now) {
         if (ServerCommunication* s = ServerCommunication::getCurInstance())
             request_sending::sendGeneric(s, friend_cmd::OFFLINE_GIFT, [](CPacket&) {});
     } else {
-        notice("CALL_OFFLINE_FAIL");
+        reply_reading::floatNotice("CALL_OFFLINE_FAIL");
     }
 }
 
 void FriendsOfflineData::onGift(int errorCode, int index) {
     if (errorCode != 0) {
-        notice("CALL_OFFLINE_FAIL");
+        reply_reading::floatNotice("CALL_OFFLINE_FAIL");
         return;
     }
     gift_lists::List items = getGift(index);

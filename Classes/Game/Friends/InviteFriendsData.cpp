@@ -1,10 +1,12 @@
 #include "Game/Friends/InviteFriendsData.h"
 
+#include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Friends/FriendFacebookData.h"
+#include "Game/Items/ItemCounters.h"
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/RequestSending.h"
@@ -23,12 +25,14 @@ constexpr long long kDaySeconds = 86400;
 // The count bytes of 16021 hold at most this.
 constexpr int kMaxPerByte = 255;
 
-void notice(const std::string& text) { DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255)); }
+using friend_config::userKey;
+using friend_texts::notice;
 
-std::string userKey(const char* key) {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    return data ? data->getKeyForUser(key) : std::string(key);
-}
+constexpr invite_rules::RewardResource kRewardResources[] = {
+    {DataInventoryItem::kGrantedGold, "gold", "GOLD", "Gold"},
+    {DataInventoryItem::kGrantedElixir, "elixir", "ELIXIR", "Elixir"},
+    {DataInventoryItem::kGrantedDarkElixir, "darkElixir", "DARK", "dElixir"},
+};
 
 } // namespace
 
@@ -63,13 +67,15 @@ int rewarded(int invited, int giftPerDay, int invitationsToday) {
     return std::max(0, std::min(invited, giftPerDay - invitationsToday));
 }
 
+const RewardResource* rewardResourceOf(int type) {
+    for (const RewardResource& r : kRewardResources)
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
 std::string resourceOf(int type) {
-    switch (type) {
-    case DataInventoryItem::kGrantedGold: return "gold";
-    case DataInventoryItem::kGrantedElixir: return "elixir";
-    case DataInventoryItem::kGrantedDarkElixir: return "darkElixir";
-    default: return std::string();
-    }
+    const RewardResource* r = rewardResourceOf(type);
+    return r ? r->key : std::string();
 }
 
 } // namespace invite_rules
@@ -79,11 +85,7 @@ namespace invited_lists {
 std::vector<std::string> load(const std::string& key) {
     const std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
     std::vector<std::string> entries;
-    size_t from = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
-        entries.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
+    CStringUtils::split(text, ',', entries);
     return entries;
 }
 
@@ -153,28 +155,7 @@ bool InviteFriendsData::claimMilestone(int threshold) {
     ServerCommunication* s = ServerCommunication::getCurInstance();
     if (s) s->sendInviteReward(threshold);
     claimedMilestones.push_back(threshold);
-    GameDataMgr* data = GameDataMgr::getInstance();
-    bool askItems = false;
-    for (const DataInventoryItem& item : chest->gifts) {
-        switch (item.type) {
-        case DataInventoryItem::kPremium: data->addMoney("coin", item.count); break;
-        case DataInventoryItem::kGrantedGold:
-        case DataInventoryItem::kGrantedElixir: data->addMoney(invite_rules::resourceOf(item.type), item.count); break;
-        case DataInventoryItem::kGrantedDarkElixir: {
-            const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
-            data->addMoney("darkElixir", std::max(0LL, std::min(static_cast<long long>(item.count), room)));
-            break;
-        }
-        case DataInventoryItem::kShopCoin:
-            if (data->getDataItem(DataInventoryItem::kShopCoin, 0))
-                data->addNumOfItem(DataInventoryItem::kShopCoin, item.count);
-            else
-                askItems = true;
-            break;
-        default: break;
-        }
-    }
-    if (askItems && s) s->sendGetItemInfo();
+    item_counters::creditReward(chest->gifts);
     FriendsView::get().inviteCountersChanged();
     return true;
 }
@@ -185,18 +166,16 @@ std::string InviteFriendsData::onInvited() {
     invitationsToday += lastInviteCount;
     invitedTotal += lastInviteCount;
     std::string text = friend_texts::with("L_Invite_Notify", 0LL);
-    const std::string resource = invite_rules::resourceOf(r.reward.type);
+    const invite_rules::RewardResource* resource = invite_rules::rewardResourceOf(r.reward.type);
     GameDataMgr* data = GameDataMgr::getInstance();
-    if (paid >= 1 && !resource.empty() && data) {
-        const long long room = std::max(0LL, data->getMaxCapacity(resource) - data->getMoney(resource));
-        const long long amount = std::min(static_cast<long long>(paid) * r.reward.count, room);
+    if (paid >= 1 && resource && data) {
+        const long long amount = std::min(static_cast<long long>(paid) * r.reward.count,
+                                          item_counters::freeRoom(resource->key));
         if (amount >= 1) {
-            static const char* const kNames[] = {"GOLD", "ELIXIR", "DARK"};
-            const int which = r.reward.type - DataInventoryItem::kGrantedGold;
             text = friend_texts::with("L_Invite_Bonus_Gift_Message",
                                       Utility::standardNumber(static_cast<long>(amount)) + " " +
-                                          localizedText(kNames[which]));
-            data->addMoney(resource, amount);
+                                          localizedText(resource->name));
+            data->addMoney(resource->key, amount);
         }
     }
     notice(text);
@@ -252,7 +231,7 @@ void InviteFriendsData::loadInvitedFriendList() { invitedIds = invited_lists::lo
 
 void InviteFriendsData::resetEvent() {
     invitedIds.clear();
-    engine::UserDefault::getInstance()->setStringForKey(userKey(kInvitedKey).c_str(), "");
+    invited_lists::store(userKey(kInvitedKey), {});
 }
 
 void InviteFriendsData::resetData() {

@@ -45,7 +45,17 @@ namespace invite_rules {
 long long timeToResetEvent(long long now, long long start, int days);
 // Friends rewarded out of `invited`, within the day's `giftPerDay`.
 int rewarded(int invited, int giftPerDay, int invitationsToday);
-// The resource keys of a reward type ("gold", "elixir", "darkElixir"), empty for another type.
+// A reward type's resource: its key ("gold", "elixir", "darkElixir"), the text key of its name in
+// the invitation texts and in the full-storage warning.
+struct RewardResource {
+    int type;
+    const char* key;
+    const char* name;
+    const char* storageName;
+};
+// The resource of a reward type, null for another type.
+const RewardResource* rewardResourceOf(int type);
+// The resource key of a reward type, empty for another type.
 std::string resourceOf(int type);
 
 } // namespace invite_rules

@@ -1,13 +1,11 @@
 #include "Game/Friends/MessageData.h"
 
 #include "Engine/Utility/LanguageManager.h"
-#include "Game/Data/GameDataMgr.h"
 #include "Game/Friends/FriendConfig.h"
 #include "Game/Friends/FriendInGameData.h"
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/RequestSending.h"
-#include "Game/Views/DialogsView.h"
 #include "Game/Views/FriendsView.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
@@ -21,12 +19,7 @@ constexpr int kMessageMin = 4 + reply_reading::kStringMin + 4 + 8 + 4;
 // sender, name, text, time.
 constexpr int kRequestMin = 4 + reply_reading::kStringMin * 2 + 8;
 
-std::string lastSeenKey() {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    return data ? data->getKeyForUser(MessageData::kLastSeenKey) : std::string(MessageData::kLastSeenKey);
-}
-
-void notice(const std::string& text) { DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255)); }
+using friend_texts::notice;
 
 } // namespace
 
@@ -143,13 +136,19 @@ bool MessageData::onReceiveFriendRespone(MessageBuffer& in) {
     return true;
 }
 
+void MessageData::markSeen(long long now) {
+    unread = false;
+    engine::UserDefault::getInstance()->setDoubleForKey(friend_config::userKey(kLastSeenKey).c_str(),
+                                                        static_cast<double>(now));
+}
+
 void MessageData::sortData() {
     for (size_t i = 0; i < messages.size(); ++i)
         for (size_t j = i; j < messages.size(); ++j)
             if (messages[j].time < messages[i].time) std::swap(messages[i], messages[j]);
     if (!messages.empty()) {
         engine::UserDefault* defaults = engine::UserDefault::getInstance();
-        const std::string key = lastSeenKey();
+        const std::string key = friend_config::userKey(kLastSeenKey);
         if (defaults->getDoubleForKey(key.c_str(), 0) < messages.back().time) {
             unread = true;
             defaults->setDoubleForKey(key.c_str(), messages.back().time);

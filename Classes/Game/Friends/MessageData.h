@@ -84,6 +84,8 @@ public:
     const std::vector<FriendRespone>& getResponses() const { return responses; }
     bool isUnread() const { return unread; }
     void setUnread(bool value) { unread = value; }
+    // The messages read at `now`: none is unread, and that time is kept as the last seen.
+    void markSeen(long long now);
 
 protected:
     friend class ManagerInstance<MessageData>;

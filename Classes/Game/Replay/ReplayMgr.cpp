@@ -295,6 +295,13 @@ void ReplayMgr::showEffectReplayBattle(int logId, int key) {
 
 void ReplayMgr::showDebugReplayBattle(int logId, int key) { sendDebugBattle(logId, key); }
 
+void ReplayMgr::showFriendAttackReplay(int replayId, const std::string& attacker, const std::string& defender) {
+    setReplayNames(attacker, defender);
+    replayState = STATE_FRIEND_ATTACK;
+    requestedLogId = replayId;
+    ServerCommunication::getInstance()->sendReplayOfFriendAttack(replayId);
+}
+
 namespace {
 
 void sendRecorded(int command, int logId, int key) {

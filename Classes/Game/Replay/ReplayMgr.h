@@ -71,6 +71,9 @@ public:
     virtual void replayFirstLog();
     virtual void sendRevenge(int logId);
     virtual void showDebugReplayBattle(int logId, int key);
+    // A friend's attack on the player, from his message: the names, the state and the id that
+    // play again asks for are set, and the recording is asked for.
+    virtual void showFriendAttackReplay(int replayId, const std::string& attacker, const std::string& defender);
     virtual void sendDebugBattle(int logId, int key);
 
     // The panels (ReplayPanelsView): each made once, added to the game screen and shown. The

@@ -537,4 +537,57 @@ TEST_F(FriendLists, ARefusedFriendlyAttackGoesHome) {
         << "the own city is asked for";
 }
 
+// Each Java delivery holds the whole list: the invitable friends are not added again.
+TEST_F(Invitations, ASecondJavaDeliveryKeepsOneRowPerInvitableFriend) {
+    const std::string json = R"([{"userId": 31, "usingApp": false}, {"userId": 32, "usingApp": false},
+                                 {"userId": 33, "usingApp": true}])";
+    for (int delivery = 1; delivery <= 2; ++delivery) {
+        SCOPED_TRACE(delivery);
+        FriendPontixData::data = json;
+        FriendPontixData::getInstance()->onGetFriendData();
+        ASSERT_EQ(invites()->getInvitableFriends().size(), 2u);
+        EXPECT_EQ(invites()->getInvitableFriends()[0].userId, "31");
+        EXPECT_EQ(invites()->getMarks().size(), 2u);
+    }
+}
+
+// 16021's k: only an invitation the server counted gives the reward (of any of the three
+// resources) and grows the counters.
+TEST_F(Invitations, TheInvitationReplyRewardsOnlyWhenTheServerCountedIt) {
+    const struct {
+        const char* name;
+        int counted;
+        int rewardType;
+        const char* resource;
+    } cases[] = {
+        {"counted, gold", 1, DataInventoryItem::kGrantedGold, "gold"},
+        {"counted, elixir", 2, DataInventoryItem::kGrantedElixir, "elixir"},
+        {"counted, dark elixir", 1, DataInventoryItem::kGrantedDarkElixir, "darkElixir"},
+        {"not counted", 0, DataInventoryItem::kGrantedGold, "gold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::giveCapacities(10000, 10000, 10000);
+        GameDataMgr::getInstance()->setMoney(c.resource, 0);
+        setUpList();
+        friend_config::InviteRules r = invites()->rules();
+        r.reward.type = c.rewardType;
+        r.reward.count = 100;
+        invites()->setRules(r);
+        invites()->invitationsToday = 0;
+        invites()->invitedTotal = 3;
+        invites()->reset();
+        invites()->getMarks().fastSelect(2);
+        invites()->sendInvite();
+        dialogs.notices.clear();
+        ASSERT_TRUE(deliver(friend_cmd::INVITE, Body().intv(c.counted)));
+        const bool counted = c.counted > 0;
+        EXPECT_EQ(GameDataMgr::getInstance()->getMoney(c.resource), counted ? 200 : 0);
+        EXPECT_EQ(invites()->invitationsToday, counted ? 2 : 0);
+        EXPECT_EQ(invites()->invitedTotal, counted ? 5 : 3);
+        EXPECT_EQ(dialogs.notices,
+                  counted ? std::vector<std::string>{"L_Invite_Bonus_Gift_Message"} : std::vector<std::string>{});
+    }
+}
+
 } // namespace

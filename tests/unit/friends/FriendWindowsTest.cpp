@@ -3,18 +3,24 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Friends/FriendConfig.h"
 #include "Game/Friends/FriendInGameData.h"
 #include "Game/Friends/FriendPontixData.h"
 #include "Game/Friends/InviteFriendsData.h"
 #include "Game/Friends/MessageData.h"
+#include "Game/GUIs/City/CityGUIRight.h"
+#include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Friends/FriendActionDialog.h"
 #include "Game/GUIs/Friends/FriendGuiBottomRight.h"
 #include "Game/GUIs/Friends/FriendsGUI.h"
 #include "Game/GUIs/Friends/InviteFriendGUI.h"
 #include "Game/GUIs/Friends/SendMessageGUI.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/Network/Friend/FriendCommands.h"
+#include "Game/Replay/ReplayMgr.h"
+#include "Game/Views/FriendsView.h"
 #include "support/DialogStage.h"
 #include "support/SentPackets.h"
 #include "support/WireBytes.h"
@@ -25,6 +31,7 @@
 
 #include "engine/nodes/EditBox.h"
 #include "engine/nodes/TableView.h"
+#include "engine/textures/SpriteFrameCache.h"
 
 namespace {
 
@@ -175,6 +182,65 @@ TEST_F(FriendWindows, AMilestoneChestIsClaimedOnce) {
     EXPECT_GT(GameDataMgr::getInstance()->getMoney("coin"), coin);
     EXPECT_FALSE(InviteFriendGUI::isGiftAvaiable());
     EXPECT_FALSE(invites->claimMilestone(r.milestones[1].threshold)) << "not reached";
+}
+
+class FriendWindowsInCity : public FriendWindows {
+protected:
+    void SetUp() override {
+        FriendWindows::SetUp();
+        MapMgr::getInstance()->initMap();
+        CityMgr::getInstance()->init();
+        // The badge's picture.
+        engine::Texture2D* sheet = engine::Texture2D::create("badge.png", 16, 16);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 16, 16)), "newmessage.png");
+    }
+    static fr::Button* friendButton() {
+        CityGUIRight* right = CityScreens::getInstance()->getCityGUIRight();
+        return right ? right->getFriendButton() : nullptr;
+    }
+};
+
+// The friend button's badge goes once the player opens the tab it stood for.
+TEST_F(FriendWindowsInCity, OpeningTheMessagesOrTheInvitationsTakesTheFriendButtonsBadgeOff) {
+    const struct {
+        const char* name;
+        std::function<void(FriendsGUI*)> open;
+    } cases[] = {
+        {"messages", [](FriendsGUI* w) { w->showMessageTab(nullptr, 0); }},
+        {"invitations", [](FriendsGUI* w) { w->showInviteTab(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fr::Button* button = friendButton();
+        ASSERT_NE(button, nullptr) << "the city's right bar is built";
+        FriendsView::get().showFriendNotice(true);
+        ASSERT_NE(button->getChildByTag(FriendsGUI::kBadgeTag), nullptr);
+        FriendsGUI* window = FriendsGUI::getInstance();
+        ASSERT_NE(window, nullptr);
+        window->startDialog();
+        settle();
+        c.open(window);
+        EXPECT_EQ(button->getChildByTag(FriendsGUI::kBadgeTag), nullptr);
+        FriendsGUI::destroyInstance();
+        settle();
+    }
+}
+
+// A friend's attack is asked for behind the clouds, and play again asks for that one again.
+TEST_F(FriendWindowsInCity, PlayAgainAsksForTheFriendsAttackThatWasWatched) {
+    ReplayMgr* replays = ReplayMgr::getInstance();
+    replays->showEffectReplayBattle(5, 9);
+    sent.clear();
+    FriendsView::get().replayFriendAttack("bob", 77);
+    settle(2.f);
+    ASSERT_EQ(count(friend_cmd::REPLAY_OF_FRIEND_ATTACK), 1);
+    EXPECT_EQ(testing_support::lastOf(sent, friend_cmd::REPLAY_OF_FRIEND_ATTACK)->body, Body().intv(77).bytes());
+    EXPECT_EQ(replays->getAttackerName(), "bob");
+    sent.clear();
+    replays->replay();
+    ASSERT_EQ(count(friend_cmd::REPLAY_OF_FRIEND_ATTACK), 1);
+    EXPECT_EQ(testing_support::lastOf(sent, friend_cmd::REPLAY_OF_FRIEND_ATTACK)->body, Body().intv(77).bytes());
 }
 
 } // namespace

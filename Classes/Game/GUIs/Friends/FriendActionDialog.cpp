@@ -9,31 +9,11 @@
 #include "Game/GUIs/Friends/SendMessageGUI.h"
 #include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
-#include "engine/base/InstanceRegistry.h"
 
 namespace {
 constexpr int kButtons = 4;
 const engine::Size kPlainButton(150, 34);
 } // namespace
-
-FriendActionDialog* FriendActionDialog::getInstance() {
-    if (!instance) {
-        instance = createDialog<FriendActionDialog>();
-        if (instance) {
-            instance->retain();
-            engine::InstanceRegistry::add("FriendActionDialog", &FriendActionDialog::destroyInstance);
-        }
-    }
-    return instance;
-}
-
-void FriendActionDialog::destroyInstance() {
-    if (!instance) return;
-    FriendActionDialog* menu = instance;
-    instance = nullptr;
-    menu->removeFromParentAndCleanup(true);
-    menu->release();
-}
 
 bool FriendActionDialog::init() {
     if (!ActionMenu::init()) return false;

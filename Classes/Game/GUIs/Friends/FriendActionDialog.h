@@ -2,13 +2,16 @@
 // The menu of an in-game friend: visit, message, gift, unfriend. One instance, re-attached on
 // every use; a gift tap while the last gift waits for its answer leaves it open.
 #include "Game/GUIs/Common/ActionMenu.h"
+#include "Game/GUIs/Common/DialogInstance.h"
 #include "Game/Network/Social/SocialRecords.h"
 
-class FriendActionDialog : public ActionMenu {
+class FriendActionDialog : public ActionMenu, public DialogInstance<FriendActionDialog> {
 public:
-    static FriendActionDialog* getInstance();
-    static FriendActionDialog* getCurInstance() { return instance; }
-    static void destroyInstance();
+    static FriendActionDialog* create() { return createDialog<FriendActionDialog>(); }
+    // Its own instance, apart from the plain menu's.
+    using DialogInstance<FriendActionDialog>::getInstance;
+    using DialogInstance<FriendActionDialog>::getCurInstance;
+    using DialogInstance<FriendActionDialog>::destroyInstance;
 
     bool init() override;
     // At `point` (the touched row's centre in world space), kept inside the visible height.
@@ -26,5 +29,4 @@ public:
 
 private:
     InGameDunmarchUser user;
-    static inline FriendActionDialog* instance = nullptr;
 };

@@ -7,24 +7,26 @@
 #include "Game/GUIs/Friends/FriendsGUI.h"
 #include "Game/GUIs/Friends/InviteFriendGUI.h"
 #include "Game/GUIs/Friends/SendMessageGUI.h"
-#include "Game/Network/ServerCommunication.h"
 #include "Game/Replay/ReplayMgr.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/EventsView.h"
 
+#include <utility>
+
 namespace {
 
-// The replay behind the clouds, once they are closed.
+// The replay asked for once the clouds are closed; it goes then.
 class FriendReplay : public engine::Ref {
 public:
-    std::string attacker;
-    int replayId = 0;
+    FriendReplay(std::string attacker, int replayId) : attacker(std::move(attacker)), replayId(replayId) {}
     void start() {
-        ReplayMgr* replay = ReplayMgr::getInstance();
-        replay->setReplayNames(attacker, GameDataMgr::getInstance()->myInfo.name);
-        replay->setReplayState(3);
-        if (ServerCommunication* s = ServerCommunication::getCurInstance()) s->sendReplayOfFriendAttack(replayId);
+        ReplayMgr::getInstance()->showFriendAttackReplay(replayId, attacker, GameDataMgr::getInstance()->myInfo.name);
+        release();
     }
+
+private:
+    std::string attacker;
+    int replayId;
 };
 
 FriendsGUI* openWindow() {
@@ -68,13 +70,8 @@ void FriendScreens::writeMessageTo(int uid) {
 }
 
 void FriendScreens::replayFriendAttack(const std::string& attacker, int replayId) {
-    static FriendReplay* pending = nullptr;
-    if (!pending) {
-        pending = new FriendReplay();
-    }
-    pending->attacker = attacker;
-    pending->replayId = replayId;
-    if (!CityHudView::get().closeCurtain(callfunc_selector(FriendReplay::start), pending)) pending->start();
+    auto* next = new FriendReplay(attacker, replayId);
+    if (!CityHudView::get().closeCurtain(callfunc_selector(FriendReplay::start), next)) next->start();
 }
 
 void FriendScreens::onPontixRegistered() {

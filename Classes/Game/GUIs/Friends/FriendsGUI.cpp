@@ -5,7 +5,6 @@
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
-#include "Game/Data/GameDataMgr.h"
 #include "Game/Friends/FriendFacebookData.h"
 #include "Game/Friends/FriendInGameData.h"
 #include "Game/Friends/FriendPontixData.h"
@@ -18,10 +17,8 @@
 #include "Game/GUIs/Friends/InviteFriendGUI.h"
 #include "Game/Network/Login/TokenMgr.h"
 #include "Game/Network/Social/PontixUtility.h"
-#include "Game/Views/CityHudView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/files/UserDefault.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
 
@@ -157,12 +154,9 @@ void FriendsGUI::showFriendsTab(engine::Ref*, unsigned) {
 
 void FriendsGUI::showMessageTab(engine::Ref*, unsigned) {
     if (fr::Button* b = hostedButton(root, "show_message")) b->removeChildByTag(kBadgeTag, true);
-    CityHudView::get().hideNotify("buttonFriend");
+    FriendsView::get().showFriendNotice(false);
     MessageData* messages = MessageData::getInstance();
-    messages->setUnread(false);
-    engine::UserDefault::getInstance()->setDoubleForKey(
-        GameDataMgr::getInstance()->getKeyForUser(MessageData::kLastSeenKey).c_str(),
-        static_cast<double>(Utility::getCurTime()));
+    messages->markSeen(Utility::getCurTime());
     messages->loadData();
     selectTab(FriendsView::kMessageTab);
 }
@@ -211,7 +205,7 @@ void FriendsGUI::showInviteTab() {
     }
     if (screen) screen->initData();
     if (fr::Button* b = hostedButton(root, "show_invite")) b->removeChildByTag(kBadgeTag, true);
-    CityHudView::get().hideNotify("buttonFriend");
+    FriendsView::get().showFriendNotice(false);
 }
 
 void FriendsGUI::showMsgNotify(engine::Node* button) {

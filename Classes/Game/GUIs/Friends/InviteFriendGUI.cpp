@@ -15,7 +15,6 @@
 #include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Friends/FriendsGUI.h"
 #include "Game/Network/Login/TokenMgr.h"
-#include "Game/Views/DialogsView.h"
 #include "Game/Views/ItemsView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -37,7 +36,13 @@ FriendFacebookData* facebook() { return FriendFacebookData::getInstance(); }
 
 std::string chestButton(int i) { return "btn_gift_" + std::to_string(i + 1); }
 
-void notice(const std::string& text) { DialogsView::get().popUpNotify(text, engine::Color3B(255, 255, 255)); }
+using friend_texts::notice;
+
+// The names of the reward's resource; gold for a reward of another type.
+const invite_rules::RewardResource& rewardResource(int type) {
+    const invite_rules::RewardResource* r = invite_rules::rewardResourceOf(type);
+    return r ? *r : *invite_rules::rewardResourceOf(DataInventoryItem::kGrantedGold);
+}
 
 } // namespace
 
@@ -114,7 +119,7 @@ int InviteFriendGUI::rows() const {
 void InviteFriendGUI::initData() {
     if (!root) return;
     const auto& r = invites()->rules();
-    const char* resource = r.reward.type == 18 ? "DARK" : r.reward.type == 17 ? "ELIXIR" : "GOLD";
+    const char* resource = rewardResource(r.reward.type).name;
     const std::string perFriend = std::to_string(r.reward.count) + " " + localizedText(resource);
     const std::string perDay = Utility::standardNumber(static_cast<long>(r.reward.count) * r.giftPerDay) + " " +
                                localizedText(resource) + " / " + localizedText("L_DAY");
@@ -199,13 +204,12 @@ void InviteFriendGUI::onReloadFriendList(engine::Ref*, unsigned) {
 void InviteFriendGUI::invite() {
     const auto& r = invites()->rules();
     const int rewarded = invite_rules::rewarded(marks().count(), r.giftPerDay, invites()->invitationsToday);
-    const std::string resource = invite_rules::resourceOf(r.reward.type);
+    const invite_rules::RewardResource* resource = invite_rules::rewardResourceOf(r.reward.type);
     GameDataMgr* data = GameDataMgr::getInstance();
-    if (!resource.empty() &&
-        data->getMoney(resource) + static_cast<long long>(rewarded) * r.reward.count > data->getMaxCapacity(resource)) {
-        const char* name = resource == "gold" ? "Gold" : resource == "elixir" ? "Elixir" : "dElixir";
+    if (resource && data->getMoney(resource->key) + static_cast<long long>(rewarded) * r.reward.count >
+                        data->getMaxCapacity(resource->key)) {
         std::string text = localizedText("OVER_LIMIT_STORAGE");
-        CStringUtils::replace(text, "%s", localizedText(name));
+        CStringUtils::replace(text, "%s", localizedText(resource->storageName));
         CustomDialog::startDialog(nullptr, engine::CallFunc::create([] {
                                       if (InviteFriendGUI* screen = getCurInstance()) screen->doInivite();
                                   }),

@@ -31,14 +31,18 @@ void logRefusal(CPacket* p, int code) {
 }
 
 // A success reply whose body its owner reads; a body the owner refuses is reported.
-template <class F> int withBody(CPacket* p, F use) {
-    Reply<CmdReceiveErrorCode> x(p);
+template <class F> int withBody(CPacket* p, Reply<CmdReceiveErrorCode>& x, F use) {
     if (!x.ok()) {
         if (x.code() != 0) logRefusal(p, x.code());
         return 0;
     }
     if (!use(x.r) || x.r.hasOverrun()) reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
     return 0;
+}
+
+template <class F> int withBody(CPacket* p, F use) {
+    Reply<CmdReceiveErrorCode> x(p);
+    return withBody(p, x, use);
 }
 
 int sendMessage(ServerCommunication&, CPacket* p) {
@@ -91,7 +95,7 @@ int pontixFriends(ServerCommunication&, CPacket* p) {
         FriendPontixData::getInstance()->requestRefused();
         return 0;
     }
-    return withBody(p,
+    return withBody(p, x,
                     [](MessageBuffer& in) { return FriendPontixData::getInstance()->onReceiveFriendData(in, now()); });
 }
 
@@ -160,11 +164,12 @@ int inviteInfo(ServerCommunication&, CPacket* p) {
     return withBody(p, [](MessageBuffer& in) { return InviteFriendsData::getInstance()->onGetInfoInviteFbPontix(in); });
 }
 
+// 16021: the gift and the counters' growth only when the server counted the invitation (k > 0).
 int invite(ServerCommunication&, CPacket* p) {
     return withBody(p, [](MessageBuffer& in) {
-        in.getInt();
+        const int counted = in.getInt();
         if (in.hasOverrun()) return false;
-        InviteFriendsData::getInstance()->onInvited();
+        if (counted > 0) InviteFriendsData::getInstance()->onInvited();
         return true;
     });
 }

@@ -2266,11 +2266,11 @@ def daily_layouts():
     def popup(children):
         return panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=children)])
 
-    # The daily quest track: fifteen quests with their chests in three rows of five, the shop,
-    # the restart with the restarts left, and close.
+    # The daily quest track: fifteen quests with their chests in one row across "scrollview",
+    # the shop, the restart with the restarts left, and close.
     track = []
     for i in range(15):
-        x, y = -320 + 160 * (i % 5), 170 - 130 * (i // 5)
+        x, y = 75 + 150 * i, 250
         track.append(pressable("quest_%d" % i, x, y, tag=i, children=[label("num", "", 0, 0, 14)]))
         track.append(pressable("chest_%d" % i, x, y - 55, tag=i))
     quests = popup([
@@ -2278,7 +2278,7 @@ def daily_layouts():
         pressable("shop", -350, -230),
         pressable("reset", 250, -230),
         label("count_reset", "", 250, -190, 14),
-        *track,
+        scroll("scrollview", -380, -160, 760, 360, 150 * 15, 360, 2, children=track, touch=True),
     ])
     # A quest's details: the title, the quest's text, the quick finish with its price, close.
     info = popup([

@@ -4,6 +4,8 @@
 // 6008 contents.
 #include "support/DialogStage.h"
 
+#include "Engine/GUI/ORVOGUIObject.h"
+#include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
@@ -14,6 +16,7 @@
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/GoblinQuestInfo.h"
 #include "Game/GUIs/Event/GoblinShop.h"
+#include "Game/GUIs/Items/ReceiveItemGUI.h"
 #include "Game/Network/Quest/QuestCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/SystemClock.h"
@@ -22,6 +25,8 @@
 #include "support/SentPackets.h"
 #include "support/WireBytes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -298,6 +303,38 @@ TEST_F(DailyQuests, ATapOnTheDoneQuestsChestCollectsIt) {
     step(1.f / 60, 30);
     tapNode(hostedButton(track->getRoot(), "chest_4"));
     EXPECT_EQ(sentOf(quest_cmd::DAILY_QUEST_REWARD), 1);
+}
+
+// The track opens scrolled so that today's quest sits in the middle of "scrollview", the ends
+// held within the view's offsets; a chest tapped there is collected through the scroll view.
+TEST_F(DailyQuests, TheTrackOpensOnTodaysQuest) {
+    const int steps[] = {0, 4, 7, 14};
+    for (int s : steps) {
+        SCOPED_TRACE(s);
+        quest(s, 5, 5);
+        DailyQuestGUI* track = openTrack();
+        auto* host = dynamic_cast<ORVOGUIObject*>(layout_widgets::find(track->getRoot(), "scrollview"));
+        auto* view = host ? dynamic_cast<ORVOGUIScollView*>(host->hostedNode) : nullptr;
+        ASSERT_TRUE(view);
+        CustomExt::UIWidget* quest = layout_widgets::find(track->getRoot(), "quest_" + std::to_string(s));
+        ASSERT_TRUE(quest);
+        const float wanted = std::trunc(
+            std::max(view->minContainerOffset().x,
+                     std::min(view->maxContainerOffset().x, view->getViewSize().width / 2 - quest->getPosition().x)));
+        EXPECT_EQ(view->getContentOffset().x, wanted);
+        if (s == 0) EXPECT_EQ(wanted, view->maxContainerOffset().x);
+        if (s == 14) EXPECT_EQ(wanted, view->minContainerOffset().x);
+        if (s == 7) EXPECT_NE(wanted, view->maxContainerOffset().x);
+        step(1.f / 60, 30);
+        tapNode(hostedButton(track->getRoot(), "chest_" + std::to_string(s)));
+        step(1.f / 60);
+        EXPECT_EQ(sentOf(quest_cmd::DAILY_QUEST_REWARD), 1);
+        sent.clear();
+        // The chest's reward pop-up is accepted, as a person does before the next opening.
+        if (ReceiveItemGUI* reward = ReceiveItemGUI::getCurInstance()) reward->close(nullptr, 0);
+        step(1.f / 60);
+        track->remove();
+    }
 }
 
 } // namespace

@@ -145,4 +145,22 @@ TEST_F(InboxCells, ReadMarksAreKeyedSafely) {
     EXPECT_NE(Inbox::readMarkKey(7, "public", "<a>"), Inbox::readMarkKey(7, "public", "<b>"));
 }
 
+// A person taps the gift mail's button where it is drawn: the row must lie inside its cell, where
+// the table passes touches on, and the tap collects the gift (4013).
+TEST_F(InboxCells, TheGiftMailsButtonTakesATapWhereItIsDrawn) {
+    DataNewMail gift;
+    gift.id = 502;
+    gift.type = Inbox::kResIslandGiftMail;
+    CityMgr::getInstance()->getMails() = {gift};
+    MessageBoxGUI* box = page(BattleReportGUI::buildMessageList({}, CityMgr::getInstance()->getMails()));
+    ASSERT_EQ(box->getListMessage().size(), 1u);
+    auto* shown = dynamic_cast<MessageItem*>(box->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(shown);
+    fr::Button* button = hostedButton(shown->getSlot(), "button");
+    ASSERT_TRUE(button);
+    tapNode(button);
+    EXPECT_EQ(testing_support::countOf(sent, mail_cmd::RECEIVE_GIFT_IN_MAIL), 1);
+    EXPECT_TRUE(CityMgr::getInstance()->getMails().empty());
+}
+
 } // namespace

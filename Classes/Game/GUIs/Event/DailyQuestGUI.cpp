@@ -1,5 +1,7 @@
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 
+#include "Engine/GUI/ORVOGUIObject.h"
+#include "Engine/GUI/ORVOGUIScollView.h"
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -21,6 +23,9 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace layout_widgets;
 
@@ -146,6 +151,17 @@ void DailyQuestGUI::onExit() {
     if (MapMgr::scale <= kSmallScreenScale) dropInstance(this);
 }
 
+void DailyQuestGUI::scrollToQuest(int step) {
+    auto* host = dynamic_cast<ORVOGUIObject*>(find(root, "scrollview"));
+    auto* view = host ? dynamic_cast<ORVOGUIScollView*>(host->hostedNode) : nullptr;
+    CustomExt::UIWidget* quest = find(root, questName(step));
+    if (!view || !quest) return;
+    const engine::Vec2 low = view->minContainerOffset();
+    const engine::Vec2 high = view->maxContainerOffset();
+    const float x = std::max(low.x, std::min(high.x, view->getViewSize().width / 2 - quest->getPosition().x));
+    view->setContentOffset(engine::Vec2(std::trunc(x), view->getContentOffset().y), false);
+}
+
 void DailyQuestGUI::updateData() {
     ++updates;
     if (!root) return;
@@ -157,7 +173,10 @@ void DailyQuestGUI::updateData() {
         fr::Button* quest = hostedButton(root, questName(i));
         fr::Button* chest = hostedButton(root, chestName(i));
         if (quest) quest->setEnabled(i == q.step && !finished(q));
-        if (i == q.step && scrollToStep) scrollToStep = false;
+        if (i == q.step && scrollToStep) {
+            scrollToStep = false;
+            scrollToQuest(i);
+        }
         if (!chest) continue;
         showPicture(chest, chestPicture(i, q.step));
         chest->stopAllActions();

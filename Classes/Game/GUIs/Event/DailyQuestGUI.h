@@ -66,6 +66,8 @@ protected:
     std::vector<int> resetCosts;
     int maxTimes = 0;
     bool scrollToStep = false;
+    // Centres the step's quest across "scrollview", within the view's offsets.
+    void scrollToQuest(int step);
     // The chest of this step went with 6004; a second tap waits for the answer.
     bool chestPending = false;
     int pendingStep = -1;

@@ -90,7 +90,9 @@ MessageItem* MessageItem::create(engine::Ref* target, engine::SEL_ControlHandler
 }
 
 void MessageItem::createSlot(engine::Ref* target, engine::SEL_ControlHandler handler) {
-    slot = table_rows::adoptRow(this, kLayoutFile, true, "MessageItem");
+    // The row starts at the cell's corner: moved up and right by half its size, its button lay
+    // outside the table, where no tap reaches it.
+    slot = table_rows::adoptRow(this, kLayoutFile, false, "MessageItem");
     if (!slot) return;
     if (CustomExt::UIWidget* card = find(slot, "gift_card_panel")) card->setTag(kContentTag);
     if (CustomExt::UIWidget* g = find(slot, "icon_g")) g->setTag(kContentTag);
@@ -163,6 +165,8 @@ void MessageItem::setSlotWithData(const DataMessage& m, int index) {
     }
     if (!button) return;
     button->setTag(index);
+    // Every cell's button is "button" in the layout; the row's own name tells them apart.
+    button->setName("message_button_" + std::to_string(index));
     button->setEnabled(enabled);
     if (auto* l = dynamic_cast<LabelBM*>(button->getChildByTag(kLabelTag))) l->setText(localizedText(label));
 }

@@ -86,8 +86,7 @@ bool GodInfoGUI::init() {
     if (description) {
         description->setAnchorPoint(engine::Vec2(0, 0.5f));
         if (CustomExt::UIWidget* next = find(root, "btn_next_level"))
-            description->setPosition(next->getPosition() +
-                                     engine::Vec2(next->getSize().width * 0.5f + BORDER_SIZE, 0));
+            description->setPosition(next->getPosition() + engine::Vec2(next->getSize().width * 0.5f + BORDER_SIZE, 0));
         bg->addChild(description);
     }
     return true;
@@ -180,14 +179,14 @@ void GodInfoGUI::addInfoBar(bool withNext) {
     if (withNext) {
         const TroopInfoStruct next = recordAt(std::min(shownLevel + 1, topLevel));
         addInfoImage(createInfoBarWithType("SKILL_LEVEL", f(at.skillLevel), f(top.skillLevel), f(next.skillLevel)));
-        if (InfoBar* time =
-                createInfoBarWithType("TIME", f(at.trainingTime), f(top.trainingTime), f(next.trainingTime))) {
+        if (InfoBar* time = createInfoBarWithType("TIME", f(at.trainingTime), f(top.trainingTime),
+                                                  f(next.trainingTime))) {
             time->setTitle(regen + Utility::timeToShortStringCap(next.trainingTime));
             addInfoImage(time);
         }
         addInfoImage(createInfoBarWithType("Hitpoints_Icon", f(at.hitpoints), f(top.hitpoints), f(next.hitpoints)));
-        addInfoImage(
-            createInfoBarWithType("Damage_Icon", f(at.damagePerAttack), f(top.damagePerAttack), f(next.damagePerAttack)));
+        addInfoImage(createInfoBarWithType("Damage_Icon", f(at.damagePerAttack), f(top.damagePerAttack),
+                                           f(next.damagePerAttack)));
         return;
     }
     GameDataMgr* d = GameDataMgr::getInstance();
@@ -244,7 +243,7 @@ void GodInfoGUI::showUpgrade() {
         const MapObject* altar = GameDataMgr::getInstance()->getBuilding(altarOf(code));
         const auto* hero = dynamic_cast<const KQBarrack*>(altar);
         if (engine::Node* cost = altar ? createListLabelRes(altar->costGold, altar->costElixir, altar->costDarkElixir,
-                                                           altar->costG, hero ? hero->uraniumCost : 0, FONT_TYPE_2)
+                                                            altar->costG, hero ? hero->uraniumCost : 0, FONT_TYPE_2)
                                        : nullptr) {
             cost->setTag(kCostTag);
             label->addChild(cost);
@@ -254,6 +253,11 @@ void GodInfoGUI::showUpgrade() {
     setShown(root, "btn_next_level", false);
     setShown(root, "L_VIEW_NEXT_LEVEL", false);
     setShown(root, "upgrade", true);
+}
+
+engine::Node* GodInfoGUI::getCostRow() const {
+    CustomExt::UIWidget* label = root ? find(root, "upgrade_button_label") : nullptr;
+    return label ? label->getChildByTag(kCostTag) : nullptr;
 }
 
 void GodInfoGUI::showGeneralInfo() {

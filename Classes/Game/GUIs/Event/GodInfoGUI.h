@@ -55,6 +55,7 @@ public:
     SkillInfoPage* getSkillPage() const { return skillPage; }
     // The upgrade view's cost row on "upgrade_button_label".
     static constexpr int kCostTag = 360;
+    engine::Node* getCostRow() const;
 
 protected:
     TroopInfoStruct recordAt(int level) const;

@@ -22,12 +22,11 @@ std::string oneDecimal(double v) {
 } // namespace
 
 bool GodSkillInfo::init() {
-    if (!initWithLayout(kLayoutFile,
-                        {{"btn_active_skill", "bg_message_active_skill_info", "lb_active_skill_name",
-                          "lb_active_skill_level"},
-                         {"btn_passive_skill", "bg_message_passive_skill_info", "lb_passive_skill_name",
-                          "lb_passive_skill_level"}},
-                        {kActiveBars, kPassiveBars}))
+    if (!initWithLayout(
+            kLayoutFile,
+            {{"btn_active_skill", "bg_message_active_skill_info", "lb_active_skill_name", "lb_active_skill_level"},
+             {"btn_passive_skill", "bg_message_passive_skill_info", "lb_passive_skill_name", "lb_passive_skill_level"}},
+            {kActiveBars, kPassiveBars}))
         return false;
     if (!root) return true;
     for (const char* image : {"ImageView_162710", "ImageView_162711"})
@@ -65,7 +64,8 @@ void GodSkillInfo::updateData(const std::string& code, int level, bool next) {
     const HeroSkillStruct skillNext = json->getHeroActiveSkill(code, level + 1);
     engine::Node* active = emptyBars(kActiveBars);
     if (hera)
-        stackBar(active, bar("HP_REGEN", skillAt.healthRecovery, skillTop.healthRecovery, skillNext.healthRecovery, ""));
+        stackBar(active,
+                 bar("HP_REGEN", skillAt.healthRecovery, skillTop.healthRecovery, skillNext.healthRecovery, ""));
     else
         stackBar(active,
                  bar("Damage_Icon", skillAt.damageIncrease, skillTop.damageIncrease, skillNext.damageIncrease, ""));

@@ -148,10 +148,10 @@ std::string SkillInfoPage::bubbleText(size_t skill) const {
 // ---- the hero's page --------------------------------------------------------------------------
 
 bool KQSkillInfo::init() {
-    if (!initWithLayout(kLayoutFile,
-                        {{"btn_active_skill", "bg_message_active_skill_info", "lb_active_skill_name",
-                          "lb_active_skill_level"}},
-                        {kBarPanel}))
+    if (!initWithLayout(
+            kLayoutFile,
+            {{"btn_active_skill", "bg_message_active_skill_info", "lb_active_skill_name", "lb_active_skill_level"}},
+            {kBarPanel}))
         return false;
     if (!root) return true;
     if (CustomExt::UIWidget* bars = find(root, kBarPanel)) bars->setAnchorPoint(engine::Vec2(0, 1));

@@ -122,10 +122,11 @@ TEST_F(GodInfo, TheUpgradeWaitsForTheTownHallTheAltarAsksFor) {
 
 // ---- figures, picture, description and skill pages --------------------------------------------
 
-// The king up to level 12 (skill levels 1 to 3 from level 10), Hera and Ares up to 3.
+// The king up to level 12 (skill levels 1 to 3 from level 10: the one at 9 does not count yet),
+// Hera and Ares up to 3.
 constexpr const char* kCaps = R"({"KQB_1": 12, "ARM_14": 3, "ARM_15": 3})";
 constexpr const char* kHeroes = R"({
-    "ARM_11": {"9": {"hitpoints": 300, "damagePerAttack": 40, "regenTime": 600, "skillLevel": 0},
+    "ARM_11": {"9": {"hitpoints": 300, "damagePerAttack": 40, "regenTime": 600, "skillLevel": 1},
                "10": {"hitpoints": 320, "damagePerAttack": 45, "regenTime": 660, "skillLevel": 1},
                "11": {"hitpoints": 340, "damagePerAttack": 50, "regenTime": 720, "skillLevel": 2},
                "12": {"hitpoints": 400, "damagePerAttack": 60, "regenTime": 900, "skillLevel": 3}}})";
@@ -262,12 +263,15 @@ TEST_F(GodFigures, ThePictureAndTheDescriptionFollowTheUnitAndTheView) {
     info = open("ARM_11", 10);
     ASSERT_EQ(info->getAvatarNode()->getChildren().size(), 1u);
     EXPECT_EQ(info->getAvatarNode()->getChildren().at(0)->getName(), "upgrade_troop/icon/troop_bg.png");
-    // The upgrade view hides the description, and so does a small screen.
-    info = open("ARM_11", 10, true);
-    EXPECT_FALSE(info->getDescription()->isVisible());
+    // A small screen hides the description, and so does the upgrade view.
     MapMgr::scale = 0.5;
     info = open("ARM_11", 10);
     EXPECT_FALSE(info->getDescription()->isVisible());
+    MapMgr::scale = 1;
+    info = open("ARM_11", 10, true);
+    EXPECT_FALSE(info->getDescription()->isVisible());
+    info = open("ARM_11", 10);
+    EXPECT_TRUE(info->getDescription()->isVisible());
 }
 
 TEST_F(GodFigures, TheUpgradeViewShowsTheAltarsCostOnItsButton) {

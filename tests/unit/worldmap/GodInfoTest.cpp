@@ -312,6 +312,11 @@ TEST_F(GodFigures, MoreSwitchesBetweenTheFiguresAndTheUnitsSkillPage) {
         EXPECT_EQ(info->getSkillPage(), nullptr);
         EXPECT_EQ(page->getParent(), nullptr);
         EXPECT_TRUE(isShown(info->getRoot(), "panel_info"));
+        // An opening starts on the figures.
+        press(info, "btn_more");
+        info = open(c.code, c.level);
+        EXPECT_FALSE(info->isShowingSkills());
+        EXPECT_EQ(page->getParent(), nullptr);
     }
 }
 

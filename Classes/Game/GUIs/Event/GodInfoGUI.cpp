@@ -260,30 +260,42 @@ engine::Node* GodInfoGUI::getCostRow() const {
     return label ? label->getChildByTag(kCostTag) : nullptr;
 }
 
+// The pages are the process's singletons: asking them (not keeping a pointer) never reaches one
+// that was destroyed meanwhile.
+SkillInfoPage* GodInfoGUI::getSkillPage() const {
+    CustomExt::UIWidget* info = root ? find(root, "panel_info") : nullptr;
+    engine::Node* parent = info ? info->getParent() : nullptr;
+    if (!parent) return nullptr;
+    for (SkillInfoPage* page : {static_cast<SkillInfoPage*>(GodSkillInfo::getCurInstance()),
+                                static_cast<SkillInfoPage*>(KQSkillInfo::getCurInstance())})
+        if (page && page->getParent() == parent) return page;
+    return nullptr;
+}
+
 void GodInfoGUI::showGeneralInfo() {
     showingSkills = false;
-    if (root) setShown(root, "panel_info", true);
-    if (skillPage) skillPage->removeFromParentAndCleanup(false);
-    skillPage = nullptr;
+    if (!root) return;
+    setShown(root, "panel_info", true);
+    while (SkillInfoPage* page = getSkillPage()) page->removeFromParentAndCleanup(false);
 }
 
 void GodInfoGUI::showGodSkillInfo() {
+    showGeneralInfo();
     showingSkills = true;
     if (!root) return;
     setShown(root, "panel_info", false);
-    if (skillPage) skillPage->removeFromParentAndCleanup(false);
-    skillPage = isGod(code) ? static_cast<SkillInfoPage*>(GodSkillInfo::getInstance())
-                            : static_cast<SkillInfoPage*>(KQSkillInfo::getInstance());
+    SkillInfoPage* page = isGod(code) ? static_cast<SkillInfoPage*>(GodSkillInfo::getInstance())
+                                      : static_cast<SkillInfoPage*>(KQSkillInfo::getInstance());
     CustomExt::UIWidget* info = find(root, "panel_info");
     engine::Node* parent = info ? info->getParent() : nullptr;
-    if (!skillPage || !parent) {
+    if (!page || !parent) {
         engine::log("GodInfoGUI: no place for the skill page");
-        skillPage = nullptr;
         return;
     }
-    skillPage->setPosition(info->getPosition());
-    parent->addChild(skillPage);
-    skillPage->updateData(code, shownLevel, showingNext);
+    page->removeFromParentAndCleanup(false);
+    page->setPosition(info->getPosition());
+    parent->addChild(page);
+    page->updateData(code, shownLevel, showingNext);
 }
 
 void GodInfoGUI::onButtonClick(engine::Ref* sender, unsigned) {

@@ -52,7 +52,7 @@ public:
     engine::Node* getAvatarNode() const { return avatar; }
     LabelBM* getDescription() const { return description; }
     // The skill page on screen, or null.
-    SkillInfoPage* getSkillPage() const { return skillPage; }
+    SkillInfoPage* getSkillPage() const;
     // The upgrade view's cost row on "upgrade_button_label".
     static constexpr int kCostTag = 360;
     engine::Node* getCostRow() const;
@@ -69,8 +69,7 @@ protected:
     bool upgradeMode = false;
     bool showingNext = false;
     bool showingSkills = false;
-    engine::Node* figures = nullptr;    // a child of "info_bar_panel"
-    engine::Node* avatar = nullptr;     // a child of "avatar_panel"
-    LabelBM* description = nullptr;     // a child of "bgImage"
-    SkillInfoPage* skillPage = nullptr; // on screen beside "panel_info"
+    engine::Node* figures = nullptr; // a child of "info_bar_panel"
+    engine::Node* avatar = nullptr;  // a child of "avatar_panel"
+    LabelBM* description = nullptr;  // a child of "bgImage"
 };

@@ -2144,10 +2144,38 @@ def worldmap_layouts():
         pressable("upgrade", 0, -250, children=[panel("upgrade_button_label", -60, -15, 120, 30)]),
         pressable("close", 420, 250),
     ])
+
+    def skill_pages():
+        # The hero and god window's second page, the size of its figures panel: a skill's button, its
+        # name and level, the bars beside them and the bubble its button shows while held.
+        def skill(kind, y):
+            return [
+                pressable("btn_%s_skill" % kind, 60, y),
+                label("lb_%s_skill_name" % kind, "", 120, y + 20, 18, anchor=(0, 0.5)),
+                label("lb_%s_skill_level" % kind, "", 120, y - 10, 14, anchor=(0, 0.5)),
+                panel("bg_message_%s_skill_info" % kind, 110, y - 40, 380, 80),
+            ]
+
+        hero = panel("root", 0, 0, 520, 420, [
+            image("bgImage", "pop_up/bg_popup.png", 260, 210),
+            *skill("active", 340),
+            panel("panel_skill_bar", 60, 260, 420, 240),
+        ])
+        god = panel("root", 0, 0, 520, 420, [
+            image("ImageView_162710", "pop_up/bg_popup.png", 260, 315),
+            image("ImageView_162711", "pop_up/bg_popup.png", 260, 105),
+            *skill("active", 360),
+            panel("panel_active_skill_bar_info", 60, 230, 420, 80),
+            *skill("passive", 150),
+            panel("panel_passive_skill_bar_info", 60, 10, 420, 100),
+        ])
+        return {"KQSkillInfo.json": document(hero), "god_info_page2.json": document(god)}
+
     return {"atk_island.json": document(attack), "occupy_island.json": document(occupy),
             "chest_island.json": document(chest), "buy_uranium.json": document(buy),
             "UseUraniumGUI.json": document(use), "chooseGod.json": document(choose),
-            "confirmGod.json": document(confirm), "god_info.json": document(info)}
+            "confirmGod.json": document(confirm), "god_info.json": document(info),
+            **skill_pages()}
 
 
 FAMILIES += (worldmap_layouts,)

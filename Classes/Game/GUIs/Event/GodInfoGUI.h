@@ -7,6 +7,9 @@
 
 #include <string>
 
+class LabelBM;
+class SkillInfoPage;
+
 class GodInfoGUI : public BasePopupDialog, public DialogInstance<GodInfoGUI> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/god_info.json";
@@ -27,6 +30,13 @@ public:
     virtual void showGeneralInfo();
     virtual void showGodSkillInfo();
     virtual void onButtonClick(engine::Ref* sender, unsigned event);
+    // The unit's picture at `level` (the next level's with `next`) in the picture node.
+    virtual void createAvatar(const std::string& code, int level, bool next);
+    // The figure bars of the level shown against the top level, and with `withNext` also the
+    // next level's.
+    virtual void addInfoBar(bool withNext);
+    // Stacks a figure bar on the figures node.
+    void addInfoImage(engine::Node* bar);
 
     // "ARM_13" to "ARM_15" are gods; "ARM_11" and "ARM_12" heroes.
     static bool isGod(const std::string& code);
@@ -38,6 +48,14 @@ public:
     bool isShowingSkills() const { return showingSkills; }
     int getTopLevel() const { return topLevel; }
     CustomExt::UIWidget* getRoot() const { return root; }
+    engine::Node* getFigures() const { return figures; }
+    engine::Node* getAvatarNode() const { return avatar; }
+    LabelBM* getDescription() const { return description; }
+    // The skill page on screen, or null.
+    SkillInfoPage* getSkillPage() const;
+    // The upgrade view's cost row on "upgrade_button_label".
+    static constexpr int kCostTag = 360;
+    engine::Node* getCostRow() const;
 
 protected:
     TroopInfoStruct recordAt(int level) const;
@@ -51,4 +69,7 @@ protected:
     bool upgradeMode = false;
     bool showingNext = false;
     bool showingSkills = false;
+    engine::Node* figures = nullptr; // a child of "info_bar_panel"
+    engine::Node* avatar = nullptr;  // a child of "avatar_panel"
+    LabelBM* description = nullptr;  // a child of "bgImage"
 };

@@ -39,6 +39,7 @@
 #include "Game/Screens/GameScreen.h"
 #include "Game/WorldMap/WorldMapMgr.h"
 #include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/Event/GitfForUseGGUI.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/AppFixture.h"
 #include "support/CityData.h"
@@ -606,6 +607,10 @@ TEST_F(CityTick, AnOpenedFeatureIsAnnouncedOnceAndItsAcceptLeadsToIt) {
             runFor(1.0);
         }
         EXPECT_EQ(CityScreens::getInstance()->getCityGUITopLeft()->giftOffersOpened, c.giftOffers);
+        if (c.giftOffers > 0) {
+            const GitfForUseGGUI* board = GitfForUseGGUI::getCurInstance();
+            EXPECT_TRUE(board && board->isRunning()) << "the notice's accept opens the spend-G board";
+        }
     }
 }
 

@@ -422,6 +422,10 @@ void CityGUITopLeft::openMonthGift(engine::Ref*, unsigned) {
 void CityGUITopLeft::openGiftForUseG(engine::Ref*, unsigned) {
     if (tutorialRuns()) return;
     openGiftForUseG();
+}
+
+void CityGUITopLeft::openGiftForUseG() {
+    ++giftOffersOpened;
     if (GitfForUseGGUI* board = GitfForUseGGUI::getInstance()) board->startDialog();
 }
 

@@ -54,7 +54,8 @@ public:
     int levelUpShown = 0;
     engine::Node* getLevelUpEffect() const { return levelUpEffect; }
     // The treasure-hunt gift (the city's own call, and the button's handler).
-    virtual void openGiftForUseG() { ++giftOffersOpened; }
+    // The spend-G board, from its button or the feature notice.
+    virtual void openGiftForUseG();
     int giftOffersOpened = 0;
     // The buttons by game state (see the table in the source); then the events with
     // `withEvents`, else the slider exactly in the own city.

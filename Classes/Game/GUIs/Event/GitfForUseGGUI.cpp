@@ -76,8 +76,10 @@ void GitfForUseGGUI::startDialog() {
     stepsLeft = 0;
     updateGUI();
     ServerCommunication::getInstance()->sendCustomMessage(player_cmd::SPENDING_GIFT_INFO);
-    scheduleUpdate();
     dayEnd = victory_stars::endOfDay(Utility::getCurTime());
+    // The countdown changes once a second.
+    update(0);
+    schedule(schedule_selector(GitfForUseGGUI::update), 1.f);
     setLabel(root, "L_ITEM_INFO", "");
     const bool allReceived = mgr->countRemain() == 0;
     setShown(root, "L_OUT_OF_GIFT_WAIT", allReceived);

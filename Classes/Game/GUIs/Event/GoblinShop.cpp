@@ -73,11 +73,13 @@ void GoblinShop::startDialog() {
     requestPending = true;
     updateData();
     BasePopupDialog::startDialog();
-    scheduleUpdate();
+    // The countdown changes once a second.
+    update(0);
+    schedule(schedule_selector(GoblinShop::update), 1.f);
 }
 
 void GoblinShop::onExit() {
-    unscheduleUpdate();
+    unschedule(schedule_selector(GoblinShop::update));
     hideInfoItem();
     BasePopupDialog::onExit();
     dropInstance(this);

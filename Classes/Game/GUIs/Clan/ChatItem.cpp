@@ -1,5 +1,7 @@
 #include "Game/GUIs/Clan/ChatItem.h"
 
+#include "Game/GUIs/Train/TrainingTexts.h"
+
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -172,8 +174,9 @@ void ChatItem::setRequest(const DataChat& line, int rowIndex) {
         int experience = 0;
         for (const TroopStruct& t : line.donatedByMe)
             experience += JsonMgr::getInstance()->getHousingSpace(t.type) * t.count;
-        char notice[256];
-        std::snprintf(notice, sizeof notice, localizedText("NOTIFY_DONATED_EXP").c_str(), experience);
+        // A translation is text, never a format.
+        const std::string notice =
+            training_texts::fillFirst(localizedText("NOTIFY_DONATED_EXP"), "%d", std::to_string(experience));
         if ((donatedNotice = label(notice, FONT_TYPE_5, 350, engine::TextHAlignment::CENTER))) {
             donatedNotice->setColor(Utility::getColor(6));
             donatedNotice->setPosition(engine::Vec2(width / 2, buttonBottom + buttonHeight / 2 + 5));

@@ -1,5 +1,7 @@
 #include "Game/GUIs/Event/GodInfoGUI.h"
 
+#include "Game/GUIs/Train/TrainingTexts.h"
+
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/ScreenUtils.h"
@@ -35,10 +37,9 @@ std::string altarOf(const std::string& code) {
     return "KQB_3";
 }
 
+// A translation is text, never a format: its first "%d" takes the number.
 std::string printf1(const std::string& pattern, int value) {
-    char text[512];
-    std::snprintf(text, sizeof text, pattern.c_str(), value);
-    return text;
+    return training_texts::fillFirst(pattern, "%d", std::to_string(value));
 }
 
 std::string oneDecimal(double v) {

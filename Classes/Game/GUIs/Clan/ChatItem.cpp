@@ -175,8 +175,8 @@ void ChatItem::setRequest(const DataChat& line, int rowIndex) {
         for (const TroopStruct& t : line.donatedByMe)
             experience += JsonMgr::getInstance()->getHousingSpace(t.type) * t.count;
         // A translation is text, never a format.
-        const std::string notice =
-            training_texts::fillFirst(localizedText("NOTIFY_DONATED_EXP"), "%d", std::to_string(experience));
+        const std::string notice = training_texts::fillFirst(localizedText("NOTIFY_DONATED_EXP"), "%d",
+                                                             std::to_string(experience));
         if ((donatedNotice = label(notice, FONT_TYPE_5, 350, engine::TextHAlignment::CENTER))) {
             donatedNotice->setColor(Utility::getColor(6));
             donatedNotice->setPosition(engine::Vec2(width / 2, buttonBottom + buttonHeight / 2 + 5));

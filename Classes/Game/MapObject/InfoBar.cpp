@@ -496,6 +496,18 @@ void addLabelRight(engine::Node* parent, engine::Node* row) {
     addLabel(parent, row);
 }
 
+void stackInfoBar(engine::Node* holder, engine::Node* bar, float gap) {
+    if (!holder || !bar) return;
+    Size size = holder->getContentSize();
+    const Size barSize = bar->getContentSize();
+    if (holder->getChildren().empty()) size.width = barSize.width;
+    bar->setAnchorPoint(Vec2(1, 0.5f));
+    bar->setPosition(Vec2(size.width, size.height + barSize.height * 0.5f + gap));
+    holder->addChild(bar);
+    size.height += barSize.height + gap;
+    holder->setContentSize(size);
+}
+
 engine::Node* createListLabelRes(int gold, int elixir, int darkElixir, int g, FontType font, bool coloured, float,
                                  TextHAlignment) {
     return buildColumn(engine::Node::create(), mainRows(gold, elixir, darkElixir, g), font, coloured, false);

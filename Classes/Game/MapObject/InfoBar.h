@@ -113,6 +113,9 @@ engine::Sprite* createLabelBMWithType(const std::string& key, int amount, const 
 // Stack `row` on top of the column `parent`, centred on x = 0 / right edge on x = 0.
 void addLabel(engine::Node* parent, engine::Node* row);
 void addLabelRight(engine::Node* parent, engine::Node* row);
+// Stack `bar` on top of the information screen's bar column `holder`, `gap` above the one below,
+// right edges aligned; the holder grows to hold it (its width is the first bar's).
+void stackInfoBar(engine::Node* holder, engine::Node* bar, float gap);
 
 // Columns of the positive amounts, bottom to top: gold, elixir, dark elixir, G (then uranium).
 engine::Node* createListLabelRes(int gold, int elixir, int darkElixir, int g, FontType font = FONT_TYPE_2,

@@ -88,17 +88,7 @@ engine::Node* SkillInfoPage::emptyBars(const std::string& panel) {
     return bars;
 }
 
-void SkillInfoPage::stackBar(engine::Node* holder, engine::Node* bar) {
-    if (!holder || !bar) return;
-    engine::Size size = holder->getContentSize();
-    const engine::Size barSize = bar->getContentSize();
-    if (holder->getChildren().empty()) size.width = barSize.width;
-    bar->setAnchorPoint(engine::Vec2(1, 0.5f));
-    bar->setPosition(engine::Vec2(size.width, size.height + barSize.height * 0.5f + kBarGap));
-    holder->addChild(bar);
-    size.height += barSize.height + kBarGap;
-    holder->setContentSize(size);
-}
+void SkillInfoPage::stackBar(engine::Node* holder, engine::Node* bar) { stackInfoBar(holder, bar, kBarGap); }
 
 void SkillInfoPage::setIcon(const std::string& button, const std::string& frame) {
     fr::Button* b = root ? hostedButton(root, button) : nullptr;

@@ -62,15 +62,7 @@ void ResearchInfoPopup::reset() {
 engine::Node* ResearchInfoPopup::avatarHolder() { return avatar; }
 
 void ResearchInfoPopup::addInfoImage(engine::Node* bar) {
-    if (!bar || !barHolder) return;
-    engine::Size holder = barHolder->getContentSize();
-    const engine::Size size = bar->getContentSize();
-    if (barHolder->getChildren().empty()) holder.width = size.width;
-    bar->setAnchorPoint(engine::Vec2(1, 0.5f));
-    bar->setPosition(engine::Vec2(holder.width, holder.height + size.height * 0.5f + kBarGap));
-    barHolder->addChild(bar);
-    holder.height += size.height + kBarGap;
-    barHolder->setContentSize(holder);
+    if (barHolder) stackInfoBar(barHolder, bar, kBarGap);
 }
 
 void ResearchInfoPopup::addBar(const std::string& key, engine::Node* bar) {

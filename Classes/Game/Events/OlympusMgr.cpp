@@ -39,15 +39,14 @@ OlympusMgr::~OlympusMgr() { stopSpinWait(); }
 void OlympusMgr::loadConfig() {
     const auto config = JsonMgr::loadJsonFile(kConfigFile);
     const auto giftFile = JsonMgr::loadJsonFile(kGiftFile);
-    const rapidjson::Value none;
-    olympus.loadConfig(config ? *config : none, giftFile ? *giftFile : none, townHallLevel());
-    packs = Olympus::packsOf(config ? *config : none);
+    olympus.loadConfig(*config, *giftFile, townHallLevel());
+    packs = Olympus::packsOf(*config);
     loadTutorialUrlConfig();
 }
 
 void OlympusMgr::loadTutorialUrlConfig() {
     const auto guide = JsonMgr::loadJsonFile(kGuideFile);
-    if (!guide || !guide->IsObject()) return;
+    if (!guide->IsObject()) return;
     const auto pages = guide->FindMember("Olympus");
     if (pages == guide->MemberEnd() || !pages->value.IsArray()) return;
     for (const auto& page : pages->value.GetArray())

@@ -16,9 +16,6 @@ public:
     static IslandObject* create();
     bool init() override;
 
-    // Uranium an island makes per hour and holds at most ("json/WorldMap.json").
-    static int productivity;
-    static int capacity;
     static constexpr int kMarksZOrder = 100000;
     static constexpr const char* kPictureFrame = "worldmap/Island_%d.png";
 

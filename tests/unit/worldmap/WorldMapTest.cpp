@@ -21,9 +21,11 @@
 #include "Game/WorldMap/IslandObject.h"
 #include "Game/WorldMap/IslandRules.h"
 #include "Game/WorldMap/WorldMapMgr.h"
+#include "engine/files/JsonLimits.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -106,8 +108,6 @@ protected:
         map()->editConfig().readPlaces(kPlaces);
         map()->editConfig().readWater("[]");
         map()->editConfig().readClouds("[]");
-        IslandObject::productivity = 1000;
-        IslandObject::capacity = 1000;
         map()->uraniumShare = 30;
         GameDataMgr::gameState = GameState::kWorldMap;
     }
@@ -165,6 +165,17 @@ TEST(IslandRules, TheHarvestShareIsCutToTheFreeRoom) {
     EXPECT_EQ(island_rules::harvestShare(950, 0, 1000), 0);
 }
 
+TEST(WorldMapConfigText, NumbersOutOfRangeAreHeldAtTheEndsAndATooDeepTextReadsAsEmpty) {
+    WorldMapConfig c;
+    c.readText(R"({"config": {"production": 1e30, "capacity": -1e30, "maxHelp": 7.9}})");
+    EXPECT_EQ(c.production, INT_MAX);
+    EXPECT_EQ(c.capacity, INT_MIN);
+    EXPECT_EQ(c.maxHelp, 7);
+    const std::string deep(engine::json_limits::kMaxDepth + 1, '[');
+    c.readText((R"({"config": {"production": 5}, "deep": )" + deep + std::string(deep.size(), ']') + "}").c_str());
+    EXPECT_EQ(c.production, 0);
+}
+
 TEST_F(WorldMap, AClanOfLevelOneGetsTheHomeIslandAndThreeMore) {
     open({island(0, kMe, kMe), island(1, 0, 0), island(2, kMe, kMe), island(3, kMate, kMate), island(4, 0, 0),
           island(5, 0, 0)});
@@ -175,7 +186,7 @@ TEST_F(WorldMap, AClanOfLevelOneGetsTheHomeIslandAndThreeMore) {
     EXPECT_EQ(map()->getClanHome(), map()->getIslandById(0));
     EXPECT_EQ(map()->getIslandById(2)->getState(), island_rules::kMine);
     EXPECT_EQ(map()->getIslandById(3)->getState(), island_rules::kClanMate);
-    EXPECT_EQ(map()->ownIslandCount, 1);
+    EXPECT_EQ(map()->ownIslandCount(), 1);
     // The node keeps its place on the map whatever the record says.
     EXPECT_EQ(map()->getIslandById(1)->getData().x, 400);
     EXPECT_EQ(map()->getIslandById(1)->getData().secondTime, 55);
@@ -267,7 +278,7 @@ TEST_F(WorldMap, TapsOnIslandsByState) {
 
 TEST_F(WorldMap, AFreeIslandBeyondTheOwnersLimitIsRefusedWithTheClanLevelAndTheLimit) {
     open({island(0, kMe, kMe), island(1, 0, 0), island(2, kMe, kMe), island(3, kMe, kStranger)});
-    ASSERT_EQ(map()->ownIslandCount, 2);
+    ASSERT_EQ(map()->ownIslandCount(), 2);
     map()->getIslandById(1)->onClickIsland();
     EXPECT_TRUE(view.attacked.empty());
     const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
@@ -297,11 +308,11 @@ TEST_F(WorldMap, ATakenIslandChangesHandsByTheTakersClan) {
     deliver(taking(kStranger, 2, 99));
     EXPECT_EQ(map()->getIslandById(2)->getState(), island_rules::kMineTaken);
     EXPECT_EQ(map()->getIslandById(2)->getData().holderClanName, "Crows");
-    EXPECT_EQ(map()->ownIslandCount, 1);
+    EXPECT_EQ(map()->ownIslandCount(), 1);
     deliver(taking(kMate, 1, 5));
     EXPECT_EQ(map()->getIslandById(1)->getState(), island_rules::kClanMate);
     EXPECT_EQ(map()->getIslandById(1)->getData().ownerName, "taker");
-    EXPECT_EQ(map()->ownIslandCount, 1);
+    EXPECT_EQ(map()->ownIslandCount(), 1);
 }
 
 TEST_F(WorldMap, AHelpRequestMarksTheIslandOnTheMapAndGoesToTheChatInTheCity) {

@@ -164,11 +164,13 @@ void SlotMachineGUI::onSpin10(const std::vector<int>& indexes) {
     if (!popup) return;
     popup->show(shown);
     if (!targets.empty()) popup->setTargets(targets);
-    popup->setCallBack([this] {
-        if (luckyWinFlag)
-            onReceiveLuckyWinTicket();
-        else if (knightMark)
-            showWarningKinght();
+    // The popup may close after the machine is gone: the machine is kept for it.
+    engine::RefPtr<SlotMachineGUI> self(this);
+    popup->setCallBack([self] {
+        if (self->luckyWinFlag)
+            self->onReceiveLuckyWinTicket();
+        else if (self->knightMark)
+            self->showWarningKinght();
         else
             mgr()->updateStatus();
     });
@@ -223,7 +225,8 @@ void SlotMachineGUI::setReceivedItem(int pack) {
         if (ReceiveItemGUI* popup = ReceiveItemGUI::getinstance()) {
             popup->show(item);
             if (engine::Node* t = OlympusScreens::getInstance()->flightTarget(-1)) popup->setTarget(t);
-            popup->setCallBack([this] { onReceiveLuckyWinTicket(); });
+            engine::RefPtr<SlotMachineGUI> self(this);
+            popup->setCallBack([self] { self->onReceiveLuckyWinTicket(); });
         }
     }
     mgr()->updateStatus();
@@ -231,9 +234,9 @@ void SlotMachineGUI::setReceivedItem(int pack) {
 }
 
 void SlotMachineGUI::showWarningKinght() {
-    const bool lucky = luckyWinFlag;
+    engine::RefPtr<SlotMachineGUI> self(this);
     notice("WARNING_KINGHT_OLYMPUS", "CONFIRM",
-           lucky ? std::function<void()>([this] { onReceiveLuckyWinTicket(); }) : nullptr);
+           luckyWinFlag ? std::function<void()>([self] { self->onReceiveLuckyWinTicket(); }) : nullptr);
     mgr()->updateStatus();
 }
 

@@ -65,14 +65,6 @@ void Olympus::luckyWin() {
     }
 }
 
-bool Olympus::hasReceivedAllGift() const {
-    for (const OlympusGift& g : gifts) {
-        if (!isReached(g)) break;
-        if (!g.received) return false;
-    }
-    return true;
-}
-
 int Olympus::countWaitingGifts() const {
     int n = 0;
     for (const OlympusGift& g : gifts) {

@@ -148,13 +148,12 @@ void SlotMachineGUI::onSpin10(const std::vector<int>& indexes) {
     std::vector<DataInventoryItem> shown;
     std::vector<engine::Node*> targets;
     OlympusScreens* screens = OlympusScreens::getInstance();
-    for (int index : indexes) {
-        const OlympusPack& pack = packs[static_cast<size_t>(index)];
-        const OlympusPackEffect effect = state()->applyPack(pack);
-        knightMark = knightMark || effect.knight;
-        luckyWinFlag = luckyWinFlag || effect.luckyWin;
-        shown.push_back(Olympus::displayItem(pack));
-    }
+    const OlympusPackEffect effect = mgr()->applyPacks(indexes);
+    knightMark = effect.knight;
+    luckyWinFlag = effect.luckyWin;
+    for (int index : indexes)
+        if (index >= 0 && index < static_cast<int>(packs.size()))
+            shown.push_back(Olympus::displayItem(packs[static_cast<size_t>(index)]));
     for (int type : {Olympus::kHealthItem, Olympus::kSpeedItem, Olympus::kStrengthItem})
         if (std::any_of(shown.begin(), shown.end(), [type](const DataInventoryItem& i) { return i.type == type; }))
             if (engine::Node* t = screens->flightTarget(type)) targets.push_back(t);
@@ -216,7 +215,7 @@ void SlotMachineGUI::setSelectItem(int slot) {
 void SlotMachineGUI::setReceivedItem(int pack) {
     if (pack < 0 || pack >= static_cast<int>(packs.size())) return;
     const OlympusPack& items = packs[static_cast<size_t>(pack)];
-    const OlympusPackEffect effect = state()->applyPack(items);
+    const OlympusPackEffect effect = mgr()->applyPacks({pack});
     for (const DataInventoryItem& item : items) receivedNotice(item.count, item.getName());
     updateGUI();
     if (effect.knight) showWarningKinght();

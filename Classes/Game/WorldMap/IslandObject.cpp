@@ -41,16 +41,6 @@ const engine::Color3B kYellow(255, 255, 0);
 
 } // namespace
 
-IslandObject* IslandObject::create() {
-    auto* island = new IslandObject();
-    if (!island->init()) {
-        delete island;
-        return nullptr;
-    }
-    island->autorelease();
-    return island;
-}
-
 bool IslandObject::init() {
     if (!engine::Node::init()) return false;
     marks = engine::Sprite::create();

@@ -13,7 +13,7 @@ class LabelBM;
 
 class IslandObject : public engine::Node {
 public:
-    static IslandObject* create();
+    static IslandObject* create() { return engine::create<IslandObject>(); }
     bool init() override;
 
     static constexpr int kMarksZOrder = 100000;

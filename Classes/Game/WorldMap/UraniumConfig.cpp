@@ -26,8 +26,6 @@ void fill(UraniumConfig& c, const rapidjson::Value& root) {
 
 UraniumConfig::UraniumConfig() { fill(*this, *JsonMgr::loadJsonFile(kFile)); }
 
-void UraniumConfig::readText(const char* json) { fill(*this, *JsonMgr::readJsonText(json ? json : "")); }
-
 int UraniumConfig::firstAmount(int boughtThisWeek) const { return std::min(unit, remainder(boughtThisWeek)); }
 
 int UraniumConfig::plus(int amount, int boughtThisWeek, bool& capped) const {

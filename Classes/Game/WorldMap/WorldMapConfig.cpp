@@ -27,8 +27,6 @@ std::vector<WorldMapPlace> pointsOf(const rapidjson::Value& array) {
     return out;
 }
 
-template <class Fill> void parse(const char* json, Fill fill) { fill(*JsonMgr::readJsonText(json ? json : "")); }
-
 template <class Fill> void loadFile(const char* file, Fill fill) { fill(*JsonMgr::loadJsonFile(file)); }
 
 void fillMain(WorldMapConfig& c, const rapidjson::Value& root) {
@@ -74,22 +72,6 @@ void WorldMapConfig::load() {
     loadFile(kPlacesFile, [this](const rapidjson::Value& v) { fillPlaces(*this, v); });
     loadFile(kWaterFile, [this](const rapidjson::Value& v) { water = pointsOf(v); });
     loadFile(kCloudFile, [this](const rapidjson::Value& v) { clouds = pointsOf(v); });
-}
-
-void WorldMapConfig::readText(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { fillMain(*this, v); });
-}
-
-void WorldMapConfig::readPlaces(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { fillPlaces(*this, v); });
-}
-
-void WorldMapConfig::readWater(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { water = pointsOf(v); });
-}
-
-void WorldMapConfig::readClouds(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { clouds = pointsOf(v); });
 }
 
 const WorldMapClanLevel& WorldMapConfig::ofLevel(int level) const {

@@ -88,7 +88,6 @@ public:
     void onCloudsClosedForVisit();
 
     const WorldMapConfig& getConfig() const { return config; }
-    WorldMapConfig& editConfig() { return config; }
 
     // ---- the replies, each read whole ----
     // 14001: (island id, second time) entries go to the island of that id.

@@ -1,5 +1,6 @@
 // The clan's god: the change window's prices and the god in use, the uranium test of a change,
 // and a first choice that the clan takes only on the server's yes.
+#include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/LocalisedTexts.h"
 #include "support/MessageBoxProbe.h"
@@ -31,7 +32,8 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         testing_support::recordPackets(sent);
-        WorldMapMgr::getInstance()->editConfig().readText(R"({"clan": [{}, {}, {}, {}, {"costChangeHoly": 300}]})");
+        testing_support::useConfig({{"WorldMap.json", R"({"clan": [{}, {}, {}, {}, {"costChangeHoly": 300}]})"}});
+        WorldMapMgr::destroyInstance();
         ClanInfoStruct& clan = GameDataMgr::getInstance()->myInfo.clan;
         clan.id = 5;
         clan.level = 5;

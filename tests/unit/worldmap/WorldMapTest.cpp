@@ -104,10 +104,9 @@ protected:
         d->myInfo.userId = kMe;
         d->myInfo.clan.id = 5;
         d->myInfo.clan.level = 1;
-        map()->editConfig().readText(kConfig);
-        map()->editConfig().readPlaces(kPlaces);
-        map()->editConfig().readWater("[]");
-        map()->editConfig().readClouds("[]");
+        testing_support::useConfig(
+            {{"WorldMap.json", kConfig}, {"IslandMap.json", kPlaces}, {"Water.json", "[]"}, {"NewCloud.json", "[]"}});
+        WorldMapMgr::destroyInstance();
         map()->uraniumShare = 30;
         GameDataMgr::gameState = GameState::kWorldMap;
     }
@@ -165,14 +164,18 @@ TEST(IslandRules, TheHarvestShareIsCutToTheFreeRoom) {
     EXPECT_EQ(island_rules::harvestShare(950, 0, 1000), 0);
 }
 
-TEST(WorldMapConfigText, NumbersOutOfRangeAreHeldAtTheEndsAndATooDeepTextReadsAsEmpty) {
+TEST_F(WorldMap, ConfiguredNumbersOutOfRangeAreHeldAtTheEndsAndATooDeepFileReadsAsEmpty) {
+    testing_support::useConfig(
+        {{"WorldMap.json", R"({"config": {"production": 1e30, "capacity": -1e30, "maxHelp": 7.9}})"}});
     WorldMapConfig c;
-    c.readText(R"({"config": {"production": 1e30, "capacity": -1e30, "maxHelp": 7.9}})");
+    c.load();
     EXPECT_EQ(c.production, INT_MAX);
     EXPECT_EQ(c.capacity, INT_MIN);
     EXPECT_EQ(c.maxHelp, 7);
     const std::string deep(engine::json_limits::kMaxDepth + 1, '[');
-    c.readText((R"({"config": {"production": 5}, "deep": )" + deep + std::string(deep.size(), ']') + "}").c_str());
+    const std::string text = R"({"config": {"production": 5}, "deep": )" + deep + std::string(deep.size(), ']') + "}";
+    testing_support::useConfig({{"WorldMap.json", text.c_str()}});
+    c.load();
     EXPECT_EQ(c.production, 0);
 }
 
@@ -347,9 +350,10 @@ TEST_F(WorldMap, AShortIslandListChangesNothing) {
 
 TEST_F(WorldMap, ARefusedFreeIslandAttackReturnsToTheMap) {
     open({island(0, kMe, kMe), island(1, 0, 0)});
-    CityMgr::getInstance()->setState(GameState::kIsland);
+    map()->canAttack = true;
     sent.clear();
-    MatchSearch::getInstance()->send(0, 1);
+    ASSERT_TRUE(map()->attackFreeIsland(1));
+    EXPECT_EQ(GameDataMgr::gameState, GameState::kIsland);
     ASSERT_NE(last(battle_cmd::GET_BATTLE_INFO), nullptr);
     deliver(wire_bytes::reply(battle_cmd::GET_BATTLE_INFO, 4, Body()));
     EXPECT_EQ(GameDataMgr::gameState, GameState::kWorldMap);

@@ -734,7 +734,7 @@ std::string worldMapStatus() {
     const WorldMapMgr* map = WorldMapMgr::getCurInstance();
     if (!map || !map->isOpen() || GameDataMgr::gameState != GameState::kWorldMap) return "";
     return " | world map islands " + std::to_string(map->getIslands().size()) + " own " +
-           std::to_string(map->ownIslandCount) + " uranium " +
+           std::to_string(map->ownIslandCount()) + " uranium " +
            std::to_string(GameDataMgr::getInstance()->getMoney("uranium"));
 }
 
@@ -830,8 +830,8 @@ std::string statusLine() {
            settingsStatus() + hudStatus() + trainStatus() + shopStatus() + clanStatus() + townHallGiftStatus() +
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
-           tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() +
-           worldMapStatus() + olympusStatus() + dailyStatus() + friendsStatus();
+           tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
+           dailyStatus() + friendsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

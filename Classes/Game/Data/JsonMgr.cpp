@@ -866,3 +866,9 @@ int JsonMgr::getDiscountDecoration(const std::string& code) const {
 }
 
 int jsonIntMember(const rapidjson::Value& object, const char* name) { return jsonInt(member(object, name)); }
+
+const rapidjson::Value* jsonMember(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject() || !name) return nullptr;
+    const auto it = object.FindMember(name);
+    return it == object.MemberEnd() ? nullptr : &it->value;
+}

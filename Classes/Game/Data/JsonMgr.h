@@ -46,6 +46,8 @@ int jsonInt(const rapidjson::Value& v);
 long long jsonInt64(const rapidjson::Value& v);
 // An object's member as an int; 0 when the member or the object is missing.
 int jsonIntMember(const rapidjson::Value& object, const char* name);
+// An object's member; null when the member or the object is missing.
+const rapidjson::Value* jsonMember(const rapidjson::Value& object, const char* name);
 
 class JsonMgr : public ManagerInstance<JsonMgr> {
 public:

@@ -15,15 +15,9 @@ namespace {
 
 using Value = rapidjson::Value;
 
-const Value* member(const Value& o, const char* name) {
-    if (!o.IsObject()) return nullptr;
-    const auto it = o.FindMember(name);
-    return it == o.MemberEnd() ? nullptr : &it->value;
-}
-
 int toInt(const Value* v) { return v ? jsonInt(*v) : 0; }
 
-int readInt(const Value& o, const char* name) { return toInt(member(o, name)); }
+int readInt(const Value& o, const char* name) { return toInt(jsonMember(o, name)); }
 
 const Value* arrayAt(const Value* v) { return v && v->IsArray() ? v : nullptr; }
 
@@ -41,14 +35,14 @@ void GoatEventMgr::loadConfig() {
     goatBonus.clear();
     foodPackMoney = foodPackNum = 0;
     if (!doc || !doc->IsObject()) return;
-    const Value* config = member(*doc, "config");
-    if (const Value* food = arrayAt(config ? member(*config, "requireFood") : nullptr))
+    const Value* config = jsonMember(*doc, "config");
+    if (const Value* food = arrayAt(config ? jsonMember(*config, "requireFood") : nullptr))
         for (const Value& v : food->GetArray()) requireFood.push_back(toInt(&v));
-    if (const Value* shop = arrayAt(member(*doc, "foodShop")); shop && !shop->Empty()) {
+    if (const Value* shop = arrayAt(jsonMember(*doc, "foodShop")); shop && !shop->Empty()) {
         foodPackMoney = readInt((*shop)[0], "money");
         foodPackNum = readInt((*shop)[0], "num");
     }
-    if (const Value* bonus = arrayAt(member(*doc, "goatBonus")))
+    if (const Value* bonus = arrayAt(jsonMember(*doc, "goatBonus")))
         for (const Value& level : bonus->GetArray()) {
             std::vector<Gift> gifts;
             if (level.IsArray())

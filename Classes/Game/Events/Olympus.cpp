@@ -11,12 +11,6 @@ namespace {
 constexpr int kBarSteps = 6;
 constexpr int kDailyGiftLevel = 1;
 constexpr int kPackItemLevel = 1;
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
-    if (!object.IsObject()) return nullptr;
-    const auto it = object.FindMember(name);
-    return it == object.MemberEnd() ? nullptr : &it->value;
-}
-
 // One gift's items: per type, the first level member and its count; a count of 0 is no item.
 std::vector<DataInventoryItem> giftItems(const rapidjson::Value& byType) {
     std::vector<DataInventoryItem> items;
@@ -69,14 +63,6 @@ void Olympus::luckyWin() {
         q.stars = kStarsPerQuest;
         q.state = kDone;
     }
-}
-
-bool Olympus::hasReceivedAllGift() const {
-    for (const OlympusGift& g : gifts) {
-        if (!isReached(g)) break;
-        if (!g.received) return false;
-    }
-    return true;
 }
 
 int Olympus::countWaitingGifts() const {
@@ -201,29 +187,29 @@ std::vector<DataInventoryItem> Olympus::dailyGiftItems() const {
 
 void Olympus::loadConfig(const rapidjson::Value& olympus, const rapidjson::Value& giftFile, int townHallLevel) {
     const std::string level = std::to_string(townHallLevel);
-    if (const rapidjson::Value* config = member(olympus, "config")) {
+    if (const rapidjson::Value* config = jsonMember(olympus, "config")) {
         playTimes = jsonIntMember(*config, "playTimes");
         rePlayCost = jsonIntMember(*config, "rePlayCost");
-        if (const rapidjson::Value* costs = member(*config, "attackcost"); costs && costs->IsArray())
+        if (const rapidjson::Value* costs = jsonMember(*config, "attackcost"); costs && costs->IsArray())
             for (rapidjson::SizeType i = 0; i < costs->Size() && i < kAttackPrices; ++i)
                 attackCost[i] = jsonInt((*costs)[i]);
     }
-    if (const rapidjson::Value* gacha = member(olympus, "gachaCost")) {
+    if (const rapidjson::Value* gacha = jsonMember(olympus, "gachaCost")) {
         gachaCost1 = jsonIntMember(*gacha, "1");
         gachaCost5 = jsonIntMember(*gacha, "5");
         gachaCost10 = jsonIntMember(*gacha, "10");
     }
-    if (const rapidjson::Value* daily = member(olympus, "dailyGift")) {
+    if (const rapidjson::Value* daily = jsonMember(olympus, "dailyGift")) {
         dailyGiftHealth = jsonIntMember(*daily, "SPE_11");
         dailyGiftStrength = jsonIntMember(*daily, "SPE_12");
         dailyGiftSpeed = jsonIntMember(*daily, "SPE_13");
     }
-    if (const rapidjson::Value* battles = member(olympus, "battle"))
-        if (const rapidjson::Value* ids = member(*battles, level.c_str()); ids && ids->IsArray())
+    if (const rapidjson::Value* battles = jsonMember(olympus, "battle"))
+        if (const rapidjson::Value* ids = jsonMember(*battles, level.c_str()); ids && ids->IsArray())
             for (rapidjson::SizeType i = 0; i < ids->Size() && i < kQuests; ++i)
                 quests[i].battleId = jsonInt((*ids)[i]);
     gifts.clear();
-    if (const rapidjson::Value* mine = member(giftFile, level.c_str()); mine && mine->IsObject()) {
+    if (const rapidjson::Value* mine = jsonMember(giftFile, level.c_str()); mine && mine->IsObject()) {
         for (const auto& gift : mine->GetObject()) {
             int threshold = 0;
             if (!gift_lists::wholeNumberName(gift.name, threshold)) continue;
@@ -241,7 +227,7 @@ void Olympus::loadConfig(const rapidjson::Value& olympus, const rapidjson::Value
 
 std::vector<OlympusPack> Olympus::packsOf(const rapidjson::Value& olympus) {
     std::vector<OlympusPack> packs;
-    const rapidjson::Value* list = member(olympus, "gachaPack");
+    const rapidjson::Value* list = jsonMember(olympus, "gachaPack");
     if (!list || !list->IsArray()) return packs;
     for (const auto& entry : list->GetArray()) {
         if (packs.size() >= kMostPacks) break;

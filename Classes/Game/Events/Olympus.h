@@ -54,7 +54,6 @@ public:
     static constexpr int kKnight = 46;
     static constexpr int kLuckyWin = 47;
     static constexpr int kPackPicture = 48;
-    static constexpr int kItemsPerDailyGift = 3;
     // Bounds on what the configuration may hold.
     static constexpr size_t kMostGifts = 32;
     static constexpr size_t kMostPacks = 64;
@@ -66,7 +65,6 @@ public:
     void addStrengthItem(int n = 3) { strengthItems += n; }
     void addSpeedItem(int n = 3) { speedItems += n; }
     void addAttackAgainTicket(int n) { attackAgainTickets += n; }
-    void addResetTicket() { ++resetTickets; }
     void useResetTicket() {
         if (resetTickets > 0) --resetTickets;
     }
@@ -75,7 +73,7 @@ public:
     // The climb complete at once.
     void luckyWin();
     // Every gift reached by the stars is received (also with no gifts).
-    bool hasReceivedAllGift() const;
+    bool hasReceivedAllGift() const { return countWaitingGifts() == 0; }
     void reiceGift(int i);
     // The items of the reached, unreceived gifts, merged by type and level; empty when none.
     std::vector<DataInventoryItem> getResidualGift() const;

@@ -39,15 +39,14 @@ OlympusMgr::~OlympusMgr() { stopSpinWait(); }
 void OlympusMgr::loadConfig() {
     const auto config = JsonMgr::loadJsonFile(kConfigFile);
     const auto giftFile = JsonMgr::loadJsonFile(kGiftFile);
-    const rapidjson::Value none;
-    olympus.loadConfig(config ? *config : none, giftFile ? *giftFile : none, townHallLevel());
-    packs = Olympus::packsOf(config ? *config : none);
+    olympus.loadConfig(*config, *giftFile, townHallLevel());
+    packs = Olympus::packsOf(*config);
     loadTutorialUrlConfig();
 }
 
 void OlympusMgr::loadTutorialUrlConfig() {
     const auto guide = JsonMgr::loadJsonFile(kGuideFile);
-    if (!guide || !guide->IsObject()) return;
+    if (!guide->IsObject()) return;
     const auto pages = guide->FindMember("Olympus");
     if (pages == guide->MemberEnd() || !pages->value.IsArray()) return;
     for (const auto& page : pages->value.GetArray())
@@ -206,7 +205,6 @@ void OlympusMgr::onBuySpinsAnswer(int code) {
 void OlympusMgr::onSpinAnswer(int code, bool whole, const std::vector<int>& body) {
     if (spinPending == 0) {
         // The answer of a spin given up: the server's state comes again instead.
-        if (lateSpins > 0) --lateSpins;
         engine::log("olympus: spin answer with no spin waiting, left");
         getInfo();
         return;
@@ -220,12 +218,15 @@ void OlympusMgr::onSpinAnswer(int code, bool whole, const std::vector<int>& body
         if (i < 0 || i >= static_cast<int>(packs.size())) return failSpin("a pack out of the configuration");
     stopSpinWait();
     spinPending = 0;
-    if (!view().spinAnswered(indexes)) applyPacks(indexes);
+    if (view().spinAnswered(indexes)) return;
+    // The machine is not showing: the packs are applied at once.
+    const OlympusPackEffect effect = applyPacks(indexes);
+    updateStatus();
+    if (effect.luckyWin) luckyWin();
 }
 
 void OlympusMgr::onSpinTimeOut(float) {
     if (spinPending == 0) return;
-    ++lateSpins;
     failSpin("no answer in time");
 }
 
@@ -242,15 +243,19 @@ void OlympusMgr::stopSpinWait() { scheduler()->unschedule(schedule_selector(Olym
 
 void OlympusMgr::onConnectionLost() {
     if (spinPending > 0) failSpin("without a connection");
-    lateSpins = 0;
     resets.clear();
     giftsSent.clear();
     spinsBought.clear();
 }
 
-void OlympusMgr::applyPacks(const std::vector<int>& indexes) {
-    bool lucky = false;
-    for (int i : indexes) lucky = olympus.applyPack(packs[static_cast<size_t>(i)]).luckyWin || lucky;
-    updateStatus();
-    if (lucky) luckyWin();
+OlympusPackEffect OlympusMgr::applyPacks(const std::vector<int>& indexes) {
+    OlympusPackEffect all;
+    for (int i : indexes) {
+        if (i < 0 || i >= static_cast<int>(packs.size())) continue;
+        const OlympusPackEffect one = olympus.applyPack(packs[static_cast<size_t>(i)]);
+        all.knight = all.knight || one.knight;
+        all.luckyWin = all.luckyWin || one.luckyWin;
+        all.spins += one.spins;
+    }
+    return all;
 }

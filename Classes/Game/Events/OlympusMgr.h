@@ -23,7 +23,6 @@ public:
     ~OlympusMgr() override;
 
     Olympus* getOlympusObject() { return &olympus; }
-    void setOlympusObject(const Olympus& state) { olympus = state; }
     // The configuration for the town hall the player has now.
     virtual void loadConfig();
     void loadTutorialUrlConfig();
@@ -70,7 +69,9 @@ public:
     // The connection is gone: no answer comes to what waits.
     virtual void onConnectionLost();
 
-    int getLateSpins() const { return lateSpins; }
+    // The answer's packs (indexes checked against the configuration) applied to the state; what
+    // they did together.
+    OlympusPackEffect applyPacks(const std::vector<int>& indexes);
     size_t pendingRequests() const { return resets.size() + giftsSent.size() + spinsBought.size(); }
 
 protected:
@@ -78,8 +79,6 @@ protected:
     OlympusMgr();
     void stopSpinWait();
     void failSpin(const char* why);
-    // The packs of an answer the machine did not show: applied at once.
-    void applyPacks(const std::vector<int>& indexes);
 
     struct ResetSent {
         Olympus before;
@@ -101,5 +100,4 @@ protected:
     std::deque<SpinsBought> spinsBought;
     int attackPaid = 0;
     int spinPending = 0;
-    int lateSpins = 0;
 };

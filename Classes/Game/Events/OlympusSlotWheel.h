@@ -19,7 +19,6 @@ public:
         slotCount = std::max(1, slots);
         packCount = std::max(1, packs);
         interval_ = kFirstInterval;
-        factor = 1.f;
         counter = 0;
         received = false;
         running = true;
@@ -35,12 +34,12 @@ public:
     Step next() {
         selected = (selected + 1) % slotCount;
         if (!received) return Step::Run;
-        const int remaining = packCount; // every pack stays on the board
-        if (remaining != 1 && remaining * kFullSpeedSteps / packCount >= counter) {
+        // A board of one pack slows down at once.
+        if (packCount != 1 && counter <= kFullSpeedSteps) {
             ++counter;
             return Step::Run;
         }
-        interval_ = std::clamp(interval_ + kSlowDown * factor, kFirstInterval, kLongestInterval);
+        interval_ = std::clamp(interval_ + kSlowDown, kFirstInterval, kLongestInterval);
         ++counter;
         if (selected == end) {
             running = false;
@@ -64,6 +63,5 @@ private:
     bool received = false;
     bool running = false;
     float interval_ = kFirstInterval;
-    float factor = 1.f;
     int counter = 0;
 };

@@ -22,12 +22,6 @@ constexpr int kHighestTableKey = 10;
 constexpr int kLowestTableKey = 1;
 constexpr int kLowestInviteKey = 2;
 
-const rapidjson::Value* member(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject()) return nullptr;
-    auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
-}
-
 bool boolOf(const rapidjson::Value* v) { return v && v->IsBool() && v->GetBool(); }
 
 // The documents of the run, read on first use.
@@ -44,8 +38,8 @@ const rapidjson::Document& inviteDocument() {
 }
 
 gift_lists::List giftIn(const rapidjson::Value& doc, const char* table, int townHallLevel, int index) {
-    const rapidjson::Value* byLevel = member(doc, table);
-    const rapidjson::Value* entries = byLevel ? member(*byLevel, townHallKey(townHallLevel).c_str()) : nullptr;
+    const rapidjson::Value* byLevel = jsonMember(doc, table);
+    const rapidjson::Value* entries = byLevel ? jsonMember(*byLevel, townHallKey(townHallLevel).c_str()) : nullptr;
     if (!entries || !entries->IsArray() || index < 0 || static_cast<size_t>(index) >= entries->Size()) {
         engine::log("friend gifts: no entry %d in \"%s\" for town hall %d", index, table, townHallLevel);
         return {};
@@ -59,7 +53,7 @@ gift_lists::List giftIn(const rapidjson::Value& doc, const char* table, int town
 
 FriendLimits limitsIn(const rapidjson::Value& doc) {
     FriendLimits l;
-    const rapidjson::Value* config = member(doc, "config");
+    const rapidjson::Value* config = jsonMember(doc, "config");
     if (!config) return l;
     l.maxCallOnline = jsonIntMember(*config, "inviteFriendComeBackTimes");
     l.maxInvite = jsonIntMember(*config, "inviteTimes");
@@ -91,20 +85,20 @@ gift_lists::List firstLevels(const rapidjson::Value& byType) {
 InviteRules rulesIn(const rapidjson::Value& doc, int townHallLevel) {
     InviteRules r;
     const std::string key = std::to_string(std::max(townHallLevel, kLowestInviteKey));
-    if (const rapidjson::Value* config = member(doc, "config")) {
+    if (const rapidjson::Value* config = jsonMember(doc, "config")) {
         r.giftPerDay = std::max(0, jsonIntMember(*config, "giftPerDay"));
         r.maxPerDay = std::max(0, jsonIntMember(*config, "maxPerDay"));
-        r.facebook = boolOf(member(*config, "facebook"));
-        r.pontix = boolOf(member(*config, "pontix"));
+        r.facebook = boolOf(jsonMember(*config, "facebook"));
+        r.pontix = boolOf(jsonMember(*config, "pontix"));
     }
-    if (const rapidjson::Value* gifts = member(doc, "inviteGift")) {
-        if (const rapidjson::Value* forLevel = member(*gifts, key.c_str())) {
+    if (const rapidjson::Value* gifts = jsonMember(doc, "inviteGift")) {
+        if (const rapidjson::Value* forLevel = jsonMember(*gifts, key.c_str())) {
             gift_lists::List items = firstLevels(*forLevel);
             if (!items.empty()) r.reward = items.back();
         }
     }
-    if (const rapidjson::Value* chests = member(doc, "milestoneGift")) {
-        if (const rapidjson::Value* forLevel = member(*chests, key.c_str()); forLevel && forLevel->IsObject()) {
+    if (const rapidjson::Value* chests = jsonMember(doc, "milestoneGift")) {
+        if (const rapidjson::Value* forLevel = jsonMember(*chests, key.c_str()); forLevel && forLevel->IsObject()) {
             for (const auto& m : forLevel->GetObject()) {
                 Milestone milestone;
                 milestone.threshold = std::atoi(m.name.GetString());

@@ -2,6 +2,8 @@
 
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
+#include "Game/Data/GameDataMgr.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/FriendsView.h"
 #include "engine/base/Log.h"
@@ -12,12 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject()) return nullptr;
-    auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
-}
 
 std::string textOf(const rapidjson::Value* value) {
     return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
@@ -42,19 +38,19 @@ void FriendFacebookData::getFriendList() {
 void FriendFacebookData::onGetFriendData(const std::string& json) {
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    const rapidjson::Value* list = doc.HasParseError() ? nullptr : member(doc, "data");
+    const rapidjson::Value* list = doc.HasParseError() ? nullptr : jsonMember(doc, "data");
     if (!list || !list->IsArray()) {
         engine::log("FriendFacebookData: the friend page is not a friend list");
         return;
     }
     for (const auto& entry : list->GetArray()) {
         UserFacebook user;
-        user.id = textOf(member(entry, "id"));
+        user.id = textOf(jsonMember(entry, "id"));
         if (user.id.empty()) continue;
-        user.name = textOf(member(entry, "name"));
-        const rapidjson::Value* picture = member(entry, "picture");
-        const rapidjson::Value* pictureData = picture ? member(*picture, "data") : nullptr;
-        user.picture = textOf(pictureData ? member(*pictureData, "url") : nullptr);
+        user.name = textOf(jsonMember(entry, "name"));
+        const rapidjson::Value* picture = jsonMember(entry, "picture");
+        const rapidjson::Value* pictureData = picture ? jsonMember(*picture, "data") : nullptr;
+        user.picture = textOf(pictureData ? jsonMember(*pictureData, "url") : nullptr);
         friendDataReceived = true;
         if (isInvited(user.picture)) continue;
         friends.push_back(user);

@@ -4,6 +4,7 @@
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Map/MapMgr.h"
@@ -17,9 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 
-int IslandObject::productivity = 0;
-int IslandObject::capacity = 0;
-
 namespace {
 
 constexpr const char* kNoticeFrame = "worldmap/notice.png";
@@ -27,7 +25,6 @@ constexpr const char* kHarvestFrame = "worldmap/havest.png";
 constexpr const char* kUraniumFrame = "worldmap/uranium.png";
 constexpr const char* kOccupiedFrame = "worldmap/occopied.png";
 constexpr const char* kSosFrame = "worldmap/sos.png";
-constexpr const char* kClanAvatar = "tarn_gui/NewProject/clan/medium_avatar/%d.png";
 constexpr int kSignTag = 141;
 
 engine::Sprite* frameOrEmpty(const std::string& frame) {
@@ -35,11 +32,7 @@ engine::Sprite* frameOrEmpty(const std::string& frame) {
     return s ? s : engine::Sprite::create();
 }
 
-std::string avatarFile(int avatar) {
-    char name[96];
-    std::snprintf(name, sizeof name, kClanAvatar, avatar);
-    return name;
-}
+std::string avatarFile(int avatar) { return clan_badges::pictureName(clan_badges::kMedium, avatar); }
 
 GameDataMgr* game() { return GameDataMgr::getInstance(); }
 
@@ -47,16 +40,6 @@ const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kYellow(255, 255, 0);
 
 } // namespace
-
-IslandObject* IslandObject::create() {
-    auto* island = new IslandObject();
-    if (!island->init()) {
-        delete island;
-        return nullptr;
-    }
-    island->autorelease();
-    return island;
-}
 
 bool IslandObject::init() {
     if (!engine::Node::init()) return false;
@@ -91,7 +74,6 @@ void IslandObject::checkState() {
     const UserInfoStruct& me = game()->myInfo;
     state = island_rules::checkState(data, me.userId);
     if (state == island_rules::kClanMate) data.holderClanAvatar = me.clan.avatar;
-    if (island_rules::isOwn(state)) ++WorldMapMgr::getInstance()->ownIslandCount;
     if (state != island_rules::kMine) storedUranium = 0;
 }
 
@@ -181,7 +163,8 @@ std::string IslandObject::collectNoticeText() const {
 void IslandObject::loop() {
     if (state != island_rules::kMine) return;
     const long long seconds = Utility::getCurTime() - data.islandTime;
-    storedUranium = island_rules::uraniumMade(seconds, productivity, capacity);
+    const WorldMapConfig& config = WorldMapMgr::getInstance()->getConfig();
+    storedUranium = island_rules::uraniumMade(seconds, config.production, config.capacity);
     if (storedUranium > 0) showCollectIcon(storedUranium);
 }
 
@@ -205,7 +188,9 @@ void IslandObject::updateHelpingRequirement(bool on) {
     marks->addChild(bubble);
     helpMark = bubble;
     // The uranium the island would give back: half of what it made since its time.
-    const int half = island_rules::halfMadeForHelp(Utility::getCurTime() - data.islandTime, productivity, capacity);
+    const WorldMapConfig& config = WorldMapMgr::getInstance()->getConfig();
+    const int half = island_rules::halfMadeForHelp(Utility::getCurTime() - data.islandTime, config.production,
+                                                   config.capacity);
     if (collectNotice) {
         collectNotice->removeFromParent();
         collectNotice = nullptr;
@@ -230,7 +215,7 @@ void IslandObject::onClickIsland() {
     case island_rules::kFree: {
         const int level = d->myInfo.clan.level;
         const int most = map->getConfig().ofLevel(level).maxIslandOwner;
-        if (map->ownIslandCount < most) {
+        if (map->ownIslandCount() < most) {
             WorldMapView::get().showAttackIsland(data.islandId);
             break;
         }
@@ -277,7 +262,6 @@ void IslandObject::harvestUranium() {
     const engine::Vec2 from = collectNotice ? collectNotice->convertToWorldSpace(engine::Vec2()) : getPosition();
     if (share > 0) WorldMapView::get().flyUraniumHome(share, from);
     if (map->getClanHome()) WorldMapView::get().flyUraniumToClan(stored, from);
-    map->lastHarvestShare = share;
     map->harvestSent(data.islandId, share, previousTime);
     ServerCommunication::getInstance()->sendHarvestUrainum(data.islandId);
 }

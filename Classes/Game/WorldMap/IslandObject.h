@@ -13,12 +13,9 @@ class LabelBM;
 
 class IslandObject : public engine::Node {
 public:
-    static IslandObject* create();
+    static IslandObject* create() { return engine::create<IslandObject>(); }
     bool init() override;
 
-    // Uranium an island makes per hour and holds at most ("json/WorldMap.json").
-    static int productivity;
-    static int capacity;
     static constexpr int kMarksZOrder = 100000;
     static constexpr const char* kPictureFrame = "worldmap/Island_%d.png";
 

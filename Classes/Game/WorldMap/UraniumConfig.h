@@ -8,7 +8,6 @@ class UraniumConfig : public ManagerInstance<UraniumConfig> {
 public:
     static constexpr const char* kFile = "json/Uranium.json";
     virtual ~UraniumConfig() = default;
-    void readText(const char* json);
 
     int unit = 0;
     int maxBuy = 0;

@@ -1,21 +1,12 @@
 #include "Game/WorldMap/WorldMapConfig.h"
 
 #include "Game/Data/JsonMgr.h"
-#include "engine/base/Log.h"
 
 #include <rapidjson/document.h>
 
 #include <memory>
 
 namespace {
-
-int intOf(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject() || !object.HasMember(key)) return 0;
-    const rapidjson::Value& v = object[key];
-    if (v.IsInt()) return v.GetInt();
-    if (v.IsNumber()) return static_cast<int>(v.GetDouble());
-    return 0;
-}
 
 std::vector<int> intsOf(const rapidjson::Value& object, const char* key) {
     std::vector<int> out;
@@ -25,33 +16,18 @@ std::vector<int> intsOf(const rapidjson::Value& object, const char* key) {
 }
 
 WorldMapGift giftOf(const rapidjson::Value& e, const char* countKey) {
-    return {intOf(e, "id"), intOf(e, "level"), intOf(e, countKey)};
+    return {jsonIntMember(e, "id"), jsonIntMember(e, "level"), jsonIntMember(e, countKey)};
 }
 
 std::vector<WorldMapPlace> pointsOf(const rapidjson::Value& array) {
     std::vector<WorldMapPlace> out;
     if (!array.IsArray()) return out;
-    for (const rapidjson::Value& e : array.GetArray()) out.push_back({intOf(e, "x"), intOf(e, "y"), intOf(e, "type")});
+    for (const rapidjson::Value& e : array.GetArray())
+        out.push_back({jsonIntMember(e, "x"), jsonIntMember(e, "y"), jsonIntMember(e, "type")});
     return out;
 }
 
-template <class Fill> void parse(const char* json, Fill fill) {
-    rapidjson::Document doc;
-    doc.Parse(json ? json : "");
-    if (doc.HasParseError()) doc.SetNull();
-    fill(doc);
-}
-
-template <class Fill> void loadFile(const char* file, Fill fill) {
-    std::unique_ptr<rapidjson::Document> doc = JsonMgr::loadJsonFile(file);
-    if (!doc) {
-        engine::log("world map: %s cannot be read", file);
-        rapidjson::Document none;
-        fill(none);
-        return;
-    }
-    fill(*doc);
-}
+template <class Fill> void loadFile(const char* file, Fill fill) { fill(*JsonMgr::loadJsonFile(file)); }
 
 void fillMain(WorldMapConfig& c, const rapidjson::Value& root) {
     c.production = c.capacity = c.maxHelp = 0;
@@ -63,15 +39,16 @@ void fillMain(WorldMapConfig& c, const rapidjson::Value& root) {
     if (!root.IsObject()) return;
     if (root.HasMember("config")) {
         const rapidjson::Value& config = root["config"];
-        c.production = intOf(config, "production");
-        c.capacity = intOf(config, "capacity");
-        c.maxHelp = intOf(config, "maxHelp");
+        c.production = jsonIntMember(config, "production");
+        c.capacity = jsonIntMember(config, "capacity");
+        c.maxHelp = jsonIntMember(config, "maxHelp");
         c.moneyHelp = intsOf(config, "moneyHelp");
         c.moneyOpen = intsOf(config, "moneyOpen");
     }
     if (root.HasMember("clan") && root["clan"].IsArray())
         for (const rapidjson::Value& e : root["clan"].GetArray())
-            c.clan.push_back({intOf(e, "numIsland"), intOf(e, "maxIslandOwner"), intOf(e, "costChangeHoly")});
+            c.clan.push_back({jsonIntMember(e, "numIsland"), jsonIntMember(e, "maxIslandOwner"),
+                              jsonIntMember(e, "costChangeHoly")});
     if (root.HasMember("Bonus") && root["Bonus"].IsArray())
         for (const rapidjson::Value& list : root["Bonus"].GetArray()) {
             std::vector<WorldMapGift> gifts;
@@ -95,22 +72,6 @@ void WorldMapConfig::load() {
     loadFile(kPlacesFile, [this](const rapidjson::Value& v) { fillPlaces(*this, v); });
     loadFile(kWaterFile, [this](const rapidjson::Value& v) { water = pointsOf(v); });
     loadFile(kCloudFile, [this](const rapidjson::Value& v) { clouds = pointsOf(v); });
-}
-
-void WorldMapConfig::readText(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { fillMain(*this, v); });
-}
-
-void WorldMapConfig::readPlaces(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { fillPlaces(*this, v); });
-}
-
-void WorldMapConfig::readWater(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { water = pointsOf(v); });
-}
-
-void WorldMapConfig::readClouds(const char* json) {
-    parse(json, [this](const rapidjson::Value& v) { clouds = pointsOf(v); });
 }
 
 const WorldMapClanLevel& WorldMapConfig::ofLevel(int level) const {

@@ -33,11 +33,6 @@ public:
 
     // Reads the four packaged files.
     void load();
-    // Each document as a text would give it (tests, a server copy).
-    void readText(const char* json);
-    void readPlaces(const char* json);
-    void readWater(const char* json);
-    void readClouds(const char* json);
 
     int production = 0;
     int capacity = 0;

@@ -7,11 +7,11 @@
 #include "Engine/Sound/CSound.h"
 #include "Game/Battle/MatchSearch.h"
 #include "Game/City/CityMgr.h"
+#include "Game/Items/GiftLists.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
-#include "Game/Data/JsonMgr.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/ResMgr/CustomSpriteFrameCache.h"
@@ -49,11 +49,7 @@ bool inMapStates() {
 
 } // namespace
 
-WorldMapMgr::WorldMapMgr() {
-    config.load();
-    IslandObject::productivity = config.production;
-    IslandObject::capacity = config.capacity;
-}
+WorldMapMgr::WorldMapMgr() { config.load(); }
 
 WorldMapMgr::~WorldMapMgr() { clearWorldMapData(); }
 
@@ -164,7 +160,6 @@ void WorldMapMgr::makeCloud() {
     cloud->runAction(
         engine::Sequence::create({engine::MoveBy::create(kCloudSeconds, engine::Vec2(m->getContentSize().width, 0)),
                                   engine::RemoveSelf::create()}));
-    ++cloudsMade;
 }
 
 void WorldMapMgr::loadMapConfig() {
@@ -172,7 +167,6 @@ void WorldMapMgr::loadMapConfig() {
     WorldMapView::get().showMapButtons(true);
     CustomSpriteFrameCache::addSpriteFramesWithFile(kSheet);
     clearWorldMapData();
-    cloudsMade = 0;
     const double scale = MapMgr::scale;
     BaseMap* m = map();
     auto addScenery = [&](const char* frame, float x, float y, bool centred) {
@@ -239,11 +233,8 @@ IslandObject* WorldMapMgr::getClanHome() const {
 std::vector<DataInventoryItem> WorldMapMgr::getClanDevoteGift(int index) const {
     std::vector<DataInventoryItem> out;
     if (index < 0 || index >= static_cast<int>(config.bonus.size())) return out;
-    for (const WorldMapGift& g : config.bonus[static_cast<size_t>(index)]) {
-        DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(g.id, g.level);
-        item.count = g.number;
-        out.push_back(item);
-    }
+    for (const WorldMapGift& g : config.bonus[static_cast<size_t>(index)])
+        out.push_back(gift_lists::itemOf(g.id, g.level, g.number));
     return out;
 }
 
@@ -257,13 +248,17 @@ void WorldMapMgr::onTouchEnd(const engine::Vec2& point) {
     }
 }
 
+int WorldMapMgr::ownIslandCount() const {
+    return static_cast<int>(std::count_if(islands.begin(), islands.end(), [](const engine::RefPtr<IslandObject>& i) {
+        return island_rules::isOwn(i->getState());
+    }));
+}
+
 // ---- replies ---------------------------------------------------------------------------------
 
-void WorldMapMgr::onIslandMap(int total, const std::vector<DataIsland>& list, int helps,
+void WorldMapMgr::onIslandMap(int /*total*/, const std::vector<DataIsland>& list, int helps,
                               const std::vector<std::pair<int, int>>& secondTimes) {
-    reportedTotal = total;
     helpsUsed = helps;
-    ownIslandCount = 0;
     std::vector<DataIsland> records = list;
     for (const auto& entry : secondTimes)
         for (DataIsland& r : records)
@@ -280,8 +275,7 @@ void WorldMapMgr::harvestSent(int islandId, int share, long long previousTime) {
     pendingHarvests.push_back({islandId, share, previousTime});
 }
 
-void WorldMapMgr::onHarvested(int total, int islandId, long long islandTime) {
-    reportedTotal = total;
+void WorldMapMgr::onHarvested(int /*total*/, int islandId, long long islandTime) {
     if (IslandObject* island = getIslandById(islandId)) island->getData().islandTime = islandTime;
     if (pendingHarvests.empty()) return;
     const PendingHarvest done = pendingHarvests.front();
@@ -328,10 +322,6 @@ void WorldMapMgr::onAttackOccupy(int code, const IslandTaken* taken) {
         d.holderClanName = taken->clanName;
         d.mapClanId = myClan;
     }
-    // Counted afresh, so an island worked out again is not counted twice.
-    ownIslandCount = 0;
-    for (const auto& each : islands)
-        if (each.get() != island && island_rules::isOwn(each->getState())) ++ownIslandCount;
     island->checkState();
     island->showState();
 }

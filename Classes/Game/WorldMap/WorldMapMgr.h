@@ -88,7 +88,6 @@ public:
     void onCloudsClosedForVisit();
 
     const WorldMapConfig& getConfig() const { return config; }
-    WorldMapConfig& editConfig() { return config; }
 
     // ---- the replies, each read whole ----
     // 14001: (island id, second time) entries go to the island of that id.
@@ -122,15 +121,11 @@ public:
     float holyHitPoints = -1.f;
     // The share of a harvest that goes to the player's store ("percentUranium" of "KQB_3").
     int uraniumShare = 0;
-    int reportedTotal = 0;
     int helpsUsed = 0;
-    // Islands of the player (states 2 and 4), counted again after every 14001.
-    int ownIslandCount = 0;
     // Logic ticks since the last 14001.
     int frameCounter = 0;
-    // Drifting clouds made since the map opened; the last harvest's share (what flew home).
-    int cloudsMade = 0;
-    int lastHarvestShare = 0;
+    // Islands of the player (states 2 and 4) on the map.
+    int ownIslandCount() const;
 
 protected:
     friend class ManagerInstance<WorldMapMgr>;

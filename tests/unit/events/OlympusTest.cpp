@@ -309,7 +309,7 @@ TEST_F(OlympusEvent, ASpinWaitsForItsPacksAndIsGivenBackOnARefusalABadAnswerOrNo
     view.calls.clear();
     answer(event_cmd::SLOT_MACHINE, 0, Body().byte(1).byte(0));
     EXPECT_FALSE(view.has("spun"));
-    EXPECT_EQ(mgr->getLateSpins(), 0);
+    EXPECT_EQ(o->spins, 12) << "nothing of it is applied";
     EXPECT_FALSE(mgr->spin(13 - 0)) << "not 1 or 10";
 }
 

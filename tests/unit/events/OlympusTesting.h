@@ -4,9 +4,8 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
-#include "Game/Data/JsonMgr.h"
 #include "Game/Events/OlympusMgr.h"
-#include "engine/files/UserDefault.h"
+#include "support/CityData.h"
 #include "support/WireBytes.h"
 
 #include <array>
@@ -16,9 +15,7 @@ namespace olympus_testing {
 
 // The files read again by a new manager.
 inline void configure(const char* config, const char* gifts) {
-    engine::UserDefault::getInstance()->setStringForKey("Olympus.json", config);
-    engine::UserDefault::getInstance()->setStringForKey("OlympusGift.json", gifts);
-    JsonMgr::getInstance()->init();
+    testing_support::useConfig({{"Olympus.json", config}, {"OlympusGift.json", gifts}});
     GameDataMgr* data = GameDataMgr::getInstance(); // made first: it starts the game state afresh
     GameDataMgr::gameState = GameState::kOwnCity;
     GameDataMgr::paymentOn = false;

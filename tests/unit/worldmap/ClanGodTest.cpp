@@ -1,6 +1,8 @@
 // The clan's god: the change window's prices and the god in use, the uranium test of a change,
 // and a first choice that the clan takes only on the server's yes.
+#include "support/CityData.h"
 #include "support/DialogStage.h"
+#include "support/LocalisedTexts.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
@@ -30,7 +32,8 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         testing_support::recordPackets(sent);
-        WorldMapMgr::getInstance()->editConfig().readText(R"({"clan": [{}, {}, {}, {}, {"costChangeHoly": 300}]})");
+        testing_support::useConfig({{"WorldMap.json", R"({"clan": [{}, {}, {}, {}, {"costChangeHoly": 300}]})"}});
+        WorldMapMgr::destroyInstance();
         ClanInfoStruct& clan = GameDataMgr::getInstance()->myInfo.clan;
         clan.id = 5;
         clan.level = 5;
@@ -107,6 +110,32 @@ TEST_F(ClanGod, AFirstChoiceIsTheClansOnlyOnTheServersYes) {
     EXPECT_EQ(clan().godName, "");
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(clan_cmd::CHOOSE_GOD, 0, wire_bytes::Body().str("ARM_15"))));
     EXPECT_EQ(clan().godName, "ARM_15");
+}
+
+TEST_F(ClanGod, TheGodsNameIsFilledByReplacementWhateverElseTheLocalisedTextHolds) {
+    useOwnResources();
+    for (const char* part : {"json", "tarn_gui", "common"}) copySampleResource(part);
+    writeResource("common/localization_en",
+                  testing_support::englishTableWith(
+                      {{"ChangeGodQuestion", "%s%n %s %d?"}, {"L_CONFIRM_CHOOSE_GOD", "%s%n %s %d!"}}));
+    // Read again: a language is loaded when it changes.
+    LanguageManager::getInstance()->setLanguage(LanguageManager::VIETNAMESE);
+    LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
+    ASSERT_EQ(localizedText("ChangeGodQuestion"), "%s%n %s %d?");
+
+    ChooseGodGUI* choose = openChange();
+    choose->chooseGod(hostedButton(choose->getRoot(), "btn_choose_god_0"), 0);
+    EXPECT_EQ(testing_support::shownMessageBox().text, "Zeus%n %s %d?");
+    for (int i = 0; i < 60; ++i) step(1.f / 60);
+
+    clan().godName.clear();
+    choose = ChooseGodGUI::getInstance();
+    choose->setChangeGod(false);
+    choose->startDialog();
+    choose->chooseGod(hostedButton(choose->getRoot(), "btn_choose_god_2"), 0);
+    ConfirmGodGUI* confirm = ConfirmGodGUI::getCurInstance();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(labelText(confirm->getRoot(), "L_CONFIRM_CHOOSE_GOD"), "Ares%n %s %d!");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The island dialogs on stage: the reward chests (one free, two bought, never a fourth), the
 // taken island's buttons by whose island it is, and the island battles asked for behind the
 // clouds with the way back to the map when the server refuses.
+#include "support/CityData.h"
 #include "support/DialogStage.h"
 #include "support/NoticeTexts.h"
 #include "support/ReplyFixtures.h"
@@ -42,7 +43,8 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         testing_support::recordPackets(sent);
-        map()->editConfig().readText(kConfig);
+        testing_support::useConfig({{"WorldMap.json", kConfig}});
+        WorldMapMgr::destroyInstance();
         GameDataMgr* d = GameDataMgr::getInstance();
         d->myInfo.userId = 77;
         d->myInfo.clan.id = 5;

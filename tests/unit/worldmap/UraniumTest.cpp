@@ -37,8 +37,9 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         testing_support::recordPackets(sent);
-        UraniumConfig::getInstance()->readText(
-            R"({"config": {"unit": 100, "maxBuy": 1000, "contributedRate": 10, "price": 0.5, "maxContribution": 5000}})");
+        testing_support::useConfig({{"Uranium.json", R"({"config": {"unit": 100, "maxBuy": 1000, "contributedRate": 10,
+                                                                "price": 0.5, "maxContribution": 5000}})"}});
+        UraniumConfig::destroyInstance();
         GameDataMgr* d = data();
         d->myInfo.userId = kMe;
         d->myInfo.clan.id = 5;
@@ -58,9 +59,8 @@ protected:
     std::vector<testing_support::SentPacket> sent;
 };
 
-TEST(UraniumRules, StepsStayWithinTheWeeksRemainderAndThePriceIsTruncated) {
-    UraniumConfig& c = *UraniumConfig::getInstance();
-    c.readText(R"({"config": {"unit": 100, "maxBuy": 1000, "price": 0.5}})");
+TEST_F(Uranium, StepsStayWithinTheWeeksRemainderAndThePriceIsTruncated) {
+    const UraniumConfig& c = *UraniumConfig::getInstance();
     bool capped = false;
     EXPECT_EQ(c.plus(100, 950, capped), 50);
     EXPECT_TRUE(capped);

@@ -21,9 +21,11 @@
 #include "Game/WorldMap/IslandObject.h"
 #include "Game/WorldMap/IslandRules.h"
 #include "Game/WorldMap/WorldMapMgr.h"
+#include "engine/files/JsonLimits.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -102,12 +104,9 @@ protected:
         d->myInfo.userId = kMe;
         d->myInfo.clan.id = 5;
         d->myInfo.clan.level = 1;
-        map()->editConfig().readText(kConfig);
-        map()->editConfig().readPlaces(kPlaces);
-        map()->editConfig().readWater("[]");
-        map()->editConfig().readClouds("[]");
-        IslandObject::productivity = 1000;
-        IslandObject::capacity = 1000;
+        testing_support::useConfig(
+            {{"WorldMap.json", kConfig}, {"IslandMap.json", kPlaces}, {"Water.json", "[]"}, {"NewCloud.json", "[]"}});
+        WorldMapMgr::destroyInstance();
         map()->uraniumShare = 30;
         GameDataMgr::gameState = GameState::kWorldMap;
     }
@@ -165,6 +164,21 @@ TEST(IslandRules, TheHarvestShareIsCutToTheFreeRoom) {
     EXPECT_EQ(island_rules::harvestShare(950, 0, 1000), 0);
 }
 
+TEST_F(WorldMap, ConfiguredNumbersOutOfRangeAreHeldAtTheEndsAndATooDeepFileReadsAsEmpty) {
+    testing_support::useConfig(
+        {{"WorldMap.json", R"({"config": {"production": 1e30, "capacity": -1e30, "maxHelp": 7.9}})"}});
+    WorldMapConfig c;
+    c.load();
+    EXPECT_EQ(c.production, INT_MAX);
+    EXPECT_EQ(c.capacity, INT_MIN);
+    EXPECT_EQ(c.maxHelp, 7);
+    const std::string deep(engine::json_limits::kMaxDepth + 1, '[');
+    const std::string text = R"({"config": {"production": 5}, "deep": )" + deep + std::string(deep.size(), ']') + "}";
+    testing_support::useConfig({{"WorldMap.json", text.c_str()}});
+    c.load();
+    EXPECT_EQ(c.production, 0);
+}
+
 TEST_F(WorldMap, AClanOfLevelOneGetsTheHomeIslandAndThreeMore) {
     open({island(0, kMe, kMe), island(1, 0, 0), island(2, kMe, kMe), island(3, kMate, kMate), island(4, 0, 0),
           island(5, 0, 0)});
@@ -175,7 +189,7 @@ TEST_F(WorldMap, AClanOfLevelOneGetsTheHomeIslandAndThreeMore) {
     EXPECT_EQ(map()->getClanHome(), map()->getIslandById(0));
     EXPECT_EQ(map()->getIslandById(2)->getState(), island_rules::kMine);
     EXPECT_EQ(map()->getIslandById(3)->getState(), island_rules::kClanMate);
-    EXPECT_EQ(map()->ownIslandCount, 1);
+    EXPECT_EQ(map()->ownIslandCount(), 1);
     // The node keeps its place on the map whatever the record says.
     EXPECT_EQ(map()->getIslandById(1)->getData().x, 400);
     EXPECT_EQ(map()->getIslandById(1)->getData().secondTime, 55);
@@ -267,7 +281,7 @@ TEST_F(WorldMap, TapsOnIslandsByState) {
 
 TEST_F(WorldMap, AFreeIslandBeyondTheOwnersLimitIsRefusedWithTheClanLevelAndTheLimit) {
     open({island(0, kMe, kMe), island(1, 0, 0), island(2, kMe, kMe), island(3, kMe, kStranger)});
-    ASSERT_EQ(map()->ownIslandCount, 2);
+    ASSERT_EQ(map()->ownIslandCount(), 2);
     map()->getIslandById(1)->onClickIsland();
     EXPECT_TRUE(view.attacked.empty());
     const testing_support::ShownMessageBox box = testing_support::shownMessageBox();
@@ -297,11 +311,11 @@ TEST_F(WorldMap, ATakenIslandChangesHandsByTheTakersClan) {
     deliver(taking(kStranger, 2, 99));
     EXPECT_EQ(map()->getIslandById(2)->getState(), island_rules::kMineTaken);
     EXPECT_EQ(map()->getIslandById(2)->getData().holderClanName, "Crows");
-    EXPECT_EQ(map()->ownIslandCount, 1);
+    EXPECT_EQ(map()->ownIslandCount(), 1);
     deliver(taking(kMate, 1, 5));
     EXPECT_EQ(map()->getIslandById(1)->getState(), island_rules::kClanMate);
     EXPECT_EQ(map()->getIslandById(1)->getData().ownerName, "taker");
-    EXPECT_EQ(map()->ownIslandCount, 1);
+    EXPECT_EQ(map()->ownIslandCount(), 1);
 }
 
 TEST_F(WorldMap, AHelpRequestMarksTheIslandOnTheMapAndGoesToTheChatInTheCity) {
@@ -336,9 +350,10 @@ TEST_F(WorldMap, AShortIslandListChangesNothing) {
 
 TEST_F(WorldMap, ARefusedFreeIslandAttackReturnsToTheMap) {
     open({island(0, kMe, kMe), island(1, 0, 0)});
-    CityMgr::getInstance()->setState(GameState::kIsland);
+    map()->canAttack = true;
     sent.clear();
-    MatchSearch::getInstance()->send(0, 1);
+    ASSERT_TRUE(map()->attackFreeIsland(1));
+    EXPECT_EQ(GameDataMgr::gameState, GameState::kIsland);
     ASSERT_NE(last(battle_cmd::GET_BATTLE_INFO), nullptr);
     deliver(wire_bytes::reply(battle_cmd::GET_BATTLE_INFO, 4, Body()));
     EXPECT_EQ(GameDataMgr::gameState, GameState::kWorldMap);

@@ -6,14 +6,13 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Event/GodInfoGUI.h"
+#include "Game/GUIs/Train/TrainingTexts.h"
 #include "Game/MapObject/InfoBar.h"
 #include "Game/Network/Clan/ClanCommands.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/WorldMap/WorldMapMgr.h"
 #include "widgets/UIWidget.h"
-
-#include <cstdio>
 
 using namespace layout_widgets;
 
@@ -27,12 +26,6 @@ constexpr const char* kPriceLabels[ChooseGodGUI::kGods] = {"L_SELECT_ZEUS", "L_S
 std::string godCode(int index) { return "ARM_" + std::to_string(index + ChooseGodGUI::kFirstGodNumber); }
 
 std::string godName(int index) { return localizedText("L_GOD_NAME_" + std::to_string(index)); }
-
-std::string format(const std::string& pattern, const std::string& value) {
-    char text[512];
-    std::snprintf(text, sizeof text, pattern.c_str(), value.c_str());
-    return text;
-}
 
 const ClanInfoStruct& clan() { return GameDataMgr::getInstance()->myInfo.clan; }
 
@@ -108,7 +101,8 @@ void ChooseGodGUI::chooseGod(engine::Ref* sender, unsigned) {
     chosenNumber = tag + kFirstGodNumber;
     engine::RefPtr<ChooseGodGUI> self(this);
     dialogs.showMessage(
-        localizedText("NOTIFY_TITLE"), format(localizedText("ChangeGodQuestion"), godName(tag)),
+        localizedText("NOTIFY_TITLE"),
+        training_texts::fillFirst(localizedText("ChangeGodQuestion"), "%s", godName(tag)),
         localizedText("LABEL_ACCEPT"), [self] { self->doChangeGod(); }, false);
 }
 
@@ -147,7 +141,8 @@ void ConfirmGodGUI::startDialog(int godIndex) {
     if (godIndex < 0 || godIndex >= ChooseGodGUI::kGods) return;
     index = godIndex;
     for (int i = 0; i < ChooseGodGUI::kGods; ++i) setShown(root, "god_" + std::to_string(i), i == index);
-    setLabel(root, "L_CONFIRM_CHOOSE_GOD", format(localizedText("L_CONFIRM_CHOOSE_GOD"), godName(index)));
+    setLabel(root, "L_CONFIRM_CHOOSE_GOD",
+             training_texts::fillFirst(localizedText("L_CONFIRM_CHOOSE_GOD"), "%s", godName(index)));
     BasePopupDialog::startDialog();
 }
 

@@ -14,7 +14,6 @@
 #include "Game/Map/MapMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
-#include "engine/base/InstanceRegistry.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "widgets/UIWidget.h"
 
@@ -61,29 +60,9 @@ float olympusItemRow(engine::Node* holder, const std::vector<DataInventoryItem>&
 
 // ---- the gift pop-up ----------------------------------------------------------------------------
 
-GiftDialog* GiftDialog::getInstance() {
-    if (!instance) {
-        instance = new GiftDialog();
-        if (!instance->init()) {
-            delete instance;
-            instance = nullptr;
-            return nullptr;
-        }
-        engine::InstanceRegistry::add(engine::InstanceRegistry::nameOf<GiftDialog>(), &GiftDialog::destroyInstance);
-    }
-    return instance;
-}
-
-void GiftDialog::destroyInstance() {
-    if (!instance) return;
-    GiftDialog* d = instance;
-    instance = nullptr;
-    d->removeFromParentAndCleanup(true);
-    d->release();
-}
-
 void GiftDialog::closeShown() {
-    if (instance && instance->getParent()) instance->removeFromParentAndCleanup(false);
+    GiftDialog* shown = getCurInstance();
+    if (shown && shown->getParent()) shown->removeFromParentAndCleanup(false);
 }
 
 bool GiftDialog::init() {

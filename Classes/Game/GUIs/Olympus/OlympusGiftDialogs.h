@@ -16,14 +16,13 @@ namespace fr {
 class Button;
 }
 
-class GiftDialog : public engine::Layer {
+class GiftDialog : public engine::Layer, public DialogInstance<GiftDialog> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/OlympusGiftDialog.json";
     static constexpr int kRowTag = 141;
     static constexpr int kScreenZ = 100000;
     static constexpr int kTouchPriority = -10000;
-    static GiftDialog* getInstance();
-    static void destroyInstance();
+    static GiftDialog* create() { return createDialog<GiftDialog>(); }
     // The pop-up shown, if any, goes.
     static void closeShown();
     bool init() override;
@@ -39,7 +38,6 @@ public:
     CustomExt::UIWidget* getRoot() const { return root; }
 
 protected:
-    static inline GiftDialog* instance = nullptr;
     CustomExt::UIWidget* root = nullptr;
     fr::Button* button = nullptr;
     int index = -1;

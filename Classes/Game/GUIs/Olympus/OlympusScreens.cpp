@@ -8,6 +8,8 @@
 #include "Game/GUIs/Olympus/SlotMachineGUI.h"
 #include "Game/Views/CityHudView.h"
 
+OlympusScreens::OlympusScreens() = default;
+
 // At the exit the city's panels may be gone already: only the layers go.
 OlympusScreens::~OlympusScreens() { dropLayers(); }
 
@@ -15,12 +17,11 @@ void OlympusScreens::showScreen() {
     hideScreen();
     fr::Screen* screen = fr::GuiMgr::shared()->getScreen(kGameScreen);
     if (!screen) return;
-    map = OlympusMap::create();
-    gui = OlympusGUI::create();
-    map->retain();
-    gui->retain();
-    screen->addChild(map, kZOrder);
-    screen->addChild(gui, kZOrder);
+    map.reset(OlympusMap::create());
+    gui.reset(OlympusGUI::create());
+    if (!map || !gui) return dropLayers();
+    screen->addChild(map.get(), kZOrder);
+    screen->addChild(gui.get(), kZOrder);
     // The city's panels (the chat's among them) would take the fingers meant for the mountain.
     CityHudView::get().hidePanels();
     CityHudView::get().showCityGUI(false);
@@ -34,12 +35,10 @@ void OlympusScreens::hideScreen() {
 }
 
 void OlympusScreens::dropLayers() {
-    for (engine::Node** layer : {reinterpret_cast<engine::Node**>(&map), reinterpret_cast<engine::Node**>(&gui)}) {
-        if (!*layer) continue;
-        (*layer)->removeFromParentAndCleanup(true);
-        (*layer)->release();
-        *layer = nullptr;
-    }
+    if (map) map->removeFromParentAndCleanup(true);
+    if (gui) gui->removeFromParentAndCleanup(true);
+    map.reset();
+    gui.reset();
 }
 
 void OlympusScreens::updateStatus() {

@@ -3,6 +3,7 @@
 // game screen made anew at every opening, the daily gift and the slot machine.
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/Views/OlympusView.h"
+#include "engine/base/Ref.h"
 
 class OlympusMap;
 class OlympusGUI;
@@ -18,7 +19,7 @@ public:
 
     void showScreen() override;
     void hideScreen() override;
-    bool isScreenShown() const override { return map != nullptr; }
+    bool isScreenShown() const override { return static_cast<bool>(map); }
     void updateStatus() override;
     void updateCoin() override;
     void win() override;
@@ -32,13 +33,13 @@ public:
     void updateRightPanel();
     // Where an item of that type flies: its button on the top-left panel, else that panel.
     engine::Node* flightTarget(int type) const;
-    OlympusMap* getMap() const { return map; }
-    OlympusGUI* getGui() const { return gui; }
+    OlympusMap* getMap() const { return map.get(); }
+    OlympusGUI* getGui() const { return gui.get(); }
 
 protected:
     friend class ManagerInstance<OlympusScreens>;
-    OlympusScreens() = default;
+    OlympusScreens();
     void dropLayers();
-    OlympusMap* map = nullptr; // retained while shown
-    OlympusGUI* gui = nullptr; // retained while shown
+    engine::RefPtr<OlympusMap> map; // while shown
+    engine::RefPtr<OlympusGUI> gui;
 };

@@ -148,13 +148,12 @@ void SlotMachineGUI::onSpin10(const std::vector<int>& indexes) {
     std::vector<DataInventoryItem> shown;
     std::vector<engine::Node*> targets;
     OlympusScreens* screens = OlympusScreens::getInstance();
-    for (int index : indexes) {
-        const OlympusPack& pack = packs[static_cast<size_t>(index)];
-        const OlympusPackEffect effect = state()->applyPack(pack);
-        knightMark = knightMark || effect.knight;
-        luckyWinFlag = luckyWinFlag || effect.luckyWin;
-        shown.push_back(Olympus::displayItem(pack));
-    }
+    const OlympusPackEffect effect = mgr()->applyPacks(indexes);
+    knightMark = effect.knight;
+    luckyWinFlag = effect.luckyWin;
+    for (int index : indexes)
+        if (index >= 0 && index < static_cast<int>(packs.size()))
+            shown.push_back(Olympus::displayItem(packs[static_cast<size_t>(index)]));
     for (int type : {Olympus::kHealthItem, Olympus::kSpeedItem, Olympus::kStrengthItem})
         if (std::any_of(shown.begin(), shown.end(), [type](const DataInventoryItem& i) { return i.type == type; }))
             if (engine::Node* t = screens->flightTarget(type)) targets.push_back(t);
@@ -164,11 +163,13 @@ void SlotMachineGUI::onSpin10(const std::vector<int>& indexes) {
     if (!popup) return;
     popup->show(shown);
     if (!targets.empty()) popup->setTargets(targets);
-    popup->setCallBack([this] {
-        if (luckyWinFlag)
-            onReceiveLuckyWinTicket();
-        else if (knightMark)
-            showWarningKinght();
+    // The popup may close after the machine is gone: the machine is kept for it.
+    engine::RefPtr<SlotMachineGUI> self(this);
+    popup->setCallBack([self] {
+        if (self->luckyWinFlag)
+            self->onReceiveLuckyWinTicket();
+        else if (self->knightMark)
+            self->showWarningKinght();
         else
             mgr()->updateStatus();
     });
@@ -214,7 +215,7 @@ void SlotMachineGUI::setSelectItem(int slot) {
 void SlotMachineGUI::setReceivedItem(int pack) {
     if (pack < 0 || pack >= static_cast<int>(packs.size())) return;
     const OlympusPack& items = packs[static_cast<size_t>(pack)];
-    const OlympusPackEffect effect = state()->applyPack(items);
+    const OlympusPackEffect effect = mgr()->applyPacks({pack});
     for (const DataInventoryItem& item : items) receivedNotice(item.count, item.getName());
     updateGUI();
     if (effect.knight) showWarningKinght();
@@ -223,7 +224,8 @@ void SlotMachineGUI::setReceivedItem(int pack) {
         if (ReceiveItemGUI* popup = ReceiveItemGUI::getinstance()) {
             popup->show(item);
             if (engine::Node* t = OlympusScreens::getInstance()->flightTarget(-1)) popup->setTarget(t);
-            popup->setCallBack([this] { onReceiveLuckyWinTicket(); });
+            engine::RefPtr<SlotMachineGUI> self(this);
+            popup->setCallBack([self] { self->onReceiveLuckyWinTicket(); });
         }
     }
     mgr()->updateStatus();
@@ -231,9 +233,9 @@ void SlotMachineGUI::setReceivedItem(int pack) {
 }
 
 void SlotMachineGUI::showWarningKinght() {
-    const bool lucky = luckyWinFlag;
+    engine::RefPtr<SlotMachineGUI> self(this);
     notice("WARNING_KINGHT_OLYMPUS", "CONFIRM",
-           lucky ? std::function<void()>([this] { onReceiveLuckyWinTicket(); }) : nullptr);
+           luckyWinFlag ? std::function<void()>([self] { self->onReceiveLuckyWinTicket(); }) : nullptr);
     mgr()->updateStatus();
 }
 

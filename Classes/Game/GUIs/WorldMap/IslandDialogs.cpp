@@ -6,10 +6,11 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
 #include "Game/Battle/BattleMgr.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/City/CityMgr.h"
-#include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Items/ItemButton.h"
+#include "Game/Items/GiftLists.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "Game/Views/CityHudView.h"
@@ -17,8 +18,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
-
-#include <cstdio>
 
 using namespace layout_widgets;
 
@@ -98,10 +97,9 @@ void OccupyIslandGui::fillBoth() {
     }
     if (island.holderClanAvatar >= 1)
         if (CustomExt::UIWidget* icon = find(root, "panel_icon")) {
-            char file[96];
-            std::snprintf(file, sizeof file, "tarn_gui/NewProject/clan/medium_avatar/%d.png", island.holderClanAvatar);
             icon->removeChildByTag(kAddedTag, true);
-            if (engine::Sprite* avatar = engine::Sprite::create(file)) {
+            if (engine::Sprite* avatar =
+                    engine::Sprite::create(clan_badges::pictureName(clan_badges::kMedium, island.holderClanAvatar))) {
                 avatar->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
                 icon->addChild(avatar, 0, kAddedTag);
             }
@@ -203,8 +201,7 @@ void ChestIslandGui::onChest(engine::Ref* sender, unsigned) {
     WorldMapGift gift;
     CustomExt::UIWidget* chest = find(root, "chest_" + std::to_string(k));
     if (world()->getConfig().chestGift(giftIndex, gift) && chest) {
-        DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(gift.id, gift.level);
-        item.count = gift.number;
+        const DataInventoryItem item = gift_lists::itemOf(gift.id, gift.level, gift.number);
         if (ItemButton* cell = ItemButton::createButtonItem()) {
             cell->setButtonWith(item, true, kGiftScale);
             cell->setPosition(button->getPosition());

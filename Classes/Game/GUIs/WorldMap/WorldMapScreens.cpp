@@ -7,10 +7,10 @@
 #include "Engine/Utility/CStringUtils.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
-#include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Items/FriendInviteGiftDialog.h"
 #include "Game/GUIs/WorldMap/IslandDialogs.h"
 #include "Game/GUIs/WorldMap/ResIslandWorldMapNotify.h"
+#include "Game/Items/GiftLists.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/ItemsView.h"
@@ -44,17 +44,20 @@ void WorldMapScreens::showResIslandNotice() {
 void WorldMapScreens::showMapButtons(bool shown) {
     fr::Screen* screen = gameScreen();
     if (!screen) return;
-    if (home && home->getParent() != screen) home = guide = nullptr;
+    // Kept while the screen may free them: a button the screen dropped is made again.
+    if (home && home->getParent() != screen) {
+        home.reset();
+        guide.reset();
+    }
     if (!home && shown) {
-        home = mapButton("home.png");
-        guide = mapButton("npc.png");
-        if (!home || !guide) {
-            home = guide = nullptr;
-            return;
-        }
+        engine::RefPtr<fr::Button> madeHome(mapButton("home.png"));
+        engine::RefPtr<fr::Button> madeGuide(mapButton("npc.png"));
+        if (!madeHome || !madeGuide) return;
+        home = madeHome;
+        guide = madeGuide;
         const float scale = ScreenUtils::share()->getMinScale();
         const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-        for (fr::Button* b : {home, guide}) {
+        for (fr::Button* b : {home.get(), guide.get()}) {
             b->setScale(scale);
             screen->addChild(b);
         }
@@ -133,12 +136,10 @@ void WorldMapScreens::moreChests(int index) {
 void WorldMapScreens::showHelpGift(int itemType) {
     FriendInviteGiftDialog* d = FriendInviteGiftDialog::getInstance();
     if (!d) return;
-    DataInventoryItem item = JsonMgr::getInstance()->getDataInventoryItem(itemType, 1);
-    item.count = 1;
-    d->startDialog(localizedText("NOTIFY_TITLE"), localizedText("L_RES_ISLAND_CALL_HELP_MESSAGE"), {item}, nullptr,
-                   nullptr, ItemsView::kGiftListReceive);
+    d->startDialog(localizedText("NOTIFY_TITLE"), localizedText("L_RES_ISLAND_CALL_HELP_MESSAGE"),
+                   {gift_lists::itemOf(itemType, 1, 1)}, nullptr, nullptr, ItemsView::kGiftListReceive);
     d->showCloseButton(false);
-    if (home) d->setButtonInventory(home);
+    if (home) d->setButtonInventory(home.get());
 }
 
 void WorldMapScreens::addHelpIslandRequest(const std::string& name) {

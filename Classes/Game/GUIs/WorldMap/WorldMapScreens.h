@@ -1,11 +1,9 @@
 #pragma once
 // The world map's dialogs behind WorldMapView; keeps the map's two buttons on the game screen,
 // each other call finds its dialog.
+#include "Engine/GUI/framework/control/Button.h"
 #include "Game/Views/WorldMapView.h"
-
-namespace fr {
-class Button;
-}
+#include "engine/base/Ref.h"
 
 class WorldMapScreens : public WorldMapView {
 public:
@@ -22,10 +20,10 @@ public:
     void addHelpIslandRequest(const std::string& name) override;
     void addHelpOccupyResult(const std::array<std::string, 3>& names) override;
 
-    fr::Button* getHomeButton() const { return home; }
+    fr::Button* getHomeButton() const { return home.get(); }
 
 private:
     void fly(int amount, const engine::Vec2& from, const engine::Vec2& to, bool toClan);
-    fr::Button* home = nullptr; // on the game screen while it stands
-    fr::Button* guide = nullptr;
+    engine::RefPtr<fr::Button> home; // on the game screen while it stands
+    engine::RefPtr<fr::Button> guide;
 };

@@ -5,6 +5,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Data/JsonMgr.h"
 #include "Game/Friends/FriendPontixData.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/DialogsView.h"
@@ -50,12 +51,6 @@ bool parseObject(const std::string& body, const char* what, rapidjson::Document*
         return false;
     }
     return true;
-}
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject()) return nullptr;
-    auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
 // A 64-bit user id as decimal text; empty when the value is no integer.
@@ -144,7 +139,7 @@ void PontixUtility::onGetToken(engine::Ref*, engine::Ref* response) {
     if (!answerBody(response, &body)) return;
     rapidjson::Document doc;
     if (!parseObject(body, "access token", &doc)) return;
-    const rapidjson::Value* token = member(doc, "access_token");
+    const rapidjson::Value* token = jsonMember(doc, "access_token");
     if (token && token->IsString()) accessToken.assign(token->GetString(), token->GetStringLength());
     upPhoto();
 }
@@ -154,7 +149,7 @@ void PontixUtility::onGetTokenNative(engine::Ref*, engine::Ref* response) {
     if (!answerBody(response, &body)) return;
     rapidjson::Document doc;
     const rapidjson::Value* token = nullptr;
-    if (parseObject(body, "access token", &doc)) token = member(doc, "access_token");
+    if (parseObject(body, "access token", &doc)) token = jsonMember(doc, "access_token");
     if (token && token->IsString() && token->GetStringLength() > 0) {
         accessToken.assign(token->GetString(), token->GetStringLength());
         upPhoto();
@@ -179,8 +174,8 @@ void PontixUtility::onGetProfileNative(engine::Ref*, engine::Ref* response) {
     if (!answerBody(response, &body)) return;
     rapidjson::Document doc;
     if (!parseObject(body, "profile", &doc)) return;
-    const rapidjson::Value* result = member(doc, "result");
-    std::string id = result ? decimalId(member(*result, "userId")) : std::string();
+    const rapidjson::Value* result = jsonMember(doc, "result");
+    std::string id = result ? decimalId(jsonMember(*result, "userId")) : std::string();
     if (id.empty()) {
         engine::log("PontixUtility: the profile answer has no result.userId");
         return;
@@ -192,7 +187,7 @@ void PontixUtility::onGetProfileNative(engine::Ref*, engine::Ref* response) {
 void PontixUtility::onGetProfile(const std::string& json) {
     rapidjson::Document doc;
     std::string id;
-    if (parseObject(json, "Java side's profile", &doc)) id = decimalId(member(doc, "userId"));
+    if (parseObject(json, "Java side's profile", &doc)) id = decimalId(jsonMember(doc, "userId"));
     if (id.empty()) {
         engine::log("PontixUtility: the Java side's profile has no userId");
         return;
@@ -248,7 +243,7 @@ void PontixUtility::onGetFriendNative(engine::Ref*, engine::Ref* response) {
     if (!answerBody(response, &body)) return;
     rapidjson::Document doc;
     if (!parseObject(body, "friend page", &doc)) return;
-    const rapidjson::Value* result = member(doc, "result");
+    const rapidjson::Value* result = jsonMember(doc, "result");
     if (!result || !result->IsArray()) {
         engine::log("PontixUtility: the friend page has no result list");
         return;
@@ -296,8 +291,8 @@ void PontixUtility::onSendMessage(engine::Ref*, engine::Ref* object) {
 void PontixUtility::finishUpPhoto(std::string answer) {
     rapidjson::Document doc;
     if (answer.size() > kMaxAnswerBytes || !parseObject(answer, "upload", &doc)) return;
-    const rapidjson::Value* error = member(doc, "error");
-    const rapidjson::Value* result = member(doc, "result");
+    const rapidjson::Value* error = jsonMember(doc, "error");
+    const rapidjson::Value* result = jsonMember(doc, "result");
     if (!error || !error->IsInt() || error->GetInt() != 0 || !result || !result->IsString()) {
         engine::log("PontixUtility: the picture upload failed");
         return;

@@ -1664,7 +1664,7 @@ ACTION_ANSWERS.update({GET_ITEM_INFO: "items", USE_RES_ITEM: "use_item", USE_TIM
 MAZE_INFO, MAZE_ROLL, MAZE_PATH = 7040, 7041, 7042
 MAZE_MOVE_PLAIN, MAZE_MOVE_BATTLE, MAZE_MOVE_CHEST, MAZE_MOVE_CAMP = 7046, 7047, 7048, 7049
 MAZE_BUYS = (7043, 7044, 7045)
-MAZE_ENDS = (7051, 7055, 7056, 9016)
+MAZE_ENDS = (7051, 7055, 7056)
 MAZE_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "json",
                            "RockMaze.json")
 MAZE_COLUMNS, MAZE_ROWS, MAZE_MAX_PATH = 15, 10, 150
@@ -1920,13 +1920,23 @@ def olympus_attack_answer(conn, spec, request):
         emit("OLYMPUS ATTACK %d %d refused" % (conn.number, quest))
         conn.write(wire.encode_frame(wire.reply_payload(OLYMPUS_ATTACK, 1, b"")))
         return
-    data = conn.server.scenario.get("data", {})
-    record = dict(data.get("olympus_base") or data.get("battle") or {})
+    record = event_base(conn.server, "olympus_base")
     record["olympus"] = quest
     conn.olympus_quest = quest
-    conn.server.last_base = record
     emit("OLYMPUS ATTACK %d %d" % (conn.number, quest))
-    conn.write(wire.encode_frame(wire.reply_payload(OLYMPUS_ATTACK, 0, b"")))
+    send_event_battle(conn, OLYMPUS_ATTACK, record)
+
+
+def event_base(server, name):
+    """A copy of the scenario's base for an event's battle: data[name], else the ordinary "battle"."""
+    data = server.scenario.get("data", {})
+    return dict(data.get(name) or data.get("battle") or {})
+
+
+def send_event_battle(conn, command, record):
+    """An event's battle request accepted: 0 for it, then the base as the ordinary battle (9001)."""
+    conn.server.last_base = record
+    conn.write(wire.encode_frame(wire.reply_payload(command, 0, b"")))
     body = messages.encode("battle", record, conn.server.scenario)
     conn.write(wire.encode_frame(wire.reply_payload(FIND_BATTLE, 0, body)))
 
@@ -1974,15 +1984,24 @@ def slot_machine_answer(conn, spec, request):
     conn.write(wire.encode_frame(wire.reply_payload(SLOT_MACHINE, 0, body.bytes())))
 
 
-def olympus_book_stars(conn, request):
-    quest = getattr(conn, "olympus_quest", None)
-    if quest is None:
-        return
-    conn.olympus_quest = None
+def battle_stars_for(conn, name, request):
+    """What an event's battle was for (the connection's attribute name, taken once) and the stars
+    of its end report; None when nothing waits or the report cannot be read."""
+    pending = getattr(conn, name, None)
+    setattr(conn, name, None)
+    if pending is None:
+        return None
     try:
-        stars = end_report_of(request[2])[1]
+        return pending, end_report_of(request[2])[1]
     except (ValueError, TypeError):
+        return None
+
+
+def olympus_book_stars(conn, request):
+    booked = battle_stars_for(conn, "olympus_quest", request)
+    if booked is None:
         return
+    quest, stars = booked
     state = olympus_state(conn.server)
     rows = [q for q in state["quests"] if q[0] != quest]
     old = [q for q in state["quests"] if q[0] == quest]
@@ -1992,15 +2011,18 @@ def olympus_book_stars(conn, request):
     emit("OLYMPUS STARS %d %d %d" % (conn.number, quest, best))
 
 
-_plain_battle_end = Connection.battle_end_answer
+def on_battle_end(book):
+    """Lets an event book its battle's end report (9003) before the ordinary answer to it."""
+    answer = Connection.battle_end_answer
+
+    def booked_then_answered(self, request):
+        book(self, request)
+        return answer(self, request)
+
+    Connection.battle_end_answer = booked_then_answered
 
 
-def _battle_end_with_olympus(self, request):
-    olympus_book_stars(self, request)
-    return _plain_battle_end(self, request)
-
-
-Connection.battle_end_answer = _battle_end_with_olympus
+on_battle_end(olympus_book_stars)
 CLAN_TROOP_ANSWERS.update({"olympus_info": olympus_info_answer, "olympus_attack": olympus_attack_answer,
                            "olympus_change": olympus_change_answer, "slot_machine": slot_machine_answer})
 ACTION_ANSWERS.update({OLYMPUS_INFO: "olympus_info", OLYMPUS_ATTACK: "olympus_attack",
@@ -2136,6 +2158,46 @@ CLAN_TROOP_ANSWERS.update({"friend_list": friend_list_answer, "friend_records": 
                            "friend_answer": friend_answer_answer, "friend_gift": friend_gift_answer,
                            "friend_attack": friend_attack_answer})
 ACTION_ANSWERS.update(FRIEND_ANSWERS)
+
+
+# ---- the rock maze's battles --------------------------------------------------------------------
+# A maze battle asked for (9016, int scale) where the king stands on a battle point is answered 0
+# and followed by the base "maze_base" (else "battle") as the ordinary battle (9001); the scenario's
+# "errors" may refuse it ("9016": code, then no battle). Its end report (9003) books the attempt on
+# that battle point, won with a star or more, so that the next state (7040) shows it.
+# Lines: "MAZE BATTLE id col row", "MAZE BATTLE id refused", "MAZE RESULT id col row stars n".
+MAZE_BATTLE = 9016
+MAZE_BATTLE_POINT = 2
+
+
+def maze_battle_answer(conn, spec, request):
+    run = maze_run(conn.server)
+    node = next((x for x in run["nodes"]
+                 if x[0] == MAZE_BATTLE_POINT and x[1] == run["col"] and x[2] == run["row"] and not x[3]), None)
+    error = int(conn.server.scenario.get("errors", {}).get(str(MAZE_BATTLE), 0))
+    if error or node is None:
+        emit("MAZE BATTLE %d refused" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(MAZE_BATTLE, error or 1, b"")))
+        return
+    conn.maze_battle = node
+    emit("MAZE BATTLE %d %d %d" % (conn.number, node[1], node[2]))
+    send_event_battle(conn, MAZE_BATTLE, event_base(conn.server, "maze_base"))
+
+
+def maze_book_battle(conn, request):
+    booked = battle_stars_for(conn, "maze_battle", request)
+    if booked is None:
+        return
+    node, stars = booked
+    node[6] += 1
+    if stars > 0:
+        node[3] = 1
+    emit("MAZE RESULT %d %d %d stars %d" % (conn.number, node[1], node[2], stars))
+
+
+on_battle_end(maze_book_battle)
+CLAN_TROOP_ANSWERS.update({"maze_battle": maze_battle_answer})
+ACTION_ANSWERS.update({MAZE_BATTLE: "maze_battle"})
 
 
 def main():

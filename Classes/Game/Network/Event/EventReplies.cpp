@@ -198,7 +198,6 @@ int goatRank(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-
 // A medal exchanged: the decoration it brought (for the exchange window, not built yet), then the
 // inventory is asked for again.
 int exchangeMedal(ServerCommunication& session, CPacket* p) {
@@ -290,7 +289,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
-        {GOAT_RANK, goatRank}, // the goat ranking window
+        {GOAT_RANK, goatRank},                    // the goat ranking window
         {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
         {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
         {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager

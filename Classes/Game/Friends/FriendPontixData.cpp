@@ -181,7 +181,10 @@ bool FriendPontixData::onReceiveFriendData(MessageBuffer& in, long long now) {
     dayEnd = victory_stars::endOfDay(now);
     requestPending = false;
     const FriendInGameData* inGame = FriendInGameData::getInstance();
-    for (auto& [id, u] : read) {
+    for (auto& entry : read) {
+        // Named, not a structured binding: a lambda may not capture one before C++20.
+        const std::string& id = entry.first;
+        auto& u = entry.second;
         auto found = std::find_if(pontixFriends.begin(), pontixFriends.end(),
                                   [&id](const UserPontix& f) { return f.userId == id; });
         if (found == pontixFriends.end()) continue;

@@ -19,7 +19,6 @@ namespace {
 constexpr int kExitTag = 1;
 constexpr int kAcceptTag = 2;
 constexpr float kSmallScreenScale = 0.6f;
-constexpr float kLabelScale = 0.6f;
 
 } // namespace
 
@@ -75,25 +74,9 @@ void FriendInviteGiftDialog::initData() {
     CustomExt::UIWidget* panel = layout_widgets::find(root, "panel_gift");
     engine::Node* holder = panel ? panel->getRenderer() : root->getRenderer();
     holder->removeChildByTag(kRowTag, true);
-    row = engine::Node::create();
-    float width = 0;
-    float height = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        ItemButton* cell = ItemButton::createButtonItem();
-        if (!cell) continue;
-        cell->setButtonWith(items[i], true, kItemScale);
-        cell->usable = false;
-        if (MapMgr::scale > kSmallScreenScale && cell->getLabel()) cell->getLabel()->setScale(kLabelScale);
-        if (cell->getButton()) cell->getButton()->setTouchPriority(kCellPriority);
-        const engine::Size size = cell->getContentSize();
-        cell->ignoreAnchorPointForPosition(false);
-        cell->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        cell->setPosition(engine::Vec2(width + size.width / 2 + BORDER_SIZE, size.height / 2));
-        row->addChild(cell, 0, static_cast<int>(i));
-        width += size.width + BORDER_SIZE;
-        height = std::max(height, size.height);
-    }
-    row->setContentSize(engine::Size(width, height));
+    row = ItemButton::createRewardRow(items, true);
+    const float width = row->getContentSize().width;
+    const float height = row->getContentSize().height;
     const float scale = width > maxRowWidth ? maxRowWidth / width : 1.f;
     row->ignoreAnchorPointForPosition(false);
     row->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

@@ -21,8 +21,6 @@ public:
     static constexpr int kRowTag = 141;
     static constexpr float kMaxRowWidth = 360;
     static constexpr float kSmallMaxRowWidth = 180;
-    static constexpr float kItemScale = 0.63f;
-    static constexpr int kCellPriority = -10001;
     static constexpr float kFlightSeconds = 0.8f;
 
     static FriendInviteGiftDialog* create() { return createDialog<FriendInviteGiftDialog>(); }

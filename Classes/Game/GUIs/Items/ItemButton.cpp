@@ -12,6 +12,7 @@
 #include "Game/GUIs/City/ListStar.h"
 #include "Game/GUIs/Common/Tooltips.h"
 #include "Game/GUIs/Items/ItemInfoDialog.h"
+#include "Game/Map/MapMgr.h"
 #include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
 #include "engine/base/SystemClock.h"
@@ -49,6 +50,37 @@ ItemButton* ItemButton::createButtonItem() {
     }
     cell->autorelease();
     return cell;
+}
+
+engine::Node* ItemButton::createRewardRow(const std::vector<DataInventoryItem>& items, bool centredCells) {
+    constexpr float kItemScale = 0.63f;
+    constexpr float kSmallScreenScale = 0.6f;
+    constexpr float kCountScale = 0.6f;
+    constexpr int kCellPriority = -10001;
+    engine::Node* row = engine::Node::create();
+    float width = 0;
+    float height = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        ItemButton* cell = createButtonItem();
+        if (!cell) continue;
+        cell->setButtonWith(items[i], true, kItemScale);
+        cell->usable = false;
+        if (MapMgr::scale > kSmallScreenScale && cell->getLabel()) cell->getLabel()->setScale(kCountScale);
+        if (cell->getButton()) cell->getButton()->setTouchPriority(kCellPriority);
+        const engine::Size size = cell->getContentSize();
+        if (centredCells) {
+            cell->ignoreAnchorPointForPosition(false);
+            cell->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            cell->setPosition(engine::Vec2(width + size.width / 2 + BORDER_SIZE, size.height / 2));
+        } else {
+            cell->setPosition(engine::Vec2(width + (BORDER_SIZE + size.width) / 2, 0));
+        }
+        row->addChild(cell, 0, static_cast<int>(i));
+        width += size.width + BORDER_SIZE;
+        height = std::max(height, size.height);
+    }
+    row->setContentSize(engine::Size(width, height));
+    return row;
 }
 
 ItemButton* ItemButton::createButtonItemStored() {

@@ -32,6 +32,10 @@ public:
     static ItemButton* createButtonItemStored();
     // A cell of that size without background.
     static ItemButton* createItemNoBG(const engine::Size& size);
+    // The row of reward cells of a gift list (shown, not usable, over the dialogs' touches), left
+    // to right `BORDER_SIZE` apart, the row sized to hold them; cell i has tag i. With
+    // `centredCells` each cell stands on its centre, else on its own origin.
+    static engine::Node* createRewardRow(const std::vector<DataInventoryItem>& items, bool centredCells);
     std::string typeName() const override { return "ItemButton"; }
 
     // Shows that item (not owned): its icon, scaled to `scale` (fixedScale) or to fit when it is

@@ -22,10 +22,7 @@ using namespace layout_widgets;
 namespace {
 
 constexpr float kSmallScreenScale = 0.6f;
-constexpr float kItemScale = 0.63f;
-constexpr float kCountScale = 0.6f;
 constexpr float kSmallRowScale = 0.7f;
-constexpr int kCellPriority = -10001;
 
 struct Label {
     int type;
@@ -46,23 +43,7 @@ void addPanelGift2(CustomExt::UIWidget* panel, const std::vector<DataInventoryIt
     if (!panel) return;
     engine::Node* holder = panel->getRenderer();
     holder->removeChildByTag(MessageItem::kContentTag, true);
-    engine::Node* row = engine::Node::create();
-    float width = 0;
-    float height = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        ItemButton* cell = ItemButton::createButtonItem();
-        if (!cell) continue;
-        cell->setButtonWith(items[i], true, kItemScale);
-        cell->usable = false;
-        if (MapMgr::scale > kSmallScreenScale && cell->getLabel()) cell->getLabel()->setScale(kCountScale);
-        if (cell->getButton()) cell->getButton()->setTouchPriority(kCellPriority);
-        const engine::Size size = cell->getContentSize();
-        cell->setPosition(engine::Vec2(width + (BORDER_SIZE + size.width) / 2, 0));
-        row->addChild(cell, 0, static_cast<int>(i));
-        width += size.width + BORDER_SIZE;
-        height = std::max(height, size.height);
-    }
-    row->setContentSize(engine::Size(width, height));
+    engine::Node* row = ItemButton::createRewardRow(items, false);
     row->ignoreAnchorPointForPosition(false);
     row->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     row->setScale(MapMgr::scale > kSmallScreenScale ? 1.f : kSmallRowScale);

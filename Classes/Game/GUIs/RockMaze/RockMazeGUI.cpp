@@ -94,7 +94,9 @@ bool RockMazeGUI::init() {
 void RockMazeGUI::onEnter() {
     BasePopupDialog::onEnter();
     dayEnd = maze()->dayEnd;
-    schedule(schedule_selector(RockMazeGUI::checkDay));
+    // The day's countdown and the answers' time-outs count in seconds.
+    checkDay(0);
+    schedule(schedule_selector(RockMazeGUI::checkDay), 1.f);
 }
 
 void RockMazeGUI::onExit() {

@@ -281,6 +281,13 @@ public:
     // is consumed once and the player told; refused, it stays owned.
     virtual void onGoogleIapChecked(int code, const std::string& first, const std::string& second);
     const StorePurchases& getStorePurchases() const { return storePurchases; }
+    // A payment through the messenger service's wallet: the offer's own local-money amount, a
+    // card channel (1 portal card, 2 Mobifone, 3 Vinaphone, 4 Viettel, 6 other) and the tag the
+    // service passes on (the partner tag, or a theme's). False, nothing started, for an amount
+    // of 0 or less or a channel outside 1 to 6.
+    virtual bool payByMessenger(int amount, int channel, const std::string& tag);
+    static constexpr int kFirstCardChannel = 1;
+    static constexpr int kLastCardChannel = 6;
     // ---- end of payments ------------------------------------------------------------------
 
     int getTickCount() const { return tickCount; }

@@ -201,6 +201,15 @@ void CityMgr::doSMS() {
     requestTransitionSms(carrier);
 }
 
+bool CityMgr::payByMessenger(int amount, int channel, const std::string& tag) {
+    if (amount <= 0 || channel < kFirstCardChannel || channel > kLastCardChannel) {
+        engine::log("messenger payment not started: amount %d, channel %d", amount, channel);
+        return false;
+    }
+    PlatformUtil::sendPontixPayment(amount, GameDataMgr::getInstance()->myInfo.userId, channel, tag);
+    return true;
+}
+
 void CityMgr::requestTransition() { payments.requestTransition(); }
 void CityMgr::requestTransitionSms(int carrier) { payments.requestTransitionSms(carrier); }
 void CityMgr::onTransitionRefused() { payments.onTransitionRefused(); }

@@ -392,6 +392,9 @@ public:
     // Pending payment: its kind (-1 for none) and the index of its price in `moneys`.
     int paymentKind = -1;
     int paymentPriceIndex = 0;
+    // The tag the messenger service's payments carry: "Fernwick" for players of distribution
+    // source 14, else empty (set from the player's profile).
+    std::string partnerTag;
     // From the player information; set by the first successful share.
     bool sharedOnFacebook = false;
     // The town-hall event: its value and window, from its reply.

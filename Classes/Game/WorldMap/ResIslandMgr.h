@@ -42,6 +42,9 @@ public:
     }
     static constexpr int kFirstGiftKind = 50;
 
+    // The event's island choice (the city's event strip opens it).
+    virtual void showSelectIslandGUI();
+
 protected:
     friend class ManagerInstance<ResIslandMgr>;
     ResIslandMgr() = default;

@@ -2483,6 +2483,55 @@ def friends_layouts():
 FAMILIES += (friends_layouts,)
 
 
+def strip_layouts():
+    w, h = DESIGN
+    # The event strip: the fold button, and behind the scroll view's clip the sliding background
+    # with the daily quest and the seven event buttons one step apart.
+    step, x0, size = 70, 40, 80
+    buttons = [pressable("buttonDailyQuest", x0, size / 2)]
+    for k, name in enumerate(("buttonMedal", "buttonSeed", "buttonVicStar", "stableBtn", "rockMazeBtn",
+                              "olympusBtn", "btn_res_island"), start=1):
+        buttons.append(pressable(name, x0 + k * step, size / 2))
+    width = 2 * x0 + 7 * step
+    strip = panel("root", 0, 0, width + size, size, [
+        pressable("buttonEvent", size / 2, size / 2),
+        scroll("scrollView", size, 0, width, size, width, size, 2, children=[
+            panel("bgImage", -width / 2, 0, width, size, children=buttons),
+        ]),
+    ])
+    # The bomber event: eight chests behind their walls (four above the ground, four below), the
+    # soldier's ground in the middle, the bombers held, the G charged, the dates and the buttons.
+    chests = []
+    for i in range(8):
+        x = -300 + 200 * (i % 4)
+        y = 170 if i < 4 else -170
+        wall = -60 if i < 4 else 60
+        chests.append(pressable("btn_chest_%d" % (i + 1), x, y, tag=i))
+        chests.append(image("img_wall_%d" % (i + 1), "bomber/ic_wall.png", x, y + wall))
+    bomber = panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+        *chests,
+        image("bg_ground", "bomber/bg_ground.png", 0, 0),
+        label("lb_num_bomber", "x0", -420, -260, 20),
+        label("lb_g_need_charge", "", -200, -260, 16),
+        label("lb_date", "", 0, 260, 16),
+        pressable("btn_exit", 480, 270),
+        pressable("btn_charge", 150, -260),
+        pressable("btn_tutorial", -480, 270),
+        pressable("btn_spin", 380, -260),
+    ])])
+    # The walls and the ground are drawn from a file of the pack; the code swaps the walls' frames.
+    def plain(node):
+        for child in node["children"]:
+            if child["classname"] == "ImageView":
+                child["options"]["fileNameData"] = {"resourceType": 0, "path": "img/icon_gray.png"}
+            plain(child)
+    plain(bomber["children"][0])
+    return {"EventSlider.json": document(strip), "BomberGUI.json": document(bomber)}
+
+
+FAMILIES += (strip_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -1,17 +1,63 @@
 #pragma once
-// The bomber event.
+// The bomber event: bombers earned by charging G, eight chests behind walls, a bomber spent on
+// each chest the server picks. The dialog is reached through BomberView.
 #include "Engine/Utility/ManagerInstance.h"
+#include "Game/Items/DataInventoryItem.h"
+
+#include <string>
+#include <vector>
 
 class BomberMgr : public ManagerInstance<BomberMgr> {
 public:
+    static constexpr int kChests = 8;
+    static constexpr const char* kConfigFile = "json/BomberEvent.json";
+    static constexpr const char* kGuideFile = "json/GuideEvents.json";
+    static constexpr const char* kReceiveNoticeKey = "L_Receive_Bomber";
+    static constexpr int kDefaultGPerBomber = 200;
+    // G per bomber; above 0.
+    static int NUM_G_BUY_ONE_BOMBER;
+
     virtual ~BomberMgr() = default;
 
-    // One city logic run while the event runs.
-    virtual void loop() {}
+    // Reads the chests' gifts, the G per bomber and the tutorial pages (a bad file keeps the
+    // defaults and gives empty gifts).
+    void loadConfig();
+    void loadTutorialUrlConfig();
+
+    // One city logic run while the event runs: the soldier, while the dialog is up.
+    virtual void loop();
     // Asks the server for the event's state (7070, no body).
     virtual void getInfo();
+    // The state asked for, then the dialog.
+    virtual void showBomberGui();
+    // Asks which chest opens (7069); refused while one is under way or without a bomber.
+    virtual bool spinGacha();
+
+    // 7070: the bombers held and the G charged.
+    virtual void onGetBomberEventInfo(int bombers, int charged);
+    // 7069: the chest to open; one outside 0..7 is dropped and frees the dialog.
+    virtual void onGetBomberSpinGacha(int chest);
+    // 7069 refused or unreadable: nothing opens and the dialog may close again.
+    virtual void onSpinFailed();
+    // The opened chest's gift, credited: to the resources, or to item 14 when held.
+    virtual void receiveGift(int chest);
+    // The chest's gift handed out: the next spin may start.
+    virtual void giftDone();
+
+    // The smallest multiple of the G per bomber strictly above `charged`.
+    static long long nextGoal(long long charged);
+    // The gift of chest `chest`, empty outside 0..7.
+    const std::vector<DataInventoryItem>& giftOf(int chest) const;
+    static bool isChest(int chest) { return chest >= 0 && chest < kChests; }
+
+    int bombers = 0;
+    int gCharged = 0;
+    bool spinPending = false;
+    bool infoRequested = false;
+    std::vector<std::string> tutorialUrls;
+    std::vector<std::vector<DataInventoryItem>> chestGifts;
 
 protected:
     friend class ManagerInstance<BomberMgr>;
-    BomberMgr() = default;
+    BomberMgr() { loadConfig(); }
 };

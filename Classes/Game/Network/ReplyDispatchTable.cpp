@@ -18,6 +18,7 @@
 #include "Game/Network/RockMaze/RockMazeReplies.h"
 #include "Game/Network/Olympus/OlympusReplies.h"
 #include "Game/Network/Daily/DailyReplies.h"
+#include "Game/Network/Bomber/BomberReplies.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     rock_maze_replies::addRows(rows);
     olympus_replies::addRows(rows);
     daily_replies::addRows(rows);
+    bomber_replies::addRows(rows);
     return rows;
 }
 

@@ -102,10 +102,10 @@ TEST_F(CityTopPanels, TopLeftButtonsFollowTheStateTheEventsAndTheSwitches) {
         {"treasure hunt needs level 3", 0, 2, "{\"treasureHunt\": 0}", false, false, false, false, true,
          "daily_quest buttonInbox"},
         {"an event: the slider in the quest's place", 0, 5, "{}", false, true, false, false, true,
-         "buttonInbox slider:buttonRose"},
+         "buttonInbox slider:buttonMedal slider:buttonSeed"},
         // Without the check the slider shows in the own city with what the last check put on it.
         {"an event without its check keeps the quest", 0, 5, "{}", false, true, false, false, false,
-         "daily_quest buttonInbox slider:buttonRose"},
+         "daily_quest buttonInbox slider:buttonMedal slider:buttonSeed"},
         {"the bomber from its level", 0, 3, "{}", false, false, true, false, true,
          "daily_quest buttonInbox btn_bomber"},
         {"the bomber below its level", 0, 2, "{}", false, false, true, false, true, "daily_quest buttonInbox"},

@@ -413,8 +413,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {event_cmd::RES_ISLAND_BUY_SWORD, false},
         {event_cmd::RES_ISLAND_RANKING, false},
         {event_cmd::REGISTER_TOP_CLAN_GIFT, true},
-        {event_cmd::BOMBER_SPIN, true},
-        {event_cmd::BOMBER_INFO, true},
         {quest_cmd::DAILY_QUEST_REWARD, true},
         {quest_cmd::GOBLIN_STORE, true},
         {tournament_cmd::RECEIVE_GIFT_TOP, true},

@@ -17,6 +17,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/BomberMgr.h"
 #include "Game/Events/EventConfig.h"
 #include "Game/Events/LevelInvestmentData.h"
 #include "Game/GUIs/City/CityGuiLeft.h"
@@ -33,6 +34,7 @@
 #include "Game/LaunchConfig.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Network/HttpRequest.h"
+#include "Game/Network/Login/TokenMgr.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
@@ -55,6 +57,8 @@ constexpr int kGameScreen = 2;
 constexpr int kPictureConnectSeconds = 30;
 constexpr int kPictureReadSeconds = 60;
 constexpr const char* kLevelUpPicture = "level_up.png";
+constexpr double kSmallSliderScale = 0.6;
+constexpr float kSmallSlider = 0.8f;
 
 bool webAddress(const std::string& url) {
     const size_t colon = url.find("://");
@@ -146,6 +150,7 @@ void CityGUITopLeft::initGUI() {
     }
     slider = EventSlider::create();
     slider->initGUI();
+    if (MapMgr::scale <= kSmallSliderScale) slider->setScale(kSmallSlider);
     addChild(slider);
     showNotify("btn_bomber");
     if (CustomExt::UIWidget* mark = getWidget("img_18")) {
@@ -294,7 +299,8 @@ void CityGUITopLeft::checkEvent() {
     const bool eventOn = goat || rose || vicStar || rockMaze || olympus || island;
     // The slider takes the daily quest's place while an event runs.
     layout_widgets::setShown(root, "daily_quest", own && !eventOn);
-    if (slider) slider->setVisible(own && eventOn);
+    // The regional build shows no strip at all.
+    if (slider) slider->setVisible(own && eventOn && TokenMgr::buildLocalize != 1);
     const int hall = townHallLevel();
     const bool tournament = own && data->isShowClanTournamentEvent();
     layout_widgets::setShown(root, "buttonClanTournament", tournament);
@@ -402,7 +408,7 @@ void CityGUITopLeft::onButtonClick(engine::Ref* sender, unsigned event) {
     case kLevelInvestmentTag:
         if (LevelInvestmentGUI* offer = LevelInvestmentGUI::getInstance()) offer->startDialog();
         break;
-    case kBomberTag: engine::log("bomber event window asked for"); break;
+    case kBomberTag: BomberMgr::getInstance()->showBomberGui(); break;
     default: break;
     }
 }

@@ -37,15 +37,15 @@ NotifyIcon* CityGuiButtonPart::getNotifyIcon(const engine::Node* button) {
     return button ? dynamic_cast<NotifyIcon*>(button->getChildByTag(kNotifyTag)) : nullptr;
 }
 
-NotifyIcon* CityGuiButtonPart::addNotifyIcon(engine::Node* button, const engine::Vec2& at) {
+NotifyIcon* CityGuiButtonPart::addNotifyIcon(engine::Node* button, const engine::Vec2& at, int tag) {
     if (!button) return nullptr;
-    if (engine::Node* old = button->getChildByTag(kNotifyTag)) return dynamic_cast<NotifyIcon*>(old);
+    if (engine::Node* old = button->getChildByTag(tag)) return dynamic_cast<NotifyIcon*>(old);
     NotifyIcon* icon = NotifyIcon::create();
     if (!icon) return nullptr;
     icon->setText("!");
     icon->setScale(kNotifyScale);
     icon->setPosition(at);
-    button->addChild(icon, 0, kNotifyTag);
+    button->addChild(icon, 0, tag);
     return icon;
 }
 

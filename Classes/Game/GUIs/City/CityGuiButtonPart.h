@@ -44,7 +44,7 @@ public:
     static constexpr float kNotifyInset = 5.f;
     // Puts a badge on `button` at `at` (the button's coordinates) unless it carries one; the
     // badge it carries then, null without a button or when none can be made.
-    static NotifyIcon* addNotifyIcon(engine::Node* button, const engine::Vec2& at);
+    static NotifyIcon* addNotifyIcon(engine::Node* button, const engine::Vec2& at, int tag = kNotifyTag);
     // Takes the badge off `button`; nothing when it has none.
     static void removeNotifyIcon(engine::Node* button);
     static NotifyIcon* getNotifyIcon(const engine::Node* button);

@@ -1,79 +1,255 @@
 #include "Game/GUIs/Event/EventSlider.h"
 
+#include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/control/Button.h"
-#include "Game/GUIs/Battle/BattleScreenParts.h"
-#include "Game/GUIs/Common/NotifyIcon.h"
-#include "Game/GUIs/Event/CollectStarGUI.h"
-#include "Game/GUIs/RockMaze/RockMazeGUI.h"
 #include "Game/Events/OlympusMgr.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/City/CityGuiButtonPart.h"
+#include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/Common/NotifyIcon.h"
+#include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Event/BuySeedGui.h"
+#include "Game/GUIs/Event/CollectStarGUI.h"
+#include "Game/GUIs/Event/DailyQuestGUI.h"
+#include "Game/GUIs/Event/ExchangeMedalGUI.h"
+#include "Game/GUIs/Event/ListGoatGUI.h"
+#include "Game/GUIs/RockMaze/RockMazeGUI.h"
+#include "Game/Map/MapMgr.h"
+#include "Game/WorldMap/ResIslandMgr.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "widgets/UILayer.h"
+#include "widgets/UIScrollView.h"
+#include "widgets/UIWidget.h"
+
+#include <cstdlib>
+
+const char* const EventSlider::kEventOrder[kEventButtons] = {kMedal,    kSeed,    kVicStar,  kGoat,
+                                                             kRockMaze, kOlympus, kResIsland};
+
+namespace {
+
+constexpr float kOutSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.15f;
+constexpr float kOvershoot = 10.f;
+constexpr float kInExtra = 20.f;
+
+struct Control {
+    const char* name;
+    int tag;
+};
+const Control kControls[] = {
+    {EventSlider::kFold, EventSlider::kFoldTag},
+    {EventSlider::kMedal, EventSlider::kMedalTag},
+    {EventSlider::kSeed, EventSlider::kSeedTag},
+    {EventSlider::kVicStar, EventSlider::kVicStarTag},
+    {EventSlider::kGoat, EventSlider::kGoatTag},
+    {EventSlider::kRockMaze, EventSlider::kRockMazeTag},
+    {EventSlider::kOlympus, EventSlider::kOlympusTag},
+    {EventSlider::kResIsland, EventSlider::kResIslandTag},
+    {EventSlider::kDailyQuest, EventSlider::kDailyQuestTag},
+};
+
+void openNews() {
+    CityScreens* screens = CityScreens::getCurInstance();
+    if (CityGUITopLeft* panel = screens ? screens->getCityGUITopLeft() : nullptr) panel->openEventNotify(nullptr, 0);
+}
+
+CustomExt::UIWidget* withTag(CustomExt::UIWidget* scope, int tag) {
+    if (scope->getTag() == tag) return scope;
+    for (engine::Node* child : scope->getChildren())
+        if (auto* w = dynamic_cast<CustomExt::UIWidget*>(child))
+            if (CustomExt::UIWidget* found = withTag(w, tag)) return found;
+    return nullptr;
+}
+
+// Quiet when there is none: most clicks find no mark.
+void dropChild(engine::Node* parent, int tag) {
+    if (engine::Node* child = parent ? parent->getChildByTag(tag) : nullptr) parent->removeChild(child, true);
+}
+
+} // namespace
+
+EventSlider* EventSlider::create() {
+    auto* slider = new EventSlider();
+    if (slider->init()) {
+        slider->autorelease();
+        return slider;
+    }
+    delete slider;
+    return nullptr;
+}
+
+CustomExt::UIWidget* EventSlider::widget(const std::string& name) const { return layout_widgets::find(root, name); }
+
+engine::Node* EventSlider::button(const std::string& name) const { return layout_widgets::hostedButton(root, name); }
 
 void EventSlider::initGUI() {
-    if (!eventButtons.empty()) return;
-    // The buttons that open their event's window; the others are marks only.
-    const struct {
-        const char* name;
-        engine::SEL_ControlHandler open;
-    } openers[] = {
-        {kVicStar, control_selector(EventSlider::openVicStar)},
-        {kRockMaze, control_selector(EventSlider::openRockMaze)},
-        {kOlympus, control_selector(EventSlider::openOlympus)},
-    };
-    for (const char* name : {kGoat, kRose, kVicStar, kRockMaze, kOlympus, kResIsland}) {
-        engine::Node* button = nullptr;
-        for (const auto& o : openers) {
-            if (name != std::string(o.name)) continue;
-            if (fr::Button* opener = BattleScreenParts::plainButton()) {
-                opener->addTargetWithActionForControlEvents(this, o.open, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-                button = opener;
-            }
-        }
-        if (!button) button = engine::Node::create();
-        button->setName(name);
-        button->setContentSize(engine::Size(kButtonSize, kButtonSize));
-        button->setVisible(false);
-        addChild(button);
-        eventButtons.push_back(button);
+    if (root) return;
+    root = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(kLayoutFile);
+    if (!root) {
+        engine::log("EventSlider: %s cannot be read", kLayoutFile);
+        return;
     }
+    auto* layer = CustomExt::UILayer::create();
+    layer->addWidget(root);
+    addChild(layer);
+    for (const Control& c : kControls) {
+        fr::Button* b = layout_widgets::buttonOrPlainBox(root, c.name, "EventSlider");
+        if (!b) continue;
+        b->setName(c.name);
+        b->setTag(c.tag);
+        b->addTargetWithActionForControlEvents(this, control_selector(EventSlider::onButtonClick),
+                                               engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+    }
+    // A control the layout tags 1 opens the news page.
+    if (CustomExt::UIWidget* news = withTag(root, kNewsTag))
+        if (fr::Button* b = layout_widgets::hostedButton(news, news->getName())) {
+            b->setTag(kNewsTag);
+            b->addTargetWithActionForControlEvents(this, control_selector(EventSlider::onButtonClick),
+                                                   engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+        }
+    scrollView = widget("scrollView");
+    if (auto* scroll = dynamic_cast<CustomExt::UIScrollView*>(scrollView)) scroll->setBounceEnabled(true);
+    if (scrollView) {
+        scrollView->setTouchEnabled(false);
+        scrollSize = scrollView->getSize();
+    }
+    bgImage = widget("bgImage");
+    if (bgImage) {
+        backgroundWidth = bgImage->getSize().width;
+        backgroundHeight = bgImage->getSize().height;
+        bgImage->setVisible(false);
+    }
+    for (const char* name : kEventOrder) layout_widgets::setShown(root, name, false);
+    direction = 1;
 }
 
-void EventSlider::reset() {
-    for (engine::Node* button : eventButtons) button->setVisible(false);
-}
-
-void EventSlider::showEvent(const char* name, bool show) {
-    for (engine::Node* button : eventButtons)
-        if (button->getName() == name) button->setVisible(show);
+void EventSlider::showButtons(bool show, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        CustomExt::UIWidget* w = widget(name);
+        if (!w) continue;
+        w->setVisible(show);
+        if (show) items.push_back(w);
+    }
 }
 
 void EventSlider::reorder() {
-    float x = 0;
-    for (engine::Node* button : eventButtons) {
-        if (!button->isVisible()) continue;
-        button->setPosition(engine::Vec2(x, 0));
-        x += button->getContentSize().width;
+    CustomExt::UIWidget* quest = widget(kDailyQuest);
+    if (!quest) return;
+    const int x0 = static_cast<int>(quest->getPosition().x);
+    int xmax = x0;
+    for (const char* name : kEventOrder)
+        if (CustomExt::UIWidget* w = widget(name)) xmax = std::max(xmax, static_cast<int>(w->getPosition().x));
+    const int step = std::abs(x0 - xmax) / kEventButtons;
+    int k = 0;
+    for (CustomExt::UIWidget* w : items) {
+        ++k;
+        w->setPosition(engine::Vec2(static_cast<float>(x0 + k * step), w->getPosition().y));
     }
-    setContentSize(engine::Size(x, kButtonSize));
+    const float cut = static_cast<float>(step * (kEventButtons - static_cast<int>(items.size())));
+    if (bgImage) bgImage->setSize(engine::Size(backgroundWidth - cut, backgroundHeight));
+    if (scrollView) scrollView->setSize(engine::Size(scrollSize.width - cut, scrollSize.height));
 }
 
-void EventSlider::showNotify(const std::string& name) {
-    for (engine::Node* button : eventButtons) {
-        if (button->getName() != name || button->getChildByTag(kNoticeTag)) continue;
-        if (NotifyIcon* badge = NotifyIcon::create()) button->addChild(badge, 0, kNoticeTag);
+void EventSlider::showSlider() {
+    if (!bgImage || !scrollView) return;
+    const float w = scrollView->getSize().width;
+    const float s = static_cast<float>(MapMgr::scale);
+    float targetX = (w * 0.5f - s * 10) * static_cast<float>(direction);
+    const float y = bgImage->getPosition().y;
+    engine::Node* fold = button(kFold);
+    engine::Node* foldMark = fold ? fold->getChildByTag(kEventMarkTag) : nullptr;
+    bgImage->stopAllActions();
+    if (direction == 1) {
+        bgImage->setVisible(true);
+        bgImage->runAction(engine::Sequence::create({
+            engine::MoveTo::create(kOutSeconds, engine::Vec2(targetX + kOvershoot, y)),
+            engine::MoveTo::create(kSettleSeconds, engine::Vec2(targetX, y)),
+        }));
+        if (foldMark) foldMark->setVisible(false);
+    } else {
+        targetX -= kInExtra;
+        bgImage->runAction(engine::Sequence::create({
+            engine::MoveBy::create(kSettleSeconds, engine::Vec2(kOvershoot, 0)),
+            engine::MoveTo::create(kOutSeconds, engine::Vec2(targetX, y)),
+            engine::CallFunc::create(this, callfunc_selector(EventSlider::finishHide)),
+        }));
+        if (foldMark) foldMark->setVisible(true);
     }
+    direction = -direction;
 }
+
+void EventSlider::finishHide() {
+    if (bgImage) bgImage->setVisible(false);
+}
+
+void EventSlider::onButtonClick(engine::Ref* sender, unsigned) {
+    auto* pressed = dynamic_cast<engine::Node*>(sender);
+    if (!pressed) return;
+    const int tag = pressed->getTag();
+    switch (tag) {
+    case kFoldTag: showSlider(); return;
+    case kNewsTag: openNews(); break;
+    case kMedalTag: ExchangeMedalGUI::getInstance()->startDialog(); break;
+    case kSeedTag: BuySeedGui::getInstance()->startDialog(); break;
+    case kVicStarTag:
+        if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
+        break;
+    case kGoatTag: ListGoatGUI::getInstance()->startDialog(); break;
+    case kRockMazeTag:
+        if (RockMazeGUI* board = RockMazeGUI::getInstance()) board->startDialog();
+        break;
+    case kOlympusTag: OlympusMgr::getInstance()->showOlympusGUI(); break;
+    case kResIslandTag: ResIslandMgr::getInstance()->showSelectIslandGUI(); break;
+    case kDailyQuestTag:
+        if (DailyQuestGUI* quests = DailyQuestGUI::getInstance()) quests->startDialog();
+        break;
+    default: return;
+    }
+    dropChild(pressed, kEventMarkTag);
+    bool anyLeft = false;
+    for (const char* name : kEventOrder) anyLeft = anyLeft || hasMark(name);
+    if (!anyLeft) removeMark(kFold, kEventMarkTag);
+}
+
+bool EventSlider::hasMark(const std::string& name, int tag) const {
+    engine::Node* b = button(name);
+    return b && b->getChildByTag(tag);
+}
+
+void EventSlider::addMark(const std::string& name, int tag) {
+    engine::Node* b = button(name);
+    if (!b || b->getChildByTag(tag)) return;
+    const float h = b->getContentSize().height - kMarkInset;
+    engine::Node* mark = CityGuiButtonPart::addNotifyIcon(b, engine::Vec2(h, h), tag);
+    // The fold button's mark waits while the strip is out.
+    if (mark && name == kFold && direction == -1) mark->setVisible(false);
+}
+
+void EventSlider::removeMark(const std::string& name, int tag) { dropChild(button(name), tag); }
+
+void EventSlider::showNotify(const std::string& name) {
+    addMark(name, kEventMarkTag);
+    addMark(kFold, kEventMarkTag);
+}
+
+void EventSlider::hideNotify(const std::string& name) { removeMark(name, kEventMarkTag); }
+
+void EventSlider::showDailyQuestNotify() {
+    addMark(kDailyQuest, kQuestMarkTag);
+    addMark(kFold, kEventMarkTag);
+}
+
+void EventSlider::hideDailyQuestNotify() {
+    removeMark(kDailyQuest, kQuestMarkTag);
+    removeMark(kFold, kEventMarkTag);
+}
+
+bool EventSlider::isDailyQuestNotifyShown() const { return hasMark(kDailyQuest, kQuestMarkTag); }
 
 std::vector<std::string> EventSlider::shownEvents() const {
     std::vector<std::string> names;
-    for (const engine::Node* button : eventButtons)
-        if (button->isVisible()) names.push_back(button->getName());
+    for (const CustomExt::UIWidget* w : items) names.push_back(w->getName());
     return names;
 }
-
-void EventSlider::openVicStar(engine::Ref*, unsigned) {
-    if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
-}
-
-void EventSlider::openRockMaze(engine::Ref*, unsigned) {
-    if (RockMazeGUI* board = RockMazeGUI::getInstance()) board->startDialog();
-}
-void EventSlider::openOlympus(engine::Ref*, unsigned) { OlympusMgr::getInstance()->showOlympusGUI(); }

@@ -1,54 +1,99 @@
 #pragma once
-// The row of event buttons on the city's top-left panel: one button per running event, in a
-// fixed order, closed up from the left, with the daily quest's mark.
-#include "engine/nodes/Node.h"
+// The fold-out strip of event buttons on the city's top-left panel: the fold button, the daily
+// quest, and one button per running event in a fixed order, closed up from the left with the
+// background shrinking per missing button. Each button opens its event's window; "!" marks on the
+// event buttons (tag 142) are repeated on the fold button while any remains.
+#include "engine/nodes/Layer.h"
 
 #include <string>
 #include <vector>
 
-class EventSlider : public engine::Node {
-public:
-    // The event buttons' names, in the slider's order.
-    static constexpr const char* kGoat = "buttonGoat";
-    static constexpr const char* kRose = "buttonRose";
-    static constexpr const char* kVicStar = "buttonVicStar";
-    static constexpr const char* kRockMaze = "buttonRockMaze";
-    static constexpr const char* kOlympus = "buttonOlympus";
-    static constexpr const char* kResIsland = "buttonResIsland";
-    static constexpr float kButtonSize = 70.f;
-    static constexpr int kNoticeTag = 141;
+namespace CustomExt {
+class UIWidget;
+}
+namespace engine {
+class Node;
+}
 
-    static EventSlider* create() { return engine::create<EventSlider>(); }
+class EventSlider : public engine::Layer {
+public:
+    static constexpr const char* kLayoutFile = "tarn_gui/NewProject/EventSlider.json";
+    static constexpr const char* kFold = "buttonEvent";
+    static constexpr const char* kDailyQuest = "buttonDailyQuest";
+    static constexpr const char* kMedal = "buttonMedal";
+    static constexpr const char* kSeed = "buttonSeed";
+    static constexpr const char* kVicStar = "buttonVicStar";
+    static constexpr const char* kGoat = "stableBtn";
+    static constexpr const char* kRockMaze = "rockMazeBtn";
+    static constexpr const char* kOlympus = "olympusBtn";
+    static constexpr const char* kResIsland = "btn_res_island";
+    static constexpr int kEventButtons = 7;
+    // The switchable buttons, in the strip's order.
+    static const char* const kEventOrder[kEventButtons];
+    static constexpr int kEventMarkTag = 142;
+    static constexpr int kQuestMarkTag = 141;
+    static constexpr float kMarkScale = 0.6f;
+    static constexpr float kMarkInset = 5.f;
+    // What the buttons open, by tag.
+    enum Tag {
+        kFoldTag = 0,
+        kNewsTag = 1,
+        kMedalTag,
+        kSeedTag,
+        kVicStarTag,
+        kGoatTag,
+        kRockMazeTag,
+        kOlympusTag,
+        kResIslandTag,
+        kDailyQuestTag = 10
+    };
+
+    static EventSlider* create();
     std::string typeName() const override { return "EventSlider"; }
-    // Makes the six buttons, hidden; a second call keeps them.
-    virtual void initGUI();
-    // Every event button hidden.
-    virtual void reset();
-    virtual void showGoat(bool show) { showEvent(kGoat, show); }
-    virtual void showEventRose(bool show) { showEvent(kRose, show); }
-    virtual void showEventVicStar(bool show) { showEvent(kVicStar, show); }
-    virtual void showEventRockMaze(bool show) { showEvent(kRockMaze, show); }
-    virtual void showEventOlympus(bool show) { showEvent(kOlympus, show); }
-    virtual void showEventResIsland(bool show) { showEvent(kResIsland, show); }
-    // The shown buttons side by side from the left, in the slider's order.
-    virtual void reorder();
-    virtual void showDailyQuestNotify() { dailyQuestMark = true; }
-    virtual void hideDailyQuestNotify() { dailyQuestMark = false; }
-    bool isDailyQuestNotifyShown() const { return dailyQuestMark; }
-    // The mark on the slider's event button of that name.
-    virtual void showNotify(const std::string& name);
-    // The names of the buttons shown, in order.
+
+    // Loads the layout, wires and tags the buttons; the strip starts folded away.
+    void initGUI();
+    void reset() { items.clear(); }
+    void showGoat(bool show) { showButtons(show, {kGoat}); }
+    void showEventRose(bool show) { showButtons(show, {kMedal, kSeed}); }
+    void showEventVicStar(bool show) { showButtons(show, {kVicStar}); }
+    void showEventRockMaze(bool show) { showButtons(show, {kRockMaze}); }
+    void showEventOlympus(bool show) { showButtons(show, {kOlympus}); }
+    void showEventResIsland(bool show) { showButtons(show, {kResIsland}); }
+    // The buttons of `items` side by side after the daily quest, the background cut to fit.
+    void reorder();
+    // Folds the strip out or in.
+    void showSlider();
+    void finishHide();
+    void onButtonClick(engine::Ref* sender, unsigned event);
+    // A tag-142 mark on the button (and on the fold button) / off the button.
+    void showNotify(const std::string& name);
+    void hideNotify(const std::string& name);
+    void showDailyQuestNotify();
+    void hideDailyQuestNotify();
+
+    // The names in `items`, in order.
     std::vector<std::string> shownEvents() const;
-    // The victory-star button: the event's window.
-    void openVicStar(engine::Ref* sender, unsigned event);
-    // The rock-maze button: the maze's board.
-    void openRockMaze(engine::Ref* sender, unsigned event);
-    // The Olympus button: the event's map.
-    void openOlympus(engine::Ref* sender, unsigned event);
+    bool isDailyQuestNotifyShown() const;
+    bool hasMark(const std::string& name, int tag = kEventMarkTag) const;
+    // The engine button of a control (null when the layout lacks it).
+    engine::Node* button(const std::string& name) const;
+    CustomExt::UIWidget* widget(const std::string& name) const;
+    int getDirection() const { return direction; }
+    engine::Size getScrollSize() const { return scrollSize; }
+    float getBackgroundWidth() const { return backgroundWidth; }
 
 protected:
-    void showEvent(const char* name, bool show);
+    void showButtons(bool show, std::initializer_list<const char*> names);
+    void addMark(const std::string& name, int tag);
+    void removeMark(const std::string& name, int tag);
 
-    std::vector<engine::Node*> eventButtons; // children, in the slider's order
-    bool dailyQuestMark = false;
+    CustomExt::UIWidget* root = nullptr;
+    CustomExt::UIWidget* scrollView = nullptr;
+    CustomExt::UIWidget* bgImage = nullptr;
+    engine::Size scrollSize;
+    float backgroundWidth = 0;
+    float backgroundHeight = 0;
+    int direction = 1;
+    std::vector<CustomExt::UIWidget*> items;
 };

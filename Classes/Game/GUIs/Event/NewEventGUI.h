@@ -1,11 +1,12 @@
 #pragma once
 // The window of event notices: the message service's notices of kind 6, in the order the list
-// brought them, and up to three pictures for their tabs.
+// brought them, as tabs of the small tabbed window, and up to three pictures for their tabs.
 #include "Engine/GUI/CloseCallBack.h"
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/Data/DataMessage.h"
 #include "engine/base/Ref.h"
 
+#include <string>
 #include <vector>
 
 class NewEventGUI : public engine::Ref, public CloseCallBack, public ManagerInstance<NewEventGUI> {
@@ -32,12 +33,21 @@ protected:
     engine::Ref* pictures[kPictureSlots] = {nullptr, nullptr, nullptr};
     std::vector<DataMessage> messages;
 
-    // ---- opening (the city's top-left panel and its daily popup) ----
+    // ---- the window ----
 public:
-    // The news dialog has no screen yet: its openings are counted and logged.
+    // One tab per notice in list order in the small tabbed window, captions from the notices'
+    // subjects; opens on the first.
     virtual void startDialog();
+    // The notice's picture (when it has arrived) as a button that opens its link.
+    virtual void showTab(int tab);
+    // The link of the notice shown last, through the checked link opener; nothing during the
+    // tutorial.
+    virtual void openEventNotify(engine::Ref* sender, unsigned event);
+    const std::string& getLink() const { return link; }
     int getOpenCount() const { return openings; }
 
 protected:
+    void onTab(engine::Node* tab);
+    std::string link;
     int openings = 0;
 };

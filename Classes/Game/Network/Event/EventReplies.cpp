@@ -296,8 +296,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager
         {RES_ISLAND_RANKING, onlyLogged},         // the resource-island manager
         {REGISTER_TOP_CLAN_GIFT, topClanGiftAck}, // the clan tournament manager
-        {BOMBER_SPIN, nothingButCode},            // the bomber manager
-        {BOMBER_INFO, nothingButCode},            // the bomber manager
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

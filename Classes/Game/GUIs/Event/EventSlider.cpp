@@ -191,8 +191,12 @@ void EventSlider::onButtonClick(engine::Ref* sender, unsigned) {
     switch (tag) {
     case kFoldTag: showSlider(); return;
     case kNewsTag: openNews(); break;
-    case kMedalTag: ExchangeMedalGUI::getInstance()->startDialog(); break;
-    case kSeedTag: BuySeedGui::getInstance()->startDialog(); break;
+    case kMedalTag:
+        if (ExchangeMedalGUI* exchange = ExchangeMedalGUI::getInstance()) exchange->startDialog();
+        break;
+    case kSeedTag:
+        if (BuySeedGui* shop = BuySeedGui::getInstance()) shop->startDialog();
+        break;
     case kVicStarTag:
         if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
         break;

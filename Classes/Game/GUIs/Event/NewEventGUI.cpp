@@ -77,6 +77,9 @@ void NewEventGUI::showTab(int tab) {
 }
 
 void NewEventGUI::openEventNotify(engine::Ref*, unsigned) {
-    if (TutorialMgr::getInstance()->isDoing()) return;
+    if (TutorialMgr::getInstance()->isDoing()) {
+        engine::log("notice link kept: the tutorial runs");
+        return;
+    }
     Inbox::openMessageLink(link);
 }

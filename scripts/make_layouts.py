@@ -2496,7 +2496,8 @@ def strip_layouts():
     strip = panel("root", 0, 0, width + size, size, [
         pressable("buttonEvent", size / 2, size / 2),
         scroll("scrollView", size, 0, width, size, width, size, 2, children=[
-            panel("bgImage", -width / 2, 0, width, size, children=buttons),
+            # Centred on its x: folded away it lies left of the clip, out it fills it.
+            panel("bgImage", -width / 2, 0, width, size, children=buttons, anchor=(0.5, 0)),
         ]),
     ])
     # The bomber event: eight chests behind their walls (four above the ground, four below), the

@@ -58,6 +58,11 @@
 #include "Game/Replay/ReplayMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Setting/LanguageSettingGUI.h"
+#include "Game/Events/BomberMgr.h"
+#include "Game/GUIs/Bomber/BomberGUI.h"
+#include "Game/GUIs/City/CityGUITopLeft.h"
+#include "Game/GUIs/City/CityScreens.h"
+#include "Game/GUIs/Event/EventSlider.h"
 #include "Game/GUIs/Setting/SettingGUI.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/Screens/PreloadScreen.h"
@@ -780,6 +785,24 @@ std::string friendsStatus() {
     return " | friend messages rows " + std::to_string(n) + " gifts " + std::to_string(messages->countMsg(n, false));
 }
 
+// ---- the event strip while it shows (its buttons in order), and the bombers while their dialog
+// stands ----
+std::string stripStatus() {
+    std::string line;
+    CityScreens* screens = CityScreens::getCurInstance();
+    const CityGUITopLeft* panel = screens ? screens->getCityGUITopLeft() : nullptr;
+    const EventSlider* strip = panel ? panel->getEventSlider() : nullptr;
+    if (strip && strip->isVisible() && strip->isRunning()) {
+        line += " | event strip";
+        for (const std::string& name : strip->shownEvents()) line += " " + name;
+    }
+    const BomberGUI* dialog = BomberGUI::getCurInstance();
+    const BomberMgr* bomber = BomberMgr::getCurInstance();
+    if (dialog && bomber && dialog->isRunning() && dialog->isVisible())
+        line += " | bombers " + std::to_string(bomber->bombers) + " charged " + std::to_string(bomber->gCharged);
+    return line;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -831,7 +854,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus();
+           dailyStatus() + friendsStatus() + stripStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -2200,6 +2200,52 @@ CLAN_TROOP_ANSWERS.update({"maze_battle": maze_battle_answer})
 ACTION_ANSWERS.update({MAZE_BATTLE: "maze_battle"})
 
 
+# ---- the bomber event ---------------------------------------------------------------------------
+# The scenario's data "bomber": {"bombers": n, "charged": g, "chests": [chest indexes served in
+# turn, 0 to 7]}, kept for the server's life. The state (7070) answers the bombers and the G
+# charged; a spin (7069) without a bomber is refused (1), else it spends one and answers the next
+# chest of "chests" (default 0). The scenario's "errors" may refuse either ("7069": code).
+# Lines: "BOMBER INFO id bombers charged", "BOMBER SPIN id chest", "BOMBER SPIN id refused".
+BOMBER_SPIN, BOMBER_INFO = 7069, 7070
+
+
+def bomber_state(server):
+    if not hasattr(server, "bomber_state"):
+        record = server.scenario.get("data", {}).get("bomber") or {}
+        server.bomber_state = {"bombers": int(record.get("bombers", 0)), "charged": int(record.get("charged", 0)),
+                               "chests": [int(c) for c in record.get("chests", [0])] or [0], "served": 0}
+    return server.bomber_state
+
+
+def bomber_info_answer(conn, spec, request):
+    state = bomber_state(conn.server)
+    error = int(conn.server.scenario.get("errors", {}).get(str(BOMBER_INFO), 0))
+    if error:
+        conn.write(wire.encode_frame(wire.reply_payload(BOMBER_INFO, error, b"")))
+        return
+    emit("BOMBER INFO %d %d %d" % (conn.number, state["bombers"], state["charged"]))
+    body = wire.Body().int(state["bombers"]).int(state["charged"])
+    conn.write(wire.encode_frame(wire.reply_payload(BOMBER_INFO, 0, body.bytes())))
+
+
+def bomber_spin_answer(conn, spec, request):
+    state = bomber_state(conn.server)
+    error = int(conn.server.scenario.get("errors", {}).get(str(BOMBER_SPIN), 0))
+    if error or state["bombers"] < 1:
+        emit("BOMBER SPIN %d refused" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(BOMBER_SPIN, error or 1, b"")))
+        return
+    state["bombers"] -= 1
+    chest = state["chests"][state["served"] % len(state["chests"])]
+    state["served"] += 1
+    emit("BOMBER SPIN %d %d" % (conn.number, chest))
+    conn.write(wire.encode_frame(wire.reply_payload(BOMBER_SPIN, 0, wire.Body().byte(chest).bytes())))
+
+
+CLAN_TROOP_ANSWERS.update({"bomber_info": bomber_info_answer, "bomber_spin": bomber_spin_answer})
+ACTION_ANSWERS.update({BOMBER_INFO: "bomber_info", BOMBER_SPIN: "bomber_spin"})
+
+
 def main():
     args = serving.arguments("Loopback game server").parse_args()
     scenario, idle = serving.scenario_of(args)

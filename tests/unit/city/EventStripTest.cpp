@@ -138,6 +138,8 @@ TEST_F(EventStrip, TheRegionalBuildAndOtherCitiesShowNoStrip) {
     TokenMgr::buildLocalize = 1;
     run("r");
     EXPECT_FALSE(slider->isVisible());
+    topLeft->showButton(false); // the buttons without the events' check
+    EXPECT_FALSE(slider->isVisible());
     TokenMgr::buildLocalize = 0;
     GameDataMgr::gameState = GameState::kVisit;
     run("r");

@@ -286,7 +286,7 @@ void CityGUITopLeft::showButton(bool withEvents) {
     if (withEvents)
         checkEvent();
     else if (slider)
-        slider->setVisible(own);
+        slider->setVisible(own && TokenMgr::buildLocalize != 1);
 }
 
 void CityGUITopLeft::checkEvent() {

@@ -63,7 +63,14 @@ void BomberMgr::loadTutorialUrlConfig() {
 }
 
 void BomberMgr::loop() {
+    checkSpinAnswer(Utility::getCurTime());
     if (view().isDialogShown()) view().loop();
+}
+
+void BomberMgr::checkSpinAnswer(long long at) {
+    if (spinSentAt == 0 || at - spinSentAt < kAnswerSeconds) return;
+    engine::log("bomber: no answer to the spin");
+    onSpinFailed();
 }
 
 void BomberMgr::getInfo() {
@@ -80,12 +87,14 @@ bool BomberMgr::spinGacha() {
     // A spin costs a bomber, so none held refuses it.
     if (spinPending || bombers < 1) return false;
     spinPending = true;
+    spinSentAt = std::max<long long>(Utility::getCurTime(), 1);
     ServerCommunication::getInstance()->sendCustomMessage(event_cmd::BOMBER_SPIN);
     return true;
 }
 
 void BomberMgr::onGetBomberEventInfo(int held, int charged) {
     spinPending = false;
+    spinSentAt = 0;
     if (!infoRequested)
         DialogsView::get().popUpNotify(
             Utility::replaceString(localizedText(kReceiveNoticeKey), "@number", Utility::standardNumber(held)),
@@ -98,6 +107,7 @@ void BomberMgr::onGetBomberEventInfo(int held, int charged) {
 }
 
 void BomberMgr::onGetBomberSpinGacha(int chest) {
+    spinSentAt = 0;
     if (!isChest(chest)) {
         engine::log("bomber: chest %d of the answer is not one of the %d", chest, kChests);
         onSpinFailed();
@@ -114,6 +124,7 @@ void BomberMgr::onGetBomberSpinGacha(int chest) {
 }
 
 void BomberMgr::onSpinFailed() {
+    spinSentAt = 0;
     spinPending = false;
     if (view().isDialogShown()) view().refresh();
 }

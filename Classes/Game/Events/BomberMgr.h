@@ -14,6 +14,8 @@ public:
     static constexpr const char* kGuideFile = "json/GuideEvents.json";
     static constexpr const char* kReceiveNoticeKey = "L_Receive_Bomber";
     static constexpr int kDefaultGPerBomber = 200;
+    // A spin unanswered this long (seconds) is given up: the dialog may close again.
+    static constexpr int kAnswerSeconds = 15;
     // G per bomber; above 0.
     static int NUM_G_BUY_ONE_BOMBER;
 
@@ -24,8 +26,11 @@ public:
     void loadConfig();
     void loadTutorialUrlConfig();
 
-    // One city logic run while the event runs: the soldier, while the dialog is up.
+    // One city logic run while the event runs: the soldier, while the dialog is up, and the
+    // spin's answer awaited.
     virtual void loop();
+    // A spin sent at least kAnswerSeconds before `at` and still unanswered fails.
+    void checkSpinAnswer(long long at);
     // Asks the server for the event's state (7070, no body).
     virtual void getInfo();
     // The state asked for, then the dialog.
@@ -58,6 +63,7 @@ public:
     std::vector<std::vector<DataInventoryItem>> chestGifts;
 
 protected:
+    long long spinSentAt = 0; // 0: no answer awaited
     friend class ManagerInstance<BomberMgr>;
     BomberMgr() { loadConfig(); }
 };

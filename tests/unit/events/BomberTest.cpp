@@ -209,6 +209,30 @@ TEST_F(BomberTest, ARefusedOrMalformedSpinLetsTheDialogCloseAgain) {
     }
 }
 
+TEST_F(BomberTest, ASpinWithoutAnAnswerIsGivenUpAndALateAnswerOpensNothing) {
+    BomberGUI* d = open();
+    ASSERT_NE(d, nullptr);
+    info(2, 0);
+    ASSERT_TRUE(bomber->spinGacha());
+    Utility::curTime = kNow + BomberMgr::kAnswerSeconds - 1;
+    bomber->loop();
+    EXPECT_TRUE(bomber->spinPending) << "still waiting";
+    Utility::curTime = kNow + BomberMgr::kAnswerSeconds;
+    bomber->loop();
+    EXPECT_FALSE(bomber->spinPending);
+    EXPECT_EQ(bomber->bombers, 2);
+    d->close(nullptr, 0);
+    step(1.f);
+    EXPECT_FALSE(dialogUp());
+    // An answered spin is not given up while its gift waits.
+    open();
+    ASSERT_TRUE(bomber->spinGacha());
+    answer(event_cmd::BOMBER_SPIN, 0, Body().byte(3));
+    Utility::curTime += 10 * BomberMgr::kAnswerSeconds;
+    bomber->checkSpinAnswer(Utility::curTime);
+    EXPECT_TRUE(bomber->spinPending);
+}
+
 TEST_F(BomberTest, TheSoldierStopsHalfAWallShortOfTheChestsWall) {
     const engine::Vec2 wall(300, 200);
     EXPECT_EQ(BomberGUI::chestTarget(5, wall, 40), engine::Vec2(300, 220));

@@ -2487,7 +2487,9 @@ def rankings_layouts():
     w, h = DESIGN
     # The farm ranking page: the two week buttons, the title, the resource, the countdown, the
     # table's place and the rewards of the first three places.
-    farm = panel("root", 0, 0, 1000, 520, [
+    # Both pages stand centred on the tabbed window's picture: their roots start half a size left
+    # and down of its centre.
+    farm = panel("root", -500, -260, 1000, 520, [
         label("top_title", "", 500, 500, 24),
         label("top_type", "", 500, 470, 18),
         label("reset_time_label", "", 760, 500, 14),
@@ -2518,7 +2520,7 @@ def rankings_layouts():
         ]),
     ])
     # The player ranking page: the level and trophy buttons, the share button, the table's place.
-    rank = panel("root", 0, 0, 1000, 520, [
+    rank = panel("root", -500, -260, 1000, 520, [
         pressable("level_rank", 200, 490, children=[label("rank_label", "", 0, 0, 16)]),
         pressable("trophy_rank", 420, 490, children=[label("tropy_label", "", 0, 0, 16)]),
         pressable("shareFB", 880, 490),

@@ -22,26 +22,12 @@ constexpr const char* kClanBadgeFolder = "tarn_gui/NewProject/clan/small_avatar/
 
 // ---- one row ----------------------------------------------------------------------------------
 
-RankTableViewCell* RankTableViewCell::create() {
-    auto* cell = new RankTableViewCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot();
-    return cell;
-}
+RankTableViewCell* RankTableViewCell::create() { return ranking_rows::createCell<RankTableViewCell>(); }
 
 void RankTableViewCell::createSlot() {
     if (row) return;
     row = ranking_rows::adopt(this, kLayoutFile, "RankTableViewCell");
-    CustomExt::UIWidget* holder = row ? find(row, "avatar_clan_panel") : nullptr;
-    if (!holder) return;
-    badges = engine::Node::create();
-    const engine::Size size = holder->getSize();
-    badges->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    holder->getRenderer()->addChild(badges);
+    badges = ranking_rows::centredIn(row, "avatar_clan_panel");
 }
 
 void RankTableViewCell::setSlotData(const UserInfoStruct& user, int rank) {
@@ -166,9 +152,10 @@ void RankTab::shareRank() {
 }
 
 const UserInfoStruct* RankTab::getUserByID(int id) const {
-    if (!shownList) return nullptr;
-    const int index = ranking_rules::indexOf(*shownList, id);
-    return index < 0 ? nullptr : &(*shownList)[static_cast<size_t>(index)];
+    if (shownList) return ranking_rows::rowOf(shownList, id);
+    // Before a list is shown, the lists as they came.
+    if (const UserInfoStruct* user = ranking_rows::rowOf(&trophyRanks, id)) return user;
+    return ranking_rows::rowOf(&levelRanks, id);
 }
 
 int RankTab::numberOfCellsInTableView(engine::TableView*) {

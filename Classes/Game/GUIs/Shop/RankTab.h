@@ -61,7 +61,8 @@ public:
     void showLevel(engine::Ref*, unsigned) { showLevel(); }
     void showRank(engine::Ref*, unsigned) { showRank(); }
     void shareRank(engine::Ref*, unsigned) { shareRank(); }
-    // The ranked player of that id in the list shown, or null.
+    // The ranked player of that id in the list shown (before one is shown, in the trophy list,
+    // then the level list), or null.
     virtual const UserInfoStruct* getUserByID(int id) const;
 
     int numberOfCellsInTableView(engine::TableView*) override;

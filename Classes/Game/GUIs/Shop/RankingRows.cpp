@@ -20,6 +20,16 @@ CustomExt::UIWidget* adopt(engine::TableViewCell* cell, const char* file, const 
     return table_rows::adoptRow(cell, file, "rank_button", true, who);
 }
 
+engine::Node* centredIn(CustomExt::UIWidget* row, const char* name) {
+    CustomExt::UIWidget* holder = row ? layout_widgets::find(row, name) : nullptr;
+    if (!holder) return nullptr;
+    engine::Node* node = engine::Node::create();
+    const engine::Size size = holder->getSize();
+    node->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    holder->getRenderer()->addChild(node);
+    return node;
+}
+
 void tint(CustomExt::UIWidget* row, bool ownRow) {
     if (row) row->setColor(ownRow ? kOwnTint : kOtherTint);
 }
@@ -44,17 +54,21 @@ std::string badgeOf(CustomExt::UIWidget* row) {
     return badge ? badge->getName() : "";
 }
 
+const UserInfoStruct* rowOf(const std::vector<UserInfoStruct>* rows, int userId) {
+    const int index = rows ? ranking_rules::indexOf(*rows, userId) : -1;
+    return index < 0 ? nullptr : &(*rows)[static_cast<size_t>(index)];
+}
+
 void openActionMenu(const std::vector<UserInfoStruct>* rows, int userId, CustomExt::UIWidget* row) {
-    if (!rows || userId == GameDataMgr::getInstance()->myInfo.userId) return;
-    const int index = ranking_rules::indexOf(*rows, userId);
+    const UserInfoStruct* found = rowOf(rows, userId);
     ClanGUI* window = ClanGUI::getCurInstance();
-    if (index < 0 || !window) return;
+    if (!found || !window || userId == GameDataMgr::getInstance()->myInfo.userId) return;
     engine::Vec2 centre(0, 0);
     if (row) {
         const engine::Size size = row->getSize();
         centre = row->getRenderer()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
-    UserInfoStruct player = (*rows)[static_cast<size_t>(index)];
+    UserInfoStruct player = *found;
     window->showUserAction(&player, centre);
 }
 

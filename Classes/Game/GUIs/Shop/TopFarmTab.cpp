@@ -39,26 +39,12 @@ std::string typeKey(bool lastWeek, int type) {
 
 // ---- one row ----------------------------------------------------------------------------------
 
-TopFarmTableViewCell* TopFarmTableViewCell::create() {
-    auto* cell = new TopFarmTableViewCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot();
-    return cell;
-}
+TopFarmTableViewCell* TopFarmTableViewCell::create() { return ranking_rows::createCell<TopFarmTableViewCell>(); }
 
 void TopFarmTableViewCell::createSlot() {
     if (row) return;
     row = ranking_rows::adopt(this, kLayoutFile, "TopFarmTableViewCell");
-    CustomExt::UIWidget* holder = row ? find(row, "panel_icon_res") : nullptr;
-    if (!holder) return;
-    icons = engine::Node::create();
-    const engine::Size size = holder->getSize();
-    icons->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    holder->getRenderer()->addChild(icons);
+    icons = ranking_rows::centredIn(row, "panel_icon_res");
 }
 
 void TopFarmTableViewCell::setSlotData(const UserInfoStruct& user, int rank, int type, bool ownAmongFirst50) {
@@ -253,11 +239,7 @@ int TopFarmTab::getLastRank() const {
     return index < 0 ? ranking_rules::kShownPlaces : index;
 }
 
-const UserInfoStruct* TopFarmTab::getUserByID(int uid) const {
-    if (!shownList) return nullptr;
-    const int index = ranking_rules::indexOf(*shownList, uid);
-    return index < 0 ? nullptr : &(*shownList)[static_cast<size_t>(index)];
-}
+const UserInfoStruct* TopFarmTab::getUserByID(int uid) const { return ranking_rows::rowOf(shownList, uid); }
 
 int TopFarmTab::numberOfCellsInTableView(engine::TableView*) {
     return shownList ? static_cast<int>(shownList->size()) : 0;

@@ -9,31 +9,17 @@
 #include "Game/GUIs/Clan/ChatRowParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Items/ItemButton.h"
+#include "Game/GUIs/Shop/RankingRows.h"
 #include "Game/Shop/RankingRules.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
-
-#include <algorithm>
 
 using namespace layout_widgets;
 
 namespace {
 
 constexpr float kRowScale = 0.7f;
-constexpr float kItemScale = 0.63f;
-
-// An empty node centred in the layout's widget, or null when the layout lacks it.
-engine::Node* centredIn(CustomExt::UIWidget* root, const char* name) {
-    CustomExt::UIWidget* panel = find(root, name);
-    if (!panel) return nullptr;
-    engine::Node* node = engine::Node::create();
-    const engine::Size size = panel->getSize();
-    node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    node->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    panel->getRenderer()->addChild(node);
-    return node;
-}
 
 } // namespace
 
@@ -49,13 +35,14 @@ bool TopRewardDialog::init() {
     }
     setLabel(root, "title", localizedText("CHUC_MUNG"));
     setLabel(root, "accept_label", localizedText("CONFIRM"));
-    giftRow = centredIn(root, "panel_gift");
+    giftRow = ranking_rows::centredIn(root, "panel_gift");
     if (!giftRow) {
         giftRow = engine::Node::create();
         root->getRenderer()->addChild(giftRow);
     }
+    giftRow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     giftRow->setScale(kRowScale);
-    cupRow = centredIn(root, "panel_image_cup");
+    cupRow = ranking_rows::centredIn(root, "panel_image_cup");
     return true;
 }
 
@@ -66,20 +53,9 @@ void TopRewardDialog::startWithTop(const std::vector<DataInventoryItem>& list, i
     items = list;
     accepted = false;
     giftRow->removeAllChildren();
-    float width = 0;
-    float height = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        ItemButton* button = ItemButton::createButtonItem();
-        if (!button) continue;
-        button->setButtonWith(items[i], true, kItemScale);
-        button->usable = false;
-        const float w = button->getContentSize().width * button->getScale();
-        height = std::max(height, button->getContentSize().height * button->getScale());
-        button->setPosition(engine::Vec2(width + (BORDER_SIZE + w) / 2, 0));
-        giftRow->addChild(button, 0, kFirstItemTag + static_cast<int>(i));
-        width += w + BORDER_SIZE;
-    }
-    giftRow->setContentSize(engine::Size(width, height));
+    engine::Node* row = ItemButton::createRewardRow(items, false);
+    giftRow->addChild(row, 0, kRowTag);
+    giftRow->setContentSize(row->getContentSize());
     if (cupRow) {
         cupRow->removeAllChildren();
         const std::string cup = "cup" + std::to_string(ranking_rules::cupNumber(place)) + ".png";
@@ -98,9 +74,9 @@ std::string TopRewardDialog::getCupPicture() const {
 void TopRewardDialog::accept(engine::Ref*, unsigned) {
     if (items.empty() || accepted) return;
     accepted = true;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (auto* tile = dynamic_cast<ItemButton*>(giftRow->getChildByTag(kFirstItemTag + static_cast<int>(i))))
-            tile->flyToInventory();
+    if (engine::Node* row = giftRow->getChildByTag(kRowTag))
+        for (engine::Node* child : row->getChildren())
+            if (auto* tile = dynamic_cast<ItemButton*>(child)) tile->flyToInventory();
     closeDialog();
     // Only the list's first G is credited here; the server's next state holds the rest.
     for (const DataInventoryItem& item : items)

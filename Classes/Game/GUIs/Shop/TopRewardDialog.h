@@ -11,7 +11,7 @@
 class TopRewardDialog : public BasePopupDialog, public DialogInstance<TopRewardDialog> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/TopRewardGUI.json";
-    static constexpr int kFirstItemTag = 300;
+    static constexpr int kRowTag = 300; // the row of item cells in the reward container
     static constexpr int kCupTag = 100;
 
     static TopRewardDialog* create() { return createDialog<TopRewardDialog>(); }

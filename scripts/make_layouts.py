@@ -2533,6 +2533,71 @@ def strip_layouts():
 FAMILIES += (strip_layouts,)
 
 
+def rankings_layouts():
+    w, h = DESIGN
+    # The farm ranking page: the two week buttons, the title, the resource, the countdown, the
+    # table's place and the rewards of the first three places.
+    # Both pages stand centred on the tabbed window's picture: their roots start half a size left
+    # and down of its centre.
+    farm = panel("root", -500, -260, 1000, 520, [
+        label("top_title", "", 500, 500, 24),
+        label("top_type", "", 500, 470, 18),
+        label("reset_time_label", "", 760, 500, 14),
+        label("reset_time", "", 760, 475, 16),
+        pressable("nextWeek", 120, 490),
+        pressable("lastWeek", 120, 490),
+        scroll("scrollview", 20, 120, 720, 330, 720, 330, 1),
+        *[panel("panel_stt_%d" % k, 760, 360 - 120 * (k - 1), 220, 100) for k in range(1, 4)],
+    ])
+    farm_row = panel("root", 0, 0, 700, 60, [
+        panel("rank_button", 0, 0, 700, 60, [
+            label("number", "", 40, 30, 18),
+            label("level", "", 100, 30, 16),
+            label("name", "", 160, 30, 18, anchor=(0, 0.5)),
+            label("trophy", "", 560, 30, 18, anchor=(1, 0.5)),
+            panel("panel_icon_res", 590, 10, 40, 40),
+            label("clan_name", "", 640, 30, 14, anchor=(0, 0.5)),
+        ]),
+    ])
+    # The reward of last week's place: the title, the text, the gifts, the cup and the button.
+    reward = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("title", "", 0, 200, 24),
+            label("recieve_gift", "", 0, 150, 18),
+            panel("panel_gift", -250, -60, 500, 160),
+            panel("panel_image_cup", -60, 110, 120, 0),
+            pressable("button", 0, -170, children=[label("accept_label", "", 0, 0, 16)]),
+        ]),
+    ])
+    # The player ranking page: the level and trophy buttons, the share button, the table's place.
+    rank = panel("root", -500, -260, 1000, 520, [
+        pressable("level_rank", 200, 490, children=[label("rank_label", "", 0, 0, 16)]),
+        pressable("trophy_rank", 420, 490, children=[label("tropy_label", "", 0, 0, 16)]),
+        pressable("shareFB", 880, 490),
+        label("share_label", "", 880, 460, 14),
+        scroll("scrollview1", 40, 20, 920, 420, 920, 420, 1),
+        scroll("scrollview", 40, 20, 920, 420, 920, 420, 1),
+    ])
+    rank_row = panel("root", 0, 0, 900, 60, [
+        panel("rank_button", 0, 0, 900, 60, [
+            label("number", "", 40, 30, 18),
+            label("level", "", 100, 30, 16),
+            label("name", "", 150, 40, 18, anchor=(0, 0.5)),
+            label("atk_win", "", 150, 16, 12, anchor=(0, 0.5)),
+            label("def_win", "", 330, 16, 12, anchor=(0, 0.5)),
+            label("trophy", "", 560, 30, 18),
+            panel("avatar_clan_panel", 640, 10, 40, 40),
+            label("clan_name", "", 700, 30, 14, anchor=(0, 0.5)),
+        ]),
+    ])
+    return {"top_farmer_GUI.json": document(farm), "top_farmer.json": document(farm_row),
+            "TopRewardGUI.json": document(reward), "rank_tab.json": document(rank),
+            "rank_slot.json": document(rank_row)}
+
+
+FAMILIES += (rankings_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -119,6 +119,8 @@
 #include "Game/Friends/FriendInGameData.h"
 #include "Game/Friends/MessageData.h"
 #include "Game/GUIs/Friends/FriendsGUI.h"
+#include "Game/GUIs/Shop/RankingScreens.h"
+#include "Game/GUIs/Shop/RankTab.h"
 
 #include <jni.h>
 
@@ -803,6 +805,13 @@ std::string stripStatus() {
     return line;
 }
 
+// ---- the player ranking tab while the ranking window shows it: the rows of the list shown ----
+std::string rankStatus() {
+    const RankTab* tab = RankingScreens::shownRankTab();
+    if (!tab || !tab->isRunning() || !tab->getRoot() || !shown(tab->getRoot()) || !tab->getShownList()) return "";
+    return " | rank rows " + std::to_string(tab->getShownList()->size());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -854,7 +863,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

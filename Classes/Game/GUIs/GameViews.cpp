@@ -24,6 +24,7 @@
 #include "Game/GUIs/Olympus/OlympusScreens.h"
 #include "Game/GUIs/Friends/FriendScreens.h"
 #include "Game/GUIs/Bomber/BomberScreens.h"
+#include "Game/GUIs/Shop/RankingScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -71,6 +72,8 @@ void installGameViews() {
     FriendsView::install(&friends);
     static BomberScreens bomber;
     BomberView::install(&bomber);
+    static RankingScreens rankings;
+    RankingsView::install(&rankings);
 }
 
 void removeGameViews() {
@@ -97,4 +100,5 @@ void removeGameViews() {
     RockMazeView::install(nullptr);
     OlympusView::install(nullptr);
     BomberView::install(nullptr);
+    RankingsView::install(nullptr);
 }

@@ -463,6 +463,7 @@ void CityGUITopLeft::showRankGUI() {
         TabButton* tab = TabButton::create();
         if (!tab) continue;
         tab->setText(localizedText(t.key));
+        tab->setName(std::string("tab_") + t.key);
         tab->setCallBack(engine::CallFunc::create(left, t.action));
         window->addTab(tab);
     }

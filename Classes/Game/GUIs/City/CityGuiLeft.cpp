@@ -130,25 +130,18 @@ void CityGuiLeft::sendFindMatch() { MatchSearch::getInstance()->send(0, 0); }
 // ---- the ranking window's tabs (opened by the top-left panel) ----
 
 #include "Game/GUIs/Clan/ClanGUI.h"
+#include "Game/GUIs/Shop/RankTab.h"
+#include "Game/GUIs/Shop/TopFarmTab.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/actions/Actions.h"
 
-namespace {
-// A ranking page of the tabbed window, named as its page.
-engine::Node* rankingPage(const char* name) {
-    engine::Node* page = engine::Node::create();
-    page->setName(name);
-    return page;
-}
-} // namespace
-
 void CityGuiLeft::showFarmGoldTab() {
-    if (ClanGUI* window = ClanGUI::getCurInstance()) window->showRankingPage(rankingPage("TopFarmTab"));
+    if (ClanGUI* window = ClanGUI::getCurInstance()) window->showRankingPage(TopFarmTab::getInstance());
     ServerCommunication::getInstance()->sendGetTopFarm();
 }
 
 void CityGuiLeft::showRankTab() {
-    if (ClanGUI* window = ClanGUI::getCurInstance()) window->showRankingPage(rankingPage("RankTab"));
+    if (ClanGUI* window = ClanGUI::getCurInstance()) window->showRankingPage(RankTab::getInstance());
     ServerCommunication::getInstance()->sendGetRank(0);
     ServerCommunication::getInstance()->sendGetRank(1);
 }

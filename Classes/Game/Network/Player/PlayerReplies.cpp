@@ -19,6 +19,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Shop/ShieldPurchase.h"
 #include "Game/Tutorial/TutorialMgr.h"
+#include "Game/Views/RankingsView.h"
 #include "Game/Views/SettingsView.h"
 #include "engine/base/Log.h"
 
@@ -76,9 +77,9 @@ int curTime(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
-// The rankings: no rank tab shows them yet, so the list is read and dropped.
 int ranking(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveRanking> x(p);
+    if (x.ok()) RankingsView::get().playerRanking(x.r.kind, x.r.list);
     return x.code();
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Network/Tournament/CmdReceiveLastTop.h"
 #include "Game/Network/Tournament/CmdReceiveTopFarm.h"
+#include "Game/Views/RankingsView.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ int topFarm(ServerCommunication& s, CPacket* p) {
     const bool whole = reply.readData();
     s.stopWaitRespond();
     if (!whole) return 0;
-    if (reply.getErrorCode() == 0) data->farmRank = reply.rank;
+    if (reply.getErrorCode() == 0) {
+        data->farmRank = reply.rank;
+        RankingsView::get().thisWeekFarm(reply.list, reply.rank, reply.inList);
+    }
     return reply.getErrorCode();
 }
 
@@ -33,8 +37,16 @@ int lastTop(ServerCommunication& s, CPacket* p) {
     if (!reply.readData()) return 0;
     if (reply.getErrorCode() != 0) return reply.getErrorCode();
     data->lastWeekFarmRank = reply.rank;
+    RankingsView::get().lastWeekFarm(reply.list, reply.rank, reply.giftReceived);
     if (!reply.giftReceived && reply.inTopTen) s.sendReceiveGiftTop();
     return 0;
+}
+
+// The reward of last week's place: the tab opens its dialog on a yes.
+int rewardTaken(ServerCommunication& s, CPacket* p) {
+    const int code = reply_reading::nothingButCode(s, p);
+    RankingsView::get().farmRewardAnswered(code);
+    return code;
 }
 
 } // namespace
@@ -43,13 +55,10 @@ namespace tournament_replies {
 
 void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     using namespace tournament_cmd;
-    using reply_reading::nothingButCode;
-    using reply_reading::onlyLogged;
-    // Each row without its owner yet names who will take it.
     const std::vector<ReplyDispatchTable::Row> mine = {
-        {TOP_FARM, topFarm},                // the ranking tab
-        {RECEIVE_GIFT_TOP, nothingButCode}, // the reward dialog
-        {LAST_TOP, lastTop},                // and the ranking tab
+        {TOP_FARM, topFarm},
+        {RECEIVE_GIFT_TOP, rewardTaken},
+        {LAST_TOP, lastTop},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -46,9 +46,7 @@ void GoatEventMgr::sendDropGoat(int userId) {
     }
 }
 
-bool GoatEventMgr::canReceiveFreeGoat() const {
-    return maxCapacity - static_cast<int>(goats.size()) >= kFreeGiftRoom;
-}
+bool GoatEventMgr::canReceiveFreeGoat() const { return maxCapacity - static_cast<int>(goats.size()) >= kFreeGiftRoom; }
 
 GoatEventMgr::Cap GoatEventMgr::getCap(int level) const {
     if (level < 0 || static_cast<size_t>(level) >= goatCap.size()) return {};

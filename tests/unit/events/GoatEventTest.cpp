@@ -226,8 +226,8 @@ TEST_F(GoatEventTest, SendingAGoatGoesOnlyWhenTheCheckAllowsIt) {
         mgr()->sentTo = c.sentTo;
         mgr()->sendDropGoat(5);
         EXPECT_EQ(sentCount(event_cmd::DROP_GOAT), c.notice ? 0 : 1);
-        const std::vector<std::string> want =
-            c.notice ? std::vector<std::string>{localizedText(c.notice)} : std::vector<std::string>{};
+        const std::vector<std::string> want = c.notice ? std::vector<std::string>{localizedText(c.notice)}
+                                                       : std::vector<std::string>{};
         EXPECT_EQ(testing_support::noticeTexts(), want);
     }
 }

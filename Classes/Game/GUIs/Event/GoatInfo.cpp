@@ -120,11 +120,7 @@ void GoatInfo::openGiverMenu(engine::Ref* sender, unsigned) {
         engine::SEL_ControlHandler handler;
     } buttons[] = {{"CLAN_ACTION_VISIT", kVisit, control_selector(GoatInfo::visitGiver)},
                    {"SEND_GOAT", kSendBack, control_selector(GoatInfo::sendToGiver)}};
-    for (const auto& b : buttons)
-        if (fr::Button* button = menu->addButton(localizedText(b.key), b.index)) {
-            button->setName(b.key);
-            button->addTargetWithActionForControlEvents(this, b.handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        }
+    for (const auto& b : buttons) goat_screens::addMenuButton(menu, b.key, b.index, this, b.handler);
     engine::Vec2 at;
     if (auto* node = dynamic_cast<engine::Node*>(sender)) {
         const engine::Size size = node->getContentSize();

@@ -3,11 +3,15 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Game/City/CityMgr.h"
+#include "Game/GUIs/Common/ActionMenu.h"
+#include "Game/GuiFactory.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/Views/CityHudView.h"
 #include "widgets/UIImageView.h"
 
 namespace {
+
+const engine::Size kPlainButton(150, 34);
 
 // Holds the id until the clouds have met.
 class CloudedVisit : public engine::Ref {
@@ -40,6 +44,21 @@ bool enableButton(CustomExt::UIWidget* root, const char* name, bool enabled) {
 void showFrame(CustomExt::UIWidget* root, const char* name, const std::string& frame) {
     if (auto* image = dynamic_cast<CustomExt::UIImageView*>(layout_widgets::find(root, name)))
         image->loadTexture(frame, CustomExt::UI_TEX_TYPE_PLIST);
+}
+
+fr::Button* faceButton(const char* frame, const char* name) {
+    fr::Button* b = GuiFactory::createButtonWithFrameName("", frame);
+    if (!b) return nullptr;
+    if (b->getContentSize().height <= 0) b->setContentSize(kPlainButton);
+    b->setName(name);
+    return b;
+}
+
+fr::Button* addMenuButton(ActionMenu* menu, const char* key, int slot, engine::Ref* target,
+                          engine::SEL_ControlHandler handler) {
+    fr::Button* b = menu->addButton(faceButton(ActionMenu::kButtonFrame, key), localizedText(key), slot);
+    if (b) b->addTargetWithActionForControlEvents(target, handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
+    return b;
 }
 
 void visitPlayer(int userId) {

@@ -2,12 +2,17 @@
 // What the goat event's windows share: a goat's level line, a button's enabling by name, and a
 // visit of another player's city behind the clouds.
 #include "engine/base/Ref.h"
+#include "engine/nodes/Control.h"
 
 #include <string>
 
 namespace CustomExt {
 class UIWidget;
 }
+namespace fr {
+class Button;
+}
+class ActionMenu;
 
 namespace goat_screens {
 
@@ -17,6 +22,11 @@ std::string levelText(int level);
 bool enableButton(CustomExt::UIWidget* root, const char* name, bool enabled);
 // The sprite frame of that name on the image widget.
 void showFrame(CustomExt::UIWidget* root, const char* name, const std::string& frame);
+// A button of a face picture (a plain box when the pack lacks it), named `name`.
+fr::Button* faceButton(const char* frame, const char* name);
+// A menu button labelled with the localised key and named by it, in that slot, calling `handler`.
+fr::Button* addMenuButton(ActionMenu* menu, const char* key, int slot, engine::Ref* target,
+                          engine::SEL_ControlHandler handler);
 // The clouds close, then that player's city is asked for (at once without clouds).
 void visitPlayer(int userId);
 

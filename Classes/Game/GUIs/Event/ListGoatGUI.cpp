@@ -100,7 +100,8 @@ void ListGoatGUI::updateData() {
     setLabel(root, "total_buy_0", Utility::standardNumber(m->medals));
     setLabel(root, "L_LIST_DE",
              formatted("L_LIST_DE", m->campLevel, static_cast<int>(m->getGoats().size()), m->maxCapacity));
-    setLabel(root, "L_NUM_DE_CAN_SEND", formatted("L_NUM_DE_CAN_SEND", static_cast<int>(m->sentTo.size()), m->numCanDrop));
+    setLabel(root, "L_NUM_DE_CAN_SEND",
+             formatted("L_NUM_DE_CAN_SEND", static_cast<int>(m->sentTo.size()), m->numCanDrop));
     setLabel(root, "L_NUM_DE_RECEIVE", formatted("L_NUM_DE_RECEIVE", m->receivedCount, m->numCanReceive));
     goat_screens::enableButton(root, "upgrade", m->campLevel < GoatEventMgr::kTopCampLevel);
 }
@@ -138,9 +139,8 @@ void ListGoatGUI::tableCellTouched(engine::TableView*, engine::TableViewCell* ce
 GoatCity* ListGoatGUI::picked() const { return goats()->getGoat(pickedGoatId); }
 
 fr::Button* ListGoatGUI::feedButton(const GoatCity& goat) {
-    fr::Button* button = fr::Button::createWithFrameName("", kFeedFace);
+    fr::Button* button = goat_screens::faceButton(kFeedFace, "UPGRADE_GOAT");
     if (!button) return nullptr;
-    button->setName("UPGRADE_GOAT");
     const engine::Size face = button->getContentSize();
     engine::Node* caption = engine::Node::create();
     float width = 0;
@@ -159,7 +159,8 @@ fr::Button* ListGoatGUI::feedButton(const GoatCity& goat) {
         if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(kFoodIcon)) {
             if (icon->getContentSize().width > 0)
                 icon->setScale(kFoodIconWidth * MapMgr::scale / icon->getContentSize().width);
-            icon->setPosition(engine::Vec2(food->getPositionX(), -icon->getContentSize().height * icon->getScale() / 2));
+            icon->setPosition(
+                engine::Vec2(food->getPositionX(), -icon->getContentSize().height * icon->getScale() / 2));
             caption->addChild(icon);
         }
         width += food->getContentSize().width;
@@ -198,11 +199,8 @@ void ListGoatGUI::openGoatMenu(int index, const engine::Vec2& rowCentre) {
         {"L_COLLECT", kCollect, control_selector(ListGoatGUI::collectPicked), true},
     };
     for (const auto& b : buttons)
-        if (fr::Button* button = menu->addButton(localizedText(b.key), b.index)) {
-            button->setName(b.key);
+        if (fr::Button* button = goat_screens::addMenuButton(menu, b.key, b.index, this, b.handler))
             button->setEnabled(b.enabled);
-            button->addTargetWithActionForControlEvents(this, b.handler, engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-        }
     engine::Vec2 at = rowCentre;
     if (MapMgr::scale <= kSmallScreen) {
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -48,8 +48,8 @@ bool RankGoat::init() {
     root = loadLayout(kLayoutFile);
     if (!root) return false;
     wireButton(root, "close", kClose, control_selector(RankGoat::close));
-    if (CustomExt::UIWidget* row =
-            table_rows::adoptRow(engine::Node::create(), kRowFile, "rank_button", false, "RankGoat"))
+    if (CustomExt::UIWidget* row = table_rows::adoptRow(engine::Node::create(), kRowFile, "rank_button", false,
+                                                        "RankGoat"))
         rowSize = engine::Size(row->getSize().width, row->getSize().height + BORDER_SIZE);
     setShown(root, "rank_player", false);
     CustomExt::UIWidget* bg = find(root, "bgImage");
@@ -71,7 +71,8 @@ void RankGoat::onExit() {
 
 void RankGoat::setRankList(std::vector<UserInfoStruct> entries) {
     list = std::move(entries);
-    const auto own = std::find_if(list.begin(), list.end(), [](const UserInfoStruct& u) { return u.userId == ownId(); });
+    const auto own = std::find_if(list.begin(), list.end(),
+                                  [](const UserInfoStruct& u) { return u.userId == ownId(); });
     if (own != list.end()) {
         setSlotWithData(find(root, "rank_player"), *own, static_cast<int>(own - list.begin()));
         setShown(root, "rank_player", true);
@@ -89,7 +90,8 @@ void RankGoat::setSlotWithData(CustomExt::UIWidget* row, const UserInfoStruct& u
         engine::Node* on = panel->getRenderer();
         on->removeChildByTag(kEmblemTag, true);
         if (user.clan.id != 0) {
-            const std::string file = "tarn_gui/NewProject/clan/small_avatar/" + std::to_string(user.clan.avatar) + ".png";
+            const std::string file = "tarn_gui/NewProject/clan/small_avatar/" + std::to_string(user.clan.avatar) +
+                                     ".png";
             engine::Sprite* emblem = engine::Sprite::create(file);
             if (!emblem) emblem = engine::Sprite::create();
             emblem->setName(file);
@@ -139,12 +141,9 @@ void RankGoat::openPlayerMenu(int index, const engine::Vec2& at) {
     menu->removeFromParentAndCleanup(false);
     menu->initWithSize(2);
     if (LabelBM* title = menu->getTitle()) title->setString(user.name);
-    if (fr::Button* button = menu->addButton(localizedText("CLAN_ACTION_VISIT"), kVisitIndex)) {
-        button->setName("CLAN_ACTION_VISIT");
+    if (fr::Button* button = goat_screens::addMenuButton(menu, "CLAN_ACTION_VISIT", kVisitIndex, this,
+                                                         control_selector(RankGoat::visit)))
         button->setTag(user.userId);
-        button->addTargetWithActionForControlEvents(this, control_selector(RankGoat::visit),
-                                                    engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
-    }
     menu->startDialog(at);
     addChild(menu, kMenuZOrder);
 }

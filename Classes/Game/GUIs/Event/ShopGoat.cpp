@@ -90,8 +90,8 @@ void ShopGoat::rebuildResourceBar() {
         back->setName(kind.second);
         const float w = back->getContentSize().width;
         back->setPosition(engine::Vec2(x + w / 2, 0));
-        if (engine::Sprite* amount =
-                createLabelBMWithType(kind.second, static_cast<int>(data->getMoney(kind.first)), kind.first)) {
+        if (engine::Sprite* amount = createLabelBMWithType(kind.second, static_cast<int>(data->getMoney(kind.first)),
+                                                           kind.first)) {
             amount->setName(std::string(kind.first) + "_amount");
             amount->setPosition(engine::Vec2(w / 2, back->getContentSize().height / 2));
             back->addChild(amount);

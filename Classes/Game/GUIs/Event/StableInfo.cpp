@@ -71,8 +71,7 @@ void StableInfo::startDialog() {
            "num_de");
     figure(root, "L_MAX_NUM_DE", m->maxCapacity, next.maxCapacity, top.maxCapacity, "max_num_de_new", "max_num_de");
     setLabel(root, "upgrade_button_label", std::to_string(next.requireMedal));
-    goat_screens::enableButton(root, "upgrade",
-                               level < GoatEventMgr::kTopCampLevel && m->medals >= next.requireMedal);
+    goat_screens::enableButton(root, "upgrade", level < GoatEventMgr::kTopCampLevel && m->medals >= next.requireMedal);
     BasePopupDialog::startDialog();
 }
 

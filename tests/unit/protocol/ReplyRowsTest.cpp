@@ -360,7 +360,16 @@ TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
                         training_cmd::QUICK_TRAINING,
                         training_cmd::RESEARCH,
                         training_cmd::QUICK_RESEARCH,
-                        training_cmd::REMOVE_TROOP}) {
+                        training_cmd::REMOVE_TROOP,
+                        // the goat event's rows
+                        event_cmd::GOAT_EVENT_INFO,
+                        event_cmd::GOAT_FREE,
+                        event_cmd::BUY_GOAT,
+                        event_cmd::BUY_FOOD,
+                        event_cmd::GOAT_FROM_FRIEND,
+                        event_cmd::OPEN_LUCKY_ITEM,
+                        event_cmd::UPGRADE_STABLE,
+                        event_cmd::GOAT_RANK}) {
         SCOPED_TRACE(command);
         reports.clear();
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, 9, Body())));
@@ -390,11 +399,6 @@ std::vector<WaitingRow> rowsWaitingForTheirOwners() {
         {event_cmd::RECEIVE_GIFT_CARD_DAILY, false},
         {event_cmd::GET_MONTH_GIFT, true},
         {event_cmd::RECEIVE_ADD_G_BONUS, true},
-        {event_cmd::GOAT_EVENT_INFO, true},
-        {event_cmd::GOAT_FREE, true},
-        {event_cmd::BUY_GOAT, true},
-        {event_cmd::GOAT_FROM_FRIEND, true},
-        {event_cmd::OPEN_LUCKY_ITEM, true},
         {event_cmd::ROCK_MAZE_INFO, true},
         {event_cmd::ROLL_DICE, true},
         {event_cmd::SELECT_SLOT, true},

@@ -392,4 +392,22 @@ TEST_F(GoatEventTest, ARefusedStableUpgradeRestoresTheLevelAndTheMedals) {
     EXPECT_EQ(mgr()->campLevel, GoatEventMgr::kTopCampLevel);
 }
 
+// ---- the rows --------------------------------------------------------------------------------
+
+TEST_F(GoatEventTest, EveryGoatRowReportsARefusalsCode) {
+    std::vector<std::pair<int, int>> reports;
+    ServerCommunication::errorReportObserver = [&reports](int command, int code) {
+        reports.emplace_back(command, code);
+    };
+    for (int command :
+         {event_cmd::GOAT_EVENT_INFO, event_cmd::GOAT_FREE, event_cmd::BUY_GOAT, event_cmd::BUY_FOOD,
+          event_cmd::GOAT_FROM_FRIEND, event_cmd::OPEN_LUCKY_ITEM, event_cmd::UPGRADE_STABLE, event_cmd::GOAT_RANK}) {
+        SCOPED_TRACE(command);
+        reports.clear();
+        ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, 9, Body())));
+        EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{command, 9}}));
+    }
+    ServerCommunication::errorReportObserver = nullptr;
+}
+
 } // namespace

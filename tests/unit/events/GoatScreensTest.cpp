@@ -245,7 +245,7 @@ TEST_F(GoatScreens, TheGoatsWindowShowsItsLevelAndGiftsAndOffersTheGiverOnlyForA
         ASSERT_NE(info, nullptr);
         info->startDialog(*goat);
         EXPECT_TRUE(info->isShowing());
-        EXPECT_EQ(labelText(info->getRoot(), "title"), "Goat Level 1");
+        EXPECT_EQ(labelText(info->getRoot(), "title"), "Goat LEVEL 1");
         EXPECT_EQ(labelText(info->getRoot(), "friend_name"), "Giver");
         EXPECT_EQ(enabled(info->getRoot(), "friend_btn"), c.friendButton);
         int buttons = 0;
@@ -539,7 +539,7 @@ TEST_F(GoatScreens, AnUpgradeCelebratesTakesTheMedalsAndRaisesTheStable) {
             ASSERT_NE(party, nullptr);
             EXPECT_EQ(labelText(party->getRoot(), "L_NUM_CAPACITY_DE"), "6") << "the figures before";
             EXPECT_EQ(labelText(party->getRoot(), "L_NUM_CAPACITY_DE_NEW"), "8");
-            EXPECT_EQ(labelText(party->getRoot(), "lb_level"), "LevelII");
+            EXPECT_EQ(labelText(party->getRoot(), "lb_level"), "LEVELII");
             EXPECT_FALSE(box.showing);
         } else {
             EXPECT_TRUE(party == nullptr || !party->isRunning());

@@ -360,16 +360,7 @@ TEST_F(ReplyRows, RowsWithNothingToDoStillReportTheirCode) {
                         training_cmd::QUICK_TRAINING,
                         training_cmd::RESEARCH,
                         training_cmd::QUICK_RESEARCH,
-                        training_cmd::REMOVE_TROOP,
-                        // the goat event's rows
-                        event_cmd::GOAT_EVENT_INFO,
-                        event_cmd::GOAT_FREE,
-                        event_cmd::BUY_GOAT,
-                        event_cmd::BUY_FOOD,
-                        event_cmd::GOAT_FROM_FRIEND,
-                        event_cmd::OPEN_LUCKY_ITEM,
-                        event_cmd::UPGRADE_STABLE,
-                        event_cmd::GOAT_RANK}) {
+                        training_cmd::REMOVE_TROOP}) {
         SCOPED_TRACE(command);
         reports.clear();
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, 9, Body())));

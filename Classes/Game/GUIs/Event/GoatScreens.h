@@ -2,7 +2,9 @@
 // What the goat event's windows share: a goat's level line, a button's enabling by name, and a
 // visit of another player's city behind the clouds.
 #include "engine/base/Ref.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "engine/nodes/Control.h"
+#include "engine/nodes/TableView.h"
 
 #include <string>
 
@@ -13,6 +15,25 @@ namespace fr {
 class Button;
 }
 class ActionMenu;
+
+// A table row holding one copy of a layout's row template.
+class GoatRowCell : public engine::TableViewCell {
+public:
+    CustomExt::UIWidget* getRow() const { return row; }
+
+protected:
+    template <class T> static T* make(const char* file, const char* rowName) {
+        auto* cell = new T();
+        if (!cell->init()) {
+            delete cell;
+            return nullptr;
+        }
+        cell->autorelease();
+        cell->row = table_rows::adoptRow(cell, file, rowName, false, rowName);
+        return cell;
+    }
+    CustomExt::UIWidget* row = nullptr;
+};
 
 namespace goat_screens {
 

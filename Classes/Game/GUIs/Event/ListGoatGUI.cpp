@@ -46,16 +46,7 @@ template <class... Ints> std::string formatted(const char* key, Ints... values) 
 
 } // namespace
 
-SlotGoat* SlotGoat::create() {
-    auto* cell = new SlotGoat();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->row = table_rows::adoptRow(cell, ListGoatGUI::kRowFile, "slot_de", false, "SlotGoat");
-    return cell;
-}
+SlotGoat* SlotGoat::create() { return make<SlotGoat>(ListGoatGUI::kRowFile, "slot_de"); }
 
 void SlotGoat::setGoat(int index, const GoatCity& goat) {
     if (!row) return;

@@ -4,6 +4,7 @@
 // screen, let go when it leaves it.
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/GUIs/Event/GoatScreens.h"
 #include "engine/nodes/TableView.h"
 
 #include <string>
@@ -14,15 +15,11 @@ class UIWidget;
 }
 
 // One row: a copy of the "slot_de" template.
-class SlotGoat : public engine::TableViewCell {
+class SlotGoat : public GoatRowCell {
 public:
     static SlotGoat* create();
     // The goat's number, giver, level and picture.
     void setGoat(int index, const GoatCity& goat);
-    CustomExt::UIWidget* getRow() const { return row; }
-
-private:
-    CustomExt::UIWidget* row = nullptr;
 };
 
 class ListGoatGUI :

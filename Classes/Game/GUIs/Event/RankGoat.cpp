@@ -32,16 +32,7 @@ int ownId() { return GameDataMgr::getInstance()->myInfo.userId; }
 
 } // namespace
 
-SlotRankGoat* SlotRankGoat::create() {
-    auto* cell = new SlotRankGoat();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->row = table_rows::adoptRow(cell, RankGoat::kRowFile, "rank_button", false, "SlotRankGoat");
-    return cell;
-}
+SlotRankGoat* SlotRankGoat::create() { return make<SlotRankGoat>(RankGoat::kRowFile, "rank_button"); }
 
 bool RankGoat::init() {
     if (!BasePopupDialog::init()) return false;

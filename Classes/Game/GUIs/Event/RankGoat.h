@@ -4,6 +4,7 @@
 #include "Game/Data/UserInfoStruct.h"
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
+#include "Game/GUIs/Event/GoatScreens.h"
 #include "engine/nodes/TableView.h"
 
 #include <string>
@@ -14,13 +15,9 @@ class UIWidget;
 }
 
 // One row: a copy of the "rank_button" template.
-class SlotRankGoat : public engine::TableViewCell {
+class SlotRankGoat : public GoatRowCell {
 public:
     static SlotRankGoat* create();
-    CustomExt::UIWidget* getRow() const { return row; }
-
-private:
-    CustomExt::UIWidget* row = nullptr;
 };
 
 class RankGoat :

@@ -76,9 +76,8 @@ void GoatEventMgr::onGetGoatEventInfo(const EventInfo& info) {
     goatBought = info.goatBought;
     for (const GoatRow& g : info.goats) createGoat(g.id, g.level, g.giverId, g.giverName);
     infoTail = info.tail;
-    // What the shop and the stable were waiting for is settled by this state.
-    goatPurchases.clear();
-    foodPurchases.clear();
+    // The stable's level and medals are the server's now: an upgrade waiting has nothing to undo.
+    // G spent in the shop is not in this state, so its purchases still wait for their answers.
     stableSteps.clear();
     if (!freeGiftReceived && GameDataMgr::gameState == GameState::kOwnCity) EventsView::get().openFreeGoatGift();
     loadLevelCampConfig();

@@ -381,6 +381,16 @@ TEST_F(GoatEventTest, ARefusedStableUpgradeRestoresTheLevelAndTheMedals) {
         EXPECT_EQ(mgr()->maxCapacity, error ? 6 : 8);
         EXPECT_EQ(mgr()->numCanDrop, error ? 2 : 3);
     }
+    // A state that arrives before the answer is the server's: the refusal then undoes nothing.
+    fresh();
+    mgr()->campLevel = 1;
+    mgr()->loadLevelCampConfig();
+    mgr()->medals = 25;
+    ASSERT_TRUE(mgr()->upgradeStable());
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::GOAT_EVENT_INFO, 0, infoBody({}))));
+    ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::UPGRADE_STABLE, 9, Body())));
+    EXPECT_EQ(mgr()->campLevel, 2);
+    EXPECT_EQ(mgr()->medals, 35);
     // Short of medals, or at the top: nothing.
     fresh();
     mgr()->campLevel = 1;

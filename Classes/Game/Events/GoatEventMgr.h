@@ -29,8 +29,8 @@ public:
     virtual int getRequiredFood(int level) const;
     // The configuration's "requireFood" array, indexed by goat level.
     void setRequiredFood(std::vector<int> food) { requireFood = std::move(food); }
-    // The G price of that much food: whole packs of the first food offer, a part pack counted
-    // whole (so no missing food comes for nothing); 0 when the offer has no food in it.
+    // The G price of that much food: packs of the first food offer, rounded up (so no missing
+    // food comes for nothing); 0 when the offer has no food in it.
     int getMoneyToBuyFood(int amount) const;
     // One gift of a goat of some level: item type, level and count.
     struct Gift {

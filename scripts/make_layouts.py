@@ -2598,6 +2598,105 @@ def rankings_layouts():
 FAMILIES += (rankings_layouts,)
 
 
+def goat_layouts():
+    w, h = DESIGN
+    # The goat list: medals, the stable's counters, the shop, stable and ranking buttons, the list.
+    goat_list = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("close", 440, 260),
+            label("total_buy_0", "0", -300, 200, 18),
+            label("L_LIST_DE", "", 0, 230, 20),
+            label("L_NUM_DE_CAN_SEND", "", -200, 190, 16),
+            label("L_NUM_DE_RECEIVE", "", 200, 190, 16),
+            pressable("shop_de", -300, -260),
+            pressable("upgrade", 0, -260),
+            pressable("rank_de", 300, -260),
+            panel("scrollview", -420, -220, 840, 380),
+        ]),
+    ])
+    # One goat: number, giver, level and picture.
+    goat_row = panel("root", 0, 0, 820, 70, [
+        panel("slot_de", 0, 0, 820, 70, [
+            label("stt", "", 30, 35, 18),
+            image("icon_de", "img/icon_gray.png", 100, 35),
+            label("name", "", 160, 35, 18, anchor=(0, 0.5)),
+            label("lb_level", "", 600, 35, 16),
+        ]),
+    ])
+    # One goat's window: title, picture, giver, the gifts and the giver's menu.
+    info = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("close", 440, 260),
+            label("title", "", 0, 230, 22),
+            image("avatar", "img/icon_gray.png", -250, 0, anchorPointY=0),
+            label("friend_name", "", -250, -60, 18),
+            pressable("friend_btn", -250, -120),
+            panel("info_bar_panel", -50, -150, 480, 300),
+        ]),
+    ])
+    # The shop: three goat offers and three food packs, the resource bar.
+    offers = [pressable("de_%d" % i, -330 + 220 * (i % 3), 80 if i < 3 else -120, tag=i, children=[
+        label("cost", "", 0, -50, 16), label("num", "", 0, 50, 16)]) for i in range(6)]
+    shop = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("close", 440, 260),
+            panel("res_infoBar", -560, 220, 1120, 60),
+            *offers,
+        ]),
+    ])
+    # The ranking: the list and the player's own row.
+    def rank_row(name):
+        return panel(name, 0, 0, 820, 70, [
+            image("stt_bg", "img/icon_gray.png", 40, 35),
+            label("stt", "", 40, 35, 18),
+            image("icon_rank", "img/icon_gray.png", 40, 35),
+            panel("avatar_clan_panel", 90, 10, 50, 50),
+            label("name", "", 160, 48, 18, anchor=(0, 0.5)),
+            label("clan_name", "", 160, 20, 14, anchor=(0, 0.5)),
+            label("num_de_coin", "", 720, 35, 18),
+        ])
+    rank = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("close", 440, 260),
+            panel("scrollview", -420, -170, 840, 380),
+            panel("rank_player_panel", -410, -270, 820, 70, [rank_row("rank_player")]),
+        ]),
+    ])
+    slot_rank = panel("root", 0, 0, 820, 70, [rank_row("rank_button")])
+    # The stable: its level, the three figures with their bars, the upgrade and its price.
+    figures = []
+    for i, (key, bars) in enumerate((("L_DE_GIVE_PER_DAY", ("de_per_day_new", "de_per_day")),
+                                     ("L_DE_RECEIVE_PER_DAY", ("num_de_new", "num_de")),
+                                     ("L_MAX_NUM_DE", ("max_num_de_new", "max_num_de")))):
+        y = 120 - 90 * i
+        figures += [label(key, "", -200, y + 25, 16, anchor=(0, 0.5)), bar(bars[0], 0, y), bar(bars[1], 0, y)]
+    stable = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("close", 440, 260),
+            label("L_TRAI_DE_CAP", "", 0, 230, 22),
+            *figures,
+            pressable("upgrade", 0, -220, children=[label("upgrade_button_label", "", 0, 0, 18)]),
+        ]),
+    ])
+    # The stable's new level: the old and new figures.
+    names = ("L_NUM_DE_DROP_PER_DAY", "L_NUM_DE_REC_PER_DAY", "L_NUM_CAPACITY_DE")
+    levelup = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("close", 440, 260),
+            label("lb_level", "", 0, 230, 24),
+            *[label(n, "", -100, 120 - 70 * i, 18) for i, n in enumerate(names)],
+            *[label(n + "_NEW", "", 150, 120 - 70 * i, 18) for i, n in enumerate(names)],
+        ]),
+    ])
+    return {"bg_list_de.json": document(goat_list), "slot_de.json": document(goat_row),
+            "de_info.json": document(info), "shop_de.json": document(shop), "bg_rank_de.json": document(rank),
+            "slot_rank_de.json": document(slot_rank), "trai_de_info.json": document(stable),
+            "stable_lv_up.json": document(levelup)}
+
+
+FAMILIES += (goat_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

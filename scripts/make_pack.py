@@ -81,6 +81,12 @@ CODE_PICTURES.update({"kho_do/ITEM_%d_%d.png" % (t, l): (64, 64)
                       for t, levels in ((1, 2), (2, 2), (3, 2), (4, 2), (8, 1), (9, 9), (14, 1), (16, 1), (17, 1),
                                         (18, 1), (21, 2), (30, 1), (49, 12))
                       for l in range(1, levels + 1)})
+# The goat event's pictures: the goat bar's feed and harvest buttons, the food, the goats by level,
+# the list's icons and the ranking's first three places.
+CODE_PICTURES.update({"event_tet/send_de.png": (64, 64), "event_tet/upgrade_de.png": (64, 64),
+                      "event_tet/food.png": (32, 32)})
+CODE_PICTURES.update({"event_tet/%s%d.png" % (stem, n): size for stem, size in
+                      (("de_", (96, 96)), ("icon_de_", (48, 48)), ("stt", (40, 40))) for n in range(3)})
 
 # Pictures read as files (Sprite::create, buttons), at resources/ or tarn_gui/NewProject/, with
 # their sizes and shapes: the battle screen's buttons and sign, the portal, the map's shadow and

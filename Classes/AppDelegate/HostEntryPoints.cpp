@@ -113,6 +113,8 @@
 #include "Game/GUIs/Olympus/OlympusScreens.h"
 #include "Game/GUIs/Olympus/SlotMachineGUI.h"
 #include "Game/Events/OlympusMgr.h"
+#include "Game/Events/GoatEventMgr.h"
+#include "Game/MapObject/GoatCity.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/GitfForUseGGUI.h"
 #include "Game/Payment/DataUseGMgr.h"
@@ -812,6 +814,26 @@ std::string rankStatus() {
     return " | rank rows " + std::to_string(tab->getShownList()->size());
 }
 
+// ---- the goat event while it runs: the goats of the city shown, the medals and the stable ----
+std::string goatStatus() {
+    const GameDataMgr* data = GameDataMgr::getCurInstance();
+    const GoatEventMgr* goats = GoatEventMgr::getCurInstance();
+    if (!data || !goats || !data->isGoatEvent()) return "";
+    return " | goats " + std::to_string(goats->getGoats().size()) + " medals " + std::to_string(goats->medals) +
+           " stable " + std::to_string(goats->campLevel);
+}
+
+// After the city's objects: its goats, where they stand (the node name is the one `tap` finds).
+std::string goatListing() {
+    const GoatEventMgr* goats = GoatEventMgr::getCurInstance();
+    if (!goats || goats->getGoats().empty()) return "";
+    std::string out = "city goats " + std::to_string(goats->getGoats().size()) + "\n";
+    for (const GoatCity* g : goats->getGoats())
+        out += "  goat id=" + std::to_string(g->id) + " level=" + std::to_string(g->level) + " cell=(" +
+               std::to_string(g->posX) + "," + std::to_string(g->posY) + ") node=\"" + g->nodeName() + "\"\n";
+    return out;
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -863,7 +885,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus() + rankStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a
@@ -1029,7 +1051,7 @@ JNIEXPORT jboolean JNICALL Java_com_brakmoor_host_Native_nativeReturnKey(JNIEnv*
 }
 
 JNIEXPORT jstring JNICALL Java_com_brakmoor_host_Native_nativeDumpScene(JNIEnv* env, jclass) {
-    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene() + cityListing());
+    return JniHelper::string2jstring(env, engine::Director::getInstance()->dumpScene() + cityListing() + goatListing());
 }
 
 // Painting happens only here and in nativeDrawFrame: a host that asks for no frame paints nothing.

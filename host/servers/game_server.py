@@ -2244,6 +2244,146 @@ def bomber_spin_answer(conn, spec, request):
 
 CLAN_TROOP_ANSWERS.update({"bomber_info": bomber_info_answer, "bomber_spin": bomber_spin_answer})
 ACTION_ANSWERS.update({BOMBER_INFO: "bomber_info", BOMBER_SPIN: "bomber_spin"})
+# ---- the goat event ----------------------------------------------------------------------------
+# One stable per server from the scenario's "goat": its "level", "medals", "score", "food" (not
+# sent: the client counts its own), the free gift taken or not ("gift_taken"), the goats
+# ([id, level, giver id, giver name]), what a harvest gives ("harvest": [type, level, count], the
+# medals as type 1001) and the ranking ("rank": [user id, name, clan id, clan name, emblem, score]).
+# The scenario's "errors" may refuse 7031, 7032, 7036 and 7038 by their command.
+GOAT_INFO, GOAT_FREE, GOAT_BUY, GOAT_FOOD, GOAT_DROP = 7029, 7030, 7031, 7032, 7033
+GOAT_LUCKY, GOAT_FEED, GOAT_HARVEST, GOAT_STABLE, GOAT_RANK = 7035, 7036, 7037, 7038, 7039
+
+
+def goat_stable(server):
+    stable = getattr(server, "goat_stable", None)
+    if stable is None:
+        spec = server.scenario.get("goat", {})
+        stable = {"level": int(spec.get("level", 1)), "medals": int(spec.get("medals", 0)),
+                  "score": int(spec.get("score", 0)), "gift_taken": bool(spec.get("gift_taken", True)),
+                  "goats": [list(g) for g in spec.get("goats", [])], "sent": [], "next_id": 900,
+                  "harvest": [list(map(int, h)) for h in spec.get("harvest", [[1001, 1, 5]])],
+                  "rank": [list(r) for r in spec.get("rank", [])]}
+        server.goat_stable = stable
+    return stable
+
+
+def goat_error(conn, command):
+    return int(conn.server.scenario.get("errors", {}).get(str(command), 0))
+
+
+def goat_rows(b, goats):
+    b.byte(len(goats))
+    for goat_id, level, giver, name in goats:
+        b.int(int(goat_id)).byte(int(level)).int(int(giver)).string(str(name))
+    return b
+
+
+def goat_info_answer(conn, spec, request):
+    stable = goat_stable(conn.server)
+    b = wire.Body().byte(stable["level"]).bool(stable["gift_taken"]).int(stable["medals"]).int(stable["score"])
+    b.byte(0).byte(len(stable["sent"]))
+    for user in stable["sent"]:
+        b.int(user)
+    b.byte(0)
+    goat_rows(b, stable["goats"]).int(0)
+    emit("GOAT INFO %d goats %d stable %d" % (conn.number, len(stable["goats"]), stable["level"]))
+    conn.write(wire.encode_frame(wire.reply_payload(GOAT_INFO, 0, b.bytes())))
+
+
+def goat_new(stable, n):
+    made = []
+    for _ in range(n):
+        stable["next_id"] += 1
+        made.append([stable["next_id"], 1, 0, ""])
+    stable["goats"] += made
+    return made
+
+
+def goat_free_answer(conn, spec, request):
+    stable = goat_stable(conn.server)
+    command = request[1]
+    error = goat_error(conn, command)
+    if command == GOAT_FREE:
+        if stable["gift_taken"]:
+            error = error or 1
+        stable["gift_taken"] = True
+    if error:
+        conn.write(wire.encode_frame(wire.reply_payload(command, error, b"")))
+        return
+    made = goat_new(stable, 2 if command == GOAT_FREE else 1)
+    emit("GOAT GIVEN %d %d" % (conn.number, len(made)))
+    conn.write(wire.encode_frame(wire.reply_payload(command, 0, goat_rows(wire.Body(), made).bytes())))
+
+
+def goat_code_answer(conn, spec, request):
+    command = request[1]
+    error = goat_error(conn, command)
+    stable = goat_stable(conn.server)
+    if command == GOAT_STABLE and not error:
+        stable["level"] = min(stable["level"] + 1, 4)
+    emit("GOAT CODE %d %d %d" % (conn.number, command, error))
+    conn.write(wire.encode_frame(wire.reply_payload(command, error, b"")))
+
+
+def goat_drop_answer(conn, spec, request):
+    try:
+        user = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        conn.write(wire.encode_frame(wire.reply_payload(GOAT_DROP, 1, b"")))
+        return
+    stable = goat_stable(conn.server)
+    if user in stable["sent"]:
+        conn.write(wire.encode_frame(wire.reply_payload(GOAT_DROP, 4, b"")))
+        return
+    stable["sent"].append(user)
+    emit("GOAT SENT %d %d" % (conn.number, user))
+    body = wire.Body().int(user).byte(1).byte(31).byte(1).int(3).bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(GOAT_DROP, 0, body)))
+
+
+def goat_lucky_answer(conn, spec, request):
+    body = wire.Body().byte(1).byte(31).byte(1).short(5).bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(GOAT_LUCKY, 0, body)))
+
+
+def goat_harvest_answer(conn, spec, request):
+    stable = goat_stable(conn.server)
+    try:
+        goat_id = wire.Reader(request[2]).int()
+    except (ValueError, TypeError):
+        conn.write(wire.encode_frame(wire.reply_payload(GOAT_HARVEST, 1, b"")))
+        return
+    if not any(int(g[0]) == goat_id for g in stable["goats"]):
+        emit("GOAT HARVEST %d %d unknown" % (conn.number, goat_id))
+        conn.write(wire.encode_frame(wire.reply_payload(GOAT_HARVEST, 1, b"")))
+        return
+    stable["goats"] = [g for g in stable["goats"] if int(g[0]) != goat_id]
+    b = wire.Body().int(goat_id).byte(len(stable["harvest"]))
+    for t, level, count in stable["harvest"]:
+        b.short(t).byte(level).short(count)
+        if t == 1001:
+            stable["medals"] += count
+            stable["score"] += count
+    emit("GOAT HARVEST %d %d" % (conn.number, goat_id))
+    conn.write(wire.encode_frame(wire.reply_payload(GOAT_HARVEST, 0, b.bytes())))
+
+
+def goat_rank_answer(conn, spec, request):
+    rows = goat_stable(conn.server)["rank"]
+    b = wire.Body().int(len(rows))
+    for user, name, clan, clan_name, emblem, score in rows:
+        b.int(int(user)).string(str(name)).int(int(clan)).string(str(clan_name)).int(int(emblem)).int(int(score))
+    conn.write(wire.encode_frame(wire.reply_payload(GOAT_RANK, 0, b.bytes())))
+
+
+CLAN_TROOP_ANSWERS.update({"goat_info": goat_info_answer, "goat_free": goat_free_answer,
+                           "goat_code": goat_code_answer, "goat_drop": goat_drop_answer,
+                           "goat_lucky": goat_lucky_answer, "goat_harvest": goat_harvest_answer,
+                           "goat_rank": goat_rank_answer})
+ACTION_ANSWERS.update({GOAT_INFO: "goat_info", GOAT_FREE: "goat_free", GOAT_BUY: "goat_free",
+                       GOAT_FOOD: "goat_code", GOAT_FEED: "goat_code", GOAT_STABLE: "goat_code",
+                       GOAT_DROP: "goat_drop", GOAT_LUCKY: "goat_lucky", GOAT_HARVEST: "goat_harvest",
+                       GOAT_RANK: "goat_rank"})
 
 
 def main():

@@ -33,8 +33,25 @@ void GoatEventMgr::loadConfig() {
     const std::unique_ptr<rapidjson::Document> doc = JsonMgr::loadJsonFile(kConfigFile);
     requireFood.clear();
     goatBonus.clear();
+    goatCap.clear();
+    goatShop.clear();
+    foodShop.clear();
+    freeGift.clear();
     foodPackMoney = foodPackNum = 0;
     if (!doc || !doc->IsObject()) return;
+    const auto offers = [&doc](const char* name, std::vector<Offer>& into) {
+        if (const Value* list = arrayAt(jsonMember(*doc, name)))
+            for (const Value& o : list->GetArray()) into.push_back({readInt(o, "money"), readInt(o, "num")});
+    };
+    offers("goatShop", goatShop);
+    offers("foodShop", foodShop);
+    if (const Value* caps = arrayAt(jsonMember(*doc, "goatCap")))
+        for (const Value& c : caps->GetArray())
+            goatCap.push_back({readInt(c, "numCanDrop"), readInt(c, "numCanReceive"), readInt(c, "requireMedal"),
+                               readInt(c, "maxCapacity")});
+    if (const Value* gifts = arrayAt(jsonMember(*doc, "freeGift")))
+        for (const Value& g : gifts->GetArray())
+            freeGift.push_back({readInt(g, "id"), readInt(g, "level"), readInt(g, "num")});
     const Value* config = jsonMember(*doc, "config");
     if (const Value* food = arrayAt(config ? jsonMember(*config, "requireFood") : nullptr))
         for (const Value& v : food->GetArray()) requireFood.push_back(toInt(&v));
@@ -63,7 +80,8 @@ int GoatEventMgr::getRequiredFood(int level) const {
 int GoatEventMgr::getMoneyToBuyFood(int amount) const {
     // An offer without food would divide by zero: no price to give.
     if (foodPackNum <= 0 || amount <= 0) return 0;
-    const long long price = static_cast<long long>(amount / foodPackNum) * foodPackMoney;
+    const long long packs = (static_cast<long long>(amount) + foodPackNum - 1) / foodPackNum;
+    const long long price = packs * foodPackMoney;
     return static_cast<int>(std::clamp<long long>(price, 0, INT_MAX));
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Utility/ManagerInstance.h"
 #include "Game/Items/DataInventoryItem.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -28,8 +29,8 @@ public:
     virtual int getRequiredFood(int level) const;
     // The configuration's "requireFood" array, indexed by goat level.
     void setRequiredFood(std::vector<int> food) { requireFood = std::move(food); }
-    // The G price of that much food: whole packs of the first food offer, rounded down; 0 when
-    // the offer has no food in it.
+    // The G price of that much food: packs of the first food offer, rounded up (so no missing
+    // food comes for nothing); 0 when the offer has no food in it.
     int getMoneyToBuyFood(int amount) const;
     // One gift of a goat of some level: item type, level and count.
     struct Gift {
@@ -62,9 +63,14 @@ public:
 
     // One city logic run while the event runs: each goat's loop, in list order.
     virtual void loop();
-    // Whether a goat may be dropped on that player's city (asked before visiting it).
-    virtual void checkCanDropGoat(int userId) { (void)userId; }
-    // Whether a goat may be dropped on the city visited: 1 not now, 2 the city holds all it may.
+    // Whether a goat may be sent to that player today (asked before visiting it): the recipient
+    // is looked at before the limit.
+    virtual void checkCanDropGoat(int userId);
+    // The last check's answer: 0 a goat may go, 1 one went to that player today, 2 today's
+    // sending limit is reached.
+    static constexpr int kMayDrop = 0;
+    static constexpr int kAlreadySent = 1;
+    static constexpr int kDropLimit = 2;
     int getState() const { return state; }
     void setState(int value) { state = value; }
     // The goats in the city shown, in arrival order; one reference each.
@@ -86,6 +92,82 @@ public:
     // The gift of a goat dropped from the own city: one lucky item.
     void showGetLuckyItem();
 
+    // ---- the event's state of the city shown ----
+    static constexpr int kTopCampLevel = 4;
+    static constexpr int kTopGoatLevel = 3;
+    // A goat as the replies carry it.
+    struct GoatRow {
+        int id = 0;
+        int level = 0;
+        int giverId = 0;
+        std::string giverName;
+    };
+    // The 7029 body: the counters and lists of the city's owner, and its goats.
+    struct EventInfo {
+        int campLevel = 0;
+        bool freeGiftReceived = false;
+        int medals = 0;
+        int score = 0;
+        int receivedCount = 0;
+        std::vector<int> sentTo;
+        std::vector<int> goatBought;
+        std::vector<GoatRow> goats;
+        int tail = 0;
+    };
+    // Replaces the counters and lists, adds the goats (those already there stay), opens the free
+    // gift at home while it waits, and takes the limits of the new stable level.
+    void onGetGoatEventInfo(const EventInfo& info);
+    // Goats given free (7030) or bought (7031).
+    void onGetGoatFree(const std::vector<GoatRow>& list);
+    // A goat from another player (7034): only in the own city.
+    void onGetGoatFromFriend(const GoatRow& goat);
+    // The lucky item opened (7035): its contents shown, the inventory asked for again.
+    void onOpenLuckyItem(const std::vector<DataInventoryItem>& items);
+    // Sends a goat to that player (7033) unless the check refuses it, with its notice.
+    void sendDropGoat(int userId);
+    // Room for the free gift: at least three free places in the stable.
+    bool canReceiveFreeGoat() const;
+    // The "goatCap" entry of the stable level into the four limits; levelup raises the level.
+    void loadLevelCampConfig();
+    void levelup();
+    int getGoatUpgradeCost(int level) const { return getRequiredFood(std::min(level, kTopGoatLevel)); }
+    // The stable's figures of a level ("goatCap"); zeros for a level the file lacks.
+    struct Cap {
+        int numCanDrop = 0;
+        int numCanReceive = 0;
+        int requireMedal = 0;
+        int maxCapacity = 0;
+    };
+    Cap getCap(int level) const;
+    // A shop offer: its G and what it brings.
+    struct Offer {
+        int money = 0;
+        int num = 0;
+    };
+    const std::vector<Offer>& getGoatShop() const { return goatShop; }
+    const std::vector<Offer>& getFoodShop() const { return foodShop; }
+    const std::vector<Gift>& getFreeGift() const { return freeGift; }
+
+    // Bought in the shop and applied here at once: kept until the server answers, in the order
+    // sent; a refusal gives the G back and undoes what the purchase did.
+    bool buyGoat(int offer);
+    bool buyFood(int offer);
+    void onBuyGoatAnswer(int code);
+    void onBuyFoodAnswer(int code);
+    // The stable raised a level for its medals (7038); a refusal gives both back.
+    bool upgradeStable();
+    void onUpgradeStableAnswer(int code);
+
+    int campLevel = 0;
+    bool freeGiftReceived = false;
+    int receivedCount = 0;
+    std::vector<int> goatBought;
+    int infoTail = 0;
+    int numCanDrop = 0;
+    int numCanReceive = 0;
+    int requireMedal = 0;
+    int maxCapacity = 0;
+
 protected:
     friend class ManagerInstance<GoatEventMgr>;
     GoatEventMgr() = default;
@@ -103,4 +185,20 @@ protected:
         int paid = 0;
     };
     std::deque<Feed> feeds;
+    std::vector<Cap> goatCap;
+    std::vector<Offer> goatShop;
+    std::vector<Offer> foodShop;
+    std::vector<Gift> freeGift;
+    struct Purchase {
+        int offer = 0;
+        int money = 0;
+        int num = 0;
+    };
+    std::deque<Purchase> goatPurchases;
+    std::deque<Purchase> foodPurchases;
+    struct StableStep {
+        int level = 0;
+        int medals = 0;
+    };
+    std::deque<StableStep> stableSteps;
 };

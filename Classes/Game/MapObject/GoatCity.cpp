@@ -95,6 +95,8 @@ void GoatCity::loadAvatar() {
         avatar = Avatar::create();
         avatar->retain();
     }
+    // Named as the object, so that the host's `tap` finds the goat where it walks.
+    avatar->setName(nodeName());
     avatar->create(0, pictureName(level).c_str(), true, true);
     setAction(kStand, BaseMoving::kStartDirection);
     avatar->addShadow(kShadowPicture);

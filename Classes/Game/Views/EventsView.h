@@ -9,6 +9,7 @@
 #include <vector>
 
 struct DataInventoryItem;
+struct UserInfoStruct;
 class CPacket;
 
 class EventsView : public GameProvider<EventsView> {
@@ -47,4 +48,9 @@ public:
                                      std::function<void()>, std::function<void()>, bool) {}
     // The seven-day log-in window opens (a day waits).
     virtual void openLoginGift() {}
+    // ---- goat event ----
+    // Today's free goat gift waits: its window opens.
+    virtual void openFreeGoatGift() {}
+    // The goat ranking arrived (read whole, error byte 0); the ranking window takes it.
+    virtual void goatRankArrived(std::vector<UserInfoStruct>&) {}
 };

@@ -393,11 +393,12 @@ TEST_F(GoatTest, ARefusedFeedingGivesTheFoodAndTheGBackAndTheLevelBefore) {
     EXPECT_EQ(data()->getMoney("coin"), 100);
 }
 
+// A part pack is charged whole, so missing food never comes for nothing.
 TEST_F(GoatTest, FoodIsPricedInWholePacks) {
     const struct {
         int amount;
         int price;
-    } cases[] = {{0, 0}, {4, 0}, {5, 10}, {7, 10}, {10, 20}, {-3, 0}};
+    } cases[] = {{0, 0}, {4, 10}, {5, 10}, {7, 20}, {10, 20}, {11, 30}, {-3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(goats()->getMoneyToBuyFood(c.amount), c.price);

@@ -10,7 +10,9 @@
 #include "Game/GUIs/Event/GitfForUseGGUI.h"
 #include "Game/GUIs/Event/GoblinShop.h"
 #include "Game/GUIs/Event/Login7dayGUI.h"
+#include "Game/GUIs/Event/FreeGoatGui.h"
 #include "Game/GUIs/Event/ListGoatGUI.h"
+#include "Game/GUIs/Event/RankGoat.h"
 #include "Game/GUIs/Event/UpgradeTHGUI.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 
@@ -96,4 +98,13 @@ void EventScreens::startEventDailyGift(const std::string& title, const std::stri
 
 void EventScreens::openLoginGift() {
     if (Login7dayGUI* window = Login7dayGUI::getInstance()) window->startDialog();
+}
+
+void EventScreens::openFreeGoatGift() {
+    if (FreeGoatGui* window = FreeGoatGui::getInstance()) window->startDialog();
+}
+
+// Only a ranking window on screen takes the list.
+void EventScreens::goatRankArrived(std::vector<UserInfoStruct>& list) {
+    if (RankGoat* window = RankGoat::getCurInstance()) window->setRankList(std::move(list));
 }

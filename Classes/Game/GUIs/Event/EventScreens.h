@@ -24,4 +24,6 @@ public:
                              const std::vector<DataInventoryItem>& gifts, std::function<void()> acceptCallback,
                              std::function<void()> closeCallback, bool flyToInventory) override;
     void openLoginGift() override;
+    void openFreeGoatGift() override;
+    void goatRankArrived(std::vector<UserInfoStruct>& list) override;
 };

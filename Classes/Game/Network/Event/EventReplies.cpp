@@ -16,7 +16,7 @@
 #include "Game/Events/VictoryStars.h"
 #include "Game/Network/Event/CmdReceiveEventGifts.h"
 #include "Game/Network/Event/CmdReceiveEventStates.h"
-#include "Game/Network/Event/CmdReceiveRankGoat.h"
+#include "Game/Network/Event/GoatReplies.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/Views/EventsView.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -191,13 +191,6 @@ int cardEventInfo(ServerCommunication&, CPacket* p) {
 // The reader stores the calendar.
 int monthGiftInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveMonthGiftInfo>(p).code(); }
 
-// The goat ranking is read whole (its window is not built yet).
-int goatRank(ServerCommunication&, CPacket* p) {
-    Reply<CmdReceiveRankGoat> x(p);
-    if (x.whole) engine::log("=========GOAT_EVENT_GET_RANK respond=========");
-    return x.code();
-}
-
 // A medal exchanged: the decoration it brought (for the exchange window, not built yet), then the
 // inventory is asked for again.
 int exchangeMedal(ServerCommunication& session, CPacket* p) {
@@ -281,15 +274,17 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {MONTH_GIFT_INFO, monthGiftInfo},
         {GET_MONTH_GIFT, nothingButCode},
         {RECEIVE_ADD_G_BONUS, nothingButCode},
-        {GOAT_EVENT_INFO, nothingButCode},  // the goat event manager
-        {GOAT_FREE, nothingButCode},        // the goat event manager
-        {BUY_GOAT, nothingButCode},         // the goat event manager
-        {DROP_GOAT, dropGoat},              // the goat event manager's answer
-        {GOAT_FROM_FRIEND, nothingButCode}, // the goat event manager
-        {OPEN_LUCKY_ITEM, nothingButCode},  // the goat event manager
+        {GOAT_EVENT_INFO, goat_replies::info},
+        {GOAT_FREE, goat_replies::freeGoats},
+        {BUY_GOAT, goat_replies::boughtGoats},
+        {DROP_GOAT, dropGoat}, // the goat event manager's answer
+        {GOAT_FROM_FRIEND, goat_replies::fromFriend},
+        {OPEN_LUCKY_ITEM, goat_replies::luckyItem},
         {UPGRADE_GOAT, upgradeGoat},
         {HARVEST_GOAT, harvestGoat},
-        {GOAT_RANK, goatRank},                    // the goat ranking window
+        {BUY_FOOD, goat_replies::boughtFood},
+        {UPGRADE_STABLE, goat_replies::stableUpgraded},
+        {GOAT_RANK, goat_replies::rank},
         {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
         {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
         {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager

@@ -18,6 +18,7 @@
 #include "Game/Network/RockMaze/RockMazeReplies.h"
 #include "Game/Network/Olympus/OlympusReplies.h"
 #include "Game/Network/Daily/DailyReplies.h"
+#include "Game/Network/ResIsland/ResIslandReplies.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     rock_maze_replies::addRows(rows);
     olympus_replies::addRows(rows);
     daily_replies::addRows(rows);
+    res_island_replies::addRows(rows);
     return rows;
 }
 

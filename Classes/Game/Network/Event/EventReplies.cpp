@@ -291,10 +291,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {HARVEST_GOAT, harvestGoat},
         {GOAT_RANK, goatRank},                    // the goat ranking window
         {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
-        {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
-        {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager
-        {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager
-        {RES_ISLAND_RANKING, onlyLogged},         // the resource-island manager
         {REGISTER_TOP_CLAN_GIFT, topClanGiftAck}, // the clan tournament manager
         {BOMBER_SPIN, nothingButCode},            // the bomber manager
         {BOMBER_INFO, nothingButCode},            // the bomber manager

@@ -23,6 +23,7 @@
 #include "Game/Screens/StartupScreens.h"
 #include "Game/GUIs/Olympus/OlympusScreens.h"
 #include "Game/GUIs/Friends/FriendScreens.h"
+#include "Game/GUIs/ResIsland/ResIslandScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -68,6 +69,8 @@ void installGameViews() {
     OlympusView::install(OlympusScreens::getInstance());
     static FriendScreens friends;
     FriendsView::install(&friends);
+    static ResIslandScreens resIsland;
+    ResIslandView::install(&resIsland);
 }
 
 void removeGameViews() {
@@ -93,4 +96,5 @@ void removeGameViews() {
     TournamentView::install(nullptr);
     RockMazeView::install(nullptr);
     OlympusView::install(nullptr);
+    ResIslandView::install(nullptr);
 }

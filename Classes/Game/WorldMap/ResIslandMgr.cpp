@@ -320,17 +320,8 @@ void ResIslandMgr::showSelectIslandGUI() { view().showScreen(); }
 
 void ResIslandMgr::onGetResIslandEventInfo(const ResIslandInfo& info) {
     // Counters never go below nothing, whatever the server says.
-    const auto held = [](int n) { return std::max(0, n); };
-    goldTickets = held(info.goldTickets);
-    elixirTickets = held(info.elixirTickets);
-    darkElixirTickets = held(info.darkElixirTickets);
-    swords = held(info.swords);
-    goldBought = held(info.goldBought);
-    elixirBought = held(info.elixirBought);
-    darkElixirBought = held(info.darkElixirBought);
-    goldTotal = held(info.goldTotal);
-    elixirTotal = held(info.elixirTotal);
-    darkElixirTotal = held(info.darkElixirTotal);
+    static_cast<ResIslandCounters&>(*this) = info;
+    for (int* counter : fields()) *counter = std::max(0, *counter);
     // Sent again after a town-hall upgrade: the bonus follows the town hall.
     selectBonus();
     view().updateScreen();

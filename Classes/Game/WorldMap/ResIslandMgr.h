@@ -16,8 +16,9 @@
 #include <utility>
 #include <vector>
 
-// 7063 as read: the counters, the player's totals and the daily-gift flag.
-struct ResIslandInfo {
+// The player's tickets and Ares swords, the tickets bought today and the player's own ranking
+// totals, by kind: gold, elixir, dark elixir.
+struct ResIslandCounters {
     int goldTickets = 0;
     int elixirTickets = 0;
     int darkElixirTickets = 0;
@@ -28,10 +29,19 @@ struct ResIslandInfo {
     int goldTotal = 0;
     int elixirTotal = 0;
     int darkElixirTotal = 0;
+    // Every counter, in the order 7063 carries them.
+    std::array<int*, 10> fields() {
+        return {&goldTickets,  &elixirTickets,    &darkElixirTickets, &swords,      &goldBought,
+                &elixirBought, &darkElixirBought, &goldTotal,         &elixirTotal, &darkElixirTotal};
+    }
+};
+
+// 7063 as read: the counters and the daily-gift flag.
+struct ResIslandInfo : ResIslandCounters {
     bool dailyGift = false;
 };
 
-class ResIslandMgr : public engine::Ref, public ManagerInstance<ResIslandMgr> {
+class ResIslandMgr : public engine::Ref, public ManagerInstance<ResIslandMgr>, public ResIslandCounters {
 public:
     static constexpr const char* kConfigFile = "json/ResourcefulIsland.json";
     static constexpr const char* kGuideFile = "json/GuideEvents.json";
@@ -68,19 +78,7 @@ public:
         return {};
     }
 
-    // The player's island tickets and Ares swords (none until the event's reply says more).
-    int goldTickets = 0;
-    int elixirTickets = 0;
-    int darkElixirTickets = 0;
-    int swords = 0;
-    // Tickets bought today, by kind.
-    int goldBought = 0;
-    int elixirBought = 0;
-    int darkElixirBought = 0;
-    // The player's own totals of the three rankings.
-    int goldTotal = 0;
-    int elixirTotal = 0;
-    int darkElixirTotal = 0;
+    // The counters (ResIslandCounters) are none until the event's reply says more.
 
     // A mail's gift of kind 50 (gold tickets), 51 (elixir tickets), 52 (dark-elixir tickets) or
     // 53 (swords) goes to its counter; false for any other kind.

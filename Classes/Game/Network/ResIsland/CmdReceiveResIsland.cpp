@@ -4,10 +4,7 @@
 
 bool CmdReceiveResIslandInfo::readData() {
     return reply_reading::readFixedBody(*this, "CmdReceiveResIslandInfo", complete, [this] {
-        int* const fields[] = {&info.goldTickets, &info.elixirTickets,  &info.darkElixirTickets, &info.swords,
-                               &info.goldBought,  &info.elixirBought,   &info.darkElixirBought,  &info.goldTotal,
-                               &info.elixirTotal, &info.darkElixirTotal};
-        for (int* f : fields) *f = getInt();
+        for (int* f : info.fields()) *f = getInt();
         info.dailyGift = getBool();
     });
 }

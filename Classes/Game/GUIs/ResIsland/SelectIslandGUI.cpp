@@ -121,14 +121,21 @@ void SelectIslandGUI::enableRaids(bool on) {
         if (fr::Button* b = hostedButton(root, i.attack)) b->setEnabled(on);
 }
 
+SelectIslandGUI::~SelectIslandGUI() {
+    for (auto& entry : bounces) entry.second->release();
+}
+
 void SelectIslandGUI::bounce(int type) {
     const char* name = type == ResIslandMgr::kSword ? "btn_ares_sword" : nullptr;
     if (const Island* i = islandOf(type)) name = i->ticket;
     fr::Button* b = name ? hostedButton(root, name) : nullptr;
     if (!b) return;
-    SeedResourcesEffect effect;
-    effect.create(b);
-    effect.runEffect();
+    SeedResourcesEffect*& effect = bounces[type];
+    if (!effect) {
+        effect = new SeedResourcesEffect();
+        effect->create(b);
+    }
+    effect->runEffect();
 }
 
 void SelectIslandGUI::onButton(engine::Ref* sender, unsigned) {

@@ -6,6 +6,10 @@
 #include "Game/GUIs/Common/BasePopupDialog.h"
 #include "Game/GUIs/Common/DialogInstance.h"
 
+#include <map>
+
+class SeedResourcesEffect;
+
 class SelectIslandGUI : public BasePopupDialog, public CloseCallBack, public DialogInstance<SelectIslandGUI> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/ResIslandSelectGUI.json";
@@ -26,6 +30,7 @@ public:
     void updateGUI();
     void enableRaids(bool on);
     void bounce(int type);
+    ~SelectIslandGUI() override;
     // A raid button of that kind (50 to 52), as pressed.
     virtual void raid(int kind);
 
@@ -37,4 +42,6 @@ public:
 
 protected:
     CustomExt::UIWidget* root = nullptr;
+    // The bounce of each item button, by item type (a reference held).
+    std::map<int, SeedResourcesEffect*> bounces;
 };

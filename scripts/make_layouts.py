@@ -2697,6 +2697,83 @@ def goat_layouts():
 FAMILIES += (goat_layouts,)
 
 
+def resisland_layouts():
+    w, h = DESIGN
+
+    def popup(children):
+        return panel("root", 0, 0, w, h, [image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=children)])
+
+    # Three islands, each with its resources, tickets and raid; the swords; ranking, help, exit.
+    islands = []
+    for i, (kind, name) in enumerate(((50, "gold"), (51, "elixir"), (52, "dElixir"))):
+        x = -360 + 360 * i
+        parts = [
+            label("lb_%s_island_value" % name, "", x, 120, 20),
+            pressable("btn_%s_ticket" % name, x - 60, 40, tag=kind),
+            label("lb_%s_ticket_num" % name, "0", x, 40, 18),
+            pressable("btn_add_%s_ticket" % name, x + 60, 40, tag=1002),
+            pressable("btn_%s_attack" % name, x, -60, tag=kind),
+        ]
+        if name == "dElixir":
+            islands.append(panel("panel_attack_dElixir", 0, 0, 1, 1, parts))
+            islands.append(label("lb_level_require", "", x, -120, 16))
+        else:
+            islands += parts
+    select = popup([
+        scroll("scr_island", -500, -200, 1000, 400, 1000, 400, 2, [panel("islands", 500, 200, 1, 1, islands)]),
+        pressable("btn_ares_sword", -100, 230, tag=53),
+        label("lb_ares_sword_num", "0", 0, 230, 18),
+        pressable("btn_add_ares_sword", 80, 230, tag=1003),
+        pressable("btn_ranking", -440, 230, tag=1001),
+        pressable("btn_info", 360, 230, tag=1004),
+        pressable("btn_exit", 460, 230),
+    ])
+    # The ticket shop: per kind the picture, what one purchase brings, its price, the day's count.
+    shelves = []
+    for i, (name, tag) in enumerate((("elixir", 1001), ("gold", 1002), ("dElixir", 1003))):
+        x = -300 + 300 * i
+        shelves += [
+            pressable("btn_%s_ticket" % name, x, 100),
+            label("lb_%s_ticket_num_one_buy" % name, "", x, 40, 18),
+            label("lb_%s_ticket_buy_num" % name, "", x, 0, 16),
+            pressable("btn_buy_%s" % name, x, -80, tag=tag, children=[label("lb_%s_ticket_cost" % name, "", 0, 0, 16)]),
+        ]
+    tickets = popup([*shelves, pressable("btn_exit", 400, 200)])
+    packs = []
+    for i in range(3):
+        x = -300 + 300 * i
+        packs += [
+            pressable("btn_ares_sword_%d" % i, x, 100),
+            label("lb_ares_sword_num_%d" % i, "", x, 40, 18),
+            pressable("btn_buy_ares_sword_%d" % i, x, -80, tag=i,
+                      children=[label("lb_ares_sword_cost_%d" % i, "", 0, 0, 16)]),
+        ]
+    swords = popup([*packs, pressable("btn_exit", 400, 200)])
+    notice = popup([label("L_RECEIVE_ISLAND_TICKET_2", "", -320, 40, 18), pressable("btn_accept", 0, -140)])
+    tabs = []
+    for i, name in enumerate(("gold", "elixir", "dElixir")):
+        x = -300 + 300 * i
+        tabs += [panel("bg_btn_%s" % name, x - 120, 180, 240, 60), pressable("btn_%s" % name, x, 210, tag=i + 1)]
+    ranking = popup([*tabs, panel("panel_top_list", -450, -260, 900, 420), pressable("btn_exit", 460, 230)])
+    item = panel("root", 0, 0, 900, 70, [panel("item", 0, 0, 900, 70, [
+        image("img_top", "img/icon_gray.png", 30, 35),
+        label("lb_top", "", 30, 35, 18),
+        label("lb_name", "", 200, 35, 18),
+        panel("panel_clan_avatar", 380, 5, 260, 60, [
+            image("img_clan_avatar", "img/icon_gray.png", 30, 30),
+            label("lb_clan_name", "", 140, 30, 16),
+        ]),
+        image("img_res", "img/icon_gray.png", 700, 35),
+        label("lb_res_value", "", 800, 35, 18),
+    ])])
+    return {"ResIslandSelectGUI.json": document(select), "ResIslandBuyTicket.json": document(tickets),
+            "ResIslandBuyAresSword.json": document(swords), "ResIslandNotifyWorldMap.json": document(notice),
+            "ResIslandRankingGUI.json": document(ranking), "ResIslandRankingItem.json": document(item)}
+
+
+FAMILIES += (resisland_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

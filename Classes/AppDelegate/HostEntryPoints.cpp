@@ -115,6 +115,8 @@
 #include "Game/Events/OlympusMgr.h"
 #include "Game/Events/GoatEventMgr.h"
 #include "Game/MapObject/GoatCity.h"
+#include "Game/GUIs/ResIsland/SelectIslandGUI.h"
+#include "Game/WorldMap/ResIslandMgr.h"
 #include "Game/GUIs/Event/DailyQuestGUI.h"
 #include "Game/GUIs/Event/GitfForUseGGUI.h"
 #include "Game/Payment/DataUseGMgr.h"
@@ -834,6 +836,16 @@ std::string goatListing() {
     return out;
 }
 
+// ---- the resource-island event: the tickets (gold, elixir, dark elixir) and swords while its screen stands ----
+std::string resIslandStatus() {
+    const SelectIslandGUI* screen = SelectIslandGUI::getCurInstance();
+    const ResIslandMgr* islands = ResIslandMgr::getCurInstance();
+    if (!screen || !islands || !screen->isRunning() || !screen->isVisible()) return "";
+    return " | res island tickets " + std::to_string(islands->goldTickets) + "/" +
+           std::to_string(islands->elixirTickets) + "/" + std::to_string(islands->darkElixirTickets) + " swords " +
+           std::to_string(islands->swords);
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -885,7 +897,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

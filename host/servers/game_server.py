@@ -2384,6 +2384,108 @@ ACTION_ANSWERS.update({GOAT_INFO: "goat_info", GOAT_FREE: "goat_free", GOAT_BUY:
                        GOAT_FOOD: "goat_code", GOAT_FEED: "goat_code", GOAT_STABLE: "goat_code",
                        GOAT_DROP: "goat_drop", GOAT_LUCKY: "goat_lucky", GOAT_HARVEST: "goat_harvest",
                        GOAT_RANK: "goat_rank"})
+# ---- the resource-island event --------------------------------------------------------------------
+# The state is the scenario's data "res_island": "tickets" [gold, elixir, dark elixir], "swords",
+# "bought" [gold, elixir, dark elixir], "totals" [gold, elixir, dark elixir], "daily_gift", the
+# tier prices "tiers" (tickets per purchase, by tier) and the three "rankings" lists of rows
+# [uid, name, clan id, clan name, avatar, value]; kept for the server's life. 7063 answers it; a
+# ticket bought (7064, byte kind) adds the tier's tickets and one bought, unless "res_island_refuses"
+# lists the command (then 1 and nothing changes); swords bought (7065, byte n) add n. A raid
+# (9037, byte kind, int scale) with a ticket of that kind is answered 0, takes the ticket and is
+# followed by the base "res_island_base" (else "battle") as the battle description (9001); without
+# one it is refused with 1. 7066 answers the three lists.
+# Lines: "RES ISLAND INFO id", "RES ISLAND BUY id command kind|n ok|refused",
+# "RES ISLAND RAID id kind", "RES ISLAND RAID id kind refused".
+RES_ISLAND_INFO, RES_ISLAND_TICKET, RES_ISLAND_SWORD, RES_ISLAND_RANKING = 7063, 7064, 7065, 7066
+RES_ISLAND_ATTACK = 9037
+RES_ISLAND_KINDS = (50, 51, 52)
+
+
+def res_island_state(server):
+    if not hasattr(server, "res_island_state"):
+        record = server.scenario.get("data", {}).get("res_island") or {}
+        state = json.loads(json.dumps(record))
+        for key in ("tickets", "bought", "totals"):
+            state[key] = (list(state.get(key, [])) + [0, 0, 0])[:3]
+        state.setdefault("swords", 0)
+        state.setdefault("tiers", [1, 2, 3])
+        state["rankings"] = (list(state.get("rankings", [])) + [[], [], []])[:3]
+        server.res_island_state = state
+    return server.res_island_state
+
+
+def res_island_reply(conn, command, error, body=b""):
+    conn.write(wire.encode_frame(wire.reply_payload(command, error, body)))
+
+
+def res_island_info_answer(conn, spec, request):
+    state = res_island_state(conn.server)
+    b = wire.Body()
+    for n in state["tickets"] + [state["swords"]] + state["bought"] + state["totals"]:
+        b.int(int(n))
+    b.bool(bool(state.pop("daily_gift", False)))
+    emit("RES ISLAND INFO %d" % conn.number)
+    res_island_reply(conn, RES_ISLAND_INFO, 0, b.bytes())
+
+
+def res_island_buy_answer(conn, spec, request):
+    command = request[1]
+    state = res_island_state(conn.server)
+    refused = str(command) in [str(c) for c in conn.server.scenario.get("res_island_refuses", [])]
+    try:
+        n = wire.Reader(request[2]).byte()
+    except (ValueError, TypeError):
+        n, refused = -1, True
+    if command == RES_ISLAND_TICKET and not refused:
+        if n not in RES_ISLAND_KINDS or state["bought"][n - 50] >= len(state["tiers"]):
+            refused = True
+        else:
+            k = n - 50
+            state["tickets"][k] += int(state["tiers"][state["bought"][k]])
+            state["bought"][k] += 1
+    elif command == RES_ISLAND_SWORD and not refused:
+        if n <= 0:
+            refused = True
+        else:
+            state["swords"] += n
+    emit("RES ISLAND BUY %d %d %d %s" % (conn.number, command, n, "refused" if refused else "ok"))
+    res_island_reply(conn, command, 1 if refused else 0)
+
+
+def res_island_attack_answer(conn, spec, request):
+    state = res_island_state(conn.server)
+    try:
+        kind = wire.Reader(request[2]).byte()
+    except (ValueError, TypeError):
+        kind = -1
+    if kind not in RES_ISLAND_KINDS or state["tickets"][kind - 50] <= 0:
+        emit("RES ISLAND RAID %d %d refused" % (conn.number, kind))
+        res_island_reply(conn, RES_ISLAND_ATTACK, 1)
+        return
+    state["tickets"][kind - 50] -= 1
+    emit("RES ISLAND RAID %d %d" % (conn.number, kind))
+    send_event_battle(conn, RES_ISLAND_ATTACK, event_base(conn.server, "res_island_base"))
+
+
+def res_island_ranking_answer(conn, spec, request):
+    b = wire.Body()
+    for rows in res_island_state(conn.server)["rankings"]:
+        rows = [r for r in rows if isinstance(r, list) and len(r) == 6][:255]
+        b.byte(len(rows))
+        for uid, name, clan, clan_name, avatar, value in rows:
+            b.int(uid).string(name).int(clan)
+            if clan > 0:
+                b.string(clan_name).byte(avatar)
+            b.int(value)
+    res_island_reply(conn, RES_ISLAND_RANKING, 0, b.bytes())
+
+
+CLAN_TROOP_ANSWERS.update({"res_island_info": res_island_info_answer, "res_island_buy": res_island_buy_answer,
+                           "res_island_attack": res_island_attack_answer,
+                           "res_island_ranking": res_island_ranking_answer})
+ACTION_ANSWERS.update({RES_ISLAND_INFO: "res_island_info", RES_ISLAND_TICKET: "res_island_buy",
+                       RES_ISLAND_SWORD: "res_island_buy", RES_ISLAND_ATTACK: "res_island_attack",
+                       RES_ISLAND_RANKING: "res_island_ranking"})
 
 
 def main():

@@ -25,6 +25,7 @@
 #include "Game/GUIs/Friends/FriendScreens.h"
 #include "Game/GUIs/Bomber/BomberScreens.h"
 #include "Game/GUIs/Shop/RankingScreens.h"
+#include "Game/GUIs/ResIsland/ResIslandScreens.h"
 
 void installGameViews() {
     static GameDialogs dialogs;
@@ -74,6 +75,8 @@ void installGameViews() {
     BomberView::install(&bomber);
     static RankingScreens rankings;
     RankingsView::install(&rankings);
+    static ResIslandScreens resIsland;
+    ResIslandView::install(&resIsland);
 }
 
 void removeGameViews() {
@@ -101,4 +104,5 @@ void removeGameViews() {
     OlympusView::install(nullptr);
     BomberView::install(nullptr);
     RankingsView::install(nullptr);
+    ResIslandView::install(nullptr);
 }

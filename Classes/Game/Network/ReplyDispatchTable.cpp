@@ -19,6 +19,7 @@
 #include "Game/Network/Olympus/OlympusReplies.h"
 #include "Game/Network/Daily/DailyReplies.h"
 #include "Game/Network/Bomber/BomberReplies.h"
+#include "Game/Network/ResIsland/ResIslandReplies.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ std::vector<ReplyDispatchTable::Row> gatherRows() {
     olympus_replies::addRows(rows);
     daily_replies::addRows(rows);
     bomber_replies::addRows(rows);
+    res_island_replies::addRows(rows);
     return rows;
 }
 

@@ -409,6 +409,10 @@ public:
     void sendInvite(int pontixCount, int facebookCount);
     void sendInviteReward(int reward);
 
+    // ---- resource island ----
+    // The raid on the island of that kind (9037: byte kind, int32 scale flag).
+    void sendResIslandAttack(int kind);
+
     // Watches every packet that waitToSend is given, before it is sent and destroyed.
     static std::function<void(const CPacket& packet)> sendObserver;
 

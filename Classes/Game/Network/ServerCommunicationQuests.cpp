@@ -7,6 +7,7 @@
 #include "Game/Network/Quest/QuestCommands.h"
 #include "Game/Network/RequestSending.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Network/Battle/BattleCommands.h"
 
 namespace {
 
@@ -120,3 +121,12 @@ void ServerCommunication::sendOlympusBuyDice(int offer) { sendInt(this, event_cm
 void ServerCommunication::sendSlotMachineSpin(int spins) { sendByte(this, event_cmd::SLOT_MACHINE, spins); }
 void ServerCommunication::sendBuyIslandTicket(int offer) { sendByte(this, event_cmd::RES_ISLAND_BUY_TICKET, offer); }
 void ServerCommunication::sendBuyAresSword(int offer) { sendByte(this, event_cmd::RES_ISLAND_BUY_SWORD, offer); }
+
+// ---- resource island's raid -------------------------------------------------------------------
+
+void ServerCommunication::sendResIslandAttack(int kind) {
+    sendGeneric(this, battle_cmd::RES_ISLAND_ATTACK, [&](CPacket& p) {
+        p.putByte(kind);
+        p.putInt(scaleFlag());
+    });
+}

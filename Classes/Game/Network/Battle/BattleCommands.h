@@ -19,5 +19,6 @@ constexpr int OLYMPUS_ATTACK = 9018;
 constexpr int VIEW_SHARED_REPLAY = 9019;
 constexpr int ATTACK_FRIEND = 9036;
 constexpr int DEBUG_REPLAY_BATTLE_INFO = 9038;
+constexpr int RES_ISLAND_ATTACK = 9037; // a resource island's raid
 
 } // namespace battle_cmd

@@ -128,6 +128,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {ATTACK_OCCUPY, requestedBattle},
         {OLYMPUS_ATTACK, requestedBattle},
         {ATTACK_FRIEND, requestedBattle},
+        {RES_ISLAND_ATTACK, requestedBattle},
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -286,10 +286,6 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {UPGRADE_STABLE, goat_replies::stableUpgraded},
         {GOAT_RANK, goat_replies::rank},
         {GRATEFUL_GIFT, gratitude},               // the city controller's grateful gift
-        {RES_ISLAND_INFO, onlyLogged},            // the resource-island manager
-        {RES_ISLAND_BUY_TICKET, onlyLogged},      // the resource-island manager
-        {RES_ISLAND_BUY_SWORD, onlyLogged},       // the resource-island manager
-        {RES_ISLAND_RANKING, onlyLogged},         // the resource-island manager
         {REGISTER_TOP_CLAN_GIFT, topClanGiftAck}, // the clan tournament manager
     };
     rows.insert(rows.end(), mine.begin(), mine.end());

@@ -43,6 +43,7 @@ protected:
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         data()->myInfo.userId = 4242;
         data()->myInfo.name = "Ada";
+        data()->partnerTag = "Fernwick";
         data()->paymentPriceIndex = 1;
         data()->paymentKind = 3;
         ::cardType = 0;
@@ -143,7 +144,7 @@ TEST_F(PaymentJavaSide, AnSmsPaymentSendsOneSmsToTheServersNumber) {
         {"Viettel", 0, "Viettel Telecom", 0, {}},
         {"Vinaphone", 0, "VINAPHONE", 2, {}},
         {"an unknown carrier", 0, "UNKNOW", -1, {}},
-        {"the messenger service", 1, "Viettel", -1, {{"10000", "4242", "Ada"}}},
+        {"the messenger service", 1, "Viettel", -1, {{"10000", "4242", "Fernwick"}}},
     };
     const Body reply = Body().str("PAY 12 4242").intv(8079);
     for (const Case& c : cases) {

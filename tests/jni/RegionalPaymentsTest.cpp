@@ -8,6 +8,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GameProviders.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
 #include "Game/GUIs/Payment/CarrierGUI.h"
@@ -414,6 +415,34 @@ TEST_F(RegionalPayments, AnUnknownCarrierIsChosenInTheCarrierDialog) {
     dialog->vinaSMS(nullptr, 0);
     ASSERT_EQ(countOf(sent, payment_cmd::TRANSITION_SMS), 1);
     EXPECT_EQ(sent[0].body, Body().byte(2).intv(15000).bytes());
+}
+
+TEST_F(RegionalPayments, TheConfirmationShowsTheGOfTheList) {
+    struct Case {
+        const char* name;
+        int start, end; // the rate's window, against kNow
+        int percent;    // the G shown, in percent of the entry
+    };
+    const std::vector<Case> cases = {
+        {"inside the window", -10, 10, 150},
+        {"before the window", 10, 20, 100},
+        {"after the window", -20, -10, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddGGUI* shop = shopOf(452, 1);
+        EventConfig::smsRate = 50;
+        EventConfig::smsStart = static_cast<int>(kNow + c.start);
+        EventConfig::smsEnd = static_cast<int>(kNow + c.end);
+        confirm(shop, 1);
+        const std::string g = Utility::standardNumber(listSMS[1] * c.percent / 100);
+        EXPECT_EQ(shop->smsConfirmText(1), SmsConfirmDialog::getInstane()->getText());
+        std::string expected = localizedText("NOTICE_SMS");
+        expected.replace(expected.find("@coin"), 5, g);
+        expected.replace(expected.find("@money"), 6, Utility::standardNumber(valueSMS[1]) + shop->getConfig().currencySuffix);
+        EXPECT_EQ(SmsConfirmDialog::getInstane()->getText(), expected);
+        EventConfig::smsRate = EventConfig::smsStart = EventConfig::smsEnd = 0;
+    }
 }
 
 } // namespace

@@ -93,7 +93,7 @@ void PaymentRecords::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) {
         return;
     }
     --pendingSmsPayments;
-    PlatformUtil::sendSms(std::to_string(reply->number), reply->text);
+    sendSms(std::to_string(reply->number), reply->text);
 }
 
 // ---- regional payments ----
@@ -157,6 +157,11 @@ void PaymentRecords::onPortalSmsAnswer(int status, const std::string& message, c
         engine::log("portal SMS answer without a number or a text: no SMS sent");
         return;
     }
+    sendSms(number, text);
+}
+
+void PaymentRecords::sendSms(const std::string& number, const std::string& text) {
+    lastSmsNumber = number;
     PlatformUtil::sendSms(number, text);
 }
 
@@ -209,7 +214,7 @@ void PaymentRecords::onSeaAnswer(int result, const std::string& code, const std:
             engine::log("regional SMS not sent: no number or text for country %d", r.country);
             return;
         }
-        PlatformUtil::sendSms(r.smsNumber, sms);
+        sendSms(r.smsNumber, sms);
         return;
     }
     if (r.type == sea_payment::kTypeCard) {

@@ -52,8 +52,12 @@ public:
     void onSeaRefused();
     // The connection went: no answer comes to what was asked on it.
     void onConnectionLost();
+    // The number the last payment SMS went to (empty before any).
+    const std::string& getLastSmsNumber() const { return lastSmsNumber; }
 
 private:
+    void sendSms(const std::string& number, const std::string& text);
+    std::string lastSmsNumber;
     int pendingPortalSms = 0;
     sea_payment::Transaction seaTransaction;
     int pendingBillings = 0;

@@ -19,6 +19,8 @@ void SmsConfirmDialog::initGUI() {
     wireButton(root, "close", 0, control_selector(SmsConfirmDialog::close));
     wireButton(root, "btn_use_postpaid", 0, control_selector(SmsConfirmDialog::onButtonClick));
     setLabel(root, "title", localizedText("NOTIFY_TITLE"));
+    setLabel(root, "lb_yes", localizedText("YES"));
+    setLabel(root, "lb_cancel", localizedText("L_CANCEL"));
 }
 
 void SmsConfirmDialog::showDialog(const std::string& shown) {
@@ -31,7 +33,7 @@ void SmsConfirmDialog::showDialog(const std::string& shown) {
 
 void SmsConfirmDialog::setText(const std::string& shown) {
     text = shown;
-    if (root) setLabel(root, "notify", text);
+    if (root) setLabel(root, "lb_text", text);
 }
 
 void SmsConfirmDialog::updateGUI() {

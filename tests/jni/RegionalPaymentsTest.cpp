@@ -116,8 +116,8 @@ TEST_F(RegionalPayments, EachSimCountryAndPartnerSendsItsOwnSmsRequest) {
         bool portal;
         const char* sim;
         bool postpaid;
-        int command;     // 0: nothing sent
-        int provider;    // for 12003
+        int command;  // 0: nothing sent
+        int provider; // for 12003
         bool asksCarrier;
     };
     using namespace payment_cmd;
@@ -258,12 +258,13 @@ TEST_F(RegionalPayments, ASecondAcceptWaitsUntilTheAnswerAnErrorALostConnectionO
     };
     const std::vector<Case> cases = {
         {"nothing yet", [](RegionalPayments&) {}, false},
-        {"almost the time-out", [](RegionalPayments&) { Utility::setCurTime(kNow + sea_payment::kAnswerTimeoutSeconds - 1); },
-         false},
+        {"almost the time-out",
+         [](RegionalPayments&) { Utility::setCurTime(kNow + sea_payment::kAnswerTimeoutSeconds - 1); }, false},
         {"an error byte", [](RegionalPayments&) { deliver(payment_cmd::PAYMENT_SEA, 5, Body()); }, true},
         {"a short answer", [](RegionalPayments&) { deliver(payment_cmd::PAYMENT_SEA, 0, Body().intv(1)); }, true},
         {"a lost connection", [](RegionalPayments&) { ServerCommunication::getInstance()->onDisconnected(); }, true},
-        {"the time-out", [](RegionalPayments&) { Utility::setCurTime(kNow + sea_payment::kAnswerTimeoutSeconds); }, true},
+        {"the time-out", [](RegionalPayments&) { Utility::setCurTime(kNow + sea_payment::kAnswerTimeoutSeconds); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,8 +285,13 @@ TEST_F(RegionalPayments, EveryResultButSuccessIsReported) {
         int result;
         std::string reason; // the localised key after the line break, or none
     };
-    const std::vector<Case> cases = {{-1, "BLUEPAY_ERROR_-1"}, {-2, "BLUEPAY_ERROR_-2"},  {-10, "BLUEPAY_ERROR_-10"},
-                                     {-100, "BLUEPAY_ERROR_-100"}, {-3, ""}, {0, ""}, {2, ""}};
+    const std::vector<Case> cases = {{-1, "BLUEPAY_ERROR_-1"},
+                                     {-2, "BLUEPAY_ERROR_-2"},
+                                     {-10, "BLUEPAY_ERROR_-10"},
+                                     {-100, "BLUEPAY_ERROR_-100"},
+                                     {-3, ""},
+                                     {0, ""},
+                                     {2, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         shopOf(520, 1);
@@ -439,7 +445,8 @@ TEST_F(RegionalPayments, TheConfirmationShowsTheGOfTheList) {
         EXPECT_EQ(shop->smsConfirmText(1), SmsConfirmDialog::getInstane()->getText());
         std::string expected = localizedText("NOTICE_SMS");
         expected.replace(expected.find("@coin"), 5, g);
-        expected.replace(expected.find("@money"), 6, Utility::standardNumber(valueSMS[1]) + shop->getConfig().currencySuffix);
+        expected.replace(expected.find("@money"), 6,
+                         Utility::standardNumber(valueSMS[1]) + shop->getConfig().currencySuffix);
         EXPECT_EQ(SmsConfirmDialog::getInstane()->getText(), expected);
         EventConfig::smsRate = EventConfig::smsStart = EventConfig::smsEnd = 0;
     }

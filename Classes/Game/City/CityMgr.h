@@ -518,8 +518,7 @@ public:
     void requestPortalSms(const std::string& networkCode, const std::string& tag, const std::string& amount) {
         payments.requestPortalSms(networkCode, tag, amount);
     }
-    void onPortalSmsAnswer(int status, const std::string& message, const std::string& text,
-                           const std::string& number) {
+    void onPortalSmsAnswer(int status, const std::string& message, const std::string& text, const std::string& number) {
         payments.onPortalSmsAnswer(status, message, text, number);
     }
     void onPortalSmsRefused() { payments.onPortalSmsRefused(); }

@@ -174,8 +174,8 @@ bool PaymentRecords::startSeaTransaction(const sea_payment::Request& request, lo
     }
     const sea_payment::CardTexts& t = request.texts;
     if (!ServerCommunication::getInstance()->sendPaymentSeaCreateTrans(request.provider, request.countryCode,
-                                                                        request.amount, t.s[0], t.s[1], t.s[2],
-                                                                        t.s[3], t.s[4], request.type)) {
+                                                                       request.amount, t.s[0], t.s[1], t.s[2], t.s[3],
+                                                                       t.s[4], request.type)) {
         seaTransaction.clear();
         return false;
     }
@@ -204,7 +204,8 @@ void PaymentRecords::onSeaAnswer(int result, const std::string& code, const std:
     }
     const sea_payment::Request& r = seaTransaction.getRequest();
     if (r.type == sea_payment::kTypeSms) {
-        if (r.country == sea_payment::kMalaysia && !address.empty() && receiveType == sea_payment::kMalayWebReceiveType) {
+        if (r.country == sea_payment::kMalaysia && !address.empty() &&
+            receiveType == sea_payment::kMalayWebReceiveType) {
             openPaymentAddress(address);
             return;
         }

@@ -74,7 +74,9 @@ int thaiSmsProvider(int network, int partner, bool postpaid) {
     return partner == 2 && !postpaid ? provider + kThaiPrepaidShift : provider;
 }
 
-int indoSmsProvider(int network) { return lookUp(network, {{{1, 3, 21}, 31}, {{8, 11}, 32}, {{10, 20}, 30}}, kNoProvider); }
+int indoSmsProvider(int network) {
+    return lookUp(network, {{{1, 3, 21}, 31}, {{8, 11}, 32}, {{10, 20}, 30}}, kNoProvider);
+}
 
 int malaySmsProvider(int network) {
     return lookUp(network, {{{10, 16}, 37}, {{12, 17, 18, 151}, 38}, {{13, 19}, 45}}, kNoProvider);

@@ -335,8 +335,9 @@ std::string AddGGUI::smsConfirmText(int index) const {
     if (index < 0 || index >= SMS_LENGHT || index >= kSmsCapacity) return std::string();
     std::string text = localizedText("NOTICE_SMS");
     // The G the list shows: the rate counts only inside its window.
-    CStringUtils::replace(text, "@coin",
-                          Utility::standardNumber(PaymentConfig::withRate(listSMS[index], PaymentConfig::smsRateAt(now()))));
+    CStringUtils::replace(
+        text, "@coin",
+        Utility::standardNumber(PaymentConfig::withRate(listSMS[index], PaymentConfig::smsRateAt(now()))));
     CStringUtils::replace(text, "@money", Utility::standardNumber(valueSMS[index]) + config.currencySuffix);
     return text;
 }

@@ -159,8 +159,8 @@ void PaymentSeaGUI::createWebViewMolTrans() {
     sendPaymentSeaCreateTrans(webProvider(country), countryCodeOf(country), 0, CardTexts(), kTypeCard);
 }
 
-bool PaymentSeaGUI::sendPaymentSeaCreateTrans(int provider, const std::string& code, int amount,
-                                              const CardTexts& texts, int type) {
+bool PaymentSeaGUI::sendPaymentSeaCreateTrans(int provider, const std::string& code, int amount, const CardTexts& texts,
+                                              int type) {
     Request r;
     r.provider = provider;
     r.countryCode = code;

@@ -20,7 +20,8 @@ void SelectCarrierSmsGUI::initGUI() {
     wireButton(root, "btn_exit", 0, control_selector(SelectCarrierSmsGUI::close));
     wireButton(root, "btn_accept", 0, control_selector(SelectCarrierSmsGUI::onAccept));
     for (int tag = 1; tag <= kCarriers; ++tag)
-        wireButton(root, "btn_carrier_" + std::to_string(tag), tag, control_selector(SelectCarrierSmsGUI::onButtonClick));
+        wireButton(root, "btn_carrier_" + std::to_string(tag), tag,
+                   control_selector(SelectCarrierSmsGUI::onButtonClick));
 }
 
 void SelectCarrierSmsGUI::startDialog() {
@@ -41,7 +42,8 @@ void SelectCarrierSmsGUI::onAccept(engine::Ref*, unsigned) {
     if (country == kVietnam) {
         const std::string code = vietnamNetworkCode(selection);
         if (!code.empty())
-            if (AddGGUI* shop = AddGGUI::getInstance()) shop->sendLumoSmsPayment(code, AddGGUI::kShopTag, std::to_string(amount));
+            if (AddGGUI* shop = AddGGUI::getInstance())
+                shop->sendLumoSmsPayment(code, AddGGUI::kShopTag, std::to_string(amount));
     } else if (country == kMalaysia) {
         sea->createSmsTransactionMalay(amount, network);
     } else if (country == kIndonesia) {

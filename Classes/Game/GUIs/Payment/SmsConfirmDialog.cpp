@@ -9,7 +9,9 @@
 
 using namespace layout_widgets;
 
-bool SmsConfirmDialog::storedPostpaid() { return engine::UserDefault::getInstance()->getBoolForKey(kPostpaidKey, true); }
+bool SmsConfirmDialog::storedPostpaid() {
+    return engine::UserDefault::getInstance()->getBoolForKey(kPostpaidKey, true);
+}
 
 void SmsConfirmDialog::initGUI() {
     built = true;

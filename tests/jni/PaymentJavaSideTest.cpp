@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-using jni_testing::JavaCall;
 using jni_testing::JavaSide;
 using jni_testing::Jvm;
 using testing_support::countOf;
@@ -57,12 +56,7 @@ protected:
         TearDown();
         SetUp();
     }
-    static std::vector<Args> argsOf(const std::string& key) {
-        std::vector<Args> out;
-        for (const JavaCall& c : JavaSide::calls())
-            if (c.key == key) out.push_back(c.args);
-        return out;
-    }
+    static std::vector<Args> argsOf(const std::string& key) { return JavaSide::argsOf(key); }
     static void deliver(int command, int error, const Body& body) {
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, error, body)));
     }

@@ -99,37 +99,27 @@ std::string PaymentSeaGUI::getSmsOperatorNumber(int amount, int operatorId) cons
     return shop ? shop->getSmsOperatorNumber(amount, operatorId) : std::string();
 }
 
-void PaymentSeaGUI::sendSms(int provider, int amount, int operatorId) {
+void PaymentSeaGUI::sendSms(int provider, int amount, int operatorId, int type) {
+    // A network outside the country's table: the player names the carrier.
+    if (provider == kNoProvider) {
+        askCarrier(amount);
+        return;
+    }
     if (operatorId != 0) smsNumber = getSmsOperatorNumber(amount, operatorId);
-    sendPaymentSeaCreateTrans(provider, countryCodeOf(country), amount, CardTexts(), kTypeSms);
+    sendPaymentSeaCreateTrans(provider, countryCodeOf(country), amount, CardTexts(), type);
 }
 
 void PaymentSeaGUI::createSmsTransactionThai(int amount, int network, bool postpaid) {
-    const int provider = thaiSmsProvider(network, partner, postpaid);
-    if (provider == kNoProvider) {
-        askCarrier(amount);
-        return;
-    }
-    sendSms(provider, amount, smsOperatorId(kThailand, network));
+    sendSms(thaiSmsProvider(network, partner, postpaid), amount, smsOperatorId(kThailand, network), kTypeSms);
 }
 
 void PaymentSeaGUI::createSmsTransactionIndo(int amount, int network) {
-    const int provider = indoSmsProvider(network);
-    if (provider == kNoProvider) {
-        askCarrier(amount);
-        return;
-    }
-    sendSms(provider, amount, smsOperatorId(kIndonesia, network));
+    sendSms(indoSmsProvider(network), amount, smsOperatorId(kIndonesia, network), kTypeSms);
 }
 
 void PaymentSeaGUI::createSmsTransactionMalay(int amount, int network) {
-    const int provider = malaySmsProvider(network);
-    if (provider == kNoProvider) {
-        askCarrier(amount);
-        return;
-    }
     engine::log("PaymentSeaGUI::createSmsTransactionMalay amount = %d", amount);
-    sendSms(provider, amount, smsOperatorId(kMalaysia, network));
+    sendSms(malaySmsProvider(network), amount, smsOperatorId(kMalaysia, network), kTypeSms);
 }
 
 void PaymentSeaGUI::createPulsaTransaction(int amount) {
@@ -147,12 +137,7 @@ void PaymentSeaGUI::createPulsaTransaction(int amount) {
 }
 
 void PaymentSeaGUI::createPulsaTransactionIndo(int amount, int network) {
-    const int provider = indoCreditProvider(network);
-    if (provider == kNoProvider) {
-        askCarrier(amount);
-        return;
-    }
-    sendPaymentSeaCreateTrans(provider, countryCodeOf(country), amount, CardTexts(), kTypeCredit);
+    sendSms(indoCreditProvider(network), amount, 0, kTypeCredit);
 }
 
 void PaymentSeaGUI::createWebViewMolTrans() {

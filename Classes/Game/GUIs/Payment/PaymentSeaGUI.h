@@ -65,9 +65,9 @@ public:
 protected:
     friend class ManagerInstance<PaymentSeaGUI>;
     PaymentSeaGUI() = default;
-    // An SMS transaction of a provider to the number looked up for the operator (0: keep the
-    // last number).
-    void sendSms(int provider, int amount, int operatorId);
+    // A transaction of a provider, for an SMS to the number looked up for the operator (0: keep
+    // the last number); no provider asks for the carrier.
+    void sendSms(int provider, int amount, int operatorId, int type);
     void askCarrier(int amount);
 
     int selection = 3;

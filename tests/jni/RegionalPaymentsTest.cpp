@@ -17,6 +17,7 @@
 #include "Game/GUIs/Payment/SmsConfirmDialog.h"
 #include "Game/LaunchConfig.h"
 #include "Game/Network/Payment/PaymentCommands.h"
+#include "Game/Network/Player/CmdReceiveGetPlayerInfo.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Payment/PaymentPrices.h"
 #include "Game/Payment/SeaPayments.h"
@@ -443,6 +444,30 @@ TEST_F(RegionalPayments, TheConfirmationShowsTheGOfTheList) {
                          Utility::standardNumber(valueSMS[1]) + shop->getConfig().currencySuffix);
         EXPECT_EQ(SmsConfirmDialog::getInstane()->getText(), expected);
         EventConfig::smsRate = EventConfig::smsStart = EventConfig::smsEnd = 0;
+    }
+}
+
+TEST_F(RegionalPayments, TheOwnProfileGivesThePartnerTagOfItsSource) {
+    struct Case {
+        int source;
+        const char* tag;
+    };
+    const std::vector<Case> cases = {{14, "Fernwick"}, {3, ""}, {0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        shopOf(452, 1);
+        data()->partnerTag = "stale";
+        GameDataMgr::gameState = 0;
+        CmdReceiveGetPlayerInfo reply(nullptr, 0);
+        reply.info.userId = 4242;
+        reply.info.accountSource = c.source;
+        city()->onGetPlayerInfo(&reply);
+        EXPECT_EQ(data()->partnerTag, c.tag);
+        // The messenger SMS carries it.
+        data()->paymentPriceIndex = 0;
+        city()->doSMS();
+        ASSERT_EQ(argsOf("AndroidPlatform.sendSmsPontix").size(), 1u);
+        EXPECT_EQ(argsOf("AndroidPlatform.sendSmsPontix")[0].back(), c.tag);
     }
 }
 

@@ -2774,6 +2774,43 @@ def resisland_layouts():
 FAMILIES += (resisland_layouts,)
 
 
+def seapay_layouts():
+    w, h = DESIGN
+    # The SMS confirmation: the title, the text, the postpaid switch (Thailand), accept and cancel.
+    confirm = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("title", "", 0, 150, 24),
+            panel("notify", -220, -40, 440, 140, [label("lb_text", "", 220, 70, 18)]),
+            pressable("btn_use_postpaid", -150, -90, children=[image("img_check", "img/icon_gray.png", 0, 0)]),
+            pressable("button", -100, -150, children=[label("lb_yes", "", 0, 0, 18)]),
+            pressable("close", 100, -150, children=[label("lb_cancel", "", 0, 0, 18)]),
+        ]),
+    ])
+    # The carrier choice of an SMS top-up: three carriers, accept and exit.
+    choice = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            panel("panel_carrier", -250, -20, 500, 120,
+                  [pressable("btn_carrier_%d" % i, 95 + 155 * (i - 1), 60) for i in range(1, 4)]),
+            pressable("btn_accept", 0, -150),
+            pressable("btn_exit", 260, 150),
+        ]),
+    ])
+    # The carrier of the game server's SMS: Viettel, Mobifone, Vinaphone, close.
+    pick = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            pressable("viettel", -200, 0),
+            pressable("mobi", 0, 0),
+            pressable("vina", 200, 0),
+            pressable("close", 260, 150),
+        ]),
+    ])
+    return {"ConfirmSMSGUI.json": document(confirm), "SelectCarrierGUI.json": document(choice),
+            "PickCarrier.json": document(pick)}
+
+
+FAMILIES += (seapay_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

@@ -846,6 +846,13 @@ std::string resIslandStatus() {
            std::to_string(islands->swords);
 }
 
+// ---- the payment SMS: the number the last one went to ----
+std::string smsStatus() {
+    const CityMgr* city = CityMgr::getCurInstance();
+    if (!city || city->getPayments().getLastSmsNumber().empty()) return "";
+    return " | sms sent to " + city->getPayments().getLastSmsNumber();
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -897,7 +904,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() + smsStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

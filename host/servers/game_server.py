@@ -2486,6 +2486,83 @@ CLAN_TROOP_ANSWERS.update({"res_island_info": res_island_info_answer, "res_islan
 ACTION_ANSWERS.update({RES_ISLAND_INFO: "res_island_info", RES_ISLAND_TICKET: "res_island_buy",
                        RES_ISLAND_SWORD: "res_island_buy", RES_ISLAND_ATTACK: "res_island_attack",
                        RES_ISLAND_RANKING: "res_island_ranking"})
+# ---- the regional payments -------------------------------------------------------------------
+# 12003 (int provider, string country, int amount, five strings): {int result, string code, string
+#        address, int receive type}: the result of the scenario's "sea_results" for the provider
+#        (decimal key; default 1), a code "SEA<n>" counted per server, the address of
+#        "sea_addresses" for the provider (default empty) and receive type 45 for provider 45, else
+#        0; prints "PAYMENT SEA provider country amount result" (never the card texts).
+# 12007 (string network, string tag, string amount): {string, int status, string message, string}
+#        and, for status 1, {string text, string number}, from the scenario's "sms_payment"
+#        ({"status", "message", "text", "number"}; default status 1, text "BRK <amount>", number
+#        "8079"); prints "PAYMENT SMS network tag amount status".
+# 12006 (string kind, string serial, string code, string tag): {string, int status, string message,
+#        string} from "card_payment" ({"status", "message"}; default 1); prints "PAYMENT CARD kind
+#        tag status" (never the serial or the code).
+# The card requests' bodies are printed as their lengths alone.
+SEA_PAYMENT, CARD_PAYMENT, SMS_PAYMENT = 12003, 12006, 12007
+PERSONAL_COMMANDS = PERSONAL_COMMANDS + (SEA_PAYMENT, CARD_PAYMENT)
+SEA_COUNTER = [0]
+MALAY_WEB_PROVIDER = 45
+
+
+def sea_payment_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        provider, country, amount = r.int(), r.string(), r.int()
+        for _ in range(5):
+            r.string()
+    except ValueError:
+        emit("ERROR %d a regional payment without its body" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(SEA_PAYMENT, 1, b"")))
+        return
+    scenario = conn.server.scenario
+    result = int((scenario.get("sea_results") or {}).get(str(provider), 1))
+    address = str((scenario.get("sea_addresses") or {}).get(str(provider), ""))
+    with conn.server.lock:
+        SEA_COUNTER[0] += 1
+        code = "SEA%d" % SEA_COUNTER[0]
+    receive = MALAY_WEB_PROVIDER if provider == MALAY_WEB_PROVIDER else 0
+    emit("PAYMENT SEA %d %s %d %d" % (provider, country, amount, result))
+    body = wire.Body().int(result).string(code).string(address).int(receive).bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(SEA_PAYMENT, 0, body)))
+
+
+def sms_payment_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        network, tag, amount = r.string(), r.string(), r.string()
+    except ValueError:
+        emit("ERROR %d a portal SMS payment without its body" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(SMS_PAYMENT, 1, b"")))
+        return
+    answer = dict(conn.server.scenario.get("sms_payment") or {}, **{k: v for k, v in spec.items() if k != "action"})
+    status = int(answer.get("status", 1))
+    emit("PAYMENT SMS %s %s %s %d" % (network, tag, amount, status))
+    body = wire.Body().string("").int(status).string(str(answer.get("message", ""))).string("")
+    if status == 1:
+        body.string(str(answer.get("text", "BRK %s" % amount))).string(str(answer.get("number", "8079")))
+    conn.write(wire.encode_frame(wire.reply_payload(SMS_PAYMENT, 0, body.bytes())))
+
+
+def card_payment_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        kind, _, _, tag = r.string(), r.string(), r.string(), r.string()
+    except ValueError:
+        emit("ERROR %d a portal card payment without its body" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(CARD_PAYMENT, 1, b"")))
+        return
+    answer = dict(conn.server.scenario.get("card_payment") or {}, **{k: v for k, v in spec.items() if k != "action"})
+    status = int(answer.get("status", 1))
+    emit("PAYMENT CARD %s %s %d" % (kind, tag, status))
+    body = wire.Body().string("").int(status).string(str(answer.get("message", ""))).string("").bytes()
+    conn.write(wire.encode_frame(wire.reply_payload(CARD_PAYMENT, 0, body)))
+
+
+CLAN_TROOP_ANSWERS.update({"sea_payment": sea_payment_answer, "sms_payment": sms_payment_answer,
+                           "card_payment": card_payment_answer})
+ACTION_ANSWERS.update({SEA_PAYMENT: "sea_payment", SMS_PAYMENT: "sms_payment", CARD_PAYMENT: "card_payment"})
 
 
 def main():

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-using jni_testing::JavaCall;
 using jni_testing::JavaSide;
 using jni_testing::Jvm;
 using testing_support::countOf;
@@ -43,6 +42,7 @@ protected:
         LanguageManager::getInstance()->setLanguage(LanguageManager::ENGLISH);
         data()->myInfo.userId = 4242;
         data()->myInfo.name = "Ada";
+        data()->partnerTag = "Fernwick";
         data()->paymentPriceIndex = 1;
         data()->paymentKind = 3;
         ::cardType = 0;
@@ -56,12 +56,7 @@ protected:
         TearDown();
         SetUp();
     }
-    static std::vector<Args> argsOf(const std::string& key) {
-        std::vector<Args> out;
-        for (const JavaCall& c : JavaSide::calls())
-            if (c.key == key) out.push_back(c.args);
-        return out;
-    }
+    static std::vector<Args> argsOf(const std::string& key) { return JavaSide::argsOf(key); }
     static void deliver(int command, int error, const Body& body) {
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(command, error, body)));
     }
@@ -143,7 +138,7 @@ TEST_F(PaymentJavaSide, AnSmsPaymentSendsOneSmsToTheServersNumber) {
         {"Viettel", 0, "Viettel Telecom", 0, {}},
         {"Vinaphone", 0, "VINAPHONE", 2, {}},
         {"an unknown carrier", 0, "UNKNOW", -1, {}},
-        {"the messenger service", 1, "Viettel", -1, {{"10000", "4242", "Ada"}}},
+        {"the messenger service", 1, "Viettel", -1, {{"10000", "4242", "Fernwick"}}},
     };
     const Body reply = Body().str("PAY 12 4242").intv(8079);
     for (const Case& c : cases) {

@@ -676,6 +676,7 @@ void CityMgr::onGetPlayerInfo(CmdReceiveGetPlayerInfo* reply) {
             PlatformUtil::sendORVOTrackerLogin(std::to_string(info.userId), tokens->getSocialName(), "", info.socialId);
         data->onPlayerInfo(info);
         ::cardType = 1; // every payment type pays by card here
+        data->partnerTag = info.accountSource == kPartnerSource ? kPartnerTag : "";
         PlatformUtil::submitAppUserPontix(info.socialId, tokens->getSocialName(), "ORVO", "");
         data->recentlyAttacked = isRecentlyAttacked(reply->serverTime, info.timeC);
         if (!data->singleMapLoaded) {

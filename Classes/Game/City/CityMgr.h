@@ -511,4 +511,28 @@ public:
     bool holdG(int amount) { return reserveG(amount); }
     // The answer came: kept with what spending brings, or given back.
     void settleHeldG(int amount, bool kept) { kept ? commitG(amount) : refundG(amount); }
+
+    // ---- regional payments ----
+    // The portal's SMS (12007) and card (12006) payments and the regional transaction (12003):
+    // sent through the payment records, which take each answer once.
+    void requestPortalSms(const std::string& networkCode, const std::string& tag, const std::string& amount) {
+        payments.requestPortalSms(networkCode, tag, amount);
+    }
+    void onPortalSmsAnswer(int status, const std::string& message, const std::string& text, const std::string& number) {
+        payments.onPortalSmsAnswer(status, message, text, number);
+    }
+    void onPortalSmsRefused() { payments.onPortalSmsRefused(); }
+    // A refused card payment is told with the server's message.
+    void onPortalCardAnswer(int status, const std::string& message);
+    bool startPaymentSea(const sea_payment::Request& request);
+    void onPaymentSeaAnswer(int result, const std::string& code, const std::string& address, int receiveType) {
+        payments.onSeaAnswer(result, code, address, receiveType);
+    }
+    void onPaymentSeaRefused() { payments.onSeaRefused(); }
+    const PaymentRecords& getPayments() const { return payments; }
+    // The connection went: the payments waiting for an answer end.
+    void onConnectionLost() { payments.onConnectionLost(); }
+    // The messenger service's partner tag of players from that distribution source.
+    static constexpr int kPartnerSource = 14;
+    static constexpr const char* kPartnerTag = "Fernwick";
 };

@@ -18,6 +18,7 @@
 #include "Game/Network/Payment/CmdReceiveTransitionSMS.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Payment/PaymentPrices.h"
 #include "Game/Views/CityHudView.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/Views/PaymentView.h"
@@ -184,18 +185,19 @@ int CityMgr::getPaymentType(int) { return 1; }
 void CityMgr::doSMS() {
     GameDataMgr* data = GameDataMgr::getInstance();
     if (::cardType == 1) {
+        // The messenger service is paid the price the SMS list showed.
         const int index = data->paymentPriceIndex;
-        if (index < 0 || index >= GameDataMgr::kNumPaymentOffers) {
+        if (index < 0 || index >= SMS_LENGHT || index >= kSmsCapacity || valueSMS[index] <= 0) {
             engine::log("SMS payment not started: no offer %d", index);
             return;
         }
-        PlatformUtil::sendSmsPontix(GameDataMgr::moneys[index], data->myInfo.userId, data->myInfo.name);
+        PlatformUtil::sendSmsPontix(valueSMS[index], data->myInfo.userId, data->partnerTag);
         return;
     }
     const int carrier = PlatformUtil::getCarrier();
     if (carrier < 0 || carrier > 2) {
-        // The carrier choice is the payment screens' and not built yet.
-        engine::log("SMS payment not started: unknown carrier");
+        // The device cannot tell its carrier: the player picks it.
+        PaymentView::get().showCarrierChoice();
         return;
     }
     requestTransitionSms(carrier);
@@ -216,3 +218,13 @@ void CityMgr::onTransitionRefused() { payments.onTransitionRefused(); }
 void CityMgr::onTransitionSmsRefused() { payments.onTransitionSmsRefused(); }
 void CityMgr::onReceiveTransition(CmdReceiveTransitionId* reply) { payments.onReceiveTransition(reply); }
 void CityMgr::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) { payments.onReceiveTransitionSMS(reply); }
+
+// ---- regional payments ----
+
+void CityMgr::onPortalCardAnswer(int status, const std::string& message) {
+    if (status != 1) DialogsView::get().startDialog(nullptr, "NOTIFY_TITLE", message, false);
+}
+
+bool CityMgr::startPaymentSea(const sea_payment::Request& request) {
+    return payments.startSeaTransaction(request, Utility::getCurTime());
+}

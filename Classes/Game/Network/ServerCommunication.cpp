@@ -130,6 +130,7 @@ void ServerCommunication::onDisconnected() {
     if (BattleMgr* battle = BattleMgr::getCurInstance()) battle->setAckAllowed(false);
     if (MatchSearch* search = MatchSearch::getCurInstance()) search->onConnectionLost();
     if (OlympusMgr* olympus = OlympusMgr::getCurInstance()) olympus->onConnectionLost();
+    if (CityMgr* city = CityMgr::getCurInstance()) city->onConnectionLost();
     forgetClient(false);
     connected = false;
     handshakeDone = false;

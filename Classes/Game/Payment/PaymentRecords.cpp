@@ -6,7 +6,9 @@
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/WorldMap/UraniumConfig.h"
+#include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
+#include "Game/LaunchConfig.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -91,5 +93,143 @@ void PaymentRecords::onReceiveTransitionSMS(CmdReceiveTransitionSMS* reply) {
         return;
     }
     --pendingSmsPayments;
-    PlatformUtil::sendSms(std::to_string(reply->number), reply->text);
+    sendSms(std::to_string(reply->number), reply->text);
+}
+
+// ---- regional payments ----
+
+namespace {
+
+// A payment's message box: the title and the text, with the accept button alone.
+void paymentBox(const std::string& text) {
+    DialogsView& dialogs = DialogsView::get();
+    dialogs.startDialog(nullptr, "NOTIFY_TITLE", text, false);
+    dialogs.setAcceptLabel(localizedText("L_CONFIRM"));
+    dialogs.showOnlyAcceptButton();
+}
+
+// An address from a payment answer opens only when it is a plain https address.
+void openPaymentAddress(const std::string& address) {
+    if (!isUsableLink(address, false, true)) {
+        engine::log("payment address refused: not an https address (%zu characters)", address.size());
+        return;
+    }
+    PlatformUtil::openWebview(address);
+}
+
+bool knownError(int result) {
+    for (int e : sea_payment::kKnownErrors)
+        if (e == result) return true;
+    return false;
+}
+
+} // namespace
+
+void PaymentRecords::requestPortalSms(const std::string& networkCode, const std::string& tag,
+                                      const std::string& amount) {
+    showWaiting();
+    DialogsView::get().popUpNotify(localizedText("PROCESSING_TRANSACTION"), engine::Color3B(255, 255, 255));
+    ++pendingPortalSms;
+    if (!ServerCommunication::getInstance()->sendLumoSmsPayment(networkCode, tag, amount)) {
+        --pendingPortalSms;
+        hideWaiting();
+    }
+}
+
+void PaymentRecords::onPortalSmsRefused() {
+    if (pendingPortalSms > 0) --pendingPortalSms;
+    hideWaiting();
+}
+
+void PaymentRecords::onPortalSmsAnswer(int status, const std::string& message, const std::string& text,
+                                       const std::string& number) {
+    hideWaiting();
+    if (pendingPortalSms <= 0) {
+        engine::log("portal SMS answer with no payment pending: no SMS sent");
+        return;
+    }
+    --pendingPortalSms;
+    if (status != 1) {
+        DialogsView::get().startDialog(nullptr, "NOTIFY_TITLE", message, false);
+        return;
+    }
+    if (number.empty() || text.empty()) {
+        engine::log("portal SMS answer without a number or a text: no SMS sent");
+        return;
+    }
+    sendSms(number, text);
+}
+
+void PaymentRecords::sendSms(const std::string& number, const std::string& text) {
+    lastSmsNumber = number;
+    PlatformUtil::sendSms(number, text);
+}
+
+bool PaymentRecords::startSeaTransaction(const sea_payment::Request& request, long long now) {
+    engine::log("sendPaymentSeaCreateTrans transactionType = %d, amount = %ld ", request.type,
+                static_cast<long>(request.amount));
+    if (!seaTransaction.start(request, now)) {
+        engine::log("regional transaction not sent: another is on its way");
+        return false;
+    }
+    const sea_payment::CardTexts& t = request.texts;
+    if (!ServerCommunication::getInstance()->sendPaymentSeaCreateTrans(request.provider, request.countryCode,
+                                                                       request.amount, t.s[0], t.s[1], t.s[2], t.s[3],
+                                                                       t.s[4], request.type)) {
+        seaTransaction.clear();
+        return false;
+    }
+    showWaiting();
+    return true;
+}
+
+void PaymentRecords::onSeaRefused() {
+    seaTransaction.clear();
+    hideWaiting();
+}
+
+void PaymentRecords::onSeaAnswer(int result, const std::string& code, const std::string& address, int receiveType) {
+    hideWaiting();
+    if (!seaTransaction.answer()) {
+        engine::log("regional answer with no transaction on its way: nothing done");
+        return;
+    }
+    engine::log("PaymentSeaGUI::onReceivePaymentSeaCreateTrans receiveTyype = %d", receiveType);
+    if (result != 1) {
+        // Every result but success is told; the known errors name their reason.
+        std::string text = localizedText("CHARGE_CARD_FAIL");
+        if (knownError(result)) text += "\n" + localizedText("BLUEPAY_ERROR_" + std::to_string(result));
+        paymentBox(text);
+        return;
+    }
+    const sea_payment::Request& r = seaTransaction.getRequest();
+    if (r.type == sea_payment::kTypeSms) {
+        if (r.country == sea_payment::kMalaysia && !address.empty() &&
+            receiveType == sea_payment::kMalayWebReceiveType) {
+            openPaymentAddress(address);
+            return;
+        }
+        const std::string sms = sea_payment::smsText(r.country, r.partner, code, r.smsFormat, r.productBlue,
+                                                     r.productMol, r.productMolInternal);
+        if (sms.empty() || r.smsNumber.empty()) {
+            engine::log("regional SMS not sent: no number or text for country %d", r.country);
+            return;
+        }
+        sendSms(r.smsNumber, sms);
+        return;
+    }
+    if (r.type == sea_payment::kTypeCard) {
+        if ((r.country == sea_payment::kMalaysia || r.country == sea_payment::kIndonesia) && !address.empty())
+            openPaymentAddress(address);
+        engine::log("NAP THE THANH CONG: %s", code.c_str());
+        return;
+    }
+    if (!address.empty()) openPaymentAddress(address);
+}
+
+void PaymentRecords::onConnectionLost() {
+    seaTransaction.clear();
+    pendingPortalSms = 0;
+    pendingSmsPayments = 0;
+    pendingBillings = 0;
 }

@@ -2,6 +2,8 @@
 // The payments the player started and the server has not opened yet: store billings, SMS
 // payments and the uranium a purchase waits for. The city controller holds the one record and
 // forwards to it.
+#include "Game/Payment/SeaPayments.h"
+
 #include <string>
 
 class CmdReceiveTransitionId;
@@ -35,7 +37,29 @@ public:
     // A refused purchase: its G (returned) go back to the player.
     int onBuyUraniumRefused();
 
+    // ---- regional payments ----
+    // The portal's SMS payment (12007): the overlay, the request and one SMS pending. Its
+    // answer sends the server's SMS only while one is pending, and only once.
+    void requestPortalSms(const std::string& networkCode, const std::string& tag, const std::string& amount);
+    int getPendingPortalSms() const { return pendingPortalSms; }
+    void onPortalSmsAnswer(int status, const std::string& message, const std::string& text, const std::string& number);
+    void onPortalSmsRefused();
+    // The regional transaction (12003): one on its way at a time, until its answer, an error,
+    // a lost connection or the time-out.
+    bool startSeaTransaction(const sea_payment::Request& request, long long now);
+    const sea_payment::Transaction& getSeaTransaction() const { return seaTransaction; }
+    void onSeaAnswer(int result, const std::string& code, const std::string& address, int receiveType);
+    void onSeaRefused();
+    // The connection went: no answer comes to what was asked on it.
+    void onConnectionLost();
+    // The number the last payment SMS went to (empty before any).
+    const std::string& getLastSmsNumber() const { return lastSmsNumber; }
+
 private:
+    void sendSms(const std::string& number, const std::string& text);
+    std::string lastSmsNumber;
+    int pendingPortalSms = 0;
+    sea_payment::Transaction seaTransaction;
     int pendingBillings = 0;
     int pendingSmsPayments = 0;
     int uraniumBuying = 0;

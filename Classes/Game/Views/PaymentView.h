@@ -16,4 +16,7 @@ public:
     virtual void updateGiftCard() {}
     // The store purchase the server accepted is consumed (the G shop's consumption).
     virtual void consumePurchase(const std::string&, const std::string&) {}
+    // ---- regional payments ----
+    // The device cannot tell its carrier: the carrier dialog of the game server's SMS opens.
+    virtual void showCarrierChoice() {}
 };

@@ -260,6 +260,13 @@ int JavaSide::count(const std::string& key) {
     return n;
 }
 
+std::vector<std::vector<std::string>> JavaSide::argsOf(const std::string& key) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& c : calls())
+        if (c.key == key) out.push_back(c.args);
+    return out;
+}
+
 void JavaSide::callNative(const std::string& name, const std::vector<std::string>& args) {
     JNIEnv* env = Jvm::env();
     jclass c = env->FindClass("com/brakmoor/desktop/NativeCalls");

@@ -41,6 +41,8 @@ public:
 
     static std::vector<JavaCall> calls();
     static int count(const std::string& key);
+    // The arguments of each call of the key, in order.
+    static std::vector<std::vector<std::string>> argsOf(const std::string& key);
     static void clearCalls();
 
     // Calls a native entry point the way Java does (com.brakmoor.desktop.NativeCalls), on this

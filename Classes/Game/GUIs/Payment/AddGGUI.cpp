@@ -13,6 +13,12 @@
 #include "Game/GUIs/Payment/OnlyIapGUI.h"
 #include "Game/GUIs/Payment/PaymentGrid.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
+#include "Game/GUIs/Payment/SelectCarrierSmsGUI.h"
+#include "Game/GUIs/Payment/SmsConfirmDialog.h"
+#include "Game/LaunchConfig.h"
+#include "Game/Network/ServerCommunication.h"
+#include "Game/Payment/SeaPayments.h"
+#include "Game/Views/DialogsView.h"
 #include "Game/GUIs/Clan/TabButton.h"
 #include "Game/City/CityMgr.h"
 #include "Engine/GUI/ORVOGUIReader.h"
@@ -311,7 +317,10 @@ void AddGGUI::showListBuyGByUSD2() {
     payment_grid::replaceContent(find(root, "panel_item_list"), list);
 }
 
-void AddGGUI::showPaymentSea() { engine::log("AddGGUI: the regional payment window is not built yet"); }
+void AddGGUI::showPaymentSea() {
+    // The page's layout is not made yet: the carriers and the typed texts are kept by the page.
+    PaymentSeaGUI::getInstance()->initData();
+}
 
 namespace {
 // The entry of a grid item by its tag (`firstTag` + index), -1 for none of the `count`.
@@ -322,18 +331,80 @@ int itemIndex(engine::Ref* sender, int firstTag, int count) {
 }
 } // namespace
 
+std::string AddGGUI::smsConfirmText(int index) const {
+    if (index < 0 || index >= SMS_LENGHT || index >= kSmsCapacity) return std::string();
+    std::string text = localizedText("NOTICE_SMS");
+    // The G the list shows: the rate counts only inside its window.
+    CStringUtils::replace(
+        text, "@coin",
+        Utility::standardNumber(PaymentConfig::withRate(listSMS[index], PaymentConfig::smsRateAt(now()))));
+    CStringUtils::replace(text, "@money", Utility::standardNumber(valueSMS[index]) + config.currencySuffix);
+    return text;
+}
+
 void AddGGUI::confirmSMS(engine::Ref* sender, unsigned) {
     const int i = itemIndex(sender, kSmsTab, SMS_LENGHT);
     if (i < 0) return;
     selectedAmount = valueSMS[i];
-    engine::log("AddGGUI: the SMS confirmation is not built yet");
+    GameDataMgr::getInstance()->paymentPriceIndex = i;
+    if (SmsConfirmDialog* dialog = SmsConfirmDialog::getInstane()) dialog->showDialog(smsConfirmText(i));
+}
+
+void AddGGUI::doSMS() {
+    lastChannelWasSms(true);
+    if (PaymentSeaGUI::isPaymentSea()) {
+        PaymentSeaGUI::getInstance()->createSmsTransaction(selectedAmount, SmsConfirmDialog::storedPostpaid());
+        return;
+    }
+    if (Utility::isUsed("pmSkill")) {
+        createLumoSmsTransaction();
+        return;
+    }
+    CityMgr::getInstance()->doSMS();
+}
+
+void AddGGUI::createLumoSmsTransaction() {
+    const std::string simOperator = PlatformUtil::getSimOperator();
+    engine::log("AddGGUI::createLumoSmsTransaction: mcc-mnc %s", simOperator.c_str());
+    switch (sea_payment::portalSmsRoad(simOperator)) {
+    case sea_payment::PortalSms::Send: sendLumoSmsPayment(simOperator, kShopTag, std::to_string(selectedAmount)); break;
+    case sea_payment::PortalSms::AskCarrier:
+        if (SelectCarrierSmsGUI* choice = SelectCarrierSmsGUI::getInstance()) {
+            choice->startDialog();
+            choice->setAmount(selectedAmount);
+        }
+        break;
+    case sea_payment::PortalSms::End: break;
+    }
+}
+
+void AddGGUI::sendLumoSmsPayment(const std::string& networkCode, const std::string& smsTag, const std::string& amount) {
+    CityMgr::getInstance()->requestPortalSms(networkCode, smsTag, amount);
+}
+
+void AddGGUI::sendLumoPayment(const std::string& cardKind, const std::string& serial, const std::string& code) {
+    if (ServerCommunication::getInstance()->sendLumoPayment(cardKind, serial, code, tag))
+        DialogsView::get().showWaiting();
 }
 
 void AddGGUI::showListPriceCard(engine::Ref* sender, unsigned) {
+    if (PaymentSeaGUI::country == sea_payment::kIndonesia) {
+        PaymentSeaGUI::getInstance()->createWebViewMolTrans();
+        return;
+    }
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    const int channel = sea_payment::cardChannelOfTag(node->getTag());
+    data->paymentKind = channel;
     const int i = itemIndex(sender, kCardItemTag, CARD_LENGHT);
-    if (i < 0) return;
-    selectedAmount = G_VALUE_CARD[i];
-    engine::log("AddGGUI: the card payment is not built yet");
+    if (i >= 0) selectedAmount = G_VALUE_CARD[i];
+    if (::cardType != 1) {
+        CityMgr::getInstance()->requestTransition();
+        return;
+    }
+    // The messenger service is paid the value of the card tapped.
+    CityMgr::getInstance()->payByMessenger(i >= 0 ? G_VALUE_CARD[i] : 0, channel, data->partnerTag);
 }
 
 // ---- the older lists, as pages of the small tabbed window ----

@@ -61,6 +61,16 @@ public:
     // An SMS item and a card item tapped.
     virtual void confirmSMS(engine::Ref* sender, unsigned event);
     virtual void showListPriceCard(engine::Ref* sender, unsigned event);
+    // The SMS confirmation accepted: the road of the country and the switches.
+    virtual void doSMS();
+    // The portal's SMS road, by the SIM operator.
+    virtual void createLumoSmsTransaction();
+    // 12007 and 12006 (the card type as decimal text; the card's texts are never logged).
+    virtual void sendLumoSmsPayment(const std::string& networkCode, const std::string& smsTag,
+                                    const std::string& amount);
+    virtual void sendLumoPayment(const std::string& cardKind, const std::string& serial, const std::string& code);
+    // The confirmation's text for an SMS entry: its G at the rate the list shows and its price.
+    std::string smsConfirmText(int index) const;
 
     // ---- the configuration ----
     virtual void loadConfig();

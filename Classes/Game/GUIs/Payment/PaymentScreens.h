@@ -8,4 +8,5 @@ public:
     std::string countryCode() const override;
     void updateGiftCard() override;
     void consumePurchase(const std::string& first, const std::string& second) override;
+    void showCarrierChoice() override;
 };

@@ -88,19 +88,78 @@ int googleValidate(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// The regional transaction's answer: result, code, address, receive type. A refused or
+// unreadable one frees the window.
 int paymentSea(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
-    hideWaiting();
-    return x.code();
+    if (!x.ok()) {
+        city()->onPaymentSeaRefused();
+        return x.code();
+    }
+    const int result = x.r.getInt();
+    const std::string code = x.r.getString();
+    const std::string address = x.r.getString();
+    const int receiveType = x.r.getInt();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        city()->onPaymentSeaRefused();
+        return 0;
+    }
+    city()->onPaymentSeaAnswer(result, code, address, receiveType);
+    return 0;
 }
 
-// 12006, 12007: the shop's card and SMS payments end the wait either way.
+// 12006 and 12007 open alike: a text, the status, the message, a text.
+struct PortalAnswer {
+    int status = 0;
+    std::string message;
+};
+PortalAnswer readPortalAnswer(CmdReceiveErrorCode& r) {
+    PortalAnswer a;
+    r.getString();
+    a.status = r.getInt();
+    a.message = r.getString();
+    r.getString();
+    return a;
+}
+
+// The portal's card payment: a refusal is told with the server's message; the G arrive with
+// the player's data.
 int cardPayment(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     hideWaiting();
-    engine::log("==============%s==============",
-                p->getCommandId() == payment_cmd::CARD_PAYMENT ? "LUMO_PAYMENT_PROCESS" : "LUMO_PAYMENT_SMS_PROCESS");
-    return x.code();
+    engine::log("==============LUMO_PAYMENT_PROCESS==============");
+    if (!x.ok()) return x.code();
+    const PortalAnswer a = readPortalAnswer(x.r);
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    city()->onPortalCardAnswer(a.status, a.message);
+    return 0;
+}
+
+// The portal's SMS payment: with status 1 also the SMS text and number.
+int smsPayment(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    engine::log("==============LUMO_PAYMENT_SMS_PROCESS==============");
+    if (!x.ok()) {
+        city()->onPortalSmsRefused();
+        return x.code();
+    }
+    const PortalAnswer a = readPortalAnswer(x.r);
+    std::string text, number;
+    if (a.status == 1) {
+        text = x.r.getString();
+        number = x.r.getString();
+    }
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        city()->onPortalSmsRefused();
+        return 0;
+    }
+    city()->onPortalSmsAnswer(a.status, a.message, text, number);
+    return 0;
 }
 
 } // namespace
@@ -114,11 +173,11 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
     const std::vector<ReplyDispatchTable::Row> mine = {
         {TRANSITION_ID, transition},           // the city controller's store transaction
         {TRANSITION_SMS, transitionSms},       // the city controller's SMS transaction
-        {PAYMENT_SEA, paymentSea},             // the regional payment window
+        {PAYMENT_SEA, paymentSea},             // the regional transaction
         {IAP_APPLE_VALIDATE, appleValidate},   // the city controller's receipt check
         {IAP_GOOGLE_VALIDATE, googleValidate}, // the city controller's store purchases
-        {CARD_PAYMENT, cardPayment},           // the premium-currency shop
-        {SMS_PAYMENT, cardPayment},            // the premium-currency shop
+        {CARD_PAYMENT, cardPayment},           // the portal's card payment
+        {SMS_PAYMENT, smsPayment},             // the portal's SMS payment
     };
     rows.insert(rows.end(), mine.begin(), mine.end());
 }

@@ -128,6 +128,8 @@ public final class Host {
     /** Everything that must come before nativeStart, each time the application starts. */
     void startApplication() {
         StandIn.setEcho(options.verbose);
+        if (options.simOperator != null) StandIn.answer("AndroidPlatform.getSimOperator", options.simOperator);
+        if (options.carrier != null) StandIn.answer("AndroidPlatform.getCarrier", options.carrier);
         // Like a phone, the Java side answers from threads of its own.
         for (String key : new String[] {"Brakmoor.checkResource", "AndroidPlatform.getAccessToken",
                 "AndroidPlatform.getFriendByNative", "AndroidPlatform.getFacebookFriend",

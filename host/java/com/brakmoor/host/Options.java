@@ -31,6 +31,10 @@ final class Options {
     boolean fast;
     boolean console = true;
     boolean verbose;
+    // The phone's SIM operator (mobile country and network code) and carrier name; null: the
+    // stand-in's own answers.
+    String simOperator;
+    String carrier;
     boolean help;
     boolean window;
     /** Where relative paths are taken from, also those typed at the console. */
@@ -105,6 +109,18 @@ final class Options {
                         + "directory)",
                 (o, v) -> o.cwdText = v);
         flag("--help", null, "prints this text", (o, v) -> o.help = true);
+        flag("--sim", "<mcc-mnc>[:<carrier>]",
+                "the SIM operator the phone reports (like 45204 or 52004), and its carrier name "
+                        + "(default: none, and the carrier UNKNOW)",
+                Options::sim);
+    }
+
+    private static void sim(Options o, String v) throws Refused {
+        int colon = v.indexOf(':');
+        String code = colon < 0 ? v : v.substring(0, colon);
+        if (!code.matches("[0-9]{4,9}")) throw new Refused("--sim: \"" + code + "\" is not a mobile country and network code");
+        o.simOperator = code;
+        if (colon >= 0) o.carrier = v.substring(colon + 1);
     }
 
     static String usage() {

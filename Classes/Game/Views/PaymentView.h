@@ -16,4 +16,14 @@ public:
     virtual void updateGiftCard() {}
     // The store purchase the server accepted is consumed (the G shop's consumption).
     virtual void consumePurchase(const std::string&, const std::string&) {}
+
+    // ---- offers ----
+    // The server announced the level-investment chest: the offer's window shows it.
+    virtual void showInvestmentChest() {}
+    // The server reported the first top-up (a card one, or an SMS one): its gift is shown.
+    virtual void onFirstTimeCharging(bool) {}
+    // A theme purchase ended: the G shop's payments carry the shop's own tag again.
+    virtual void onThemeRoadEnded() {}
+    // A log-in's city is shown: the first top-up offer of the day, when there is one.
+    virtual void offerFirstTopUp() {}
 };

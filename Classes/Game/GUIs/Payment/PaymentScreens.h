@@ -8,4 +8,9 @@ public:
     std::string countryCode() const override;
     void updateGiftCard() override;
     void consumePurchase(const std::string& first, const std::string& second) override;
+    // ---- offers ----
+    void showInvestmentChest() override;
+    void onFirstTimeCharging(bool card) override;
+    void onThemeRoadEnded() override;
+    void offerFirstTopUp() override;
 };

@@ -97,8 +97,7 @@ void AddGBonus::showGUI() {
     if (fr::Button* b = offer_payments::wire(page.get(), "buy_btn", this, control_selector(AddGBonus::showAddGGUI),
                                              "AddGBonus"))
         b->setTouchPriority(kBuyPriority);
-    cellSize = table_rows::cellSize("", kSlotFile, engine::Size(600, 90));
-    cellSize.height += 2 * BORDER_SIZE; // three borders with the one the row size has
+    cellSize = offer_payments::slotSize(kSlotFile, "slot", engine::Size(860, 90), 3.f * BORDER_SIZE);
     if (table) table->setDataSource(nullptr);
     table.reset(clan_page::tableAt(page.get(), page->getRenderer(), this, nullptr, engine::Size(600, 250), "scrollview"));
     setLabel(page.get(), "time_info",

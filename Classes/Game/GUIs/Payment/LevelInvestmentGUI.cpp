@@ -35,23 +35,19 @@ constexpr int kChestEffectLevel = 5;
 
 LevelInvestmentData* investment() { return LevelInvestmentData::getInstance(); }
 
-class InvestRow : public engine::TableViewCell {
-public:
-    static InvestRow* create() {
-        auto* cell = new InvestRow();
-        if (!cell->init()) {
-            delete cell;
-            return nullptr;
-        }
-        cell->autorelease();
-        cell->row = table_rows::adoptRow(cell, LevelInvestmentGUI::kItemFile, "item", true, "LevelInvestmentGUI",
-                                         kRowLayerTag);
-        return cell;
-    }
-    CustomExt::UIWidget* row = nullptr;
-};
-
 } // namespace
+
+LevelInvestRow* LevelInvestRow::create() {
+    auto* cell = new LevelInvestRow();
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    cell->row = table_rows::adoptRow(cell, LevelInvestmentGUI::kItemFile, "item", true, "LevelInvestmentGUI",
+                                     kRowLayerTag);
+    return cell;
+}
 
 LevelInvestmentGUI::~LevelInvestmentGUI() {
     if (table) {
@@ -81,7 +77,7 @@ void LevelInvestmentGUI::initGUI() {
     setLabel(root, "L_REQUEST", localizedText("L_REQUEST"));
     setLabel(root, "L_LEVEL_INVESTMENT_REQUIRE",
              offer_payments::replaced("L_LEVEL_INVESTMENT_REQUIRE", "@number", priceText()));
-    cellSize = table_rows::cellSize("", kItemFile, engine::Size(600, 90));
+    cellSize = offer_payments::slotSize(kItemFile, "item", engine::Size(800, 90), static_cast<float>(BORDER_SIZE));
     table = clan_page::tableAt(root, root->getRenderer(), this, this, engine::Size(600, 300), "panel_gift_list");
 }
 
@@ -143,20 +139,20 @@ int LevelInvestmentGUI::numberOfCellsInTableView(engine::TableView*) { return in
 engine::Size LevelInvestmentGUI::tableCellSizeForIndex(engine::TableView*, int) { return cellSize; }
 
 engine::TableViewCell* LevelInvestmentGUI::tableCellAtIndex(engine::TableView* t, int idx) {
-    auto* cell = dynamic_cast<InvestRow*>(t->dequeueCell());
-    if (!cell) cell = InvestRow::create();
-    if (!cell || !cell->row) return cell;
+    auto* cell = dynamic_cast<LevelInvestRow*>(t->dequeueCell());
+    if (!cell) cell = LevelInvestRow::create();
+    if (!cell || !cell->getRow()) return cell;
     const int level = investment()->townHallLevel + idx + 1;
     char picture[48];
     std::snprintf(picture, sizeof picture, "clan_war/TH/lv%d.png", level);
-    offer_payments::setFrame(cell->row, "th_avatar", picture);
-    setLabel(cell->row, "lb_level", std::to_string(level));
+    offer_payments::setFrame(cell->getRow(), "th_avatar", picture);
+    setLabel(cell->getRow(), "lb_level", std::to_string(level));
     const std::vector<DataInventoryItem>* rewards = investment()->getListItemInChest(level);
     for (int j = 1; j <= kMaxRewards; ++j) {
         const std::string panelName = "panel_gift_" + std::to_string(j);
-        CustomExt::UIWidget* panel = find(cell->row, panelName);
+        CustomExt::UIWidget* panel = find(cell->getRow(), panelName);
         const bool has = rewards && static_cast<int>(rewards->size()) >= j;
-        setLabel(cell->row, "lb_gift_num_" + std::to_string(j),
+        setLabel(cell->getRow(), "lb_gift_num_" + std::to_string(j),
                  has ? Utility::standardNumber((*rewards)[static_cast<size_t>(j - 1)].count) : "");
         if (!panel) continue;
         engine::Node* holder = panel->getRenderer();

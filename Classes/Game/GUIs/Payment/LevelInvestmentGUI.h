@@ -12,6 +12,17 @@ namespace CustomExt {
 class UIWidget;
 }
 
+// One level's rewards.
+class LevelInvestRow : public engine::TableViewCell {
+public:
+    static LevelInvestRow* create();
+    CustomExt::UIWidget* getRow() const { return row; }
+    std::string typeName() const override { return "LevelInvestRow"; }
+
+protected:
+    CustomExt::UIWidget* row = nullptr;
+};
+
 class LevelInvestmentGUI :
     public BasePopupDialog,
     public DialogInstance<LevelInvestmentGUI>,

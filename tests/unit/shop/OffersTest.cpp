@@ -7,6 +7,7 @@
 #include "support/ReplyFixtures.h"
 #include "support/SentPackets.h"
 #include "support/WireBytes.h"
+#include "unit/items/ItemStage.h"
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
@@ -74,13 +75,9 @@ public:
 
 std::unique_ptr<rapidjson::Document> json(const char* text) { return JsonMgr::readJsonText(text); }
 
+// A stack of that type, level and count (its id made from the type and level).
 DataInventoryItem stack(int type, int level, int count) {
-    DataInventoryItem item;
-    item.id = type * 100 + level;
-    item.type = type;
-    item.level = level;
-    item.count = count;
-    return item;
+    return item_testing::stack(type * 100 + level, type, level, count);
 }
 
 class Offers : public dialog_testing::DialogStage {
@@ -424,8 +421,9 @@ TEST_F(Offers, TheDealsAmountChoosesTheSmsIndex) {
         SCOPED_TRACE(c.grossSms);
         data->paymentPriceIndex = 0;
         CrazyDeal* deal = CrazyDeal::getInstance();
-        deal->loadCrazyConfig(*json(
-            ("{\"config\": {\"grossSms\": " + std::to_string(c.grossSms) + "}, \"gift\": {\"10\": {\"1\": 3}}}").c_str()));
+        deal->loadCrazyConfig(
+            *json(("{\"config\": {\"grossSms\": " + std::to_string(c.grossSms) + "}, \"gift\": {\"10\": {\"1\": 3}}}")
+                      .c_str()));
         deal->startDialog();
         EXPECT_EQ(labelText(deal->getRoot(), "grossSMS"), Utility::standardNumber(c.grossSms));
         city->smsIndexes.clear();

@@ -99,7 +99,8 @@ void AddGBonus::showGUI() {
         b->setTouchPriority(kBuyPriority);
     cellSize = offer_payments::slotSize(kSlotFile, "slot", engine::Size(860, 90), 3.f * BORDER_SIZE);
     if (table) table->setDataSource(nullptr);
-    table.reset(clan_page::tableAt(page.get(), page->getRenderer(), this, nullptr, engine::Size(600, 250), "scrollview"));
+    table.reset(
+        clan_page::tableAt(page.get(), page->getRenderer(), this, nullptr, engine::Size(600, 250), "scrollview"));
     setLabel(page.get(), "time_info",
              localizedText("L_TIME") + " " + Utility::timeToMonthString(EventConfig::eventCardStart) + " " +
                  localizedText("TO") + " " + Utility::timeToMonthString(EventConfig::eventCardEnd));
@@ -109,7 +110,8 @@ void AddGBonus::showGUI() {
 
 void AddGBonus::updateGiftCard() {
     ++updates;
-    if (page && page->getParent()) setLabel(page.get(), "total_buy", Utility::standardNumber(data()->getGiftCardValue()));
+    if (page && page->getParent())
+        setLabel(page.get(), "total_buy", Utility::standardNumber(data()->getGiftCardValue()));
 }
 
 void AddGBonus::showAddGGUI(engine::Ref*, unsigned) {

@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "widgets/UIWidget.h"
 
-
 using namespace layout_widgets;
 
 namespace {

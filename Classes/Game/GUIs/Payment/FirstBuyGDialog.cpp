@@ -160,7 +160,7 @@ void FirstBuyGDialog::initGUI() {
 void FirstBuyGDialog::initData() {
     if (!root) return;
     setLabel(root, "lb_accept",
-             localizedText(mode == kOfferMode       ? "L_BUY_G_NOW"
+             localizedText(mode == kOfferMode      ? "L_BUY_G_NOW"
                            : mode == kFromShopMode ? "CLOSE"
                                                    : "L_RECEIVE"));
     const char* suffix = mode == kGiftMode ? "_2" : "_1";
@@ -180,9 +180,9 @@ void FirstBuyGDialog::initData() {
     row->setPosition(engine::Vec2(panel->getSize().width / 2, panel->getSize().height / 2));
     row->setScale(s);
     holder->addChild(row, 0, kGiftRowTag);
-    row->runAction(engine::Sequence::create({engine::ScaleTo::create(kPulseStep, kPulse * s),
-                                             engine::ScaleTo::create(kPulseStep, s),
-                                             engine::DelayTime::create(kPulsePause)}));
+    row->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(kPulseStep, kPulse * s),
+                                  engine::ScaleTo::create(kPulseStep, s), engine::DelayTime::create(kPulsePause)}));
 }
 
 void FirstBuyGDialog::setVisibleCloseButton(bool visible) { setShown(root, "btn_exit", visible); }
@@ -206,10 +206,9 @@ void FirstBuyGDialog::onButtonClick(engine::Ref*, unsigned) {
         for (size_t i = 0; i < gifts.size(); ++i) {
             DataInventoryItem gift = gifts[i];
             engine::Node* cell = row ? row->getChildByTag(static_cast<int>(i)) : nullptr;
-            const engine::Vec2 at =
-                cell ? cell->convertToWorldSpace(engine::Vec2(cell->getContentSize().width / 2,
-                                                              cell->getContentSize().height / 2))
-                     : engine::Vec2();
+            const engine::Vec2 at = cell ? cell->convertToWorldSpace(engine::Vec2(cell->getContentSize().width / 2,
+                                                                                  cell->getContentSize().height / 2))
+                                         : engine::Vec2();
             getItemEffect(&gift, at);
         }
         const long long g = gift_lists::premiumCount(gifts);

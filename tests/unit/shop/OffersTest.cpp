@@ -15,6 +15,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/Events/LevelInvestmentData.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Payment/AddGBonus.h"
@@ -400,6 +401,24 @@ TEST_F(Offers, ATierIsClaimedOnceEvenAfterAStaleList) {
     bonus->getReward(hostedButton(tier->getSlot(), "fb_btn"), 0);
     EXPECT_EQ(countOf(sent, event_cmd::RECEIVE_ADD_G_BONUS), 1);
     EXPECT_EQ(data->getMoney("coin"), g + 50);
+}
+
+TEST_F(Offers, TheShopsBonusTabShowsTheTiers) {
+    EventConfig::eventCardStart = static_cast<int>(kNow - kDay);
+    EventConfig::eventCardEnd = static_cast<int>(kNow + kDay);
+    data->setDataGiftCard(60000, 0, 0, 0);
+    AddGGUI* shop = AddGGUI::getInstance();
+    shop->showDialog(false);
+    runFor(0.5);
+    ASSERT_TRUE(isShown(shop->getRoot(), "btn_eventCardGift"));
+    shop->onButtonClick(hostedButton(shop->getRoot(), "btn_eventCardGift"), 0);
+    runFor(0.5);
+    AddGBonus* bonus = AddGBonus::getCurInstance();
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_NE(bonus->getPage(), nullptr);
+    EXPECT_TRUE(bonus->getPage()->isRunning());
+    EXPECT_EQ(labelText(bonus->getPage(), "total_buy"), "60,000");
+    EXPECT_EQ(bonus->numberOfCellsInTableView(bonus->getTable()), 3) << "the packaged tiers";
 }
 
 TEST_F(Offers, TierPicturesStopAtTheSeventhDay) {

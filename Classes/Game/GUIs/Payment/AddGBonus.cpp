@@ -41,7 +41,7 @@ BonusItem* BonusItem::create() {
         return nullptr;
     }
     cell->autorelease();
-    cell->slot = table_rows::adoptRow(cell, AddGBonus::kSlotFile, "slot", true, "BonusItem", kCellLayerTag);
+    cell->slot = table_rows::adoptRow(cell, AddGBonus::kSlotFile, "slot", false, "BonusItem", kCellLayerTag);
     return cell;
 }
 

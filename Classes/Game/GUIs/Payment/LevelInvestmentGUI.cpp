@@ -44,7 +44,7 @@ LevelInvestRow* LevelInvestRow::create() {
         return nullptr;
     }
     cell->autorelease();
-    cell->row = table_rows::adoptRow(cell, LevelInvestmentGUI::kItemFile, "item", true, "LevelInvestmentGUI",
+    cell->row = table_rows::adoptRow(cell, LevelInvestmentGUI::kItemFile, "item", false, "LevelInvestmentGUI",
                                      kRowLayerTag);
     return cell;
 }

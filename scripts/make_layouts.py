@@ -2811,6 +2811,91 @@ def seapay_layouts():
 FAMILIES += (seapay_layouts,)
 
 
+def offers_layouts():
+    w, h = DESIGN
+    # The first top-up offer: title, message, picture, the gift row, accept and close.
+    first_buy = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("lb_title", "", 0, 200, 24),
+            label("lb_message", "", 0, 120, 18),
+            image("img_message_1", "img/icon_gray.png", -260, 40),
+            panel("panel_gift", -250, -110, 500, 110),
+            pressable("btn_accept", 0, -200, children=[label("lb_accept", "", 0, 0, 18)]),
+            pressable("btn_exit", 330, 220),
+        ]),
+    ])
+    # The top-up bonus page: the total, the event's dates, the tier list and the buy button.
+    bonus_page = panel("root", 0, 0, 900, 420, [
+        label("total_buy", "0", 200, 390, 20),
+        label("time_info", "", 600, 390, 16),
+        panel("scrollview", 20, 70, 860, 300),
+        pressable("buy_btn", 450, 35),
+    ])
+    # One bonus tier: its picture, threshold, rewards, the claim button and the claimed mark.
+    bonus_slot = panel("root", 0, 0, 860, 90, [
+        panel("slot", 0, 0, 860, 90, [
+            image("day_icon", "img/icon_gray.png", 50, 45),
+            label("check_point", "", 160, 45, 18),
+            panel("panelItem", 240, 5, 420, 80),
+            pressable("fb_btn", 760, 45),
+            image("finished", "img/icon_gray.png", 760, 45),
+        ]),
+    ])
+    # The level investment: the price, the reward table and the invest button.
+    invest = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("L_LEVEL_INVESTMENT_REQUIRE", "", 0, 230, 18),
+            label("L_REQUEST", "", -300, 190, 16),
+            panel("panel_gift_list", -400, -170, 800, 340),
+            pressable("btn_invest", 0, -220, children=[label("L_INVEST", "", 0, 0, 18)]),
+            image("img_selected", "img/icon_gray.png", 0, -220),
+            pressable("btn_exit", 430, 250),
+        ]),
+    ])
+    gifts = []
+    for j in range(1, 5):
+        gifts += [panel("panel_gift_%d" % j, 180 + 140 * (j - 1), 10, 70, 70),
+                  label("lb_gift_num_%d" % j, "", 180 + 140 * (j - 1) + 100, 45, 16)]
+    invest_item = panel("root", 0, 0, 800, 90, [
+        panel("item", 0, 0, 800, 90, [
+            image("th_avatar", "img/icon_gray.png", 50, 45),
+            label("lb_level", "", 120, 45, 18),
+            *gifts,
+        ]),
+    ])
+    # The crazy deal: the countdown, the amount, the gift row with its counts, buy and close.
+    deal = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("L_DEAL_SMS", "", 0, 200, 20),
+            label("grossSMS", "", 0, 150, 24),
+            label("timeRemain", "", 0, 100, 18),
+            panel("panel_gift", -250, -60, 500, 80,
+                  [label("gift%d" % i, "", 40 + 120 * i, 40, 16) for i in range(4)]),
+            pressable("buynow", 0, -180),
+            pressable("close", 330, 220),
+        ]),
+    ])
+    # A theme's purchase: name, picture, price, lasting, notice, buy and close.
+    theme = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("lb_title", "", 0, 220, 24),
+            panel("panel_image_map", -330, -60, 300, 220, [image("img_map", "img/icon_gray.png", 150, 110)]),
+            label("lb_formality", "", 150, 120, 18),
+            label("lb_dead_line", "", 150, 80, 18),
+            panel("panel_info", 10, -80, 320, 120, [label("lb_info", "", 0, 60, 14, anchor=(0, 0.5))]),
+            pressable("btn_buy", 150, -200, children=[label("lb_buy", "", 0, 0, 18)]),
+            pressable("btn_exit", 330, 240),
+        ]),
+    ])
+    return {"FirstBuyGDialog.json": document(first_buy), "the_tich_luy_GUI.json": document(bonus_page),
+            "the_tich_luy.json": document(bonus_slot), "LevelInvestGUI.json": document(invest),
+            "LevelInvestItem.json": document(invest_item), "CrazyDeal.json": document(deal),
+            "BuyThemeDialog.json": document(theme)}
+
+
+FAMILIES += (offers_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

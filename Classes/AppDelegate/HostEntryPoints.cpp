@@ -23,6 +23,7 @@
 #include "Game/Data/GameState.h"
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
+#include "Game/GUIs/Payment/AddGBonus.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
 #include "Game/GUIs/Payment/BuyCoinByUSD.h"
 #include "Game/GUIs/Payment/OnlyIapGUI.h"
@@ -853,6 +854,16 @@ std::string smsStatus() {
     return " | sms sent to " + city->getPayments().getLastSmsNumber();
 }
 
+// ---- the top-up bonus page while it stands: the card event's total and the tiers claimed ----
+std::string offersStatus() {
+    const AddGBonus* bonus = AddGBonus::getCurInstance();
+    if (!bonus || !bonus->getPage() || !bonus->getPage()->isRunning()) return "";
+    int claimed = 0;
+    for (int threshold : bonus->getThresholds()) claimed += bonus->isReceived(threshold) ? 1 : 0;
+    return " | top-up bonus total " + std::to_string(GameDataMgr::getInstance()->getGiftCardValue()) + " tiers " +
+           std::to_string(bonus->getThresholds().size()) + " claimed " + std::to_string(claimed);
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -904,7 +915,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() + smsStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() + smsStatus() + offersStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

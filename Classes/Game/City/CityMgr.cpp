@@ -29,6 +29,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Views/CityHudView.h"
+#include "Game/Views/PaymentView.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/Views/ReplayPanelsView.h"
 #include "Game/LaunchConfig.h"
@@ -864,6 +865,7 @@ void CityMgr::onGetTroopInfo(CmdReceiveTroopInfo* reply) {
     data->cityShown = true;
     started = true;
     if (state == GameState::kOwnCity) ServerCommunication::getInstance()->sendCustomMessage(event_cmd::TOWN_HALL_EVENT);
+    if (state == GameState::kOwnCity) PaymentView::get().offerFirstTopUp();
 }
 
 void CityMgr::onCollect(CmdHarvest* reply) {

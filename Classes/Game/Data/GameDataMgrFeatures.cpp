@@ -189,7 +189,7 @@ void GameDataMgr::onItemInfoReceived(CmdReceiveItemInfo* reply) {
     LevelInvestmentData* investment = LevelInvestmentData::getInstance();
     if (investment->checkedThisRun) return;
     investment->checkedThisRun = true;
-    if (investment->isReceiveReward()) notifyBadgeRaised("btn_lv_investment");
+    if (!investment->isReceiveReward()) notifyBadgeRaised("btn_lv_investment");
 }
 
 void GameDataMgr::addItem(const DataInventoryItem& item) {

@@ -19,4 +19,14 @@ public:
     // ---- regional payments ----
     // The device cannot tell its carrier: the carrier dialog of the game server's SMS opens.
     virtual void showCarrierChoice() {}
+
+    // ---- offers ----
+    // The server announced the level-investment chest: the offer's window shows it.
+    virtual void showInvestmentChest() {}
+    // The server reported the first top-up (a card one, or an SMS one): its gift is shown.
+    virtual void onFirstTimeCharging(bool) {}
+    // A theme purchase ended: the G shop's payments carry the shop's own tag again.
+    virtual void onThemeRoadEnded() {}
+    // A log-in's city is shown: the first top-up offer of the day, when there is one.
+    virtual void offerFirstTopUp() {}
 };

@@ -303,7 +303,6 @@ TEST_F(GameDataFeatures, ItemReplyReplacesTheInventoryWithTheUraniumAsItem201) {
     withCityGuis();
     data->itemList = {item(5, 31, 0, 6)};
     data->myInfo.uranium = 345;
-    LevelInvestmentData::getInstance()->rewardDue = true;
     engine::RefPtr<engine::Node> stage(engine::Node::create());
     stage->addChild(MyStore::getInstance());
     UpgradeJewels::getInstance(); // made, but not open
@@ -319,20 +318,20 @@ TEST_F(GameDataFeatures, ItemReplyReplacesTheInventoryWithTheUraniumAsItem201) {
         EXPECT_EQ(MyStore::getInstance()->getUpdateCount(), round + 1);
         EXPECT_EQ(UpgradeJewels::getInstance()->getUpdateCount(), 0) << "a closed screen is left alone";
     }
-    // The level investment is looked at once per run, and its notice is up.
+    // The level investment is looked at once per run, and without a chest its notice is up.
     EXPECT_EQ(LevelInvestmentData::getInstance()->getCheckCount(), 1);
     EXPECT_TRUE(topLeft->isNotifyShown("btn_lv_investment"));
 }
 
-TEST_F(GameDataFeatures, NoInvestmentNoticeWhenNoRewardIsDue) {
+TEST_F(GameDataFeatures, NoInvestmentNoticeWhileAChestIsHeld) {
     withCityGuis();
-    const std::vector<char> bytes = itemReply({});
+    const std::vector<char> bytes = itemReply({item(3, 49, 5, 1)});
     CmdReceiveItemInfo reply(bytes.data(), static_cast<int>(bytes.size()));
     ASSERT_TRUE(reply.readData());
     data->onItemInfoReceived(&reply);
     EXPECT_EQ(LevelInvestmentData::getInstance()->getCheckCount(), 1);
     EXPECT_FALSE(topLeft->isNotifyShown("btn_lv_investment"));
-    EXPECT_EQ(stacks(data->itemList), "201/1x0 ");
+    EXPECT_EQ(stacks(data->itemList), "49/5x1 201/1x0 ");
 }
 
 // ---- clan -------------------------------------------------------------------------------------

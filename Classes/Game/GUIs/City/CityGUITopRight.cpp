@@ -1,5 +1,6 @@
 #include "Game/GUIs/City/CityGUITopRight.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
+#include "Game/GUIs/Payment/CrazyDeal.h"
 
 #include "Engine/GUI/ORVOGUIReader.h"
 #include "Engine/GUI/framework/GuiMgr.h"
@@ -307,8 +308,9 @@ void CityGUITopRight::onButtonClick(engine::Ref* sender, unsigned) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     switch (node ? node->getTag() : 0) {
     case 4: showAddG(); break;
-    // The crazy deal's dialog has no screen yet: logged so that it is seen.
-    case 5: engine::log("crazy deal asked for"); break;
+    case 5:
+        if (CrazyDeal* deal = CrazyDeal::getInstance()) deal->startDialog();
+        break;
     default: break;
     }
 }

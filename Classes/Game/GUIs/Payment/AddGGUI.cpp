@@ -7,6 +7,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Payment/AddGBonus.h"
 #include "Game/GUIs/Payment/BGTabSmall.h"
 #include "Game/GUIs/Payment/BuyCoinByUSD.h"
 #include "Game/GUIs/Payment/FirstBuyGDialog.h"
@@ -248,12 +249,18 @@ void AddGGUI::onButtonClick(engine::Ref* sender, unsigned) {
     TabButton* tab = TabButton::create();
     tab->setText(localizedText("BONUS_G"));
     tab->setName("tab_BONUS_G");
-    tab->setCallBack(engine::CallFunc::create([] { engine::log("AddGGUI: the top-up bonus page is not built yet"); }));
+    tab->setCallBack(engine::CallFunc::create([] {
+        if (AddGBonus* bonus = AddGBonus::getInstance()) bonus->showGUI();
+    }));
     window->addTab(tab);
     window->showDialog(0);
 }
 
-void AddGGUI::close(engine::Ref*, unsigned) { closeDialog(); }
+void AddGGUI::close(engine::Ref*, unsigned) {
+    // A theme's tag lasts no longer than the shop it was opened with.
+    tag = kShopTag;
+    closeDialog();
+}
 
 // ---- the lists ----
 

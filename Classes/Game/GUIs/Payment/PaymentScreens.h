@@ -9,4 +9,9 @@ public:
     void updateGiftCard() override;
     void consumePurchase(const std::string& first, const std::string& second) override;
     void showCarrierChoice() override;
+    // ---- offers ----
+    void showInvestmentChest() override;
+    void onFirstTimeCharging(bool card) override;
+    void onThemeRoadEnded() override;
+    void offerFirstTopUp() override;
 };

@@ -16,6 +16,9 @@
 #include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/NotifyIcon.h"
+#include "Game/GUIs/Payment/AddGGUI.h"
+#include "Game/GUIs/Payment/BuyThemeDialog.h"
+#include "Game/GUIs/Payment/OfferPayments.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -668,9 +671,13 @@ void ShopGUI::selectTheme(engine::Ref* sender, unsigned) {
         dialogs.setAcceptLabel(localizedText("LABEL_ACCEPT"));
         return;
     }
-    // No premium-currency shop offers the theme purchase yet: the coming-soon notice, as for the
-    // channels that sell none.
-    engine::log("ShopGUI: theme %d for %d G: no purchase dialog", theme, Utility::getInfoToBuild(code, 1).coin);
+    // Themes are sold for money through the older channels; elsewhere the coming-soon notice.
+    AddGGUI* shop = AddGGUI::getInstance();
+    if (shop && shop->isShowOldCharge() && !offer_payments::isRegionalCountry()) {
+        if (BuyThemeDialog* dialog = BuyThemeDialog::getInstane())
+            dialog->startDialog(theme, static_cast<int>(Utility::getInfoToBuild(code, 1).coin));
+        return;
+    }
     CityMgr::getInstance()->showCommingSoon();
 }
 

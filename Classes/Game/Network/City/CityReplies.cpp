@@ -22,6 +22,7 @@
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/ReplyReading.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/PaymentView.h"
 #include "engine/base/Log.h"
 
 #include <vector>
@@ -195,6 +196,8 @@ int graveStonesCleared(ServerCommunication& s, CPacket* p) {
 
 int theme(ServerCommunication&, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
+    // Answered either way, the theme's payment is over: the shop's own tag again.
+    if (x.whole && p->getCommandId() == city_cmd::BUY_THEME) PaymentView::get().onThemeRoadEnded();
     if (x.ok()) city()->onReceiveBuyTheme();
     engine::log("==============RECEIVE_BUY_THEME==============");
     return x.code();

@@ -4,6 +4,7 @@
 #include "Game/Network/GALogSender.h"
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/Events/LevelInvestmentData.h"
 #include "Game/Network/City/CmdReceiveUpdateUranium.h"
 #include "Game/Network/CmdReceiveErrorCode.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -20,6 +21,7 @@
 #include "Game/Shop/ShieldPurchase.h"
 #include "Game/Tutorial/TutorialMgr.h"
 #include "Game/Views/RankingsView.h"
+#include "Game/Views/PaymentView.h"
 #include "Game/Views/SettingsView.h"
 #include "engine/base/Log.h"
 
@@ -170,6 +172,33 @@ int buyUranium(ServerCommunication&, CPacket* p) {
     return x.code();
 }
 
+// The first top-up, whatever the error byte: true for a card, false for an SMS.
+int firstTimeCharging(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.whole) return 0;
+    const bool card = x.r.getBool();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        return 0;
+    }
+    engine::log("==============FIRST_TIME_CHARGING==============");
+    PaymentView::get().onFirstTimeCharging(card);
+    return 0;
+}
+
+// Any answer ends the chest's claim; only a success pays out.
+int investmentReward(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.whole) LevelInvestmentData::getInstance()->onReceiveGetInvestmentReward(x.code());
+    return x.code();
+}
+
+int investmentChest(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (x.ok()) LevelInvestmentData::getInstance()->onReceiveInvestmentChest();
+    return x.code();
+}
+
 } // namespace
 
 namespace player_replies {
@@ -192,9 +221,9 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {CRAZY_GIFT, crazyGift},
         {QUIT, quit},
         {UPDATE_URANIUM, updateUranium},
-        {FIRST_TIME_CHARGING, reply_reading::onlyLogged}, // the first-charge dialog
-        {INVESTMENT_REWARD, reply_reading::onlyLogged},   // the level investment
-        {INVESTMENT_CHEST, reply_reading::onlyLogged},    // the level investment
+        {FIRST_TIME_CHARGING, firstTimeCharging},
+        {INVESTMENT_REWARD, investmentReward},
+        {INVESTMENT_CHEST, investmentChest},
         {BUY_URANIUM, buyUranium},
         {CLAN_SKILL_INFO, clanSkills},
         {GET_ITEM_INFO, itemInfo},

@@ -61,9 +61,7 @@ Step Draw::next() {
     selectedPosition = nextToWin(selectedPosition < 0 ? -1 : selectedPosition);
     if (!answered) {
         waited += stepInterval;
-        if (waited < kAnswerSeconds) return Step::Running;
-        abort();
-        return Step::TimedOut;
+        return waited < kAnswerSeconds ? Step::Running : Step::TimedOut;
     }
     const int remaining = left();
     if (remaining > 1 && remaining * 20 / count >= steps) {

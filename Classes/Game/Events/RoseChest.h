@@ -22,7 +22,7 @@ enum class Step {
     Running, // moved, same speed
     Slower,  // moved, the next step comes later (interval())
     Won,     // stopped on the server's gift, now won
-    TimedOut // no answer in time: the run is over without a gift
+    TimedOut // no answer in time: the caller ends the run with abort()
 };
 
 class Draw {

@@ -62,6 +62,8 @@ bool OpenChestGUI::init() {
     wireButton(root, "finish", kFinishTag, control_selector(OpenChestGUI::finish));
     wireButton(root, "close", kCloseTag, control_selector(OpenChestGUI::close));
     if (CustomExt::UIWidget* open = find(root, "open")) openStart = open->getPosition();
+    setLabel(root, "L_OPEN_CHEST", localizedText("L_OPEN_CHEST"));
+    setLabel(root, "L_OPEN_CHEST_AGAIN", localizedText("L_OPEN_CHEST_AGAIN"));
     grid = engine::Node::create();
     if (CustomExt::UIWidget* panel = find(root, "panel_gift")) {
         grid->setContentSize(panel->getContentSize());

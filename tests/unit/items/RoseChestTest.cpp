@@ -59,7 +59,9 @@ TEST(RoseChestDraw, FullSpeedStepsAfterTheAnswerDependOnTheGiftsLeft) {
         while ((s = d.next()) == Step::Running) ++fast;
         EXPECT_EQ(fast, c.fullSpeedSteps);
         EXPECT_FLOAT_EQ(d.interval(), rose_chest::kFirstInterval + rose_chest::kSlowDownStep);
-        if (c.left == 1) EXPECT_EQ(s, Step::Won);
+        if (c.left == 1) {
+            EXPECT_EQ(s, Step::Won);
+        }
         while (s == Step::Slower) s = d.next();
         EXPECT_EQ(s, Step::Won);
         EXPECT_EQ(d.selected(), 8);
@@ -194,9 +196,10 @@ TEST_F(RoseChestWindow, NineDrawsArePricedByTheGiftsWonAndTheLastLeavesOpenDisab
         EXPECT_NE(cell->getChildByTag(OpenChestGUI::kWonMarkTag), nullptr);
         EXPECT_TRUE(enabled("finish"));
         EXPECT_EQ(enabled("open"), k < 8);
-        if (k < 8)
+        if (k < 8) {
             EXPECT_EQ(layout_widgets::labelText(window()->getRoot(), "cost_label"),
                       std::to_string(kPrices[static_cast<size_t>(k + 1)]));
+        }
     }
     window()->accept();
     EXPECT_EQ(sentCount(event_cmd::OPEN_CHEST), 9) << "no tenth draw";
@@ -236,7 +239,9 @@ TEST_F(RoseChestWindow, ARefusedMalformedOrUnansweredDrawGivesItsGBack) {
         window()->accept();
         ASSERT_TRUE(window()->getDraw().isRunning());
         EXPECT_EQ(g(), 1000 - kPrices[1]) << "held while the server decides";
-        if (c.deliver) ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::OPEN_CHEST, c.error, c.body)));
+        if (c.deliver) {
+            ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::OPEN_CHEST, c.error, c.body)));
+        }
         settle(rose_chest::kAnswerSeconds * 1.5f);
         EXPECT_FALSE(window()->getDraw().isRunning());
         EXPECT_EQ(g(), 1000);

@@ -2489,13 +2489,13 @@ def rose_layouts():
     # finish and close.
     chest = panel("root", 0, 0, w, h, [
         image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
-            panel("panel_gift", -240, -150, 480, 330),
-            pressable("open", 300, -60, children=[
+            panel("panel_gift", -240, -110, 480, 330),
+            pressable("open", 330, -200, children=[
                 label("L_OPEN_CHEST", "", 0, 0, 18),
                 label("L_OPEN_CHEST_AGAIN", "", 0, 10, 16),
                 label("cost_label", "0", 0, -12, 16),
             ]),
-            pressable("finish", 300, -160),
+            pressable("finish", 330, -90),
             pressable("close", 400, 250),
         ]),
     ])

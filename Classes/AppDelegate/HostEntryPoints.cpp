@@ -2,6 +2,7 @@
 // library through, as the Android activity does on a phone. All of them run on the host's
 // frame thread, which is the engine's main thread.
 #include "AppDelegate/AppDelegate.h"
+#include "Game/GUIs/Event/OpenChestGUI.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/AppSettings.h"
@@ -780,6 +781,14 @@ std::string friendsStatus() {
     return " | friend messages rows " + std::to_string(n) + " gifts " + std::to_string(messages->countMsg(n, false));
 }
 
+// ---- the rose chest while it stands: the gifts won of the chest's gifts ----
+std::string roseChestStatus() {
+    const OpenChestGUI* chest = OpenChestGUI::getCurInstance();
+    if (!chest || !chest->isRunning() || !chest->isVisible()) return "";
+    return " | chest drawn " + std::to_string(chest->getDraw().won()) + " of " +
+           std::to_string(chest->getDraw().gifts());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -831,7 +840,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus();
+           dailyStatus() + friendsStatus() + roseChestStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -61,7 +61,6 @@ bool OpenChestGUI::init() {
     wireButton(root, "open", kOpenTag, control_selector(OpenChestGUI::accept));
     wireButton(root, "finish", kFinishTag, control_selector(OpenChestGUI::finish));
     wireButton(root, "close", kCloseTag, control_selector(OpenChestGUI::close));
-    if (CustomExt::UIWidget* open = find(root, "open")) openStart = open->getPosition();
     setLabel(root, "L_OPEN_CHEST", localizedText("L_OPEN_CHEST"));
     setLabel(root, "L_OPEN_CHEST_AGAIN", localizedText("L_OPEN_CHEST_AGAIN"));
     grid = engine::Node::create();
@@ -133,12 +132,6 @@ void OpenChestGUI::startWithItem(const std::vector<DataInventoryItem>& list) {
     setShown(root, "L_OPEN_CHEST", true);
     setShown(root, "L_OPEN_CHEST_AGAIN", false);
     setShown(root, "cost_label", false);
-    if (CustomExt::UIWidget* open = find(root, "open")) {
-        if (MapMgr::scale > kSmallScreenScale)
-            open->setPosition(engine::Vec2(0, openStart.y));
-        else
-            open->setPosition(openStart);
-    }
     startDialog();
 }
 
@@ -229,7 +222,6 @@ void OpenChestGUI::setReceivedItem(int position) {
         mark->setPosition(engine::Vec2(size.width * 0.25f, size.height * 0.5f));
         cell->addChild(mark, kMarkZ, kWonMarkTag);
     }
-    if (CustomExt::UIWidget* open = find(root, "open")) open->setPosition(openStart);
     setShown(root, "L_OPEN_CHEST_AGAIN", true);
     setShown(root, "cost_label", true);
     setLabel(root, "cost_label", Utility::standardNumber(draw.price()));

@@ -67,5 +67,4 @@ protected:
     engine::Sprite* border = nullptr; // one reference
     std::vector<DataInventoryItem> gifts;
     rose_chest::Draw draw;
-    engine::Vec2 openStart;
 };

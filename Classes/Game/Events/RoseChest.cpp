@@ -10,12 +10,8 @@ void Draw::reset(int giftCount) {
     count = std::clamp(giftCount, 0, kMostGifts);
     wonFlags.fill(false);
     selectedPosition = -1;
-    endPosition = kUnansweredEnd;
+    begin(0);
     running = false;
-    answered = false;
-    steps = 0;
-    stepInterval = kFirstInterval;
-    cost = 0;
 }
 
 int Draw::won() const { return static_cast<int>(std::count(wonFlags.begin(), wonFlags.begin() + count, true)); }

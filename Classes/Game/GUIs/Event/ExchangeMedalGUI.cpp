@@ -6,14 +6,12 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/EventConfig.h"
-#include "Game/GUIs/Building/BuildingInfoGUI.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Common/Tooltips.h"
 #include "Game/GUIs/Event/UpgradeTHGiftDialog.h"
 #include "Game/GUIs/Items/ItemInfoDialog.h"
 #include "Game/GUIs/Shop/ShopGUI.h"
 #include "Game/Items/GiftLists.h"
-#include "Game/MapObject/MapObject.h"
 #include "Game/Network/ServerCommunication.h"
 #include "Game/Views/CityHudView.h"
 #include "widgets/UIImageView.h"
@@ -155,14 +153,7 @@ void ExchangeMedalGUI::showInfo(engine::Ref* sender, unsigned) {
 void ExchangeMedalGUI::showInfo(int tag) {
     for (const Decoration& d : kDecorations) {
         if (d.type != tag) continue;
-        engine::RefPtr<MapObject> object = ShopGUI::createBuilding(d.code, 1);
-        if (!object) return;
-        object->setStartTime(Utility::getCurTime());
-        BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
-        info->setBuilding(object.get(), 0);
-        info->setUpgradeDialog(false, false);
-        info->startDialog();
-        object->addInfo();
+        ShopGUI::showBuildingInfo(d.code);
         return;
     }
 }

@@ -252,6 +252,24 @@ TEST_F(RoseChestWindow, ARefusedMalformedOrUnansweredDrawGivesItsGBack) {
     }
 }
 
+TEST_F(RoseChestWindow, AWindowLeavingOrShownAgainDuringAPaidDrawGivesItsGBack) {
+    for (bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "leaves" : "shown again");
+        setG(1000);
+        open(9);
+        drawWith(0);
+        window()->accept();
+        ASSERT_EQ(g(), 1000 - kPrices[1]);
+        if (leaves)
+            OpenChestGUI::destroyInstance();
+        else
+            window()->startWithItem(gifts(9));
+        settle();
+        EXPECT_EQ(g(), 1000);
+        OpenChestGUI::destroyInstance();
+    }
+}
+
 TEST_F(RoseChestWindow, FinishingThreeOfNineAsksWithSixThenUsesTheChestAndFliesThree) {
     open(9);
     for (int p : {2, 5, 7}) drawWith(p);

@@ -76,9 +76,9 @@ bool OpenChestGUI::init() {
 }
 
 void OpenChestGUI::onExit() {
-    unscheduleAllSelectors();
     // A draw cut short by the window leaving keeps nothing of its G.
-    if (const int back = draw.abort(); back > 0) CityMgr::getInstance()->settleHeldG(back, false);
+    stopRun();
+    unscheduleAllSelectors();
     BasePopupDialog::onExit();
     dropInstance(this);
 }
@@ -102,6 +102,8 @@ void OpenChestGUI::startWithChest(int type) {
 }
 
 void OpenChestGUI::startWithItem(const std::vector<DataInventoryItem>& list) {
+    // A chest shown again ends the draw under way first.
+    stopRun();
     gifts = list;
     if (gifts.size() > static_cast<size_t>(rose_chest::kMostGifts)) {
         engine::log("OpenChestGUI: a chest of %d gifts shows its first %d", static_cast<int>(gifts.size()),
@@ -180,9 +182,13 @@ void OpenChestGUI::drawRefused() {
     if (draw.isRunning()) endRunWithoutGift();
 }
 
-void OpenChestGUI::endRunWithoutGift() {
+void OpenChestGUI::stopRun() {
     unschedule(schedule_selector(OpenChestGUI::selectNext));
     if (const int back = draw.abort(); back > 0) CityMgr::getInstance()->settleHeldG(back, false);
+}
+
+void OpenChestGUI::endRunWithoutGift() {
+    stopRun();
     border->removeFromParentAndCleanup(false);
     enableButtons(draw.left() > 0, draw.won() > 0);
 }

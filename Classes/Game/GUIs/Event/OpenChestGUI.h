@@ -58,6 +58,8 @@ protected:
     void selectNext(float dt);
     virtual void setSelectItem(int position);
     virtual void setReceivedItem(int position);
+    // The draw under way, if any, stops and its G comes back.
+    void stopRun();
     // A draw ended without a gift: the G back, the buttons as before it.
     void endRunWithoutGift();
     void enableButtons(bool open, bool finishToo);

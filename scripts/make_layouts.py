@@ -2896,6 +2896,69 @@ def offers_layouts():
 FAMILIES += (offers_layouts,)
 
 
+def rose_layouts():
+    w, h = DESIGN
+    # The chest: the 3 x 3 gift area, the draw button with its two captions and the next price,
+    # finish and close.
+    chest = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            panel("panel_gift", -240, -110, 480, 330),
+            pressable("open", 330, -200, children=[
+                label("L_OPEN_CHEST", "", 0, 0, 18),
+                label("L_OPEN_CHEST_AGAIN", "", 0, 10, 16),
+                label("cost_label", "0", 0, -12, 16),
+            ]),
+            pressable("finish", 330, -90),
+            pressable("close", 400, 250),
+        ]),
+    ])
+    # The seed shop: the seed cell, what is left today, the price and the buy button.
+    seeds = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            panel("panel_gift", -60, 0, 120, 120),
+            label("labelText", "", 0, -40, 18),
+            pressable("button", 0, -120, children=[label("labelG", "0", 0, 0, 18)]),
+            pressable("close", 300, 180),
+        ]),
+    ])
+
+    # The medal exchange: one panel per decoration with its info button and status, the random
+    # gift with its list, the two exchanges and the medals held.
+    def exchange(decorations):
+        panels = [panel(code, -380 + 190 * i, 20, 170, 200, [
+            pressable("info", 150, 180, tag=32 + i),
+            label("status", "", 85, 20, 16),
+        ]) for i, code in enumerate(decorations)]
+        return panel("root", 0, 0, w, h, [
+            image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+                *panels,
+                pressable("GIFT", 330, 120, tag=100),
+                label("RECIEVE_RANDOM", "", 330, 60, 16),
+                pressable("exchange_btn", -100, -150),
+                pressable("exchange_btn_1", 330, -150),
+                label("num_medal", "0/0", -100, -100, 18),
+                label("num_medal_0", "0/0", 330, -100, 18),
+                pressable("close", 420, 250),
+            ]),
+        ])
+    # The decoration won: its name and picture, accept and close.
+    received = panel("root", 0, 0, w, h, [
+        image("bgImage", "pop_up/bg_popup.png", w / 2, h / 2, children=[
+            label("type_dec_lb", "", 0, 150, 22),
+            pressable("dec_btn", 0, 30, children=[image("type_dec_img", "img/icon_gray.png", 0, 0)]),
+            pressable("accept", 0, -130),
+            pressable("close", 260, 170),
+        ]),
+    ])
+    return {"open_chest.json": document(chest), "RoseEvent_BuySeed.json": document(seeds),
+            "exchange_medal.json": document(exchange(("DEC_7", "DEC_8", "DEC_9", "DEC_10"))),
+            "exchange_medal_old.json": document(exchange(("DEC_7", "DEC_8", "DEC_9"))),
+            "received_dec.json": document(received)}
+
+
+FAMILIES += (rose_layouts,)
+
+
 def main():
     for family in FAMILIES:
         for name, doc in family().items():

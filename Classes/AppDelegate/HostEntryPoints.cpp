@@ -2,6 +2,7 @@
 // library through, as the Android activity does on a phone. All of them run on the host's
 // frame thread, which is the engine's main thread.
 #include "AppDelegate/AppDelegate.h"
+#include "Game/GUIs/Event/OpenChestGUI.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/GUI/framework/Screen.h"
 #include "Engine/Utility/AppSettings.h"
@@ -864,6 +865,14 @@ std::string offersStatus() {
            std::to_string(bonus->getThresholds().size()) + " claimed " + std::to_string(claimed);
 }
 
+// ---- the rose chest while it stands: the gifts won of the chest's gifts ----
+std::string roseChestStatus() {
+    const OpenChestGUI* chest = OpenChestGUI::getCurInstance();
+    if (!chest || !chest->isRunning() || !chest->isVisible()) return "";
+    return " | chest drawn " + std::to_string(chest->getDraw().won()) + " of " +
+           std::to_string(chest->getDraw().gifts());
+}
+
 // One line for a person following the start-up: screen, progress, connections, log-in.
 std::string statusLine() {
     fr::GuiMgr* gui = fr::GuiMgr::shared();
@@ -915,7 +924,7 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() + smsStatus() + offersStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() + smsStatus() + offersStatus() + roseChestStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -2563,6 +2563,86 @@ def card_payment_answer(conn, spec, request):
 CLAN_TROOP_ANSWERS.update({"sea_payment": sea_payment_answer, "sms_payment": sms_payment_answer,
                            "card_payment": card_payment_answer})
 ACTION_ANSWERS.update({SEA_PAYMENT: "sea_payment", SMS_PAYMENT: "sms_payment", CARD_PAYMENT: "card_payment"})
+# ---- the rose event's chest and shops ------------------------------------------------------------
+# A chest draw (7015: int chest item id, byte first) is answered with the next of the scenario's
+# "rose" "chest_positions" (in turn, from the first again after a finish, 7016, which also takes one
+# chest of type 21 from the stock); the scenario's "errors" may refuse it. A seed purchase (7014)
+# adds "seeds_per_buy" (default 5) seeds of type 20 to the stock; a medal exchange (7017: int medal
+# item id, byte 1 for a decoration) takes "medal_cost" (default 30) medals from that stack and
+# answers the scenario's "decoration" (default 32) or a random gift.
+# Lines: "CHEST DRAW id item first pos", "CHEST DRAW id refused", "CHEST FINISH id left n",
+# "BUY SEED id", "MEDAL EXCHANGE id item deco d".
+BUY_SEED, OPEN_CHEST, FINISH_OPEN_CHEST, EXCHANGE_MEDAL = 7014, 7015, 7016, 7017
+ROSE_CHEST_TYPE, ROSE_SEED_TYPE = 21, 20
+
+
+def rose_settings(server):
+    rose = server.scenario.get("rose", {})
+    return rose if isinstance(rose, dict) else {}
+
+
+def chest_draw_answer(conn, spec, request):
+    error = int(conn.server.scenario.get("errors", {}).get(str(OPEN_CHEST), 0))
+    try:
+        r = wire.Reader(request[2])
+        item, first = r.int(), r.byte()
+    except (ValueError, TypeError):
+        item, first, error = None, None, error or 1
+    positions = [p for p in rose_settings(conn.server).get("chest_positions", []) if isinstance(p, int)]
+    if error or not positions:
+        emit("CHEST DRAW %d refused" % conn.number)
+        conn.write(wire.encode_frame(wire.reply_payload(OPEN_CHEST, error or 1, b"")))
+        return
+    drawn = getattr(conn.server, "chest_draws", 0)
+    conn.server.chest_draws = drawn + 1
+    position = positions[drawn % len(positions)] & 0xFF
+    emit("CHEST DRAW %d %d %d %d" % (conn.number, item, first, position))
+    conn.write(wire.encode_frame(wire.reply_payload(OPEN_CHEST, 0, wire.Body().byte(position).bytes())))
+
+
+def chest_finish_answer(conn, spec, request):
+    conn.server.chest_draws = 0
+    row = spend_item(conn.server, lambda row: row[1] == ROSE_CHEST_TYPE and row[3] > 0, 1)
+    emit("CHEST FINISH %d left %d" % (conn.number, row[3] if row else 0))
+
+
+def buy_seed_answer(conn, spec, request):
+    per_buy = int(rose_settings(conn.server).get("seeds_per_buy", 5))
+    stock = item_stock(conn.server)
+    row = next((r for r in stock if r[1] == ROSE_SEED_TYPE), None)
+    if row is None:
+        stock.append([700 + len(stock), ROSE_SEED_TYPE, 1, per_buy])
+    else:
+        row[3] += per_buy
+    emit("BUY SEED %d" % conn.number)
+    conn.write(wire.encode_frame(wire.reply_payload(BUY_SEED, 0, b"")))
+
+
+def exchange_medal_answer(conn, spec, request):
+    try:
+        r = wire.Reader(request[2])
+        item, deco = r.int(), r.byte()
+    except (ValueError, TypeError):
+        conn.write(wire.encode_frame(wire.reply_payload(EXCHANGE_MEDAL, 1, b"")))
+        return
+    cost = int(rose_settings(conn.server).get("medal_cost", 30))
+    row = next((x for x in item_stock(conn.server) if x[0] == item and x[3] >= cost), None)
+    if row is None:
+        emit("MEDAL EXCHANGE %d %d refused" % (conn.number, item))
+        conn.write(wire.encode_frame(wire.reply_payload(EXCHANGE_MEDAL, 1, b"")))
+        return
+    row[3] -= cost
+    emit("MEDAL EXCHANGE %d %d deco %d" % (conn.number, item, deco))
+    body = wire.Body().bool(bool(deco))
+    if deco:
+        body.byte(int(rose_settings(conn.server).get("decoration", 32)) & 0xFF)
+    conn.write(wire.encode_frame(wire.reply_payload(EXCHANGE_MEDAL, 0, body.bytes())))
+
+
+CLAN_TROOP_ANSWERS.update({"chest_draw": chest_draw_answer, "chest_finish": chest_finish_answer,
+                           "buy_seed": buy_seed_answer, "exchange_medal": exchange_medal_answer})
+ACTION_ANSWERS.update({OPEN_CHEST: "chest_draw", FINISH_OPEN_CHEST: "chest_finish", BUY_SEED: "buy_seed",
+                       EXCHANGE_MEDAL: "exchange_medal"})
 
 
 def main():

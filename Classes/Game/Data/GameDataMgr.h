@@ -408,7 +408,8 @@ public:
     std::string giftCodeInUse;
     // The shop is placing a series of this type (walls, traps); empty when not.
     std::string repeatBuildType;
-    // The rose event's two counters, from its reply.
+    // The rose event's two counters, from its reply: the seeds won in battles today and the seeds
+    // bought today (the seed shop counts its purchases on).
     int roseEventFirstValue = 0;
     int roseEventSecondValue = 0;
     // The end of the crazy deal offer (server seconds; 0 when none).

@@ -255,8 +255,8 @@ public:
     // A chest opened (7015: int item id, byte 1 while none of its contents is revealed).
     void sendOpenChest(int chestItemId, bool firstOpening);
     void sendFinishOpenChest();
-    // A medal exchanged (7017: int item id, byte 1; the flag is not written).
-    void sendExchangeMedal(int medalItemId, bool flag);
+    // A medal exchanged (7017: int item id, byte 1 for a decoration, 0 for a random gift).
+    void sendExchangeMedal(int medalItemId, bool forDecoration);
     void sendQuickRewardVicStar(int reward);
     void sendGetRewardVicStar(int reward);
     void sendReceiveGiftCardDaily();

@@ -51,10 +51,10 @@ void ServerCommunication::sendOpenChest(int chestItemId, bool firstOpening) {
 
 void ServerCommunication::sendFinishOpenChest() { sendCustomMessage(event_cmd::FINISH_OPEN_CHEST); }
 
-void ServerCommunication::sendExchangeMedal(int medalItemId, bool) {
+void ServerCommunication::sendExchangeMedal(int medalItemId, bool forDecoration) {
     sendGeneric(this, event_cmd::EXCHANGE_MEDAL, [&](CPacket& p) {
         p.putInt(medalItemId);
-        p.putByte(1);
+        p.putByte(forDecoration ? 1 : 0);
     });
 }
 

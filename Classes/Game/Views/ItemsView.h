@@ -45,4 +45,11 @@ public:
     // ---- the jewel sockets ----------------------------------------------------------------------
     // The server opened the next socket of that decoration: the socket window drops its lock.
     virtual void socketOpened(const DecorationObject&, int) {}
+
+    // ---- the rose event -------------------------------------------------------------------------
+    // The chest window's draw: the server's gift position, or its refusal.
+    virtual void chestGiftDrawn(int) {}
+    virtual void chestDrawRefused() {}
+    // A medal exchange brought the decoration of that item type.
+    virtual void decorationExchanged(int) {}
 };

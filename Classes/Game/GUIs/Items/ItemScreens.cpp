@@ -1,5 +1,7 @@
 #include "Game/GUIs/Items/ItemScreens.h"
 
+#include "Game/GUIs/Event/ExchangeMedalGUI.h"
+#include "Game/GUIs/Event/OpenChestGUI.h"
 #include "Game/GUIs/Items/FriendInviteGiftDialog.h"
 #include "Game/GUIs/Items/InsertJewels.h"
 #include "Game/GUIs/Items/MyStore.h"
@@ -47,4 +49,26 @@ void ItemScreens::socketOpened(const DecorationObject& decoration, int socket) {
 
 void ItemScreens::startUseUranium() {
     if (UseUraniumGUI* window = UseUraniumGUI::getInstance()) window->startDialog();
+}
+
+// ---- the rose event ----
+
+void ItemScreens::startExchangeMedal(const DataInventoryItem&) {
+    if (ExchangeMedalGUI* window = ExchangeMedalGUI::getInstance()) window->startDialog();
+}
+
+void ItemScreens::startOpenChest(int type) {
+    if (OpenChestGUI* window = OpenChestGUI::getInstance()) window->startWithChest(type);
+}
+
+void ItemScreens::chestGiftDrawn(int position) {
+    if (OpenChestGUI* window = OpenChestGUI::getCurInstance()) window->setEndGift(position);
+}
+
+void ItemScreens::chestDrawRefused() {
+    if (OpenChestGUI* window = OpenChestGUI::getCurInstance()) window->drawRefused();
+}
+
+void ItemScreens::decorationExchanged(int type) {
+    if (ExchangeMedalGUI* window = ExchangeMedalGUI::getCurInstance()) window->receiveDEC(type);
 }

@@ -15,4 +15,10 @@ public:
                        std::function<void()> onClose, int mode) override;
     void socketOpened(const DecorationObject& decoration, int socket) override;
     void startUseUranium() override;
+    // ---- the rose event ----
+    void startExchangeMedal(const DataInventoryItem& medal) override;
+    void startOpenChest(int type) override;
+    void chestGiftDrawn(int position) override;
+    void chestDrawRefused() override;
+    void decorationExchanged(int type) override;
 };

@@ -690,8 +690,12 @@ void ShopGUI::acceptUseTheme() {
 
 void ShopGUI::showInfoBuilding(engine::Ref* sender, unsigned) {
     const std::string code = codeAt(shownList, tagOf(sender));
-    if (code.empty()) return;
+    if (!code.empty()) showBuildingInfo(code);
+}
+
+void ShopGUI::showBuildingInfo(const std::string& code) {
     engine::RefPtr<MapObject> object = createBuilding(code, 1);
+    if (!object) return;
     object->setStartTime(Utility::getCurTime());
     BuildingInfoGUI* info = BuildingInfoGUI::getInstance();
     info->setBuilding(object.get(), 0);

@@ -39,6 +39,8 @@ public:
     // ---- buying from the shop ---------------------------------------------------------------
     // A new object of that code (ShopGUI's factory, shared with the rest of the game).
     static engine::RefPtr<MapObject> createBuilding(const std::string& code, int level);
+    // The information screen on a new level-1 object of that code, started now.
+    static void showBuildingInfo(const std::string& code);
     // While the shop places a series (walls, traps), the next one of that code at level 1 comes
     // beside the one just built and is handed to the map for placing.
     static void continueShopping(MapObject* previous);

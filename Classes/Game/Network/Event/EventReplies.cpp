@@ -19,6 +19,7 @@
 #include "Game/Network/Event/GoatReplies.h"
 #include "Game/Views/DialogsView.h"
 #include "Game/Views/EventsView.h"
+#include "Game/Views/ItemsView.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "engine/base/Log.h"
 
@@ -191,18 +192,38 @@ int cardEventInfo(ServerCommunication&, CPacket* p) {
 // The reader stores the calendar.
 int monthGiftInfo(ServerCommunication&, CPacket* p) { return Reply<CmdReceiveMonthGiftInfo>(p).code(); }
 
-// A medal exchanged: the decoration it brought (for the exchange window, not built yet), then the
-// inventory is asked for again.
+// A medal exchanged: the decoration it brought goes to the exchange window, then the inventory is
+// asked for again.
 int exchangeMedal(ServerCommunication& session, CPacket* p) {
     Reply<CmdReceiveErrorCode> x(p);
     if (!x.ok()) return 0;
-    if (x.r.getBool()) x.r.getByte();
+    const bool decoration = x.r.getBool();
+    const int type = decoration ? x.r.getByte() : 0;
     if (x.r.hasOverrun()) {
         reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
         return 0;
     }
     engine::log("EXCHANGE_MEDAL");
+    if (decoration) ItemsView::get().decorationExchanged(type);
     session.sendGetItemInfo();
+    return 0;
+}
+
+// The chest's draw: the won gift's position, or a refusal (a short body too) that ends the draw.
+int openChest(ServerCommunication&, CPacket* p) {
+    Reply<CmdReceiveErrorCode> x(p);
+    if (!x.ok()) {
+        engine::log("reply %d failed with %d", p->getCommandId(), x.code());
+        ItemsView::get().chestDrawRefused();
+        return x.code();
+    }
+    const int position = x.r.getByte();
+    if (x.r.hasOverrun()) {
+        reply_reading::reportBadBody("CmdReceiveErrorCode", x.r);
+        ItemsView::get().chestDrawRefused();
+        return 0;
+    }
+    ItemsView::get().chestGiftDrawn(position);
     return 0;
 }
 
@@ -261,7 +282,7 @@ void addRows(std::vector<ReplyDispatchTable::Row>& rows) {
         {GIFT_CODE, giftCode},           // the city controller's gift code
         {ROSE_EVENT, roseEvent},         // the rose event
         {BUY_SEED_VIP, nothingButCode},  // the seed shop
-        {OPEN_CHEST, oneValue<true>},    // the chest window: the won gift
+        {OPEN_CHEST, openChest},         // the chest window: the won gift
         {EXCHANGE_MEDAL, exchangeMedal}, // the medal exchange window
         {MEDAL_USERS, medalUsers},       // the notification banner
         {STATUE_LIST, statueList},       // the city controller's statues

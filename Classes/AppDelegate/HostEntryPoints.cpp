@@ -924,7 +924,8 @@ std::string statusLine() {
            achievementStatus() + tutorialStatus() + layoutListStatus() + warStatus() + armyStatus() + chatStatus() +
            gshopStatus() + purchaseStatus() + warPanelsStatus() + warMapStatus() + challengeStatus() +
            tournamentStatus() + betsStatus() + inventoryStatus() + mazeStatus() + worldMapStatus() + olympusStatus() +
-           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() + smsStatus() + offersStatus() + roseChestStatus();
+           dailyStatus() + friendsStatus() + stripStatus() + rankStatus() + goatStatus() + resIslandStatus() +
+           smsStatus() + offersStatus() + roseChestStatus();
 }
 
 // After the scene: every object of the shown city, in the player data's order, with what a

@@ -2498,9 +2498,11 @@ ACTION_ANSWERS.update({RES_ISLAND_INFO: "res_island_info", RES_ISLAND_TICKET: "r
 #        "8079"); prints "PAYMENT SMS network tag amount status".
 # 12006 (string kind, string serial, string code, string tag): {string, int status, string message,
 #        string} from "card_payment" ({"status", "message"}; default 1); prints "PAYMENT CARD kind
-#        tag status" (never the serial or the code).
+#        tag status" (never the serial or the code). The first card top-up of a server that goes
+#        through (status 1) is followed by the first top-up's push, 1041 {bool true}, unless the
+#        scenario's "card_payment" has "first_top_up": false; prints "FIRST TOP UP card".
 # The card requests' bodies are printed as their lengths alone.
-SEA_PAYMENT, CARD_PAYMENT, SMS_PAYMENT = 12003, 12006, 12007
+SEA_PAYMENT, CARD_PAYMENT, SMS_PAYMENT, FIRST_TOP_UP = 12003, 12006, 12007, 1041
 PERSONAL_COMMANDS = PERSONAL_COMMANDS + (SEA_PAYMENT, CARD_PAYMENT)
 SEA_COUNTER = [0]
 MALAY_WEB_PROVIDER = 45
@@ -2558,6 +2560,14 @@ def card_payment_answer(conn, spec, request):
     emit("PAYMENT CARD %s %s %d" % (kind, tag, status))
     body = wire.Body().string("").int(status).string(str(answer.get("message", ""))).string("").bytes()
     conn.write(wire.encode_frame(wire.reply_payload(CARD_PAYMENT, 0, body)))
+    if status != 1 or not answer.get("first_top_up", True):
+        return
+    with conn.server.lock:
+        first = not getattr(conn.server, "card_topped_up", False)
+        conn.server.card_topped_up = True
+    if first:
+        emit("FIRST TOP UP card")
+        conn.write(wire.encode_frame(wire.reply_payload(FIRST_TOP_UP, 0, wire.Body().bool(True).bytes())))
 
 
 CLAN_TROOP_ANSWERS.update({"sea_payment": sea_payment_answer, "sms_payment": sms_payment_answer,

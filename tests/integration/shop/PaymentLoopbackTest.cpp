@@ -9,6 +9,7 @@
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Views/PaymentView.h"
 #include "support/LoopbackServer.h"
 #include "support/SessionLoopback.h"
 #include "support/StartupServers.h"
@@ -93,6 +94,42 @@ TEST_F(PaymentLoopback, TheCheckedPurchaseAndTheCardPaymentSetTheBalance) {
     ASSERT_TRUE(server.run("1", R"([{"command": 1010, "message": "balance", "data": {"balance": 6500}}])"));
     ASSERT_TRUE(pumpUntil([] { return data()->myInfo.coin == 6500; }));
     EXPECT_TRUE(server.waitForLines(recv(event_cmd::CARD_EVENT_INFO), 1));
+}
+
+// The first top-ups the server reports, by kind.
+struct FirstTopUps : PaymentView {
+    int cards = 0;
+    int sms = 0;
+    void onFirstTimeCharging(bool card) override { ++(card ? cards : sms); }
+};
+
+TEST_F(PaymentLoopback, TheFirstCardTopUpIsReportedOnceAndTheCardNeverPrinted) {
+    LoopbackServer server("game_server.py", scenarioFile("sample.json"));
+    ServerCommunication* s = loggedIn(server);
+    ASSERT_NE(s, nullptr);
+    FirstTopUps topUps;
+    PaymentView::install(&topUps);
+    server.control(R"({"op": "next", "command": 12006, "actions": [{"action": "card_payment"}], "tag": "a"})");
+    ASSERT_TRUE(server.waitForLines("ACK a", 1));
+
+    ASSERT_TRUE(s->sendLumoPayment("4", "SERIAL-0042", "CODE-9931", "YKN"));
+    ASSERT_TRUE(server.waitForLines("PAYMENT CARD 4 YKN 1", 1));
+    ASSERT_TRUE(server.waitForLines("FIRST TOP UP card", 1));
+    EXPECT_TRUE(pumpUntil([&] { return topUps.cards == 1; }));
+
+    // A second top-up is not the first.
+    server.control(R"({"op": "next", "command": 12006, "actions": [{"action": "card_payment"}], "tag": "b"})");
+    ASSERT_TRUE(server.waitForLines("ACK b", 1));
+    ASSERT_TRUE(s->sendLumoPayment("4", "SERIAL-0043", "CODE-9932", "YKN"));
+    ASSERT_TRUE(server.waitForLines("PAYMENT CARD 4 YKN 1", 2));
+    EXPECT_FALSE(server.waitForLines("FIRST TOP UP card", 2, 1));
+    EXPECT_EQ(topUps.cards, 1);
+    EXPECT_EQ(topUps.sms, 0);
+    // Neither the card's serial nor its code, as text or as the bytes of a body.
+    for (const std::string& line : server.lines())
+        for (const char* secret : {"SERIAL-0042", "CODE-9931", "53455249414c", "434f4445"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    PaymentView::install(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Game/GUIs/Clan/ChatRowParts.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Shop/RankingRows.h"
 #include "Game/GUIs/Shop/TopRewardDialog.h"
@@ -39,7 +40,7 @@ std::string typeKey(bool lastWeek, int type) {
 
 // ---- one row ----------------------------------------------------------------------------------
 
-TopFarmTableViewCell* TopFarmTableViewCell::create() { return ranking_rows::createCell<TopFarmTableViewCell>(); }
+TopFarmTableViewCell* TopFarmTableViewCell::create() { return table_rows::createCell<TopFarmTableViewCell>(); }
 
 void TopFarmTableViewCell::createSlot() {
     if (row) return;
@@ -56,7 +57,7 @@ void TopFarmTableViewCell::setSlotData(const UserInfoStruct& user, int rank, int
     setLabel(row, "name", user.name);
     setLabel(row, "trophy", Utility::standardNumber(user.trophies));
     if (icons) {
-        icons->removeChildByTag(kIconTag, true);
+        table_rows::removeTagged(icons, kIconTag);
         const std::string picture = ranking_rules::resourcePicture(type);
         if (!picture.empty()) {
             engine::Sprite* icon = chat_rows::picture(picture);
@@ -229,17 +230,16 @@ void TopFarmTab::setGift(int place, const gift_lists::List& items) {
 }
 
 bool TopFarmTab::checkInRank() const {
-    if (!shownList) return false;
-    const int index = ranking_rules::indexOf(*shownList, ownId());
-    return index >= 0 && index < ranking_rules::kShownPlaces;
+    const UserInfoStruct* own = GameDataMgr::getClanMember(ownId(), shownList);
+    return own && own - shownList->data() < ranking_rules::kShownPlaces;
 }
 
 int TopFarmTab::getLastRank() const {
-    const int index = ranking_rules::indexOf(lastWeekList, ownId());
-    return index < 0 ? ranking_rules::kShownPlaces : index;
+    const UserInfoStruct* own = GameDataMgr::getClanMember(ownId(), &lastWeekList);
+    return own ? static_cast<int>(own - lastWeekList.data()) : ranking_rules::kShownPlaces;
 }
 
-const UserInfoStruct* TopFarmTab::getUserByID(int uid) const { return ranking_rows::rowOf(shownList, uid); }
+const UserInfoStruct* TopFarmTab::getUserByID(int uid) const { return GameDataMgr::getClanMember(uid, shownList); }
 
 int TopFarmTab::numberOfCellsInTableView(engine::TableView*) {
     return shownList ? static_cast<int>(shownList->size()) : 0;

@@ -24,7 +24,7 @@ int topFarm(ServerCommunication& s, CPacket* p) {
     if (!whole) return 0;
     if (reply.getErrorCode() == 0) {
         data->farmRank = reply.type;
-        RankingsView::get().thisWeekFarm(reply.list, reply.type, reply.inList);
+        RankingsView::get().thisWeekFarm(reply.list, reply.type);
     }
     return reply.getErrorCode();
 }

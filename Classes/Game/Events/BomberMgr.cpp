@@ -4,6 +4,7 @@
 #include "Engine/Utility/Utility.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventGuide.h"
 #include "Game/Items/GiftLists.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -19,7 +20,6 @@ ENGINE_RESETS_TO_START(BomberMgr::NUM_G_BUY_ONE_BOMBER);
 
 namespace {
 
-constexpr const char* kBadge = "btn_bomber";
 constexpr int kDarkElixirType = 18;
 constexpr int kItemFourteen = 14;
 
@@ -52,15 +52,7 @@ void BomberMgr::loadConfig() {
     loadTutorialUrlConfig();
 }
 
-void BomberMgr::loadTutorialUrlConfig() {
-    tutorialUrls.clear();
-    const auto guide = JsonMgr::loadJsonFile(kGuideFile);
-    if (!guide->IsObject()) return;
-    const auto pages = guide->FindMember("bomber");
-    if (pages == guide->MemberEnd() || !pages->value.IsArray()) return;
-    for (const auto& page : pages->value.GetArray())
-        if (page.IsString()) tutorialUrls.emplace_back(page.GetString(), page.GetStringLength());
-}
+void BomberMgr::loadTutorialUrlConfig() { tutorialUrls = event_guide::pagesOf("bomber"); }
 
 void BomberMgr::loop() {
     checkSpinAnswer(Utility::getCurTime());

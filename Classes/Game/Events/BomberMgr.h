@@ -11,8 +11,9 @@ class BomberMgr : public ManagerInstance<BomberMgr> {
 public:
     static constexpr int kChests = 8;
     static constexpr const char* kConfigFile = "json/BomberEvent.json";
-    static constexpr const char* kGuideFile = "json/GuideEvents.json";
     static constexpr const char* kReceiveNoticeKey = "L_Receive_Bomber";
+    // The city's notice on the event's button.
+    static constexpr const char* kBadge = "btn_bomber";
     static constexpr int kDefaultGPerBomber = 200;
     // A spin unanswered this long (seconds) is given up: the dialog may close again.
     static constexpr int kAnswerSeconds = 15;

@@ -160,6 +160,9 @@ static const engine::ResetStep reset_chargeGift("EventConfig::chargeGift", [] { 
 std::unique_ptr<rapidjson::Document> EventConfig::roseEventItemList;
 static const engine::ResetStep reset_roseEventItemList("EventConfig::roseEventItemList",
                                                        [] { EventConfig::roseEventItemList.reset(); });
+std::unique_ptr<rapidjson::Document> EventConfig::roseEventGift;
+static const engine::ResetStep reset_roseEventGift("EventConfig::roseEventGift",
+                                                   [] { EventConfig::roseEventGift.reset(); });
 
 namespace {
 
@@ -282,6 +285,12 @@ void EventConfig::loadDocuments() {
     chargeGift = JsonMgr::loadJsonFile("json/ChargingGift.json");
     decoDiscountConfig = JsonMgr::loadJsonFile("json/DecoDiscount.json");
     roseEventItemList = JsonMgr::loadJsonFile("json/RoseEventItemList.json");
+    roseEventGift = JsonMgr::loadJsonFile(kRoseEventGiftFile);
+}
+
+const rapidjson::Document& EventConfig::roseEventGifts() {
+    if (!roseEventGift) roseEventGift = JsonMgr::loadJsonFile(kRoseEventGiftFile);
+    return *roseEventGift;
 }
 
 void EventConfig::readConfig(const rapidjson::Value& config) {

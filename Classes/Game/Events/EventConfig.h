@@ -105,6 +105,10 @@ public:
     static std::unique_ptr<rapidjson::Document> chargeConfig;
     static std::unique_ptr<rapidjson::Document> chargeGift;
     static std::unique_ptr<rapidjson::Document> roseEventItemList;
+    // The rose chests' gifts by chest type; read by roseEventGifts() when no load has run yet.
+    static constexpr const char* kRoseEventGiftFile = "json/RoseEventGift.json";
+    static std::unique_ptr<rapidjson::Document> roseEventGift;
+    static const rapidjson::Document& roseEventGifts();
 
     // Frees the documents and loads them again (stored copies first, then the packaged files).
     static void loadDocuments();

@@ -6,6 +6,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventGuide.h"
 #include "Game/MapObject/MapObject.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -44,14 +45,7 @@ void OlympusMgr::loadConfig() {
     loadTutorialUrlConfig();
 }
 
-void OlympusMgr::loadTutorialUrlConfig() {
-    const auto guide = JsonMgr::loadJsonFile(kGuideFile);
-    if (!guide->IsObject()) return;
-    const auto pages = guide->FindMember("Olympus");
-    if (pages == guide->MemberEnd() || !pages->value.IsArray()) return;
-    for (const auto& page : pages->value.GetArray())
-        if (page.IsString()) olympus.tutorialUrls.emplace_back(page.GetString(), page.GetStringLength());
-}
+void OlympusMgr::loadTutorialUrlConfig() { olympus.tutorialUrls = event_guide::pagesOf("Olympus"); }
 
 void OlympusMgr::getInfo() { server()->sendCustomMessage(event_cmd::OLYMPUS_INFO); }
 

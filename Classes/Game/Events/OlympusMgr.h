@@ -18,7 +18,6 @@ public:
     static constexpr float kSpinReplySeconds = 10.f;
     static constexpr const char* kConfigFile = "json/Olympus.json";
     static constexpr const char* kGiftFile = "json/OlympusGift.json";
-    static constexpr const char* kGuideFile = "json/GuideEvents.json";
 
     ~OlympusMgr() override;
 

@@ -29,10 +29,9 @@ int Draw::price() const {
 void Draw::begin(int paid) {
     running = true;
     answered = false;
-    endPosition = kUnansweredEnd;
+    endPosition = -1;
     steps = 0;
     stepInterval = kFirstInterval;
-    factor = 1.f;
     waited = 0.f;
     cost = paid;
 }
@@ -64,7 +63,7 @@ Step Draw::next() {
         ++steps;
         return Step::Running;
     }
-    stepInterval = std::clamp(stepInterval + factor * kSlowDownStep, kFirstInterval, kSlowestInterval);
+    stepInterval = std::clamp(stepInterval + kSlowDownStep, kFirstInterval, kSlowestInterval);
     ++steps;
     if (selectedPosition != endPosition) return Step::Slower;
     wonFlags[static_cast<size_t>(endPosition)] = true;

@@ -10,8 +10,6 @@ namespace rose_chest {
 
 // A chest holds at most a 3 x 3 grid of gifts.
 constexpr int kMostGifts = 9;
-// Where the run would stop before the server has answered.
-constexpr int kUnansweredEnd = 5;
 constexpr float kFirstInterval = 0.1f;
 constexpr float kSlowestInterval = 0.6f;
 constexpr float kSlowDownStep = 0.025f;
@@ -49,6 +47,7 @@ public:
     int abort();
 
     int selected() const { return selectedPosition; }
+    // The server's gift, -1 before its answer.
     int end() const { return endPosition; }
     int paid() const { return cost; }
     float interval() const { return stepInterval; }
@@ -59,12 +58,11 @@ private:
     std::array<bool, kMostGifts> wonFlags{};
     int count = 0;
     int selectedPosition = -1;
-    int endPosition = kUnansweredEnd;
+    int endPosition = -1;
     bool running = false;
     bool answered = false;
     int steps = 0;
     float stepInterval = kFirstInterval;
-    float factor = 1.f;
     float waited = 0.f;
     int cost = 0;
 };

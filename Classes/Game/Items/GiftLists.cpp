@@ -68,4 +68,20 @@ long long premiumCount(const List& items) {
 
 bool wholeNumberName(const rapidjson::Value& key, int& out) { return number(key, out); }
 
+List entriesOf(const rapidjson::Value& array, const char* typeKey, bool (*keep)(int type)) {
+    List items;
+    if (!array.IsArray()) return items;
+    for (const rapidjson::Value& g : array.GetArray()) {
+        if (!g.IsObject()) continue;
+        const int type = jsonIntMember(g, typeKey);
+        if (keep && !keep(type)) continue;
+        if (items.size() >= kMaxItemsPerList) {
+            engine::log("gift list: a list past %zu items is cut", kMaxItemsPerList);
+            break;
+        }
+        items.push_back(itemOf(type, jsonIntMember(g, "level"), jsonIntMember(g, "number")));
+    }
+    return items;
+}
+
 } // namespace gift_lists

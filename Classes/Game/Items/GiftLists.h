@@ -25,5 +25,9 @@ std::vector<List> listsOf(const rapidjson::Value& document);
 long long premiumCount(const List& items);
 // A member name that is a whole number (as the lists' type and level keys are).
 bool wholeNumberName(const rapidjson::Value& key, int& out);
+// The other shape, an array of {"<typeKey>": type, "level": level, "number": count} objects: one
+// item each, in file order, at most kMaxItemsPerList; entries that are not objects are skipped,
+// and so is every type `keep` (when given) refuses. Anything but an array has none.
+List entriesOf(const rapidjson::Value& array, const char* typeKey, bool (*keep)(int type) = nullptr);
 
 } // namespace gift_lists

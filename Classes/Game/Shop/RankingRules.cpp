@@ -43,12 +43,6 @@ std::string badgePicture(int rank) {
     return "clan_gui/" + std::to_string(rank) + "stt.png";
 }
 
-int indexOf(const std::vector<UserInfoStruct>& rows, int userId) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].userId == userId) return static_cast<int>(i);
-    return -1;
-}
-
 std::vector<gift_lists::List> placeRewardsOf(const rapidjson::Value& document) {
     std::vector<gift_lists::List> rewards;
     if (!document.IsArray()) return rewards;

@@ -35,8 +35,6 @@ int cupNumber(int place);
 std::string resourcePicture(int type);
 // "clan_gui/<rank>stt.png" for ranks 1 to 3, else "".
 std::string badgePicture(int rank);
-// The index of that user's row, or -1.
-int indexOf(const std::vector<UserInfoStruct>& rows, int userId);
 // The rewards of the places, entry i for place i + 1: the first kRewardPlaces entries of the
 // document's array (anything else gives none).
 std::vector<gift_lists::List> placeRewardsOf(const rapidjson::Value& document);

@@ -11,9 +11,8 @@ class RankingsView : public GameProvider<RankingsView> {
 public:
     virtual ~RankingsView() = default;
 
-    // This week's farm list (13001): the rows, the ranked resource and whether the server's rows
-    // held the player (the reader appends the player otherwise).
-    virtual void thisWeekFarm(const std::vector<UserInfoStruct>&, int /*type*/, bool /*ownInList*/) {}
+    // This week's farm list (13001): the rows (the player among them) and the ranked resource.
+    virtual void thisWeekFarm(const std::vector<UserInfoStruct>&, int /*type*/) {}
     // Last week's list (13004), with whether its reward was already received.
     virtual void lastWeekFarm(const std::vector<UserInfoStruct>&, int /*type*/, bool /*rewardReceived*/) {}
     // The answer to the reward request (13002); 0 is the reward given.

@@ -346,8 +346,9 @@ TEST_F(BomberTest, TheTutorialOpensOnTheFirstOpeningOfADay) {
         ASSERT_NE(d, nullptr);
         EventTutorialSmallDialog* tutorial = EventTutorialSmallDialog::getCurInstance();
         EXPECT_EQ(tutorial != nullptr && tutorial->isRunning(), c.tutorial);
-        if (c.tutorial)
+        if (c.tutorial) {
             EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(key.c_str(), ""), std::to_string(c.now));
+        }
         if (tutorial) tutorial->remove();
         d->close(nullptr, 0);
         step(1.f);

@@ -102,7 +102,7 @@ bool decodeTopFarm(const Payload& p, bool check, bool withPlayer) {
     Read<CmdReceiveTopFarm> r(p, asPlayer);
     if (!check || !r.ok) return r.ok;
     EXPECT_EQ(r.reply.ownScore, 900);
-    EXPECT_EQ(r.reply.rank, 7);
+    EXPECT_EQ(r.reply.type, 7);
     EXPECT_EQ(r.reply.inList, withPlayer);
     // The player is in the list once: from the server, or appended with the own score.
     const std::vector<std::pair<int, int>> want =
@@ -119,7 +119,7 @@ bool decodeLastTop(const Payload& p, bool check) {
     Read<CmdReceiveLastTop> r(p, asPlayerLast);
     if (!check || !r.ok) return r.ok;
     EXPECT_FALSE(r.reply.giftReceived);
-    EXPECT_EQ(r.reply.rank, 3);
+    EXPECT_EQ(r.reply.type, 3);
     EXPECT_TRUE(r.reply.inTopTen);
     EXPECT_EQ(r.reply.list.size(), 11u);
     EXPECT_EQ(r.reply.list[2].userId, kOwnId);

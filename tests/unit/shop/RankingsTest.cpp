@@ -188,7 +188,6 @@ TEST_F(Rankings, ThisWeeksListShowsThePlayerOutsideTheFirst50As50Plus) {
     ASSERT_NE(tab, nullptr);
     ASSERT_NE(tab->getTable(), nullptr);
     EXPECT_TRUE(tab->getRoot()->isVisible());
-    EXPECT_FALSE(tab->isOwnInList());
     ASSERT_EQ(tab->numberOfCellsInTableView(tab->getTable()), 56) << "the player is appended";
     EXPECT_FALSE(tab->checkInRank());
     EXPECT_EQ(count(tournament_cmd::LAST_TOP), 1) << "last week's list is asked for once there is none";
@@ -232,7 +231,6 @@ TEST_F(Rankings, ThisWeeksListShowsThePlayerOutsideTheFirst50As50Plus) {
     EXPECT_EQ(labelText(own->getRow(), "number"), "4.");
     thisWeek(farmers(3, 2));
     EXPECT_EQ(tab->getShownList()->size(), 3u) << "a new list of this week switches back to it";
-    EXPECT_TRUE(tab->isOwnInList());
     EXPECT_EQ(count(tournament_cmd::LAST_TOP), 1) << "within the week last week's list is kept";
 }
 
@@ -308,7 +306,8 @@ TEST_F(Rankings, AtTheWeeksEndThisWeeksListIsAskedForOnceAndLastWeeksThen) {
     EXPECT_TRUE(sent.empty());
 
     Utility::setCurTime(static_cast<long>(end + 2));
-    step(1.f / 60, 30);
+    // The countdown steps once a second: a second and a half of frames.
+    step(1.f / 60, 90);
     EXPECT_EQ(count(tournament_cmd::TOP_FARM), 1) << "asked once, however many frames pass";
     EXPECT_EQ(labelText(tab->getRoot(), "reset_time"), Utility::timeToStringCap(0));
     EXPECT_EQ(count(tournament_cmd::LAST_TOP), 0);

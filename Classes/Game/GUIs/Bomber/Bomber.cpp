@@ -22,13 +22,7 @@ constexpr double kSmallScreen = 0.6;
 } // namespace
 
 Bomber* Bomber::create() {
-    auto* b = new Bomber();
-    if (b->initBomber()) {
-        b->autorelease();
-        return b;
-    }
-    delete b;
-    return nullptr;
+    return engine::createWith<Bomber>([](Bomber* b) { return b->initBomber(); });
 }
 
 Bomber::~Bomber() = default;

@@ -54,6 +54,7 @@ public:
     Avatar* getAvatar() const { return avatar; }
 
 protected:
+    template <class T, class Init> friend T* engine::createWith(Init&& initialise);
     Bomber() = default;
     bool initBomber();
     void place();

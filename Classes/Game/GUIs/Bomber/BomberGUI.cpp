@@ -6,6 +6,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Events/BomberMgr.h"
 #include "Game/Events/EventConfig.h"
+#include "Game/Events/TownHallGiftMgr.h"
 #include "Game/GUIs/Bomber/Bomber.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Event/EventTutorial.h"
@@ -16,8 +17,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/files/UserDefault.h"
-#include "widgets/UIButton.h"
-#include "widgets/UIImageView.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIWidget.h"
 
@@ -33,7 +32,6 @@ constexpr int kChargeTag = 101;
 constexpr int kTutorialTag = 102;
 constexpr int kSpinTag = 103;
 constexpr int kUpperChests = 4;
-constexpr const char* kBadge = "btn_bomber";
 
 BomberMgr* mgr() { return BomberMgr::getInstance(); }
 
@@ -56,7 +54,7 @@ bool BomberGUI::init() {
     wireButton(root, "btn_charge", kChargeTag, control_selector(BomberGUI::onCharge));
     wireButton(root, "btn_tutorial", kTutorialTag, control_selector(BomberGUI::onButtonClick));
     wireButton(root, "btn_spin", kSpinTag, control_selector(BomberGUI::onSpin));
-    for (int i = 0; i < kChests; ++i) {
+    for (int i = 0; i < BomberMgr::kChests; ++i) {
         fr::Button* chest = wireButton(root, chestName(i), i, control_selector(BomberGUI::hideInfo));
         if (!chest) continue;
         chest->addTargetWithActionForControlEvents(this, control_selector(BomberGUI::showInfo),
@@ -74,9 +72,9 @@ bool BomberGUI::init() {
         soldier->setPos(ground ? ground->getPosition() : engine::Vec2());
         soldier->backHome = [this] { setStatusOpenChest(); };
     }
-    for (int i = 0; i < kChests; ++i) {
-        wallFrames[i] = kWallFrame;
-        chestFrames[i] = kChestFrame;
+    for (int i = 0; i < BomberMgr::kChests; ++i) {
+        setWall(i, kWallFrame);
+        setChest(i, kChestFrame);
     }
     return true;
 }
@@ -116,10 +114,8 @@ void BomberGUI::updateGUI() {
         count->setColor(canSpin ? engine::Color3B(255, 255, 255) : engine::Color3B(255, 0, 0));
     if (fr::Button* spin = hostedButton(root, "btn_spin")) spin->setEnabled(canSpin);
     setLabel(root, "lb_g_need_charge", chargeText(m->gCharged));
-    std::string dates = localizedText("EVENT_TOWNHALL_LEVEL_TIME");
-    dates = Utility::replaceString(dates, "@begin", Utility::convertTimeStampToString(EventConfig::bomberEventStart));
-    dates = Utility::replaceString(dates, "@end", Utility::convertTimeStampToString(EventConfig::bomberEventEnd));
-    setLabel(root, "lb_date", dates);
+    setLabel(root, "lb_date",
+             TownHallGiftMgr::eventTimeText(EventConfig::bomberEventStart, EventConfig::bomberEventEnd));
 }
 
 void BomberGUI::openChest(int chest) {
@@ -135,17 +131,14 @@ void BomberGUI::openChest(int chest) {
     soldier->moveToPos(std::vector<engine::Vec2>{engine::Vec2(target.x, home.y), target});
 }
 
-void BomberGUI::setWall(int i, const std::string& frame) {
-    wallFrames[i] = frame;
-    if (auto* wall = dynamic_cast<CustomExt::UIImageView*>(find(root, wallName(i))))
-        wall->loadTexture(frame, CustomExt::UI_TEX_TYPE_PLIST);
-}
+std::string BomberGUI::wallFrame(int i) const { return imagePicture(root, wallName(i)); }
 
-void BomberGUI::setChest(int i, const std::string& frame) {
-    chestFrames[i] = frame;
-    if (auto* chest = dynamic_cast<CustomExt::UIButton*>(find(root, chestName(i))))
-        chest->loadTextureNormal(frame, CustomExt::UI_TEX_TYPE_PLIST);
-}
+std::string BomberGUI::chestFrame(int i) const { return buttonPicture(root, chestName(i)); }
+
+// The layout's walls and chests are hosted pictures: their widgets draw nothing themselves.
+void BomberGUI::setWall(int i, const std::string& frame) { setImagePicture(root, wallName(i), frame); }
+
+void BomberGUI::setChest(int i, const std::string& frame) { setButtonPicture(root, chestName(i), frame); }
 
 void BomberGUI::setStatusOpenChest() {
     if (!BomberMgr::isChest(openingChest)) return;
@@ -174,13 +167,12 @@ void BomberGUI::receiveGift() {
 }
 
 void BomberGUI::reset() {
-    for (int i = 0; i < kChests; ++i) {
+    for (int i = 0; i < BomberMgr::kChests; ++i) {
         setWall(i, kWallFrame);
         setChest(i, kChestFrame);
     }
     // Clears the pending spin and refreshes this dialog.
     mgr()->giftDone();
-    updateGUI();
 }
 
 void BomberGUI::loop() {
@@ -189,7 +181,7 @@ void BomberGUI::loop() {
 
 void BomberGUI::close(engine::Ref*, unsigned) {
     if (mgr()->spinPending) return;
-    if (mgr()->bombers < 1) GameDataMgr::getInstance()->notifyBadgeCleared(kBadge);
+    if (mgr()->bombers < 1) GameDataMgr::getInstance()->notifyBadgeCleared(BomberMgr::kBadge);
     closeDialog();
 }
 

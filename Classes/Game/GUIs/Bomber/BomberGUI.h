@@ -23,7 +23,6 @@ public:
     static constexpr const char* kBrokenWallFrame = "bomber/ic_broken_wall.png";
     static constexpr const char* kChestFrame = "bomber/ic_chest.png";
     static constexpr const char* kOpenedChestFrame = "bomber/ic_opened_chest.png";
-    static constexpr int kChests = 8;
     static constexpr int kSoldierZOrder = 100000;
     static constexpr float kTooltipDelay = 0.2f;
     static constexpr float kGiftDelay = 0.5f;
@@ -36,7 +35,6 @@ public:
     // Refreshes and opens; the tutorial too on the first opening of a local day.
     void startDialog() override;
     void updateGUI();
-    void initData() { updateGUI(); }
     // The soldier walks to chest `chest`'s wall.
     void openChest(int chest);
     // Wall broken, chest open; the gift dialog half a second later.
@@ -63,8 +61,9 @@ public:
     CustomExt::UIWidget* getRoot() const { return root; }
     Bomber* getSoldier() const { return soldier; }
     int getOpeningChest() const { return openingChest; }
-    const std::string& wallFrame(int i) const { return wallFrames[static_cast<size_t>(i)]; }
-    const std::string& chestFrame(int i) const { return chestFrames[static_cast<size_t>(i)]; }
+    // The picture wall / chest `i` shows; "" without that widget.
+    std::string wallFrame(int i) const;
+    std::string chestFrame(int i) const;
 
 protected:
     void showTutorial();
@@ -78,6 +77,4 @@ protected:
     engine::Size wallSize;
     int openingChest = -1;
     int pressedChest = -1;
-    std::string wallFrames[kChests];
-    std::string chestFrames[kChests];
 };

@@ -33,8 +33,8 @@ fr::Button* CityGuiButtonPart::makeButton(const std::string& picture, float side
 
 // ---- the notice badge ---------------------------------------------------------------------------
 
-NotifyIcon* CityGuiButtonPart::getNotifyIcon(const engine::Node* button) {
-    return button ? dynamic_cast<NotifyIcon*>(button->getChildByTag(kNotifyTag)) : nullptr;
+NotifyIcon* CityGuiButtonPart::getNotifyIcon(const engine::Node* button, int tag) {
+    return button ? dynamic_cast<NotifyIcon*>(button->getChildByTag(tag)) : nullptr;
 }
 
 NotifyIcon* CityGuiButtonPart::addNotifyIcon(engine::Node* button, const engine::Vec2& at, int tag) {
@@ -51,8 +51,8 @@ NotifyIcon* CityGuiButtonPart::addNotifyIcon(engine::Node* button, const engine:
 
 // Looked up first: hiding an absent badge is common (every refresh hides what it does not show)
 // and must stay quiet.
-void CityGuiButtonPart::removeNotifyIcon(engine::Node* button) {
-    if (engine::Node* icon = button ? button->getChildByTag(kNotifyTag) : nullptr) button->removeChild(icon, true);
+void CityGuiButtonPart::removeNotifyIcon(engine::Node* button, int tag) {
+    if (engine::Node* icon = button ? button->getChildByTag(tag) : nullptr) button->removeChild(icon, true);
 }
 
 engine::Node* CityGuiButtonPart::getButtonNode(const std::string& name) const {

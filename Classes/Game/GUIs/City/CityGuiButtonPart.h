@@ -46,8 +46,8 @@ public:
     // badge it carries then, null without a button or when none can be made.
     static NotifyIcon* addNotifyIcon(engine::Node* button, const engine::Vec2& at, int tag = kNotifyTag);
     // Takes the badge off `button`; nothing when it has none.
-    static void removeNotifyIcon(engine::Node* button);
-    static NotifyIcon* getNotifyIcon(const engine::Node* button);
+    static void removeNotifyIcon(engine::Node* button, int tag = kNotifyTag);
+    static NotifyIcon* getNotifyIcon(const engine::Node* button, int tag = kNotifyTag);
     // The node the part's button of that name draws with (the engine button its layout widget
     // hosts, else a child of `buttons` of that name); null when the part has none.
     virtual engine::Node* getButtonNode(const std::string& name) const;

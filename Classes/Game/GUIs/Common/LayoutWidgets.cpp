@@ -4,6 +4,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Game/GUIs/Battle/BattleScreenParts.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
 #include "widgets/UILabel.h"
 #include "widgets/UILabelBMFont.h"
 #include "widgets/UIWidget.h"
@@ -62,6 +63,51 @@ fr::Button* buttonOrPlainBox(CustomExt::UIWidget* scope, const std::string& name
     host->setHostedNode(box);
     host->getRenderer()->addChild(box);
     return box;
+}
+
+namespace {
+
+// The frame's picture, named after it; as big as `old` was when the pack lacks it.
+engine::Sprite* namedPicture(const std::string& frame, const engine::Node* old) {
+    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frame);
+    if (!s) s = engine::Sprite::create(frame);
+    if (!s) s = engine::Sprite::create();
+    if (old && s->getContentSize().width <= 0) s->setContentSize(old->getContentSize());
+    s->setName(frame);
+    return s;
+}
+
+} // namespace
+
+void setImagePicture(CustomExt::UIWidget* scope, const std::string& name, const std::string& frame) {
+    auto* host = dynamic_cast<ORVOGUIObject*>(find(scope, name));
+    if (!host) return;
+    engine::Node* old = host->hostedNode;
+    engine::Sprite* picture = namedPicture(frame, old);
+    picture->setAnchorPoint(old ? old->getAnchorPoint() : host->getAnchorPoint());
+    if (old) {
+        picture->setPosition(old->getPosition());
+        old->removeFromParent();
+    }
+    host->setHostedNode(picture);
+    host->getRenderer()->addChild(picture);
+}
+
+std::string imagePicture(CustomExt::UIWidget* scope, const std::string& name) {
+    auto* host = dynamic_cast<ORVOGUIObject*>(find(scope, name));
+    return host && host->hostedNode ? host->hostedNode->getName() : "";
+}
+
+void setButtonPicture(CustomExt::UIWidget* scope, const std::string& name, const std::string& frame) {
+    fr::Button* button = hostedButton(scope, name);
+    if (!button) return;
+    button->setBackgroundSpriteForState(namedPicture(frame, button), engine::CONTROL_STATE_NORMAL);
+}
+
+std::string buttonPicture(CustomExt::UIWidget* scope, const std::string& name) {
+    fr::Button* button = hostedButton(scope, name);
+    engine::Node* shown = button ? button->getBackgroundSpriteForState(engine::CONTROL_STATE_NORMAL) : nullptr;
+    return shown ? shown->getName() : "";
 }
 
 } // namespace layout_widgets

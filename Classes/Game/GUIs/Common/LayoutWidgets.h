@@ -31,4 +31,14 @@ fr::Button* hostedButton(CustomExt::UIWidget* scope, const std::string& name);
 // null, with a log line naming `who`, when there is no such widget.
 fr::Button* buttonOrPlainBox(CustomExt::UIWidget* scope, const std::string& name, const char* who);
 
+// The layout's image `name` shows the picture `frame` (a sprite frame, else a file, else an empty
+// sprite of the old picture's size), named after it, in the old picture's place; nothing without
+// such a widget.
+void setImagePicture(CustomExt::UIWidget* scope, const std::string& name, const std::string& frame);
+// The name of the picture the image shows ("" without one).
+std::string imagePicture(CustomExt::UIWidget* scope, const std::string& name);
+// The same for the normal background of the layout's button `name`.
+void setButtonPicture(CustomExt::UIWidget* scope, const std::string& name, const std::string& frame);
+std::string buttonPicture(CustomExt::UIWidget* scope, const std::string& name);
+
 } // namespace layout_widgets

@@ -59,4 +59,8 @@ int percentOf(int progress, int target) {
     return static_cast<int>(std::clamp<long long>(percent, 0, 100));
 }
 
+void removeTagged(engine::Node* parent, int tag) {
+    if (engine::Node* child = parent ? parent->getChildByTag(tag) : nullptr) parent->removeChild(child, true);
+}
+
 } // namespace table_rows

@@ -42,16 +42,21 @@ void setBar(CustomExt::UIWidget* scope, const char* name, int percent);
 // progress x 100 / target in whole percent, 0 to 100 (100 for a target of 0 or less).
 int percentOf(int progress, int target);
 
-// A cell of class T (with a `row` it fills in createSlot(target, handler)), or null.
-template <class T> T* createCell(engine::Ref* target, engine::SEL_ControlHandler handler) {
+// A cell of class T with its row built by createSlot(args...) (a target and handler for the
+// rows with buttons, nothing for the others), or null.
+template <class T, class... Args> T* createCell(Args... args) {
     auto* cell = new T();
     if (!cell->init()) {
         delete cell;
         return nullptr;
     }
     cell->autorelease();
-    cell->createSlot(target, handler);
+    cell->createSlot(args...);
     return cell;
 }
+
+// Takes the child at `tag` off `parent`, when both are there; quiet without one (the engine's
+// own removal logs a missing child, and a row refilled has none the first time).
+void removeTagged(engine::Node* parent, int tag);
 
 } // namespace table_rows

@@ -50,17 +50,8 @@ std::string chestName(int i) { return "chest_" + std::to_string(i); }
 
 bool finished(const DailyQuestData& q) { return q.progress >= q.number; }
 
-// The entries of a gift array {"id", "level", "number"}, the left-out types skipped.
-std::vector<DataInventoryItem> giftsOf(const rapidjson::Value& list) {
-    std::vector<DataInventoryItem> gifts;
-    if (!list.IsArray()) return gifts;
-    for (const auto& g : list.GetArray()) {
-        const int type = jsonIntMember(g, "id");
-        if (type > DailyQuestGUI::kLastGiftType || type == DailyQuestGUI::kLeftOutType) continue;
-        gifts.push_back(gift_lists::itemOf(type, jsonIntMember(g, "level"), jsonIntMember(g, "number")));
-    }
-    return gifts;
-}
+// The gift arrays' entries are {"id", "level", "number"}; the left-out types are not shown.
+bool shownGift(int type) { return type <= DailyQuestGUI::kLastGiftType && type != DailyQuestGUI::kLeftOutType; }
 
 const rapidjson::Value* entry(const rapidjson::Value& array, int i) {
     if (!array.IsArray() || i < 0 || static_cast<rapidjson::SizeType>(i) >= array.Size()) return nullptr;
@@ -70,7 +61,7 @@ const rapidjson::Value* entry(const rapidjson::Value& array, int i) {
 std::vector<DataInventoryItem> fixedGifts(int step) {
     const auto doc = JsonMgr::loadJsonFile("json/DailyGift.json");
     const rapidjson::Value* gifts = entry(*doc, step);
-    return gifts ? giftsOf(*gifts) : std::vector<DataInventoryItem>();
+    return gifts ? gift_lists::entriesOf(*gifts, "id", shownGift) : std::vector<DataInventoryItem>();
 }
 
 void showPicture(engine::Node* holder, const std::string& frame) {

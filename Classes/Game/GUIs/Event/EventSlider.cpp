@@ -55,30 +55,9 @@ void openNews() {
     if (CityGUITopLeft* panel = screens ? screens->getCityGUITopLeft() : nullptr) panel->openEventNotify(nullptr, 0);
 }
 
-CustomExt::UIWidget* withTag(CustomExt::UIWidget* scope, int tag) {
-    if (scope->getTag() == tag) return scope;
-    for (engine::Node* child : scope->getChildren())
-        if (auto* w = dynamic_cast<CustomExt::UIWidget*>(child))
-            if (CustomExt::UIWidget* found = withTag(w, tag)) return found;
-    return nullptr;
-}
-
-// Quiet when there is none: most clicks find no mark.
-void dropChild(engine::Node* parent, int tag) {
-    if (engine::Node* child = parent ? parent->getChildByTag(tag) : nullptr) parent->removeChild(child, true);
-}
-
 } // namespace
 
-EventSlider* EventSlider::create() {
-    auto* slider = new EventSlider();
-    if (slider->init()) {
-        slider->autorelease();
-        return slider;
-    }
-    delete slider;
-    return nullptr;
-}
+EventSlider* EventSlider::create() { return engine::create<EventSlider>(); }
 
 CustomExt::UIWidget* EventSlider::widget(const std::string& name) const { return layout_widgets::find(root, name); }
 
@@ -91,7 +70,7 @@ void EventSlider::initGUI() {
         engine::log("EventSlider: %s cannot be read", kLayoutFile);
         return;
     }
-    auto* layer = CustomExt::UILayer::create();
+    layer = CustomExt::UILayer::create();
     layer->addWidget(root);
     addChild(layer);
     for (const Control& c : kControls) {
@@ -103,7 +82,7 @@ void EventSlider::initGUI() {
                                                engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     }
     // A control the layout tags 1 opens the news page.
-    if (CustomExt::UIWidget* news = withTag(root, kNewsTag))
+    if (CustomExt::UIWidget* news = layer->getWidgetByTag(kNewsTag))
         if (fr::Button* b = layout_widgets::hostedButton(news, news->getName())) {
             b->setTag(kNewsTag);
             b->addTargetWithActionForControlEvents(this, control_selector(EventSlider::onButtonClick),
@@ -159,7 +138,7 @@ void EventSlider::showSlider() {
     float targetX = (w * 0.5f - s * 10) * static_cast<float>(direction);
     const float y = bgImage->getPosition().y;
     engine::Node* fold = button(kFold);
-    engine::Node* foldMark = fold ? fold->getChildByTag(kEventMarkTag) : nullptr;
+    engine::Node* foldMark = CityGuiButtonPart::getNotifyIcon(fold, kEventMarkTag);
     bgImage->stopAllActions();
     if (direction == 1) {
         bgImage->setVisible(true);
@@ -200,7 +179,9 @@ void EventSlider::onButtonClick(engine::Ref* sender, unsigned) {
     case kVicStarTag:
         if (CollectStarGUI* window = CollectStarGUI::getInstance()) window->showDialog();
         break;
-    case kGoatTag: ListGoatGUI::getInstance()->startDialog(); break;
+    case kGoatTag:
+        if (ListGoatGUI* stable = ListGoatGUI::getInstance()) stable->startDialog();
+        break;
     case kRockMazeTag:
         if (RockMazeGUI* board = RockMazeGUI::getInstance()) board->startDialog();
         break;
@@ -211,27 +192,28 @@ void EventSlider::onButtonClick(engine::Ref* sender, unsigned) {
         break;
     default: return;
     }
-    dropChild(pressed, kEventMarkTag);
+    CityGuiButtonPart::removeNotifyIcon(pressed, kEventMarkTag);
     bool anyLeft = false;
     for (const char* name : kEventOrder) anyLeft = anyLeft || hasMark(name);
     if (!anyLeft) removeMark(kFold, kEventMarkTag);
 }
 
 bool EventSlider::hasMark(const std::string& name, int tag) const {
-    engine::Node* b = button(name);
-    return b && b->getChildByTag(tag);
+    return CityGuiButtonPart::getNotifyIcon(button(name), tag) != nullptr;
 }
 
 void EventSlider::addMark(const std::string& name, int tag) {
     engine::Node* b = button(name);
-    if (!b || b->getChildByTag(tag)) return;
-    const float h = b->getContentSize().height - kMarkInset;
+    if (!b || CityGuiButtonPart::getNotifyIcon(b, tag)) return;
+    const float h = b->getContentSize().height - CityGuiButtonPart::kNotifyInset;
     engine::Node* mark = CityGuiButtonPart::addNotifyIcon(b, engine::Vec2(h, h), tag);
     // The fold button's mark waits while the strip is out.
     if (mark && name == kFold && direction == -1) mark->setVisible(false);
 }
 
-void EventSlider::removeMark(const std::string& name, int tag) { dropChild(button(name), tag); }
+void EventSlider::removeMark(const std::string& name, int tag) {
+    CityGuiButtonPart::removeNotifyIcon(button(name), tag);
+}
 
 void EventSlider::showNotify(const std::string& name) {
     addMark(name, kEventMarkTag);

@@ -3,14 +3,16 @@
 // quest, and one button per running event in a fixed order, closed up from the left with the
 // background shrinking per missing button. Each button opens its event's window; "!" marks on the
 // event buttons (tag 142) are repeated on the fold button while any remains.
+#include "Game/GUIs/City/CityGuiButtonPart.h"
 #include "engine/nodes/Layer.h"
 
 #include <string>
 #include <vector>
 
 namespace CustomExt {
+class UILayer;
 class UIWidget;
-}
+} // namespace CustomExt
 namespace engine {
 class Node;
 }
@@ -31,9 +33,8 @@ public:
     // The switchable buttons, in the strip's order.
     static const char* const kEventOrder[kEventButtons];
     static constexpr int kEventMarkTag = 142;
-    static constexpr int kQuestMarkTag = 141;
-    static constexpr float kMarkScale = 0.6f;
-    static constexpr float kMarkInset = 5.f;
+    // The daily quest's mark is the city parts' own badge.
+    static constexpr int kQuestMarkTag = CityGuiButtonPart::kNotifyTag;
     // What the buttons open, by tag.
     enum Tag {
         kFoldTag = 0,
@@ -88,6 +89,7 @@ protected:
     void addMark(const std::string& name, int tag);
     void removeMark(const std::string& name, int tag);
 
+    CustomExt::UILayer* layer = nullptr; // holds root
     CustomExt::UIWidget* root = nullptr;
     CustomExt::UIWidget* scrollView = nullptr;
     CustomExt::UIWidget* bgImage = nullptr;

@@ -45,16 +45,8 @@ bool owned(const Decoration& d) {
 
 // The possible gifts of a random exchange.
 std::vector<DataInventoryItem> randomGifts() {
-    std::vector<DataInventoryItem> list;
     const rapidjson::Document* doc = EventConfig::roseEventItemList.get();
-    if (!doc || !doc->IsArray()) return list;
-    for (const rapidjson::Value& g : doc->GetArray()) {
-        if (!g.IsObject()) continue;
-        if (list.size() >= gift_lists::kMaxItemsPerList) break;
-        list.push_back(
-            gift_lists::itemOf(jsonIntMember(g, "type"), jsonIntMember(g, "level"), jsonIntMember(g, "number")));
-    }
-    return list;
+    return doc ? gift_lists::entriesOf(*doc, "type") : std::vector<DataInventoryItem>();
 }
 
 } // namespace

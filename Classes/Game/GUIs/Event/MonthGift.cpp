@@ -83,12 +83,7 @@ void MonthGift::initGUI() {
     root = loadLayout(kLayoutFile);
     if (!root) return;
     wireButton(root, "close", kCloseTag, control_selector(MonthGift::close));
-    gifts.clear();
-    const auto doc = JsonMgr::loadJsonFile(kGiftFile);
-    if (doc->IsArray())
-        for (const auto& g : doc->GetArray())
-            gifts.push_back(
-                gift_lists::itemOf(jsonIntMember(g, "type"), jsonIntMember(g, "level"), jsonIntMember(g, "number")));
+    gifts = gift_lists::entriesOf(*JsonMgr::loadJsonFile(kGiftFile), "type");
     startDay = engine::SystemClock::localTime(static_cast<double>(GameDataMgr::getInstance()->monthStart)).tm_mday;
     columns = MapMgr::scale <= kSmallScreenScale ? kSmallColumns : 6;
     auto* view = dynamic_cast<CustomExt::UIScrollView*>(find(root, "scrollview"));

@@ -7,6 +7,7 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventConfig.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Items/ItemButton.h"
@@ -84,16 +85,10 @@ void OpenChestGUI::onExit() {
 }
 
 void OpenChestGUI::startWithChest(int type) {
-    const std::unique_ptr<rapidjson::Document> doc = JsonMgr::loadJsonFile(kGiftFile);
-    std::vector<DataInventoryItem> list;
     const std::string key = std::to_string(type);
-    if (doc->IsObject() && doc->HasMember(key.c_str()) && (*doc)[key.c_str()].IsArray()) {
-        for (const rapidjson::Value& g : (*doc)[key.c_str()].GetArray()) {
-            if (!g.IsObject()) continue;
-            list.push_back(
-                gift_lists::itemOf(jsonIntMember(g, "id"), jsonIntMember(g, "level"), jsonIntMember(g, "number")));
-        }
-    }
+    const rapidjson::Value* chest = jsonMember(EventConfig::roseEventGifts(), key.c_str());
+    const std::vector<DataInventoryItem> list = chest ? gift_lists::entriesOf(*chest, "id")
+                                                      : std::vector<DataInventoryItem>();
     if (list.empty()) {
         engine::log("OpenChestGUI: no gifts for chest %d", type);
         return;
@@ -222,7 +217,6 @@ void OpenChestGUI::setSelectItem(int position) {
 
 void OpenChestGUI::setReceivedItem(int position) {
     if (ItemButton* cell = getCell(position)) {
-        cell->removeChildByTag(kWonMarkTag, true);
         engine::Sprite* mark = pictureOrBox(kWonPicture);
         const engine::Size size = cell->getContentSize();
         mark->setPosition(engine::Vec2(size.width * 0.25f, size.height * 0.5f));

@@ -24,7 +24,6 @@ class ItemButton;
 class OpenChestGUI : public BasePopupDialog, public DialogInstance<OpenChestGUI> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/open_chest.json";
-    static constexpr const char* kGiftFile = "json/RoseEventGift.json";
     static constexpr int kWonMarkTag = 141;
 
     static OpenChestGUI* create() { return createDialog<OpenChestGUI>(); }

@@ -3,10 +3,12 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/GuiMgr.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ChatRowParts.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Shop/RankingRows.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Screens/GameScreen.h"
@@ -16,13 +18,9 @@
 
 using namespace layout_widgets;
 
-namespace {
-constexpr const char* kClanBadgeFolder = "tarn_gui/NewProject/clan/small_avatar/";
-} // namespace
-
 // ---- one row ----------------------------------------------------------------------------------
 
-RankTableViewCell* RankTableViewCell::create() { return ranking_rows::createCell<RankTableViewCell>(); }
+RankTableViewCell* RankTableViewCell::create() { return table_rows::createCell<RankTableViewCell>(); }
 
 void RankTableViewCell::createSlot() {
     if (row) return;
@@ -40,10 +38,10 @@ void RankTableViewCell::setSlotData(const UserInfoStruct& user, int rank) {
     setLabel(row, "atk_win", localizedText("RANK_ATK_WIN") + std::to_string(user.attackWins));
     setLabel(row, "def_win", localizedText("RANK_DEF_WIN") + std::to_string(user.defenceWins));
     setLabel(row, "trophy", std::to_string(user.trophies));
-    if (badges) badges->removeChildByTag(kClanBadgeTag, true);
+    table_rows::removeTagged(badges, kClanBadgeTag);
     ranking_rows::tint(row, ownRow);
     if (user.clan.id != 0) {
-        const std::string picture = kClanBadgeFolder + std::to_string(user.clan.avatar) + ".png";
+        const std::string picture = clan_badges::pictureName(clan_badges::kSmall, user.clan.avatar);
         if (badges) {
             engine::Sprite* badge = chat_rows::picture(picture);
             badge->setName(picture);
@@ -152,10 +150,10 @@ void RankTab::shareRank() {
 }
 
 const UserInfoStruct* RankTab::getUserByID(int id) const {
-    if (shownList) return ranking_rows::rowOf(shownList, id);
+    if (shownList) return GameDataMgr::getClanMember(id, shownList);
     // Before a list is shown, the lists as they came.
-    if (const UserInfoStruct* user = ranking_rows::rowOf(&trophyRanks, id)) return user;
-    return ranking_rows::rowOf(&levelRanks, id);
+    if (const UserInfoStruct* user = GameDataMgr::getClanMember(id, &trophyRanks)) return user;
+    return GameDataMgr::getClanMember(id, &levelRanks);
 }
 
 int RankTab::numberOfCellsInTableView(engine::TableView*) {

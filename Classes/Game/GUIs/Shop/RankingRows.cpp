@@ -37,7 +37,7 @@ void tint(CustomExt::UIWidget* row, bool ownRow) {
 void setBadge(CustomExt::UIWidget* row, int rank) {
     if (!row) return;
     engine::Node* host = row->getRenderer();
-    host->removeChildByTag(kBadgeTag, true);
+    table_rows::removeTagged(host, kBadgeTag);
     const std::string name = ranking_rules::badgePicture(rank);
     if (name.empty()) return;
     engine::Sprite* badge = chat_rows::picture(name);
@@ -54,13 +54,8 @@ std::string badgeOf(CustomExt::UIWidget* row) {
     return badge ? badge->getName() : "";
 }
 
-const UserInfoStruct* rowOf(const std::vector<UserInfoStruct>* rows, int userId) {
-    const int index = rows ? ranking_rules::indexOf(*rows, userId) : -1;
-    return index < 0 ? nullptr : &(*rows)[static_cast<size_t>(index)];
-}
-
 void openActionMenu(const std::vector<UserInfoStruct>* rows, int userId, CustomExt::UIWidget* row) {
-    const UserInfoStruct* found = rowOf(rows, userId);
+    const UserInfoStruct* found = GameDataMgr::getClanMember(userId, rows);
     ClanGUI* window = ClanGUI::getCurInstance();
     if (!found || !window || userId == GameDataMgr::getInstance()->myInfo.userId) return;
     engine::Vec2 centre(0, 0);

@@ -15,17 +15,6 @@ namespace ranking_rows {
 constexpr int kBadgeTag = 101;
 constexpr int kBadgeZOrder = 1;
 
-// A cell of class T with its row built (createSlot()), or null.
-template <class T> T* createCell() {
-    auto* cell = new T();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->createSlot();
-    return cell;
-}
 // An empty node at the centre of the row's widget `name`, or null without one.
 engine::Node* centredIn(CustomExt::UIWidget* row, const char* name);
 // The "rank_button" of the layout in a layer centred on the cell; null (logged) when unreadable.
@@ -36,8 +25,6 @@ void tint(CustomExt::UIWidget* row, bool ownRow);
 void setBadge(CustomExt::UIWidget* row, int rank);
 // The badge's picture name on the row, "" without one.
 std::string badgeOf(CustomExt::UIWidget* row);
-// The row of that user in `rows` (none without a list), or null.
-const UserInfoStruct* rowOf(const std::vector<UserInfoStruct>* rows, int userId);
 // Another player's row opens the common window's action menu at the row's centre; the own row
 // and a player not in `rows` nothing.
 void openActionMenu(const std::vector<UserInfoStruct>* rows, int userId, CustomExt::UIWidget* row);

@@ -5,8 +5,8 @@
 #include "Game/GUIs/Shop/TopFarmTab.h"
 #include "engine/base/Log.h"
 
-void RankingScreens::thisWeekFarm(const std::vector<UserInfoStruct>& rows, int type, bool ownInList) {
-    TopFarmTab::getInstance()->onThisWeek(rows, type, ownInList);
+void RankingScreens::thisWeekFarm(const std::vector<UserInfoStruct>& rows, int type) {
+    TopFarmTab::getInstance()->setThisWeek(rows, type);
 }
 
 void RankingScreens::lastWeekFarm(const std::vector<UserInfoStruct>& rows, int type, bool) {

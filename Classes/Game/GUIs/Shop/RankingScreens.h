@@ -7,7 +7,7 @@ class RankTab;
 
 class RankingScreens : public RankingsView {
 public:
-    void thisWeekFarm(const std::vector<UserInfoStruct>& rows, int type, bool ownInList) override;
+    void thisWeekFarm(const std::vector<UserInfoStruct>& rows, int type) override;
     void lastWeekFarm(const std::vector<UserInfoStruct>& rows, int type, bool rewardReceived) override;
     void farmRewardAnswered(int errorCode) override;
     void playerRanking(int kind, const std::vector<UserInfoStruct>& rows) override;

@@ -9,6 +9,7 @@
 #include "Game/GUIs/Clan/ChatRowParts.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
+#include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Shop/RankingRows.h"
 #include "Game/GUIs/Shop/TopRewardDialog.h"
@@ -39,7 +40,7 @@ std::string typeKey(bool lastWeek, int type) {
 
 // ---- one row ----------------------------------------------------------------------------------
 
-TopFarmTableViewCell* TopFarmTableViewCell::create() { return ranking_rows::createCell<TopFarmTableViewCell>(); }
+TopFarmTableViewCell* TopFarmTableViewCell::create() { return table_rows::createCell<TopFarmTableViewCell>(); }
 
 void TopFarmTableViewCell::createSlot() {
     if (row) return;
@@ -56,7 +57,7 @@ void TopFarmTableViewCell::setSlotData(const UserInfoStruct& user, int rank, int
     setLabel(row, "name", user.name);
     setLabel(row, "trophy", Utility::standardNumber(user.trophies));
     if (icons) {
-        icons->removeChildByTag(kIconTag, true);
+        table_rows::removeTagged(icons, kIconTag);
         const std::string picture = ranking_rules::resourcePicture(type);
         if (!picture.empty()) {
             engine::Sprite* icon = chat_rows::picture(picture);
@@ -92,6 +93,13 @@ void TopFarmTab::instanceMade() {
     clan_page::wire(root, "lastWeek", this, control_selector(TopFarmTab::lastWeek));
     setShown(root, "nextWeek", false);
     table = clan_page::tableAt(root, root->getRenderer(), this, this, engine::Size(700, 300));
+    setLabel(root, "top_title", localizedText("TOP_TITLE"));
+    if (find(root, "reset_time_label")) setLabel(root, "reset_time_label", localizedText("TOP_TIME_RESET"));
+    static const gift_lists::List none;
+    for (int place = 1; place <= kGiftPanels; ++place) {
+        const gift_lists::List* reward = ranking_rules::rewardOfPlace(placeRewards, place);
+        setGift(place, reward ? *reward : none);
+    }
 }
 
 void TopFarmTab::loadRewardConfig() {
@@ -107,17 +115,9 @@ void TopFarmTab::computeWeekEnd() { weekEnd = ranking_rules::weekEnd(Utility::ge
 
 void TopFarmTab::onEnter() {
     engine::Layer::onEnter();
-    schedule(schedule_selector(TopFarmTab::step));
+    schedule(schedule_selector(TopFarmTab::step), kStepSeconds);
     if (!root) return;
-    root->setVisible(false);
-    setLabel(root, "top_title", localizedText("TOP_TITLE"));
-    if (find(root, "reset_time_label")) setLabel(root, "reset_time_label", localizedText("TOP_TIME_RESET"));
-    static const gift_lists::List none;
-    for (int place = 1; place <= kGiftPanels; ++place) {
-        const gift_lists::List* reward = ranking_rules::rewardOfPlace(placeRewards, place);
-        setGift(place, reward ? *reward : none);
-    }
-    if (shownList) root->setVisible(true);
+    root->setVisible(shownList != nullptr);
     computeWeekEnd();
     shownRemaining = -1;
     step(0);
@@ -131,9 +131,9 @@ void TopFarmTab::onExit() {
 void TopFarmTab::step(float) {
     long long remaining = weekEnd - Utility::getCurTime();
     if (remaining < 0) {
-        if (requestState < 1) {
+        if (!topFarmAsked) {
             ServerCommunication::getInstance()->sendGetTopFarm();
-            requestState = 1;
+            topFarmAsked = true;
         }
         remaining = 0;
     }
@@ -142,15 +142,9 @@ void TopFarmTab::step(float) {
     setLabel(root, "reset_time", Utility::timeToStringCap(static_cast<long>(remaining)));
 }
 
-void TopFarmTab::onThisWeek(const std::vector<UserInfoStruct>& list, int type, bool inList) {
-    thisWeekType = type;
-    ownInList = inList;
-    setThisWeek(list, type);
-}
-
 void TopFarmTab::setThisWeek(const std::vector<UserInfoStruct>& list, int type) {
     thisWeekList = list;
-    --requestState;
+    topFarmAsked = false;
     thisWeekType = type;
     thisWeek();
     if (weekEnd > Utility::getCurTime() && hasLastWeek) return;
@@ -195,6 +189,7 @@ void TopFarmTab::setRankList(const std::vector<UserInfoStruct>* list, int type) 
     shownList = list;
     if (root) root->setVisible(true);
     shownType = type;
+    ownAmongFirst50 = checkInRank();
     if (table) table->reloadData();
 }
 
@@ -229,17 +224,16 @@ void TopFarmTab::setGift(int place, const gift_lists::List& items) {
 }
 
 bool TopFarmTab::checkInRank() const {
-    if (!shownList) return false;
-    const int index = ranking_rules::indexOf(*shownList, ownId());
-    return index >= 0 && index < ranking_rules::kShownPlaces;
+    const UserInfoStruct* own = GameDataMgr::getClanMember(ownId(), shownList);
+    return own && own - shownList->data() < ranking_rules::kShownPlaces;
 }
 
 int TopFarmTab::getLastRank() const {
-    const int index = ranking_rules::indexOf(lastWeekList, ownId());
-    return index < 0 ? ranking_rules::kShownPlaces : index;
+    const UserInfoStruct* own = GameDataMgr::getClanMember(ownId(), &lastWeekList);
+    return own ? static_cast<int>(own - lastWeekList.data()) : ranking_rules::kShownPlaces;
 }
 
-const UserInfoStruct* TopFarmTab::getUserByID(int uid) const { return ranking_rows::rowOf(shownList, uid); }
+const UserInfoStruct* TopFarmTab::getUserByID(int uid) const { return GameDataMgr::getClanMember(uid, shownList); }
 
 int TopFarmTab::numberOfCellsInTableView(engine::TableView*) {
     return shownList ? static_cast<int>(shownList->size()) : 0;
@@ -249,7 +243,7 @@ engine::TableViewCell* TopFarmTab::tableCellAtIndex(engine::TableView* t, int id
     auto* cell = dynamic_cast<TopFarmTableViewCell*>(t->dequeueCell());
     if (!cell) cell = TopFarmTableViewCell::create();
     if (!cell || !shownList || idx < 0 || idx >= static_cast<int>(shownList->size())) return cell;
-    cell->setSlotData((*shownList)[static_cast<size_t>(idx)], idx + 1, shownType, checkInRank());
+    cell->setSlotData((*shownList)[static_cast<size_t>(idx)], idx + 1, shownType, ownAmongFirst50);
     return cell;
 }
 

@@ -55,7 +55,6 @@ public:
     // This week's list arrived (13001): shown; the week's end computed again and last week's list
     // asked for (13004) once the end has passed or while there is none.
     virtual void setThisWeek(const std::vector<UserInfoStruct>& list, int type);
-    virtual void onThisWeek(const std::vector<UserInfoStruct>& list, int type, bool ownInList);
     virtual void setLastWeek(const std::vector<UserInfoStruct>& list, int type);
     // The answer to the reward request (13002): the reward of last week's place opens, when the
     // player holds one of the rewarded places.
@@ -73,7 +72,8 @@ public:
     virtual int getLastRank() const;
     // The row of that user in the list shown, or null.
     virtual const UserInfoStruct* getUserByID(int uid) const;
-    // The countdown; at the week's end this week's list is asked for once.
+    // The countdown, once a second; at the week's end this week's list is asked for once.
+    static constexpr float kStepSeconds = 1.f;
     void step(float dt);
 
     int numberOfCellsInTableView(engine::TableView*) override;
@@ -91,7 +91,6 @@ public:
     const std::vector<UserInfoStruct>* getShownList() const { return shownList; }
     long long getWeekEnd() const { return weekEnd; }
     int getShownType() const { return shownType; }
-    bool isOwnInList() const { return ownInList; }
 
 protected:
     friend class ManagerInstance<TopFarmTab>;
@@ -108,9 +107,9 @@ protected:
     int thisWeekType = 0;
     int lastWeekType = 0;
     int shownType = 0;
-    bool ownInList = false;
+    bool ownAmongFirst50 = false; // of the list shown
     std::vector<gift_lists::List> placeRewards;
     long long weekEnd = 0;
     long long shownRemaining = -1;
-    int requestState = 0;
+    bool topFarmAsked = false; // at the week's end, until this week's list comes
 };

@@ -31,7 +31,6 @@ bool TopRewardDialog::init() {
     if (fr::Button* ok = wireButton(root, "button", 0, control_selector(TopRewardDialog::accept))) {
         ok->setVisible(true);
         ok->setEnabled(true);
-        buttonPosition = ok->getPosition();
     }
     setLabel(root, "title", localizedText("CHUC_MUNG"));
     setLabel(root, "accept_label", localizedText("CONFIRM"));

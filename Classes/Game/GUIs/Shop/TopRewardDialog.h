@@ -34,6 +34,5 @@ protected:
     std::vector<DataInventoryItem> items;
     engine::Node* giftRow = nullptr;
     engine::Node* cupRow = nullptr;
-    engine::Vec2 buttonPosition;
     bool accepted = false;
 };

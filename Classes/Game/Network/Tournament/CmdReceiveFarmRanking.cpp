@@ -30,7 +30,7 @@ bool CmdReceiveTopFarm::readData() {
     };
     return reply_reading::readHeaderAndBody(*this, "CmdReceiveTopFarm", complete, clear, [this] {
         ownScore = getInt();
-        rank = getByte();
+        type = getByte();
         if (!readEntries(*this, list) || hasOverrun()) return false;
         for (const UserInfoStruct& u : list) inList = inList || u.userId == ownUserId;
         if (!inList) {
@@ -51,7 +51,7 @@ bool CmdReceiveLastTop::readData() {
     };
     return reply_reading::readHeaderAndBody(*this, "CmdReceiveLastTop", complete, clear, [this] {
         giftReceived = getBool();
-        rank = getByte();
+        type = getByte();
         if (!readEntries(*this, list) || hasOverrun()) return false;
         for (size_t i = 0; i < list.size() && i < static_cast<size_t>(kGiftPlaces); ++i)
             inTopTen = inTopTen || list[i].userId == ownUserId;

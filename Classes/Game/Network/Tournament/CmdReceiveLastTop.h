@@ -20,7 +20,7 @@ public:
     int ownUserId = 0;
 
     bool giftReceived = false;
-    int rank = 0;
+    int type = 0;          // the ranked resource
     bool inTopTen = false; // the own user id is among the first ten entries
     std::vector<UserInfoStruct> list;
 

@@ -20,7 +20,7 @@ public:
     std::string ownName;
 
     int ownScore = 0;
-    int rank = 0;
+    int type = 0; // the ranked resource
     bool inList = false;
     std::vector<UserInfoStruct> list; // the score in trophies, no clan
 

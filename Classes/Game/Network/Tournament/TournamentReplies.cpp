@@ -23,8 +23,8 @@ int topFarm(ServerCommunication& s, CPacket* p) {
     s.stopWaitRespond();
     if (!whole) return 0;
     if (reply.getErrorCode() == 0) {
-        data->farmRank = reply.rank;
-        RankingsView::get().thisWeekFarm(reply.list, reply.rank, reply.inList);
+        data->farmRank = reply.type;
+        RankingsView::get().thisWeekFarm(reply.list, reply.type);
     }
     return reply.getErrorCode();
 }
@@ -36,8 +36,8 @@ int lastTop(ServerCommunication& s, CPacket* p) {
     reply.ownUserId = data->myInfo.userId;
     if (!reply.readData()) return 0;
     if (reply.getErrorCode() != 0) return reply.getErrorCode();
-    data->lastWeekFarmRank = reply.rank;
-    RankingsView::get().lastWeekFarm(reply.list, reply.rank, reply.giftReceived);
+    data->lastWeekFarmRank = reply.type;
+    RankingsView::get().lastWeekFarm(reply.list, reply.type, reply.giftReceived);
     if (!reply.giftReceived && reply.inTopTen) s.sendReceiveGiftTop();
     return 0;
 }

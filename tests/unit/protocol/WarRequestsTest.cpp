@@ -17,6 +17,7 @@
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Payment/PaymentPrices.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "support/CityData.h"
@@ -205,6 +206,29 @@ TEST_F(WarRequests, TheSmsTransactionCarriesThePriceOfTheChosenPackage) {
         EXPECT_EQ(sent[0].command, payment_cmd::TRANSITION_SMS);
         EXPECT_EQ(sent[0].body, Body().byte(0).intv(c.price).bytes());
     }
+}
+
+TEST_F(WarRequests, TheSmsTransactionReadsTheConfiguredSmsPrices) {
+    const int configured[] = {7000, 21000};
+    for (int i = 0; i < 2; ++i) valueSMS[i] = configured[i];
+    SMS_LENGHT = 2;
+    const struct {
+        int package;
+        int price; // 0: nothing is sent
+    } cases[] = {{0, 7000}, {1, 21000}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        sent.clear();
+        GameDataMgr::getInstance()->paymentPriceIndex = c.package;
+        EXPECT_EQ(session->sendGetTransitionSMS(1), c.price != 0);
+        if (c.price == 0) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, Body().byte(1).intv(c.price).bytes());
+    }
+    resetPriceTables();
 }
 
 TEST_F(WarRequests, PaymentTextsThatOverrunThePacketAreNotSentAtAll) {

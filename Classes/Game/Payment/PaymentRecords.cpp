@@ -8,7 +8,7 @@
 #include "Game/WorldMap/UraniumConfig.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/LaunchConfig.h"
+#include "Engine/Utility/WebLinks.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -110,7 +110,7 @@ void paymentBox(const std::string& text) {
 
 // An address from a payment answer opens only when it is a plain https address.
 void openPaymentAddress(const std::string& address) {
-    if (!isUsableLink(address, false, true)) {
+    if (!web_links::isOpenable(address, false)) {
         engine::log("payment address refused: not an https address (%zu characters)", address.size());
         return;
     }

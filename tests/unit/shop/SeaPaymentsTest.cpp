@@ -100,4 +100,21 @@ TEST(SeaPayments, ATimedOutRequestsLateAnswerIsNotTheNextOnes) {
     EXPECT_EQ(transaction.answer(), Answer::Unasked);
 }
 
+TEST(SeaPayments, EachIndonesianNetworkHasItsOwnProviderOfEveryRoad) {
+    struct Case {
+        int network;
+        int sms;
+        int credit;
+    };
+    const std::vector<Case> cases = {
+        {1, 31, 34}, {3, 31, 34}, {21, 31, 34}, {8, 32, 35}, {11, 32, 35}, {10, 30, 33}, {20, 30, 33},
+        {2, sea_payment::kNoProvider, sea_payment::kNoProvider},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.network);
+        EXPECT_EQ(sea_payment::indoSmsProvider(c.network), c.sms);
+        EXPECT_EQ(sea_payment::indoCreditProvider(c.network), c.credit);
+    }
+}
+
 } // namespace

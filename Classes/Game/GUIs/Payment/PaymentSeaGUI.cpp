@@ -122,24 +122,6 @@ void PaymentSeaGUI::createSmsTransactionMalay(int amount, int network) {
     sendSms(malaySmsProvider(network), amount, smsOperatorId(kMalaysia, network), kTypeSms);
 }
 
-void PaymentSeaGUI::createPulsaTransaction(int amount) {
-    const std::string simOperator = PlatformUtil::getSimOperator();
-    if (simOperator.empty()) {
-        askCarrier(amount);
-        return;
-    }
-    int simCountry = 0, network = 0;
-    if (!splitOperator(simOperator, simCountry, network) || simCountry != kIndonesia) {
-        CityMgr::getInstance()->showCommingSoon();
-        return;
-    }
-    createPulsaTransactionIndo(amount, network);
-}
-
-void PaymentSeaGUI::createPulsaTransactionIndo(int amount, int network) {
-    sendSms(indoCreditProvider(network), amount, 0, kTypeCredit);
-}
-
 void PaymentSeaGUI::createWebViewMolTrans() {
     sendPaymentSeaCreateTrans(webProvider(country), countryCodeOf(country), 0, CardTexts(), kTypeCard);
 }

@@ -48,8 +48,6 @@ public:
     virtual void createSmsTransactionThai(int amount, int network, bool postpaid);
     virtual void createSmsTransactionIndo(int amount, int network);
     virtual void createSmsTransactionMalay(int amount, int network);
-    virtual void createPulsaTransaction(int amount);
-    virtual void createPulsaTransactionIndo(int amount, int network);
     virtual void createWebViewMolTrans();
     // Sends 12003 unless one is on its way.
     virtual bool sendPaymentSeaCreateTrans(int provider, const std::string& code, int amount,

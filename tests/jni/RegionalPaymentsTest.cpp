@@ -407,10 +407,8 @@ TEST_F(RegionalPayments, PaymentAddressesOpenOnlyWhenTheyAreHttps) {
     // A provider's address with its tokens runs past a few hundred bytes.
     const std::string longAddress = "https://pay.example/molpay?t=" + std::string(600, '7');
     const std::vector<Case> cases = {
-        {"https://pay.example/molpay?t=9", 1},
-        {longAddress.c_str(), 1},
-        {"http://pay.example/molpay", 0},
-        {"javascript:alert(1)", 0},
+        {"https://pay.example/molpay?t=9", 1}, {longAddress.c_str(), 1},
+        {"http://pay.example/molpay", 0},      {"javascript:alert(1)", 0},
         {"https://pay.example/a b", 0},
     };
     for (const Case& c : cases) {

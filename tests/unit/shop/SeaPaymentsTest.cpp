@@ -107,8 +107,8 @@ TEST(SeaPayments, EachIndonesianNetworkHasItsOwnProviderOfEveryRoad) {
         int credit;
     };
     const std::vector<Case> cases = {
-        {1, 31, 34}, {3, 31, 34}, {21, 31, 34}, {8, 32, 35}, {11, 32, 35}, {10, 30, 33}, {20, 30, 33},
-        {2, sea_payment::kNoProvider, sea_payment::kNoProvider},
+        {1, 31, 34},  {3, 31, 34},  {21, 31, 34}, {8, 32, 35},
+        {11, 32, 35}, {10, 30, 33}, {20, 30, 33}, {2, sea_payment::kNoProvider, sea_payment::kNoProvider},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.network);

@@ -223,8 +223,8 @@ TEST_F(RegionalPayments, ARegionalSmsAnswerSendsOneSmsToTheLocalShortNumber) {
     };
     const std::vector<Case> cases = {
         {"Malaysia, network 151: the MAXIS number", 502, 1, "502151", "32829:@ 4151 C77"},
-        {"Thailand, partner 1", 520, 1, "52001", "#:20293C77"},
-        {"Thailand, partner 2", 520, 2, "52001", "#:4151 C77 50004"},
+        {"Thailand, partner 1: the AIS number of 30", 520, 1, "52001", "4541130:20293C77"},
+        {"Thailand, partner 2: the second provider's number of 30", 520, 2, "52001", "4219030:4151 C77 50004"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,14 +233,11 @@ TEST_F(RegionalPayments, ARegionalSmsAnswerSendsOneSmsToTheLocalShortNumber) {
         confirm(shop, 0);
         shop->doSMS();
         ASSERT_EQ(countOf(sent, payment_cmd::PAYMENT_SEA), 1);
-        const std::string number = PaymentSeaGUI::getInstance()->getSmsNumber();
         std::string expected = c.sms;
-        if (expected[0] == '#') expected.replace(0, 1, number);
         const size_t at = expected.find('@');
         if (at != std::string::npos) expected.replace(at, 1, shop->getSmsFormat(shop->getSelectedAmount()));
         deliver(payment_cmd::PAYMENT_SEA, 0, seaAnswer(1, "C77", "", 0));
         deliver(payment_cmd::PAYMENT_SEA, 0, seaAnswer(1, "C77", "", 0)); // the same answer again
-        EXPECT_FALSE(number.empty());
         EXPECT_EQ(argsOf("AndroidPlatform.sendSMS"), std::vector<Args>{{expected}});
     }
 }
@@ -272,6 +269,58 @@ TEST_F(RegionalPayments, ASecondAcceptWaitsUntilTheAnswerAnErrorALostConnectionO
             if (round == 0) c.free(*this);
         }
         EXPECT_EQ(countOf(sent, payment_cmd::PAYMENT_SEA), c.freed ? 2 : 1);
+    }
+}
+
+TEST_F(RegionalPayments, EachSmsGoesToTheNumberOfItsOwnRequest) {
+    AddGGUI* shop = shopOf(502, 1);
+    struct Step {
+        const char* sim;
+        const char* code;
+        std::vector<Args> sms; // every SMS sent so far
+    };
+    // Network 13 takes no operator id: no number, so no SMS (not the MAXIS number again).
+    const std::vector<Step> steps = {
+        {"502151", "C1", {{"32829:@ 4151 C1"}}},
+        {"50213", "C2", {{"32829:@ 4151 C1"}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.sim);
+        JavaSide::answer("AndroidPlatform.getSimOperator", {step.sim});
+        confirm(shop, 0);
+        shop->doSMS();
+        deliver(payment_cmd::PAYMENT_SEA, 0, seaAnswer(1, step.code, "", 0));
+        std::vector<Args> expected = step.sms;
+        for (Args& args : expected) {
+            const size_t at = args[0].find('@');
+            args[0].replace(at, 1, shop->getSmsFormat(shop->getSelectedAmount()));
+        }
+        EXPECT_EQ(argsOf("AndroidPlatform.sendSMS"), expected);
+    }
+    EXPECT_EQ(countOf(sent, payment_cmd::PAYMENT_SEA), 2);
+}
+
+TEST_F(RegionalPayments, ATimedOutRequestsLateAnswerIsNotTakenForTheNextOne) {
+    struct Case {
+        const char* name;
+        int timedOut;
+    };
+    const std::vector<Case> cases = {{"one timed out", 1}, {"two timed out", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddGGUI* shop = shopOf(520, 1);
+        JavaSide::answer("AndroidPlatform.getSimOperator", {"52001"});
+        confirm(shop, 0);
+        for (int i = 0; i <= c.timedOut; ++i) {
+            Utility::setCurTime(kNow + i * sea_payment::kAnswerTimeoutSeconds);
+            shop->doSMS();
+        }
+        ASSERT_EQ(countOf(sent, payment_cmd::PAYMENT_SEA), c.timedOut + 1);
+        for (int i = 0; i < c.timedOut; ++i)
+            deliver(payment_cmd::PAYMENT_SEA, 0, seaAnswer(1, "OLD" + std::to_string(i), "", 0));
+        EXPECT_TRUE(argsOf("AndroidPlatform.sendSMS").empty());
+        deliver(payment_cmd::PAYMENT_SEA, 0, seaAnswer(1, "NEW", "", 0));
+        EXPECT_EQ(argsOf("AndroidPlatform.sendSMS"), std::vector<Args>{{"4541130:20293NEW"}});
     }
 }
 
@@ -355,10 +404,11 @@ TEST_F(RegionalPayments, PaymentAddressesOpenOnlyWhenTheyAreHttps) {
         const char* address;
         int opened;
     };
+    // A provider's address with its tokens runs past a few hundred bytes.
+    const std::string longAddress = "https://pay.example/molpay?t=" + std::string(600, '7');
     const std::vector<Case> cases = {
-        {"https://pay.example/molpay?t=9", 1},
-        {"http://pay.example/molpay", 0},
-        {"javascript:alert(1)", 0},
+        {"https://pay.example/molpay?t=9", 1}, {longAddress.c_str(), 1},
+        {"http://pay.example/molpay", 0},      {"javascript:alert(1)", 0},
         {"https://pay.example/a b", 0},
     };
     for (const Case& c : cases) {
@@ -386,17 +436,20 @@ TEST_F(RegionalPayments, ACardTappedPaysItsOwnValueAndChannel) {
         {"the Viettel card, by messenger", 1, 511, 4, true},
         {"a card of the grid, direct billing", 0, 102, 6, false},
         {"the portal's card, direct billing", 0, 514, 1, false},
+        {"no card of the grid, by messenger: refused", 1, 190, 6, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AddGGUI* shop = shopOf(452, 1);
         ::cardType = c.cardType;
+        data()->paymentKind = -1;
         engine::Node* item = engine::Node::create();
         item->setTag(c.tag);
         shop->showListPriceCard(item, 0);
-        EXPECT_EQ(data()->paymentKind, c.channel);
         const int index = c.tag - 100;
         const bool known = index >= 0 && index < CARD_LENGHT;
+        // A refused payment keeps the kind it found.
+        EXPECT_EQ(data()->paymentKind, c.byMessenger && !known ? -1 : c.channel);
         std::vector<Args> paid;
         if (c.byMessenger && known)
             paid.push_back({std::to_string(G_VALUE_CARD[index]), "4242", std::to_string(c.channel), "Fernwick"});

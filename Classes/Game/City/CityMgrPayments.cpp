@@ -187,11 +187,12 @@ void CityMgr::doSMS() {
     if (::cardType == 1) {
         // The messenger service is paid the price the SMS list showed.
         const int index = data->paymentPriceIndex;
-        if (index < 0 || index >= SMS_LENGHT || index >= kSmsCapacity || valueSMS[index] <= 0) {
+        const int price = smsPriceAt(index);
+        if (price <= 0) {
             engine::log("SMS payment not started: no offer %d", index);
             return;
         }
-        PlatformUtil::sendSmsPontix(valueSMS[index], data->myInfo.userId, data->partnerTag);
+        PlatformUtil::sendSmsPontix(price, data->myInfo.userId, data->partnerTag);
         return;
     }
     const int carrier = PlatformUtil::getCarrier();
@@ -208,7 +209,9 @@ bool CityMgr::payByMessenger(int amount, int channel, const std::string& tag) {
         engine::log("messenger payment not started: amount %d, channel %d", amount, channel);
         return false;
     }
-    PlatformUtil::sendPontixPayment(amount, GameDataMgr::getInstance()->myInfo.userId, channel, tag);
+    GameDataMgr* data = GameDataMgr::getInstance();
+    data->paymentKind = channel;
+    PlatformUtil::sendPontixPayment(amount, data->myInfo.userId, channel, tag);
     return true;
 }
 

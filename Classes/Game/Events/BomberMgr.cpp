@@ -121,26 +121,7 @@ void BomberMgr::onSpinFailed() {
     if (view().isDialogShown()) view().refresh();
 }
 
-void BomberMgr::receiveGift(int chest) {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    for (const DataInventoryItem& item : giftOf(chest)) {
-        const int count = item.count;
-        switch (item.type) {
-        case 0: data->addMoney("coin", count); break;
-        case 16: data->addMoney("gold", count); break;
-        case 17: data->addMoney("elixir", count); break;
-        case kDarkElixirType: {
-            const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
-            if (room > 0) data->addMoney("darkElixir", std::min<long long>(room, count));
-            break;
-        }
-        case kItemFourteen:
-            if (data->getDataItem(item.type, 0)) data->addNumOfItem(item.type, count);
-            break;
-        default: break;
-        }
-    }
-}
+void BomberMgr::receiveGift(int chest) { gift_lists::credit(giftOf(chest)); }
 
 void BomberMgr::giftDone() {
     spinPending = false;

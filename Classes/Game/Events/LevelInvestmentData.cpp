@@ -12,13 +12,6 @@
 
 namespace {
 
-// The pay-out's item types.
-constexpr int kG = 0;
-constexpr int kTimeItem = 14;
-constexpr int kGold = 16;
-constexpr int kElixir = 17;
-constexpr int kDarkElixir = 18;
-
 int intOr(const rapidjson::Value& scope, const char* name, int fallback) {
     if (!scope.IsObject()) return fallback;
     auto m = scope.FindMember(name);
@@ -49,10 +42,9 @@ void LevelInvestmentData::loadConfig(const rapidjson::Value& document) {
 bool LevelInvestmentData::isReceiveReward() {
     ++checks;
     const GameDataMgr* data = GameDataMgr::getInstance();
-    received = std::any_of(data->itemList.begin(), data->itemList.end(), [](const DataInventoryItem& item) {
+    return std::any_of(data->itemList.begin(), data->itemList.end(), [](const DataInventoryItem& item) {
         return item.type == DataInventoryItem::kInvestmentChest && item.count > 0;
     });
-    return received;
 }
 
 void LevelInvestmentData::receiveReward() {
@@ -88,22 +80,4 @@ void LevelInvestmentData::onReceiveGetInvestmentReward(int errorCode) {
     ServerCommunication::getInstance()->sendGetItemInfo();
 }
 
-void LevelInvestmentData::payOut(const std::vector<DataInventoryItem>& rewards) {
-    GameDataMgr* data = GameDataMgr::getInstance();
-    for (const DataInventoryItem& reward : rewards) {
-        switch (reward.type) {
-        case kG: data->addMoney("coin", reward.count); break;
-        case kGold: data->addMoney("gold", reward.count); break;
-        case kElixir: data->addMoney("elixir", reward.count); break;
-        case kDarkElixir: {
-            const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
-            if (room > 0) data->addMoney("darkElixir", std::min<long long>(room, reward.count));
-            break;
-        }
-        case kTimeItem:
-            if (data->getNumOfItem(kTimeItem) > 0) data->addNumOfItem(kTimeItem, reward.count);
-            break;
-        default: break;
-        }
-    }
-}
+void LevelInvestmentData::payOut(const std::vector<DataInventoryItem>& rewards) { gift_lists::credit(rewards); }

@@ -23,11 +23,10 @@ public:
     virtual void loadConfig();
     void loadConfig(const rapidjson::Value& document);
 
-    // Sets and returns `received`: the player's items hold an investment chest.
+    // The player's items hold an investment chest.
     virtual bool isReceiveReward();
     // The player state looks once per run, on the first inventory.
     bool checkedThisRun = false;
-    bool received = false;
     int getCheckCount() const { return checks; }
 
     // The town-hall level at which the offer is made.
@@ -50,8 +49,6 @@ public:
     // it is unanswered and only for a level in the table.
     virtual void receiveReward();
     int getRewardsTaken() const { return rewardsTaken; }
-    // The level whose 1042 is unanswered (0: none).
-    int getPendingLevel() const { return pendingLevel; }
 
     // 1043: the server announced the chest; the offer's window shows it.
     virtual void onReceiveInvestmentChest();
@@ -63,7 +60,7 @@ protected:
     friend class ManagerInstance<LevelInvestmentData>;
     LevelInvestmentData() = default;
     void instanceMade() { loadConfig(); }
-    // Pays out the rewards of one chest level; the dark elixir only into free storage.
+    // Pays out the rewards of one chest level (the gifts' crediting).
     void payOut(const std::vector<DataInventoryItem>& rewards);
 
     int checks = 0;

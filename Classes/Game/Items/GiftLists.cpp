@@ -1,8 +1,10 @@
 #include "Game/Items/GiftLists.h"
 
+#include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace gift_lists {
@@ -64,6 +66,31 @@ long long premiumCount(const List& items) {
     for (const DataInventoryItem& item : items)
         if (item.type == 0) total += item.count;
     return total;
+}
+
+void credit(const List& gifts) {
+    constexpr int kG = 0;
+    constexpr int kTimeItem = 14;
+    constexpr int kGold = 16;
+    constexpr int kElixir = 17;
+    constexpr int kDarkElixir = 18;
+    GameDataMgr* data = GameDataMgr::getInstance();
+    for (const DataInventoryItem& gift : gifts) {
+        switch (gift.type) {
+        case kG: data->addMoney("coin", gift.count); break;
+        case kGold: data->addMoney("gold", gift.count); break;
+        case kElixir: data->addMoney("elixir", gift.count); break;
+        case kDarkElixir: {
+            const long long room = data->getMaxCapacity("darkElixir") - data->getMoney("darkElixir");
+            if (room > 0) data->addMoney("darkElixir", std::min<long long>(room, gift.count));
+            break;
+        }
+        case kTimeItem:
+            if (data->getDataItem(kTimeItem, 0)) data->addNumOfItem(kTimeItem, gift.count);
+            break;
+        default: break;
+        }
+    }
 }
 
 bool wholeNumberName(const rapidjson::Value& key, int& out) { return number(key, out); }

@@ -23,6 +23,9 @@ List itemsOf(const rapidjson::Value& byType);
 std::vector<List> listsOf(const rapidjson::Value& document);
 // The count of every premium-currency item (type 0) of a list, added up.
 long long premiumCount(const List& items);
+// The gifts credited to the own player by type: G, gold and elixir as they are, dark elixir only
+// into the room its storages have, item 14 only onto a record the player holds; others skipped.
+void credit(const List& gifts);
 // A member name that is a whole number (as the lists' type and level keys are).
 bool wholeNumberName(const rapidjson::Value& key, int& out);
 // The other shape, an array of {"<typeKey>": type, "level": level, "number": count} objects: one

@@ -8,6 +8,7 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
 #include "Engine/Utility/Utility.h"
+#include "Engine/Utility/WebLinks.h"
 #include "Game/Clan/TopClanMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/LaunchConfig.h"
@@ -233,10 +234,8 @@ void Inbox::showNewMessage() {
 }
 
 bool Inbox::openMessageLink(const std::string& link) {
-    std::string scheme;
-    const size_t colon = link.find("://");
-    if (colon != std::string::npos) scheme = Utility::toUpper(link.substr(0, colon));
-    if (scheme != "HTTP" && scheme != "HTTPS") {
+    // Mails still carry plain http links.
+    if (!web_links::isOpenable(link, true)) {
         engine::log("message link refused: not a web address (%d characters)", static_cast<int>(link.size()));
         return false;
     }

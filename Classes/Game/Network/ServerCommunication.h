@@ -324,9 +324,6 @@ public:
     void sendAnswerJoinRequest(int userId, bool accept);
 
     // ---- requests: payments (ServerCommunicationPayments.cpp) -------------------------------
-    // The SMS prices of the packages the player may choose (only the first three carry one).
-    static constexpr int kNumSmsPrices = 6;
-    static const int valueSMS[kNumSmsPrices];
     // A store transaction for a purchase (12001, no body).
     void sendGetTransitionId();
     // An SMS transaction (12002) on that carrier (0 to 2) at the price of the player's chosen

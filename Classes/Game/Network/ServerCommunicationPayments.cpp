@@ -3,18 +3,17 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Payment/PaymentPrices.h"
 #include "engine/base/Log.h"
 
 #include <functional>
 #include <string>
 
-const int ServerCommunication::valueSMS[ServerCommunication::kNumSmsPrices] = {5000, 10000, 15000, 0, 0, 0};
-
 void ServerCommunication::sendGetTransitionId() { sendCustomMessage(payment_cmd::TRANSITION_ID); }
 
 bool ServerCommunication::sendGetTransitionSMS(int carrier) {
     const int index = GameDataMgr::getInstance()->paymentPriceIndex;
-    const int price = index >= 0 && index < kNumSmsPrices ? valueSMS[index] : 0;
+    const int price = smsPriceAt(index);
     if (price <= 0) {
         engine::log("SMS transaction not asked: package %d has no price", index);
         return false;

@@ -121,6 +121,18 @@ void resetPriceTables() {
     copyInto(valueSMS, {5000, 10000, 15000}, SMS_LENGHT);
 }
 
+int smsPriceAt(int index) {
+    if (index < 0 || index >= SMS_LENGHT || index >= kSmsCapacity) return 0;
+    return valueSMS[index] > 0 ? valueSMS[index] : 0;
+}
+
+int smsIndexOf(int money) {
+    if (money <= 0) return -1;
+    for (int i = 0; i < SMS_LENGHT && i < kSmsCapacity; ++i)
+        if (valueSMS[i] == money) return i;
+    return -1;
+}
+
 static const int builtInTables = (resetPriceTables(), 0);
 static const engine::ResetStep resetTables("payment price tables", [] { resetPriceTables(); });
 

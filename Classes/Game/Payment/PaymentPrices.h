@@ -33,6 +33,10 @@ extern int SMS_LENGHT;
 // The built-in tables back in place.
 void resetPriceTables();
 
+// The money of SMS package `index` (0: no such package), and the package of that money (-1: none).
+int smsPriceAt(int index);
+int smsIndexOf(int money);
+
 // The card promotion that applies now (percent 0: none).
 struct CardPromotion {
     int percent = 0;

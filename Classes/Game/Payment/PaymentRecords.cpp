@@ -8,7 +8,7 @@
 #include "Game/WorldMap/UraniumConfig.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/PlatformUtil.h"
-#include "Game/LaunchConfig.h"
+#include "Engine/Utility/WebLinks.h"
 #include "engine/base/Log.h"
 
 #include <string>
@@ -110,7 +110,7 @@ void paymentBox(const std::string& text) {
 
 // An address from a payment answer opens only when it is a plain https address.
 void openPaymentAddress(const std::string& address) {
-    if (!isUsableLink(address, false, true)) {
+    if (!web_links::isOpenable(address, false)) {
         engine::log("payment address refused: not an https address (%zu characters)", address.size());
         return;
     }
@@ -183,17 +183,28 @@ bool PaymentRecords::startSeaTransaction(const sea_payment::Request& request, lo
     return true;
 }
 
-void PaymentRecords::onSeaRefused() {
-    seaTransaction.clear();
+namespace {
+
+// An answer taken by the transaction on its way ends the waiting; a timed-out request's late
+// answer leaves the next one waiting.
+bool takeSeaAnswer(sea_payment::Transaction& transaction) {
+    const sea_payment::Transaction::Answer answer = transaction.answer();
+    if (answer == sea_payment::Transaction::Answer::Late) {
+        engine::log("regional answer of a timed-out request: left (%d more due)", transaction.getLateAnswers());
+        return false;
+    }
     hideWaiting();
+    if (answer == sea_payment::Transaction::Answer::Taken) return true;
+    engine::log("regional answer with no transaction on its way: nothing done");
+    return false;
 }
 
+} // namespace
+
+void PaymentRecords::onSeaRefused() { takeSeaAnswer(seaTransaction); }
+
 void PaymentRecords::onSeaAnswer(int result, const std::string& code, const std::string& address, int receiveType) {
-    hideWaiting();
-    if (!seaTransaction.answer()) {
-        engine::log("regional answer with no transaction on its way: nothing done");
-        return;
-    }
+    if (!takeSeaAnswer(seaTransaction)) return;
     engine::log("PaymentSeaGUI::onReceivePaymentSeaCreateTrans receiveTyype = %d", receiveType);
     if (result != 1) {
         // Every result but success is told; the known errors name their reason.
@@ -228,7 +239,7 @@ void PaymentRecords::onSeaAnswer(int result, const std::string& code, const std:
 }
 
 void PaymentRecords::onConnectionLost() {
-    seaTransaction.clear();
+    seaTransaction.forget();
     pendingPortalSms = 0;
     pendingSmsPayments = 0;
     pendingBillings = 0;

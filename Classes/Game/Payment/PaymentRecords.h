@@ -47,7 +47,6 @@ public:
     // The regional transaction (12003): one on its way at a time, until its answer, an error,
     // a lost connection or the time-out.
     bool startSeaTransaction(const sea_payment::Request& request, long long now);
-    const sea_payment::Transaction& getSeaTransaction() const { return seaTransaction; }
     void onSeaAnswer(int result, const std::string& code, const std::string& address, int receiveType);
     void onSeaRefused();
     // The connection went: no answer comes to what was asked on it.

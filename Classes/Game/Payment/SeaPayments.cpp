@@ -35,13 +35,12 @@ constexpr size_t kShownDigits = 4;
 struct Country {
     int code;
     const char* text;
-    int carriers;
 };
 const Country kCountries[] = {
-    {kVietnam, "vn", 4},
-    {kThailand, "th", 4},
-    {kIndonesia, "id", 3},
-    {kMalaysia, "my", 1},
+    {kVietnam, "vn"},
+    {kThailand, "th"},
+    {kIndonesia, "id"},
+    {kMalaysia, "my"},
 };
 
 } // namespace
@@ -50,12 +49,6 @@ std::string countryCodeOf(int country) {
     for (const Country& c : kCountries)
         if (c.code == country) return c.text;
     return std::string();
-}
-
-int carrierCountOf(int country) {
-    for (const Country& c : kCountries)
-        if (c.code == country) return c.carriers;
-    return 4;
 }
 
 bool splitOperator(const std::string& simOperator, int& country, int& network) {
@@ -183,18 +176,28 @@ std::string masked(const std::string& number) {
 }
 
 bool Transaction::start(const Request& next, long long now) {
-    // An answer that never came frees the window once it is overdue.
-    if (busy && now - startedAt < kAnswerTimeoutSeconds) return false;
+    if (busy) {
+        if (now - startedAt < kAnswerTimeoutSeconds) return false;
+        // An answer that never came frees the window once it is overdue; should it come after
+        // all, it is that request's, not the next one's (answers come in the order asked).
+        ++lateAnswers;
+    }
     busy = true;
     request = next;
+    // The card's serial and number go out with the request and are not kept.
+    request.texts = CardTexts();
     startedAt = now;
     return true;
 }
 
-bool Transaction::answer() {
-    if (!busy) return false;
+Transaction::Answer Transaction::answer() {
+    if (lateAnswers > 0) {
+        --lateAnswers;
+        return Answer::Late;
+    }
+    if (!busy) return Answer::Unasked;
     busy = false;
-    return true;
+    return Answer::Taken;
 }
 
 } // namespace sea_payment

@@ -26,7 +26,6 @@ constexpr int kKnownErrors[] = {-1, -2, -10, -100};
 constexpr long long kAnswerTimeoutSeconds = 60;
 
 std::string countryCodeOf(int country);
-int carrierCountOf(int country);
 
 // The mobile country code and network code of a SIM operator ("45204": 452 and 4); false for a
 // text shorter than four characters or not all digits.
@@ -90,19 +89,28 @@ struct Request {
 // the time-out frees it; its answer is taken once.
 class Transaction {
 public:
-    // False (nothing to send) while another is on its way and not overdue.
+    // False (nothing to send) while another is on its way and not overdue. The request is kept
+    // without its card texts.
     bool start(const Request& request, long long now);
     bool isBusy() const { return busy; }
     // The request on its way, or the last one.
     const Request& getRequest() const { return request; }
-    // The answer: true when it answers the one on its way, which then ends.
-    bool answer();
+    // What an answer (or a refusal) is: a timed-out request's, left; the one on its way's,
+    // which then ends; or nobody's.
+    enum class Answer { Late, Taken, Unasked };
+    Answer answer();
+    // Timed-out requests whose answer has not come.
+    int getLateAnswers() const { return lateAnswers; }
+    // Nothing on its way (the request was not sent).
     void clear() { busy = false; }
+    // The connection went: nothing asked on it is answered any more.
+    void forget() { *this = Transaction(); }
 
 private:
     Request request;
     bool busy = false;
     long long startedAt = 0;
+    int lateAnswers = 0;
 };
 
 } // namespace sea_payment

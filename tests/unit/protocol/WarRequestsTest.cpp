@@ -17,6 +17,7 @@
 #include "Game/Network/Friend/FriendCommands.h"
 #include "Game/Network/Payment/PaymentCommands.h"
 #include "Game/Network/ServerCommunication.h"
+#include "Game/Payment/PaymentPrices.h"
 #include "Game/Network/Tournament/TournamentCommands.h"
 #include "Game/Network/WorldMap/WorldMapCommands.h"
 #include "support/CityData.h"
@@ -188,23 +189,40 @@ TEST_F(WarRequests, AWarReplayIsAskedForInTheWarReplayState) {
 }
 
 TEST_F(WarRequests, TheSmsTransactionCarriesThePriceOfTheChosenPackage) {
-    const struct {
+    struct Case {
         int package;
         int price; // 0: nothing is sent
-    } cases[] = {{0, 5000}, {1, 10000}, {2, 15000}, {3, 0}, {-1, 0}, {6, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.package);
-        sent.clear();
-        GameDataMgr::getInstance()->paymentPriceIndex = c.package;
-        EXPECT_EQ(session->sendGetTransitionSMS(0), c.price != 0);
-        if (c.price == 0) {
-            EXPECT_TRUE(sent.empty());
-            continue;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> prices; // the configured SMS prices; empty: the built-in ones
+        std::vector<Case> cases;
+    } tables[] = {
+        {"built in", {}, {{0, 5000}, {1, 10000}, {2, 15000}, {3, 0}, {-1, 0}, {6, 0}}},
+        {"configured", {7000, 21000}, {{0, 7000}, {1, 21000}, {2, 0}}},
+    };
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.name);
+        resetPriceTables();
+        if (!table.prices.empty()) {
+            SMS_LENGHT = 0;
+            for (int price : table.prices) valueSMS[SMS_LENGHT++] = price;
         }
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].command, payment_cmd::TRANSITION_SMS);
-        EXPECT_EQ(sent[0].body, Body().byte(0).intv(c.price).bytes());
+        for (const Case& c : table.cases) {
+            SCOPED_TRACE(c.package);
+            sent.clear();
+            GameDataMgr::getInstance()->paymentPriceIndex = c.package;
+            EXPECT_EQ(session->sendGetTransitionSMS(0), c.price != 0);
+            if (c.price == 0) {
+                EXPECT_TRUE(sent.empty());
+                continue;
+            }
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].command, payment_cmd::TRANSITION_SMS);
+            EXPECT_EQ(sent[0].body, Body().byte(0).intv(c.price).bytes());
+        }
     }
+    resetPriceTables();
 }
 
 TEST_F(WarRequests, PaymentTextsThatOverrunThePacketAreNotSentAtAll) {

@@ -430,15 +430,21 @@ TEST_F(Offers, TierPicturesStopAtTheSeventhDay) {
 // ---- the crazy deal and the theme -------------------------------------------------------------
 
 TEST_F(Offers, TheDealsAmountChoosesTheSmsIndex) {
+    // The configured SMS prices choose, not the older money table.
     GameDataMgr::moneys = {5000, 10000, 15000};
+    int prices = 0;
+    const int configured[] = {5000, 12000, 15000};
+    for (int price : configured) valueSMS[prices++] = price;
+    SMS_LENGHT = prices;
     data->myInfo.timeI = kNow + 3600;
     struct Case {
         int grossSms;
-        int index;
+        std::vector<int> sent; // the index doSMS saw; empty: nothing sent
+        int indexAfter;
     };
-    for (const Case& c : std::vector<Case>{{10000, 1}, {15000, 2}, {12000, 0}}) {
+    for (const Case& c : std::vector<Case>{{12000, {1}, 1}, {15000, {2}, 2}, {10000, {}, 7}, {0, {}, 7}}) {
         SCOPED_TRACE(c.grossSms);
-        data->paymentPriceIndex = 0;
+        data->paymentPriceIndex = 7;
         CrazyDeal* deal = CrazyDeal::getInstance();
         deal->loadCrazyConfig(
             *json(("{\"config\": {\"grossSms\": " + std::to_string(c.grossSms) + "}, \"gift\": {\"10\": {\"1\": 3}}}")
@@ -447,7 +453,8 @@ TEST_F(Offers, TheDealsAmountChoosesTheSmsIndex) {
         EXPECT_EQ(labelText(deal->getRoot(), "grossSMS"), Utility::standardNumber(c.grossSms));
         city->smsIndexes.clear();
         deal->buynow(nullptr, 0);
-        EXPECT_EQ(city->smsIndexes, std::vector<int>{c.index});
+        EXPECT_EQ(city->smsIndexes, c.sent);
+        EXPECT_EQ(data->paymentPriceIndex, c.indexAfter);
         CrazyDeal::destroyInstance();
     }
 }
@@ -455,10 +462,13 @@ TEST_F(Offers, TheDealsAmountChoosesTheSmsIndex) {
 TEST_F(Offers, TheDealStopsTakingOrdersAtItsEnd) {
     data->myInfo.timeI = kNow + 2;
     CrazyDeal* deal = CrazyDeal::getInstance();
+    // A price the SMS list holds: only the deal's end keeps it from being bought.
+    deal->loadCrazyConfig(*json(R"({"config": {"grossSms": 10000}})"));
     deal->startDialog();
     EXPECT_EQ(labelText(deal->getRoot(), "timeRemain"), Utility::timeToStringCap(2));
     Utility::setCurTime(kNow + 3);
-    step(1.f / 60);
+    // The countdown is looked at once a second.
+    step(1.f);
     EXPECT_TRUE(deal->isOver());
     EXPECT_FALSE(hostedButton(deal->getRoot(), "buynow")->isEnabled());
     deal->buynow(nullptr, 0);

@@ -40,12 +40,18 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* 
 }
 
 engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback) {
+    return cellSize(picture, file, fallback, "slot_0", static_cast<float>(BORDER_SIZE));
+}
+
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* slot,
+                      float extraHeight) {
     engine::Size size = fallback;
-    if (engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(picture))
+    engine::Sprite* frame = picture ? engine::Sprite::createWithSpriteFrameName(picture) : nullptr;
+    if (frame)
         size = frame->getContentSize();
     else if (CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file))
-        if (CustomExt::UIWidget* slot = tree->getChildByName("slot_0")) size = slot->getSize();
-    size.height += BORDER_SIZE;
+        if (CustomExt::UIWidget* widget = tree->getChildByName(slot)) size = widget->getSize();
+    size.height += extraHeight;
     return size;
 }
 

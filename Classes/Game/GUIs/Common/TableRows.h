@@ -35,6 +35,9 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* 
 
 // The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
 engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);
+// The same without a frame (a null picture) for the layout's widget `slot`, `extraHeight` taller.
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* slot,
+                      float extraHeight);
 
 // The loading bar of that name at or under `scope` at the percent, when there is one.
 void setBar(CustomExt::UIWidget* scope, const char* name, int percent);

@@ -94,10 +94,9 @@ void AddGBonus::showGUI() {
     page.reset(fresh);
     page->setTag(kPageTag);
     window->setPage(page.get());
-    if (fr::Button* b = offer_payments::wire(page.get(), "buy_btn", this, control_selector(AddGBonus::showAddGGUI),
-                                             "AddGBonus"))
+    if (fr::Button* b = clan_page::wire(page.get(), "buy_btn", this, control_selector(AddGBonus::showAddGGUI)))
         b->setTouchPriority(kBuyPriority);
-    cellSize = offer_payments::slotSize(kSlotFile, "slot", engine::Size(860, 90), 3.f * BORDER_SIZE);
+    cellSize = table_rows::cellSize(nullptr, kSlotFile, engine::Size(860, 90), "slot", 3.f * BORDER_SIZE);
     if (table) table->setDataSource(nullptr);
     table.reset(
         clan_page::tableAt(page.get(), page->getRenderer(), this, nullptr, engine::Size(600, 250), "scrollview"));

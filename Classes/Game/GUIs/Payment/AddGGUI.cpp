@@ -403,10 +403,11 @@ void AddGGUI::showListPriceCard(engine::Ref* sender, unsigned) {
     if (!node) return;
     GameDataMgr* data = GameDataMgr::getInstance();
     const int channel = sea_payment::cardChannelOfTag(node->getTag());
-    data->paymentKind = channel;
     const int i = itemIndex(sender, kCardItemTag, CARD_LENGHT);
     if (i >= 0) selectedAmount = G_VALUE_CARD[i];
     if (::cardType != 1) {
+        // The store billing the transaction opens is told this kind.
+        data->paymentKind = channel;
         CityMgr::getInstance()->requestTransition();
         return;
     }

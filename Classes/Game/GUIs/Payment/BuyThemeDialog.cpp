@@ -3,7 +3,9 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
+#include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
 #include "Game/GUIs/Payment/OfferPayments.h"
@@ -29,8 +31,8 @@ bool BuyThemeDialog::init() {
     if (!BasePopupDialog::init()) return false;
     root = loadLayout(kLayoutFile);
     if (!root) return true;
-    offer_payments::wire(root, "btn_exit", this, control_selector(BuyThemeDialog::close), "BuyThemeDialog");
-    offer_payments::wire(root, "btn_buy", this, control_selector(BuyThemeDialog::onButtonClick), "BuyThemeDialog");
+    clan_page::wire(root, "btn_exit", this, control_selector(BuyThemeDialog::close));
+    clan_page::wire(root, "btn_buy", this, control_selector(BuyThemeDialog::onButtonClick));
     setLabel(root, "lb_buy", localizedText("L_BUY_NOW"));
     return true;
 }
@@ -67,7 +69,7 @@ void BuyThemeDialog::onButtonClick(engine::Ref*, unsigned) {
             shop->setItem(tag);
         }
     } else if (shop) {
-        offer_payments::payByMessenger(shop->getMinCardGreater(priceG), kThemeChannel, tag);
+        CityMgr::getInstance()->payByMessenger(shop->getMinCardGreater(priceG), kThemeChannel, tag);
     }
     closeDialog();
 }

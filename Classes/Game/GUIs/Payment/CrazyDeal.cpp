@@ -7,10 +7,12 @@
 #include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Payment/OfferPayments.h"
 #include "Game/Items/GiftLists.h"
+#include "Game/Payment/PaymentPrices.h"
 #include "engine/base/Log.h"
 #include "widgets/UIWidget.h"
 
@@ -28,8 +30,8 @@ bool CrazyDeal::init() {
     if (!BasePopupDialog::init()) return false;
     root = loadLayout(kLayoutFile);
     if (root) {
-        offer_payments::wire(root, "close", this, control_selector(CrazyDeal::close), "CrazyDeal");
-        offer_payments::wire(root, "buynow", this, control_selector(CrazyDeal::buynow), "CrazyDeal");
+        clan_page::wire(root, "close", this, control_selector(CrazyDeal::close));
+        clan_page::wire(root, "buynow", this, control_selector(CrazyDeal::buynow));
     }
     loadCrazyConfig();
     return true;
@@ -37,11 +39,12 @@ bool CrazyDeal::init() {
 
 void CrazyDeal::onEnter() {
     BasePopupDialog::onEnter();
-    scheduleUpdate();
+    // The countdown shows whole seconds.
+    schedule(schedule_selector(CrazyDeal::update), 1.f);
 }
 
 void CrazyDeal::onExit() {
-    unscheduleUpdate();
+    unschedule(schedule_selector(CrazyDeal::update));
     BasePopupDialog::onExit();
     // Every opening builds the deal anew.
     dropInstance(this);
@@ -96,7 +99,7 @@ void CrazyDeal::update(float) {
     const long left = static_cast<long>(GameDataMgr::getInstance()->myInfo.timeI - Utility::getCurTime());
     if (left < 0) {
         over = true;
-        unscheduleUpdate();
+        unschedule(schedule_selector(CrazyDeal::update));
         if (fr::Button* b = hostedButton(root, "buynow")) b->setEnabled(false);
         return;
     }
@@ -106,17 +109,16 @@ void CrazyDeal::update(float) {
     setLabel(root, "timeRemain", Utility::timeToStringCap(left));
 }
 
-int CrazyDeal::smsIndexOf(int value) {
-    for (int i = 0; i < GameDataMgr::kNumPaymentOffers; ++i)
-        if (GameDataMgr::moneys[static_cast<size_t>(i)] == value) return i;
-    return -1;
-}
-
 void CrazyDeal::buynow(engine::Ref*, unsigned) {
     if (over) return;
-    closeDialog();
+    // The deal is paid at a configured SMS price or not at all.
     const int index = smsIndexOf(amount);
-    if (index >= 0) GameDataMgr::getInstance()->paymentPriceIndex = index;
+    if (index < 0) {
+        engine::log("crazy deal not bought: no SMS price of %d", amount);
+        return;
+    }
+    closeDialog();
+    GameDataMgr::getInstance()->paymentPriceIndex = index;
     CityMgr::getInstance()->doSMS();
 }
 

@@ -35,8 +35,6 @@ public:
     virtual void loadCrazyConfig();
     void loadCrazyConfig(const rapidjson::Value& document);
 
-    // The position of the amount among the SMS amounts; -1 when it is none of them.
-    static int smsIndexOf(int amount);
     int getAmount() const { return amount; }
     bool isOver() const { return over; }
     CustomExt::UIWidget* getRoot() const { return root; }

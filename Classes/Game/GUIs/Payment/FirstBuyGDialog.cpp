@@ -4,8 +4,10 @@
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/City/CityMgr.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
@@ -27,8 +29,6 @@ using namespace layout_widgets;
 
 namespace {
 
-constexpr int kVietnam = 452;
-constexpr int kThailand = 520;
 constexpr long long kDaySeconds = 86400;
 constexpr float kSmallScreen = 0.6f;
 constexpr float kPulse = 1.2f;
@@ -105,7 +105,8 @@ void FirstBuyGDialog::showDialog(int showMode) {
 int FirstBuyGDialog::getTypeOfDialog(int days) const {
     if (days <= 0 || days > static_cast<int>(dayTypes.size())) return kNoOffer;
     const int country = PaymentSeaGUI::country;
-    if (dayTypes[static_cast<size_t>(days - 1)] != "card" && (country == kVietnam || country == kThailand))
+    if (dayTypes[static_cast<size_t>(days - 1)] != "card" &&
+        (country == sea_payment::kVietnam || country == sea_payment::kThailand))
         return data()->isCardCharged() ? kNoOffer : kCard;
     if (data()->isSMSCharged()) return kNoOffer;
     return showsOldCharge() ? kSms : kNoOffer;
@@ -153,8 +154,8 @@ void FirstBuyGDialog::startDialog() {
 void FirstBuyGDialog::initGUI() {
     root = loadLayout(kLayoutFile);
     if (!root) return;
-    offer_payments::wire(root, "btn_exit", this, control_selector(FirstBuyGDialog::close), "FirstBuyGDialog");
-    offer_payments::wire(root, "btn_accept", this, control_selector(FirstBuyGDialog::onButtonClick), "FirstBuyGDialog");
+    clan_page::wire(root, "btn_exit", this, control_selector(FirstBuyGDialog::close));
+    clan_page::wire(root, "btn_accept", this, control_selector(FirstBuyGDialog::onButtonClick));
 }
 
 void FirstBuyGDialog::initData() {
@@ -192,8 +193,8 @@ void FirstBuyGDialog::onButtonClick(engine::Ref*, unsigned) {
         AddGGUI* shop = AddGGUI::getInstance();
         if (kind == kCard) {
             // The card offer pays the smallest card over the card channel, not a control tag.
-            offer_payments::payByMessenger(CARD_LENGHT > 0 ? G_VALUE_CARD[0] : 0, kCardOfferChannel,
-                                           data()->partnerTag);
+            CityMgr::getInstance()->payByMessenger(CARD_LENGHT > 0 ? G_VALUE_CARD[0] : 0, kCardOfferChannel,
+                                                   data()->partnerTag);
         } else if (shop && shop->getConfig().smsEnabled) {
             shop->showDialogSMS(true);
         } else if (shop) {

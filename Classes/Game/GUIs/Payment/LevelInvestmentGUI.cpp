@@ -14,6 +14,7 @@
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
 #include "Game/GUIs/Payment/OfferPayments.h"
+#include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/Payment/PaymentPrices.h"
 #include "Game/Views/CityHudView.h"
@@ -70,14 +71,13 @@ std::string LevelInvestmentGUI::priceText() {
 void LevelInvestmentGUI::initGUI() {
     root = loadLayout(kLayoutFile);
     if (!root) return;
-    offer_payments::wire(root, "btn_exit", this, control_selector(LevelInvestmentGUI::close), "LevelInvestmentGUI");
-    if (fr::Button* b = offer_payments::wire(root, "btn_invest", this, control_selector(LevelInvestmentGUI::invest),
-                                             "LevelInvestmentGUI"))
+    clan_page::wire(root, "btn_exit", this, control_selector(LevelInvestmentGUI::close));
+    if (fr::Button* b = clan_page::wire(root, "btn_invest", this, control_selector(LevelInvestmentGUI::invest)))
         b->setTouchPriority(kButtonPriority);
     setLabel(root, "L_REQUEST", localizedText("L_REQUEST"));
     setLabel(root, "L_LEVEL_INVESTMENT_REQUIRE",
              offer_payments::replaced("L_LEVEL_INVESTMENT_REQUIRE", "@number", priceText()));
-    cellSize = offer_payments::slotSize(kItemFile, "item", engine::Size(800, 90), static_cast<float>(BORDER_SIZE));
+    cellSize = table_rows::cellSize(nullptr, kItemFile, engine::Size(800, 90), "item", static_cast<float>(BORDER_SIZE));
     table = clan_page::tableAt(root, root->getRenderer(), this, this, engine::Size(600, 300), "panel_gift_list");
 }
 
@@ -109,12 +109,12 @@ void LevelInvestmentGUI::invest(engine::Ref*, unsigned) {
         return;
     }
     AddGGUI* shop = AddGGUI::getInstance();
-    if (!shop || !shop->isShowOldCharge() || offer_payments::isRegionalCountry()) {
+    if (!shop || !shop->isShowOldCharge() || PaymentSeaGUI::isPaymentSea()) {
         if (shop) shop->showDialog(false);
         return;
     }
-    offer_payments::payByMessenger(shop->getMinCardGreater(kPriceG), kInvestChannel,
-                                   GameDataMgr::getInstance()->partnerTag);
+    CityMgr::getInstance()->payByMessenger(shop->getMinCardGreater(kPriceG), kInvestChannel,
+                                           GameDataMgr::getInstance()->partnerTag);
 }
 
 void LevelInvestmentGUI::receiveInvestChestEffect() {

@@ -9,6 +9,8 @@
 #include "engine/base/InstanceRegistry.h"
 #include "engine/base/Log.h"
 
+#include <utility>
+
 using namespace sea_payment;
 
 int PaymentSeaGUI::country = 510;
@@ -47,10 +49,7 @@ void PaymentSeaGUI::initData() {
     onButtonClick(firstCarrier(country));
 }
 
-void PaymentSeaGUI::onButtonClick(int buttonTag) {
-    selection = buttonTag;
-    cardNumberShown = !(country == kThailand && (selection == 1 || selection == 2));
-}
+void PaymentSeaGUI::onButtonClick(int buttonTag) { selection = buttonTag; }
 
 void PaymentSeaGUI::onAccept() {
     serialMarkedEmpty = serial.empty();
@@ -95,7 +94,7 @@ void PaymentSeaGUI::createSmsTransaction(int amount, bool postpaid) {
 }
 
 std::string PaymentSeaGUI::getSmsOperatorNumber(int amount, int operatorId) const {
-    AddGGUI* shop = AddGGUI::getInstance();
+    const AddGGUI* shop = AddGGUI::getCurInstance();
     return shop ? shop->getSmsOperatorNumber(amount, operatorId) : std::string();
 }
 
@@ -105,7 +104,8 @@ void PaymentSeaGUI::sendSms(int provider, int amount, int operatorId, int type) 
         askCarrier(amount);
         return;
     }
-    if (operatorId != 0) smsNumber = getSmsOperatorNumber(amount, operatorId);
+    // Every request looks its own number up; an earlier request's number is never reused.
+    smsNumber = operatorId != 0 ? getSmsOperatorNumber(amount, operatorId) : std::string();
     sendPaymentSeaCreateTrans(provider, countryCodeOf(country), amount, CardTexts(), type);
 }
 
@@ -122,24 +122,6 @@ void PaymentSeaGUI::createSmsTransactionMalay(int amount, int network) {
     sendSms(malaySmsProvider(network), amount, smsOperatorId(kMalaysia, network), kTypeSms);
 }
 
-void PaymentSeaGUI::createPulsaTransaction(int amount) {
-    const std::string simOperator = PlatformUtil::getSimOperator();
-    if (simOperator.empty()) {
-        askCarrier(amount);
-        return;
-    }
-    int simCountry = 0, network = 0;
-    if (!splitOperator(simOperator, simCountry, network) || simCountry != kIndonesia) {
-        CityMgr::getInstance()->showCommingSoon();
-        return;
-    }
-    createPulsaTransactionIndo(amount, network);
-}
-
-void PaymentSeaGUI::createPulsaTransactionIndo(int amount, int network) {
-    sendSms(indoCreditProvider(network), amount, 0, kTypeCredit);
-}
-
 void PaymentSeaGUI::createWebViewMolTrans() {
     sendPaymentSeaCreateTrans(webProvider(country), countryCodeOf(country), 0, CardTexts(), kTypeCard);
 }
@@ -154,8 +136,10 @@ bool PaymentSeaGUI::sendPaymentSeaCreateTrans(int provider, const std::string& c
     r.type = type;
     r.country = country;
     r.partner = partner;
-    r.smsNumber = smsNumber;
-    if (AddGGUI* shop = AddGGUI::getCurInstance()) r.smsFormat = shop->getSmsFormat(amount);
+    // The number sendSms looked up belongs to this request alone.
+    r.smsNumber = std::move(smsNumber);
+    smsNumber.clear();
+    if (const AddGGUI* shop = AddGGUI::getCurInstance()) r.smsFormat = shop->getSmsFormat(amount);
     r.productBlue = PRODUCT_ID_BLUE;
     r.productMol = PRODUCT_ID_MOL;
     r.productMolInternal = PRODUCT_ID_MOL_INTERNAL;

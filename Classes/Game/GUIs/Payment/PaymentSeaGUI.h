@@ -26,7 +26,6 @@ public:
     static bool isPaymentSea();
     static void resetStatics();
     static void setCountry(int value);
-    static void setPartner(int value) { partner = value; }
 
     virtual ~PaymentSeaGUI() = default;
 
@@ -43,15 +42,12 @@ public:
     virtual void onAccept();
     bool isSerialMarkedEmpty() const { return serialMarkedEmpty; }
     bool isCardNumberMarkedEmpty() const { return cardNumberMarkedEmpty; }
-    bool isCardNumberShown() const { return cardNumberShown; }
 
     // The SMS road of the confirmation; the builders, also the carrier choice's.
     virtual void createSmsTransaction(int amount, bool postpaid);
     virtual void createSmsTransactionThai(int amount, int network, bool postpaid);
     virtual void createSmsTransactionIndo(int amount, int network);
     virtual void createSmsTransactionMalay(int amount, int network);
-    virtual void createPulsaTransaction(int amount);
-    virtual void createPulsaTransactionIndo(int amount, int network);
     virtual void createWebViewMolTrans();
     // Sends 12003 unless one is on its way.
     virtual bool sendPaymentSeaCreateTrans(int provider, const std::string& code, int amount,
@@ -59,14 +55,12 @@ public:
     std::string getSmsOperatorNumber(int amount, int operatorId) const;
 
     int getSelection() const { return selection; }
-    int getCarrierCount() const { return sea_payment::carrierCountOf(country); }
-    const std::string& getSmsNumber() const { return smsNumber; }
 
 protected:
     friend class ManagerInstance<PaymentSeaGUI>;
     PaymentSeaGUI() = default;
-    // A transaction of a provider, for an SMS to the number looked up for the operator (0: keep
-    // the last number); no provider asks for the carrier.
+    // A transaction of a provider, for an SMS to the number looked up for the operator (0: no
+    // number, so no SMS); no provider asks for the carrier.
     void sendSms(int provider, int amount, int operatorId, int type);
     void askCarrier(int amount);
 
@@ -76,5 +70,4 @@ protected:
     std::string smsNumber;
     bool serialMarkedEmpty = false;
     bool cardNumberMarkedEmpty = false;
-    bool cardNumberShown = true;
 };

@@ -18,7 +18,7 @@
 #include "Game/GUIs/Common/NotifyIcon.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
 #include "Game/GUIs/Payment/BuyThemeDialog.h"
-#include "Game/GUIs/Payment/OfferPayments.h"
+#include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -673,7 +673,7 @@ void ShopGUI::selectTheme(engine::Ref* sender, unsigned) {
     }
     // Themes are sold for money through the older channels; elsewhere the coming-soon notice.
     AddGGUI* shop = AddGGUI::getInstance();
-    if (shop && shop->isShowOldCharge() && !offer_payments::isRegionalCountry()) {
+    if (shop && shop->isShowOldCharge() && !PaymentSeaGUI::isPaymentSea()) {
         if (BuyThemeDialog* dialog = BuyThemeDialog::getInstane())
             dialog->startDialog(theme, static_cast<int>(Utility::getInfoToBuild(code, 1).coin));
         return;

@@ -20,9 +20,6 @@ ENGINE_RESETS_TO_START(BomberMgr::NUM_G_BUY_ONE_BOMBER);
 
 namespace {
 
-constexpr int kDarkElixirType = 18;
-constexpr int kItemFourteen = 14;
-
 BomberView& view() { return BomberView::get(); }
 
 } // namespace

@@ -150,7 +150,9 @@ public:
 
     // Bought in the shop and applied here at once: kept until the server answers, in the order
     // sent; a refusal gives the G back and undoes what the purchase did.
-    bool buyGoat(int offer);
+    // A goat offer is bought only with room in the stable for all its goats.
+    enum class GoatBuy { kSent, kNoOffer, kNoRoom, kNoMoney };
+    GoatBuy buyGoat(int offer);
     bool buyFood(int offer);
     void onBuyGoatAnswer(int code);
     void onBuyFoodAnswer(int code);

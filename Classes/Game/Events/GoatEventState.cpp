@@ -74,7 +74,9 @@ void GoatEventMgr::onGetGoatEventInfo(const EventInfo& info) {
     receivedCount = info.receivedCount;
     sentTo = info.sentTo;
     goatBought = info.goatBought;
-    for (const GoatRow& g : info.goats) createGoat(g.id, g.level, g.giverId, g.giverName);
+    // The same city's info may come again: a goat already here is not made twice.
+    for (const GoatRow& g : info.goats)
+        if (!getGoat(g.id)) createGoat(g.id, g.level, g.giverId, g.giverName);
     infoTail = info.tail;
     // The stable's level and medals are the server's now: an upgrade waiting has nothing to undo.
     // G spent in the shop is not in this state, so its purchases still wait for their answers.
@@ -105,15 +107,17 @@ void GoatEventMgr::onOpenLuckyItem(const std::vector<DataInventoryItem>& items) 
     session()->sendGetItemInfo();
 }
 
-bool GoatEventMgr::buyGoat(int offer) {
-    if (offer < 0 || static_cast<size_t>(offer) >= goatShop.size()) return false;
+GoatEventMgr::GoatBuy GoatEventMgr::buyGoat(int offer) {
+    if (offer < 0 || static_cast<size_t>(offer) >= goatShop.size()) return GoatBuy::kNoOffer;
     const Offer& o = goatShop[static_cast<size_t>(offer)];
-    if (!CityMgr::getInstance()->useG(o.money)) return false;
+    // The room is looked at before the G: no G goes for goats the stable cannot hold.
+    if (maxCapacity < static_cast<int>(goats.size()) + o.num) return GoatBuy::kNoRoom;
+    if (!CityMgr::getInstance()->useG(o.money)) return GoatBuy::kNoMoney;
     session()->sendBuyGoat(offer);
     if (goatBought.size() <= static_cast<size_t>(offer)) goatBought.resize(static_cast<size_t>(offer) + 1, 0);
     goatBought[static_cast<size_t>(offer)] = 1;
     goatPurchases.push_back({offer, o.money, o.num});
-    return true;
+    return GoatBuy::kSent;
 }
 
 void GoatEventMgr::onBuyGoatAnswer(int code) {

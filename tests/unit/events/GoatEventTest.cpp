@@ -137,6 +137,10 @@ TEST_F(GoatEventTest, TheInformationReplyReplacesTheStateAndAddsItsGoats) {
     EXPECT_EQ(mgr()->numCanReceive, 4);
     EXPECT_EQ(mgr()->requireMedal, 20);
     EXPECT_EQ(mgr()->maxCapacity, 8);
+    // The same city's info again: the goats already here are not made a second time.
+    ASSERT_TRUE(reply_fixtures::deliver(
+        wire_bytes::reply(event_cmd::GOAT_EVENT_INFO, 0, infoBody({{21, 2, 7, "Ada"}, {1, 1, 0, "here before"}}))));
+    EXPECT_EQ(goatsHeld(), (std::vector<Goat>{{1, 1, 0, "here before"}, {21, 2, 7, "Ada"}, {22, 3, 0, ""}}));
 }
 
 TEST_F(GoatEventTest, AnInformationReplyThatCannotBeTrustedChangesNothing) {
@@ -316,7 +320,7 @@ TEST_F(GoatEventTest, ARefusedGoatOfferGivesTheGBackAndIsOnSaleAgain) {
         SCOPED_TRACE(error);
         fresh();
         data()->setMoney({{"coin", 100}});
-        ASSERT_TRUE(mgr()->buyGoat(1));
+        ASSERT_EQ(mgr()->buyGoat(1), GoatEventMgr::GoatBuy::kSent);
         EXPECT_EQ(data()->getMoney("coin"), 50);
         EXPECT_EQ(mgr()->goatBought, (std::vector<int>{0, 1}));
         Body b;
@@ -324,6 +328,33 @@ TEST_F(GoatEventTest, ARefusedGoatOfferGivesTheGBackAndIsOnSaleAgain) {
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::BUY_GOAT, error, error ? Body() : b)));
         EXPECT_EQ(data()->getMoney("coin"), error ? 100 : 50);
         EXPECT_EQ(mgr()->goatBought, (std::vector<int>{0, error ? 0 : 1}));
+    }
+}
+
+TEST_F(GoatEventTest, AGoatOfferNeedsRoomForAllItsGoatsBeforeAnyGIsSpent) {
+    using Buy = GoatEventMgr::GoatBuy;
+    struct Case {
+        const char* name;
+        int held; // goats in the stable of 4 places
+        int offer;
+        long long coin;
+        Buy result;
+    };
+    const Case cases[] = {
+        {"the last place", 3, 0, 100, Buy::kSent},   {"two goats for one place", 3, 1, 100, Buy::kNoRoom},
+        {"a full stable", 4, 0, 100, Buy::kNoRoom},  {"room but too little G", 0, 0, 10, Buy::kNoMoney},
+        {"no such offer", 0, 3, 100, Buy::kNoOffer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        for (int i = 0; i < c.held; ++i) mgr()->createGoat(i + 1, 1, 0, "");
+        data()->setMoney({{"coin", c.coin}});
+        sent.clear();
+        EXPECT_EQ(mgr()->buyGoat(c.offer), c.result);
+        const bool bought = c.result == Buy::kSent;
+        EXPECT_EQ(sentCount(event_cmd::BUY_GOAT), bought ? 1 : 0);
+        EXPECT_EQ(data()->getMoney("coin"), bought ? c.coin - 30 : c.coin);
     }
 }
 

@@ -426,6 +426,20 @@ TEST_F(GoatScreens, TheRankingShowsTwentyRowsAndThePlayersOwnPlace) {
     }
 }
 
+TEST_F(GoatScreens, ThePlayersOwnRankRowGoesWhenALaterListLacksThePlayer) {
+    RankGoat* rank = RankGoat::getInstance();
+    ASSERT_NE(rank, nullptr);
+    rank->startDialog();
+    UserInfoStruct me;
+    me.userId = kMe;
+    UserInfoStruct other;
+    other.userId = 100;
+    rank->setRankList({other, me});
+    EXPECT_TRUE(isShown(rank->getRoot(), "rank_player"));
+    rank->setRankList({other});
+    EXPECT_FALSE(isShown(rank->getRoot(), "rank_player"));
+}
+
 TEST_F(GoatScreens, ARankRowShowsItsPlaceClanAndTint) {
     RankGoat* rank = RankGoat::getInstance();
     rank->startDialog();

@@ -6,12 +6,11 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Event/GoatScreens.h"
 #include "Game/MapObject/InfoBar.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
@@ -109,27 +108,22 @@ void ShopGoat::onOffer(engine::Ref* sender, unsigned) {
 }
 
 void ShopGoat::buyItem(int offer) {
-    const GoatEventMgr::Offer* o = offerAt(offer);
-    if (!o) return;
-    lastOffer = offer;
+    if (!offerAt(offer)) return;
     if (offer < kGoatOffers) {
-        const int held = static_cast<int>(goats()->getGoats().size());
-        if (goats()->maxCapacity < held + o->num) {
+        const GoatEventMgr::GoatBuy result = goats()->buyGoat(offer);
+        if (result == GoatEventMgr::GoatBuy::kNoRoom)
             CustomDialog::startDialog(nullptr, "NOTIFY_TITLE", "FULL_FRIEND_GOAT_CAMP", false);
-            return;
-        }
-        if (goats()->buyGoat(offer)) updateData();
+        else if (result == GoatEventMgr::GoatBuy::kSent)
+            updateData();
         return;
     }
     if (!goats()->buyFood(offer - kGoatOffers)) return;
     updateData();
     DataInventoryItem food = JsonMgr::getInstance()->getDataInventoryItem(GoatEventMgr::kFoodItem, 1);
-    CityScreens* city = CityScreens::getCurInstance();
-    CityGUIRight* right = city ? city->getCityGUIRight() : nullptr;
-    fr::Button* button = hostedButton(root, offerName(offer));
-    if (right && button) {
+    if (fr::Button* button = hostedButton(root, offerName(offer))) {
         const engine::Size size = button->getContentSize();
-        right->getItemEffect(&food, button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        CityHudView::get().flyItemToRightPanel(
+            &food, button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 }
 

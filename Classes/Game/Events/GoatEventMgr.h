@@ -127,9 +127,9 @@ public:
     void sendDropGoat(int userId);
     // Room for the free gift: at least three free places in the stable.
     bool canReceiveFreeGoat() const;
-    // The "goatCap" entry of the stable level into the four limits; levelup raises the level.
-    void loadLevelCampConfig();
+    // Raises the stable a level (to the top at most).
     void levelup();
+    // The food that raises a goat to that level; the top level's for any level beyond it.
     int getGoatUpgradeCost(int level) const { return getRequiredFood(std::min(level, kTopGoatLevel)); }
     // The stable's figures of a level ("goatCap"); zeros for a level the file lacks.
     struct Cap {
@@ -139,6 +139,10 @@ public:
         int maxCapacity = 0;
     };
     Cap getCap(int level) const;
+    // The limits of the stable's level now.
+    Cap cap() const { return getCap(campLevel); }
+    // Below the top and the next level's medals held.
+    bool canUpgradeStable() const;
     // A shop offer: its G and what it brings.
     struct Offer {
         int money = 0;
@@ -165,10 +169,6 @@ public:
     int receivedCount = 0;
     std::vector<int> goatBought;
     int infoTail = 0;
-    int numCanDrop = 0;
-    int numCanReceive = 0;
-    int requireMedal = 0;
-    int maxCapacity = 0;
 
 protected:
     friend class ManagerInstance<GoatEventMgr>;

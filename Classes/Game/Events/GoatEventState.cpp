@@ -29,7 +29,7 @@ void giveGBack(int money) {
 void GoatEventMgr::checkCanDropGoat(int userId) {
     if (std::find(sentTo.begin(), sentTo.end(), userId) != sentTo.end())
         state = kAlreadySent;
-    else if (static_cast<int>(sentTo.size()) >= numCanDrop)
+    else if (static_cast<int>(sentTo.size()) >= cap().numCanDrop)
         state = kDropLimit;
     else
         state = kMayDrop;
@@ -46,25 +46,20 @@ void GoatEventMgr::sendDropGoat(int userId) {
     }
 }
 
-bool GoatEventMgr::canReceiveFreeGoat() const { return maxCapacity - static_cast<int>(goats.size()) >= kFreeGiftRoom; }
+bool GoatEventMgr::canReceiveFreeGoat() const {
+    return cap().maxCapacity - static_cast<int>(goats.size()) >= kFreeGiftRoom;
+}
 
 GoatEventMgr::Cap GoatEventMgr::getCap(int level) const {
     if (level < 0 || static_cast<size_t>(level) >= goatCap.size()) return {};
     return goatCap[static_cast<size_t>(level)];
 }
 
-void GoatEventMgr::loadLevelCampConfig() {
-    const Cap cap = getCap(campLevel);
-    numCanDrop = cap.numCanDrop;
-    numCanReceive = cap.numCanReceive;
-    requireMedal = cap.requireMedal;
-    maxCapacity = cap.maxCapacity;
+bool GoatEventMgr::canUpgradeStable() const {
+    return campLevel < kTopCampLevel && medals >= getCap(campLevel + 1).requireMedal;
 }
 
-void GoatEventMgr::levelup() {
-    campLevel = std::min(campLevel + 1, kTopCampLevel);
-    loadLevelCampConfig();
-}
+void GoatEventMgr::levelup() { campLevel = std::min(campLevel + 1, kTopCampLevel); }
 
 void GoatEventMgr::onGetGoatEventInfo(const EventInfo& info) {
     campLevel = info.campLevel;
@@ -82,7 +77,6 @@ void GoatEventMgr::onGetGoatEventInfo(const EventInfo& info) {
     // G spent in the shop is not in this state, so its purchases still wait for their answers.
     stableSteps.clear();
     if (!freeGiftReceived && GameDataMgr::gameState == GameState::kOwnCity) EventsView::get().openFreeGoatGift();
-    loadLevelCampConfig();
 }
 
 void GoatEventMgr::onGetGoatFree(const std::vector<GoatRow>& list) {
@@ -111,7 +105,7 @@ GoatEventMgr::GoatBuy GoatEventMgr::buyGoat(int offer) {
     if (offer < 0 || static_cast<size_t>(offer) >= goatShop.size()) return GoatBuy::kNoOffer;
     const Offer& o = goatShop[static_cast<size_t>(offer)];
     // The room is looked at before the G: no G goes for goats the stable cannot hold.
-    if (maxCapacity < static_cast<int>(goats.size()) + o.num) return GoatBuy::kNoRoom;
+    if (cap().maxCapacity < static_cast<int>(goats.size()) + o.num) return GoatBuy::kNoRoom;
     if (!CityMgr::getInstance()->useG(o.money)) return GoatBuy::kNoMoney;
     session()->sendBuyGoat(offer);
     if (goatBought.size() <= static_cast<size_t>(offer)) goatBought.resize(static_cast<size_t>(offer) + 1, 0);
@@ -155,9 +149,8 @@ void GoatEventMgr::onBuyFoodAnswer(int code) {
 }
 
 bool GoatEventMgr::upgradeStable() {
-    if (campLevel >= kTopCampLevel) return false;
+    if (!canUpgradeStable()) return false;
     const int price = getCap(campLevel + 1).requireMedal;
-    if (medals < price) return false;
     session()->sendUpgradeStable();
     stableSteps.push_back({campLevel, price});
     medals -= price;
@@ -176,6 +169,5 @@ void GoatEventMgr::onUpgradeStableAnswer(int code) {
     for (const StableStep& later : stableSteps) medals += later.medals;
     stableSteps.clear();
     campLevel = step.level;
-    loadLevelCampConfig();
     refreshGoatList();
 }

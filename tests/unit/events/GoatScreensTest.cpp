@@ -94,7 +94,6 @@ protected:
         m->medals = m->score = m->receivedCount = 0;
         m->sentTo.clear();
         m->goatBought.clear();
-        m->loadLevelCampConfig();
         testing_support::recordPackets(sent);
     }
     void TearDown() override {
@@ -496,7 +495,6 @@ TEST_F(GoatScreens, TheStableShowsTheNextLevelAndUpgradesWithEnoughMedals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mgr()->campLevel = c.level;
-        mgr()->loadLevelCampConfig();
         mgr()->medals = c.medals;
         StableInfo* stable = StableInfo::getInstance();
         ASSERT_NE(stable, nullptr);
@@ -532,7 +530,6 @@ TEST_F(GoatScreens, AnUpgradeCelebratesTakesTheMedalsAndRaisesTheStable) {
         SCOPED_TRACE(scale);
         MapMgr::scale = scale;
         mgr()->campLevel = 1;
-        mgr()->loadLevelCampConfig();
         mgr()->medals = 25;
         sent.clear();
         CustomDialog::destroyInstance();
@@ -545,7 +542,7 @@ TEST_F(GoatScreens, AnUpgradeCelebratesTakesTheMedalsAndRaisesTheStable) {
         EXPECT_EQ(sentCount(event_cmd::UPGRADE_STABLE), 1);
         EXPECT_EQ(mgr()->medals, 5);
         EXPECT_EQ(mgr()->campLevel, 2);
-        EXPECT_EQ(mgr()->maxCapacity, 8);
+        EXPECT_EQ(mgr()->cap().maxCapacity, 8);
         EXPECT_EQ(StableInfo::getCurInstance(), nullptr) << "the stable window went";
         StableLevelUpGUI* party = StableLevelUpGUI::getCurInstance();
         const testing_support::ShownMessageBox box = testing_support::shownMessageBox();

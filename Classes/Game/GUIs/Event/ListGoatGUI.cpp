@@ -90,10 +90,10 @@ void ListGoatGUI::updateData() {
     GoatEventMgr* m = goats();
     setLabel(root, "total_buy_0", Utility::standardNumber(m->medals));
     setLabel(root, "L_LIST_DE",
-             formatted("L_LIST_DE", m->campLevel, static_cast<int>(m->getGoats().size()), m->maxCapacity));
+             formatted("L_LIST_DE", m->campLevel, static_cast<int>(m->getGoats().size()), m->cap().maxCapacity));
     setLabel(root, "L_NUM_DE_CAN_SEND",
-             formatted("L_NUM_DE_CAN_SEND", static_cast<int>(m->sentTo.size()), m->numCanDrop));
-    setLabel(root, "L_NUM_DE_RECEIVE", formatted("L_NUM_DE_RECEIVE", m->receivedCount, m->numCanReceive));
+             formatted("L_NUM_DE_CAN_SEND", static_cast<int>(m->sentTo.size()), m->cap().numCanDrop));
+    setLabel(root, "L_NUM_DE_RECEIVE", formatted("L_NUM_DE_RECEIVE", m->receivedCount, m->cap().numCanReceive));
     goat_screens::enableButton(root, "upgrade", m->campLevel < GoatEventMgr::kTopCampLevel);
 }
 
@@ -140,9 +140,8 @@ fr::Button* ListGoatGUI::feedButton(const GoatCity& goat) {
         caption->addChild(text);
         width = text->getContentSize().width + BORDER_SIZE;
     }
-    const int level = goat.level < GoatEventMgr::kTopGoatLevel ? goat.level + 1 : GoatEventMgr::kTopGoatLevel;
     const std::string count = "(" + std::to_string(GameDataMgr::getInstance()->getNumOfItem(GoatEventMgr::kFoodItem)) +
-                              "/" + std::to_string(goats()->getRequiredFood(level)) + ")";
+                              "/" + std::to_string(goats()->getGoatUpgradeCost(goat.level + 1)) + ")";
     if (LabelBM* food = LabelBM::create(count, FONT_TYPE_5)) {
         food->setName("food_count");
         food->setPosition(engine::Vec2(width + food->getContentSize().width / 2, food->getContentSize().height / 2));

@@ -12,6 +12,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/ScreenUtils.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Events/GoatEventMgr.h"
@@ -449,6 +450,10 @@ TEST_F(GoatScreens, ARankRowShowsItsPlaceClanAndTint) {
     b.intv(102).str("C").intv(0).str("x").intv(0).intv(700);
     b.intv(103).str("D").intv(0).str("").intv(0).intv(600);
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::GOAT_RANK, 0, b)));
+    // The rows as tall as the layout's "rank_button", with the border.
+    const engine::Size cell = rank->tableCellSizeForIndex(rank->getTable(), 0);
+    EXPECT_EQ(cell.width, 820);
+    EXPECT_EQ(cell.height, 70 + BORDER_SIZE);
     engine::TableViewCell* first = rank->tableCellAtIndex(rank->getTable(), 0);
     CustomExt::UIWidget* row = dynamic_cast<SlotRankGoat*>(first)->getRow();
     EXPECT_EQ(labelText(row, "stt"), "1.");

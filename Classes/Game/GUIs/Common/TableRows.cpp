@@ -39,12 +39,12 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* 
     return row;
 }
 
-engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback) {
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* rowName) {
     engine::Size size = fallback;
     if (engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(picture))
         size = frame->getContentSize();
     else if (CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file))
-        if (CustomExt::UIWidget* slot = tree->getChildByName("slot_0")) size = slot->getSize();
+        if (CustomExt::UIWidget* slot = tree->getChildByName(rowName)) size = slot->getSize();
     size.height += BORDER_SIZE;
     return size;
 }

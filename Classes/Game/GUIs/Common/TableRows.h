@@ -33,8 +33,9 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred
 CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred, const char* who,
                               int layerTag = 0);
 
-// The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
-engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);
+// The frame's size, else the layout's row of that name, else `fallback`; BORDER_SIZE taller.
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback,
+                      const char* rowName = "slot_0");
 
 // The loading bar of that name at or under `scope` at the percent, when there is one.
 void setBar(CustomExt::UIWidget* scope, const char* name, int percent);

@@ -64,9 +64,7 @@ bool ListGoatGUI::init() {
     wireButton(root, "shop_de", kShop, control_selector(ListGoatGUI::openShop));
     wireButton(root, "upgrade", kUpgrade, control_selector(ListGoatGUI::openStable));
     wireButton(root, "rank_de", kRank, control_selector(ListGoatGUI::openRank));
-    if (CustomExt::UIWidget* template_ = table_rows::adoptRow(engine::Node::create(), kRowFile, "slot_de", false,
-                                                              "ListGoatGUI"))
-        rowSize = engine::Size(template_->getSize().width, template_->getSize().height + BORDER_SIZE);
+    rowSize = table_rows::cellSize("", kRowFile, rowSize, "slot_de");
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? static_cast<engine::Node*>(bg->getRenderer()) : contentNode, this, this,
                                engine::Size(rowSize.width, 300));

@@ -40,9 +40,7 @@ bool RankGoat::init() {
     root = loadLayout(kLayoutFile);
     if (!root) return false;
     wireButton(root, "close", kClose, control_selector(RankGoat::close));
-    if (CustomExt::UIWidget* row = table_rows::adoptRow(engine::Node::create(), kRowFile, "rank_button", false,
-                                                        "RankGoat"))
-        rowSize = engine::Size(row->getSize().width, row->getSize().height + BORDER_SIZE);
+    rowSize = table_rows::cellSize("", kRowFile, rowSize, "rank_button");
     setShown(root, "rank_player", false);
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? static_cast<engine::Node*>(bg->getRenderer()) : contentNode, this, this,

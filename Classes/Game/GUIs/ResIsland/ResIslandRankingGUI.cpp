@@ -72,7 +72,7 @@ bool ResIslandRankingGUI::init() {
     if (!BasePopupDialog::init()) return false;
     root = loadLayout(kLayoutFile);
     if (!root) return false;
-    cellSize = table_rows::cellSize("", ResIslandRankingViewCell::kLayoutFile, engine::Size(900, 70));
+    cellSize = table_rows::cellSize("", ResIslandRankingViewCell::kLayoutFile, engine::Size(900, 70), "item");
     wireButton(root, "btn_exit", kExitTag, control_selector(ResIslandRankingGUI::onButton));
     for (const Tab& t : kTabs) wireButton(root, t.button, t.list, control_selector(ResIslandRankingGUI::onButton));
     if (CustomExt::UIWidget* panel = find(root, "panel_top_list")) {

@@ -15,7 +15,6 @@
 #include "Game/WorldMap/ResIslandRankingData.h"
 #include "engine/base/Log.h"
 
-
 namespace {
 
 using Value = rapidjson::Value;
@@ -52,8 +51,7 @@ void ResIslandMgr::loadConfig() {
                 if (!tiers || !tiers->IsArray()) continue;
                 for (const Value& t : tiers->GetArray())
                     if (t.IsObject())
-                        ticketTiers[ticketSlot(kind)].push_back(
-                            {jsonIntMember(t, "cost"), jsonIntMember(t, "num")});
+                        ticketTiers[ticketSlot(kind)].push_back({jsonIntMember(t, "cost"), jsonIntMember(t, "num")});
             }
             if (const Value* elixir = jsonMember(*shop, "51"); elixir && elixir->IsArray())
                 tierCount = static_cast<int>(elixir->Size());

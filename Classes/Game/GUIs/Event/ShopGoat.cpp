@@ -9,6 +9,7 @@
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Event/GoatScreens.h"
+#include "Game/GUIs/Shop/PurseBar.h"
 #include "Game/MapObject/InfoBar.h"
 #include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
@@ -79,19 +80,16 @@ void ShopGoat::rebuildResourceBar() {
     engine::Node* bar = engine::Node::create();
     bar->setName("goat_shop_resources");
     GameDataMgr* data = GameDataMgr::getInstance();
-    std::vector<std::pair<const char*, const char*>> kinds = {{"gold", "icon_gold_bar"}, {"elixir", "icon_elixir_bar"}};
-    if (data->getMaxCapacity("darkElixir") != 0) kinds.push_back({"darkElixir", "icon_dElixir_bar"});
-    kinds.push_back({"coin", "icon_g_bar"});
     float x = 0;
-    for (const auto& kind : kinds) {
+    for (const purse_bar::Kind& kind : purse_bar::kindsShown()) {
         engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(kBarPicture);
         if (!back) back = engine::Sprite::create();
-        back->setName(kind.second);
+        back->setName(kind.icon);
         const float w = back->getContentSize().width;
         back->setPosition(engine::Vec2(x + w / 2, 0));
-        if (engine::Sprite* amount = createLabelBMWithType(kind.second, static_cast<int>(data->getMoney(kind.first)),
-                                                           kind.first)) {
-            amount->setName(std::string(kind.first) + "_amount");
+        if (engine::Sprite* amount = createLabelBMWithType(kind.icon, static_cast<int>(data->getMoney(kind.currency)),
+                                                           kind.currency)) {
+            amount->setName(std::string(kind.currency) + "_amount");
             amount->setPosition(engine::Vec2(w / 2, back->getContentSize().height / 2));
             back->addChild(amount);
         }

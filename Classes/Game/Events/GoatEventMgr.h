@@ -127,9 +127,9 @@ public:
     void sendDropGoat(int userId);
     // Room for the free gift: at least three free places in the stable.
     bool canReceiveFreeGoat() const;
-    // The "goatCap" entry of the stable level into the four limits; levelup raises the level.
-    void loadLevelCampConfig();
+    // Raises the stable a level (to the top at most).
     void levelup();
+    // The food that raises a goat to that level; the top level's for any level beyond it.
     int getGoatUpgradeCost(int level) const { return getRequiredFood(std::min(level, kTopGoatLevel)); }
     // The stable's figures of a level ("goatCap"); zeros for a level the file lacks.
     struct Cap {
@@ -139,6 +139,10 @@ public:
         int maxCapacity = 0;
     };
     Cap getCap(int level) const;
+    // The limits of the stable's level now.
+    Cap cap() const { return getCap(campLevel); }
+    // Below the top and the next level's medals held.
+    bool canUpgradeStable() const;
     // A shop offer: its G and what it brings.
     struct Offer {
         int money = 0;
@@ -150,7 +154,9 @@ public:
 
     // Bought in the shop and applied here at once: kept until the server answers, in the order
     // sent; a refusal gives the G back and undoes what the purchase did.
-    bool buyGoat(int offer);
+    // A goat offer is bought only with room in the stable for all its goats.
+    enum class GoatBuy { kSent, kNoOffer, kNoRoom, kNoMoney };
+    GoatBuy buyGoat(int offer);
     bool buyFood(int offer);
     void onBuyGoatAnswer(int code);
     void onBuyFoodAnswer(int code);
@@ -163,10 +169,6 @@ public:
     int receivedCount = 0;
     std::vector<int> goatBought;
     int infoTail = 0;
-    int numCanDrop = 0;
-    int numCanReceive = 0;
-    int requireMedal = 0;
-    int maxCapacity = 0;
 
 protected:
     friend class ManagerInstance<GoatEventMgr>;

@@ -29,7 +29,7 @@ void giveGBack(int money) {
 void GoatEventMgr::checkCanDropGoat(int userId) {
     if (std::find(sentTo.begin(), sentTo.end(), userId) != sentTo.end())
         state = kAlreadySent;
-    else if (static_cast<int>(sentTo.size()) >= numCanDrop)
+    else if (static_cast<int>(sentTo.size()) >= cap().numCanDrop)
         state = kDropLimit;
     else
         state = kMayDrop;
@@ -46,25 +46,20 @@ void GoatEventMgr::sendDropGoat(int userId) {
     }
 }
 
-bool GoatEventMgr::canReceiveFreeGoat() const { return maxCapacity - static_cast<int>(goats.size()) >= kFreeGiftRoom; }
+bool GoatEventMgr::canReceiveFreeGoat() const {
+    return cap().maxCapacity - static_cast<int>(goats.size()) >= kFreeGiftRoom;
+}
 
 GoatEventMgr::Cap GoatEventMgr::getCap(int level) const {
     if (level < 0 || static_cast<size_t>(level) >= goatCap.size()) return {};
     return goatCap[static_cast<size_t>(level)];
 }
 
-void GoatEventMgr::loadLevelCampConfig() {
-    const Cap cap = getCap(campLevel);
-    numCanDrop = cap.numCanDrop;
-    numCanReceive = cap.numCanReceive;
-    requireMedal = cap.requireMedal;
-    maxCapacity = cap.maxCapacity;
+bool GoatEventMgr::canUpgradeStable() const {
+    return campLevel < kTopCampLevel && medals >= getCap(campLevel + 1).requireMedal;
 }
 
-void GoatEventMgr::levelup() {
-    campLevel = std::min(campLevel + 1, kTopCampLevel);
-    loadLevelCampConfig();
-}
+void GoatEventMgr::levelup() { campLevel = std::min(campLevel + 1, kTopCampLevel); }
 
 void GoatEventMgr::onGetGoatEventInfo(const EventInfo& info) {
     campLevel = info.campLevel;
@@ -74,13 +69,14 @@ void GoatEventMgr::onGetGoatEventInfo(const EventInfo& info) {
     receivedCount = info.receivedCount;
     sentTo = info.sentTo;
     goatBought = info.goatBought;
-    for (const GoatRow& g : info.goats) createGoat(g.id, g.level, g.giverId, g.giverName);
+    // The same city's info may come again: a goat already here is not made twice.
+    for (const GoatRow& g : info.goats)
+        if (!getGoat(g.id)) createGoat(g.id, g.level, g.giverId, g.giverName);
     infoTail = info.tail;
     // The stable's level and medals are the server's now: an upgrade waiting has nothing to undo.
     // G spent in the shop is not in this state, so its purchases still wait for their answers.
     stableSteps.clear();
     if (!freeGiftReceived && GameDataMgr::gameState == GameState::kOwnCity) EventsView::get().openFreeGoatGift();
-    loadLevelCampConfig();
 }
 
 void GoatEventMgr::onGetGoatFree(const std::vector<GoatRow>& list) {
@@ -105,15 +101,17 @@ void GoatEventMgr::onOpenLuckyItem(const std::vector<DataInventoryItem>& items) 
     session()->sendGetItemInfo();
 }
 
-bool GoatEventMgr::buyGoat(int offer) {
-    if (offer < 0 || static_cast<size_t>(offer) >= goatShop.size()) return false;
+GoatEventMgr::GoatBuy GoatEventMgr::buyGoat(int offer) {
+    if (offer < 0 || static_cast<size_t>(offer) >= goatShop.size()) return GoatBuy::kNoOffer;
     const Offer& o = goatShop[static_cast<size_t>(offer)];
-    if (!CityMgr::getInstance()->useG(o.money)) return false;
+    // The room is looked at before the G: no G goes for goats the stable cannot hold.
+    if (cap().maxCapacity < static_cast<int>(goats.size()) + o.num) return GoatBuy::kNoRoom;
+    if (!CityMgr::getInstance()->useG(o.money)) return GoatBuy::kNoMoney;
     session()->sendBuyGoat(offer);
     if (goatBought.size() <= static_cast<size_t>(offer)) goatBought.resize(static_cast<size_t>(offer) + 1, 0);
     goatBought[static_cast<size_t>(offer)] = 1;
     goatPurchases.push_back({offer, o.money, o.num});
-    return true;
+    return GoatBuy::kSent;
 }
 
 void GoatEventMgr::onBuyGoatAnswer(int code) {
@@ -151,9 +149,8 @@ void GoatEventMgr::onBuyFoodAnswer(int code) {
 }
 
 bool GoatEventMgr::upgradeStable() {
-    if (campLevel >= kTopCampLevel) return false;
+    if (!canUpgradeStable()) return false;
     const int price = getCap(campLevel + 1).requireMedal;
-    if (medals < price) return false;
     session()->sendUpgradeStable();
     stableSteps.push_back({campLevel, price});
     medals -= price;
@@ -172,6 +169,5 @@ void GoatEventMgr::onUpgradeStableAnswer(int code) {
     for (const StableStep& later : stableSteps) medals += later.medals;
     stableSteps.clear();
     campLevel = step.level;
-    loadLevelCampConfig();
     refreshGoatList();
 }

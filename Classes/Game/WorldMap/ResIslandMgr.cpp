@@ -6,6 +6,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Items/GiftLists.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Event/EventCommands.h"
 #include "Game/Network/ServerCommunication.h"
@@ -14,8 +15,6 @@
 #include "Game/WorldMap/ResIslandRankingData.h"
 #include "engine/base/Log.h"
 
-#include <cstdlib>
-
 namespace {
 
 using Value = rapidjson::Value;
@@ -23,42 +22,12 @@ using Value = rapidjson::Value;
 GameDataMgr* game() { return GameDataMgr::getInstance(); }
 ResIslandView& view() { return ResIslandView::get(); }
 
-int toInt(const Value* v) { return v ? jsonInt(*v) : 0; }
-
-const Value* objectAt(const Value* v) { return v && v->IsObject() ? v : nullptr; }
-
-// A decimal key of the configuration ("12"); false for anything else.
-bool keyNumber(const Value& name, int& out) {
-    if (!name.IsString() || name.GetStringLength() == 0) return false;
-    char* end = nullptr;
-    const long n = std::strtol(name.GetString(), &end, 10);
-    if (*end != '\0' || n < INT_MIN || n > INT_MAX) return false;
-    out = static_cast<int>(n);
-    return true;
-}
-
 // The resource key of an island: gold, elixir, dark elixir.
 const char* const kResourceKeys[3] = {"gold", "elixir", "darkElixir"};
 
 bool isTicketKind(int kind) { return kind >= ResIslandMgr::kGold && kind <= ResIslandMgr::kDarkElixir; }
 
 size_t ticketSlot(int kind) { return static_cast<size_t>(kind - ResIslandMgr::kGold); }
-
-// One threshold's gifts: {type: {level: count}}; the first member of each type gives level and
-// count, and a count of 0 or less is left out.
-std::vector<DataInventoryItem> readGifts(const Value& gifts) {
-    std::vector<DataInventoryItem> out;
-    if (!gifts.IsObject()) return out;
-    for (auto g = gifts.MemberBegin(); g != gifts.MemberEnd(); ++g) {
-        DataInventoryItem item;
-        if (!keyNumber(g->name, item.type) || !g->value.IsObject() || g->value.MemberCount() == 0) continue;
-        const auto first = g->value.MemberBegin();
-        if (!keyNumber(first->name, item.level)) continue;
-        item.count = toInt(&first->value);
-        if (item.count > 0) out.push_back(item);
-    }
-    return out;
-}
 
 } // namespace
 
@@ -74,50 +43,52 @@ void ResIslandMgr::loadConfig() {
     bonusByLevel.clear();
     tutorialPictures.clear();
     if (const std::unique_ptr<rapidjson::Document> doc = JsonMgr::loadJsonFile(kConfigFile); doc && doc->IsObject()) {
-        if (const Value* config = objectAt(jsonMember(*doc, "config")))
-            darkTownhallLevel = toInt(jsonMember(*config, "darkTownhallLevel"));
-        if (const Value* shop = objectAt(jsonMember(*doc, "shopTicket"))) {
+        if (const Value* config = jsonMember(*doc, "config"))
+            darkTownhallLevel = jsonIntMember(*config, "darkTownhallLevel");
+        if (const Value* shop = jsonMember(*doc, "shopTicket")) {
             for (int kind = kGold; kind <= kDarkElixir; ++kind) {
                 const Value* tiers = jsonMember(*shop, std::to_string(kind).c_str());
                 if (!tiers || !tiers->IsArray()) continue;
                 for (const Value& t : tiers->GetArray())
                     if (t.IsObject())
-                        ticketTiers[ticketSlot(kind)].push_back(
-                            {toInt(jsonMember(t, "cost")), toInt(jsonMember(t, "num"))});
+                        ticketTiers[ticketSlot(kind)].push_back({jsonIntMember(t, "cost"), jsonIntMember(t, "num")});
             }
             if (const Value* elixir = jsonMember(*shop, "51"); elixir && elixir->IsArray())
                 tierCount = static_cast<int>(elixir->Size());
         }
-        if (const Value* packs = objectAt(jsonMember(*doc, "shopAres")))
+        if (const Value* packs = jsonMember(*doc, "shopAres"); packs && packs->IsObject())
             for (auto m = packs->MemberBegin(); m != packs->MemberEnd(); ++m) {
                 int count = 0;
-                if (keyNumber(m->name, count) && count > 0) swordPacks.push_back({toInt(&m->value), count});
+                if (gift_lists::wholeNumberName(m->name, count) && count > 0)
+                    swordPacks.push_back({jsonInt(m->value), count});
             }
-        if (const Value* gift = objectAt(jsonMember(*doc, "freeGift"))) {
+        if (const Value* gift = jsonMember(*doc, "freeGift")) {
             const char* const keys[4] = {"goldTicket", "elixirTicket", "darkElixirTicket", "aresSword"};
-            for (size_t i = 0; i < freeGift.size(); ++i) freeGift[i] = toInt(jsonMember(*gift, keys[i]));
+            for (size_t i = 0; i < freeGift.size(); ++i) freeGift[i] = jsonIntMember(*gift, keys[i]);
         }
-        if (const Value* map = objectAt(jsonMember(*doc, "map")))
+        if (const Value* map = jsonMember(*doc, "map"); map && map->IsObject())
             for (auto m = map->MemberBegin(); m != map->MemberEnd(); ++m) {
                 int level = 0;
-                if (!keyNumber(m->name, level) || !m->value.IsObject()) continue;
+                if (!gift_lists::wholeNumberName(m->name, level) || !m->value.IsObject()) continue;
                 std::array<int, 3>& values = islandValues[level];
-                for (size_t i = 0; i < values.size(); ++i) values[i] = toInt(jsonMember(m->value, kResourceKeys[i]));
+                for (size_t i = 0; i < values.size(); ++i) values[i] = jsonIntMember(m->value, kResourceKeys[i]);
             }
-        if (const Value* bonus = objectAt(jsonMember(*doc, "bonus")))
+        if (const Value* bonus = jsonMember(*doc, "bonus"); bonus && bonus->IsObject())
             for (auto m = bonus->MemberBegin(); m != bonus->MemberEnd(); ++m) {
                 int level = 0;
-                if (!keyNumber(m->name, level) || !m->value.IsObject()) continue;
+                if (!gift_lists::wholeNumberName(m->name, level) || !m->value.IsObject()) continue;
                 auto& thresholds = bonusByLevel[level];
                 for (auto t = m->value.MemberBegin(); t != m->value.MemberEnd(); ++t) {
                     int threshold = 0;
-                    if (keyNumber(t->name, threshold)) thresholds.emplace_back(threshold, readGifts(t->value));
+                    // Every level of a type is a gift (the file gives one per type).
+                    if (gift_lists::wholeNumberName(t->name, threshold))
+                        thresholds.emplace_back(threshold, gift_lists::itemsOf(t->value));
                 }
             }
     }
     if (const std::unique_ptr<rapidjson::Document> guide = JsonMgr::loadJsonFile(kGuideFile);
         guide && guide->IsObject())
-        if (const Value* pictures = objectAt(jsonMember(*guide, "ResourceIsland")))
+        if (const Value* pictures = jsonMember(*guide, "ResourceIsland"); pictures && pictures->IsObject())
             for (auto m = pictures->MemberBegin(); m != pictures->MemberEnd(); ++m)
                 if (m->value.IsString()) tutorialPictures.emplace_back(m->value.GetString());
     selectBonus();

@@ -107,12 +107,6 @@ public:
     // The next purchase of that kind: the tier min(tiers - 1, bought today); none (0, 0) for an
     // unknown kind or a list without tiers.
     Offer nextTicketOffer(int kind) const;
-    int getGoldTicketOnyBuyNum() const { return nextTicketOffer(kGold).num; }
-    int getElixirTicketOneBuyNum() const { return nextTicketOffer(kElixir).num; }
-    int getdElixirTicketOneBuyNum() const { return nextTicketOffer(kDarkElixir).num; }
-    int getGoldTicketCost() const { return nextTicketOffer(kGold).cost; }
-    int getElixirTicketCost() const { return nextTicketOffer(kElixir).cost; }
-    int getdElixirTicketCost() const { return nextTicketOffer(kDarkElixir).cost; }
     // A ticket of that kind can still be bought today (dark ones only from their town hall).
     bool canBuyTicket(int kind) const;
     // The sword packs: swords and price, in configuration order.

@@ -97,7 +97,6 @@ protected:
         m->freeGiftReceived = true;
         m->sentTo.clear();
         m->goatBought.clear();
-        m->loadLevelCampConfig();
         m->setState(0);
     }
     static GoatEventMgr* mgr() { return GoatEventMgr::getInstance(); }
@@ -133,10 +132,14 @@ TEST_F(GoatEventTest, TheInformationReplyReplacesTheStateAndAddsItsGoats) {
     EXPECT_EQ(mgr()->infoTail, 4444);
     EXPECT_EQ(goatsHeld(), (std::vector<Goat>{{1, 1, 0, "here before"}, {21, 2, 7, "Ada"}, {22, 3, 0, ""}}));
     // The limits of stable level 2.
-    EXPECT_EQ(mgr()->numCanDrop, 3);
-    EXPECT_EQ(mgr()->numCanReceive, 4);
-    EXPECT_EQ(mgr()->requireMedal, 20);
-    EXPECT_EQ(mgr()->maxCapacity, 8);
+    EXPECT_EQ(mgr()->cap().numCanDrop, 3);
+    EXPECT_EQ(mgr()->cap().numCanReceive, 4);
+    EXPECT_EQ(mgr()->cap().requireMedal, 20);
+    EXPECT_EQ(mgr()->cap().maxCapacity, 8);
+    // The same city's info again: the goats already here are not made a second time.
+    ASSERT_TRUE(reply_fixtures::deliver(
+        wire_bytes::reply(event_cmd::GOAT_EVENT_INFO, 0, infoBody({{21, 2, 7, "Ada"}, {1, 1, 0, "here before"}}))));
+    EXPECT_EQ(goatsHeld(), (std::vector<Goat>{{1, 1, 0, "here before"}, {21, 2, 7, "Ada"}, {22, 3, 0, ""}}));
 }
 
 TEST_F(GoatEventTest, AnInformationReplyThatCannotBeTrustedChangesNothing) {
@@ -173,7 +176,7 @@ TEST_F(GoatEventTest, AnInformationReplyThatCannotBeTrustedChangesNothing) {
         EXPECT_EQ(mgr()->medals, 3);
         EXPECT_EQ(mgr()->sentTo, std::vector<int>{99});
         EXPECT_TRUE(mgr()->getGoats().empty());
-        EXPECT_EQ(mgr()->maxCapacity, 4);
+        EXPECT_EQ(mgr()->cap().maxCapacity, 4);
         EXPECT_EQ(log.contains("short or malformed body"), c.logged);
     }
 }
@@ -184,23 +187,23 @@ TEST_F(GoatEventTest, TheDropCheckLooksAtTheRecipientBeforeTheLimit) {
     struct Case {
         const char* name;
         std::vector<int> sentTo;
-        int numCanDrop;
+        int campLevel; // 1 sends two a day; 9 has no entry, so none
         int userId;
         int state;
     };
     const Case cases[] = {
-        {"nobody yet", {}, 2, 5, GoatEventMgr::kMayDrop},
-        {"another player, room left", {6}, 2, 5, GoatEventMgr::kMayDrop},
-        {"already sent to, room left", {5}, 2, 5, GoatEventMgr::kAlreadySent},
-        {"already sent to, the limit reached", {6, 5}, 2, 5, GoatEventMgr::kAlreadySent},
-        {"the limit reached", {6, 7}, 2, 5, GoatEventMgr::kDropLimit},
-        {"no sending at all", {}, 0, 5, GoatEventMgr::kDropLimit},
-        {"no sending at all, already sent to", {5}, 0, 5, GoatEventMgr::kAlreadySent},
+        {"nobody yet", {}, 1, 5, GoatEventMgr::kMayDrop},
+        {"another player, room left", {6}, 1, 5, GoatEventMgr::kMayDrop},
+        {"already sent to, room left", {5}, 1, 5, GoatEventMgr::kAlreadySent},
+        {"already sent to, the limit reached", {6, 5}, 1, 5, GoatEventMgr::kAlreadySent},
+        {"the limit reached", {6, 7}, 1, 5, GoatEventMgr::kDropLimit},
+        {"no sending at all", {}, 9, 5, GoatEventMgr::kDropLimit},
+        {"no sending at all, already sent to", {5}, 9, 5, GoatEventMgr::kAlreadySent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mgr()->sentTo = c.sentTo;
-        mgr()->numCanDrop = c.numCanDrop;
+        mgr()->campLevel = c.campLevel;
         mgr()->checkCanDropGoat(c.userId);
         EXPECT_EQ(mgr()->getState(), c.state);
     }
@@ -222,7 +225,7 @@ TEST_F(GoatEventTest, SendingAGoatGoesOnlyWhenTheCheckAllowsIt) {
         fresh();
         TextNotify::destroyInstance();
         sent.clear();
-        mgr()->numCanDrop = 2;
+        mgr()->campLevel = 1; // two a day
         mgr()->sentTo = c.sentTo;
         mgr()->sendDropGoat(5);
         EXPECT_EQ(sentCount(event_cmd::DROP_GOAT), c.notice ? 0 : 1);
@@ -236,16 +239,16 @@ TEST_F(GoatEventTest, SendingAGoatGoesOnlyWhenTheCheckAllowsIt) {
 
 TEST_F(GoatEventTest, TheFreeGiftNeedsThreeFreePlaces) {
     struct Case {
-        int capacity;
+        int campLevel; // 0 holds 4, 1 holds 6; 9 has no entry, so none
         int goats;
         bool room;
     };
-    const Case cases[] = {{4, 2, false}, {5, 2, true}, {6, 2, true}, {2, 0, false}, {3, 0, true}};
+    const Case cases[] = {{0, 2, false}, {0, 1, true}, {1, 3, true}, {1, 4, false}, {9, 0, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.capacity) + " places, " + std::to_string(c.goats) + " goats");
+        SCOPED_TRACE("stable level " + std::to_string(c.campLevel) + ", " + std::to_string(c.goats) + " goats");
         fresh();
         for (int i = 0; i < c.goats; ++i) mgr()->createGoat(i + 1, 1, 0, "");
-        mgr()->maxCapacity = c.capacity;
+        mgr()->campLevel = c.campLevel;
         EXPECT_EQ(mgr()->canReceiveFreeGoat(), c.room);
     }
 }
@@ -316,7 +319,7 @@ TEST_F(GoatEventTest, ARefusedGoatOfferGivesTheGBackAndIsOnSaleAgain) {
         SCOPED_TRACE(error);
         fresh();
         data()->setMoney({{"coin", 100}});
-        ASSERT_TRUE(mgr()->buyGoat(1));
+        ASSERT_EQ(mgr()->buyGoat(1), GoatEventMgr::GoatBuy::kSent);
         EXPECT_EQ(data()->getMoney("coin"), 50);
         EXPECT_EQ(mgr()->goatBought, (std::vector<int>{0, 1}));
         Body b;
@@ -324,6 +327,33 @@ TEST_F(GoatEventTest, ARefusedGoatOfferGivesTheGBackAndIsOnSaleAgain) {
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::BUY_GOAT, error, error ? Body() : b)));
         EXPECT_EQ(data()->getMoney("coin"), error ? 100 : 50);
         EXPECT_EQ(mgr()->goatBought, (std::vector<int>{0, error ? 0 : 1}));
+    }
+}
+
+TEST_F(GoatEventTest, AGoatOfferNeedsRoomForAllItsGoatsBeforeAnyGIsSpent) {
+    using Buy = GoatEventMgr::GoatBuy;
+    struct Case {
+        const char* name;
+        int held; // goats in the stable of 4 places
+        int offer;
+        long long coin;
+        Buy result;
+    };
+    const Case cases[] = {
+        {"the last place", 3, 0, 100, Buy::kSent},   {"two goats for one place", 3, 1, 100, Buy::kNoRoom},
+        {"a full stable", 4, 0, 100, Buy::kNoRoom},  {"room but too little G", 0, 0, 10, Buy::kNoMoney},
+        {"no such offer", 0, 3, 100, Buy::kNoOffer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        for (int i = 0; i < c.held; ++i) mgr()->createGoat(i + 1, 1, 0, "");
+        data()->setMoney({{"coin", c.coin}});
+        sent.clear();
+        EXPECT_EQ(mgr()->buyGoat(c.offer), c.result);
+        const bool bought = c.result == Buy::kSent;
+        EXPECT_EQ(sentCount(event_cmd::BUY_GOAT), bought ? 1 : 0);
+        EXPECT_EQ(data()->getMoney("coin"), bought ? c.coin - 30 : c.coin);
     }
 }
 
@@ -367,24 +397,22 @@ TEST_F(GoatEventTest, ARefusedStableUpgradeRestoresTheLevelAndTheMedals) {
         SCOPED_TRACE(error);
         fresh();
         mgr()->campLevel = 1;
-        mgr()->loadLevelCampConfig();
         mgr()->medals = 25;
         sent.clear();
         ASSERT_TRUE(mgr()->upgradeStable());
         EXPECT_EQ(sentCount(event_cmd::UPGRADE_STABLE), 1);
         EXPECT_EQ(mgr()->campLevel, 2);
         EXPECT_EQ(mgr()->medals, 5);
-        EXPECT_EQ(mgr()->maxCapacity, 8);
+        EXPECT_EQ(mgr()->cap().maxCapacity, 8);
         ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::UPGRADE_STABLE, error, Body())));
         EXPECT_EQ(mgr()->campLevel, error ? 1 : 2);
         EXPECT_EQ(mgr()->medals, error ? 25 : 5);
-        EXPECT_EQ(mgr()->maxCapacity, error ? 6 : 8);
-        EXPECT_EQ(mgr()->numCanDrop, error ? 2 : 3);
+        EXPECT_EQ(mgr()->cap().maxCapacity, error ? 6 : 8);
+        EXPECT_EQ(mgr()->cap().numCanDrop, error ? 2 : 3);
     }
     // A state that arrives before the answer is the server's: the refusal then undoes nothing.
     fresh();
     mgr()->campLevel = 1;
-    mgr()->loadLevelCampConfig();
     mgr()->medals = 25;
     ASSERT_TRUE(mgr()->upgradeStable());
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::GOAT_EVENT_INFO, 0, infoBody({}))));

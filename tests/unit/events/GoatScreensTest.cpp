@@ -12,6 +12,7 @@
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
+#include "Engine/Utility/ScreenUtils.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Events/GoatEventMgr.h"
@@ -94,7 +95,6 @@ protected:
         m->medals = m->score = m->receivedCount = 0;
         m->sentTo.clear();
         m->goatBought.clear();
-        m->loadLevelCampConfig();
         testing_support::recordPackets(sent);
     }
     void TearDown() override {
@@ -426,6 +426,20 @@ TEST_F(GoatScreens, TheRankingShowsTwentyRowsAndThePlayersOwnPlace) {
     }
 }
 
+TEST_F(GoatScreens, ThePlayersOwnRankRowGoesWhenALaterListLacksThePlayer) {
+    RankGoat* rank = RankGoat::getInstance();
+    ASSERT_NE(rank, nullptr);
+    rank->startDialog();
+    UserInfoStruct me;
+    me.userId = kMe;
+    UserInfoStruct other;
+    other.userId = 100;
+    rank->setRankList({other, me});
+    EXPECT_TRUE(isShown(rank->getRoot(), "rank_player"));
+    rank->setRankList({other});
+    EXPECT_FALSE(isShown(rank->getRoot(), "rank_player"));
+}
+
 TEST_F(GoatScreens, ARankRowShowsItsPlaceClanAndTint) {
     RankGoat* rank = RankGoat::getInstance();
     rank->startDialog();
@@ -436,6 +450,10 @@ TEST_F(GoatScreens, ARankRowShowsItsPlaceClanAndTint) {
     b.intv(102).str("C").intv(0).str("x").intv(0).intv(700);
     b.intv(103).str("D").intv(0).str("").intv(0).intv(600);
     ASSERT_TRUE(reply_fixtures::deliver(wire_bytes::reply(event_cmd::GOAT_RANK, 0, b)));
+    // The rows as tall as the layout's "rank_button", with the border.
+    const engine::Size cell = rank->tableCellSizeForIndex(rank->getTable(), 0);
+    EXPECT_EQ(cell.width, 820);
+    EXPECT_EQ(cell.height, 70 + BORDER_SIZE);
     engine::TableViewCell* first = rank->tableCellAtIndex(rank->getTable(), 0);
     CustomExt::UIWidget* row = dynamic_cast<SlotRankGoat*>(first)->getRow();
     EXPECT_EQ(labelText(row, "stt"), "1.");
@@ -482,7 +500,6 @@ TEST_F(GoatScreens, TheStableShowsTheNextLevelAndUpgradesWithEnoughMedals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mgr()->campLevel = c.level;
-        mgr()->loadLevelCampConfig();
         mgr()->medals = c.medals;
         StableInfo* stable = StableInfo::getInstance();
         ASSERT_NE(stable, nullptr);
@@ -518,7 +535,6 @@ TEST_F(GoatScreens, AnUpgradeCelebratesTakesTheMedalsAndRaisesTheStable) {
         SCOPED_TRACE(scale);
         MapMgr::scale = scale;
         mgr()->campLevel = 1;
-        mgr()->loadLevelCampConfig();
         mgr()->medals = 25;
         sent.clear();
         CustomDialog::destroyInstance();
@@ -531,7 +547,7 @@ TEST_F(GoatScreens, AnUpgradeCelebratesTakesTheMedalsAndRaisesTheStable) {
         EXPECT_EQ(sentCount(event_cmd::UPGRADE_STABLE), 1);
         EXPECT_EQ(mgr()->medals, 5);
         EXPECT_EQ(mgr()->campLevel, 2);
-        EXPECT_EQ(mgr()->maxCapacity, 8);
+        EXPECT_EQ(mgr()->cap().maxCapacity, 8);
         EXPECT_EQ(StableInfo::getCurInstance(), nullptr) << "the stable window went";
         StableLevelUpGUI* party = StableLevelUpGUI::getCurInstance();
         const testing_support::ShownMessageBox box = testing_support::shownMessageBox();

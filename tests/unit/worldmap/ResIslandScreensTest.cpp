@@ -168,7 +168,7 @@ TEST_F(ResIslandScreens, TheRankingAppendsThePlayerAndKeepsTheListChosenLast) {
     EXPECT_FALSE(isShown(gui->getRoot(), "bg_btn_elixir"));
 }
 
-TEST_F(ResIslandScreens, ThePortalNoticeIsShownOnceBeforeTheMap) {
+TEST_F(ResIslandScreens, AcceptingThePortalNoticeMarksItSeen) {
     ResIslandWorldMapNotify* notice = ResIslandWorldMapNotify::getInstane();
     ASSERT_NE(notice, nullptr);
     notice->startDialog();

@@ -97,8 +97,8 @@ protected:
 TEST_F(ResIslandEvent, TheConfigurationGivesTiersPacksIslandsAndPictures) {
     EXPECT_EQ(mgr->getTierCount(), 3);
     EXPECT_EQ(mgr->getDarkTownhallLevel(), 7);
-    EXPECT_EQ(mgr->getElixirTicketCost(), 15);
-    EXPECT_EQ(mgr->getGoldTicketOnyBuyNum(), 1);
+    EXPECT_EQ(mgr->nextTicketOffer(ResIslandMgr::kElixir).cost, 15);
+    EXPECT_EQ(mgr->nextTicketOffer(ResIslandMgr::kGold).num, 1);
     ASSERT_EQ(mgr->getSwordPacks().size(), 3u);
     EXPECT_EQ(mgr->getSwordPacks()[1].num, 5);
     EXPECT_EQ(mgr->getSwordPacks()[1].cost, 120);
@@ -119,14 +119,14 @@ TEST_F(ResIslandEvent, CountersAreZeroUntilTheFirstReplyWhichAnErrorLeavesAlone)
     EXPECT_EQ(mgr->goldTickets, 4);
     answer(event_cmd::RES_ISLAND_INFO, 0, info(-5, 1, 1, 1, -2));
     EXPECT_EQ(mgr->goldTickets, 0) << "a negative count is no debt";
-    EXPECT_EQ(mgr->getGoldTicketCost(), 10) << "nor a tier before the first";
+    EXPECT_EQ(mgr->nextTicketOffer(ResIslandMgr::kGold).cost, 10) << "nor a tier before the first";
 }
 
 TEST_F(ResIslandEvent, ThreeTiersAllowThreePurchasesADayTheLastPriceShownAfter) {
     const int costs[] = {15, 25, 35};
     const int tickets[] = {1, 3, 6};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(mgr->getElixirTicketCost(), costs[i]);
+        EXPECT_EQ(mgr->nextTicketOffer(ResIslandMgr::kElixir).cost, costs[i]);
         ASSERT_EQ(mgr->buyTicket(51), Buy::kSent) << i;
         EXPECT_EQ(sent.back().command, event_cmd::RES_ISLAND_BUY_TICKET);
         EXPECT_EQ(sent.back().body, Body().byte(51).bytes());
@@ -137,7 +137,7 @@ TEST_F(ResIslandEvent, ThreeTiersAllowThreePurchasesADayTheLastPriceShownAfter) 
     EXPECT_EQ(coin(), 1000 - 15 - 25 - 35);
     EXPECT_TRUE(view.has("bounce 51"));
     EXPECT_FALSE(mgr->canBuyTicket(51));
-    EXPECT_EQ(mgr->getElixirTicketCost(), 35) << "the last tier's price";
+    EXPECT_EQ(mgr->nextTicketOffer(ResIslandMgr::kElixir).cost, 35) << "the last tier's price";
     const size_t before = sent.size();
     EXPECT_EQ(mgr->buyTicket(51), Buy::kLimit);
     EXPECT_EQ(sent.size(), before);

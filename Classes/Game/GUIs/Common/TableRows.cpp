@@ -39,18 +39,18 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* 
     return row;
 }
 
-engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback) {
-    return cellSize(picture, file, fallback, "slot_0", static_cast<float>(BORDER_SIZE));
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* rowName) {
+    return cellSize(picture, file, fallback, rowName, static_cast<float>(BORDER_SIZE));
 }
 
-engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* slot,
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* rowName,
                       float extraHeight) {
     engine::Size size = fallback;
     engine::Sprite* frame = picture ? engine::Sprite::createWithSpriteFrameName(picture) : nullptr;
     if (frame)
         size = frame->getContentSize();
     else if (CustomExt::UIWidget* tree = ORVOGUIReader::getInstance()->ORVOwidgetFromJsonFile(file))
-        if (CustomExt::UIWidget* widget = tree->getChildByName(slot)) size = widget->getSize();
+        if (CustomExt::UIWidget* row = tree->getChildByName(rowName)) size = row->getSize();
     size.height += extraHeight;
     return size;
 }

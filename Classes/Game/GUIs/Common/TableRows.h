@@ -33,10 +33,11 @@ CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, bool centred
 CustomExt::UIWidget* adoptRow(engine::Node* cell, const char* file, const char* rowName, bool centred, const char* who,
                               int layerTag = 0);
 
-// The frame's size, else the layout's "slot_0", else `fallback`; BORDER_SIZE taller.
-engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback);
-// The same without a frame (a null picture) for the layout's widget `slot`, `extraHeight` taller.
-engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* slot,
+// The frame's size, else the layout's row of that name, else `fallback`; BORDER_SIZE taller.
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback,
+                      const char* rowName = "slot_0");
+// The same (a null picture: no frame), `extraHeight` taller.
+engine::Size cellSize(const char* picture, const char* file, const engine::Size& fallback, const char* rowName,
                       float extraHeight);
 
 // The loading bar of that name at or under `scope` at the percent, when there is one.

@@ -64,9 +64,7 @@ bool ListGoatGUI::init() {
     wireButton(root, "shop_de", kShop, control_selector(ListGoatGUI::openShop));
     wireButton(root, "upgrade", kUpgrade, control_selector(ListGoatGUI::openStable));
     wireButton(root, "rank_de", kRank, control_selector(ListGoatGUI::openRank));
-    if (CustomExt::UIWidget* template_ = table_rows::adoptRow(engine::Node::create(), kRowFile, "slot_de", false,
-                                                              "ListGoatGUI"))
-        rowSize = engine::Size(template_->getSize().width, template_->getSize().height + BORDER_SIZE);
+    rowSize = table_rows::cellSize("", kRowFile, rowSize, "slot_de");
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? static_cast<engine::Node*>(bg->getRenderer()) : contentNode, this, this,
                                engine::Size(rowSize.width, 300));
@@ -90,10 +88,10 @@ void ListGoatGUI::updateData() {
     GoatEventMgr* m = goats();
     setLabel(root, "total_buy_0", Utility::standardNumber(m->medals));
     setLabel(root, "L_LIST_DE",
-             formatted("L_LIST_DE", m->campLevel, static_cast<int>(m->getGoats().size()), m->maxCapacity));
+             formatted("L_LIST_DE", m->campLevel, static_cast<int>(m->getGoats().size()), m->cap().maxCapacity));
     setLabel(root, "L_NUM_DE_CAN_SEND",
-             formatted("L_NUM_DE_CAN_SEND", static_cast<int>(m->sentTo.size()), m->numCanDrop));
-    setLabel(root, "L_NUM_DE_RECEIVE", formatted("L_NUM_DE_RECEIVE", m->receivedCount, m->numCanReceive));
+             formatted("L_NUM_DE_CAN_SEND", static_cast<int>(m->sentTo.size()), m->cap().numCanDrop));
+    setLabel(root, "L_NUM_DE_RECEIVE", formatted("L_NUM_DE_RECEIVE", m->receivedCount, m->cap().numCanReceive));
     goat_screens::enableButton(root, "upgrade", m->campLevel < GoatEventMgr::kTopCampLevel);
 }
 
@@ -140,9 +138,8 @@ fr::Button* ListGoatGUI::feedButton(const GoatCity& goat) {
         caption->addChild(text);
         width = text->getContentSize().width + BORDER_SIZE;
     }
-    const int level = goat.level < GoatEventMgr::kTopGoatLevel ? goat.level + 1 : GoatEventMgr::kTopGoatLevel;
     const std::string count = "(" + std::to_string(GameDataMgr::getInstance()->getNumOfItem(GoatEventMgr::kFoodItem)) +
-                              "/" + std::to_string(goats()->getRequiredFood(level)) + ")";
+                              "/" + std::to_string(goats()->getGoatUpgradeCost(goat.level + 1)) + ")";
     if (LabelBM* food = LabelBM::create(count, FONT_TYPE_5)) {
         food->setName("food_count");
         food->setPosition(engine::Vec2(width + food->getContentSize().width / 2, food->getContentSize().height / 2));

@@ -4,6 +4,7 @@
 #include "Engine/GUI/framework/control/LabelBM.h"
 #include "Engine/Utility/LanguageManager.h"
 #include "Engine/Utility/ScreenUtils.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Clan/ClanPageParts.h"
 #include "Game/GUIs/Common/ActionMenu.h"
@@ -39,9 +40,7 @@ bool RankGoat::init() {
     root = loadLayout(kLayoutFile);
     if (!root) return false;
     wireButton(root, "close", kClose, control_selector(RankGoat::close));
-    if (CustomExt::UIWidget* row = table_rows::adoptRow(engine::Node::create(), kRowFile, "rank_button", false,
-                                                        "RankGoat"))
-        rowSize = engine::Size(row->getSize().width, row->getSize().height + BORDER_SIZE);
+    rowSize = table_rows::cellSize("", kRowFile, rowSize, "rank_button");
     setShown(root, "rank_player", false);
     CustomExt::UIWidget* bg = find(root, "bgImage");
     table = clan_page::tableAt(root, bg ? static_cast<engine::Node*>(bg->getRenderer()) : contentNode, this, this,
@@ -64,10 +63,9 @@ void RankGoat::setRankList(std::vector<UserInfoStruct> entries) {
     list = std::move(entries);
     const auto own = std::find_if(list.begin(), list.end(),
                                   [](const UserInfoStruct& u) { return u.userId == ownId(); });
-    if (own != list.end()) {
-        setSlotWithData(find(root, "rank_player"), *own, static_cast<int>(own - list.begin()));
-        setShown(root, "rank_player", true);
-    }
+    // A later list without the player hides the row the last one showed.
+    if (own != list.end()) setSlotWithData(find(root, "rank_player"), *own, static_cast<int>(own - list.begin()));
+    setShown(root, "rank_player", own != list.end());
     if (table) table->reloadData();
 }
 
@@ -81,8 +79,7 @@ void RankGoat::setSlotWithData(CustomExt::UIWidget* row, const UserInfoStruct& u
         engine::Node* on = panel->getRenderer();
         on->removeChildByTag(kEmblemTag, true);
         if (user.clan.id != 0) {
-            const std::string file = "tarn_gui/NewProject/clan/small_avatar/" + std::to_string(user.clan.avatar) +
-                                     ".png";
+            const std::string file = clan_badges::pictureName(clan_badges::kSmall, user.clan.avatar);
             engine::Sprite* emblem = engine::Sprite::create(file);
             if (!emblem) emblem = engine::Sprite::create();
             emblem->setName(file);
@@ -142,7 +139,7 @@ void RankGoat::openPlayerMenu(int index, const engine::Vec2& at) {
 void RankGoat::visit(engine::Ref* sender, unsigned) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    visitId = node->getTag();
+    const int visitId = node->getTag();
     if (ActionMenu* menu = ActionMenu::getCurInstance()) menu->removeFromParentAndCleanup(true);
     goat_screens::visitPlayer(visitId);
     remove();

@@ -64,5 +64,4 @@ private:
     engine::TableView* table = nullptr;
     engine::Size rowSize{820, 80};
     std::vector<UserInfoStruct> list;
-    int visitId = 0;
 };

@@ -6,12 +6,12 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/JsonMgr.h"
 #include "Game/Events/GoatEventMgr.h"
-#include "Game/GUIs/City/CityGUIRight.h"
-#include "Game/GUIs/City/CityScreens.h"
 #include "Game/GUIs/Common/CustomDialog.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Event/GoatScreens.h"
+#include "Game/GUIs/Shop/PurseBar.h"
 #include "Game/MapObject/InfoBar.h"
+#include "Game/Views/CityHudView.h"
 #include "engine/base/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "widgets/UIWidget.h"
@@ -80,19 +80,16 @@ void ShopGoat::rebuildResourceBar() {
     engine::Node* bar = engine::Node::create();
     bar->setName("goat_shop_resources");
     GameDataMgr* data = GameDataMgr::getInstance();
-    std::vector<std::pair<const char*, const char*>> kinds = {{"gold", "icon_gold_bar"}, {"elixir", "icon_elixir_bar"}};
-    if (data->getMaxCapacity("darkElixir") != 0) kinds.push_back({"darkElixir", "icon_dElixir_bar"});
-    kinds.push_back({"coin", "icon_g_bar"});
     float x = 0;
-    for (const auto& kind : kinds) {
+    for (const purse_bar::Kind& kind : purse_bar::kindsShown()) {
         engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(kBarPicture);
         if (!back) back = engine::Sprite::create();
-        back->setName(kind.second);
+        back->setName(kind.icon);
         const float w = back->getContentSize().width;
         back->setPosition(engine::Vec2(x + w / 2, 0));
-        if (engine::Sprite* amount = createLabelBMWithType(kind.second, static_cast<int>(data->getMoney(kind.first)),
-                                                           kind.first)) {
-            amount->setName(std::string(kind.first) + "_amount");
+        if (engine::Sprite* amount = createLabelBMWithType(kind.icon, static_cast<int>(data->getMoney(kind.currency)),
+                                                           kind.currency)) {
+            amount->setName(std::string(kind.currency) + "_amount");
             amount->setPosition(engine::Vec2(w / 2, back->getContentSize().height / 2));
             back->addChild(amount);
         }
@@ -109,27 +106,22 @@ void ShopGoat::onOffer(engine::Ref* sender, unsigned) {
 }
 
 void ShopGoat::buyItem(int offer) {
-    const GoatEventMgr::Offer* o = offerAt(offer);
-    if (!o) return;
-    lastOffer = offer;
+    if (!offerAt(offer)) return;
     if (offer < kGoatOffers) {
-        const int held = static_cast<int>(goats()->getGoats().size());
-        if (goats()->maxCapacity < held + o->num) {
+        const GoatEventMgr::GoatBuy result = goats()->buyGoat(offer);
+        if (result == GoatEventMgr::GoatBuy::kNoRoom)
             CustomDialog::startDialog(nullptr, "NOTIFY_TITLE", "FULL_FRIEND_GOAT_CAMP", false);
-            return;
-        }
-        if (goats()->buyGoat(offer)) updateData();
+        else if (result == GoatEventMgr::GoatBuy::kSent)
+            updateData();
         return;
     }
     if (!goats()->buyFood(offer - kGoatOffers)) return;
     updateData();
     DataInventoryItem food = JsonMgr::getInstance()->getDataInventoryItem(GoatEventMgr::kFoodItem, 1);
-    CityScreens* city = CityScreens::getCurInstance();
-    CityGUIRight* right = city ? city->getCityGUIRight() : nullptr;
-    fr::Button* button = hostedButton(root, offerName(offer));
-    if (right && button) {
+    if (fr::Button* button = hostedButton(root, offerName(offer))) {
         const engine::Size size = button->getContentSize();
-        right->getItemEffect(&food, button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        CityHudView::get().flyItemToRightPanel(
+            &food, button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 }
 

@@ -29,12 +29,10 @@ public:
     void onOffer(engine::Ref* sender, unsigned);
 
     CustomExt::UIWidget* getRoot() const { return root; }
-    int getLastOffer() const { return lastOffer; }
 
 private:
     void close(engine::Ref*, unsigned);
     void rebuildResourceBar();
 
     CustomExt::UIWidget* root = nullptr;
-    int lastOffer = -1;
 };

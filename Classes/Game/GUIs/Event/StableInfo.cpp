@@ -33,8 +33,9 @@ GoatEventMgr* goats() { return GoatEventMgr::getInstance(); }
 void figure(CustomExt::UIWidget* root, const char* key, int now, int next, int top, const char* nextBar,
             const char* nowBar) {
     setLabel(root, key, localizedText(key) + std::to_string(now) + " + " + std::to_string(next - now));
-    table_rows::setBar(root, nextBar, top > 0 ? next * 100 / top : 0);
-    table_rows::setBar(root, nowBar, top > 0 ? now * 100 / top : 0);
+    // A top the file lacks leaves the bars empty, not full.
+    table_rows::setBar(root, nextBar, top > 0 ? table_rows::percentOf(next, top) : 0);
+    table_rows::setBar(root, nowBar, top > 0 ? table_rows::percentOf(now, top) : 0);
 }
 
 } // namespace
@@ -63,21 +64,22 @@ void StableInfo::startDialog() {
     const int n = shownLevel(level);
     const GoatEventMgr::Cap next = m->getCap(n);
     const GoatEventMgr::Cap top = m->getCap(GoatEventMgr::kTopCampLevel);
+    const GoatEventMgr::Cap now = m->cap();
     char title[128];
     std::snprintf(title, sizeof title, localizedText("L_TRAI_DE_CAP").c_str(), n);
     setLabel(root, "L_TRAI_DE_CAP", title);
-    figure(root, "L_DE_GIVE_PER_DAY", m->numCanDrop, next.numCanDrop, top.numCanDrop, "de_per_day_new", "de_per_day");
-    figure(root, "L_DE_RECEIVE_PER_DAY", m->numCanReceive, next.numCanReceive, top.numCanReceive, "num_de_new",
+    figure(root, "L_DE_GIVE_PER_DAY", now.numCanDrop, next.numCanDrop, top.numCanDrop, "de_per_day_new", "de_per_day");
+    figure(root, "L_DE_RECEIVE_PER_DAY", now.numCanReceive, next.numCanReceive, top.numCanReceive, "num_de_new",
            "num_de");
-    figure(root, "L_MAX_NUM_DE", m->maxCapacity, next.maxCapacity, top.maxCapacity, "max_num_de_new", "max_num_de");
+    figure(root, "L_MAX_NUM_DE", now.maxCapacity, next.maxCapacity, top.maxCapacity, "max_num_de_new", "max_num_de");
     setLabel(root, "upgrade_button_label", std::to_string(next.requireMedal));
-    goat_screens::enableButton(root, "upgrade", level < GoatEventMgr::kTopCampLevel && m->medals >= next.requireMedal);
+    goat_screens::enableButton(root, "upgrade", m->canUpgradeStable());
     BasePopupDialog::startDialog();
 }
 
 void StableInfo::upgrade(engine::Ref*, unsigned) {
     GoatEventMgr* m = goats();
-    if (m->campLevel >= GoatEventMgr::kTopCampLevel || m->medals < m->getCap(m->campLevel + 1).requireMedal) return;
+    if (!m->canUpgradeStable()) return;
     // The celebration shows the figures before the new level.
     if (MapMgr::scale > kSmallScreen) {
         if (StableLevelUpGUI* window = StableLevelUpGUI::getInstance()) window->startDialog();
@@ -112,9 +114,10 @@ void StableLevelUpGUI::startDialog() {
     GoatEventMgr* m = goats();
     const int n = StableInfo::shownLevel(m->campLevel);
     const GoatEventMgr::Cap next = m->getCap(n);
-    setLabel(root, "L_NUM_DE_DROP_PER_DAY", std::to_string(m->numCanDrop));
-    setLabel(root, "L_NUM_DE_REC_PER_DAY", std::to_string(m->numCanReceive));
-    setLabel(root, "L_NUM_CAPACITY_DE", std::to_string(m->maxCapacity));
+    const GoatEventMgr::Cap now = m->cap();
+    setLabel(root, "L_NUM_DE_DROP_PER_DAY", std::to_string(now.numCanDrop));
+    setLabel(root, "L_NUM_DE_REC_PER_DAY", std::to_string(now.numCanReceive));
+    setLabel(root, "L_NUM_CAPACITY_DE", std::to_string(now.maxCapacity));
     setLabel(root, "L_NUM_DE_DROP_PER_DAY_NEW", std::to_string(next.numCanDrop));
     setLabel(root, "L_NUM_DE_REC_PER_DAY_NEW", std::to_string(next.numCanReceive));
     setLabel(root, "L_NUM_CAPACITY_DE_NEW", std::to_string(next.maxCapacity));

@@ -2,6 +2,7 @@
 
 #include "Engine/GUI/framework/control/Button.h"
 #include "Engine/Utility/Utility.h"
+#include "Game/Battle/ClanBadges.h"
 #include "Game/Data/GameDataMgr.h"
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/WorldMap/ResIslandMgr.h"
@@ -37,8 +38,7 @@ void ResIslandRankingViewCell::createSlot(engine::Ref*, engine::SEL_ControlHandl
     row = table_rows::adoptRow(this, kLayoutFile, "item", true, "ResIslandRankingViewCell", kLayerTag);
 }
 
-void ResIslandRankingViewCell::setSlotData(const ResIslandRankingItemData& data, int index, bool,
-                                           const std::string& icon) {
+void ResIslandRankingViewCell::setSlotData(const ResIslandRankingItemData& data, int index, const std::string& icon) {
     if (!row) return;
     const ResIslandRankingData::RowLook look = ranking()->look(static_cast<size_t>(index),
                                                                GameDataMgr::getInstance()->myInfo.userId);
@@ -49,7 +49,7 @@ void ResIslandRankingViewCell::setSlotData(const ResIslandRankingItemData& data,
     if (data.clanId >= 1) {
         setLabel(row, "lb_clan_name", data.clanName);
         if (auto* avatar = dynamic_cast<CustomExt::UIImageView*>(find(row, "img_clan_avatar"))) {
-            avatar->loadTexture("tarn_gui/NewProject/clan/medium_avatar/" + std::to_string(data.clanAvatar) + ".png");
+            avatar->loadTexture(clan_badges::pictureName(clan_badges::kMedium, data.clanAvatar));
             avatar->setScale(kAvatarScale);
         }
     }
@@ -72,7 +72,7 @@ bool ResIslandRankingGUI::init() {
     if (!BasePopupDialog::init()) return false;
     root = loadLayout(kLayoutFile);
     if (!root) return false;
-    cellSize = table_rows::cellSize("", ResIslandRankingViewCell::kLayoutFile, engine::Size(900, 70));
+    cellSize = table_rows::cellSize("", ResIslandRankingViewCell::kLayoutFile, engine::Size(900, 70), "item");
     wireButton(root, "btn_exit", kExitTag, control_selector(ResIslandRankingGUI::onButton));
     for (const Tab& t : kTabs) wireButton(root, t.button, t.list, control_selector(ResIslandRankingGUI::onButton));
     if (CustomExt::UIWidget* panel = find(root, "panel_top_list")) {
@@ -134,7 +134,6 @@ engine::TableViewCell* ResIslandRankingGUI::tableCellAtIndex(engine::TableView* 
     const ResIslandRankingData* r = ranking();
     const auto& rows = r->selectedRows();
     if (idx >= 0 && static_cast<size_t>(idx) < rows.size())
-        cell->setSlotData(rows[static_cast<size_t>(idx)], idx, r->isFound(r->getSelected()),
-                          ResIslandRankingData::iconFrame(r->getSelected()));
+        cell->setSlotData(rows[static_cast<size_t>(idx)], idx, ResIslandRankingData::iconFrame(r->getSelected()));
     return cell;
 }

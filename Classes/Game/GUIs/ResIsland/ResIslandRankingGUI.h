@@ -17,7 +17,7 @@ public:
     static constexpr int kLayerTag = 141;
     std::string typeName() const override { return "ResIslandRankingViewCell"; }
     void createSlot(engine::Ref* target, engine::SEL_ControlHandler handler);
-    void setSlotData(const ResIslandRankingItemData& row, int index, bool found, const std::string& icon);
+    void setSlotData(const ResIslandRankingItemData& row, int index, const std::string& icon);
     CustomExt::UIWidget* getRow() const { return row; }
 
 private:
@@ -30,9 +30,6 @@ class ResIslandRankingGUI :
     public DialogInstance<ResIslandRankingGUI> {
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/ResIslandRankingGUI.json";
-    static constexpr int kGoldTag = 1;
-    static constexpr int kElixirTag = 2;
-    static constexpr int kDarkElixirTag = 3;
 
     static ResIslandRankingGUI* create() { return createDialog<ResIslandRankingGUI>(); }
     static ResIslandRankingGUI* getInstane() { return getInstance(); }

@@ -16,7 +16,8 @@ namespace {
 
 ResIslandMgr* islands() { return ResIslandMgr::getInstance(); }
 
-constexpr int kExitTag = 0;
+// Apart from the sword places (0 to 2) and the ticket tags.
+constexpr int kExitTag = 100;
 
 struct Shelf {
     int kind;
@@ -141,7 +142,7 @@ void BuyAresSwordGUI::updateGUI() {
 void BuyAresSwordGUI::onButton(engine::Ref* sender, unsigned) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    if (node->getTag() >= 0 && node->getTag() < kPlaces && node->getName() != "btn_exit") return buy(node->getTag());
+    if (node->getTag() >= 0 && node->getTag() < kPlaces) return buy(node->getTag());
     closeDialog();
 }
 

@@ -31,11 +31,9 @@ class BuyAresSwordGUI : public BasePopupDialog, public DialogInstance<BuyAresSwo
 public:
     static constexpr const char* kLayoutFile = "tarn_gui/NewProject/ResIslandBuyAresSword.json";
     static constexpr int kPlaces = 3;
-    static constexpr int kExitTag = 100;
 
     static BuyAresSwordGUI* create() { return createDialog<BuyAresSwordGUI>(); }
     static BuyAresSwordGUI* getInstane() { return getInstance(); }
-    static void destroy() { destroyInstance(); }
     std::string typeName() const override { return "BuyAresSwordGUI"; }
     bool init() override;
     void startDialog() override;

@@ -19,6 +19,7 @@
 #include "Game/GUIs/Payment/AddGGUI.h"
 #include "Game/GUIs/Payment/BuyThemeDialog.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
+#include "Game/GUIs/Shop/PurseBar.h"
 #include "Game/Map/CityMap.h"
 #include "Game/Map/MapMgr.h"
 #include "Game/MapObject/MapObject.h"
@@ -578,11 +579,9 @@ void ShopGUI::updateRes() {
     if (!bar) return;
     if (engine::Node* old = bar->getChildByTag(140)) bar->removeChild(old, true);
     GameDataMgr* d = data();
-    std::string purse = Utility::standardNumber(static_cast<long>(d->getMoney("gold"))) + "  " +
-                        Utility::standardNumber(static_cast<long>(d->getMoney("elixir")));
-    if (d->getMaxCapacity("darkElixir") > 0)
-        purse += "  " + Utility::standardNumber(static_cast<long>(d->getMoney("darkElixir")));
-    purse += "  " + Utility::standardNumber(static_cast<long>(d->getMoney("coin")));
+    std::string purse;
+    for (const purse_bar::Kind& kind : purse_bar::kindsShown())
+        purse += (purse.empty() ? "" : "  ") + Utility::standardNumber(static_cast<long>(d->getMoney(kind.currency)));
     engine::Node* line = engine::Node::create();
     line->setName(purse);
     line->setPosition(engine::Vec2(bar->getSize().width / 2, 7 * BORDER_SIZE));

@@ -16,7 +16,6 @@ class CmdReceiveResIslandInfo : public CPacket {
 public:
     CmdReceiveResIslandInfo(const char* bytes, int count) : CPacket(bytes, count) {}
     bool readData();
-    bool isComplete() const { return complete; }
     ResIslandInfo info;
 
 private:
@@ -30,7 +29,6 @@ public:
 
     CmdReceiveResIslandRanking(const char* bytes, int count) : CPacket(bytes, count) {}
     bool readData();
-    bool isComplete() const { return complete; }
     std::array<std::vector<ResIslandRankingItemData>, 3> lists;
 
 private:

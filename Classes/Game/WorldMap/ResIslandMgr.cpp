@@ -6,6 +6,7 @@
 #include "Game/Data/GameDataMgr.h"
 #include "Game/Data/GameState.h"
 #include "Game/Data/JsonMgr.h"
+#include "Game/Events/EventGuide.h"
 #include "Game/Items/GiftLists.h"
 #include "Game/Network/Battle/BattleCommands.h"
 #include "Game/Network/Event/EventCommands.h"
@@ -41,7 +42,6 @@ void ResIslandMgr::loadConfig() {
     freeGift = {};
     islandValues.clear();
     bonusByLevel.clear();
-    tutorialPictures.clear();
     if (const std::unique_ptr<rapidjson::Document> doc = JsonMgr::loadJsonFile(kConfigFile); doc && doc->IsObject()) {
         if (const Value* config = jsonMember(*doc, "config"))
             darkTownhallLevel = jsonIntMember(*config, "darkTownhallLevel");
@@ -86,11 +86,7 @@ void ResIslandMgr::loadConfig() {
                 }
             }
     }
-    if (const std::unique_ptr<rapidjson::Document> guide = JsonMgr::loadJsonFile(kGuideFile);
-        guide && guide->IsObject())
-        if (const Value* pictures = jsonMember(*guide, "ResourceIsland"); pictures && pictures->IsObject())
-            for (auto m = pictures->MemberBegin(); m != pictures->MemberEnd(); ++m)
-                if (m->value.IsString()) tutorialPictures.emplace_back(m->value.GetString());
+    tutorialPictures = event_guide::pagesOf("ResourceIsland");
     selectBonus();
 }
 

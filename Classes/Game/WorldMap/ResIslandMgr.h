@@ -44,7 +44,6 @@ struct ResIslandInfo : ResIslandCounters {
 class ResIslandMgr : public engine::Ref, public ManagerInstance<ResIslandMgr>, public ResIslandCounters {
 public:
     static constexpr const char* kConfigFile = "json/ResourcefulIsland.json";
-    static constexpr const char* kGuideFile = "json/GuideEvents.json";
     // The kinds of ticket (item types) and the sword.
     static constexpr int kGold = 50;
     static constexpr int kElixir = 51;

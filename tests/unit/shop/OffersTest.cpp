@@ -116,9 +116,7 @@ protected:
         b->sendActionsForControlEvents(engine::CONTROL_EVENT_TOUCH_UP_INSIDE);
     }
     static std::string frameOf(CustomExt::UIWidget* root, const char* name) {
-        CustomExt::UIWidget* widget = find(root, name);
-        engine::Node* picture = widget ? widget->getRenderer()->getChildByTag(offer_payments::kPictureTag) : nullptr;
-        return picture ? picture->getName() : std::string();
+        return layout_widgets::imagePicture(root, name);
     }
     PayingCity* city = nullptr;
     GameDataMgr* data = nullptr;

@@ -13,7 +13,6 @@
 #include "Game/GUIs/Common/TableRows.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Payment/BGTabSmall.h"
-#include "Game/GUIs/Payment/OfferPayments.h"
 #include "Game/Items/GiftLists.h"
 #include "Game/Network/ServerCommunication.h"
 #include "engine/base/Log.h"
@@ -154,7 +153,7 @@ engine::TableViewCell* AddGBonus::tableCellAtIndex(engine::TableView* t, int idx
 void AddGBonus::fillCell(BonusItem* cell, int idx) {
     CustomExt::UIWidget* slot = cell->getSlot();
     const int threshold = thresholds[static_cast<size_t>(idx)];
-    offer_payments::setFrame(slot, "day_icon", dayIcon(idx));
+    layout_widgets::setImagePicture(slot, "day_icon", dayIcon(idx));
     if (CustomExt::UIWidget* icon = find(slot, "day_icon")) icon->setScale(kDayIconScale);
     const bool claimed = isReceived(threshold);
     if (fr::Button* b = buttonOrPlainBox(slot, "fb_btn", "BonusItem")) {

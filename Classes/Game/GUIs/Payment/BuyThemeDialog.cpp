@@ -50,7 +50,7 @@ void BuyThemeDialog::startDialog(int number, int g) {
     priceG = g;
     const std::string key = "MAP_" + std::to_string(theme);
     setLabel(root, "lb_title", localizedText(key));
-    offer_payments::setFrame(root, "img_map", "shop_gui/icon/" + key + ".png");
+    layout_widgets::setImagePicture(root, "img_map", "shop_gui/icon/" + key + ".png");
     const std::string price = priceText(priceG);
     setLabel(root, "lb_formality", formatted("Buy_Theme_Formality", price));
     setLabel(root, "lb_dead_line", localizedText("Forever"));

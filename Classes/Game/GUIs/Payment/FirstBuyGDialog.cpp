@@ -11,7 +11,6 @@
 #include "Game/GUIs/Common/LayoutWidgets.h"
 #include "Game/GUIs/Items/ItemButton.h"
 #include "Game/GUIs/Payment/AddGGUI.h"
-#include "Game/GUIs/Payment/OfferPayments.h"
 #include "Game/GUIs/Payment/PaymentSeaGUI.h"
 #include "Game/Items/GiftLists.h"
 #include "Game/Map/MapMgr.h"
@@ -168,8 +167,8 @@ void FirstBuyGDialog::initData() {
     const std::string k = kind == kSms ? "MESSAGE" : "CARD";
     setLabel(root, "lb_title", localizedText("L_FIRST_TIME_CHARGING_BY_" + k));
     setLabel(root, "lb_message", localizedText("L_FIRST_TIME_CHARGING_BY_" + k + "_MESSAGE" + suffix));
-    offer_payments::setFrame(root, "img_message_1",
-                             kind == kSms ? "moneycard/img_message_sms.png" : "moneycard/img_message_card.png");
+    layout_widgets::setImagePicture(root, "img_message_1",
+                                    kind == kSms ? "moneycard/img_message_sms.png" : "moneycard/img_message_card.png");
     CustomExt::UIWidget* panel = find(root, "panel_gift");
     if (!panel) return;
     engine::Node* holder = panel->getRenderer();

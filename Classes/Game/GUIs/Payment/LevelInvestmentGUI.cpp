@@ -145,7 +145,7 @@ engine::TableViewCell* LevelInvestmentGUI::tableCellAtIndex(engine::TableView* t
     const int level = investment()->townHallLevel + idx + 1;
     char picture[48];
     std::snprintf(picture, sizeof picture, "clan_war/TH/lv%d.png", level);
-    offer_payments::setFrame(cell->getRow(), "th_avatar", picture);
+    layout_widgets::setImagePicture(cell->getRow(), "th_avatar", picture);
     setLabel(cell->getRow(), "lb_level", std::to_string(level));
     const std::vector<DataInventoryItem>* rewards = investment()->getListItemInChest(level);
     for (int j = 1; j <= kMaxRewards; ++j) {

@@ -1785,8 +1785,13 @@ def maze_dice_packs():
         return []
 
 
+def scenario_error(conn, command):
+    """The error byte the scenario's "errors" sets for the command (0: none)."""
+    return int(conn.server.scenario.get("errors", {}).get(str(command), 0))
+
+
 def maze_end_answer(conn, spec, request):
-    error = int(conn.server.scenario.get("errors", {}).get(str(request[1]), 0))
+    error = scenario_error(conn, request[1])
     conn.write(wire.encode_frame(wire.reply_payload(request[1], error, b"")))
 
 
@@ -2174,7 +2179,7 @@ def maze_battle_answer(conn, spec, request):
     run = maze_run(conn.server)
     node = next((x for x in run["nodes"]
                  if x[0] == MAZE_BATTLE_POINT and x[1] == run["col"] and x[2] == run["row"] and not x[3]), None)
-    error = int(conn.server.scenario.get("errors", {}).get(str(MAZE_BATTLE), 0))
+    error = scenario_error(conn, MAZE_BATTLE)
     if error or node is None:
         emit("MAZE BATTLE %d refused" % conn.number)
         conn.write(wire.encode_frame(wire.reply_payload(MAZE_BATTLE, error or 1, b"")))
@@ -2219,7 +2224,7 @@ def bomber_state(server):
 
 def bomber_info_answer(conn, spec, request):
     state = bomber_state(conn.server)
-    error = int(conn.server.scenario.get("errors", {}).get(str(BOMBER_INFO), 0))
+    error = scenario_error(conn, BOMBER_INFO)
     if error:
         conn.write(wire.encode_frame(wire.reply_payload(BOMBER_INFO, error, b"")))
         return
@@ -2230,7 +2235,7 @@ def bomber_info_answer(conn, spec, request):
 
 def bomber_spin_answer(conn, spec, request):
     state = bomber_state(conn.server)
-    error = int(conn.server.scenario.get("errors", {}).get(str(BOMBER_SPIN), 0))
+    error = scenario_error(conn, BOMBER_SPIN)
     if error or state["bombers"] < 1:
         emit("BOMBER SPIN %d refused" % conn.number)
         conn.write(wire.encode_frame(wire.reply_payload(BOMBER_SPIN, error or 1, b"")))
@@ -2267,10 +2272,6 @@ def goat_stable(server):
     return stable
 
 
-def goat_error(conn, command):
-    return int(conn.server.scenario.get("errors", {}).get(str(command), 0))
-
-
 def goat_rows(b, goats):
     b.byte(len(goats))
     for goat_id, level, giver, name in goats:
@@ -2302,7 +2303,7 @@ def goat_new(stable, n):
 def goat_free_answer(conn, spec, request):
     stable = goat_stable(conn.server)
     command = request[1]
-    error = goat_error(conn, command)
+    error = scenario_error(conn, command)
     if command == GOAT_FREE:
         if stable["gift_taken"]:
             error = error or 1
@@ -2317,7 +2318,7 @@ def goat_free_answer(conn, spec, request):
 
 def goat_code_answer(conn, spec, request):
     command = request[1]
-    error = goat_error(conn, command)
+    error = scenario_error(conn, command)
     stable = goat_stable(conn.server)
     if command == GOAT_STABLE and not error:
         stable["level"] = min(stable["level"] + 1, 4)
@@ -2592,7 +2593,7 @@ def rose_settings(server):
 
 
 def chest_draw_answer(conn, spec, request):
-    error = int(conn.server.scenario.get("errors", {}).get(str(OPEN_CHEST), 0))
+    error = scenario_error(conn, OPEN_CHEST)
     try:
         r = wire.Reader(request[2])
         item, first = r.int(), r.byte()
